@@ -1,0 +1,86 @@
+#include "ortak/dosya.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+
+namespace dosya {
+namespace {
+
+std::string sistem_hatasi(const char* ne, int e) { return std::string(ne) + ": " + std::strerror(e); }
+
+bool hepsini_yaz(int fd, std::string_view veri) {
+    while (!veri.empty()) {
+        ssize_t n = ::write(fd, veri.data(), veri.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        veri.remove_prefix(size_t(n));
+    }
+    return true;
+}
+
+}  // namespace
+
+Sonuc<void, std::string> atomik_yaz(const std::filesystem::path& yol, std::string_view icerik) {
+    const std::filesystem::path klasor = yol.has_parent_path() ? yol.parent_path() : ".";
+    std::string sablon = (klasor / ("." + yol.filename().string() + ".XXXXXX")).string();
+    int fd = ::mkostemp(sablon.data(), O_CLOEXEC);  // mkostemp creates with mode 0600
+    if (fd < 0) return hata(sistem_hatasi("geçici dosya açılamadı", errno));
+    if (!hepsini_yaz(fd, icerik) || ::fsync(fd) != 0) {
+        int e = errno;
+        ::close(fd);
+        ::unlink(sablon.c_str());
+        return hata(sistem_hatasi("dosya yazılamadı", e));
+    }
+    if (::close(fd) != 0) {
+        int e = errno;
+        ::unlink(sablon.c_str());
+        return hata(sistem_hatasi("dosya kapatılamadı", e));
+    }
+    if (::rename(sablon.c_str(), yol.c_str()) != 0) {
+        int e = errno;
+        ::unlink(sablon.c_str());
+        return hata(sistem_hatasi("dosya yerine konamadı", e));
+    }
+    int kfd = ::open(klasor.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (kfd >= 0) {
+        ::fsync(kfd);  // the rename is durable only once the folder is
+        ::close(kfd);
+    }
+    return {};
+}
+
+Sonuc<std::filesystem::path, std::string> kenara_koy(const std::filesystem::path& yol) {
+    std::filesystem::path hedef = yol;
+    hedef += ".bozuk-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+    if (::rename(yol.c_str(), hedef.c_str()) != 0) return hata(sistem_hatasi("dosya kenara konamadı", errno));
+    return hedef;
+}
+
+Sonuc<std::string, std::string> oku(const std::filesystem::path& yol) {
+    int fd = ::open(yol.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return hata(sistem_hatasi("dosya açılamadı", errno));
+    std::string icerik;
+    char tampon[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, tampon, sizeof tampon);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int e = errno;
+            ::close(fd);
+            return hata(sistem_hatasi("dosya okunamadı", e));
+        }
+        if (n == 0) break;
+        icerik.append(tampon, size_t(n));
+    }
+    ::close(fd);
+    return icerik;
+}
+
+}  // namespace dosya

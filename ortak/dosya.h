@@ -1,0 +1,24 @@
+// Every file the program writes goes through here: a temporary file in the same folder, fsync,
+// rename, fsync of the folder. A crash leaves either the old file or the new one, never half of one.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "ortak/sonuc.h"
+
+namespace dosya {
+
+// Replaces `yol` with `icerik` atomically. The new file has mode 0600. On failure the old file is
+// untouched and the error text says what failed.
+Sonuc<void, std::string> atomik_yaz(const std::filesystem::path& yol, std::string_view icerik);
+
+// Moves a file that its reader refused out of the way, as "<name>.bozuk-<unix time>", so that the
+// defaults written next do not destroy it. Returns the new path.
+Sonuc<std::filesystem::path, std::string> kenara_koy(const std::filesystem::path& yol);
+
+// Reads a whole file. Fails with the system's text.
+Sonuc<std::string, std::string> oku(const std::filesystem::path& yol);
+
+}  // namespace dosya

@@ -1,0 +1,108 @@
+#include "ortak/is_parcacigi.h"
+
+#include <pthread.h>
+
+#include <cstdio>
+#include <cstring>
+#include <system_error>
+
+namespace is_parcacigi {
+namespace {
+
+constexpr size_t kYigin = 2 * 1024 * 1024;
+
+void stderr_kancasi(std::string_view ad, std::exception_ptr hata) {
+    std::string metin = "(metinsiz panik)";
+    try {
+        if (hata) std::rethrow_exception(hata);
+    } catch (const std::exception& e) {
+        metin = e.what();
+    } catch (...) {
+    }
+    std::fprintf(stderr, "iş parçacığı %.*s çöktü: %s\n", int(ad.size()), ad.data(), metin.c_str());
+}
+
+std::atomic<HataKancasi> g_kanca{&stderr_kancasi};
+
+}  // namespace
+
+HataKancasi hata_kancasi_koy(HataKancasi kanca) {
+    return g_kanca.exchange(kanca ? kanca : &stderr_kancasi);
+}
+
+HataKancasi hata_kancasi() { return g_kanca.load(); }
+
+void hatayi_bildir(std::string_view ad, std::exception_ptr hata) {
+    try {
+        g_kanca.load()(ad, hata);
+    } catch (...) {
+    }
+}
+
+struct IsParcacigi::Ic {
+    std::string ad;
+    std::function<void()> govde;
+    pthread_t kimlik{};
+    bool katilinacak = false;
+    std::atomic<bool> bitti{false};
+    std::atomic<bool> coktu{false};
+
+    static void* calistir(void* p) {
+        auto* ic = static_cast<Ic*>(p);
+        pthread_setname_np(pthread_self(), ic->ad.substr(0, 15).c_str());
+        try {
+            ic->govde();
+        } catch (...) {
+            ic->coktu.store(true);
+            hatayi_bildir(ic->ad, std::current_exception());
+        }
+        ic->govde = nullptr;
+        ic->bitti.store(true);
+        return nullptr;
+    }
+};
+
+IsParcacigi::IsParcacigi(IsParcacigi&&) noexcept = default;
+
+IsParcacigi& IsParcacigi::operator=(IsParcacigi&& o) noexcept {
+    if (this != &o) {
+        katil();
+        ic_ = std::move(o.ic_);
+    }
+    return *this;
+}
+
+IsParcacigi::~IsParcacigi() { katil(); }
+
+bool IsParcacigi::calisiyor_mu() const { return ic_ && ic_->katilinacak; }
+bool IsParcacigi::bitti() const { return !ic_ || ic_->bitti.load(); }
+bool IsParcacigi::coktu() const { return ic_ && ic_->coktu.load(); }
+
+const std::string& IsParcacigi::ad() const {
+    static const std::string bos;
+    return ic_ ? ic_->ad : bos;
+}
+
+void IsParcacigi::katil() {
+    if (!ic_ || !ic_->katilinacak) return;
+    if (pthread_equal(ic_->kimlik, pthread_self())) return;  // a thread cannot wait for itself
+    pthread_join(ic_->kimlik, nullptr);
+    ic_->katilinacak = false;
+}
+
+IsParcacigi baslat(std::string ad, std::function<void()> govde) {
+    IsParcacigi t;
+    t.ic_ = std::make_unique<IsParcacigi::Ic>();
+    t.ic_->ad = std::move(ad);
+    t.ic_->govde = std::move(govde);
+    pthread_attr_t oz;
+    pthread_attr_init(&oz);
+    pthread_attr_setstacksize(&oz, kYigin);
+    int r = pthread_create(&t.ic_->kimlik, &oz, &IsParcacigi::Ic::calistir, t.ic_.get());
+    pthread_attr_destroy(&oz);
+    if (r != 0) throw std::system_error(r, std::generic_category(), "pthread_create " + t.ic_->ad);
+    t.ic_->katilinacak = true;
+    return t;
+}
+
+}  // namespace is_parcacigi

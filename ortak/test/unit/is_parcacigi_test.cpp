@@ -1,0 +1,53 @@
+#include "ortak/is_parcacigi.h"
+
+#include <gtest/gtest.h>
+
+#include <pthread.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+std::string g_ad, g_metin;
+
+void kaydeden_kanca(std::string_view ad, std::exception_ptr h) {
+    g_ad = ad;
+    try {
+        std::rethrow_exception(h);
+    } catch (const std::exception& e) {
+        g_metin = e.what();
+    }
+}
+
+TEST(IsParcacigi, IstisnaKancayaUlasirVeBittiIsaretlenir) {
+    auto onceki = is_parcacigi::hata_kancasi_koy(&kaydeden_kanca);
+    auto t = is_parcacigi::baslat("cokecek-is-parcacigi", [] { throw std::runtime_error("olmadı"); });
+    t.katil();
+    is_parcacigi::hata_kancasi_koy(onceki);
+    EXPECT_TRUE(t.bitti());
+    EXPECT_TRUE(t.coktu());
+    EXPECT_EQ(g_ad, "cokecek-is-parcacigi");
+    EXPECT_EQ(g_metin, "olmadı");
+}
+
+TEST(IsParcacigi, AdVeYiginBoyutu) {
+    std::string ad;
+    size_t yigin = 0;
+    auto t = is_parcacigi::baslat("medya-hatti-uzun-ad", [&] {
+        char b[32] = {};
+        pthread_getname_np(pthread_self(), b, sizeof b);
+        ad = b;
+        pthread_attr_t oz;
+        pthread_getattr_np(pthread_self(), &oz);
+        pthread_attr_getstacksize(&oz, &yigin);
+        pthread_attr_destroy(&oz);
+    });
+    t.katil();
+    EXPECT_EQ(ad, "medya-hatti-uzu");
+    EXPECT_EQ(t.ad(), "medya-hatti-uzun-ad");
+    EXPECT_GE(yigin, 2u * 1024 * 1024);
+    EXPECT_FALSE(t.coktu());
+}
+
+}  // namespace
