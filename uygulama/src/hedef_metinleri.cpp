@@ -73,12 +73,12 @@ std::string yayin_hatasi_metni(const YayinHatasi& hata) {
         Ziyaretci{
             [](const YayinHatasi::Io& io) -> std::string {
                 switch (io.tur) {
-                    case IoTuru::Bulunamadi:
+                    case ag::IoTuru::Bulunamadi:
                         return std::string(ceviri::t("Sunucu adı çözülemedi: adresi kontrol et"));
-                    case IoTuru::BaglantiReddedildi:
+                    case ag::IoTuru::Reddedildi:
                         return std::string(ceviri::t("Sunucu bağlantıyı kabul etmedi: adresi ve kapıyı kontrol et"));
-                    case IoTuru::Bloklanirdi:
-                    case IoTuru::ZamanAsimi:
+                    case ag::IoTuru::Bekletir:
+                    case ag::IoTuru::ZamanAsimi:
                         return std::string(ceviri::t("Sunucuya ulaşılamadı: bağlantı zaman aşımına uğradı"));
                     default:
                         return std::string(ceviri::t("Ağ bağlantısı kesildi"));
@@ -88,7 +88,7 @@ std::string yayin_hatasi_metni(const YayinHatasi& hata) {
                 return std::string(ceviri::t("Sunucu bağlantıyı kapattı"));
             },
             [](const YayinHatasi::ZamanAsimi& z) -> std::string {
-                if (z.asama == ZAMAN_ASIMI_YAYIN_BASLANGICI)
+                if (z.asama == 3)  // the wait for the start of publishing
                     return std::string(ceviri::t("Sunucu yayını başlatmadı: yayın anahtarını kontrol et"));
                 return std::string(ceviri::t("Sunucu yanıt vermedi"));
             },
@@ -98,7 +98,7 @@ std::string yayin_hatasi_metni(const YayinHatasi& hata) {
                     ceviri::t("Sunucu beklenmeyen bir yanıt verdi: adres bir RTMP ya da SRT sunucusu mu?"));
             },
             [](const YayinHatasi::Tls& tls) -> std::string {
-                if (tls.tur == TlsTuru::Sertifika)
+                if (tls.tur == YayinHatasi::TlsTuru::Sertifika)
                     return std::string(ceviri::t(
                         "Sunucunun güvenlik sertifikası doğrulanamadı: anahtar gönderilmedi, adresi kontrol et"));
                 return std::string(

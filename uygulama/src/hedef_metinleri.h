@@ -6,7 +6,7 @@
 #include <string>
 
 #include "yayin/sinama_sonucu.h"
-#include "yayin/yayin_hatasi.h"
+#include "yayin/kayitlar.h"
 
 // How the destination editor shows a connection-test line.
 enum class SinamaTuru : uint8_t { Suruyor = 0, Ulasildi = 1, Yavas = 2, Basarisiz = 3 };

@@ -13,14 +13,14 @@ struct HataDurumu {
 TEST(YayinHatasiMetni, HerSatirVeSrtNedeni) {
     const std::string genel_ret = "Sunucu bağlantıyı reddetti (";
     const HataDurumu durumlar[] = {
-        {"ad cozulemedi", {YayinHatasi::Io{IoTuru::Bulunamadi}}, "Sunucu adı çözülemedi: adresi kontrol et"},
-        {"baglanti reddi", {YayinHatasi::Io{IoTuru::BaglantiReddedildi}},
+        {"ad cozulemedi", {YayinHatasi::Io{ag::IoTuru::Bulunamadi}}, "Sunucu adı çözülemedi: adresi kontrol et"},
+        {"baglanti reddi", {YayinHatasi::Io{ag::IoTuru::Reddedildi}},
          "Sunucu bağlantıyı kabul etmedi: adresi ve kapıyı kontrol et"},
-        {"bloklanirdi", {YayinHatasi::Io{IoTuru::Bloklanirdi}}, "Sunucuya ulaşılamadı: bağlantı zaman aşımına uğradı"},
-        {"zaman asimi io", {YayinHatasi::Io{IoTuru::ZamanAsimi}},
+        {"bloklanirdi", {YayinHatasi::Io{ag::IoTuru::Bekletir}}, "Sunucuya ulaşılamadı: bağlantı zaman aşımına uğradı"},
+        {"zaman asimi io", {YayinHatasi::Io{ag::IoTuru::ZamanAsimi}},
          "Sunucuya ulaşılamadı: bağlantı zaman aşımına uğradı"},
-        {"kesildi", {YayinHatasi::Io{IoTuru::Kesildi}}, "Ağ bağlantısı kesildi"},
-        {"diger io", {YayinHatasi::Io{IoTuru::Diger}}, "Ağ bağlantısı kesildi"},
+        {"kesildi", {YayinHatasi::Io{ag::IoTuru::Kesildi}}, "Ağ bağlantısı kesildi"},
+        {"diger io", {YayinHatasi::Io{ag::IoTuru::Diger}}, "Ağ bağlantısı kesildi"},
         {"kapandi", {YayinHatasi::Kapandi{}}, "Sunucu bağlantıyı kapattı"},
         {"el sikisma", {YayinHatasi::ZamanAsimi{0}}, "Sunucu yanıt vermedi"},
         {"connect", {YayinHatasi::ZamanAsimi{1}}, "Sunucu yanıt vermedi"},
@@ -65,9 +65,9 @@ TEST(YayinHatasiMetni, HerSatirVeSrtNedeni) {
         {"anahtar malzemesi", {YayinHatasi::Reddedildi{"SRT.Km.ParolaYanlis"}}, genel_ret + "SRT.Km.ParolaYanlis)"},
         {"beklenmeyen", {YayinHatasi::Beklenmeyen{"chunk boyu gecersiz"}},
          "Sunucu beklenmeyen bir yanıt verdi: adres bir RTMP ya da SRT sunucusu mu?"},
-        {"sertifika", {YayinHatasi::Tls{TlsTuru::Sertifika}},
+        {"sertifika", {YayinHatasi::Tls{YayinHatasi::TlsTuru::Sertifika}},
          "Sunucunun güvenlik sertifikası doğrulanamadı: anahtar gönderilmedi, adresi kontrol et"},
-        {"tls kurulamadi", {YayinHatasi::Tls{TlsTuru::Kurulamadi}},
+        {"tls kurulamadi", {YayinHatasi::Tls{YayinHatasi::TlsTuru::Kurulamadi}},
          "Güvenli bağlantı kurulamadı: sunucu RTMPS konuşmuyor olabilir (kapıyı kontrol et)"},
     };
     for (const auto& d : durumlar) EXPECT_EQ(yayin_hatasi_metni(d.hata), d.beklenen) << d.ad;
