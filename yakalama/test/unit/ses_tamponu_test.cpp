@@ -1,0 +1,269 @@
+#include "yakalama/src/ses_tamponu.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numeric>
+
+namespace yakalama {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Samples whose value is their own absolute index, so a read shows where it came from.
+std::vector<float> sirali(size_t n, size_t ilk = 0) {
+    std::vector<float> v(n);
+    std::iota(v.begin(), v.end(), float(ilk));
+    return v;
+}
+
+TEST(SesTamponu, OkumaKurallari) {
+    const Ani t0 = simdi();
+    {  // a reader number past the last: n zeros, no reader touched
+        SesTamponu t;
+        t.yaz(sirali(1000), 0);
+        auto v = t.oku(6, 8, t0);
+        EXPECT_EQ(v, std::vector<float>(8, 0.0f));
+        auto w = t.oku(0, 2, t0);
+        EXPECT_EQ(w[0], 0.0f) << "reader 0 still new: starts at max(end - 24,000, base) = 0";
+        EXPECT_EQ(w[1], 1.0f);
+    }
+    {  // an empty read sets the position to base + n
+        SesTamponu t;
+        EXPECT_EQ(t.oku(0, 10, t0), std::vector<float>(10, 0.0f));
+        t.yaz(sirali(100), 0);
+        auto v = t.oku(0, 3, t0);
+        EXPECT_EQ(v, (std::vector<float>{10, 11, 12})) << "continues at its position";
+    }
+    {  // a new reader starts 24,000 before the end; continuity wins within 0.2 s
+        SesTamponu t;
+        t.yaz(sirali(100'000), 0);
+        auto v = t.oku(1, 4, t0);
+        EXPECT_EQ(v[0], 76'000.0f);
+        EXPECT_EQ(t.oku(1, 2, t0)[0], 76'004.0f);
+    }
+    {  // 19,200 past the end stays (silence); 19,201 past the end jumps back
+        SesTamponu t;
+        t.yaz(sirali(100'000), 0);
+        (void)t.oku(2, 24'000 + 19'200, t0);
+        EXPECT_EQ(t.oku(2, 2, t0), std::vector<float>(2, 0.0f));
+        (void)t.oku(3, 24'000 + 19'201, t0);
+        EXPECT_EQ(t.oku(3, 2, t0)[0], 76'000.0f);
+    }
+    {  // a reader that fell more than 0.2 s behind the start also jumps
+        SesTamponu t;
+        t.yaz(sirali(100'000), 0);
+        (void)t.oku(4, 2, t0);  // at 76,002
+        t.yaz(sirali(10'000, 100'000), 0);
+        EXPECT_EQ(t.oku(4, 1, t0)[0], 76'002.0f) << "9,998 behind the new start: within reach";
+        t.yaz(sirali(20'000, 110'000), 0);
+        EXPECT_EQ(t.oku(4, 1, t0)[0], 106'000.0f) << "29,997 behind: jumps";
+    }
+    {  // a broken buffer reads silence and leaves readers alone
+        SesTamponu t;
+        t.yaz(sirali(100), 0);
+        t.kir();
+        EXPECT_EQ(t.oku(0, 5, t0), std::vector<float>(5, 0.0f));
+        EXPECT_EQ(t.tepe_seviyesi(t0), 0.0f);
+        t.yaz(sirali(10), 0);  // ignored
+    }
+}
+
+TEST(SesTamponu, OnSaniyeYazinca192000Kalir) {
+    SesTamponu t;
+    for (size_t i = 0; i < 100; ++i) t.yaz(sirali(9'600, i * 9'600), 0);
+    EXPECT_EQ(t.son() - t.taban(), 192'000u);
+    EXPECT_EQ(t.taban(), 960'000u - 192'000u);
+    // one oversized block keeps only its newest part
+    SesTamponu b;
+    b.yaz(sirali(200'000), 0);
+    EXPECT_EQ(b.taban(), 8'000u);
+    auto v = b.oku(0, 1, simdi());
+    EXPECT_EQ(v[0], 176'000.0f);
+}
+
+TEST(SesTamponu, DuvarSaatiResimleBirlikteIlerler) {
+    SesTamponu t;
+    const Ani t0 = simdi();
+    t.baslangic_isaretle(t0);
+    t.yaz(sirali(96'000), 0);  // anchor = 0
+    EXPECT_EQ(t.oku(0, 2, t0 + 250ms)[0], 24'000.0f);
+    EXPECT_EQ(t.oku(1, 2, t0 + 250ms + 10us)[0], 24'000.0f) << "0.96 sample rounds down to even";
+    EXPECT_EQ(t.oku(2, 2, t0 - 1s)[0], 0.0f) << "before the instant counts as zero";
+    // the clock runs past the written end: the read starts at the end (silence)
+    EXPECT_EQ(t.oku(3, 2, t0 + 3s), std::vector<float>(2, 0.0f));
+    // the meter measures the 4,800 samples before the (clamped) position
+    EXPECT_EQ(t.tepe_seviyesi(t0 + 3s), 95'999.0f);
+    EXPECT_EQ(t.tepe_seviyesi(t0 + 500ms), 47'999.0f);
+    // an offset into the pass moves the anchor back: sound written 0.5 s into the pass
+    SesTamponu u;
+    u.baslangic_isaretle(t0);
+    u.yaz(sirali(96'000), 500'000);  // anchor = -48,000
+    EXPECT_EQ(u.oku(0, 2, t0 + 750ms)[0], 24'000.0f);
+}
+
+TEST(SesTamponu, TepeSeviyesiSonuSayilarSayar) {
+    SesTamponu t;
+    std::vector<float> v(10'000, 0.1f);
+    v[9'000] = -0.7f;
+    v[9'001] = NAN;
+    v[9'002] = INFINITY;
+    v[100] = 0.9f;  // older than 50 ms
+    t.yaz(v, 0);
+    EXPECT_FLOAT_EQ(t.tepe_seviyesi(), 0.7f);
+    SesTamponu bos;
+    EXPECT_EQ(bos.tepe_seviyesi(), 0.0f);
+}
+
+TEST(SesKuyrugu, YeniOnSaniyeCiftSayiAtilir) {
+    struct Durum {
+        size_t once, ekle, kalan;
+    } durumlar[] = {{9'000, 601, 9'599}, {9'000, 600, 9'600}, {0, 20'000, 9'600}, {0, 20'001, 9'599}, {100, 100, 200}};
+    for (const auto& d : durumlar) {
+        SesKuyrugu q;
+        q.etkinlestir(true);
+        q.ekle(sirali(d.once));
+        q.ekle(sirali(d.ekle, d.once));
+        EXPECT_EQ(q.boyut(), d.kalan) << d.once << " + " << d.ekle;
+    }
+    // the newest samples stay, left and right in place
+    SesKuyrugu q;
+    q.etkinlestir(true);
+    q.ekle(sirali(9'000));
+    q.ekle(sirali(601, 9'000));
+    std::vector<float> sol, sag;
+    q.ciftleri_al(2, sol, sag);
+    EXPECT_EQ(sol, (std::vector<float>{2, 4}));
+    EXPECT_EQ(sag, (std::vector<float>{3, 5}));
+}
+
+TEST(SesKuyrugu, KapaliyaEklenmezKapatmakBosaltir) {
+    SesKuyrugu q;
+    q.ekle(sirali(100));
+    EXPECT_EQ(q.boyut(), 0u);
+    q.etkinlestir(true);
+    q.ekle(sirali(101));
+    std::vector<float> sol, sag;
+    q.ciftleri_al(1000, sol, sag);
+    EXPECT_EQ(sol.size(), 50u) << "taken while two samples remain";
+    EXPECT_EQ(q.boyut(), 1u);
+    q.etkinlestir(false);
+    EXPECT_EQ(q.boyut(), 0u);
+    q.etkinlestir(true);
+    q.ekle(sirali(10));
+    q.kir();
+    q.ciftleri_al(10, sol, sag);
+    EXPECT_TRUE(sol.empty());
+}
+
+TEST(SesGecmisi, BosluklarOrtusmelerVeYenidenBaslama) {
+    const Ani an = simdi();
+    const int64_t t = 5'000'000;
+    {
+        SesGecmisi g;
+        g.yaz(0, t, sirali(960), an);  // disabled: nothing
+        EXPECT_EQ(g.boyut(), 0u);
+        g.ac_kapa(true);
+        g.yaz(0, t, sirali(96'000), an);  // 1 s
+        EXPECT_EQ(g.baslangic_us(), t);
+        g.yaz(0, t + 2'000'000, std::vector<float>(960, 1.0f), an);  // 1 s after the end
+        EXPECT_EQ(g.boyut(), 96'000u + 96'000u + 960u);
+        auto p = g.pencere_oku(t + 1'000'000, 1'010'000);
+        ASSERT_TRUE(p);
+        EXPECT_EQ((*p)[95'999], 0.0f);
+        EXPECT_EQ((*p)[96'000], 1.0f);
+    }
+    {  // a 10 ms overlap loses its first 960 samples; an overlap longer than the block adds nothing
+        SesGecmisi g;
+        g.ac_kapa(true);
+        g.yaz(0, t, sirali(96'000), an);
+        g.yaz(0, t + 990'000, sirali(2'000), an);
+        EXPECT_EQ(g.boyut(), 96'000u + 1'040u);
+        g.yaz(0, t, sirali(500), an);
+        EXPECT_EQ(g.boyut(), 96'000u + 1'040u);
+    }
+    {  // gaps within ±40 µs change nothing; 2.5 s after the end restarts at the block's time
+        SesGecmisi g;
+        g.ac_kapa(true);
+        g.yaz(0, t, sirali(96'000), an);
+        g.yaz(0, t + 1'000'040, sirali(2), an);
+        EXPECT_EQ(g.boyut(), 96'002u);
+        g.yaz(0, t + 3'500'000, sirali(4), an);
+        EXPECT_EQ(g.boyut(), 4u);
+        EXPECT_EQ(g.baslangic_us(), t + 3'500'000);
+    }
+    {  // 16 s cap: the oldest goes and the start moves with it
+        SesGecmisi g;
+        g.ac_kapa(true);
+        for (int i = 0; i < 17; ++i) g.yaz(0, t + i * 1'000'000, sirali(96'000), an);
+        EXPECT_EQ(g.boyut(), 1'536'000u);
+        EXPECT_EQ(g.baslangic_us(), t + 1'000'000);
+        g.ac_kapa(false);
+        EXPECT_EQ(g.boyut(), 0u);
+    }
+}
+
+TEST(SesGecmisi, YaziciOnceligi) {
+    SesGecmisi g;
+    g.ac_kapa(true);
+    const Ani an = simdi();
+    const int64_t t = 1'000'000;
+    // writer 0 every 10 ms: writers 1 and 2 add nothing
+    for (int i = 0; i < 10; ++i) {
+        g.yaz(0, t + i * 10'000, std::vector<float>(960, 0.5f), an + i * 10ms);
+        g.yaz(1, t + i * 10'000, std::vector<float>(960, 0.25f), an + i * 10ms + 1ms);
+        g.yaz(2, t + i * 10'000, std::vector<float>(960, 0.125f), an + i * 10ms + 2ms);
+    }
+    EXPECT_EQ(g.boyut(), 9'600u);
+    // 249 ms after writer 0's last write: refused; 250 ms: writer 1 accepted
+    const Ani son0 = an + 90ms;
+    g.yaz(1, t + 100'000, std::vector<float>(960, 0.25f), son0 + 249ms);
+    EXPECT_EQ(g.boyut(), 9'600u);
+    g.yaz(1, t + 100'000, std::vector<float>(960, 0.25f), son0 + 250ms);
+    EXPECT_EQ(g.boyut(), 10'560u);
+    // writer 2 still refused while writer 1 wrote within 250 ms
+    g.yaz(2, t + 110'000, std::vector<float>(960, 0.125f), son0 + 400ms);
+    EXPECT_EQ(g.boyut(), 10'560u);
+    g.yaz(2, t + 110'000, std::vector<float>(960, 0.125f), son0 + 500ms);
+    EXPECT_EQ(g.boyut(), 11'520u);
+    // an instant earlier than a lower writer's last write refuses too
+    g.yaz(1, t + 120'000, std::vector<float>(960, 0.25f), an);
+    EXPECT_EQ(g.boyut(), 11'520u);
+}
+
+TEST(SesGecmisi, PencereOkuma) {
+    SesGecmisi g;
+    const Ani an = simdi();
+    EXPECT_FALSE(g.pencere_oku(0, 1'000'000)) << "empty";
+    g.ac_kapa(true);
+    const int64_t t = 10'000'000;
+    g.yaz(0, t, std::vector<float>(96'000, 0.5f), an);
+    auto p = g.pencere_oku(t - 1'000'000, 2'000'000);  // starts 1 s early
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->size(), 192'000u);
+    EXPECT_EQ(std::count(p->begin(), p->begin() + 96'000, 0.0f), 96'000) << "48,000 silent frames first";
+    EXPECT_EQ((*p)[96'000], 0.5f);
+    EXPECT_EQ(p->back(), 0.5f);
+    EXPECT_FALSE(g.pencere_oku(t - 1'000'000, 1'000'000)) << "ends at the start";
+    EXPECT_FALSE(g.pencere_oku(t + 1'000'000, 1'000'000)) << "begins at the end";
+    auto bos = g.pencere_oku(t, 10);
+    ASSERT_TRUE(bos);
+    EXPECT_TRUE(bos->empty()) << "zero frames";
+    g.kir();
+    EXPECT_FALSE(g.pencere_oku(t, 1'000'000));
+}
+
+TEST(OrtakSes, ProgramSesiMikrofondan251msSonra) {
+    OrtakSes o;
+    o.kuyruk->etkinlestir(true);
+    o.programdan_izlemeye(sirali(10), 1'000);
+    EXPECT_EQ(o.kuyruk->boyut(), 10u) << "never fed by the microphone";
+    o.son_mikrofon_izleme_ms->store(1'000);
+    o.programdan_izlemeye(sirali(10), 1'250);
+    EXPECT_EQ(o.kuyruk->boyut(), 10u);
+    o.programdan_izlemeye(sirali(10), 1'251);
+    EXPECT_EQ(o.kuyruk->boyut(), 20u);
+}
+
+}  // namespace
+}  // namespace yakalama
