@@ -1,0 +1,217 @@
+#include "kare/sistem/gpu_hedefi.h"
+
+#include <atomic>
+#include <cstring>
+
+#include "ortak/gunluk.h"
+#include "ortak/saat.h"
+
+namespace kare::sistem {
+
+namespace {
+
+constexpr size_t azami_bos_hedef = 8;
+
+struct KuyrukKaydi {
+    std::mutex kilit;
+    std::vector<std::pair<GpuAygiti, GpuKuyrugu>> girisler;
+};
+
+// The register and the pool live until the process ends and are never destroyed: their contexts
+// must not be torn down by static destructors after the GL driver has gone.
+KuyrukKaydi& kuyruk_kaydi() {
+    static auto* k = new KuyrukKaydi;
+    return *k;
+}
+
+struct HedefHavuzu {
+    std::mutex kilit;
+    std::vector<KodlayiciHedefi> bostakiler;
+};
+
+HedefHavuzu& hedef_havuzu() {
+    static auto* h = new HedefHavuzu;
+    return *h;
+}
+
+std::atomic<uint64_t> olusturulan{0};
+// One warning per stall: set by the first read-back that times out, cleared by the next that works.
+std::atomic<bool> takilma_suruyor{false};
+
+std::shared_ptr<HedefDokusu> hedef_olustur(gpu::Baglam& b, uint32_t w, uint32_t h, GLenum bicim) {
+    auto d = std::make_shared<HedefDokusu>();
+    d->genislik = w;
+    d->yukseklik = h;
+    d->bicim = bicim;
+    GLuint ad = 0;
+    glGenTextures(1, &ad);
+    d->doku = b.sar(gpu::Nesne::Tur::Doku, ad);
+    glBindTexture(GL_TEXTURE_2D, ad);
+    glTexStorage2D(GL_TEXTURE_2D, 1, bicim, GLsizei(w), GLsizei(h));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    b.etiketle(GL_TEXTURE, ad, "kodlayici-hedefi");
+    GLuint fb = 0;
+    glGenFramebuffers(1, &fb);
+    d->cerceve = b.sar(gpu::Nesne::Tur::Cerceve, fb);
+    glBindFramebuffer(GL_FRAMEBUFFER, fb);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, ad, 0);
+    const bool tamam = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!tamam) return nullptr;
+    olusturulan.fetch_add(1);
+    return d;
+}
+
+}  // namespace
+
+bool ayni_aygit(const GpuAygiti& a, const GpuAygiti& b) {
+    return a && b && (a == b || a->kimlik() == b->kimlik());
+}
+
+void kuyruk_kaydet(const GpuAygiti& aygit, const GpuKuyrugu& kuyruk) {
+    if (!aygit || !kuyruk) return;
+    auto& k = kuyruk_kaydi();
+    std::lock_guard kilit(k.kilit);
+    for (const auto& [a, q] : k.girisler)
+        if (ayni_aygit(a, aygit)) return;
+    k.girisler.emplace_back(aygit, kuyruk);
+}
+
+GpuKuyrugu kuyruk_bul(const GpuAygiti& aygit) {
+    auto& k = kuyruk_kaydi();
+    std::lock_guard kilit(k.kilit);
+    for (const auto& [a, q] : k.girisler)
+        if (ayni_aygit(a, aygit)) return q;
+    return nullptr;
+}
+
+std::shared_ptr<HedefDokusu> kodlayici_hedefi_al(const GpuAygiti& aygit, HedefYuvasi& yuva, uint32_t genislik,
+                                                 uint32_t yukseklik, GLenum bicim) {
+    GpuKuyrugu kuyruk = kuyruk_bul(aygit);
+    if (!kuyruk) return nullptr;
+    std::lock_guard yk(yuva.kilit);
+    if (yuva.bozuk) return nullptr;
+    if (yuva.hedef && ayni_aygit(yuva.hedef->aygit, aygit)) return yuva.hedef->doku;
+
+    std::shared_ptr<HedefDokusu> doku;
+    {
+        auto& h = hedef_havuzu();
+        std::lock_guard hk(h.kilit);
+        for (size_t i = 0; i < h.bostakiler.size(); ++i) {
+            const auto& g = h.bostakiler[i];
+            if (ayni_aygit(g.aygit, aygit) && g.doku->genislik == genislik && g.doku->yukseklik == yukseklik &&
+                g.doku->bicim == bicim) {
+                doku = g.doku;
+                h.bostakiler[i] = std::move(h.bostakiler.back());
+                h.bostakiler.pop_back();
+                break;
+            }
+        }
+    }
+    if (!doku) {
+        // GL objects are made only where the queue's context is current.
+        if (!kuyruk->bu_is_parcaciginda_gecerli() || genislik == 0 || yukseklik == 0) return nullptr;
+        doku = hedef_olustur(*kuyruk, genislik, yukseklik, bicim);
+        if (!doku) return nullptr;
+    }
+    // A target the slot held for another device is dropped (its objects are queued for their thread).
+    yuva.hedef = KodlayiciHedefi{aygit, kuyruk, doku};
+    return doku;
+}
+
+void hedefi_havuza_birak(HedefYuvasi& yuva) {
+    std::optional<KodlayiciHedefi> birakilan;
+    {
+        std::lock_guard yk(yuva.kilit);
+        if (!yuva.hedef) return;
+        auto& h = hedef_havuzu();
+        std::lock_guard hk(h.kilit);
+        if (h.bostakiler.size() < azami_bos_hedef) h.bostakiler.push_back(std::move(*yuva.hedef));
+        else birakilan = std::move(yuva.hedef);
+        yuva.hedef.reset();
+    }
+    // Released outside the locks: off its context's thread the texture only joins a queue.
+}
+
+std::optional<std::vector<uint8_t>> hedefi_indir(HedefYuvasi& yuva, uint32_t genislik, uint32_t yukseklik,
+                                                 int azami_bekleme_ms) {
+    KodlayiciHedefi h;
+    {
+        std::lock_guard yk(yuva.kilit);
+        if (yuva.bozuk || !yuva.hedef) return std::nullopt;
+        h = *yuva.hedef;
+    }
+    HedefDokusu& d = *h.doku;
+    if (!h.kuyruk->bu_is_parcaciginda_gecerli() || d.genislik != genislik || d.yukseklik != yukseklik ||
+        genislik == 0 || yukseklik == 0)
+        return std::nullopt;
+
+    const size_t satir = size_t(genislik) * 4;
+    const size_t boyut = satir * yukseklik;
+    if (!d.indirme_tamponu) {
+        GLuint ad = 0;
+        glGenBuffers(1, &ad);
+        d.indirme_tamponu = h.kuyruk->sar(gpu::Nesne::Tur::Tampon, ad);
+        glBindBuffer(GL_PIXEL_PACK_BUFFER, ad);
+        glBufferData(GL_PIXEL_PACK_BUFFER, GLsizeiptr(boyut), nullptr, GL_STREAM_READ);
+        h.kuyruk->etiketle(GL_BUFFER, ad, "hedef-indir");
+    } else {
+        glBindBuffer(GL_PIXEL_PACK_BUFFER, d.indirme_tamponu.ad());
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, d.cerceve.ad());
+    glReadBuffer(GL_COLOR_ATTACHMENT0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    glReadPixels(0, 0, GLsizei(genislik), GLsizei(yukseklik), GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+    GLsync cit = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+
+    // A hung GPU must not hold the media line: past the deadline the frame has no pixels.
+    const int64_t son = saat::simdi_us() + int64_t(azami_bekleme_ms) * 1000;
+    GLenum durum = GL_WAIT_FAILED;
+    GLbitfield bayrak = GL_SYNC_FLUSH_COMMANDS_BIT;
+    while (cit) {
+        const int64_t kalan_us = son - saat::simdi_us();
+        durum = glClientWaitSync(cit, bayrak, GLuint64(kalan_us > 0 ? kalan_us : 0) * 1000);
+        bayrak = 0;
+        if (durum != GL_TIMEOUT_EXPIRED || kalan_us <= 0) break;
+    }
+    if (cit) glDeleteSync(cit);
+    if (durum != GL_ALREADY_SIGNALED && durum != GL_CONDITION_SATISFIED) {
+        glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+        if (!takilma_suruyor.exchange(true))
+            gunluk::yaz(GunlukSeviyesi::Uyari, "uygulama",
+                        durum == GL_TIMEOUT_EXPIRED ? "program resmi zamanında okunamadı: ekran kartı yanıt vermiyor"
+                                                    : "program resmi okunamadı: ekran kartı beklenemedi");
+        return std::nullopt;
+    }
+    takilma_suruyor.store(false);
+
+    const auto* kaynak =
+        static_cast<const uint8_t*>(glMapBufferRange(GL_PIXEL_PACK_BUFFER, 0, GLsizeiptr(boyut), GL_MAP_READ_BIT));
+    if (!kaynak) {
+        glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+        return std::nullopt;
+    }
+    std::vector<uint8_t> piksel(boyut);
+    // GL keeps the bottom row first; the encoders want the top row first.
+    for (uint32_t r = 0; r < yukseklik; ++r)
+        std::memcpy(piksel.data() + size_t(r) * satir, kaynak + size_t(yukseklik - 1 - r) * satir, satir);
+    glUnmapBuffer(GL_PIXEL_PACK_BUFFER);
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+    return piksel;
+}
+
+size_t havuzdaki_hedef_sayisi() {
+    auto& h = hedef_havuzu();
+    std::lock_guard hk(h.kilit);
+    return h.bostakiler.size();
+}
+
+uint64_t olusturulan_hedef_sayisi() { return olusturulan.load(); }
+
+}  // namespace kare::sistem

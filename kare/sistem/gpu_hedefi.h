@@ -1,0 +1,74 @@
+// Joins the GPU composition to the encoders: the process-wide register of GPU devices and the
+// context that submits their work, the programme target texture ("kodlayici-hedefi") recycled
+// through a small pool, and the read-back of a target as tight BGRA rows ("hedef-indir").
+// Targets are made and read back on the thread where their context is current (the media line);
+// a target may be given back to the pool, or dropped, on any thread.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "platform/gpu.h"
+
+namespace kare::sistem {
+
+// A device is known by its context; its queue is the context that submits its work. Without
+// share groups both are the same context, yet the register keeps the pair as the callers hand it.
+using GpuAygiti = std::shared_ptr<gpu::Baglam>;
+using GpuKuyrugu = std::shared_ptr<gpu::Baglam>;
+
+// Two handles match when they are one context.
+bool ayni_aygit(const GpuAygiti& a, const GpuAygiti& b);
+
+// Adds (device, queue) unless the device is already registered (the first queue stays).
+void kuyruk_kaydet(const GpuAygiti& aygit, const GpuKuyrugu& kuyruk);
+// The queue of a registered device, or null.
+GpuKuyrugu kuyruk_bul(const GpuAygiti& aygit);
+
+// A render target: an RGBA8 texture with its framebuffer, and the pixel-pack buffer that its
+// read-back reuses. GL-upright: row 0 of the texture is the bottom of the picture.
+struct HedefDokusu {
+    gpu::Nesne doku;
+    gpu::Nesne cerceve;
+    gpu::Nesne indirme_tamponu;
+    uint32_t genislik = 0;
+    uint32_t yukseklik = 0;
+    GLenum bicim = GL_RGBA8;
+};
+
+struct KodlayiciHedefi {
+    GpuAygiti aygit;
+    GpuKuyrugu kuyruk;
+    std::shared_ptr<HedefDokusu> doku;
+};
+
+// The target slot of one programme frame. `bozuk` marks a lock whose holder failed inside it.
+struct HedefYuvasi {
+    std::mutex kilit;
+    bool bozuk = false;
+    std::optional<KodlayiciHedefi> hedef;
+};
+
+// The frame's target for `aygit`: the one in its slot, else an idle pooled one of the same device,
+// size and format, else a new one. Nothing when the device has no registered queue or the queue's
+// context is not current on this thread.
+std::shared_ptr<HedefDokusu> kodlayici_hedefi_al(const GpuAygiti& aygit, HedefYuvasi& yuva, uint32_t genislik,
+                                                 uint32_t yukseklik, GLenum bicim = GL_RGBA8);
+
+// Reads the slot's target back as `genislik` × 4 bytes per row, row 0 the top of the picture,
+// bytes B, G, R, A. Waits at most `azami_bekleme_ms` for the GPU; a stall, an empty slot, a size
+// that is not the target's or a context not current here give nothing.
+std::optional<std::vector<uint8_t>> hedefi_indir(HedefYuvasi& yuva, uint32_t genislik, uint32_t yukseklik,
+                                                 int azami_bekleme_ms = 1000);
+
+// Gives the slot's target back to the pool (at most 8 idle targets; a ninth is released).
+void hedefi_havuza_birak(HedefYuvasi& yuva);
+
+// For tests and the bench: how many targets sit idle, and how many were ever created.
+size_t havuzdaki_hedef_sayisi();
+uint64_t olusturulan_hedef_sayisi();
+
+}  // namespace kare::sistem

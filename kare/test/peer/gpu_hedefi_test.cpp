@@ -1,0 +1,155 @@
+// The programme target and its read-back on an EGL surfaceless context (Mesa; llvmpipe here).
+#include "kare/sistem/gpu_hedefi.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using namespace kare::sistem;
+
+namespace {
+
+// One context for the whole program: the register keeps every device alive anyway.
+GpuAygiti& aygit() {
+    static GpuAygiti a = [] {
+        auto b = gpu::Baglam::olustur();
+        if (!b) {
+            ADD_FAILURE() << b.hata();
+            return GpuAygiti{};
+        }
+        kuyruk_kaydet(*b, *b);
+        return *b;
+    }();
+    return a;
+}
+
+class GpuHedefi : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(aygit());
+        ASSERT_TRUE(aygit()->gecerli_yap());
+    }
+};
+
+// Paints the four quadrants as the picture shows them: red top left, green top right, blue bottom
+// left, white bottom right. The target is GL-upright, so the top half is at the high rows.
+void dortlu_ciz(const HedefDokusu& d) {
+    const GLint w = GLint(d.genislik), h = GLint(d.yukseklik);
+    glBindFramebuffer(GL_FRAMEBUFFER, d.cerceve.ad());
+    glViewport(0, 0, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    struct {
+        GLint x, y;
+        float r, g, b;
+    } const parcalar[] = {{0, h / 2, 1, 0, 0}, {w / 2, h / 2, 0, 1, 0}, {0, 0, 0, 0, 1}, {w / 2, 0, 1, 1, 1}};
+    for (const auto& p : parcalar) {
+        glScissor(p.x, p.y, w / 2, h / 2);
+        glClearColor(p.r, p.g, p.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+}  // namespace
+
+TEST_F(GpuHedefi, DortluGeriOkumaSikiBgraVeUstSatirIlk) {
+    for (uint32_t w : {1000u, 1920u, 64u}) {
+        const uint32_t h = 200;
+        HedefYuvasi yuva;
+        auto d = kodlayici_hedefi_al(aygit(), yuva, w, h);
+        ASSERT_TRUE(d);
+        dortlu_ciz(*d);
+        auto p = hedefi_indir(yuva, w, h);
+        ASSERT_TRUE(p);
+        ASSERT_EQ(p->size(), size_t(w) * 4 * h) << w;  // 1000 wide: 4,000 bytes a row, no padding
+        auto piksel = [&](uint32_t x, uint32_t y) {
+            const uint8_t* q = p->data() + (size_t(y) * w + x) * 4;
+            return std::vector<int>{q[0], q[1], q[2], q[3]};
+        };
+        EXPECT_EQ(piksel(0, 0), (std::vector<int>{0, 0, 255, 255})) << "kırmızı sol üstte";
+        EXPECT_EQ(piksel(w - 1, 0), (std::vector<int>{0, 255, 0, 255}));
+        EXPECT_EQ(piksel(0, h - 1), (std::vector<int>{255, 0, 0, 255}));
+        EXPECT_EQ(piksel(w - 1, h - 1), (std::vector<int>{255, 255, 255, 255}));
+        EXPECT_EQ(piksel(w / 2 - 1, h / 2 - 1), (std::vector<int>{0, 0, 255, 255}));
+        EXPECT_EQ(piksel(w / 2, h / 2), (std::vector<int>{255, 255, 255, 255}));
+        hedefi_havuza_birak(yuva);
+    }
+}
+
+TEST_F(GpuHedefi, AyniKaredeIkiIstekAyniDoku) {
+    HedefYuvasi yuva;
+    auto a = kodlayici_hedefi_al(aygit(), yuva, 320, 180);
+    auto b = kodlayici_hedefi_al(aygit(), yuva, 320, 180);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a, b);
+    hedefi_havuza_birak(yuva);
+}
+
+TEST_F(GpuHedefi, AyniBoyuttaOnTikTekDoku) {
+    const uint64_t once = olusturulan_hedef_sayisi();
+    for (int i = 0; i < 10; ++i) {
+        HedefYuvasi yuva;
+        ASSERT_TRUE(kodlayici_hedefi_al(aygit(), yuva, 640, 362));
+        hedefi_havuza_birak(yuva);
+    }
+    EXPECT_EQ(olusturulan_hedef_sayisi() - once, 1u);
+}
+
+TEST_F(GpuHedefi, DokuzuncuBosHedefSerbestBirakilir) {
+    std::vector<HedefYuvasi> yuvalar(9);
+    for (auto& y : yuvalar) ASSERT_TRUE(kodlayici_hedefi_al(aygit(), y, 48, 30));
+    const size_t once = havuzdaki_hedef_sayisi();
+    ASSERT_LE(once, 8u);
+    for (auto& y : yuvalar) hedefi_havuza_birak(y);
+    EXPECT_EQ(havuzdaki_hedef_sayisi(), 8u);
+    aygit()->bekleyenleri_sil();
+}
+
+TEST_F(GpuHedefi, KayitsizAygitHedefAlamaz) {
+    auto baska = gpu::Baglam::olustur();
+    ASSERT_TRUE(baska) << baska.hata();
+    HedefYuvasi yuva;
+    EXPECT_FALSE(kodlayici_hedefi_al(*baska, yuva, 64, 64));
+    EXPECT_FALSE(kuyruk_bul(*baska));
+    ASSERT_TRUE(aygit()->gecerli_yap());
+}
+
+TEST_F(GpuHedefi, AyniAygitIkiKezKaydedilinceIlkKuyrukKalir) {
+    auto baska = gpu::Baglam::olustur();
+    ASSERT_TRUE(baska);
+    ASSERT_TRUE(aygit()->gecerli_yap());
+    kuyruk_kaydet(aygit(), *baska);
+    EXPECT_EQ(kuyruk_bul(aygit()), aygit());
+}
+
+TEST_F(GpuHedefi, BoyuBaskaOkumaVeBosYuvaHicbirSeyVermez) {
+    HedefYuvasi bos;
+    EXPECT_FALSE(hedefi_indir(bos, 64, 64));
+    HedefYuvasi yuva;
+    ASSERT_TRUE(kodlayici_hedefi_al(aygit(), yuva, 64, 64));
+    EXPECT_FALSE(hedefi_indir(yuva, 65, 64));
+    hedefi_havuza_birak(yuva);
+}
+
+TEST_F(GpuHedefi, BaskaIsParcacigindaBirakilanDokuSahibininKuyruguylaSilinir) {
+    GLuint ad = 0;
+    glGenTextures(1, &ad);
+    glBindTexture(GL_TEXTURE_2D, ad);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    ASSERT_TRUE(glIsTexture(ad));
+    gpu::Nesne n = aygit()->sar(gpu::Nesne::Tur::Doku, ad);
+    std::thread([n = std::move(n)]() mutable { n.sifirla(); }).join();
+    EXPECT_TRUE(glIsTexture(ad)) << "başka iş parçacığı GL nesnesi silmemeli";
+    aygit()->bekleyenleri_sil();
+    EXPECT_FALSE(glIsTexture(ad));
+}
+
+TEST_F(GpuHedefi, BaglamGecerliDegilkenGeriOkumaHicbirSeyVermez) {
+    HedefYuvasi yuva;
+    ASSERT_TRUE(kodlayici_hedefi_al(aygit(), yuva, 32, 32));
+    std::optional<std::vector<uint8_t>> sonuc = std::vector<uint8_t>{1};
+    std::thread([&] { sonuc = hedefi_indir(yuva, 32, 32); }).join();
+    EXPECT_FALSE(sonuc);
+    hedefi_havuza_birak(yuva);
+}

@@ -1,0 +1,112 @@
+// The GPU layer: OpenGL 3.3 core contexts without a window (EGL surfaceless), the listing of the
+// machine's EGL devices with their renderer strings, and GL objects that die on their own thread.
+//
+// Contract:
+// - A `Baglam` (context) is current on at most one thread at a time. Its creator makes it current
+//   and may `birak` it so that another thread (the media line) takes it with `gecerli_yap`.
+// - GL objects are made and deleted only on the thread where their context is current. A `Nesne`
+//   dropped anywhere else is queued on its context and deleted by that thread's next
+//   `bekleyenleri_sil` (called once per tick) or by the context's own end.
+// - Contexts share no objects (no share groups): a context is its own device and its own queue.
+// - Failures are texts; nothing here throws. Every function may be called from any thread unless
+//   its comment names one.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "ortak/sonuc.h"
+#include "platform/gl.h"
+
+namespace gpu {
+
+// One EGL device as the platform lists it.
+struct EglAygiti {
+    std::string dugum;     // its DRM render node ("/dev/dri/renderD128"); empty when it has none
+    bool yazilim = false;  // a software rasteriser (llvmpipe): never a graphics card
+    std::string isleyici;  // GL_RENDERER of a context on it; empty when no context could be made
+    std::string surum;     // GL_VERSION of that context
+};
+
+// Lists the EGL devices; each gets a short-lived context to read its strings. Never fails: a
+// platform without device enumeration gives an empty list.
+std::vector<EglAygiti> egl_aygitlari();
+
+class Baglam;
+
+// A GL object name with the context that made it. Deleting it off that context's thread queues it.
+class Nesne {
+public:
+    enum class Tur : uint8_t { Doku, Cerceve, Tampon, Program, DiziNesnesi, Ornekleyici, Esitleme };
+
+    Nesne() = default;
+    Nesne(std::weak_ptr<Baglam> baglam, Tur tur, GLuint ad);
+    ~Nesne();
+    Nesne(Nesne&& o) noexcept;
+    Nesne& operator=(Nesne&& o) noexcept;
+    Nesne(const Nesne&) = delete;
+    Nesne& operator=(const Nesne&) = delete;
+
+    GLuint ad() const { return ad_; }
+    explicit operator bool() const { return ad_ != 0; }
+    void sifirla();
+
+private:
+    std::weak_ptr<Baglam> baglam_;
+    Tur tur_ = Tur::Doku;
+    GLuint ad_ = 0;
+};
+
+class Baglam : public std::enable_shared_from_this<Baglam> {
+public:
+    // Opens an OpenGL 3.3 core context on the device of the render node `dugum`, or on the
+    // default surfaceless display (Mesa; llvmpipe where there is no GPU) when `dugum` is empty.
+    // The new context is current on the calling thread.
+    static Sonuc<std::shared_ptr<Baglam>, std::string> olustur(const std::string& dugum = {});
+    ~Baglam();
+    Baglam(const Baglam&) = delete;
+    Baglam& operator=(const Baglam&) = delete;
+
+    // Makes the context current on the calling thread (false when EGL refuses, for instance while
+    // another thread holds it); `birak` releases it from the calling thread.
+    bool gecerli_yap();
+    void birak();
+    bool bu_is_parcaciginda_gecerli() const;
+
+    const std::string& isleyici() const { return isleyici_; }  // GL_RENDERER
+    const std::string& surum() const { return surum_; }        // GL_VERSION
+    bool etiket_var() const { return etiket_var_; }             // KHR_debug labels available
+
+    // A process-wide number of this context: two handles match when their numbers do.
+    uint64_t kimlik() const { return kimlik_; }
+
+    // Wraps a name just made on this thread.
+    Nesne sar(Nesne::Tur tur, GLuint ad) { return Nesne(weak_from_this(), tur, ad); }
+    // Labels an object for GL debuggers (nothing without KHR_debug).
+    void etiketle(GLenum tur, GLuint ad, const char* etiket) const;
+
+    // Deletes the objects queued from other threads. Only on the thread where it is current.
+    void bekleyenleri_sil();
+    // Queues one object for deletion (any thread).
+    void sonra_sil(Nesne::Tur tur, GLuint ad);
+
+private:
+    Baglam() = default;
+    struct Ic;
+    std::unique_ptr<Ic> ic_;
+    std::string isleyici_, surum_;
+    bool etiket_var_ = false;
+    uint64_t kimlik_ = 0;
+    std::mutex kuyruk_kilidi_;
+    std::vector<std::pair<Nesne::Tur, GLuint>> silinecekler_;
+    friend class Nesne;
+    static void hemen_sil(Nesne::Tur tur, GLuint ad);
+};
+
+// The context current on the calling thread among ours, or null.
+Baglam* gecerli_baglam();
+
+}  // namespace gpu

@@ -1,0 +1,261 @@
+// The GPU layer on EGL: surfaceless OpenGL 3.3 core contexts, on a device's render node or on
+// Mesa's surfaceless platform. Displays are initialised once and kept for the life of the process:
+// EGL 1.5 terminates a display for every context on it, so no caller may end one.
+#include "platform/gpu.h"
+
+#define EGL_EGLEXT_PROTOTYPES 1
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <map>
+
+namespace gpu {
+
+namespace {
+
+thread_local Baglam* bu_is_parcacigindaki = nullptr;
+std::atomic<uint64_t> sonraki_kimlik{1};
+
+std::string egl_hatasi(const char* baglam) {
+    char t[96];
+    std::snprintf(t, sizeof t, "%s (EGL 0x%04X)", baglam, unsigned(eglGetError()));
+    return t;
+}
+
+bool uzanti_var(const char* liste, const char* ad) {
+    if (!liste) return false;
+    const size_t n = std::strlen(ad);
+    for (const char* p = liste; (p = std::strstr(p, ad)) != nullptr; p += n) {
+        if ((p == liste || p[-1] == ' ') && (p[n] == ' ' || p[n] == '\0')) return true;
+    }
+    return false;
+}
+
+template <class F>
+F egl_islevi(const char* ad) {
+    return reinterpret_cast<F>(eglGetProcAddress(ad));
+}
+
+struct Aygitlar {
+    std::vector<EGLDeviceEXT> liste;
+    std::vector<std::string> dugumler;
+    std::vector<bool> yazilim;
+};
+
+Aygitlar aygitlari_sor() {
+    Aygitlar a;
+    const char* istemci = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
+    if (!uzanti_var(istemci, "EGL_EXT_device_enumeration") && !uzanti_var(istemci, "EGL_EXT_device_base"))
+        return a;
+    auto sorgula = egl_islevi<PFNEGLQUERYDEVICESEXTPROC>("eglQueryDevicesEXT");
+    auto metin = egl_islevi<PFNEGLQUERYDEVICESTRINGEXTPROC>("eglQueryDeviceStringEXT");
+    if (!sorgula || !metin) return a;
+    EGLint n = 0;
+    if (!sorgula(0, nullptr, &n) || n <= 0) return a;
+    a.liste.resize(size_t(n));
+    if (!sorgula(n, a.liste.data(), &n)) return {};
+    a.liste.resize(size_t(n));
+    for (EGLDeviceEXT d : a.liste) {
+        const char* uz = metin(d, EGL_EXTENSIONS);
+        const char* dugum = uzanti_var(uz, "EGL_EXT_device_drm_render_node")
+                                ? metin(d, EGL_DRM_RENDER_NODE_FILE_EXT)
+                                : nullptr;
+        a.dugumler.emplace_back(dugum ? dugum : "");
+        a.yazilim.push_back(uzanti_var(uz, "EGL_MESA_device_software"));
+    }
+    return a;
+}
+
+// One initialised display per device (or the surfaceless one), shared by every context on it.
+std::mutex ekran_kilidi;
+std::map<void*, EGLDisplay> ekranlar;
+
+Sonuc<EGLDisplay, std::string> ekran_ac(EGLDeviceEXT aygit) {
+    std::lock_guard k(ekran_kilidi);
+    auto it = ekranlar.find(aygit);
+    if (it != ekranlar.end()) return it->second;
+    EGLDisplay e = aygit ? eglGetPlatformDisplay(EGL_PLATFORM_DEVICE_EXT, aygit, nullptr)
+                         : eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+    if (e == EGL_NO_DISPLAY) return hata(egl_hatasi("EGL ekranı yok"));
+    EGLint ana = 0, alt = 0;
+    if (!eglInitialize(e, &ana, &alt)) return hata(egl_hatasi("EGL başlatılamadı"));
+    ekranlar[aygit] = e;
+    return e;
+}
+
+Sonuc<EGLContext, std::string> baglam_ac(EGLDisplay e) {
+    const char* uz = eglQueryString(e, EGL_EXTENSIONS);
+    if (!uzanti_var(uz, "EGL_KHR_surfaceless_context") || !uzanti_var(uz, "EGL_KHR_no_config_context"))
+        return hata(std::string("EGL ekranı penceresiz bağlam açamıyor"));
+    if (!eglBindAPI(EGL_OPENGL_API)) return hata(egl_hatasi("OpenGL bağlanamadı"));
+    const EGLint nitelikler[] = {EGL_CONTEXT_MAJOR_VERSION, 3,
+                                 EGL_CONTEXT_MINOR_VERSION, 3,
+                                 EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT,
+                                 EGL_NONE};
+    EGLContext b = eglCreateContext(e, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, nitelikler);
+    if (b == EGL_NO_CONTEXT) return hata(egl_hatasi("OpenGL 3.3 bağlamı açılamadı"));
+    return b;
+}
+
+std::string gl_metni(GLenum ad) {
+    const GLubyte* s = glGetString(ad);
+    return s ? reinterpret_cast<const char*>(s) : "";
+}
+
+}  // namespace
+
+struct Baglam::Ic {
+    EGLDisplay ekran = EGL_NO_DISPLAY;
+    EGLContext baglam = EGL_NO_CONTEXT;
+};
+
+std::vector<EglAygiti> egl_aygitlari() {
+    std::vector<EglAygiti> sonuc;
+    Aygitlar a = aygitlari_sor();
+    // The strings are read on a context of our own; the caller's current context comes back.
+    EGLDisplay eski_ekran = eglGetCurrentDisplay();
+    EGLContext eski_baglam = eglGetCurrentContext();
+    EGLSurface eski_ciz = eglGetCurrentSurface(EGL_DRAW), eski_oku = eglGetCurrentSurface(EGL_READ);
+    for (size_t i = 0; i < a.liste.size(); ++i) {
+        EglAygiti y;
+        y.dugum = a.dugumler[i];
+        y.yazilim = a.yazilim[i];
+        auto e = ekran_ac(a.liste[i]);
+        if (e) {
+            auto b = baglam_ac(*e);
+            if (b) {
+                if (eglMakeCurrent(*e, EGL_NO_SURFACE, EGL_NO_SURFACE, *b)) {
+                    y.isleyici = gl_metni(GL_RENDERER);
+                    y.surum = gl_metni(GL_VERSION);
+                    eglMakeCurrent(*e, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+                }
+                eglDestroyContext(*e, *b);
+            }
+        }
+        sonuc.push_back(std::move(y));
+    }
+    if (eski_baglam != EGL_NO_CONTEXT) eglMakeCurrent(eski_ekran, eski_ciz, eski_oku, eski_baglam);
+    return sonuc;
+}
+
+Sonuc<std::shared_ptr<Baglam>, std::string> Baglam::olustur(const std::string& dugum) {
+    EGLDeviceEXT aygit = nullptr;
+    if (!dugum.empty()) {
+        Aygitlar a = aygitlari_sor();
+        for (size_t i = 0; i < a.liste.size(); ++i)
+            if (a.dugumler[i] == dugum) aygit = a.liste[i];
+        if (!aygit) return hata("EGL aygıtı yok: " + dugum);
+    }
+    auto e = ekran_ac(aygit);
+    if (!e) return hata(std::move(e).hata());
+    auto b = baglam_ac(*e);
+    if (!b) return hata(std::move(b).hata());
+    std::shared_ptr<Baglam> s(new Baglam());
+    s->ic_ = std::make_unique<Ic>();
+    s->ic_->ekran = *e;
+    s->ic_->baglam = *b;
+    s->kimlik_ = sonraki_kimlik.fetch_add(1);
+    if (!s->gecerli_yap()) return hata(egl_hatasi("OpenGL bağlamı etkinleştirilemedi"));
+    s->isleyici_ = gl_metni(GL_RENDERER);
+    s->surum_ = gl_metni(GL_VERSION);
+    GLint n = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &n);
+    for (GLint i = 0; i < n; ++i) {
+        const GLubyte* u = glGetStringi(GL_EXTENSIONS, GLuint(i));
+        if (u && std::strcmp(reinterpret_cast<const char*>(u), "GL_KHR_debug") == 0) s->etiket_var_ = true;
+    }
+    return s;
+}
+
+Baglam::~Baglam() {
+    if (!ic_) return;
+    // The queued objects die with the context; making it current here would steal it from a
+    // thread that still holds it, so only a context current on this thread is cleaned first.
+    if (bu_is_parcaciginda_gecerli()) {
+        bekleyenleri_sil();
+        birak();
+    }
+    eglDestroyContext(ic_->ekran, ic_->baglam);
+}
+
+bool Baglam::gecerli_yap() {
+    if (!eglMakeCurrent(ic_->ekran, EGL_NO_SURFACE, EGL_NO_SURFACE, ic_->baglam)) return false;
+    bu_is_parcacigindaki = this;
+    return true;
+}
+
+void Baglam::birak() {
+    if (bu_is_parcacigindaki == this) {
+        eglMakeCurrent(ic_->ekran, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        bu_is_parcacigindaki = nullptr;
+    }
+}
+
+bool Baglam::bu_is_parcaciginda_gecerli() const {
+    return bu_is_parcacigindaki == this && eglGetCurrentContext() == ic_->baglam;
+}
+
+void Baglam::etiketle(GLenum tur, GLuint ad, const char* etiket) const {
+    if (etiket_var_) glObjectLabel(tur, ad, -1, etiket);
+}
+
+void Baglam::hemen_sil(Nesne::Tur tur, GLuint ad) {
+    switch (tur) {
+        case Nesne::Tur::Doku: glDeleteTextures(1, &ad); break;
+        case Nesne::Tur::Cerceve: glDeleteFramebuffers(1, &ad); break;
+        case Nesne::Tur::Tampon: glDeleteBuffers(1, &ad); break;
+        case Nesne::Tur::Program: glDeleteProgram(ad); break;
+        case Nesne::Tur::DiziNesnesi: glDeleteVertexArrays(1, &ad); break;
+        case Nesne::Tur::Ornekleyici: glDeleteSamplers(1, &ad); break;
+        case Nesne::Tur::Esitleme: break;  // fences are GLsync pointers, never wrapped here
+    }
+}
+
+void Baglam::bekleyenleri_sil() {
+    std::vector<std::pair<Nesne::Tur, GLuint>> liste;
+    {
+        std::lock_guard k(kuyruk_kilidi_);
+        liste.swap(silinecekler_);
+    }
+    for (auto [tur, ad] : liste) hemen_sil(tur, ad);
+}
+
+void Baglam::sonra_sil(Nesne::Tur tur, GLuint ad) {
+    std::lock_guard k(kuyruk_kilidi_);
+    silinecekler_.emplace_back(tur, ad);
+}
+
+Baglam* gecerli_baglam() { return bu_is_parcacigindaki; }
+
+Nesne::Nesne(std::weak_ptr<Baglam> baglam, Tur tur, GLuint ad) : baglam_(std::move(baglam)), tur_(tur), ad_(ad) {}
+
+Nesne::~Nesne() { sifirla(); }
+
+Nesne::Nesne(Nesne&& o) noexcept : baglam_(std::move(o.baglam_)), tur_(o.tur_), ad_(o.ad_) { o.ad_ = 0; }
+
+Nesne& Nesne::operator=(Nesne&& o) noexcept {
+    if (this != &o) {
+        sifirla();
+        baglam_ = std::move(o.baglam_);
+        tur_ = o.tur_;
+        ad_ = o.ad_;
+        o.ad_ = 0;
+    }
+    return *this;
+}
+
+void Nesne::sifirla() {
+    if (ad_ == 0) return;
+    if (auto b = baglam_.lock()) {
+        if (b->bu_is_parcaciginda_gecerli()) Baglam::hemen_sil(tur_, ad_);
+        else b->sonra_sil(tur_, ad_);
+    }
+    // A context already gone took its objects with it.
+    ad_ = 0;
+    baglam_.reset();
+}
+
+}  // namespace gpu
