@@ -1,0 +1,74 @@
+#include "kare/kodlayici_karesi.h"
+
+#include "kare/donustur.h"
+#include "kare/mf.h"
+
+namespace kare {
+
+KodlayiciKaresiPtr yeni_kodlayici_karesi(uint32_t genislik, uint32_t yukseklik) {
+    return std::make_shared<KodlayiciKaresi>(genislik, yukseklik);
+}
+
+std::optional<std::vector<uint8_t>> hedefi_indir(KodlayiciKaresi& kare) {
+    auto& yuva = kare.hedef_yuvasi();
+    std::unique_lock k(yuva.kilit);
+    if (yuva.bozuk || !yuva.hedef) return std::nullopt;
+    try {
+        return yuva.hedef->indir(kare.genislik(), kare.yukseklik());
+    } catch (...) {
+        yuva.bozuk = true;
+        throw;
+    }
+}
+
+bool KodlayiciKaresi::pikselleri_koy(std::vector<uint8_t> bgra) {
+    bool kondu = false;
+    std::call_once(piksel_bir_kez_, [&] {
+        pikseller_ = std::move(bgra);
+        kondu = true;
+    });
+    return kondu;
+}
+
+const std::vector<uint8_t>* KodlayiciKaresi::pikseller() {
+    // Concurrent first callers wait here for the one read-back; a failure is not retried.
+    std::call_once(piksel_bir_kez_, [&] {
+        ++indirme_sayisi_;
+        pikseller_ = hedefi_indir(*this);
+    });
+    return pikseller_ ? &*pikseller_ : nullptr;
+}
+
+unsigned KodlayiciKaresi::donusum_sayisi() const {
+    std::lock_guard k(nv12_kilidi_);
+    return static_cast<unsigned>(nv12_onbellegi_.size());
+}
+
+std::optional<Nv12Tamponu> KodlayiciKaresi::nv12_al(uint32_t genislik, uint32_t yukseklik) {
+    std::unique_lock k(nv12_kilidi_);
+    if (nv12_kilidi_bozuk_) return std::nullopt;
+    for (const auto& g : nv12_onbellegi_)
+        if (g.genislik == genislik && g.yukseklik == yukseklik) return g.veri;
+    try {
+        const std::vector<uint8_t>* bgra = pikseller();
+        if (!bgra) return std::nullopt;
+        const size_t adim = size_t(genislik_) * 4;
+        const unsigned islemci = mf::islemci_sayisi();
+        std::vector<uint8_t> nv12;
+        // Same size and tall enough: split the rows over workers; otherwise (scaling included)
+        // convert on this thread.
+        if (islemci >= 2 && (genislik & ~1u) == genislik_ && yukseklik >= 64 && (yukseklik & ~1u) == yukseklik_ &&
+            bgra->size() >= size_t(yukseklik_) * adim)
+            nv12 = donustur::bantli_donustur(bgra->data(), genislik_, yukseklik_, islemci);
+        else
+            nv12 = donustur::bgra_nv12(bgra->data(), bgra->size(), genislik_, yukseklik_, adim, genislik, yukseklik);
+        auto veri = std::make_shared<const std::vector<uint8_t>>(std::move(nv12));
+        nv12_onbellegi_.push_back({genislik, yukseklik, veri});
+        return veri;
+    } catch (...) {
+        nv12_kilidi_bozuk_ = true;
+        throw;
+    }
+}
+
+}  // namespace kare

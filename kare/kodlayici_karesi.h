@@ -1,0 +1,88 @@
+// The programme frame of one composition tick, shared by reference counting between the media line
+// (which renders into its GPU target) and every encoder and recorder of that tick. Each consumer
+// asks for NV12 at its own size: the picture is read back at most once and every size converted
+// at most once. Safe to use from several threads.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+namespace kare {
+
+// Shared, read-only NV12 bytes (a consumer may keep them after the frame is gone).
+using Nv12Tamponu = std::shared_ptr<const std::vector<uint8_t>>;
+
+// The GPU side of a frame: the texture the media line renders the programme into. The GPU layer
+// derives from it; dropping it gives the texture back to that layer's pool.
+class GpuHedefi {
+public:
+    virtual ~GpuHedefi() = default;
+    // Reads the rendered picture back as tight BGRA rows (width × 4 bytes each, row 0 the top);
+    // nothing when the read-back fails. Called at most once per frame.
+    virtual std::optional<std::vector<uint8_t>> indir(uint32_t genislik, uint32_t yukseklik) = 0;
+};
+
+class KodlayiciKaresi {
+public:
+    KodlayiciKaresi(uint32_t genislik, uint32_t yukseklik) : genislik_(genislik), yukseklik_(yukseklik) {}
+    KodlayiciKaresi(const KodlayiciKaresi&) = delete;
+    KodlayiciKaresi& operator=(const KodlayiciKaresi&) = delete;
+
+    uint32_t genislik() const { return genislik_; }
+    uint32_t yukseklik() const { return yukseklik_; }
+
+    // NV12 of exactly the requested size (even sizes; see bgra_nv12), converted once per size.
+    // Nothing when the frame has no pixels (read-back failed, no target) or the cache lock broke.
+    std::optional<Nv12Tamponu> nv12_al(uint32_t genislik, uint32_t yukseklik);
+
+    // Fills the pixels directly (a producer that has the picture on the CPU already). False when
+    // they were already filled, by this or by a read-back.
+    bool pikselleri_koy(std::vector<uint8_t> bgra);
+
+    // The target slot. The GPU layer puts its target here and reaches it again under the lock.
+    struct HedefYuvasi {
+        std::mutex kilit;
+        bool bozuk = false;  // a holder failed while holding the lock
+        std::unique_ptr<GpuHedefi> hedef;
+    };
+    HedefYuvasi& hedef_yuvasi() { return hedef_; }
+
+    // How many read-backs and conversions this frame ran (tests and counters).
+    unsigned indirme_sayisi() const { return indirme_sayisi_; }
+    unsigned donusum_sayisi() const;
+
+private:
+    const std::vector<uint8_t>* pikseller();
+
+    const uint32_t genislik_;
+    const uint32_t yukseklik_;
+
+    std::once_flag piksel_bir_kez_;
+    std::optional<std::vector<uint8_t>> pikseller_;
+    unsigned indirme_sayisi_ = 0;
+
+    struct Nv12Girdisi {
+        uint32_t genislik;
+        uint32_t yukseklik;
+        Nv12Tamponu veri;
+    };
+    mutable std::mutex nv12_kilidi_;
+    bool nv12_kilidi_bozuk_ = false;
+    std::vector<Nv12Girdisi> nv12_onbellegi_;
+
+    HedefYuvasi hedef_;
+};
+
+using KodlayiciKaresiPtr = std::shared_ptr<KodlayiciKaresi>;
+
+// A new empty programme frame of the given size: no pixels, no conversions, no GPU target yet.
+KodlayiciKaresiPtr yeni_kodlayici_karesi(uint32_t genislik, uint32_t yukseklik);
+
+// The single read-back of a frame's target: under the slot lock, asks the target for its pixels.
+// Nothing with an empty slot or a broken slot lock.
+std::optional<std::vector<uint8_t>> hedefi_indir(KodlayiciKaresi& kare);
+
+}  // namespace kare

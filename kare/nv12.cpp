@@ -1,0 +1,127 @@
+#include <algorithm>
+#include <cstring>
+
+#include "kare/donustur.h"
+#include "ortak/is_parcacigi.h"
+
+namespace kare::donustur {
+
+namespace {
+
+inline uint8_t luma(const uint8_t* p) {
+    return static_cast<uint8_t>((11966u * p[2] + 40254u * p[1] + 4064u * p[0] + 0x108000u) >> 16);
+}
+
+// Two luma rows and the chroma row between them. `Ayni`: the columns are the identity (no scaling),
+// which lets the compiler read neighbouring pixels directly.
+template <bool Ayni>
+void satir_cifti(const uint8_t* __restrict s0, const uint8_t* __restrict s1, const uint32_t* __restrict cx,
+                 uint32_t W, uint8_t* __restrict y0, uint8_t* __restrict y1, uint8_t* __restrict c) {
+    for (uint32_t i = 0; i < W / 2; ++i) {
+        const size_t a = Ayni ? size_t(8) * i : size_t(cx[2 * i]) * 4;
+        const size_t b = Ayni ? size_t(8) * i + 4 : size_t(cx[2 * i + 1]) * 4;
+        const uint8_t* p00 = s0 + a;
+        const uint8_t* p01 = s0 + b;
+        const uint8_t* p10 = s1 + a;
+        const uint8_t* p11 = s1 + b;
+        y0[2 * i] = luma(p00);
+        y0[2 * i + 1] = luma(p01);
+        y1[2 * i] = luma(p10);
+        y1[2 * i + 1] = luma(p11);
+        const int32_t B = (p00[0] + p01[0] + p10[0] + p11[0]) >> 2;
+        const int32_t G = (p00[1] + p01[1] + p10[1] + p11[1]) >> 2;
+        const int32_t R = (p00[2] + p01[2] + p10[2] + p11[2]) >> 2;
+        c[2 * i] = static_cast<uint8_t>((-6596 * R - 22189 * G + 28785 * B + 0x808000) >> 16);
+        c[2 * i + 1] = static_cast<uint8_t>((28785 * R - 26145 * G - 2640 * B + 0x808000) >> 16);
+    }
+}
+
+}  // namespace
+
+std::vector<uint8_t> bgra_nv12(const uint8_t* bgra, size_t uzunluk, uint32_t sw, uint32_t sh, size_t adim,
+                               uint32_t hedef_genislik, uint32_t hedef_yukseklik) {
+    const uint32_t W = hedef_genislik & ~1u;
+    const uint32_t H = hedef_yukseklik & ~1u;
+    const size_t alan = size_t(W) * H;
+    std::vector<uint8_t> cikti(alan * 3 / 2, 0);
+    if (alan == 0) return cikti;
+    if (!bgra || sw == 0 || sh == 0) return cikti;
+    if (adim < size_t(sw) * 4) return cikti;
+    if (uzunluk < size_t(sh - 1) * adim + size_t(sw) * 4) return cikti;
+
+    uint8_t* Y = cikti.data();
+    uint8_t* C = cikti.data() + alan;
+    const bool ayni_sutun = sw == W;
+    std::vector<uint32_t> cx;
+    if (!ayni_sutun) {
+        cx.resize(W);
+        for (uint32_t x = 0; x < W; ++x) cx[x] = static_cast<uint32_t>(uint64_t(x) * sw / W);
+    }
+    for (uint32_t k = 0; k < H / 2; ++k) {
+        const uint32_t r0 = static_cast<uint32_t>(uint64_t(2 * k) * sh / H);
+        const uint32_t r1 = static_cast<uint32_t>(uint64_t(2 * k + 1) * sh / H);
+        const uint8_t* s0 = bgra + size_t(r0) * adim;
+        const uint8_t* s1 = bgra + size_t(r1) * adim;
+        uint8_t* y0 = Y + size_t(2 * k) * W;
+        uint8_t* c = C + size_t(k) * W;
+        if (ayni_sutun)
+            satir_cifti<true>(s0, s1, nullptr, W, y0, y0 + W, c);
+        else
+            satir_cifti<false>(s0, s1, cx.data(), W, y0, y0 + W, c);
+    }
+    return cikti;
+}
+
+void bant_donustur(const BantIsi& is) {
+    for (uint32_t y = is.ilk; y + 1 < is.son; y += 2) {
+        const uint8_t* s0 = is.kaynak + size_t(y) * is.adim;
+        uint8_t* y0 = is.luma + size_t(y - is.ilk) * is.genislik;
+        uint8_t* c = is.kroma + size_t((y - is.ilk) / 2) * is.genislik;
+        satir_cifti<true>(s0, s0 + is.adim, nullptr, is.genislik, y0, y0 + is.genislik, c);
+    }
+}
+
+std::vector<uint8_t> bantli_donustur(const uint8_t* bgra, uint32_t genislik, uint32_t yukseklik,
+                                     unsigned isci_sayisi) {
+    const uint32_t W = genislik & ~1u;
+    const uint32_t H = yukseklik & ~1u;
+    if (W != genislik || H != yukseklik || H == 0 || isci_sayisi < 2)
+        return bgra_nv12(bgra, size_t(genislik) * 4 * yukseklik, genislik, yukseklik, size_t(genislik) * 4,
+                         genislik, yukseklik);
+    const size_t alan = size_t(W) * H;
+    std::vector<uint8_t> cikti(alan * 3 / 2);
+    const uint32_t n = std::min(isci_sayisi, 8u);
+    const uint32_t q = H / n;
+    const uint32_t b = std::max<uint32_t>((q - q / 2) * 2, 2);
+    std::vector<is_parcacigi::IsParcacigi> isciler;
+    for (uint32_t ilk = 0; ilk < H; ilk += b) {
+        BantIsi is;
+        is.kaynak = bgra;
+        is.adim = size_t(W) * 4;
+        is.genislik = W;
+        is.ilk = ilk;
+        is.son = std::min(ilk + b, H);
+        is.luma = cikti.data() + size_t(ilk) * W;
+        is.kroma = cikti.data() + alan + size_t(ilk / 2) * W;
+        isciler.push_back(is_parcacigi::baslat("nv12-bant", [is] { bant_donustur(is); }));
+    }
+    for (auto& i : isciler) i.katil();
+    return cikti;
+}
+
+std::optional<std::vector<uint8_t>> nv12_sikistir(const uint8_t* luma, size_t luma_uzunluk, size_t luma_adim,
+                                                  const uint8_t* kroma, size_t kroma_uzunluk, size_t kroma_adim,
+                                                  uint32_t w, uint32_t h) {
+    if (!luma || !kroma || w < 1 || h < 1) return std::nullopt;
+    if (kroma_adim < w || luma_adim < w) return std::nullopt;
+    if (luma_uzunluk < w + luma_adim * (h - 1)) return std::nullopt;
+    const uint32_t kh = h / 2;
+    if (h >= 2 ? kroma_uzunluk < w + kroma_adim * (kh - 1) : kroma_uzunluk < w) return std::nullopt;
+    std::vector<uint8_t> cikti(size_t(w) * h + size_t(w) * kh);
+    uint8_t* d = cikti.data();
+    for (uint32_t y = 0; y < h; ++y, d += w) std::memcpy(d, luma + size_t(y) * luma_adim, w);
+    for (uint32_t y = 0; y < kh; ++y, d += w) std::memcpy(d, kroma + size_t(y) * kroma_adim, w);
+    return cikti;
+}
+
+}  // namespace kare::donustur

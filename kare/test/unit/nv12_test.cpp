@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+extern "C" {
+#include <libavutil/buffer.h>
+#include <libavutil/frame.h>
+}
+
+#include "kare/donustur.h"
+#include "kare/mf.h"
+
+namespace {
+
+using kare::donustur::bgra_nv12;
+
+std::vector<uint8_t> duz_renk(uint32_t w, uint32_t h, uint8_t b, uint8_t g, uint8_t r) {
+    std::vector<uint8_t> v(size_t(w) * h * 4);
+    for (size_t i = 0; i < v.size(); i += 4) {
+        v[i] = b;
+        v[i + 1] = g;
+        v[i + 2] = r;
+        v[i + 3] = 255;
+    }
+    return v;
+}
+
+std::vector<uint8_t> gurultu(uint32_t w, uint32_t h, uint32_t tohum) {
+    std::mt19937 u(tohum);
+    std::vector<uint8_t> v(size_t(w) * h * 4);
+    for (auto& x : v) x = static_cast<uint8_t>(u());
+    return v;
+}
+
+TEST(Nv12, RenkDegerleri) {
+    struct Durum {
+        const char* ad;
+        uint8_t b, g, r;
+        uint8_t y, cb, cr;
+    } durumlar[] = {
+        {"beyaz", 255, 255, 255, 235, 128, 128}, {"siyah", 0, 0, 0, 16, 128, 128},
+        {"kirmizi", 0, 0, 255, 63, 102, 240},    {"yesil", 0, 255, 0, 173, 42, 26},
+        {"mavi", 255, 0, 0, 32, 240, 118},
+    };
+    for (const auto& d : durumlar) {
+        auto p = duz_renk(4, 4, d.b, d.g, d.r);
+        auto n = bgra_nv12(p.data(), p.size(), 4, 4, 16, 4, 4);
+        ASSERT_EQ(n.size(), 24u) << d.ad;
+        for (int i = 0; i < 16; ++i) EXPECT_EQ(n[i], d.y) << d.ad;
+        for (int i = 16; i < 24; i += 2) {
+            EXPECT_EQ(n[i], d.cb) << d.ad;
+            EXPECT_EQ(n[i + 1], d.cr) << d.ad;
+        }
+    }
+}
+
+TEST(Nv12, BoyutlarVeGecersizKaynak) {
+    auto p = duz_renk(1281, 4, 255, 255, 255);
+    EXPECT_EQ(bgra_nv12(p.data(), p.size(), 1281, 4, 1281 * 4, 1281, 4).size(), 1280u * 4 * 3 / 2);
+    auto bir = duz_renk(1, 1, 1, 2, 3);
+    EXPECT_TRUE(bgra_nv12(bir.data(), bir.size(), 1, 1, 4, 1, 1).empty());
+    // A pitch below width × 4 and a short buffer give zeros of the target size.
+    auto kisa = bgra_nv12(p.data(), p.size(), 1281, 4, 1281 * 4 - 1, 640, 4);
+    ASSERT_EQ(kisa.size(), 640u * 4 * 3 / 2);
+    for (auto b : kisa) ASSERT_EQ(b, 0);
+    auto eksik = bgra_nv12(p.data(), 1281 * 4 * 3, 1281, 4, 1281 * 4, 640, 4);
+    for (auto b : eksik) ASSERT_EQ(b, 0);
+    // The last row needs only width × 4 bytes.
+    auto son = bgra_nv12(p.data(), 1281 * 4 * 4, 1281, 4, 1281 * 4, 640, 4);
+    EXPECT_EQ(son[0], 235);
+}
+
+TEST(Nv12, OlceklemeAltKomsu) {
+    // Each source pixel carries its own column in blue and its row in green (grey-free luma).
+    const uint32_t sw = 192, sh = 108, W = 128, H = 72;
+    std::vector<uint8_t> p(size_t(sw) * sh * 4);
+    for (uint32_t y = 0; y < sh; ++y)
+        for (uint32_t x = 0; x < sw; ++x) {
+            uint8_t* q = &p[(size_t(y) * sw + x) * 4];
+            q[0] = static_cast<uint8_t>(x);
+            q[1] = static_cast<uint8_t>(y);
+            q[2] = 7;
+        }
+    auto n = bgra_nv12(p.data(), p.size(), sw, sh, sw * 4, W, H);
+    auto tek = [&](uint32_t x, uint32_t y) {
+        auto t = bgra_nv12(&p[(size_t(y) * sw + x) * 4], 4, 1, 1, 4, 2, 2);
+        return t[0];
+    };
+    for (uint32_t y : {0u, 1u, 33u, 71u})
+        for (uint32_t x : {0u, 1u, 5u, 127u}) EXPECT_EQ(n[size_t(y) * W + x], tek(x * 3 / 2, y * 3 / 2)) << x << "," << y;
+}
+
+TEST(Nv12, BantliTekIsParcacigiylaAyni) {
+    for (uint32_t h : {1078u, 1080u, 64u}) {
+        const uint32_t w = 320;
+        auto p = gurultu(w, h, h);
+        auto tek = bgra_nv12(p.data(), p.size(), w, h, size_t(w) * 4, w, h);
+        for (unsigned isci : {2u, 3u, 8u, 16u})
+            EXPECT_EQ(kare::donustur::bantli_donustur(p.data(), w, h, isci), tek) << "h=" << h << " isci=" << isci;
+    }
+}
+
+TEST(Nv12Sikistir, SinirlarVeTekSatir) {
+    std::vector<uint8_t> y(8 * 3, 1), c(8, 2);
+    auto s = kare::donustur::nv12_sikistir(y.data(), y.size(), 8, c.data(), c.size(), 8, 6, 2);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->size(), 6u * 2 + 6u);
+    auto tek = kare::donustur::nv12_sikistir(y.data(), 6, 8, c.data(), 6, 8, 6, 1);
+    ASSERT_TRUE(tek);
+    EXPECT_EQ(tek->size(), 6u);
+    EXPECT_FALSE(kare::donustur::nv12_sikistir(y.data(), 6, 8, c.data(), 5, 8, 6, 1));
+    EXPECT_FALSE(kare::donustur::nv12_sikistir(y.data(), 8 + 5, 8, c.data(), c.size(), 8, 6, 2));
+    EXPECT_FALSE(kare::donustur::nv12_sikistir(y.data(), y.size(), 4, c.data(), c.size(), 8, 6, 2));
+}
+
+// An NV12 frame whose planes have `adim` bytes per row and `yukseklik_p` rows of luma.
+kare::mf::KareTutucu nv12_karesi(int w, int h, int adim, int plane_h, size_t kesik = 0) {
+    kare::mf::KareTutucu k(av_frame_alloc());
+    k->format = AV_PIX_FMT_NV12;
+    k->width = w;
+    k->height = h;
+    size_t boyut = size_t(adim) * plane_h * 3 / 2 - kesik;
+    k->buf[0] = av_buffer_allocz(boyut);
+    for (size_t i = 0; i < boyut; ++i) k->buf[0]->data[i] = static_cast<uint8_t>(i < size_t(adim) * plane_h ? 50 : 200);
+    k->data[0] = k->buf[0]->data;
+    k->data[1] = k->buf[0]->data + size_t(adim) * plane_h;
+    k->linesize[0] = adim;
+    k->linesize[1] = adim;
+    return k;
+}
+
+TEST(OrnektenNv12, IkiBoyutluVeBitisik) {
+    // A padded plane: pitch 2048 and luma padded to 1088 rows.
+    auto k = nv12_karesi(1920, 1080, 2048, 1088);
+    auto n = kare::mf::ornekten_nv12(k.get(), 1920, 1080);
+    ASSERT_TRUE(n);
+    ASSERT_EQ(n->size(), 1920u * 1080 * 3 / 2);
+    EXPECT_EQ((*n)[1920 * 1080 - 1], 50);
+    EXPECT_EQ((*n)[1920 * 1080], 200);
+
+    // A buffer that ends before the last chroma row is complete gives nothing.
+    auto kisa = nv12_karesi(1920, 1080, 2048, 1080, 2048 - 1919);
+    EXPECT_FALSE(kare::mf::ornekten_nv12(kisa.get(), 1920, 1080));
+    auto tam = nv12_karesi(1920, 1080, 2048, 1080, 2048 - 1920);
+    EXPECT_TRUE(kare::mf::ornekten_nv12(tam.get(), 1920, 1080));
+
+    // A negative (bottom-up) pitch gives nothing.
+    auto ters = nv12_karesi(64, 64, 64, 64);
+    ters->data[0] += 63 * 64;
+    ters->linesize[0] = -64;
+    EXPECT_FALSE(kare::mf::ornekten_nv12(ters.get(), 64, 64));
+
+    // A contiguous 1920×1080 buffer laid out as 1920×1088.
+    std::vector<uint8_t> ham(1920 * 1088 * 3 / 2, 10);
+    for (size_t i = 1920 * 1088; i < ham.size(); ++i) ham[i] = 99;
+    auto b = kare::mf::ornekten_nv12(ham.data(), ham.size(), 1920, 1080);
+    ASSERT_TRUE(b);
+    EXPECT_EQ((*b)[1920 * 1080 - 1], 10);
+    EXPECT_EQ((*b)[1920 * 1080], 99);
+    EXPECT_EQ(b->size(), 1920u * 1080 * 3 / 2);
+    EXPECT_FALSE(kare::mf::ornekten_nv12(ham.data(), ham.size() - 1, 1920, 1080));
+}
+
+TEST(OrnektenNv12, Yuv420pAyniKopyadaIcIceGecer) {
+    kare::mf::KareTutucu k(av_frame_alloc());
+    k->format = AV_PIX_FMT_YUV420P;
+    k->width = 8;
+    k->height = 4;
+    ASSERT_EQ(av_frame_get_buffer(k.get(), 0), 0);
+    for (int y = 0; y < 4; ++y) std::fill_n(k->data[0] + y * k->linesize[0], 8, 16);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x) {
+            k->data[1][y * k->linesize[1] + x] = static_cast<uint8_t>(100 + x);
+            k->data[2][y * k->linesize[2] + x] = static_cast<uint8_t>(200 + x);
+        }
+    auto n = kare::mf::ornekten_nv12(k.get(), 8, 4);
+    ASSERT_TRUE(n);
+    ASSERT_EQ(n->size(), 48u);
+    EXPECT_EQ((*n)[32], 100);
+    EXPECT_EQ((*n)[33], 200);
+    EXPECT_EQ((*n)[38], 103);
+    EXPECT_EQ((*n)[39], 203);
+}
+
+}  // namespace
