@@ -1,12 +1,18 @@
-// Sockets and name resolution over POSIX. Errors are sorted into the few kinds the streaming code
-// tells apart.
+// Network names and error kinds shared by the RTMP publisher, the SRT caller, the connection test and
+// the ingest servers: the system resolver, and the one place where the system's resolver and socket
+// error codes are sorted into the kinds the program tells apart. Any thread may call these.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ortak/sonuc.h"
 
 namespace ag {
 
-// The kind of a platform I/O failure.
+// The kinds of an I/O failure that the program tells apart; every other failure is `Diger`.
 enum class IoTuru : uint8_t {
     Bulunamadi,  // the name did not resolve
     Reddedildi,  // connection refused
@@ -15,5 +21,30 @@ enum class IoTuru : uint8_t {
     Kesildi,     // interrupted by a signal
     Diger,
 };
+
+// A socket error number (errno) sorted into its kind.
+IoTuru errno_turu(int hata_no);
+
+// A resolver (getaddrinfo) result code sorted into its kind; `sistem_hatasi` is errno as it stood
+// right after the call, read only for EAI_SYSTEM.
+IoTuru cozumleyici_turu(int eai, int sistem_hatasi);
+
+// One socket address as the system gives it (IPv4 or IPv6), kept as opaque bytes.
+struct SoketAdresi {
+    std::array<uint8_t, 128> bayt{};
+    uint32_t uzunluk = 0;
+    int aile = 0;  // address family
+
+    std::string metin() const;  // "127.0.0.1:1935" or "[::1]:1935", for log lines
+};
+
+enum class Tasima : uint8_t { Tcp, Udp };
+
+// Every address of (host, port) in the resolver's order: any family, no AI_ADDRCONFIG (so loopback
+// works on a machine without a configured address). An empty answer is `Bulunamadi`.
+Sonuc<std::vector<SoketAdresi>, IoTuru> coz(const std::string& sunucu, uint16_t kapi, Tasima tasima);
+
+// A text that reads as an IPv4 or IPv6 address literal.
+bool ip_metni_mi(const std::string& metin);
 
 }  // namespace ag
