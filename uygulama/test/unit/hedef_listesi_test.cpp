@@ -1,0 +1,297 @@
+#include "uygulama/src/hedef_listesi.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "ortak/dosya.h"
+#include "sinama/sinama.h"
+
+namespace {
+
+Hedef srt_hedefi() {
+    Hedef h;
+    h.id = 1;
+    h.ad = "Saha\nkamerası";
+    h.adres = "srt://yayin.example:9000?latency=200";
+    h.protokol = Protokol::Srt;
+    h.dahil = true;
+    h.anahtar_kayitli = true;
+    h.dikey = true;
+    h.oturum = "abc";
+    return h;
+}
+
+TEST(OturumKimligi, BilinenDegerler) {
+    EXPECT_EQ(oturum_kimligi_uret(0, 0, 0), "7iycgpktan");
+    EXPECT_EQ(oturum_kimligi_uret(1700000000000000000ull, 0, 4242), "q654mcoki2");
+    const std::string y = yeni_hedef_listesi().oturum;
+    EXPECT_EQ(y.size(), 10u);
+    EXPECT_EQ(y.find_first_not_of("0123456789abcdefghijklmnopqrstuvwxyz"), std::string::npos);
+}
+
+TEST(KaliteCoz, TamKarsilastirma) {
+    EXPECT_EQ(kalite_coz("720p"), Kalite::P720);
+    EXPECT_EQ(kalite_coz("1080p"), Kalite::P1080);
+    EXPECT_EQ(kalite_coz("1440p"), Kalite::P1440);
+    EXPECT_EQ(kalite_coz("4k"), Kalite::K4);
+    for (const char* k : {"4K", "720P", " 720p", "", "2160p"}) EXPECT_EQ(kalite_coz(k), std::nullopt) << k;
+}
+
+TEST(HedefListesiMetni, SatirlarVeAdKacislari) {
+    HedefListesi bos;
+    bos.oturum = "q654mcoki2";
+    EXPECT_EQ(hedef_listesi_metni(bos), "vavudevi-hedefleri\t1\noturum\tq654mcoki2\nsonraki\t1\n");
+
+    HedefListesi l;
+    l.oturum = "abc";
+    l.sonraki = 2;
+    l.hedefler.push_back(srt_hedefi());
+    EXPECT_EQ(hedef_listesi_metni(l),
+              "vavudevi-hedefleri\t1\noturum\tabc\nsonraki\t2\n"
+              "hedef\t1\tsrt\t1\t1\tsrt://yayin.example:9000?latency=200\tSaha kamerası\n"
+              "dikey\t1\n");
+
+    Hedef r;
+    r.id = 4;
+    r.ad = "a\r\nb\tc";
+    r.adres = "rtmp://h/live/0123456789?x=abcdefghij";
+    r.kalite = Kalite::P720;
+    r.parola_kayitli = true;
+    r.dahil = false;
+    l.hedefler.push_back(r);
+    l.sonraki = 5;
+    const std::string m = hedef_listesi_metni(l);
+    EXPECT_NE(m.find("hedef\t4\trtmp\t0\t0\trtmp://h/live/…?x=…\ta  b\tc\n"), std::string::npos) << m;
+    EXPECT_NE(m.find("kalite\t4\t720p\ndikey\t1\nparola\t4\n"), std::string::npos) << m;
+}
+
+TEST(HedefListesiniCoz, YazilaniGeriOkur) {
+    HedefListesi l;
+    l.oturum = "abc";
+    l.sonraki = 9;
+    l.hedefler.push_back(srt_hedefi());
+    l.hedefler[0].ad = "ad\tsekmeli";
+    Hedef r;
+    r.id = 7;
+    r.ad = "İkinci";
+    r.adres = "rtmps://h/app";
+    r.protokol = Protokol::Rtmps;
+    r.kalite = Kalite::K4;
+    r.parola_kayitli = true;
+    r.oturum = "abc";
+    l.hedefler.push_back(r);
+    auto c = hedef_listesini_coz(hedef_listesi_metni(l));
+    ASSERT_TRUE(c.tamam()) << c.hata().sebep;
+    EXPECT_EQ(*c, l);
+}
+
+TEST(HedefListesiniCoz, KabulEdilenBicimler) {
+    const std::string temel = "oturum\tabc\nsonraki\t3\nhedef\t1\trtmp\t1\t1\trtmp://h/a\tBir\n";
+    struct Durum {
+        std::string ad, metin;
+    };
+    const Durum durumlar[] = {
+        {"eski baslik", "vesk-hedefleri\t1\n" + temel},
+        {"baslikta fazla alan", "vavudevi-hedefleri\t1\tne\n" + temel},
+        {"CRLF", "vavudevi-hedefleri\t1\r\noturum\tabc\r\nsonraki\t3\r\nhedef\t1\trtmp\t1\t1\trtmp://h/a\tBir\r\n"},
+        {"bos satir", "vavudevi-hedefleri\t1\n\n  \t \n" + temel + "\n"},
+        {"son satir LF'siz", "vavudevi-hedefleri\t1\noturum\tabc\nsonraki\t3\nhedef\t1\trtmp\t1\t1\trtmp://h/a\tBir"},
+        {"arti isaretli kimlik", "vavudevi-hedefleri\t1\noturum\tabc\nsonraki\t+3\nhedef\t+1\trtmp\t1\t1\trtmp://h/a\tBir\n"},
+        {"satirlar karisik", "vavudevi-hedefleri\t1\nhedef\t1\trtmp\t1\t1\trtmp://h/a\tBir\nsonraki\t3\noturum\tabc\n"},
+    };
+    for (const auto& d : durumlar) {
+        auto c = hedef_listesini_coz(d.metin);
+        ASSERT_TRUE(c.tamam()) << d.ad << ": " << c.hata().sebep;
+        ASSERT_EQ(c->hedefler.size(), 1u) << d.ad;
+        EXPECT_EQ(c->hedefler[0].ad, "Bir") << d.ad;
+        EXPECT_EQ(c->hedefler[0].adres, "rtmp://h/a") << d.ad;
+        EXPECT_EQ(c->hedefler[0].oturum, "abc") << d.ad;
+        EXPECT_EQ(c->sonraki, 3u) << d.ad;
+    }
+}
+
+TEST(HedefListesiniCoz, AlanlarinAnlami) {
+    auto c = hedef_listesini_coz(
+        "vavudevi-hedefleri\t1\noturum\tilk\noturum\tson\nsonraki\t10\n"
+        "hedef\t1\tsrt\ttrue\t0\tsrt://h:1\tA\n"
+        "hedef\t2\trtmps\t1\t1\trtmps://h/…\tB\tve\tdaha\n"
+        "kalite\t2\t720p\nkalite\t2\t1080p\ndikey\t1\nparola\t1\n");
+    ASSERT_TRUE(c.tamam()) << c.hata().sebep;
+    EXPECT_EQ(c->oturum, "son");
+    const auto& a = c->hedefler[0];
+    const auto& b = c->hedefler[1];
+    EXPECT_FALSE(a.dahil);
+    EXPECT_FALSE(a.anahtar_kayitli);
+    EXPECT_TRUE(a.dikey);
+    EXPECT_TRUE(a.parola_kayitli);
+    EXPECT_EQ(a.kalite, Kalite::Yok);
+    EXPECT_TRUE(b.dahil);
+    EXPECT_EQ(b.kalite, Kalite::P1080);
+    EXPECT_EQ(b.ad, "B\tve\tdaha");
+    EXPECT_EQ(b.adres, "rtmps://h/…");
+}
+
+TEST(HedefListesiniCoz, TumDosyayiReddeden) {
+    const std::string b = "vavudevi-hedefleri\t1\n";
+    const std::string os = "oturum\tabc\nsonraki\t5\n";
+    const std::string h1 = "hedef\t1\trtmp\t1\t1\trtmp://h/a\tBir\n";
+    struct Durum {
+        std::string ad, metin;
+        size_t satir;
+    };
+    const Durum durumlar[] = {
+        {"bos dosya", "", 1},
+        {"baslik surumu 2", "vavudevi-hedefleri\t2\n" + os, 1},
+        {"baslik surumsuz", "vavudevi-hedefleri\n" + os, 1},
+        {"baska baslik", "vavudevi-yayin\t1\n" + os, 1},
+        {"bilinmeyen anahtar", b + os + "renk\t1\n", 4},
+        {"4K", b + os + h1 + "kalite\t1\t4K\n", 5},
+        {"olmayan dikey", b + os + h1 + "dikey\t2\n", 5},
+        {"olmayan parola", b + os + h1 + "parola\t3\n", 5},
+        {"olmayan kalite", b + os + h1 + "kalite\t3\t720p\n", 5},
+        {"kimlik sonrakine esit", b + "oturum\tabc\nsonraki\t5\nhedef\t5\trtmp\t1\t1\trtmp://h/a\tBir\n", 0},
+        {"sonraki yok", b + "oturum\tabc\n" + h1, 0},
+        {"oturum yok", b + "sonraki\t5\n" + h1, 0},
+        {"oturum bos", b + "oturum\t\nsonraki\t5\n", 2},
+        {"eksik alan", b + os + "hedef\t1\trtmp\t1\t1\trtmp://h/a\n", 4},
+        {"bos ad", b + os + "hedef\t1\trtmp\t1\t1\trtmp://h/a\t  \n", 4},
+        {"bos adres", b + os + "hedef\t1\trtmp\t1\t1\t \tBir\n", 4},
+        {"buyuk protokol", b + os + "hedef\t1\tRTMP\t1\t1\trtmp://h/a\tBir\n", 4},
+        {"kimlik bosluklu", b + os + "hedef\t 1\trtmp\t1\t1\trtmp://h/a\tBir\n", 4},
+        {"kimlik tasar", b + os + "hedef\t4294967296\trtmp\t1\t1\trtmp://h/a\tBir\n", 4},
+        {"sonraki sayi degil", b + "oturum\tabc\nsonraki\tbes\n", 3},
+        {"gecersiz utf8", b + os + "hedef\t1\trtmp\t1\t1\trtmp://h/a\tB\xff\n", 0},
+    };
+    for (const auto& d : durumlar) {
+        auto c = hedef_listesini_coz(d.metin);
+        ASSERT_FALSE(c.tamam()) << d.ad;
+        EXPECT_EQ(c.hata().satir, d.satir) << d.ad << ": " << c.hata().sebep;
+    }
+}
+
+TEST(HedefleriOku, ReddedilenDosyaKenaraKonur) {
+    sinama::GeciciKlasor k;
+    const auto yol = k.yol() / "hedefler.tsv";
+    {
+        std::ofstream f(yol);
+        f << "vavudevi-hedefleri\t1\noturum\tabc\nsonraki\t5\nhedef\t1\trtmp\t1\t1\trtmp://h/a\tBir\nkalite\t1\t4K\n";
+    }
+    auto o = hedefleri_oku(k.yol());
+    EXPECT_TRUE(o.liste.hedefler.empty());
+    EXPECT_EQ(o.liste.sonraki, 1u);
+    EXPECT_EQ(o.liste.oturum.size(), 10u);
+    EXPECT_NE(o.liste.oturum, "abc");
+    ASSERT_TRUE(o.bildirim.has_value());
+    EXPECT_NE(o.bildirim->find("satır 5"), std::string::npos) << *o.bildirim;
+    EXPECT_FALSE(std::filesystem::exists(yol));
+    int kenardakiler = 0;
+    for (const auto& g : std::filesystem::directory_iterator(k.yol())) {
+        EXPECT_TRUE(g.path().filename().string().starts_with("hedefler.tsv.bozuk-")) << g.path();
+        auto icerik = dosya::oku(g.path());
+        ASSERT_TRUE(icerik.tamam());
+        EXPECT_NE(icerik->find("kalite\t1\t4K"), std::string::npos);
+        ++kenardakiler;
+    }
+    EXPECT_EQ(kenardakiler, 1);
+}
+
+TEST(HedefleriOku, DosyaYoksaYeniListeSessizce) {
+    sinama::GeciciKlasor k;
+    auto o = hedefleri_oku(k.yol());
+    EXPECT_TRUE(o.liste.hedefler.empty());
+    EXPECT_EQ(o.liste.sonraki, 1u);
+    EXPECT_FALSE(o.bildirim.has_value());
+    auto yok = hedefleri_oku(std::nullopt);
+    EXPECT_FALSE(yok.bildirim.has_value());
+}
+
+TEST(HedefleriKaydet, KaydedipGeriOkur) {
+    sinama::GeciciKlasor k;
+    HedefListesi l;
+    l.oturum = "abc";
+    l.sonraki = 2;
+    l.hedefler.push_back(srt_hedefi());
+    l.hedefler[0].adres = "srt://h:9000/0123456789";
+    const auto klasor = k.yol() / "alt" / "Vavudevi";
+    ASSERT_TRUE(hedefleri_kaydet(l, klasor).tamam());
+    auto o = hedefleri_oku(klasor);
+    EXPECT_FALSE(o.bildirim.has_value());
+    ASSERT_EQ(o.liste.hedefler.size(), 1u);
+    EXPECT_EQ(o.liste.hedefler[0].adres, "srt://h:9000/…");
+    EXPECT_EQ(o.liste.hedefler[0].ad, "Saha kamerası");
+    EXPECT_EQ(std::filesystem::status(klasor / "hedefler.tsv").permissions() & std::filesystem::perms::others_read,
+              std::filesystem::perms::none);
+    EXPECT_FALSE(hedefleri_kaydet(l, std::nullopt).tamam());
+    EXPECT_EQ(hedefleri_kaydet(l, std::nullopt).hata(), "ev dizini okunamadı");
+}
+
+TEST(HedefiSil, KayitGirislerVeKaydetme) {
+    HedefListesi l;
+    l.oturum = "abc";
+    l.sonraki = 4;
+    for (uint32_t id : {1u, 2u, 3u}) {
+        Hedef h = srt_hedefi();
+        h.id = id;
+        h.ad = "H" + std::to_string(id);
+        l.hedefler.push_back(h);
+    }
+    std::vector<std::string> silinen;
+    int kayit = 0;
+    auto s = hedefi_sil(
+        l, 2,
+        [&](const std::string& g) -> Sonuc<void, std::string> {
+            silinen.push_back(g);
+            if (g.ends_with("-parola")) return hata(std::string("kilitli"));
+            return {};
+        },
+        [&](const HedefListesi& k) -> Sonuc<void, std::string> {
+            ++kayit;
+            EXPECT_EQ(k.hedefler.size(), 2u);
+            return {};
+        });
+    EXPECT_TRUE(s.bulundu);
+    EXPECT_EQ(silinen, (std::vector<std::string>{"hedef-abc-2", "hedef-abc-2-parola"}));
+    EXPECT_EQ(kayit, 1);
+    ASSERT_EQ(l.hedefler.size(), 2u);
+    EXPECT_EQ(l.hedefler[0].id, 1u);
+    EXPECT_EQ(l.hedefler[1].id, 3u);
+    EXPECT_EQ(l.sonraki, 4u);
+    EXPECT_FALSE(s.anahtar_hatasi);
+    EXPECT_EQ(s.parola_hatasi, "kilitli");
+    EXPECT_EQ(hedef_silme_uyarisi(s),
+              "«H2» silindi ama SRT parolası Anahtar Zinciri'nde KALDI — silinemedi: kilitli. Elle silmek için "
+              "Anahtar Zinciri'nde şu kaydı ara: \"hedef-abc-2-parola\".");
+
+    auto yok = hedefi_sil(
+        l, 9, [](const std::string&) -> Sonuc<void, std::string> { ADD_FAILURE(); return {}; },
+        [](const HedefListesi&) -> Sonuc<void, std::string> { ADD_FAILURE(); return {}; });
+    EXPECT_FALSE(yok.bulundu);
+    EXPECT_EQ(hedef_silme_uyarisi(yok), std::nullopt);
+}
+
+TEST(SirAlaniniAl, BosBoslukluVeKapali) {
+    SirAlani bos{"   ", std::nullopt, 3};
+    auto a = sir_alanini_al(bos);
+    EXPECT_EQ(a.tur, SirAlimi::Tur::Bos);
+    EXPECT_EQ(bos.metin, "");
+    EXPECT_EQ(bos.acik_hedef, 3u);
+    EXPECT_EQ(bos.mesaj, "Yayın anahtarı boş.");
+
+    SirAlani dolu{" gizli ", std::string("eski"), 3};
+    auto b = sir_alanini_al(dolu);
+    EXPECT_EQ(b.tur, SirAlimi::Tur::Alindi);
+    EXPECT_EQ(b.metin, " gizli ");
+    EXPECT_EQ(b.hedef, 3u);
+    EXPECT_EQ(dolu.metin, "");
+    EXPECT_FALSE(dolu.acik_hedef);
+    EXPECT_FALSE(dolu.mesaj);
+
+    SirAlani kapali{"yazi", std::string("m"), std::nullopt};
+    auto c = sir_alanini_al(kapali);
+    EXPECT_EQ(c.tur, SirAlimi::Tur::Yok);
+    EXPECT_EQ(kapali.metin, "yazi");
+    EXPECT_EQ(kapali.mesaj, "m");
+}
+
+}  // namespace
