@@ -139,6 +139,8 @@ std::string_view protokol_adi(Protokol p) {
     return "rtmp";
 }
 
+bool bos_mu(std::string_view metin) { return kirp(metin).empty(); }
+
 std::string yuzde_coz(std::string_view metin) {
     std::string r;
     r.reserve(metin.size());

@@ -10,9 +10,7 @@
 #include <vector>
 
 #include "ortak/sonuc.h"
-
-// The protocol of a destination; the value is stored in the destinations file by its name.
-enum class Protokol : uint8_t { Rtmp = 0, Rtmps = 1, Srt = 2 };
+#include "yayin/adres.h"  // Protokol
 
 // Why a typed address was refused; `veri` is {bulunan} for `TaninmayanProtokol` and {parametre} for
 // `SorgudaSir`, empty otherwise.
@@ -80,6 +78,9 @@ std::vector<SorguAdi> sorgu_adlari(std::string_view kalan);
 // The form of a parameter name that is compared with the secret words: percent-decoded, "-" and "_"
 // removed, lower-cased by the Unicode mapping.
 std::string parametre_adi_duzle(std::string_view ad);
+
+// True when the text is empty after removing Unicode white space at both ends.
+bool bos_mu(std::string_view metin);
 
 // Percent escapes decoded, each one into the single character U+0000..U+00FF of its code.
 std::string yuzde_coz(std::string_view metin);

@@ -3,7 +3,6 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
 #include "ortak/ceviri.h"
@@ -26,17 +25,6 @@ bool gecerli_utf8(std::string_view s) {
     return true;
 }
 
-// Blank after removing Unicode white space (the text is valid UTF-8 here).
-bool bos_mu(std::string_view s) {
-    const auto* p = reinterpret_cast<const uint8_t*>(s.data());
-    const int32_t n = static_cast<int32_t>(s.size());
-    for (int32_t i = 0; i < n;) {
-        UChar32 c;
-        U8_NEXT(p, i, n, c);
-        if (c < 0 || !u_hasBinaryProperty(c, UCHAR_WHITE_SPACE)) return false;
-    }
-    return true;
-}
 
 // One or more ASCII digits, optionally after one "+", fitting in 32 bits.
 std::optional<uint32_t> onluk_u32(std::string_view s) {
@@ -166,7 +154,7 @@ Sonuc<HedefListesi, HedefDosyasiHatasi> hedef_listesini_coz(std::string_view met
 
     for (size_t i = 1; i < satirlar.size(); ++i) {
         const size_t no = i + 1;
-        if (bos_mu(satirlar[i])) continue;
+        if (hedef::bos_mu(satirlar[i])) continue;
         const auto a = alanlara_bol(satirlar[i], 7);
         const std::string_view anahtar = a[0];
         if (anahtar == "hedef") {
@@ -175,8 +163,8 @@ Sonuc<HedefListesi, HedefDosyasiHatasi> hedef_listesini_coz(std::string_view met
             if (!id) return red(no, "hedef kimliği sayı değil");
             auto protokol = hedef::protokol_coz(a[2]);
             if (!protokol) return red(no, "protokol tanınmadı");
-            if (bos_mu(a[5])) return red(no, "adres boş");
-            if (bos_mu(a[6])) return red(no, "ad boş");
+            if (hedef::bos_mu(a[5])) return red(no, "adres boş");
+            if (hedef::bos_mu(a[6])) return red(no, "ad boş");
             Hedef h;
             h.id = *id;
             h.protokol = *protokol;
@@ -313,7 +301,7 @@ SirAlimi sir_alanini_al(SirAlani& alan) {
     if (!alan.acik_hedef) return {};
     std::string metin = std::move(alan.metin);
     alan.metin.clear();
-    if (bos_mu(metin)) {
+    if (hedef::bos_mu(metin)) {
         alan.mesaj = std::string(ceviri::t("Yayın anahtarı boş."));
         return {SirAlimi::Tur::Bos, {}, 0};
     }
