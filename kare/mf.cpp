@@ -58,18 +58,26 @@ std::string_view kirp(std::string_view s) {
 
 Sonuc<void, std::string> baslangici_yap() {
     av_log_set_callback(ffmpeg_gunlugu);
-    std::vector<std::string> eksik;
-    if (!avcodec_find_encoder_by_name("libx264")) eksik.push_back(ceviri::t("libx264 (H.264 kodlayıcısı)").data());
-    if (!avcodec_find_encoder_by_name("aac")) eksik.push_back(ceviri::t("aac (AAC kodlayıcısı)").data());
-    if (!avcodec_find_decoder(AV_CODEC_ID_H264)) eksik.push_back(ceviri::t("h264 (H.264 çözücüsü)").data());
-    if (!avcodec_find_decoder(AV_CODEC_ID_AAC)) eksik.push_back(ceviri::t("aac (AAC çözücüsü)").data());
+    const auto& eksik = eksik_kodekler();
     if (eksik.empty()) return {};
     std::string liste;
-    for (const auto& e : eksik) liste += (liste.empty() ? "" : ", ") + e;
+    for (const auto& e : eksik) liste += (liste.empty() ? "" : ", ") + std::string(ceviri::t(e));
     return hata(ceviri::t_doldur("FFmpeg'de gerekli kodek yok: {liste}", {{"liste", liste}}));
 }
 
 }  // namespace
+
+const std::vector<std::string>& eksik_kodekler() {
+    static const std::vector<std::string> eksik = [] {
+        std::vector<std::string> e;
+        if (!avcodec_find_encoder_by_name("libx264")) e.emplace_back("libx264 (H.264 kodlayıcısı)");
+        if (!avcodec_find_encoder_by_name("aac")) e.emplace_back("aac (AAC kodlayıcısı)");
+        if (!avcodec_find_decoder(AV_CODEC_ID_AAC)) e.emplace_back("aac (AAC çözücüsü)");
+        if (!avcodec_find_decoder(AV_CODEC_ID_H264)) e.emplace_back("h264 (H.264 çözücüsü)");
+        return e;
+    }();
+    return eksik;
+}
 
 Sonuc<void, std::string> baslat() {
     static const Sonuc<void, std::string> sonuc = baslangici_yap();

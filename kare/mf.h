@@ -37,6 +37,11 @@ using TamponTutucu = std::unique_ptr<AVBufferRef, TamponSilici>;
 // returns the stored result; the check is never repeated.
 Sonuc<void, std::string> baslat();
 
+// The codecs libavcodec lacks, in the order the start-up checks them: the libx264 encoder, the "aac"
+// encoder, the AAC decoder, the H.264 decoder (untranslated names). Empty when all are there. The
+// program's entry refuses to start (exit code 2) on the first one.
+const std::vector<std::string>& eksik_kodekler();
+
 // "context (0xCCCCCCCC: message)": the code is the AVERROR as an unsigned 32-bit number in eight
 // upper-case hex digits; the message is av_strerror's, trimmed; a blank one leaves ": message" out.
 std::string hata_metni(std::string_view baglam, int averror);

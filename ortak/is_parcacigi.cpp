@@ -62,6 +62,7 @@ struct IsParcacigi::Ic {
     }
 };
 
+IsParcacigi::IsParcacigi() = default;
 IsParcacigi::IsParcacigi(IsParcacigi&&) noexcept = default;
 
 IsParcacigi& IsParcacigi::operator=(IsParcacigi&& o) noexcept {

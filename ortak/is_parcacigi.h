@@ -25,7 +25,7 @@ void hatayi_bildir(std::string_view ad, std::exception_ptr hata);
 
 class IsParcacigi {
 public:
-    IsParcacigi() = default;
+    IsParcacigi();
     IsParcacigi(IsParcacigi&&) noexcept;
     IsParcacigi& operator=(IsParcacigi&&) noexcept;
     IsParcacigi(const IsParcacigi&) = delete;

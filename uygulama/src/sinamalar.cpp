@@ -1,0 +1,23 @@
+#include "uygulama/src/sinamalar.h"
+
+#include <cstdio>
+#include <string>
+
+#include "ortak/ceviri.h"
+
+int sinamalari_calistir(const SinamaAyarlari&) {
+    std::string satir = std::string(ceviri::t("kayıt ve yayın sınamaları bu derlemede yok")) + "\n";
+    std::fputs(satir.c_str(), stderr);
+    return 1;
+}
+
+int baglanti_sinamasi_calistir(std::string_view adres) {
+    if (adres.empty()) {
+        std::string satir = "HATA: " + std::string(ceviri::t("--baglanti-sinamasi= geçerli bir rtmp:// adresi değil")) + "\n";
+        std::fputs(satir.c_str(), stderr);
+        return 3;
+    }
+    std::printf("BAGLANTI_SINAMASI hata=%s\n", std::string(ceviri::t("bağlantı sınaması bu derlemede yok")).c_str());
+    std::fflush(stdout);
+    return 1;
+}

@@ -1,0 +1,101 @@
+// The program's entry seen from outside: modes, exit codes and the exact texts on standard error.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "sinama/sinama.h"
+
+namespace {
+
+struct Calisma {
+    sinama::CocukSonucu sonuc;
+    std::string gunluk;  // the whole log file, empty when none was written
+    bool gunluk_klasoru_var = false;
+};
+
+// Runs the program with its folders inside a private temporary folder.
+Calisma calistir(const std::vector<std::string>& argumanlar, bool calisma_klasoru = true) {
+    sinama::GeciciKlasor k;
+    std::vector<std::string> argv{sinama::program_yolu()};
+    argv.insert(argv.end(), argumanlar.begin(), argumanlar.end());
+    std::map<std::string, std::optional<std::string>> ortam{
+        {"XDG_STATE_HOME", k.yol().string()},
+        {"XDG_DATA_HOME", (k / "veri").string()},
+        {"HOME", (k / "ev").string()},
+        {"XDG_RUNTIME_DIR", calisma_klasoru ? std::optional<std::string>(k.yol().string()) : std::nullopt},
+        {"DISPLAY", std::nullopt},
+        {"WAYLAND_DISPLAY", std::nullopt},
+    };
+    Calisma c;
+    c.sonuc = sinama::calistir(argv, ortam, 60);
+    auto klasor = k / "Vavudevi";
+    c.gunluk_klasoru_var = std::filesystem::exists(klasor);
+    std::ifstream f(klasor / "Logs" / "vavudevi.log");
+    std::stringstream ss;
+    ss << f.rdbuf();
+    c.gunluk = ss.str();
+    return c;
+}
+
+struct RetDurumu {
+    std::vector<std::string> argumanlar;
+    std::string hata;
+};
+
+TEST(Giris, RedlerUcIleBiterVeGunlukYazmaz) {
+    const std::vector<RetDurumu> durumlar = {
+        {{"--kamera"}, "HATA: --sure, --kamera, --kalite ve --ses-tonu yalnız bir sınama bayrağıyla kullanılır\n"},
+        {{"--kart-yokla", "5", "x"}, "HATA: tanınmayan bayrak: --kart-yokla\n"},
+        {{"--kart-yokla", "-12", "0"}, "HATA: tanınmayan bayrak: --kart-yokla\n"},
+        {{"--baglanti-sinamasi="}, "HATA: --baglanti-sinamasi= geçerli bir rtmp:// adresi değil\n"},
+        {{"--baglanti-sinamasi=rtmp://127.0.0.1/a/k", "--kamera"}, "HATA: tanınmayan bayrak: --baglanti-sinamasi=rtmp://127.0.0.1/a/k\n"},
+        {{"--kayit-sinamasi=k.mp4", "--ses-kazanc=13", "--ses-tonu"}, "HATA: --ses-kazanc= −60…12 arası tam sayı (dB) olmalı: 13\n"},
+        {{"--kayit-sinamasi=k.mp4", "--sure=601"}, "HATA: --sure= 1–600 arası tam sayı olmalı: 601\n"},
+        {{"--kayit-sinamasi=k.mp4", "--video=v", "--renk=1,2"}, "HATA: --renk=1,2: üç yüzde bekleniyor (parlaklık,kontrast,doygunluk; her biri ±50)\n"},
+        {{"\xff\xfe"}, "HATA: tanınmayan bayrak: \xff\xfe\n"},
+    };
+    for (const auto& d : durumlar) {
+        auto c = calistir(d.argumanlar);
+        EXPECT_EQ(c.sonuc.cikis_kodu, 3) << d.hata;
+        EXPECT_EQ(c.sonuc.hata, d.hata);
+        EXPECT_EQ(c.sonuc.cikti, "");
+        EXPECT_EQ(c.gunluk, "") << d.hata;
+    }
+}
+
+TEST(Giris, KartDenemeCocuguSifirlaBiterGunlukYazmaz) {
+    for (auto ikinci : {"+12", "12", "0"}) {
+        auto c = calistir({"--kart-yokla", ikinci, "0"});
+        EXPECT_EQ(c.sonuc.cikis_kodu, 0) << ikinci;
+        EXPECT_EQ(c.sonuc.hata, "");
+        EXPECT_FALSE(c.gunluk_klasoru_var) << ikinci;
+    }
+}
+
+TEST(Giris, BaglantiSinamasiAdresiUlasilmadi) {
+    auto c = calistir({"--baglanti-sinamasi=rtmp://127.0.0.1:1/a/k"});
+    EXPECT_EQ(c.sonuc.cikis_kodu, 1);
+    EXPECT_EQ(c.sonuc.cikti.rfind("BAGLANTI_SINAMASI hata=", 0), 0u) << c.sonuc.cikti;
+    EXPECT_EQ(c.gunluk, "");
+}
+
+TEST(Giris, SinamaCalistiricisiBirIleBiter) {
+    auto c = calistir({"--kayit-sinamasi=k.mp4", "--sure=1"});
+    EXPECT_EQ(c.sonuc.cikis_kodu, 1);
+    EXPECT_NE(c.sonuc.hata, "");
+    EXPECT_EQ(c.gunluk, "");
+}
+
+TEST(Giris, IkiliDosyaSertlestirilmis) {
+    SINAMA_ARAC_GEREKLI("readelf");
+    auto d = sinama::calistir({"readelf", "-d", "-l", "-W", sinama::program_yolu()});
+    ASSERT_EQ(d.cikis_kodu, 0);
+    EXPECT_NE(d.cikti.find("BIND_NOW"), std::string::npos);
+    EXPECT_NE(d.cikti.find("GNU_RELRO"), std::string::npos);
+    EXPECT_NE(d.cikti.find("PIE"), std::string::npos);
+    EXPECT_EQ(d.cikti.find("RUNPATH"), std::string::npos);
+    EXPECT_EQ(d.cikti.find("RPATH"), std::string::npos);
+}
+
+}  // namespace
