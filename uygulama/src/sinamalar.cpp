@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ortak/ceviri.h"
+#include "yayin/adres.h"
 
 int sinamalari_calistir(const SinamaAyarlari&) {
     std::string satir = std::string(ceviri::t("kayıt ve yayın sınamaları bu derlemede yok")) + "\n";
@@ -12,11 +13,12 @@ int sinamalari_calistir(const SinamaAyarlari&) {
 }
 
 int baglanti_sinamasi_calistir(std::string_view adres) {
-    if (adres.empty()) {
+    if (!yayin_adresini_coz(adres)) {
         std::string satir = "HATA: " + std::string(ceviri::t("--baglanti-sinamasi= geçerli bir rtmp:// adresi değil")) + "\n";
         std::fputs(satir.c_str(), stderr);
         return 3;
     }
+    // The probe comes with the RTMP client; until then no destination counts as reached.
     std::printf("BAGLANTI_SINAMASI hata=%s\n", std::string(ceviri::t("bağlantı sınaması bu derlemede yok")).c_str());
     std::fflush(stdout);
     return 1;

@@ -49,6 +49,7 @@ TEST(Giris, RedlerUcIleBiterVeGunlukYazmaz) {
         {{"--kart-yokla", "5", "x"}, "HATA: tanınmayan bayrak: --kart-yokla\n"},
         {{"--kart-yokla", "-12", "0"}, "HATA: tanınmayan bayrak: --kart-yokla\n"},
         {{"--baglanti-sinamasi="}, "HATA: --baglanti-sinamasi= geçerli bir rtmp:// adresi değil\n"},
+        {{"--baglanti-sinamasi=http://ornek/a"}, "HATA: --baglanti-sinamasi= geçerli bir rtmp:// adresi değil\n"},
         {{"--baglanti-sinamasi=rtmp://127.0.0.1/a/k", "--kamera"}, "HATA: tanınmayan bayrak: --baglanti-sinamasi=rtmp://127.0.0.1/a/k\n"},
         {{"--kayit-sinamasi=k.mp4", "--ses-kazanc=13", "--ses-tonu"}, "HATA: --ses-kazanc= −60…12 arası tam sayı (dB) olmalı: 13\n"},
         {{"--kayit-sinamasi=k.mp4", "--sure=601"}, "HATA: --sure= 1–600 arası tam sayı olmalı: 601\n"},
