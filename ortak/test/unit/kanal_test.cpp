@@ -73,7 +73,6 @@ TEST(Kanal, BulusmaAliciAlanaKadarBekler) {
         ASSERT_TRUE(g.gonder(7).tamam());
         dondu = true;
     });
-    EXPECT_FALSE(a.dene_al().has_value() && false);
     EXPECT_EQ(a.al().value_or(0), 7);
     t.katil();
     EXPECT_TRUE(dondu);
