@@ -1,6 +1,7 @@
 #include "ortak/is_parcacigi.h"
 
 #include <pthread.h>
+#include <signal.h>
 
 #include <cstdio>
 #include <cstring>
@@ -10,6 +11,26 @@ namespace is_parcacigi {
 namespace {
 
 constexpr size_t kYigin = 2 * 1024 * 1024;
+constexpr size_t kSinyalYigini = 64 * 1024;
+
+// A stack of its own for the fatal-signal handler, so that a thread whose stack overflowed can still
+// have its crash logged. Removed before the memory goes.
+struct SinyalYigini {
+    std::unique_ptr<char[]> bellek{new char[kSinyalYigini]};
+    bool kuruldu = false;
+    SinyalYigini() {
+        stack_t y{};
+        y.ss_sp = bellek.get();
+        y.ss_size = kSinyalYigini;
+        kuruldu = sigaltstack(&y, nullptr) == 0;
+    }
+    ~SinyalYigini() {
+        if (!kuruldu) return;
+        stack_t y{};
+        y.ss_flags = SS_DISABLE;
+        sigaltstack(&y, nullptr);
+    }
+};
 
 void stderr_kancasi(std::string_view ad, std::exception_ptr hata) {
     std::string metin = "(metinsiz panik)";
@@ -50,6 +71,7 @@ struct IsParcacigi::Ic {
     static void* calistir(void* p) {
         auto* ic = static_cast<Ic*>(p);
         pthread_setname_np(pthread_self(), ic->ad.substr(0, 15).c_str());
+        SinyalYigini yedek_yigin;
         try {
             ic->govde();
         } catch (...) {
