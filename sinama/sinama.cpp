@@ -31,6 +31,26 @@ GeciciKlasor::~GeciciKlasor() {
     std::filesystem::remove_all(yol_, e);
 }
 
+OrtamDegistir::OrtamDegistir(const std::map<std::string, std::optional<std::string>>& degerler) {
+    for (const auto& [ad, deger] : degerler) {
+        const char* e = std::getenv(ad.c_str());
+        eski_[ad] = e ? std::optional<std::string>(e) : std::nullopt;
+        if (deger)
+            ::setenv(ad.c_str(), deger->c_str(), 1);
+        else
+            ::unsetenv(ad.c_str());
+    }
+}
+
+OrtamDegistir::~OrtamDegistir() {
+    for (const auto& [ad, deger] : eski_) {
+        if (deger)
+            ::setenv(ad.c_str(), deger->c_str(), 1);
+        else
+            ::unsetenv(ad.c_str());
+    }
+}
+
 int bos_kapi(bool udp) {
     int s = ::socket(AF_INET, (udp ? SOCK_DGRAM : SOCK_STREAM) | SOCK_CLOEXEC, 0);
     sockaddr_in a{};

@@ -24,6 +24,19 @@ private:
     std::filesystem::path yol_;
 };
 
+// Sets (or with nullopt removes) environment variables for the life of the object, then puts the
+// old values back. For single-threaded test bodies only.
+class OrtamDegistir {
+public:
+    explicit OrtamDegistir(const std::map<std::string, std::optional<std::string>>& degerler);
+    ~OrtamDegistir();
+    OrtamDegistir(const OrtamDegistir&) = delete;
+    OrtamDegistir& operator=(const OrtamDegistir&) = delete;
+
+private:
+    std::map<std::string, std::optional<std::string>> eski_;
+};
+
 // A TCP (or UDP) port on 127.0.0.1 that was free a moment ago.
 int bos_kapi(bool udp = false);
 

@@ -1,0 +1,48 @@
+#include "ortak/metin.h"
+
+#include <cstdint>
+
+namespace metin {
+
+KodNoktasi coz(std::string_view s, size_t i) {
+    const auto b = [&](size_t k) { return static_cast<uint8_t>(s[k]); };
+    const uint8_t c = b(i);
+    constexpr KodNoktasi gecersiz{0xFFFD, 1};
+    if (c < 0x80) return {c, 1};
+    size_t boy;
+    char32_t kod;
+    char32_t en_az;
+    if ((c & 0xE0) == 0xC0) {
+        boy = 2, kod = c & 0x1F, en_az = 0x80;
+    } else if ((c & 0xF0) == 0xE0) {
+        boy = 3, kod = c & 0x0F, en_az = 0x800;
+    } else if ((c & 0xF8) == 0xF0) {
+        boy = 4, kod = c & 0x07, en_az = 0x10000;
+    } else {
+        return gecersiz;
+    }
+    if (i + boy > s.size()) return gecersiz;
+    for (size_t k = 1; k < boy; ++k) {
+        if ((b(i + k) & 0xC0) != 0x80) return gecersiz;
+        kod = (kod << 6) | (b(i + k) & 0x3F);
+    }
+    if (kod < en_az || kod > 0x10FFFF || (kod >= 0xD800 && kod <= 0xDFFF)) return gecersiz;
+    return {kod, boy};
+}
+
+bool utf8_gecerli_mi(std::string_view s) {
+    for (size_t i = 0; i < s.size();) {
+        KodNoktasi k = coz(s, i);
+        if (k.boy == 1 && k.kod == 0xFFFD) return false;
+        i += k.boy;
+    }
+    return true;
+}
+
+size_t kod_noktasi_sayisi(std::string_view s) {
+    size_t n = 0;
+    for (size_t i = 0; i < s.size(); i += coz(s, i).boy) ++n;
+    return n;
+}
+
+}  // namespace metin

@@ -1,0 +1,33 @@
+// Small UTF-8 helpers shared by the log's masking, the layout-name cleaner and the server-text
+// cleaner: stepping through code points and the Unicode White_Space set. Pure; any thread.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace metin {
+
+// One decoded code point and the number of bytes it took. A byte that does not start a valid
+// UTF-8 sequence decodes as U+FFFD with boy 1, so walking never stalls.
+struct KodNoktasi {
+    char32_t kod;
+    size_t boy;
+};
+
+KodNoktasi coz(std::string_view s, size_t konum);
+
+// Every character with the Unicode White_Space property (U+0009..U+000D, U+0020, U+0085, U+00A0,
+// U+1680, U+2000..U+200A, U+2028, U+2029, U+202F, U+205F, U+3000).
+constexpr bool beyaz_bosluk_mu(char32_t c) {
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+           c == 0x3000;
+}
+
+// True when the whole text is well-formed UTF-8 (no overlong forms, no surrogates, at most U+10FFFF).
+bool utf8_gecerli_mi(std::string_view s);
+
+// Number of code points of well-formed UTF-8 (an invalid byte counts as one).
+size_t kod_noktasi_sayisi(std::string_view s);
+
+}  // namespace metin

@@ -1,0 +1,25 @@
+#include "ortak/metin.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Metin, Utf8Gecerlilik) {
+    EXPECT_TRUE(metin::utf8_gecerli_mi("düz ASCII ve ğüşıöç •••"));
+    EXPECT_TRUE(metin::utf8_gecerli_mi(""));
+    for (const char* bozuk : {"\xff\xfex", "\xc3", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "a\x80"})
+        EXPECT_FALSE(metin::utf8_gecerli_mi(bozuk)) << bozuk;
+}
+
+TEST(Metin, KodNoktasiSayisiVeBosluk) {
+    EXPECT_EQ(metin::kod_noktasi_sayisi("ğüşıöçĞÜŞİ"), 10u);
+    EXPECT_EQ(metin::kod_noktasi_sayisi("•"), 1u);
+    for (char32_t c : {U'\t', U'\n', U' ', char32_t(0x85), char32_t(0xA0), char32_t(0x2003), char32_t(0x3000)})
+        EXPECT_TRUE(metin::beyaz_bosluk_mu(c)) << uint32_t(c);
+    for (char32_t c : {U'a', char32_t(0x200B), char32_t(0xBB), char32_t(0xFEFF)})
+        EXPECT_FALSE(metin::beyaz_bosluk_mu(c)) << uint32_t(c);
+    // A lone continuation byte 0x85 is not U+0085.
+    EXPECT_EQ(metin::coz("\x85", 0).kod, char32_t(0xFFFD));
+}
+
+}  // namespace
