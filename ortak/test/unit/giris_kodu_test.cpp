@@ -1,0 +1,117 @@
+#include "ortak/giris_kodu.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <vector>
+
+#include "ortak/sunucu_metni.h"
+
+namespace {
+
+GirisKodu kod(bool acik, std::string_view harfler) {
+    GirisKodu g;
+    g.acik = acik;
+    std::memcpy(g.kod.data(), harfler.data(), std::min(harfler.size(), g.kod.size()));
+    return g;
+}
+
+TEST(GirisKodu, UretVektorleri) {
+    // Reference values of the generator (SplitMix64 finaliser, then xorshift64 13/7/17, mod 31).
+    const std::vector<std::pair<uint64_t, std::string_view>> vektorler = {
+        {0, "2ttfjqnsea"},
+        {1, "44gujaqgay"},
+        {0xFFFFFFFFFFFFFFFFull, "f8tbq9dgeh"},
+        {0x0123456789ABCDEFull, "2cvek6tpcu"},
+        {uint64_t(1234567) << 32, "gpe9swd675"},
+    };
+    for (auto [tohum, beklenen] : vektorler) {
+        GirisKodu g;
+        g.acik = true;
+        GirisKodu::uret(g.kod, tohum);
+        EXPECT_EQ(g.metin(), beklenen) << tohum;
+        EXPECT_TRUE(g.acik);
+        EXPECT_TRUE(GirisKodu::gecerli_mi(g));
+    }
+}
+
+TEST(GirisKodu, Gecerlilik) {
+    EXPECT_TRUE(GirisKodu::gecerli_mi(kod(false, "abcdefgh23")));
+    EXPECT_FALSE(GirisKodu::gecerli_mi(GirisKodu{}));  // ten zero bytes
+    for (std::string_view kotu : {"abcdefghi2", "abcdefghl2", "abcdefgho2", "abcdefgh02", "abcdefgh12", "Abcdefgh23",
+                                  "abcdefgh2 "})
+        EXPECT_FALSE(GirisKodu::gecerli_mi(kod(true, kotu))) << kotu;
+}
+
+TEST(GirisKodu, GecersizKodYenilenirAcikKalir) {
+    auto kaynak = [](void* p, size_t n) {
+        std::memset(p, 0x5A, n);
+        return true;
+    };
+    GirisKodu g = kod(true, "iiiiiiiiii");
+    ASSERT_TRUE(giris_kodu::gecersizse_yenile(g, kaynak));
+    EXPECT_TRUE(g.acik);
+    EXPECT_TRUE(GirisKodu::gecerli_mi(g));
+    GirisKodu iyi = kod(false, "abcdefgh23");
+    ASSERT_TRUE(giris_kodu::gecersizse_yenile(iyi, kaynak));
+    EXPECT_EQ(iyi.metin(), "abcdefgh23");
+    // No random source, no code: never the clock.
+    GirisKodu bos;
+    EXPECT_FALSE(giris_kodu::gecersizse_yenile(bos, [](void*, size_t) { return false; }));
+    EXPECT_FALSE(GirisKodu::gecerli_mi(bos));
+}
+
+// A source that hands out a fixed byte sequence, then repeats its last byte.
+std::vector<uint8_t> g_baytlar;
+size_t g_konum;
+bool sirali_kaynak(void* p, size_t n) {
+    auto* b = static_cast<uint8_t*>(p);
+    for (size_t i = 0; i < n; ++i, ++g_konum) b[i] = g_baytlar[std::min(g_konum, g_baytlar.size() - 1)];
+    return true;
+}
+
+TEST(GirisKodu, ParolaYuksekBaytlariYenidenCeker) {
+    g_baytlar.clear();
+    for (int i = 248; i < 256; ++i) g_baytlar.push_back(uint8_t(i));  // all redrawn
+    for (int i = 0; i < 31; ++i) g_baytlar.push_back(uint8_t(i));
+    g_baytlar.push_back(247);  // 247 mod 31 = 30, the last letter
+    g_konum = 0;
+    auto p = giris_kodu::parola_uret(&sirali_kaynak);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(*p, std::string(GIRIS_KODU_ALFABESI.substr(0, 20)));
+    EXPECT_TRUE(giris_kodu::parola_gecerli_mi(*p));
+    EXPECT_FALSE(giris_kodu::parola_uret([](void*, size_t) { return false; }));
+    EXPECT_FALSE(giris_kodu::parola_gecerli_mi("abc"));
+    EXPECT_FALSE(giris_kodu::parola_gecerli_mi("abcdefghijkmnpqrstuv"));  // "i"
+}
+
+TEST(GirisKodu, ParolaHarfleriEsitOlasilikli) {
+    // Over every byte value once, each letter appears exactly 8 times: no letter is favoured.
+    g_baytlar.clear();
+    for (int i = 0; i < 256; ++i) g_baytlar.push_back(uint8_t(i));
+    g_konum = 0;
+    auto p = giris_kodu::parola_uret(&sirali_kaynak, 248);
+    ASSERT_TRUE(p);
+    std::map<char, int> sayi;
+    for (char c : *p) ++sayi[c];
+    EXPECT_EQ(sayi.size(), 31u);
+    for (auto [c, n] : sayi) EXPECT_EQ(n, 8) << c;
+}
+
+TEST(SunucuMetni, Sadelestir) {
+    struct Durum {
+        std::string girdi, beklenen;
+    };
+    for (const auto& d : std::initializer_list<Durum>{
+             {" \t a \t\n b  ", "a b"},
+             {std::string(20, 'x'), std::string(20, 'x')},
+             {std::string(21, 'x') + " kısa", "… kısa"},
+             {"ğğğğğğğğğğğğğğğğğğğğ", "ğğğğğğğğğğğğğğğğğğğğ"},  // 20 letters in 40 bytes
+             {"ğğğğğğğğğğğğğğğğğğğğğ", "…"},
+             {" \u00a0\u3000 ", ""},
+         })
+        EXPECT_EQ(sunucu::metni_sadelestir(d.girdi), d.beklenen) << d.girdi;
+}
+
+}  // namespace

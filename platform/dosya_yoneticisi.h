@@ -1,0 +1,33 @@
+// Opening a folder, or showing a file in its folder, in the desktop's file manager: the request
+// applier uses it for the data, log, recordings, set-ups and templates folders and for a written
+// recording or device report. Main thread; calls return at once and never wait for the child.
+//
+// Linux back end: `xdg-open <folder>` started without a shell; showing a file asks the file manager
+// over D-Bus (org.freedesktop.FileManager1.ShowItems) and falls back to opening its folder.
+// Children that have ended are reaped on the next call, so none lingers as a zombie for long.
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+
+#include "ortak/sonuc.h"
+
+namespace dosya_yoneticisi {
+
+// What was started: the child's process id, or 0 when the file manager was asked over D-Bus.
+struct BaslatilanSurec {
+    pid_t pid = 0;
+};
+
+// Opens `klasor` (after `paketli_yol`) in the file manager. Fails with the system's text.
+Sonuc<BaslatilanSurec, std::string> klasoru_ac(const std::filesystem::path& klasor);
+
+// Shows `dosya` selected in its folder, or opens the folder when the file manager cannot select.
+Sonuc<BaslatilanSurec, std::string> dosyayi_klasorde_goster(const std::filesystem::path& dosya);
+
+// Reaps the children started here that have ended; returns how many are still running.
+size_t biten_cocuklari_topla();
+
+}  // namespace dosya_yoneticisi

@@ -1,0 +1,113 @@
+// The credential store over libsecret (Secret Service on the session bus).
+#include <libsecret/secret.h>
+
+#include <cstring>
+
+#include "ortak/metin.h"
+#include "platform/guvenli_depo.h"
+
+namespace guvenli_depo {
+namespace {
+
+// The limits of the entry names are kept as the store has always had them, so that an entry
+// written on one system can be found by the same name on another.
+constexpr size_t kKullaniciSiniri = 513;
+constexpr size_t kHedefSiniri = 32767;
+
+const SecretSchema* sema() {
+    static const SecretSchema s = [] {
+        SecretSchema x;
+        std::memset(&x, 0, sizeof x);
+        x.name = "com.dembrou.vavudevi";
+        x.flags = SECRET_SCHEMA_DONT_MATCH_NAME;
+        x.attributes[0] = {"service", SECRET_SCHEMA_ATTRIBUTE_STRING};
+        x.attributes[1] = {"entry", SECRET_SCHEMA_ATTRIBUTE_STRING};
+        return x;
+    }();
+    return &s;
+}
+
+// No Secret Service on the bus (or no session bus at all) is "cannot access"; the rest is a
+// failure of the store itself.
+DepoHatasi hatadan(GError* e) {
+    bool erisilemez = e->domain == G_IO_ERROR;
+    if (e->domain == G_DBUS_ERROR) {
+        switch (e->code) {
+            case G_DBUS_ERROR_SERVICE_UNKNOWN:
+            case G_DBUS_ERROR_NAME_HAS_NO_OWNER:
+            case G_DBUS_ERROR_NO_SERVER:
+            case G_DBUS_ERROR_DISCONNECTED:
+            case G_DBUS_ERROR_SPAWN_EXEC_FAILED:
+            case G_DBUS_ERROR_SPAWN_SERVICE_NOT_FOUND:
+            case G_DBUS_ERROR_SPAWN_SERVICE_INVALID:
+            case G_DBUS_ERROR_SPAWN_FAILED:
+                erisilemez = true;
+                break;
+            default:
+                break;
+        }
+        g_dbus_error_strip_remote_error(e);
+    }
+    std::string ic = e->message ? e->message : "";
+    g_error_free(e);
+    return {DepoHatasi::Tur::Erisim,
+            (erisilemez ? "Couldn't access platform storage: " : "Platform failure: ") + ic};
+}
+
+std::optional<DepoHatasi> adlari_denetle(const GuvenliDepoGirisi& g) {
+    if (g.giris_adi.size() > kKullaniciSiniri)
+        return DepoHatasi{DepoHatasi::Tur::Erisim, "Value of 'user' is longer than the platform limit of 513 chars"};
+    if (g.giris_adi.size() + 1 + g.hizmet.size() > kHedefSiniri)
+        return DepoHatasi{DepoHatasi::Tur::Erisim,
+                          "Value of 'target' is longer than the platform limit of 32767 chars"};
+    return std::nullopt;
+}
+
+}  // namespace
+
+Sonuc<void, DepoHatasi> yaz(const GuvenliDepoGirisi& g, std::string_view metin) {
+    if (auto h = adlari_denetle(g)) return hata(std::move(*h));
+    SecretValue* deger = secret_value_new(metin.data(), gssize(metin.size()), "text/plain");
+    GError* e = nullptr;
+    const std::string et = etiket(g);
+    gboolean tamam = secret_password_store_binary_sync(sema(), SECRET_COLLECTION_DEFAULT, et.c_str(), deger,
+                                                       nullptr, &e, "service", g.hizmet.c_str(), "entry",
+                                                       g.giris_adi.c_str(), nullptr);
+    secret_value_unref(deger);
+    if (e) return hata(hatadan(e));
+    if (!tamam) return hata(DepoHatasi{DepoHatasi::Tur::Erisim, "Platform failure: the secret was not stored"});
+    return {};
+}
+
+Sonuc<std::optional<std::string>, DepoHatasi> oku(const GuvenliDepoGirisi& g) {
+    if (auto h = adlari_denetle(g)) return hata(std::move(*h));
+    GError* e = nullptr;
+    SecretValue* deger = secret_password_lookup_binary_sync(sema(), nullptr, &e, "service", g.hizmet.c_str(),
+                                                            "entry", g.giris_adi.c_str(), nullptr);
+    if (e) {
+        if (deger) secret_value_unref(deger);
+        return hata(hatadan(e));
+    }
+    if (!deger) return std::optional<std::string>{};
+    gsize boy = 0;
+    const gchar* veri = secret_value_get(deger, &boy);
+    std::string metin(veri ? veri : "", veri ? boy : 0);
+    secret_value_unref(deger);
+    if (!metin::utf8_gecerli_mi(metin)) {
+        // The bytes may be a secret: wipe our copy before it goes.
+        std::memset(metin.data(), 0, metin.size());
+        return hata(DepoHatasi{DepoHatasi::Tur::BozukKayit, "kayıt UTF-8 değil"});
+    }
+    return std::optional<std::string>(std::move(metin));
+}
+
+Sonuc<void, DepoHatasi> sil(const GuvenliDepoGirisi& g) {
+    if (auto h = adlari_denetle(g)) return hata(std::move(*h));
+    GError* e = nullptr;
+    secret_password_clear_sync(sema(), nullptr, &e, "service", g.hizmet.c_str(), "entry", g.giris_adi.c_str(),
+                               nullptr);
+    if (e) return hata(hatadan(e));
+    return {};  // false without an error: there was nothing to delete
+}
+
+}  // namespace guvenli_depo
