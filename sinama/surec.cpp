@@ -1,0 +1,95 @@
+#include "sinama/surec.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+extern char** environ;
+
+namespace sinama {
+
+ArkaPlanSureci::ArkaPlanSureci(const std::vector<std::string>& argv, const std::filesystem::path& cikti,
+                               const std::filesystem::path& hata) {
+    std::vector<std::string> kopya = argv;
+    std::vector<char*> p;
+    for (auto& s : kopya) p.push_back(s.data());
+    p.push_back(nullptr);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&fa, 1, cikti.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    posix_spawn_file_actions_addopen(&fa, 2, hata.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    posix_spawnattr_t at;
+    posix_spawnattr_init(&at);
+    // Its own process group, so a terminal's signals do not reach it and it reaches nothing else.
+    posix_spawnattr_setflags(&at, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&at, 0);
+    pid_t pid;
+    if (posix_spawnp(&pid, p[0], &fa, &at, p.data(), environ) == 0) pid_ = pid;
+    posix_spawnattr_destroy(&at);
+    posix_spawn_file_actions_destroy(&fa);
+}
+
+ArkaPlanSureci::~ArkaPlanSureci() {
+    if (pid_ > 0) durdur(SIGTERM);
+}
+
+int ArkaPlanSureci::bitmesini_bekle(double sure_sn) {
+    if (pid_ <= 0) return kod_;
+    auto son = std::chrono::steady_clock::now() + std::chrono::duration<double>(sure_sn);
+    for (;;) {
+        int durum = 0;
+        pid_t r = ::waitpid(pid_, &durum, WNOHANG);
+        if (r == pid_) {
+            pid_ = -1;
+            kod_ = WIFEXITED(durum) ? WEXITSTATUS(durum) : 128 + WTERMSIG(durum);
+            return kod_;
+        }
+        if (std::chrono::steady_clock::now() >= son) return -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+int ArkaPlanSureci::durdur(int sinyal, double sure_sn) {
+    if (pid_ <= 0) return kod_;
+    ::kill(pid_, sinyal);
+    int k = bitmesini_bekle(sure_sn);
+    if (k >= 0) return k;
+    ::kill(pid_, SIGKILL);
+    return bitmesini_bekle(30);
+}
+
+bool kapi_acilana_kadar_bekle(int kapi, double sure_sn) {
+    auto son = std::chrono::steady_clock::now() + std::chrono::duration<double>(sure_sn);
+    while (std::chrono::steady_clock::now() < son) {
+        int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = htons(uint16_t(kapi));
+        bool tamam = ::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+        ::close(s);
+        if (tamam) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+std::string dosya_oku(const std::filesystem::path& yol) {
+    std::ifstream f(yol, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+}  // namespace sinama

@@ -1,0 +1,41 @@
+// A peer program running in the background for a test (nginx, ffmpeg -listen, stunnel, ...): its
+// output goes to files, and it is stopped (or killed) and waited for when the object goes.
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace sinama {
+
+class ArkaPlanSureci {
+public:
+    // Starts `argv` with stdin from /dev/null and stdout/stderr appended to the two files.
+    ArkaPlanSureci(const std::vector<std::string>& argv, const std::filesystem::path& cikti,
+                   const std::filesystem::path& hata);
+    ~ArkaPlanSureci();  // SIGTERM, then SIGKILL after 5 s; always waited for
+    ArkaPlanSureci(const ArkaPlanSureci&) = delete;
+    ArkaPlanSureci& operator=(const ArkaPlanSureci&) = delete;
+
+    bool calisiyor() const { return pid_ > 0; }
+    pid_t pid() const { return pid_; }
+    // Sends `sinyal` and waits at most `sure_sn` for the end (then SIGKILL). Returns the exit code,
+    // or 128 + signal.
+    int durdur(int sinyal, double sure_sn = 5);
+    // Waits at most `sure_sn` for the process to end by itself; -1 when it still runs.
+    int bitmesini_bekle(double sure_sn);
+
+private:
+    pid_t pid_ = -1;
+    int kod_ = -1;
+};
+
+// Waits until a TCP connection to 127.0.0.1:`kapi` is accepted, at most `sure_sn` seconds.
+bool kapi_acilana_kadar_bekle(int kapi, double sure_sn = 10);
+
+// Reads a whole file (empty when it cannot be read).
+std::string dosya_oku(const std::filesystem::path& yol);
+
+}  // namespace sinama
