@@ -216,9 +216,13 @@ Sonuc<DogrulanmisAdres, AdresHatasi> adresi_dogrula(std::string_view metin) {
     const std::string_view yetki = sorgudan_once.substr(0, bolu);
     if (yetki.empty()) return hata(AdresHatasi{T::SunucuYok, {}});
 
+    // The path is judged as it will be kept: without its closing "/"s. Otherwise a key pasted with a
+    // "/" after it would pass here and be kept in the normalised address.
+    std::string_view yol_kismi = sorgudan_once;
+    while (!yol_kismi.empty() && yol_kismi.back() == '/') yol_kismi.remove_suffix(1);
     std::vector<std::string_view> bolumler;
-    if (bolu != std::string_view::npos) {
-        std::string_view yol = sorgudan_once.substr(bolu + 1);
+    if (bolu != std::string_view::npos && bolu < yol_kismi.size()) {
+        std::string_view yol = yol_kismi.substr(bolu + 1);
         for (size_t bas = 0;;) {
             const size_t s = yol.find('/', bas);
             bolumler.push_back(yol.substr(bas, s == std::string_view::npos ? std::string_view::npos : s - bas));
@@ -235,8 +239,6 @@ Sonuc<DogrulanmisAdres, AdresHatasi> adresi_dogrula(std::string_view metin) {
             return hata(AdresHatasi{T::SorgudaSir, ad.esittir_var ? ad.ad : std::string(*sozcuk)});
     }
 
-    std::string_view yol_kismi = sorgudan_once;
-    while (!yol_kismi.empty() && yol_kismi.back() == '/') yol_kismi.remove_suffix(1);
     std::string duz = sema + "://" + std::string(yol_kismi);
     if (soru != std::string_view::npos) duz += kalan.substr(soru);
     return DogrulanmisAdres{*protokol, std::move(duz)};
