@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "yayin/utf8.h"
+
 namespace srt {
 
 const ElSikismaUzantisi* ElSikisma::uzanti_bul(uint16_t t) const {
@@ -85,7 +87,7 @@ std::string akis_kimligini_coz(std::span<const uint8_t> icerik) {
         std::swap(b[i], b[i + 3]);
         std::swap(b[i + 1], b[i + 2]);
     }
-    std::string s = utf8_onar(b);
+    std::string s = utf8::onar(std::string_view(reinterpret_cast<const char*>(b.data()), b.size()));
     while (!s.empty() && s.back() == '\0') s.pop_back();
     return s;
 }
@@ -132,36 +134,6 @@ EsIp es_ip_alani(std::span<const uint8_t> adres) {
     EsIp e{};
     std::memcpy(e.data(), adres.data(), adres.size() < 16 ? adres.size() : 16);
     return e;
-}
-
-std::string utf8_onar(std::span<const uint8_t> b) {
-    std::string s;
-    s.reserve(b.size());
-    size_t i = 0;
-    while (i < b.size()) {
-        const uint8_t c = b[i];
-        size_t n = 0;
-        uint32_t en_az = 0;
-        if (c < 0x80) n = 1;
-        else if ((c & 0xE0) == 0xC0) n = 2, en_az = 0x80;
-        else if ((c & 0xF0) == 0xE0) n = 3, en_az = 0x800;
-        else if ((c & 0xF8) == 0xF0) n = 4, en_az = 0x10000;
-        bool gecerli = n > 0 && i + n <= b.size();
-        uint32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
-        for (size_t k = 1; gecerli && k < n; ++k) {
-            if ((b[i + k] & 0xC0) != 0x80) gecerli = false;
-            else cp = cp << 6 | (b[i + k] & 0x3F);
-        }
-        if (gecerli && n > 1 && (cp < en_az || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) gecerli = false;
-        if (gecerli) {
-            s.append(reinterpret_cast<const char*>(&b[i]), n);
-            i += n;
-        } else {
-            s += "\xEF\xBF\xBD";
-            ++i;
-        }
-    }
-    return s;
 }
 
 }  // namespace srt

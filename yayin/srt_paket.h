@@ -136,7 +136,4 @@ std::vector<uint32_t> kayip_listesini_ac(std::span<const uint8_t> liste);
 // The peer-IP field of an address: 16 IPv6 bytes, or 4 IPv4 octets then 12 zeros.
 EsIp es_ip_alani(std::span<const uint8_t> adres);
 
-// UTF-8 with every invalid sequence replaced by U+FFFD.
-std::string utf8_onar(std::span<const uint8_t> bayt);
-
 }  // namespace srt

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "yayin/flv.h"
+
 namespace ts {
 namespace {
 
@@ -39,19 +41,6 @@ void pts_yaz(uint64_t t, uint8_t* p) {
 
 constexpr uint32_t kAdtsHizlari[] = {96000, 88200, 64000, 48000, 44100, 32000, 24000,
                                      22050, 16000, 12000, 11025, 8000,  7350};
-
-// A run of length-prefixed entries (16-bit big-endian lengths) from a configuration record.
-std::optional<std::vector<Bayt>> kumeleri_oku(std::span<const uint8_t> veri, size_t& konum, size_t sayi) {
-    std::vector<Bayt> liste;
-    for (size_t i = 0; i < sayi; ++i) {
-        if (veri.size() < konum + 2) return std::nullopt;
-        const size_t n = size_t(veri[konum]) << 8 | veri[konum + 1];
-        if (veri.size() - konum - 2 < n) return std::nullopt;
-        liste.emplace_back(veri.begin() + konum + 2, veri.begin() + konum + 2 + n);
-        konum += 2 + n;
-    }
-    return liste;
-}
 
 }  // namespace
 
@@ -217,10 +206,10 @@ std::optional<ParametreSetleri> parametreleri_al(std::span<const uint8_t> kayit)
     ParametreSetleri ps;
     ps.uzunluk_boyu = uint8_t((kayit[4] & 3) + 1);
     size_t konum = 6;
-    auto sps = kumeleri_oku(kayit, konum, kayit[5] & 0x1F);
+    auto sps = avc_parametre_kumelerini_oku(kayit, konum, kayit[5] & 0x1F);
     if (!sps || sps->empty() || konum >= kayit.size()) return std::nullopt;
     const size_t pps_sayisi = kayit[konum++];
-    auto pps = kumeleri_oku(kayit, konum, pps_sayisi);
+    auto pps = avc_parametre_kumelerini_oku(kayit, konum, pps_sayisi);
     if (!pps || pps->empty()) return std::nullopt;
     ps.sps = std::move(*sps);
     ps.pps = std::move(*pps);

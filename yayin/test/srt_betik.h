@@ -1,0 +1,103 @@
+// A scripted SRT listener for tests: one UDP socket on 127.0.0.1 that the test drives packet by
+// packet, so the caller's exact bytes can be checked and any answer can be given.
+#pragma once
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <optional>
+#include <vector>
+
+#include "platform/ag.h"
+#include "yayin/srt_paket.h"
+
+namespace sinama_srt {
+
+class BetikliDinleyici {
+public:
+    BetikliDinleyici() {
+        fd_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        socklen_t l = sizeof a;
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &l);
+        kapi_ = ntohs(a.sin_port);
+    }
+    ~BetikliDinleyici() { ::close(fd_); }
+
+    uint16_t kapi() const { return kapi_; }
+
+    ag::SoketAdresi adres() const {
+        ag::SoketAdresi s;
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = htons(kapi_);
+        std::memcpy(s.bayt.data(), &a, sizeof a);
+        s.uzunluk = sizeof a;
+        s.aile = AF_INET;
+        return s;
+    }
+
+    // The next datagram within `ms`, remembering its sender for `gonder`.
+    std::optional<srt::Bayt> al(int ms = 2000) {
+        pollfd p{fd_, POLLIN, 0};
+        if (::poll(&p, 1, ms) <= 0) return std::nullopt;
+        srt::Bayt b(2048);
+        socklen_t l = sizeof karsi_;
+        ssize_t r = ::recvfrom(fd_, b.data(), b.size(), 0, reinterpret_cast<sockaddr*>(&karsi_), &l);
+        if (r < 0) return std::nullopt;
+        b.resize(size_t(r));
+        return b;
+    }
+
+    // The next control packet of type `tur` within `ms`, skipping others.
+    std::optional<srt::Bayt> denetim_al(uint16_t tur, int ms = 2000) {
+        for (;;) {
+            auto b = al(ms);
+            if (!b) return std::nullopt;
+            if (b->size() >= 16 && ((*b)[0] & 0x80) && (((*b)[0] & 0x7F) << 8 | (*b)[1]) == tur) return b;
+        }
+    }
+
+    void gonder(const srt::Bayt& b) {
+        ::sendto(fd_, b.data(), b.size(), 0, reinterpret_cast<const sockaddr*>(&karsi_), sizeof karsi_);
+    }
+
+    // Answers an induction as a version-5 listener would.
+    void tanismayi_yanitla(uint32_t cerez = 0x1234567, uint32_t soket = 0x2222, uint32_t surum = 5,
+                           uint16_t uzanti = srt::kSrtSihri) {
+        auto istek = srt::el_sikisma_coz(*son_el_sikisma_);
+        srt::ElSikisma y;
+        y.surum = surum;
+        y.uzanti = uzanti;
+        y.ilk_sira = istek->ilk_sira;
+        y.tur = srt::kTanisma;
+        y.soket_kimligi = soket;
+        y.cerez = cerez;
+        gonder(srt::el_sikisma_paketi(y, 0, istek->soket_kimligi, {}));
+    }
+
+    std::optional<srt::ElSikisma> el_sikisma_al(int ms = 2000) {
+        auto b = denetim_al(srt::kElSikisma, ms);
+        if (!b) return std::nullopt;
+        son_el_sikisma_ = *b;
+        return srt::el_sikisma_coz(*b);
+    }
+
+    const srt::Bayt& son_el_sikisma() const { return *son_el_sikisma_; }
+
+private:
+    int fd_ = -1;
+    uint16_t kapi_ = 0;
+    sockaddr_in karsi_{};
+    std::optional<srt::Bayt> son_el_sikisma_;
+};
+
+}  // namespace sinama_srt
