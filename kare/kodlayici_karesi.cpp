@@ -9,17 +9,7 @@ KodlayiciKaresiPtr yeni_kodlayici_karesi(uint32_t genislik, uint32_t yukseklik) 
     return std::make_shared<KodlayiciKaresi>(genislik, yukseklik);
 }
 
-std::optional<std::vector<uint8_t>> hedefi_indir(KodlayiciKaresi& kare) {
-    auto& yuva = kare.hedef_yuvasi();
-    std::unique_lock k(yuva.kilit);
-    if (yuva.bozuk || !yuva.hedef) return std::nullopt;
-    try {
-        return yuva.hedef->indir(kare.genislik(), kare.yukseklik());
-    } catch (...) {
-        yuva.bozuk = true;
-        throw;
-    }
-}
+KodlayiciKaresi::~KodlayiciKaresi() { sistem::hedefi_havuza_birak(hedef_); }
 
 bool KodlayiciKaresi::pikselleri_koy(std::vector<uint8_t> bgra) {
     bool kondu = false;
@@ -34,7 +24,7 @@ const std::vector<uint8_t>* KodlayiciKaresi::pikseller() {
     // Concurrent first callers wait here for the one read-back; a failure is not retried.
     std::call_once(piksel_bir_kez_, [&] {
         ++indirme_sayisi_;
-        pikseller_ = hedefi_indir(*this);
+        pikseller_ = sistem::hedefi_indir(hedef_, genislik_, yukseklik_);
     });
     return pikseller_ ? &*pikseller_ : nullptr;
 }

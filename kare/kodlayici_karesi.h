@@ -10,24 +10,17 @@
 #include <optional>
 #include <vector>
 
+#include "kare/sistem/gpu_hedefi.h"
+
 namespace kare {
 
 // Shared, read-only NV12 bytes (a consumer may keep them after the frame is gone).
 using Nv12Tamponu = std::shared_ptr<const std::vector<uint8_t>>;
 
-// The GPU side of a frame: the texture the media line renders the programme into. The GPU layer
-// derives from it; dropping it gives the texture back to that layer's pool.
-class GpuHedefi {
-public:
-    virtual ~GpuHedefi() = default;
-    // Reads the rendered picture back as tight BGRA rows (width × 4 bytes each, row 0 the top);
-    // nothing when the read-back fails. Called at most once per frame.
-    virtual std::optional<std::vector<uint8_t>> indir(uint32_t genislik, uint32_t yukseklik) = 0;
-};
-
 class KodlayiciKaresi {
 public:
     KodlayiciKaresi(uint32_t genislik, uint32_t yukseklik) : genislik_(genislik), yukseklik_(yukseklik) {}
+    ~KodlayiciKaresi();  // gives the GPU target back to the pool
     KodlayiciKaresi(const KodlayiciKaresi&) = delete;
     KodlayiciKaresi& operator=(const KodlayiciKaresi&) = delete;
 
@@ -42,15 +35,10 @@ public:
     // they were already filled, by this or by a read-back.
     bool pikselleri_koy(std::vector<uint8_t> bgra);
 
-    // The target slot. The GPU layer puts its target here and reaches it again under the lock.
-    struct HedefYuvasi {
-        std::mutex kilit;
-        bool bozuk = false;  // a holder failed while holding the lock
-        std::unique_ptr<GpuHedefi> hedef;
-    };
-    HedefYuvasi& hedef_yuvasi() { return hedef_; }
+    // The target slot, filled by sistem::kodlayici_hedefi_al on the media line.
+    sistem::HedefYuvasi& hedef_yuvasi() { return hedef_; }
 
-    // How many read-backs and conversions this frame ran (tests and counters).
+    // How many read-backs were tried and how many sizes converted (tests and counters).
     unsigned indirme_sayisi() const { return indirme_sayisi_; }
     unsigned donusum_sayisi() const;
 
@@ -73,7 +61,7 @@ private:
     bool nv12_kilidi_bozuk_ = false;
     std::vector<Nv12Girdisi> nv12_onbellegi_;
 
-    HedefYuvasi hedef_;
+    sistem::HedefYuvasi hedef_;
 };
 
 using KodlayiciKaresiPtr = std::shared_ptr<KodlayiciKaresi>;
@@ -81,8 +69,5 @@ using KodlayiciKaresiPtr = std::shared_ptr<KodlayiciKaresi>;
 // A new empty programme frame of the given size: no pixels, no conversions, no GPU target yet.
 KodlayiciKaresiPtr yeni_kodlayici_karesi(uint32_t genislik, uint32_t yukseklik);
 
-// The single read-back of a frame's target: under the slot lock, asks the target for its pixels.
-// Nothing with an empty slot or a broken slot lock.
-std::optional<std::vector<uint8_t>> hedefi_indir(KodlayiciKaresi& kare);
 
 }  // namespace kare
