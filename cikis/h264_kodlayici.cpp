@@ -1,0 +1,99 @@
+#include "cikis/h264_kodlayici.h"
+
+#include <cstring>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavutil/hwcontext.h>
+#include <libavutil/opt.h>
+}
+
+#include "ortak/ceviri.h"
+
+namespace cikis {
+
+namespace {
+
+// The codec context as a Kodek that first uploads each NV12 frame to the card's surfaces.
+class YuklemeliKodek final : public kare::mf::Kodek {
+public:
+    explicit YuklemeliKodek(std::unique_ptr<kare::mf::Kodek> ic) : ic_(std::move(ic)) {}
+    bool kodlayici_mi() const override { return true; }
+    int ac(AVDictionary** s) override { return ic_->ac(s); }
+    int gonder(const AVFrame* kare, const AVPacket* p) override {
+        if (!kare) return ic_->gonder(nullptr, p);
+        AVCodecContext* b = ic_->baglam();
+        kare::mf::KareTutucu yuzey(av_frame_alloc());
+        if (!yuzey) return AVERROR(ENOMEM);
+        int r = av_hwframe_get_buffer(b->hw_frames_ctx, yuzey.get(), 0);
+        if (r >= 0) r = av_hwframe_transfer_data(yuzey.get(), kare, 0);
+        if (r >= 0) r = av_frame_copy_props(yuzey.get(), kare);
+        if (r < 0) return r;
+        return ic_->gonder(yuzey.get(), nullptr);
+    }
+    int al(kare::mf::Ornek& o) override { return ic_->al(o); }
+    AVCodecContext* baglam() override { return ic_->baglam(); }
+
+private:
+    std::unique_ptr<kare::mf::Kodek> ic_;
+};
+
+}  // namespace
+
+const AVCodec* islemci_kodlayicisi() { return avcodec_find_encoder_by_name("libx264"); }
+
+Sonuc<kare::mf::Donusturucu, std::string> h264_kodlayici_kur(const AVCodec* kodek, const GoruntuAyari& ayar,
+                                                             HizDenetimi hiz, AVBufferRef* aygit) {
+    if (!kodek) return hata(std::string(ceviri::t("bu sistemde uygun dönüştürücü yok")));
+    kare::mf::BaglamTutucu b(avcodec_alloc_context3(kodek));
+    if (!b) return hata(kare::mf::hata_metni(ceviri::t("tür"), AVERROR(ENOMEM)));
+    h264_turu(b.get(), ayar);
+    const int gop = static_cast<int>(2 * etkin_fps(ayar.fps));
+    b->gop_size = gop;
+    b->keyint_min = gop;
+    if (hiz == HizDenetimi::Sabit) {
+        b->rc_max_rate = ayar.bit_hizi;
+        b->rc_buffer_size = static_cast<int>(ayar.bit_hizi);
+    } else {
+        b->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    }
+    const bool x264 = std::strcmp(kodek->name, "libx264") == 0;
+    const bool vaapi = std::strcmp(kodek->name, "h264_vaapi") == 0;
+    if (x264) {
+        av_opt_set(b->priv_data, "preset", "veryfast", 0);
+        av_opt_set(b->priv_data, "tune", "zerolatency", 0);
+        av_opt_set(b->priv_data, "forced-idr", "1", 0);
+        av_opt_set(b->priv_data, "x264-params", hiz == HizDenetimi::Sabit ? "scenecut=0:nal-hrd=cbr" : "scenecut=0", 0);
+    } else if (std::strcmp(kodek->name, "h264_nvenc") == 0) {
+        av_opt_set(b->priv_data, "preset", "p4", 0);
+        av_opt_set(b->priv_data, "tune", "ll", 0);
+        av_opt_set(b->priv_data, "forced-idr", "1", 0);
+        av_opt_set(b->priv_data, "no-scenecut", "1", 0);
+        if (hiz == HizDenetimi::Sabit) av_opt_set(b->priv_data, "rc", "cbr", 0);
+    } else if (vaapi) {
+        if (!aygit) return hata(std::string(ceviri::t("ekran kartı bulunamadı")));
+        av_opt_set(b->priv_data, "rc_mode", hiz == HizDenetimi::Sabit ? "CBR" : "VBR", 0);
+        b->pix_fmt = AV_PIX_FMT_VAAPI;
+        AVBufferRef* cerceveler = av_hwframe_ctx_alloc(aygit);
+        if (!cerceveler) return hata(kare::mf::hata_metni(ceviri::t("kodlama aygıtı kurulamadı"), AVERROR(ENOMEM)));
+        auto* c = reinterpret_cast<AVHWFramesContext*>(cerceveler->data);
+        c->format = AV_PIX_FMT_VAAPI;
+        c->sw_format = AV_PIX_FMT_NV12;
+        c->width = static_cast<int>(ayar.genislik);
+        c->height = static_cast<int>(ayar.yukseklik);
+        c->initial_pool_size = 8;
+        int r = av_hwframe_ctx_init(cerceveler);
+        if (r < 0) {
+            av_buffer_unref(&cerceveler);
+            return hata(kare::mf::hata_metni(ceviri::t("kodlama aygıtı kurulamadı"), r));
+        }
+        b->hw_frames_ctx = cerceveler;
+    }
+    auto kod = kare::mf::ffmpeg_kodegi(std::move(b));
+    if (vaapi) kod = std::make_unique<YuklemeliKodek>(std::move(kod));
+    auto d = kare::mf::Donusturucu::yeni(std::move(kod), kare::mf::IstenenCikti::Kodlanmis);
+    if (auto r = d.baslat(); !r) return hata(std::move(r).hata());
+    return d;
+}
+
+}  // namespace cikis

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "cikis/kaydedici.h"
+#include "ortak/saat.h"
+#include "cikis/test/peer/sinama_yardimcisi.h"
+
+namespace {
+
+using namespace cikis_sinama;
+
+// Records `kare` frames of 1280×720 at 30 fps (elapsed times i/30 s), with a tone when asked.
+void kaydet(const std::filesystem::path& yol, int kare, bool sesli) {
+    auto k = cikis::Kaydedici::ac(yol, {1280, 720, 30, 4'000'000}, sesli);
+    ASSERT_TRUE(k.tamam()) << k.hata();
+    auto ses = (*k)->ses();
+    const int64_t bas = (*k)->baslangic_us();
+    size_t ornek = 0;
+    for (int i = 0; i < kare; ++i) {
+        auto f = dort_renk(1280, 720, uint32_t(i));
+        // Wait out the backlog so the test sees every frame.
+        while ((*k)->yazilan_kare() + 15 < uint64_t(i)) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        auto r = (*k)->kare_yaz(*f, uint64_t(i) / 30, uint32_t((uint64_t(i) % 30) * 1'000'000'000ull / 30));
+        ASSERT_TRUE(r.tamam()) << r.hata();
+        ASSERT_FALSE(*r);
+        if (ses) {
+            // Sound for this frame period, stamped on the recording's clock.
+            const size_t hedef = size_t(i + 1) * 1600;
+            while (ornek < hedef) {
+                auto blok = ton(ornek, 480);
+                ses->yaz(blok.data(), blok.size(), uint64_t(bas + int64_t(ornek) * 1'000'000 / 48000));
+                ornek += 480;
+            }
+        }
+    }
+    auto b = (*k)->bitir();
+    ASSERT_TRUE(b.tamam()) << b.hata();
+}
+
+TEST(Kaydedici, FfprobeKayitDenetimleri) {
+    SINAMA_ARAC_GEREKLI("ffprobe");
+    sinama::GeciciKlasor d;
+    const auto yol = d / "kayit.mp4";
+    ASSERT_NO_FATAL_FAILURE(kaydet(yol, 150, true));
+
+    auto v = satirlar(ffprobe(yol, {"-select_streams", "v:0", "-show_entries",
+                                    "stream=codec_name,profile,pix_fmt,color_space,color_range,has_b_frames", "-of",
+                                    "default=nw=1"}));
+    std::string hepsi;
+    for (auto& s : v) hepsi += s + "\n";
+    for (const char* beklenen : {"codec_name=h264", "profile=High", "pix_fmt=yuv420p", "color_range=tv",
+                                 "color_space=bt709", "has_b_frames=0"})
+        EXPECT_NE(hepsi.find(beklenen), std::string::npos) << beklenen << "\n" << hepsi;
+
+    auto a = satirlar(ffprobe(yol, {"-select_streams", "a:0", "-show_entries", "stream=codec_name,sample_rate,channels",
+                                    "-of", "csv=p=0"}));
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ(a[0], "aac,48000,2");
+
+    auto paketler = satirlar(ffprobe(yol, {"-select_streams", "v:0", "-show_entries", "packet=flags", "-of", "csv=p=0"}));
+    ASSERT_EQ(paketler.size(), 150u);
+    std::vector<size_t> anahtarlar;
+    for (size_t i = 0; i < paketler.size(); ++i)
+        if (paketler[i].find('K') != std::string::npos) anahtarlar.push_back(i);
+    EXPECT_EQ(anahtarlar, (std::vector<size_t>{0, 60, 120}));
+
+    auto c = sinama::calistir({sinama::arac_bul("ffmpeg"), "-v", "error", "-i", yol.string(), "-f", "null", "-"}, {}, 60);
+    EXPECT_EQ(c.cikis_kodu, 0);
+    EXPECT_EQ(c.hata, "");
+    EXPECT_GT(ton_orani(yol), 0.9);
+
+    // The file is fragmented: its moov comes before the media and fragments follow.
+    std::ifstream f(yol, std::ios::binary);
+    std::string bas(200000, '\0');
+    f.read(bas.data(), std::streamsize(bas.size()));
+    EXPECT_NE(bas.find("moof"), std::string::npos);
+}
+
+TEST(Kaydedici, OlduruldugundeIlkKarelerCozulur) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    sinama::GeciciKlasor d;
+    const auto yol = d / "oldurulen.mp4";
+    pid_t cocuk = fork();
+    ASSERT_GE(cocuk, 0);
+    if (cocuk == 0) {
+        auto k = cikis::Kaydedici::ac(yol, {640, 360, 30, 2'000'000}, false);
+        if (!k) _exit(3);
+        for (int i = 0;; ++i) {
+            auto f = dort_renk(640, 360, uint32_t(i));
+            (void)(*k)->kare_yaz(*f, uint64_t(i) / 30, uint32_t((uint64_t(i) % 30) * 1'000'000'000ull / 30));
+            std::this_thread::sleep_for(std::chrono::milliseconds(33));
+        }
+    }
+    // Killed at 5 s, mid-recording: no trailer ever written.
+    std::this_thread::sleep_for(std::chrono::seconds(5));
+    kill(cocuk, SIGKILL);
+    int durum = 0;
+    waitpid(cocuk, &durum, 0);
+    ASSERT_TRUE(WIFSIGNALED(durum));
+    auto c = sinama::calistir(
+        {sinama::arac_bul("ffmpeg"), "-v", "error", "-i", yol.string(), "-frames:v", "60", "-f", "null", "-"}, {}, 60);
+    EXPECT_EQ(c.cikis_kodu, 0);
+    EXPECT_EQ(c.hata, "");
+    auto say = satirlar(ffprobe(yol, {"-select_streams", "v:0", "-count_frames", "-show_entries",
+                                      "stream=nb_read_frames", "-of", "csv=p=0"}));
+    ASSERT_FALSE(say.empty());
+    EXPECT_GE(std::stoi(say[0]), 60);
+}
+
+TEST(Kaydedici, VarOlanYolVeSarkikBagDokunulmaz) {
+    sinama::GeciciKlasor d;
+    const auto var = d / "var.mp4";
+    { std::ofstream(var) << "eski"; }
+    const auto bag = d / "bag.mp4";
+    std::filesystem::create_symlink(d / "yok-hedef.mp4", bag);
+    for (const auto& yol : {var, bag}) {
+        auto k = cikis::Kaydedici::ac(yol, {640, 360, 30, 1'000'000}, true);
+        ASSERT_FALSE(k.tamam());
+        EXPECT_EQ(k.hata(), "aynı adlı dosya zaten var");
+    }
+    std::ifstream f(var);
+    std::string icerik;
+    f >> icerik;
+    EXPECT_EQ(icerik, "eski");
+    EXPECT_TRUE(std::filesystem::is_symlink(bag));
+    EXPECT_FALSE(std::filesystem::exists(d / "yok-hedef.mp4"));
+}
+
+TEST(Kaydedici, GecersizBoyutDosyaBirakmaz) {
+    sinama::GeciciKlasor d;
+    for (auto [w, h] : {std::pair{1279u, 720u}, std::pair{1280u, 1u}, std::pair{0u, 0u}}) {
+        auto k = cikis::Kaydedici::ac(d / "x.mp4", {w, h, 30, 1'000'000}, false);
+        ASSERT_FALSE(k.tamam());
+        EXPECT_EQ(k.hata(), "bu kayıt ayarı bu makinede desteklenmiyor");
+        EXPECT_FALSE(std::filesystem::exists(d / "x.mp4"));
+    }
+}
+
+TEST(Kaydedici, IptalDosyayiSiler) {
+    sinama::GeciciKlasor d;
+    auto k = cikis::Kaydedici::ac(d / "iptal.mp4", {640, 360, 30, 1'000'000}, true);
+    ASSERT_TRUE(k.tamam());
+    auto f = dort_renk(640, 360, 0);
+    ASSERT_TRUE((*k)->kare_yaz(*f, 0, 0).tamam());
+    auto ses = (*k)->ses();
+    (*k)->iptal_et();
+    EXPECT_FALSE(std::filesystem::exists(d / "iptal.mp4"));
+    auto blok = ton(0, 1024);
+    ses->yaz(blok.data(), blok.size(), uint64_t(saat::simdi_us()));  // after the end: ignored
+    EXPECT_EQ((*k)->bitir().hata(), "kayıt zaten kapandı");
+}
+
+}  // namespace
