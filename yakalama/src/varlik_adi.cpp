@@ -1,6 +1,6 @@
 #include "yakalama/src/varlik_adi.h"
 
-#include <array>
+#include "ortak/metin.h"
 
 namespace yakalama {
 namespace {
@@ -22,43 +22,9 @@ std::string kucuk(std::string_view s) {
 
 }  // namespace
 
-bool gecerli_utf8_mi(std::string_view s) {
-    size_t i = 0;
-    while (i < s.size()) {
-        const auto c = uint8_t(s[i]);
-        size_t n;
-        uint32_t kod;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            n = 1;
-            kod = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            n = 2;
-            kod = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            n = 3;
-            kod = c & 0x07;
-        } else {
-            return false;
-        }
-        for (size_t j = 1; j <= n; ++j) {
-            if (i + j >= s.size()) return false;
-            const auto d = uint8_t(s[i + j]);
-            if ((d & 0xC0) != 0x80) return false;
-            kod = kod << 6 | (d & 0x3F);
-        }
-        static constexpr std::array<uint32_t, 4> en_az{0, 0x80, 0x800, 0x10000};
-        if (kod < en_az[n] || kod > 0x10FFFF || (kod >= 0xD800 && kod <= 0xDFFF)) return false;
-        i += n + 1;
-    }
-    return true;
-}
-
 std::optional<std::string_view> dosya_uzantisi(std::string_view yol) {
     auto ad = dosya_adi(yol);
-    if (!ad || !gecerli_utf8_mi(*ad)) return std::nullopt;
+    if (!ad || !metin::utf8_gecerli_mi(*ad)) return std::nullopt;
     const size_t n = ad->rfind('.');
     if (n == std::string_view::npos || n == 0) return std::nullopt;
     return ad->substr(n + 1);

@@ -37,6 +37,4 @@ std::optional<std::string_view> video_dosyasi_mi(std::string_view yol);
 // "mp4" or "mov".
 bool varlik_adi_gecerli_mi(std::string_view ad);
 
-bool gecerli_utf8_mi(std::string_view s);
-
 }  // namespace yakalama

@@ -1,0 +1,35 @@
+// The media line's shared settings of the moment: which frame slots and which sound it composes.
+// The frame loop overwrites the whole record every frame; the media line copies it every tick and
+// the microphone thread reads the on-air video's sound for every packet. The lock is held only to
+// swap or copy; a broken lock keeps the old record and hands out no sound.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "ortak/kirik_kilit.h"
+#include "yakalama/src/kare_yuvasi.h"
+#include "yakalama/src/ses_tamponu.h"
+
+namespace hat {
+
+struct HatAyarlari {
+    std::shared_ptr<yakalama::KareYuvasi> program_yuvasi;  // the programme source's slot, optional
+    // The programme source's sound buffer when it is a video file or an SRT input carrying sound.
+    std::shared_ptr<yakalama::SesTamponu> program_sesi;
+    uint8_t test_tonu = 0;  // read by the sound paths
+};
+
+using PaylasilanHatAyarlari = std::shared_ptr<KirikKilitli<HatAyarlari>>;
+inline PaylasilanHatAyarlari yeni_hat_ayarlari() { return std::make_shared<KirikKilitli<HatAyarlari>>(); }
+
+// Replaces the record; on a broken lock the new one is dropped and the old one stays.
+void hat_ayarlarini_yaz(KirikKilitli<HatAyarlari>& paylasilan, HatAyarlari kayit);
+
+// A copy of the record (the empty record on a broken lock).
+HatAyarlari hat_ayarlarini_oku(KirikKilitli<HatAyarlari>& paylasilan);
+
+// Another reference to the on-air video's sound; none when there is none or the lock is broken.
+std::shared_ptr<yakalama::SesTamponu> yayindaki_video_sesi(KirikKilitli<HatAyarlari>& paylasilan);
+
+}  // namespace hat
