@@ -85,6 +85,35 @@ bool kapi_acilana_kadar_bekle(int kapi, double sure_sn) {
     return false;
 }
 
+namespace {
+
+bool udp_tablosunda(const char* dosya, int kapi) {
+    std::ifstream f(dosya);
+    std::string satir;
+    std::getline(f, satir);  // header
+    while (std::getline(f, satir)) {
+        // "  sl  local_address ..." with local_address as HEXIP:HEXPORT
+        std::istringstream s(satir);
+        std::string sira, yerel;
+        s >> sira >> yerel;
+        auto iki_nokta = yerel.rfind(':');
+        if (iki_nokta == std::string::npos) continue;
+        if (std::stoi(yerel.substr(iki_nokta + 1), nullptr, 16) == kapi) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool udp_kapisi_baglanana_kadar_bekle(int kapi, double sure_sn) {
+    auto son = std::chrono::steady_clock::now() + std::chrono::duration<double>(sure_sn);
+    while (std::chrono::steady_clock::now() < son) {
+        if (udp_tablosunda("/proc/net/udp", kapi) || udp_tablosunda("/proc/net/udp6", kapi)) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
 std::string dosya_oku(const std::filesystem::path& yol) {
     std::ifstream f(yol, std::ios::binary);
     std::ostringstream s;

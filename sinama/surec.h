@@ -35,6 +35,10 @@ private:
 // Waits until a TCP connection to 127.0.0.1:`kapi` is accepted, at most `sure_sn` seconds.
 bool kapi_acilana_kadar_bekle(int kapi, double sure_sn = 10);
 
+// Waits until some process has bound UDP port `kapi` (IPv4 or IPv6, seen in /proc/net/udp*), at
+// most `sure_sn` seconds: a UDP listener cannot be probed by connecting.
+bool udp_kapisi_baglanana_kadar_bekle(int kapi, double sure_sn = 10);
+
 // Reads a whole file (empty when it cannot be read).
 std::string dosya_oku(const std::filesystem::path& yol);
 

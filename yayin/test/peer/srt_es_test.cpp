@@ -1,0 +1,302 @@
+// The SRT caller against real listeners: srt-live-transmit (libsrt) and ffmpeg, plain and with a
+// passphrase, through a lossy proxy, and a silent peer.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <fstream>
+#include <random>
+#include <thread>
+
+#include "ortak/is_parcacigi.h"
+#include "ortak/saat.h"
+#include "sinama/sinama.h"
+#include "sinama/surec.h"
+#include "yayin/srt.h"
+#include "yayin/test/srt_betik.h"
+
+namespace {
+
+using srt::Bayt;
+
+// TS-shaped bytes (sync byte every 188) with a seeded pattern: the listener does not parse them.
+Bayt ts_baytlari(size_t paket_sayisi, uint32_t tohum) {
+    std::mt19937 r(tohum);
+    Bayt b(paket_sayisi * 188);
+    for (size_t i = 0; i < b.size(); ++i) b[i] = i % 188 == 0 ? 0x47 : uint8_t(r());
+    return b;
+}
+
+// Sends `veri` in 7-packet buffers at `bit_hizi` bit/s (0: as fast as the caller goes).
+Sonuc<void, YayinHatasi> hizli_gonder(srt::SrtArayanBaglantisi& b, const Bayt& veri, double bit_hizi) {
+    const int64_t bas = saat::simdi_us();
+    for (size_t k = 0; k < veri.size(); k += 1316) {
+        const size_t n = std::min<size_t>(1316, veri.size() - k);
+        if (bit_hizi > 0) {
+            const int64_t hedef = bas + int64_t(double(k) * 8e6 / bit_hizi);
+            while (saat::simdi_us() < hedef) {
+                if (auto r = srt::denetim_dongusu(b); !r) return r;
+                std::this_thread::sleep_for(std::chrono::microseconds(500));
+            }
+        }
+        if (auto r = srt::veri_gonder(b, std::span(veri).subspan(k, n)); !r) return r;
+    }
+    return srt::kapat(b);
+}
+
+struct Dinleyici {
+    const char* ad;
+    std::vector<std::string> (*komut)(int kapi, const std::string& parola, int anahtar_boyu, const std::string& cikti);
+};
+
+std::string slt_adresi(int kapi, const std::string& parola, int anahtar_boyu) {
+    std::string a = "srt://127.0.0.1:" + std::to_string(kapi) + "?mode=listener&latency=300";
+    if (!parola.empty()) a += "&passphrase=" + parola + "&pbkeylen=" + std::to_string(anahtar_boyu);
+    return a;
+}
+
+std::vector<std::string> slt_komutu(int kapi, const std::string& parola, int anahtar_boyu, const std::string&) {
+    return {sinama::arac_bul("srt-live-transmit"), "-a:no", "-q", slt_adresi(kapi, parola, anahtar_boyu), "file://con"};
+}
+
+std::vector<std::string> ffmpeg_komutu(int kapi, const std::string& parola, int anahtar_boyu, const std::string& cikti) {
+    return {sinama::arac_bul("ffmpeg"), "-nostdin", "-v", "error", "-y", "-f", "data", "-i",
+            slt_adresi(kapi, parola, anahtar_boyu), "-map", "0", "-c", "copy", "-f", "data", cikti};
+}
+
+TEST(SrtEs, DinleyicilerAkisiAynenAlir) {
+    SINAMA_ARAC_GEREKLI("srt-live-transmit");
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    const Bayt veri = ts_baytlari(3000, 1);  // 564 KB
+    const std::string parola = "gizli-parola-123";
+    struct Durum {
+        bool ffmpeg;
+        int anahtar_boyu;  // 0: no passphrase
+    };
+    for (auto d : {Durum{false, 0}, Durum{false, 16}, Durum{false, 24}, Durum{false, 32}, Durum{true, 0}, Durum{true, 32}}) {
+        SCOPED_TRACE(std::string(d.ffmpeg ? "ffmpeg " : "srt-live-transmit ") + std::to_string(d.anahtar_boyu));
+        sinama::GeciciKlasor k;
+        const int kapi = sinama::bos_kapi(true);
+        const std::string p = d.anahtar_boyu ? parola : "";
+        auto komut = d.ffmpeg ? ffmpeg_komutu(kapi, p, d.anahtar_boyu, (k / "o.ts").string())
+                              : slt_komutu(kapi, p, d.anahtar_boyu, "");
+        sinama::ArkaPlanSureci dinleyici(komut, k / "o.ts", k / "hata.txt");
+        ASSERT_TRUE(sinama::udp_kapisi_baglanana_kadar_bekle(kapi));
+        srt::SrtAyarlari a;
+        a.sunucu = "127.0.0.1";
+        a.kapi = uint16_t(kapi);
+        a.gecikme_ms = 300;
+        if (d.anahtar_boyu) a.parola = parola;
+        auto b = srt::baglan(a);
+        ASSERT_TRUE(b) << yayin_hatasi_ozeti(b.hata()) << sinama::dosya_oku(k / "hata.txt");
+        auto r = hizli_gonder(*b, veri, 20e6);
+        ASSERT_TRUE(r) << yayin_hatasi_ozeti(r.hata());
+        EXPECT_EQ(dinleyici.bitmesini_bekle(10), 0) << sinama::dosya_oku(k / "hata.txt");
+        const std::string alinan = sinama::dosya_oku(k / "o.ts");
+        EXPECT_EQ(alinan.size(), veri.size());
+        EXPECT_TRUE(alinan == std::string(veri.begin(), veri.end()));
+    }
+}
+
+TEST(SrtEs, ParolaUyusmazliklari) {
+    SINAMA_ARAC_GEREKLI("srt-live-transmit");
+    struct Durum {
+        const char* ad;
+        std::string dinleyici_parolasi;
+        std::optional<std::string> bizim;
+        YayinHatasi beklenen;
+    };
+    const Durum durumlar[] = {
+        {"yanlis parola", "dinleyici-parolasi", std::string("baska-bir-parola"), YayinHatasi::reddedildi("SRT.Ret.10")},
+        {"yalniz dinleyicide", "dinleyici-parolasi", std::nullopt, YayinHatasi::reddedildi("SRT.Ret.11")},
+        {"yalniz bizde", "", std::string("baska-bir-parola"), YayinHatasi::reddedildi("SRT.Ret.11")},
+        {"dokuz bayt", "dinleyici-parolasi", std::string("123456789"), YayinHatasi::reddedildi("SRT.Parola.Gecersiz")},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        sinama::GeciciKlasor k;
+        const int kapi = sinama::bos_kapi(true);
+        sinama::ArkaPlanSureci dinleyici(slt_komutu(kapi, d.dinleyici_parolasi, 16, ""), k / "o.ts", k / "hata.txt");
+        ASSERT_TRUE(sinama::udp_kapisi_baglanana_kadar_bekle(kapi));
+        srt::SrtAyarlari a;
+        a.sunucu = "127.0.0.1";
+        a.kapi = uint16_t(kapi);
+        a.parola = d.bizim;
+        auto b = srt::baglan(a);
+        ASSERT_FALSE(b);
+        EXPECT_EQ(yayin_hatasi_ozeti(b.hata()), yayin_hatasi_ozeti(d.beklenen));
+    }
+}
+
+// Forwards datagrams both ways between the caller and a listener, dropping a seeded share of each.
+class KayipliVekil {
+public:
+    KayipliVekil(int hedef_kapi, double oran, uint32_t tohum) : oran_(oran), rasgele_(tohum) {
+        on_ = soket(0);
+        arka_ = soket(0);
+        hedef_.sin_family = AF_INET;
+        hedef_.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        hedef_.sin_port = htons(uint16_t(hedef_kapi));
+        sockaddr_in a{};
+        socklen_t l = sizeof a;
+        ::getsockname(on_, reinterpret_cast<sockaddr*>(&a), &l);
+        kapi_ = ntohs(a.sin_port);
+        is_ = is_parcacigi::baslat("srt-vekil", [this] { calis(); });
+    }
+    ~KayipliVekil() {
+        dur_ = true;
+        is_.katil();
+        ::close(on_);
+        ::close(arka_);
+    }
+    int kapi() const { return kapi_; }
+    // Stops forwarding altogether (a peer gone silent).
+    void sustur() { sessiz_ = true; }
+    uint64_t dusen() const { return dusen_; }
+
+private:
+    static int soket(int kapi) {
+        int s = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = htons(uint16_t(kapi));
+        ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        int boy = 8 << 20;
+        ::setsockopt(s, SOL_SOCKET, SO_RCVBUF, &boy, sizeof boy);
+        return s;
+    }
+    void calis() {
+        uint8_t t[2048];
+        sockaddr_in arayan{};
+        bool arayan_var = false;
+        while (!dur_) {
+            pollfd p[2] = {{on_, POLLIN, 0}, {arka_, POLLIN, 0}};
+            if (::poll(p, 2, 20) <= 0) continue;
+            for (int i = 0; i < 2; ++i) {
+                if (!(p[i].revents & POLLIN)) continue;
+                sockaddr_in kimden{};
+                socklen_t l = sizeof kimden;
+                ssize_t n = ::recvfrom(p[i].fd, t, sizeof t, MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&kimden), &l);
+                if (n < 0) continue;
+                if (i == 0) {
+                    arayan = kimden;
+                    arayan_var = true;
+                }
+                if (sessiz_) continue;
+                if (std::uniform_real_distribution<double>(0, 1)(rasgele_) < oran_) {
+                    ++dusen_;
+                    continue;
+                }
+                if (i == 0) ::sendto(arka_, t, size_t(n), 0, reinterpret_cast<sockaddr*>(&hedef_), sizeof hedef_);
+                else if (arayan_var) ::sendto(on_, t, size_t(n), 0, reinterpret_cast<sockaddr*>(&arayan), sizeof arayan);
+            }
+        }
+    }
+
+    int on_ = -1, arka_ = -1, kapi_ = 0;
+    sockaddr_in hedef_{};
+    double oran_;
+    std::mt19937 rasgele_;
+    std::atomic<bool> dur_{false}, sessiz_{false};
+    std::atomic<uint64_t> dusen_{0};
+    is_parcacigi::IsParcacigi is_;
+};
+
+TEST(SrtEs, YuzdeBesKayiptaAkisEksiksizVarir) {
+    SINAMA_ARAC_GEREKLI("srt-live-transmit");
+    sinama::GeciciKlasor k;
+    const int kapi = sinama::bos_kapi(true);
+    sinama::ArkaPlanSureci dinleyici(slt_komutu(kapi, "", 0, ""), k / "o.ts", k / "hata.txt");
+    KayipliVekil vekil(kapi, 0.05, 42);
+    // About 10 s at 6 Mbit/s.
+    const Bayt veri = ts_baytlari(39900, 2);
+    srt::SrtAyarlari a;
+    a.sunucu = "127.0.0.1";
+    a.kapi = uint16_t(vekil.kapi());
+    a.gecikme_ms = 300;
+    auto b = srt::baglan(a);
+    ASSERT_TRUE(b) << yayin_hatasi_ozeti(b.hata());
+    auto r = hizli_gonder(*b, veri, 6e6);
+    ASSERT_TRUE(r) << yayin_hatasi_ozeti(r.hata());
+    EXPECT_TRUE(b->gonderim_tamponu.empty());
+    EXPECT_EQ(dinleyici.bitmesini_bekle(10), 0) << sinama::dosya_oku(k / "hata.txt");
+    EXPECT_GT(vekil.dusen(), 300u);
+    const std::string alinan = sinama::dosya_oku(k / "o.ts");
+    EXPECT_EQ(alinan.size(), veri.size());
+    EXPECT_TRUE(alinan == std::string(veri.begin(), veri.end()));
+}
+
+TEST(SrtEs, SusanDinleyiciBesSaniyedeKapandi) {
+    SINAMA_ARAC_GEREKLI("srt-live-transmit");
+    sinama::GeciciKlasor k;
+    const int kapi = sinama::bos_kapi(true);
+    sinama::ArkaPlanSureci dinleyici(slt_komutu(kapi, "", 0, ""), k / "o.ts", k / "hata.txt");
+    KayipliVekil vekil(kapi, 0, 1);
+    srt::SrtAyarlari a;
+    a.sunucu = "127.0.0.1";
+    a.kapi = uint16_t(vekil.kapi());
+    auto b = srt::baglan(a);
+    ASSERT_TRUE(b) << yayin_hatasi_ozeti(b.hata());
+    vekil.sustur();
+    const int64_t bas = saat::simdi_us();
+    Sonuc<void, YayinHatasi> r;
+    while ((r = srt::veri_gonder(*b, ts_baytlari(7, 3)))) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(r.hata(), YayinHatasi::kapandi());
+    const double sn = double(saat::simdi_us() - bas) / 1e6;
+    EXPECT_GT(sn, 4.8);
+    EXPECT_LT(sn, 6.0);
+}
+
+TEST(SrtEs, DinleyiciDurunca) {
+    SINAMA_ARAC_GEREKLI("srt-live-transmit");
+    sinama::GeciciKlasor k;
+    const int kapi = sinama::bos_kapi(true);
+    auto dinleyici = std::make_unique<sinama::ArkaPlanSureci>(slt_komutu(kapi, "", 0, ""), k / "o.ts", k / "hata.txt");
+    ASSERT_TRUE(sinama::udp_kapisi_baglanana_kadar_bekle(kapi));
+    srt::SrtAyarlari a;
+    a.sunucu = "127.0.0.1";
+    a.kapi = uint16_t(kapi);
+    auto b = srt::baglan(a);
+    ASSERT_TRUE(b) << yayin_hatasi_ozeti(b.hata());
+    ASSERT_TRUE(srt::veri_gonder(*b, ts_baytlari(70, 4)));
+    dinleyici.reset();  // SIGTERM: libsrt may or may not send SHUTDOWN first
+    Sonuc<void, YayinHatasi> r;
+    const int64_t bas = saat::simdi_us();
+    while ((r = srt::veri_gonder(*b, ts_baytlari(7, 5))) && saat::simdi_us() - bas < 8'000'000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_FALSE(r);
+    EXPECT_TRUE(r.hata().mi<YayinHatasi::Kapandi>() || r.hata().mi<YayinHatasi::Io>()) << yayin_hatasi_ozeti(r.hata());
+}
+
+TEST(SrtEs, SessizEsOnSaniyedeZamanAsimi) {
+    sinama_srt::BetikliDinleyici d;
+    std::vector<Bayt> istekler;
+    std::atomic<bool> bitti{false};
+    auto toplayici = is_parcacigi::baslat("srt-sessiz", [&] {
+        while (!bitti)
+            if (auto p = d.al(100)) istekler.push_back(*p);
+    });
+    const int64_t bas = saat::simdi_us();
+    auto r = srt::baglantiyi_sina("127.0.0.1", d.kapi());
+    const double sn = double(saat::simdi_us() - bas) / 1e6;
+    bitti = true;
+    toplayici.katil();
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.hata(), YayinHatasi::zaman_asimi(0));
+    EXPECT_GT(sn, 9.8);
+    EXPECT_LT(sn, 10.6);
+    EXPECT_GE(istekler.size(), 38u);
+    EXPECT_LE(istekler.size(), 41u);
+    for (const auto& p : istekler) {
+        EXPECT_EQ(p.size(), 64u);
+        EXPECT_EQ(p, istekler.front());
+    }
+}
+
+}  // namespace
