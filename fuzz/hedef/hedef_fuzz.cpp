@@ -2,28 +2,18 @@
 // accepted file is written back into a file that is accepted again, an accepted address is stable
 // under a second validation, and no masked address keeps a stream id value or a path segment or
 // query value of 10 or more characters.
-#include <unicode/utf8.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "ortak/metin.h"
 #include "uygulama/src/hedef.h"
 #include "uygulama/src/hedef_listesi.h"
 
 namespace {
 
-size_t uzunluk(std::string_view s) {
-    size_t n = 0;
-    const auto* p = reinterpret_cast<const uint8_t*>(s.data());
-    for (int32_t i = 0; i < static_cast<int32_t>(s.size()); ++n) {
-        UChar32 c;
-        U8_NEXT(p, i, static_cast<int32_t>(s.size()), c);
-        (void)c;
-    }
-    return n;
-}
+size_t uzunluk(std::string_view s) { return metin::kod_noktasi_sayisi(s); }
 
 void denetle(bool kosul) {
     if (!kosul) std::abort();

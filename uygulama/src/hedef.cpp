@@ -1,39 +1,31 @@
 #include "uygulama/src/hedef.h"
 
 #include <unicode/locid.h>
-#include <unicode/uchar.h>
 #include <unicode/unistr.h>
-#include <unicode/utf8.h>
 
 #include <array>
 
 #include "ortak/ceviri.h"
+#include "ortak/metin.h"
 
 namespace {
 
-// Characters are Unicode scalar values; an ill-formed UTF-8 sequence counts as one character (and
-// is never white space), so any byte string can be measured without failing.
+// Characters are Unicode scalar values; a byte that starts no valid UTF-8 sequence counts as one
+// character (and is never white space), so any byte string can be measured without failing.
 struct Karakter {
-    UChar32 kod;   // negative for an ill-formed sequence
-    size_t bas;    // byte offset
-    size_t son;    // byte offset after it
+    char32_t kod;
+    size_t bas;  // byte offset
+    size_t son;  // byte offset after it
 };
 
 Karakter karakter_oku(std::string_view s, size_t i) {
-    Karakter k{0, i, i};
-    int32_t j = static_cast<int32_t>(i);
-    U8_NEXT(reinterpret_cast<const uint8_t*>(s.data()), j, static_cast<int32_t>(s.size()), k.kod);
-    k.son = static_cast<size_t>(j);
-    return k;
+    const metin::KodNoktasi k = metin::coz(s, i);
+    return {k.kod, i, i + k.boy};
 }
 
-bool bosluk_mu(UChar32 c) { return c >= 0 && u_hasBinaryProperty(c, UCHAR_WHITE_SPACE); }
+bool bosluk_mu(char32_t c) { return metin::beyaz_bosluk_mu(c); }
 
-size_t karakter_sayisi(std::string_view s) {
-    size_t n = 0;
-    for (size_t i = 0; i < s.size(); i = karakter_oku(s, i).son) ++n;
-    return n;
-}
+size_t karakter_sayisi(std::string_view s) { return metin::kod_noktasi_sayisi(s); }
 
 bool uzun_mu(std::string_view s) { return karakter_sayisi(s) >= 10; }
 

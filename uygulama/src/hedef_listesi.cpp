@@ -3,28 +3,16 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <unicode/utf8.h>
-
 #include "ortak/ceviri.h"
 #include "ortak/dosya.h"
 #include "ortak/gunluk.h"
+#include "ortak/klasor.h"
+#include "ortak/metin.h"
 
 namespace {
 
 constexpr std::string_view BASLIK = "vavudevi-hedefleri";
 constexpr std::string_view ESKI_BASLIK = "vesk-hedefleri";
-
-bool gecerli_utf8(std::string_view s) {
-    const auto* p = reinterpret_cast<const uint8_t*>(s.data());
-    const int32_t n = static_cast<int32_t>(s.size());
-    for (int32_t i = 0; i < n;) {
-        UChar32 c;
-        U8_NEXT(p, i, n, c);
-        if (c < 0) return false;
-    }
-    return true;
-}
-
 
 // One or more ASCII digits, optionally after one "+", fitting in 32 bits.
 std::optional<uint32_t> onluk_u32(std::string_view s) {
@@ -124,9 +112,15 @@ Sonuc<void, std::string> hedefleri_kaydet(const HedefListesi& liste,
     return dosya::atomik_yaz(*veri_klasoru / HEDEF_DOSYASI, metin);
 }
 
+Sonuc<void, std::string> hedefleri_kaydet(const HedefListesi& liste) {
+    return hedefleri_kaydet(liste, klasorler::uygulama_klasoru());
+}
+
+HedefOkumasi hedefleri_oku() { return hedefleri_oku(klasorler::uygulama_klasoru()); }
+
 Sonuc<HedefListesi, HedefDosyasiHatasi> hedef_listesini_coz(std::string_view metin) {
     auto red = [](size_t satir, std::string sebep) { return hata(HedefDosyasiHatasi{satir, std::move(sebep)}); };
-    if (!gecerli_utf8(metin)) return red(0, "geçerli UTF-8 değil");
+    if (!metin::utf8_gecerli_mi(metin)) return red(0, "geçerli UTF-8 değil");
 
     std::vector<std::string_view> satirlar;
     for (size_t bas = 0; bas <= metin.size();) {
@@ -254,6 +248,19 @@ HedefOkumasi hedefleri_oku(const std::optional<std::filesystem::path>& veri_klas
         sonuc.bildirim = ceviri::t_doldur(
             "❌ Hedefler dosyası okunamadı ({sebep}); hedef listesi boş başladı.", {{"sebep", konum + hata_.sebep}});
     return sonuc;
+}
+
+Sonuc<uint32_t, AdresHatasi> hedef_ekle(HedefListesi& liste, std::string_view ad, std::string_view adres) {
+    auto d = hedef::adresi_dogrula(adres);
+    if (!d) return hata(std::move(d).hata());
+    Hedef h;
+    h.id = liste.sonraki++;
+    h.ad = hedef::bos_mu(ad) ? d->adres : std::string(ad);
+    h.adres = d->adres;
+    h.protokol = d->protokol;
+    h.oturum = liste.oturum;
+    liste.hedefler.push_back(std::move(h));
+    return liste.hedefler.back().id;
 }
 
 std::string hedef_anahtar_girisi(const Hedef& h) { return "hedef-" + h.oturum + "-" + std::to_string(h.id); }

@@ -79,6 +79,11 @@ struct HedefDosyasiHatasi {
 };
 Sonuc<HedefListesi, HedefDosyasiHatasi> hedef_listesini_coz(std::string_view metin);
 
+// Adds a destination from the new-destination form: the address is validated again and kept
+// normalised; a blank nickname becomes the address. The new destination is included, has nothing
+// stored yet, no quality of its own and id `sonraki`, which then grows. Gives the new id.
+Sonuc<uint32_t, AdresHatasi> hedef_ekle(HedefListesi& liste, std::string_view ad, std::string_view adres);
+
 // Credential-store entry names of a destination's stream key (or stream id) and SRT passphrase.
 std::string hedef_anahtar_girisi(const Hedef& h);
 std::string hedef_parola_girisi(const Hedef& h);

@@ -295,3 +295,34 @@ TEST(SirAlaniniAl, BosBoslukluVeKapali) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HedefEkle, KimlikAdVeVarsayilanlar) {
+    HedefListesi l;
+    l.oturum = "abc";
+    l.sonraki = 7;
+    auto a = hedef_ekle(l, "  ", " RTMPS://Sunucu/App/ ");
+    ASSERT_TRUE(a.tamam());
+    EXPECT_EQ(*a, 7u);
+    auto b = hedef_ekle(l, " Saha ", "srt://h:9000");
+    ASSERT_TRUE(b.tamam());
+    EXPECT_EQ(*b, 8u);
+    auto red = hedef_ekle(l, "x", "srt://h:9000?streamid=gizli");
+    ASSERT_FALSE(red.tamam());
+    EXPECT_EQ(red.hata().tur, AdresHatasi::Tur::SorgudaSir);
+    EXPECT_EQ(l.sonraki, 9u);
+    ASSERT_EQ(l.hedefler.size(), 2u);
+    const Hedef& h = l.hedefler[0];
+    EXPECT_EQ(h.ad, "rtmps://Sunucu/App");
+    EXPECT_EQ(h.adres, "rtmps://Sunucu/App");
+    EXPECT_EQ(h.protokol, Protokol::Rtmps);
+    EXPECT_TRUE(h.dahil);
+    EXPECT_FALSE(h.anahtar_kayitli || h.dikey || h.parola_kayitli);
+    EXPECT_EQ(h.kalite, Kalite::Yok);
+    EXPECT_EQ(h.oturum, "abc");
+    EXPECT_EQ(l.hedefler[1].ad, " Saha ");
+    EXPECT_EQ(l.hedefler[1].protokol, Protokol::Srt);
+}
+
+}  // namespace
