@@ -49,7 +49,8 @@ public:
     // Drains every encoder and writes the trailer, also when something failed before; the first
     // error met is returned, the file stays. "kayıt kapatılamadı (…)".
     Sonuc<void, std::string> bitir();
-    // Closes without a trailer and deletes the file, only if it is still the file this writer made.
+    // Closes (without a trailer when not finished) and deletes the file, only if it is still the
+    // file this writer made.
     void vazgec();
 
     bool donanimla() const { return donanim_; }
