@@ -5,7 +5,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <system_error>
+#include <vector>
 
 namespace is_parcacigi {
 namespace {
@@ -126,6 +128,48 @@ IsParcacigi baslat(std::string ad, std::function<void()> govde) {
     if (r != 0) throw std::system_error(r, std::generic_category(), "pthread_create " + t.ic_->ad);
     t.ic_->katilinacak = true;
     return t;
+}
+
+namespace {
+
+struct SonraKatilacaklar {
+    std::mutex kilit;
+    std::vector<IsParcacigi> liste;
+};
+
+// Never destroyed: a thread still running at exit must not be joined by a static destructor.
+SonraKatilacaklar& sonra_katilacaklar() {
+    static auto* s = new SonraKatilacaklar;
+    return *s;
+}
+
+}  // namespace
+
+void sonra_katil(IsParcacigi t) {
+    std::vector<IsParcacigi> bitenler;
+    {
+        auto& s = sonra_katilacaklar();
+        std::lock_guard k(s.kilit);
+        s.liste.push_back(std::move(t));
+        for (auto it = s.liste.begin(); it != s.liste.end();) {
+            if (it->bitti()) {
+                bitenler.push_back(std::move(*it));
+                it = s.liste.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    // Joined outside the lock; they have ended, so this does not wait.
+}
+
+void bekleyenlere_katil() {
+    std::vector<IsParcacigi> hepsi;
+    {
+        auto& s = sonra_katilacaklar();
+        std::lock_guard k(s.kilit);
+        hepsi.swap(s.liste);
+    }
 }
 
 }  // namespace is_parcacigi

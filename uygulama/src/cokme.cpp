@@ -39,8 +39,6 @@ void cokme_kancasi(std::string_view ad, std::exception_ptr hata) {
 
 constexpr int kSinyaller[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
 struct sigaction g_onceki_eylem[NSIG];
-char g_gunluk_yolu[4096];
-std::atomic<bool> g_gunluk_yolu_var{false};
 alignas(16) char g_ana_yedek_yigin[64 * 1024];
 
 const char* sinyal_adi(int no) {
@@ -78,7 +76,7 @@ struct Tampon {
 
 void sinyal_yakalayici(int no, siginfo_t* bilgi, void* baglam) {
     int kayitli_errno = errno;
-    if (g_gunluk_yolu_var.load()) {
+    if (const char* yol = gunluk::dosya_yolu()) {
         timespec ts{};
         clock_gettime(CLOCK_REALTIME, &ts);
         uint64_t sn = ts.tv_sec > 0 ? uint64_t(ts.tv_sec) : 0;
@@ -93,7 +91,7 @@ void sinyal_yakalayici(int no, siginfo_t* bilgi, void* baglam) {
         t.ekle("beklenmedik kapanış: sinyal ");
         t.ekle(sinyal_adi(no));
         t.ekle(" @ ?:0\n");
-        int fd = open(g_gunluk_yolu, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+        int fd = open(yol, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
         if (fd >= 0) {
             ssize_t r;
             do r = write(fd, t.b, t.n);
@@ -175,6 +173,7 @@ void kapanis_kancasini_kur() {
     g_kapanis_oncesi.store(is_parcacigi::hata_kancasi());
     is_parcacigi::hata_kancasi_koy(&kapanis_kancasi);
     std::set_terminate(&sonlandirma);
+    gunluk::hazirla();
     sinyalleri_yakala();
 }
 
@@ -182,15 +181,6 @@ void cokme_kancasini_kur() {
     g_cokme_oncesi.store(is_parcacigi::hata_kancasi());
     is_parcacigi::hata_kancasi_koy(&cokme_kancasi);
     g_cokme_kurulu.store(true);
-}
-
-void sinyal_gunlugunu_hazirla(const std::optional<std::filesystem::path>& gunluk_dosyasi) {
-    g_gunluk_yolu_var.store(false);
-    if (!gunluk_dosyasi) return;
-    const std::string& s = gunluk_dosyasi->native();
-    if (s.empty() || s.size() >= sizeof g_gunluk_yolu) return;
-    std::memcpy(g_gunluk_yolu, s.c_str(), s.size() + 1);
-    g_gunluk_yolu_var.store(true);
 }
 
 int ana_govdeyi_calistir(const std::function<int()>& govde) {

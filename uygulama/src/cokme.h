@@ -31,14 +31,12 @@ std::string cokme_metni(const CokmeBilgisi& b);
 
 // Step one of the start-up: puts the first hook in the thread tops' failure slot (keeping the one
 // before it to call last), makes std::terminate log and end with 101, and catches fatal signals.
+// A signal is logged by one append to the log file whose path the log prepared (it may not go
+// through the log writer, which takes a lock and allocates), stamped "@<seconds>".
 void kapanis_kancasini_kur();
 
 // Once the interactive start lines are written: puts the second hook in front of the first.
 void cokme_kancasini_kur();
-
-// The log file that the signal handler appends to; it may not write through the log writer, which
-// takes locks and allocates. Call again when the log folder is known.
-void sinyal_gunlugunu_hazirla(const std::optional<std::filesystem::path>& gunluk_dosyasi);
 
 // Runs the main thread's body; what escapes it goes through the hooks and gives exit code 101.
 int ana_govdeyi_calistir(const std::function<int()>& govde);

@@ -13,6 +13,7 @@
 #include "kare/mf.h"
 #include "ortak/ceviri.h"
 #include "ortak/gunluk.h"
+#include "ortak/is_parcacigi.h"
 #include "platform/paket.h"
 #include "uygulama/src/baslangic.h"
 #include "uygulama/src/cokme.h"
@@ -82,6 +83,7 @@ int giris(int argc, char** argv) {
     const std::string_view pencere_yok = "arayüz penceresi bu derlemede yok";
     uygulama_gunlugu(GunlukSeviyesi::Uyari, std::string(pencere_yok));
     stderr_satiri(ceviri::t(pencere_yok));
+    is_parcacigi::bekleyenlere_katil();
     return 0;
 }
 

@@ -1,6 +1,10 @@
 // The program's entry seen from outside: modes, exit codes and the exact texts on standard error.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -15,17 +19,21 @@ struct Calisma {
 };
 
 // Runs the program with its folders inside a private temporary folder.
-Calisma calistir(const std::vector<std::string>& argumanlar, bool calisma_klasoru = true) {
+Calisma calistir(const std::vector<std::string>& argumanlar, bool calisma_klasoru = true,
+                 const std::string& program = sinama::program_yolu(),
+                 const std::filesystem::path* kilit_klasoru = nullptr) {
     sinama::GeciciKlasor k;
-    std::vector<std::string> argv{sinama::program_yolu()};
+    std::vector<std::string> argv{program};
     argv.insert(argv.end(), argumanlar.begin(), argumanlar.end());
     std::map<std::string, std::optional<std::string>> ortam{
         {"XDG_STATE_HOME", k.yol().string()},
         {"XDG_DATA_HOME", (k / "veri").string()},
         {"HOME", (k / "ev").string()},
-        {"XDG_RUNTIME_DIR", calisma_klasoru ? std::optional<std::string>(k.yol().string()) : std::nullopt},
+        {"XDG_RUNTIME_DIR", !calisma_klasoru ? std::nullopt
+                            : std::optional<std::string>((kilit_klasoru ? *kilit_klasoru : k.yol()).string())},
         {"DISPLAY", std::nullopt},
         {"WAYLAND_DISPLAY", std::nullopt},
+        {"LD_PRELOAD", std::nullopt},
     };
     Calisma c;
     c.sonuc = sinama::calistir(argv, ortam, 60);
@@ -86,6 +94,64 @@ TEST(Giris, SinamaCalistiricisiBirIleBiter) {
     EXPECT_EQ(c.sonuc.cikis_kodu, 1);
     EXPECT_NE(c.sonuc.hata, "");
     EXPECT_EQ(c.gunluk, "");
+}
+
+// The log lines without their time stamps.
+std::vector<std::string> satirlar(const std::string& gunluk) {
+    std::vector<std::string> v;
+    std::istringstream ss(gunluk);
+    for (std::string s; std::getline(ss, s);) {
+        // "YYYY-MM-DD hh:mm:ss " is 20 bytes.
+        v.push_back(s.size() > 20 ? s.substr(20) : s);
+    }
+    return v;
+}
+
+const std::vector<std::string> kBaslangicSatirlari = {
+    "BİLGİ uygulama: açıldı · geliştirme derlemesi",
+    "BİLGİ uygulama: kurulum: zip · ikili: Vavudevi 1.0.1.0",
+    "BİLGİ uygulama: süreç koruması: DLL arama açık · uzantı noktaları açık · imaj yükleme açık",
+};
+
+TEST(Giris, ArgumansizBaslangicSatirlari) {
+    auto c = calistir({});
+    EXPECT_EQ(c.sonuc.cikis_kodu, 0) << c.sonuc.hata;
+    auto s = satirlar(c.gunluk);
+    ASSERT_GE(s.size(), 3u) << c.gunluk;
+    EXPECT_EQ(std::vector<std::string>(s.begin(), s.begin() + 3), kBaslangicSatirlari);
+    for (const auto& l : s) EXPECT_EQ(l.find("kurulum kilidi"), std::string::npos) << l;
+}
+
+TEST(Giris, KurulumKilidiUyarisi) {
+    auto c = calistir({}, false);
+    auto s = satirlar(c.gunluk);
+    ASSERT_GE(s.size(), 4u) << c.gunluk;
+    EXPECT_EQ(std::vector<std::string>(s.begin(), s.begin() + 3), kBaslangicSatirlari);
+    EXPECT_EQ(s[3], "UYARI uygulama: kurulum kilidi açılamadı: kaldırma, uygulamanın açık olduğunu göremez");
+
+    // A remover holding the lock exclusively makes the start warn too; another instance does not.
+    sinama::GeciciKlasor calisma;
+    int fd = open((calisma / "com.dembrou.vavudevi.calisiyor").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(flock(fd, LOCK_SH), 0);
+    auto paylasilan = satirlar(calistir({}, true, sinama::program_yolu(), &calisma.yol()).gunluk);
+    EXPECT_EQ(paylasilan.size(), 4u) << "only the window line follows the start lines";
+    ASSERT_EQ(flock(fd, LOCK_EX), 0);
+    auto ozel = satirlar(calistir({}, true, sinama::program_yolu(), &calisma.yol()).gunluk);
+    ASSERT_GE(ozel.size(), 4u);
+    EXPECT_EQ(ozel[3], s[3]);
+    close(fd);
+}
+
+TEST(Giris, KuruluKopyaSurumunuYazar) {
+    // /proc/self/exe resolves links, so the program is copied next to the notices file.
+    sinama::GeciciKlasor k;
+    std::filesystem::copy_file(sinama::program_yolu(), k / "vavudevi");
+    std::ofstream(k / "UCUNCU-TARAF-LISANSLARI.txt") << "lisanslar\n";
+    auto c = calistir({}, true, (k / "vavudevi").string());
+    auto s = satirlar(c.gunluk);
+    ASSERT_GE(s.size(), 1u) << c.sonuc.hata;
+    EXPECT_EQ(s[0], "BİLGİ uygulama: açıldı · Vavudevi 1.0.1");
 }
 
 TEST(Giris, IkiliDosyaSertlestirilmis) {

@@ -91,3 +91,93 @@ TEST(CokmeDeathTest, SigsegvSureciOldurur) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lines of the log under `klasor` (XDG_STATE_HOME), each without its time stamp.
+std::vector<std::string> gunluk_satirlari(const std::filesystem::path& klasor) {
+    std::ifstream f(klasor / "Vavudevi" / "Logs" / "vavudevi.log");
+    std::vector<std::string> satirlar;
+    for (std::string s; std::getline(f, s);) {
+        // "YYYY-MM-DD hh:mm:ss LEVEL" or "@seconds LEVEL": the level starts after the stamp.
+        size_t bas = s.rfind("BİLGİ", 30);
+        for (const char* seviye : {"UYARI", "HATA "})
+            if (size_t k = s.find(seviye); k != std::string::npos && k < 30) bas = std::min(bas, k);
+        satirlar.push_back(bas == std::string::npos ? s : s.substr(bas));
+    }
+    return satirlar;
+}
+
+void gunlugu_buraya_yonelt(const sinama::GeciciKlasor& k) {
+    setenv("XDG_STATE_HOME", k.yol().c_str(), 1);
+}
+
+TEST(CokmeDeathTest, IsParcacigiCokmesiIkiSatirBirakir) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    sinama::GeciciKlasor k;
+    EXPECT_EXIT(
+        {
+            gunlugu_buraya_yonelt(k);
+            cokme::kapanis_kancasini_kur();
+            cokme::cokme_kancasini_kur();
+            auto t = is_parcacigi::baslat("deneme-isci", [] {
+                durdur("kare " + std::to_string(7) + " bozuk\nikinci satır");
+            });
+            t.katil();
+            auto d = is_parcacigi::baslat("garip-yuk", [] { throw 42; });
+            d.katil();
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+    auto s = gunluk_satirlari(k.yol());
+    ASSERT_EQ(s.size(), 4u);
+    EXPECT_EQ(s[0].rfind("HATA  çökme: panicked at ", 0), 0u) << s[0];
+    EXPECT_NE(s[0].find("cokme_test.cpp:"), std::string::npos);
+    EXPECT_NE(s[0].find(": | kare 7 bozuk | ikinci satır"), std::string::npos) << s[0];
+    EXPECT_EQ(s[1].rfind("HATA  uygulama: beklenmedik kapanış: kare 7 bozuk | ikinci satır @ ", 0), 0u) << s[1];
+    EXPECT_NE(s[1].find("cokme_test.cpp:"), std::string::npos);
+    EXPECT_EQ(s[2], "HATA  çökme: panicked at ?:0:0");
+    EXPECT_EQ(s[3], "HATA  uygulama: beklenmedik kapanış: (metinsiz panik) @ ?:0");
+}
+
+TEST(CokmeDeathTest, SinamaKipindeYalnizUygulamaSatiri) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    sinama::GeciciKlasor k;
+    EXPECT_EXIT(
+        {
+            gunlugu_buraya_yonelt(k);
+            cokme::kapanis_kancasini_kur();
+            auto t = is_parcacigi::baslat("kayit-sinamasi", [] { throw std::runtime_error("kodlayıcı açılamadı"); });
+            t.katil();
+            std::exit(cokme::ana_govdeyi_calistir([]() -> int { throw std::string("olay döngüsü kurulamadı"); }));
+        },
+        testing::ExitedWithCode(101), "");
+    auto s = gunluk_satirlari(k.yol());
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_EQ(s[0], "HATA  uygulama: beklenmedik kapanış: kodlayıcı açılamadı @ ?:0");
+    EXPECT_EQ(s[1], "HATA  uygulama: beklenmedik kapanış: olay döngüsü kurulamadı @ ?:0");
+}
+
+TEST(CokmeDeathTest, SinyalGunlugeYazilirSonraSurecOlur) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    sinama::GeciciKlasor k;
+    std::filesystem::create_directories(k / "Vavudevi" / "Logs");
+    EXPECT_EXIT(
+        {
+            gunlugu_buraya_yonelt(k);
+            cokme::kapanis_kancasini_kur();
+            cokme::cokme_kancasini_kur();
+            auto t = is_parcacigi::baslat("bozuk-isci", [] { raise(SIGSEGV); });
+            t.katil();
+        },
+        sinyalle_oldu, "");
+    std::ifstream f(k / "Vavudevi" / "Logs" / "vavudevi.log");
+    std::string ilk, ikinci;
+    std::getline(f, ilk);
+    std::getline(f, ikinci);
+    EXPECT_EQ(ilk.rfind("@", 0), 0u) << ilk;
+    EXPECT_NE(ilk.find(" HATA  çökme: panicked at ?:0:0: | sinyal SIGSEGV"), std::string::npos) << ilk;
+    EXPECT_NE(ikinci.find(" HATA  uygulama: beklenmedik kapanış: sinyal SIGSEGV @ ?:0"), std::string::npos) << ikinci;
+}
+
+}  // namespace
