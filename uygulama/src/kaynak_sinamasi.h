@@ -1,0 +1,12 @@
+// The self-tests' source checks: open the first (or second) camera through the same enumeration
+// and opener as the interface, and wait for its first picture. Result lines go to standard output
+// (success) or standard error (failure). Main thread of a command-line run.
+#pragma once
+
+#include <optional>
+
+#include "yakalama/sistem/kamera.h"
+
+// The first camera (or, with `ikinci`, the second one found) opened and delivering; none when the
+// check failed, after printing why.
+std::optional<yakalama::sistem::AcilanKamera> sinama_kamerasini_ac(bool ikinci);
