@@ -51,29 +51,37 @@ if(VAVUDEVI_TESTS)
   find_package(GTest REQUIRED)
   include(GoogleTest)
   add_custom_target(birim_testleri)
+  add_custom_target(stres_testleri)
 endif()
 
 # A folder's tests, one executable per label: every .cpp in test/<label>/.
-#   unit, peer: each test case is its own ctest entry.
+#   unit, peer, stres: each test case is its own ctest entry. stres holds the bounded concurrency
+#   stress tests that the ThreadSanitizer tree builds and runs alone.
 #   keyring, x11, audio: the executable runs whole inside its environment script (scripts/ortam/).
-#   vavudevi_testler(klasor_adi BAGLANTI lib...)
+#   vavudevi_testler(klasor_adi BAGLANTI lib... [STRES_BAGLANTI lib...])
+#   STRES_BAGLANTI links the stres executable to less than the folder's library, so that the
+#   ThreadSanitizer tree compiles only what its stress tests touch.
 function(vavudevi_testler onek)
   if(NOT VAVUDEVI_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "" "" "BAGLANTI" ${ARGN})
-  foreach(etiket unit peer keyring x11 audio)
+  cmake_parse_arguments(T "" "" "BAGLANTI;STRES_BAGLANTI" ${ARGN})
+  foreach(etiket unit peer stres keyring x11 audio)
     file(GLOB kaynaklar CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test/${etiket}/*.cpp)
     if(NOT kaynaklar)
       continue()
     endif()
     set(hedef ${onek}_${etiket}_test)
     add_executable(${hedef} ${kaynaklar})
-    target_link_libraries(${hedef} PRIVATE ${T_BAGLANTI} sinama_ortak GTest::gtest GTest::gmock GTest::gtest_main)
+    set(baglanti ${T_BAGLANTI})
+    if(etiket STREQUAL "stres" AND T_STRES_BAGLANTI)
+      set(baglanti ${T_STRES_BAGLANTI})
+    endif()
+    target_link_libraries(${hedef} PRIVATE ${baglanti} sinama_ortak GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_definitions(${hedef} PRIVATE
       VAVUDEVI_KAYNAK_KOKU="${PROJECT_SOURCE_DIR}"
       VAVUDEVI_TEST_VERISI="${CMAKE_CURRENT_SOURCE_DIR}/test/veri")
-    if(etiket STREQUAL "unit" OR etiket STREQUAL "peer")
+    if(etiket STREQUAL "unit" OR etiket STREQUAL "peer" OR etiket STREQUAL "stres")
       gtest_discover_tests(${hedef} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
         PROPERTIES LABELS ${etiket} TIMEOUT 600)
     else()
@@ -82,6 +90,8 @@ function(vavudevi_testler onek)
     endif()
     if(etiket STREQUAL "unit")
       add_dependencies(birim_testleri ${hedef})
+    elseif(etiket STREQUAL "stres")
+      add_dependencies(stres_testleri ${hedef})
     endif()
   endforeach()
 endfunction()
