@@ -17,13 +17,18 @@ constexpr float kCikis = 1.0f / 28800.0f;   // and back in about 0.45 s
 
 float db_temiz(float db) { return std::isfinite(db) ? std::clamp(db, -60.0f, 12.0f) : 0.0f; }
 
-float mutlak(float v) { return std::isnan(v) ? 0.0f : std::fabs(v); }
+// The limiter with its common case first: |y| <= 0.9 passes (NaN and infinity fail the test and
+// take the slow path, which makes them 0).
+inline float sinirla_hizli(float y) {
+    if (std::fabs(y) <= kEsik) return y;
+    return sinirla(y);
+}
 
 // Steps 6–8 of the mix over `veriyollari`, into `x` (its first x.size() samples).
 void topla_ve_sinirla(std::span<const Veriyolu> veriyollari, float ana, std::span<float> x, std::vector<float>& toplam) {
     kanallari_topla(veriyollari, toplam);
     const size_t n = std::min(x.size(), toplam.size());
-    for (size_t i = 0; i < n; ++i) x[i] = sinirla(toplam[i] * ana);
+    for (size_t i = 0; i < n; ++i) x[i] = sinirla_hizli(toplam[i] * ana);
     for (size_t i = n; i < x.size(); ++i) x[i] = 0.0f;
 }
 
@@ -97,45 +102,50 @@ void karistir(std::vector<float>& m, std::optional<std::span<const float>> v, co
         kazanclari_uygula(m, s, st.toplam);
         return;
     }
-    // 3–5. Ducking of a copy of the video bus, driven by the delayed microphone.
+    // 3–8 in one pass: each video frame is ducked by the gain of its moment (driven by the delayed
+    // microphone), the buses are summed with their factors, the master applied and the sum limited.
     const size_t adet = std::min(v->size(), m.size());
-    st.video_kopyasi.assign(v->begin(), v->begin() + ptrdiff_t(adet));
     const float d = std::isfinite(s.kisma_db) ? std::clamp(s.kisma_db, -30.0f, -3.0f) : -12.0f;
     const float e = std::pow(10.0f, d / 20.0f);
+    const float gm = kazanc_carpani(s.mikrofon_kazanc_db, s.mikrofon_sessiz);
+    const float gv = kazanc_carpani(s.video_kazanc_db, s.video_sessiz);
+    const float ana = kazanc_carpani(s.ana_kazanc_db, s.ana_sessiz);
+    const float* vv = v->data();
+    float* mm = m.data();
+    // A bus that is off contributes nothing, not even a NaN of its own.
+    const bool m_acik = gm != 0.0f, v_acik = gv != 0.0f;
+    auto topla = [&](float mikrofon, float video) {
+        const float a = m_acik ? mikrofon * gm : 0.0f;
+        const float b = v_acik ? video * gv : 0.0f;
+        return sinirla_hizli((a + b) * ana);
+    };
     float kazanc = st.kisma_kazanci;
     uint32_t tutma = st.tutma;
-    for (size_t j = 0; 2 * j < adet; ++j) {
-        float hedef;
-        if (s.kisma_acik) {
-            float tepe = 0.0f;
-            const bool mikrofon_var = 2 * j < m.size();
-            if (mikrofon_var) {
-                tepe = mutlak(m[2 * j]);
-                if (2 * j + 1 < m.size()) tepe = std::max(tepe, mutlak(m[2 * j + 1]));
-            }
-            if (mikrofon_var && tepe > kKonusmaEsigi) {
-                tutma = kTutmaKaresi;
-                hedef = e;
-            } else {
-                hedef = tutma >= 2 ? e : 1.0f;
-                tutma = tutma > 0 ? tutma - 1 : 0;
-            }
-        } else {
-            hedef = 1.0f;
-            tutma = tutma > 0 ? tutma - 1 : 0;
-        }
-        kazanc = kazanc > hedef ? std::max(kazanc - kInis, hedef) : std::min(kazanc + kCikis, hedef);
-        st.video_kopyasi[2 * j] *= kazanc;
-        if (2 * j + 1 < adet) st.video_kopyasi[2 * j + 1] *= kazanc;
+    // One frame's gain step, branch-free: speech with its hold sets the target; the gain falls fast
+    // and rises slowly toward it.
+    auto adim = [&](float sol, float sag) {
+        // The frame's peak above the threshold; NaN compares false, so it counts as silence.
+        const bool konusuyor = s.kisma_acik & ((std::fabs(sol) > kKonusmaEsigi) | (std::fabs(sag) > kKonusmaEsigi));
+        const float hedef = (konusuyor || (s.kisma_acik && tutma >= 2)) ? e : 1.0f;
+        tutma = konusuyor ? kTutmaKaresi : (tutma > 0 ? tutma - 1 : 0);
+        // Most frames sit at their target already; testing that first keeps the gain out of the
+        // loop's critical path.
+        if (kazanc != hedef) kazanc = kazanc > hedef ? std::max(kazanc - kInis, hedef) : std::min(kazanc + kCikis, hedef);
+    };
+    size_t i = 0;
+    for (; i + 1 < adet; i += 2) {
+        adim(mm[i], mm[i + 1]);
+        mm[i] = topla(mm[i], vv[i] * kazanc);
+        mm[i + 1] = topla(mm[i + 1], vv[i + 1] * kazanc);
+    }
+    if (i < adet) {  // a last frame of one video sample
+        adim(mm[i], i + 1 < m.size() ? mm[i + 1] : 0.0f);
+        mm[i] = topla(mm[i], vv[i] * kazanc);
+        ++i;
     }
     st.kisma_kazanci = kazanc;
     st.tutma = tutma;
-    // 6–8. Sum, master, limiter.
-    const Veriyolu veriyollari[] = {
-        {m, kazanc_carpani(s.mikrofon_kazanc_db, s.mikrofon_sessiz)},
-        {st.video_kopyasi, kazanc_carpani(s.video_kazanc_db, s.video_sessiz)},
-    };
-    topla_ve_sinirla(veriyollari, kazanc_carpani(s.ana_kazanc_db, s.ana_sessiz), m, st.toplam);
+    for (; i < m.size(); ++i) mm[i] = topla(mm[i], 0.0f);
 }
 
 std::string seviye_metni(float db) {

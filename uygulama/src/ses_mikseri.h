@@ -42,7 +42,6 @@ struct MikserDurumu {
     float kisma_kazanci = 1.0f;
     uint32_t tutma = 0;  // frames the duck is held after the last loud microphone frame
     // Reused between blocks so that a block allocates nothing once sizes have settled.
-    std::vector<float> video_kopyasi;
     std::vector<float> toplam;
 };
 
