@@ -23,20 +23,7 @@ std::string_view kirp(std::string_view s) {
 
 }  // namespace
 
-std::string_view kaynak_turu_adi(KaynakTuru t) {
-    switch (t) {
-        case KaynakTuru::Dahili: return ceviri::t("dahili");
-        case KaynakTuru::Harici: return ceviri::t("HARİCİ");
-        case KaynakTuru::Continuity: return ceviri::t("Continuity");
-        case KaynakTuru::MasaGorunumu: return ceviri::t("Masa Görünümü");
-        case KaynakTuru::Bilinmeyen: return ceviri::t("bilinmeyen tip");
-        case KaynakTuru::Video: return ceviri::t("video");
-        case KaynakTuru::Telefon: return ceviri::t("telefon");
-        case KaynakTuru::Srt: return ceviri::t("SRT");
-        case KaynakTuru::Ekran: return ceviri::t("ekran");
-    }
-    return ceviri::t("bilinmeyen tip");
-}
+std::string_view kaynak_turu_adi(uint8_t tur) { return ceviri::t(kaynak_turu_ham_adi(tur)); }
 
 AnahtarBicimi anahtar_bicimi(std::string_view a) {
     if (a == kAnahtarSrt) return AnahtarBicimi::Srt;
@@ -67,14 +54,14 @@ void ek_kaynaklari_listele(std::vector<KaynakGirdisi>& liste, std::span<const Me
         for (char& c : k)
             if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
         if (k != "mp4" && k != "m4v" && k != "mov") continue;
-        liste.push_back({m.ad, video_anahtari(m.dosya), {}, KaynakTuru::Video});
+        liste.push_back({m.ad, video_anahtari(m.dosya), {}, KAYNAK_VIDEO});
     }
     if (telefon_acik)
-        liste.push_back({std::string(ceviri::t("Telefon kamerası")), KaynakAnahtari(kAnahtarTelefon), {}, KaynakTuru::Telefon});
-    if (srt_acik) liste.push_back({std::string(ceviri::t("SRT girişi")), KaynakAnahtari(kAnahtarSrt), {}, KaynakTuru::Srt});
-    if (ekran_acik) liste.push_back({std::string(ceviri::t("Ekran")), KaynakAnahtari(kAnahtarEkran), {}, KaynakTuru::Ekran});
+        liste.push_back({std::string(ceviri::t("Telefon kamerası")), KaynakAnahtari(kAnahtarTelefon), {}, KAYNAK_TELEFON});
+    if (srt_acik) liste.push_back({std::string(ceviri::t("SRT girişi")), KaynakAnahtari(kAnahtarSrt), {}, KAYNAK_SRT});
+    if (ekran_acik) liste.push_back({std::string(ceviri::t("Ekran")), KaynakAnahtari(kAnahtarEkran), {}, KAYNAK_EKRAN});
     if (tekrar_acik)
-        liste.push_back({std::string(ceviri::t("Anlık tekrar")), KaynakAnahtari(kAnahtarTekrar), {}, KaynakTuru::Video});
+        liste.push_back({std::string(ceviri::t("Anlık tekrar")), KaynakAnahtari(kAnahtarTekrar), {}, KAYNAK_VIDEO});
 }
 
 std::optional<KaynakGirdisi> kamera_girdileri_sonraki(std::span<const KaynakGirdisi> liste, size_t& konum) {
@@ -115,7 +102,7 @@ std::optional<CanliKaynakSecenegi> canli_kaynak_secenegi_sonraki(std::span<const
         const size_t i = indeksler[konum++];
         if (i >= liste.size()) continue;
         const auto& g = liste[i];
-        if (g.tur == KaynakTuru::Video || g.anahtar.starts_with(kAnahtarTekrar)) continue;
+        if (g.tur == KAYNAK_VIDEO || g.anahtar.starts_with(kAnahtarTekrar)) continue;
         std::string kisa = aygit_adini_sadelestir(g.ad);
         if (kisa != g.ad) {
             size_t ayni = 0;

@@ -10,37 +10,15 @@
 #include <string_view>
 #include <vector>
 
+#include "yakalama/src/kaynak_girdisi.h"
 #include "yakalama/src/varlik_adi.h"
 
 namespace yakalama {
 
-// A source's kind; 0..4 are cameras.
-enum class KaynakTuru : uint8_t {
-    Dahili = 0,        // built-in camera
-    Harici = 1,        // external camera
-    Continuity = 2,
-    MasaGorunumu = 3,  // desk view
-    Bilinmeyen = 4,    // camera of unknown type
-    Video = 5,         // media-library video and the instant replay
-    Telefon = 6,       // phone camera input
-    Srt = 7,           // SRT input
-    Ekran = 8,         // screen
-};
-
-inline bool kamera_mi(KaynakTuru t) { return uint8_t(t) <= 4; }
+inline bool kamera_mi(uint8_t tur) { return tur <= KAYNAK_BILINMEYEN; }
 
 // Translated display name of a kind ("dahili", "HARİCİ", ...).
-std::string_view kaynak_turu_adi(KaynakTuru t);
-
-// One mode of a camera's format list.
-struct KameraBicimi {
-    double en_dusuk_hiz = 0;
-    double en_yuksek_hiz = 0;  // the mode's rate
-    uint32_t fourcc = 0;
-    uint32_t genislik = 0;
-    uint32_t yukseklik = 0;
-    bool operator==(const KameraBicimi&) const = default;
-};
+std::string_view kaynak_turu_adi(uint8_t tur);
 
 // The key text of a source; compared byte for byte.
 using KaynakAnahtari = std::string;
@@ -59,14 +37,6 @@ AnahtarBicimi anahtar_bicimi(std::string_view anahtar);
 // The stored file name of a "video:" key (possibly empty); none for other keys.
 std::optional<std::string_view> video_anahtari_dosyasi(std::string_view anahtar);
 KaynakAnahtari video_anahtari(std::string_view dosya);
-
-// One entry of the source list.
-struct KaynakGirdisi {
-    std::string ad;
-    KaynakAnahtari anahtar;
-    std::vector<KameraBicimi> yerel_bicimler;  // cameras only
-    KaynakTuru tur = KaynakTuru::Bilinmeyen;
-};
 
 // Appends the non-camera entries to a list that already holds the cameras: the library's videos
 // (mp4, m4v, mov in any case), then the phone input, the SRT input, the screen and the instant

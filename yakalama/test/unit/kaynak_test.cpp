@@ -26,17 +26,17 @@ TEST(KaynakListesi, Bilesim) {
     ek_kaynaklari_listele(l, {}, false, false, false, false);
     EXPECT_TRUE(l.empty()) << "no cameras, no media, all inputs off";
 
-    l.push_back({"Kam", "/dev/video0", {{30, 30, 0x34323076, 1280, 720}}, KaynakTuru::Harici});
+    l.push_back({"Kam", "/dev/video0", {{30, 30, 0x34323076, 1280, 720}}, KAYNAK_HARICI});
     const std::vector<MedyaOgesi> medya = {
         {"Klip", "clip.MOV", 1, true}, {"Gizli", ".mp4", 2, true}, {"Logo", "logo.png", 3, true},
         {"Eski", "medya-4.m4v", 4, false}, {"Bozuk", "a\xff.mp4", 5, true}, {"İki", "a.b.mp4", 6, true},
     };
     ek_kaynaklari_listele(l, medya, true, true, true, true);
-    std::vector<std::pair<std::string, KaynakTuru>> beklenen = {
-        {"/dev/video0", KaynakTuru::Harici}, {"video:clip.MOV", KaynakTuru::Video},
-        {"video:medya-4.m4v", KaynakTuru::Video}, {"video:a.b.mp4", KaynakTuru::Video},
-        {"telefon:", KaynakTuru::Telefon},   {"srt:", KaynakTuru::Srt},
-        {"ekran:0", KaynakTuru::Ekran},      {"tekrar:", KaynakTuru::Video},
+    std::vector<std::pair<std::string, uint8_t>> beklenen = {
+        {"/dev/video0", KAYNAK_HARICI}, {"video:clip.MOV", KAYNAK_VIDEO},
+        {"video:medya-4.m4v", KAYNAK_VIDEO}, {"video:a.b.mp4", KAYNAK_VIDEO},
+        {"telefon:", KAYNAK_TELEFON},   {"srt:", KAYNAK_SRT},
+        {"ekran:0", KAYNAK_EKRAN},      {"tekrar:", KAYNAK_VIDEO},
     };
     ASSERT_EQ(l.size(), beklenen.size());
     for (size_t i = 0; i < l.size(); ++i) {
@@ -49,7 +49,7 @@ TEST(KaynakListesi, Bilesim) {
     size_t konum = 0;
     auto k = kamera_girdileri_sonraki(l, konum);
     ASSERT_TRUE(k);
-    EXPECT_EQ(k->yerel_bicimler.size(), 1u);
+    EXPECT_EQ(k->bicimler.size(), 1u);
     EXPECT_FALSE(kamera_girdileri_sonraki(l, konum));
 
     auto m = medya_kaynagini_bul(l, medya, 4);
@@ -80,11 +80,11 @@ TEST(KaynakListesi, AygitAdiniSadelestir) {
 
 TEST(KaynakListesi, CanliKaynakSecenekleri) {
     std::vector<KaynakGirdisi> l = {
-        {"Cam VID:1 PID:2", "a", {}, KaynakTuru::Harici},
-        {"Cam VID:1 PID:2", "b", {}, KaynakTuru::Harici},
-        {"Video", "video:x.mp4", {}, KaynakTuru::Video},
-        {"Tek VID:A PID:B", "c", {}, KaynakTuru::Dahili},
-        {"SRT girişi", "srt:", {}, KaynakTuru::Srt},
+        {"Cam VID:1 PID:2", "a", {}, KAYNAK_HARICI},
+        {"Cam VID:1 PID:2", "b", {}, KAYNAK_HARICI},
+        {"Video", "video:x.mp4", {}, KAYNAK_VIDEO},
+        {"Tek VID:A PID:B", "c", {}, KAYNAK_DAHILI},
+        {"SRT girişi", "srt:", {}, KAYNAK_SRT},
     };
     const std::vector<size_t> indeksler = {0, 1, 2, 3, 4, 9};
     std::vector<std::string> adlar;
@@ -97,9 +97,9 @@ TEST(KaynakListesi, CanliKaynakSecenekleri) {
 }
 
 TEST(KaynakTuruAdi, Tablo) {
-    EXPECT_EQ(kaynak_turu_adi(KaynakTuru::Harici), "HARİCİ");
-    EXPECT_EQ(kaynak_turu_adi(KaynakTuru::MasaGorunumu), "Masa Görünümü");
-    EXPECT_EQ(kaynak_turu_adi(KaynakTuru::Ekran), "ekran");
+    EXPECT_EQ(kaynak_turu_adi(KAYNAK_HARICI), "HARİCİ");
+    EXPECT_EQ(kaynak_turu_adi(KAYNAK_MASA_GORUNUMU), "Masa Görünümü");
+    EXPECT_EQ(kaynak_turu_adi(KAYNAK_EKRAN), "ekran");
 }
 
 }  // namespace
