@@ -7,6 +7,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <array>
 #include <cstring>
 
 #include "kare/mf.h"
@@ -14,6 +15,23 @@ extern "C" {
 namespace yakalama::sistem {
 
 using kamera::dortlu;
+
+namespace {
+
+// Full range (0-255) to video range: luma 16-235, chroma 16-240 around 128.
+void araligi_daralt(std::vector<uint8_t>& nv12, size_t luma) {
+    static const auto tablolar = [] {
+        std::array<std::array<uint8_t, 256>, 2> t{};
+        for (int i = 0; i < 256; ++i) {
+            t[0][size_t(i)] = uint8_t(16 + (i * 219 + 127) / 255);
+            t[1][size_t(i)] = uint8_t(128 + ((i - 128) * 224 + (i >= 128 ? 127 : -127)) / 255);
+        }
+        return t;
+    }();
+    for (size_t i = 0; i < nv12.size(); ++i) nv12[i] = tablolar[i < luma ? 0 : 1][nv12[i]];
+}
+
+}  // namespace
 
 struct KameraCevirici::Ic {
     kare::mf::BaglamTutucu cozucu;
@@ -33,14 +51,16 @@ struct KameraCevirici::Ic {
             sws = sws_getContext(cw, ch, bicim, cw, ch, AV_PIX_FMT_NV12, SWS_POINT, nullptr, nullptr, nullptr);
             if (!sws) return std::nullopt;
             sws_bicim = bicim, sws_w = w, sws_h = h;
-            // YUV sources keep their matrix (only the range moves); RGB is put into BT.709.
-            sws_setColorspaceDetails(sws, sws_getCoefficients(SWS_CS_ITU709), tam_aralik ? 1 : 0,
+            // YUV sources keep their matrix and range here (swscale's copy paths ignore a range
+            // change); RGB is put into BT.709 video range.
+            sws_setColorspaceDetails(sws, sws_getCoefficients(SWS_CS_ITU709), 0,
                                      sws_getCoefficients(SWS_CS_ITU709), 0, 0, 1 << 16, 1 << 16);
         }
         std::vector<uint8_t> cikti(size_t(cw) * ch * 3 / 2);
         uint8_t* hedef[4] = {cikti.data(), cikti.data() + size_t(cw) * ch, nullptr, nullptr};
         const int hedef_adim[4] = {cw, cw, 0, 0};
         if (sws_scale(sws, kaynak, adim, 0, ch, hedef, hedef_adim) != ch) return std::nullopt;
+        if (tam_aralik) araligi_daralt(cikti, size_t(cw) * ch);
         return cikti;
     }
 };
