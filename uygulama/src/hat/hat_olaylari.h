@@ -1,0 +1,97 @@
+// The media line's commands and events: what the frame loop, the request applier and the self-test
+// send to "medya-hatti", and the recording and stream events it sends back over its two unbounded
+// channels. Plain values moved between threads.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "cikis/turler.h"
+#include "uygulama/src/hat/hat_ayarlari.h"
+#include "yayin/kayitlar.h"
+
+namespace hat {
+
+// The sound of an output: 0 no microphone (a stream ignores the test tone), 1 the microphone,
+// 2 no microphone and the stream honours the test tone. A recording treats 0 and 2 alike.
+enum class HatSesSecimi : uint8_t { Yok = 0, Mikrofon = 1, TestTonlu = 2 };
+
+struct KaydiBaslat {
+    HatSesSecimi ses = HatSesSecimi::Yok;
+    std::filesystem::path yol;
+    bool iso = false;
+    HatAyarlari ayarlar;
+    cikis::GoruntuAyari goruntu;
+};
+struct KaydiDurdur {};
+struct YayiniBaslat {
+    HatSesSecimi ses = HatSesSecimi::Yok;
+    std::vector<GondericiAyari> hedefler;
+    cikis::GoruntuAyari goruntu;
+};
+struct YayiniDurdur {};
+struct TekrarTamponu {
+    bool acik = false;
+};
+struct Kapat {};
+
+using HatKomutu = std::variant<KaydiBaslat, KaydiDurdur, YayiniBaslat, YayiniDurdur, TekrarTamponu, Kapat>;
+
+struct KayitOlayi {
+    enum Tur : uint32_t { Basladi = 0, Ilerleme = 1, Bitti = 2, Basarisiz = 3 };
+    uint32_t tur = Basladi;
+    uint32_t sayi = 0;      // `Bitti`: ISO files finished without error
+    uint64_t yazilan = 0;   // `Ilerleme`, `Bitti`
+    uint64_t atilan = 0;
+    std::string mesaj;      // `Basarisiz`
+};
+
+// A destination's connection, as the live view shows it.
+struct BaglantiDurumu {
+    struct Baglaniyor {};
+    struct Bagli {};
+    struct YenidenBaglaniyor {
+        uint32_t deneme = 0;
+    };
+    struct Dustu {
+        std::string hata;
+    };
+    std::variant<Baglaniyor, Bagli, YenidenBaglaniyor, Dustu> deger;
+};
+
+struct YayinOlayi {
+    struct Basladi {};
+    struct Toplamlar {
+        uint64_t kare = 0, atilan = 0, bayt = 0;
+    };
+    struct YenidenBaglaniyor {
+        uint32_t deneme = 0;
+    };
+    struct HedefDurumu {
+        BaglantiDurumu durum;
+        uint32_t hedef = 0;
+    };
+    struct HedefToplamlari {
+        uint64_t atilan = 0, bayt = 0;
+        uint32_t hedef = 0;
+        uint8_t doluluk = 0;
+    };
+    struct BitHiziDegisti {
+        uint64_t kodlama = 0;
+        uint32_t bit_hizi = 0, ayarlanan = 0;
+    };
+    struct Bitti {
+        uint64_t kare = 0, atilan = 0, bayt = 0;
+    };
+    struct HataylaBitti {
+        std::string mesaj;
+    };
+    std::variant<Basladi, Toplamlar, YenidenBaglaniyor, HedefDurumu, HedefToplamlari, BitHiziDegisti, Bitti,
+                 HataylaBitti>
+        deger;
+};
+
+}  // namespace hat

@@ -1,0 +1,76 @@
+// The media line: the thread "medya-hatti" that owns the recording (and the streams) and runs their
+// ticks at the output frame rate, and `HatTutamaci`, the one handle through which the rest of the
+// program reaches it. Commands go in over one unbounded channel; the picture and sound choices of the
+// moment are the shared `HatAyarlari`; recording and stream events come back over two unbounded
+// channels. The handle is used from one thread at a time (the main thread, or the self-test).
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "ortak/is_parcacigi.h"
+#include "ortak/kanal.h"
+#include "uygulama/src/hat/hat_olaylari.h"
+#include "uygulama/src/hat/program_cizimi.h"
+#include "uygulama/src/ses_mikseri.h"
+#include "yakalama/src/ses_tamponu.h"
+
+namespace hat {
+
+// What the line is started with.
+struct HatBaslangici {
+    // The composition; the processor composer when none is given.
+    std::unique_ptr<ProgramCizici> cizici;
+    // Called after every event sent (any thread), so that the interface redraws.
+    std::function<void()> uyandir;
+    ses_mikseri::PaylasilanMikserAyarlari mikser = ses_mikseri::yeni_paylasilan_ayarlar();
+    yakalama::OrtakSes ortak_ses;
+};
+
+class HatTutamaci {
+public:
+    HatTutamaci() = default;
+    HatTutamaci(HatTutamaci&&) noexcept = default;
+    HatTutamaci& operator=(HatTutamaci&&) noexcept;
+    ~HatTutamaci();  // kapat()
+
+    // Command wrappers: each reports only whether the command reached the thread.
+    bool kaydi_baslat(std::filesystem::path yol, bool iso, const cikis::GoruntuAyari& goruntu, HatAyarlari ayarlar,
+                      HatSesSecimi ses);
+    bool kaydi_durdur();
+    bool yayini_baslat(std::vector<GondericiAyari> hedefler, const cikis::GoruntuAyari& goruntu, HatSesSecimi ses);
+    bool yayini_durdur();
+    bool tekrar_tamponunu_kur(bool acik = true);
+
+    // Every event queued now, in the order sent; never waits.
+    std::vector<KayitOlayi> kayit_olaylarini_al();
+    std::vector<YayinOlayi> yayin_olaylarini_al();
+    // The next recording event, waiting at most `sure` (for the self-test).
+    std::optional<KayitOlayi> kayit_olayini_bekle(std::chrono::milliseconds sure);
+
+    // Sends quit and joins: an open recording is finished and a stream stopped by the line itself.
+    void kapat();
+
+    const PaylasilanHatAyarlari& ayarlar() const { return ayarlar_; }
+    const ses_mikseri::PaylasilanMikserAyarlari& mikser() const { return mikser_; }
+
+private:
+    friend HatTutamaci medya_hattini_baslat(HatBaslangici);
+    bool gonder(HatKomutu k);
+
+    kanal::Gonderici<HatKomutu> komutlar_;
+    kanal::Alici<KayitOlayi> kayit_olaylari_;
+    kanal::Alici<YayinOlayi> yayin_olaylari_;
+    PaylasilanHatAyarlari ayarlar_;
+    ses_mikseri::PaylasilanMikserAyarlari mikser_;
+    is_parcacigi::IsParcacigi is_;
+};
+
+// Starts "medya-hatti". When the thread cannot be started the handle is still returned; its
+// commands then fail to send.
+HatTutamaci medya_hattini_baslat(HatBaslangici baslangic);
+
+}  // namespace hat

@@ -1,0 +1,56 @@
+#include "uygulama/src/hat/program_cizimi.h"
+
+#include <algorithm>
+
+namespace hat {
+
+namespace {
+
+uint8_t doyur(int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); }
+
+class IslemciCizici final : public ProgramCizici {
+public:
+    Sonuc<std::shared_ptr<kare::KodlayiciKaresi>, std::string> ciz(const HatAyarlari& ayarlar, uint32_t genislik,
+                                                                 uint32_t yukseklik) override {
+        std::shared_ptr<const yakalama::YakalamaKaresi> kaynak;
+        if (ayarlar.program_yuvasi) {
+            auto alim = ayarlar.program_yuvasi->kareyi_al();
+            if (!alim.kirik) kaynak = std::move(alim.kare);
+        }
+        auto kare = std::make_shared<kare::KodlayiciKaresi>(genislik, yukseklik);
+        kare->pikselleri_koy(program_bgra(kaynak.get(), genislik, yukseklik));
+        return kare;
+    }
+};
+
+}  // namespace
+
+std::vector<uint8_t> program_bgra(const yakalama::YakalamaKaresi* k, uint32_t w, uint32_t h) {
+    std::vector<uint8_t> bgra(static_cast<size_t>(w) * h * 4, 0);
+    for (size_t i = 3; i < bgra.size(); i += 4) bgra[i] = 255;
+    if (!k || k->genislik < 2 || k->yukseklik < 2 ||
+        k->baytlar.size() != static_cast<size_t>(k->genislik) * k->yukseklik * 3 / 2)
+        return bgra;
+    const uint8_t* y_duzlemi = k->baytlar.data();
+    const uint8_t* uv_duzlemi = y_duzlemi + static_cast<size_t>(k->genislik) * k->yukseklik;
+    for (uint32_t yy = 0; yy < h; ++yy) {
+        const uint32_t ky = static_cast<uint32_t>(static_cast<uint64_t>(yy) * k->yukseklik / h);
+        for (uint32_t xx = 0; xx < w; ++xx) {
+            const uint32_t kx = static_cast<uint32_t>(static_cast<uint64_t>(xx) * k->genislik / w);
+            const int Y = y_duzlemi[static_cast<size_t>(ky) * k->genislik + kx] - 16;
+            const size_t uv = static_cast<size_t>(ky / 2) * k->genislik + (kx & ~1u);
+            const int U = uv_duzlemi[uv] - 128, V = uv_duzlemi[uv + 1] - 128;
+            // BT.709 limited range to full-range RGB, in 1/1024 steps.
+            const int c = 1192 * Y;
+            uint8_t* p = &bgra[(static_cast<size_t>(yy) * w + xx) * 4];
+            p[2] = doyur((c + 1836 * V + 512) >> 10);
+            p[1] = doyur((c - 218 * U - 546 * V + 512) >> 10);
+            p[0] = doyur((c + 2163 * U + 512) >> 10);
+        }
+    }
+    return bgra;
+}
+
+std::unique_ptr<ProgramCizici> islemci_cizicisi() { return std::make_unique<IslemciCizici>(); }
+
+}  // namespace hat

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "uygulama/src/hat/cikis_saati.h"
+#include "uygulama/src/hat/kayit_sesi.h"
+
+namespace {
+
+using hat::CikisSaati;
+
+constexpr int64_t S = 5'000'000'000;  // an arbitrary start instant
+
+TEST(CikisSaati, TikAnlariKaymaz) {
+    CikisSaati s{S, 30, std::nullopt};
+    EXPECT_EQ(hat::bekleme_ns(s, S), 0);  // the first tick is immediate
+    hat::yayin_saatini_ilerlet(s, S);
+    EXPECT_EQ(s.son, 0u);
+    EXPECT_EQ(hat::bekleme_ns(s, S), 33'333'333);
+    EXPECT_EQ(hat::bekleme_ns(s, S + 10'000'000), 23'333'333);
+    hat::yayin_saatini_ilerlet(s, S + 33'333'333);
+    EXPECT_EQ(s.son, 1u);
+    EXPECT_EQ(hat::bekleme_ns(s, S + 33'333'340), 66'666'666 - 33'333'340);
+    // Before the start: the elapsed time counts as 0.
+    CikisSaati once{S, 30, std::nullopt};
+    EXPECT_EQ(hat::gecen_ns(once, S - 5), 0u);
+}
+
+TEST(CikisSaati, GecUyanisBirTikVeSimdikiSira) {
+    CikisSaati s{S, 30, 2};  // tick 2 ran at S + 66.7 ms
+    const int64_t gec = S + 100'000'000 + 100'000'000;  // tick 3 was due at S + 100 ms; 100 ms late
+    EXPECT_EQ(hat::bekleme_ns(s, gec), 0);
+    auto t = hat::kayit_saatini_ilerlet(s, gec);
+    EXPECT_EQ(s.son, 6u);            // due = ⌊0.2 × 30⌋
+    EXPECT_EQ(t.kacirilan, 3u);      // ticks 3, 4, 5 were skipped
+    EXPECT_EQ(hat::bekleme_ns(s, gec), 233'333'333 - 200'000'000);
+
+    CikisSaati y{S, 30, 2};
+    hat::yayin_saatini_ilerlet(y, gec);
+    EXPECT_EQ(y.son, 6u);
+    hat::yayin_saatini_ilerlet(y, gec);  // an early wake still moves one on
+    EXPECT_EQ(y.son, 7u);
+}
+
+TEST(CikisSaati, SifirKareHiziBirGibi) {
+    CikisSaati s{S, 0, 0};
+    EXPECT_EQ(hat::bekleme_ns(s, S), 1'000'000'000);
+    EXPECT_EQ(hat::vadesi_gelen_tik(s, S + 2'500'000'000), 2u);
+}
+
+TEST(CikisSaati, YeniSaniyeVeIlkTik) {
+    CikisSaati s{S, 30, std::nullopt};
+    EXPECT_TRUE(hat::kayit_saatini_ilerlet(s, S).yeni_saniye);
+    for (int i = 1; i < 30; ++i)
+        EXPECT_FALSE(hat::kayit_saatini_ilerlet(s, S + i * 33'333'334).yeni_saniye) << i;
+    EXPECT_TRUE(hat::kayit_saatini_ilerlet(s, S + 1'000'000'000).yeni_saniye);
+    EXPECT_EQ(s.son, 30u);
+}
+
+TEST(KayitSesi, VadesiGelenKareler) {
+    EXPECT_EQ(hat::vadesi_gelen_ses_karesi(33'366), 1'601u);
+    hat::KayitSesParcasi p;
+    p.baslangic_us = 1'000'000;
+    auto b = hat::ses_blogu_uret(p, 33'366, false);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->ornekler.size(), 2u * 1'601);
+    EXPECT_EQ(b->zaman_us, 1'000'000);
+    EXPECT_FALSE(hat::ses_blogu_uret(p, 33'366, false));
+    // Two ticks 20 ms apart write 960 frames each; the block time follows the frames written.
+    auto c = hat::ses_blogu_uret(p, 53'366, false);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->ornekler.size(), 2u * 960);
+    EXPECT_EQ(c->zaman_us, 1'000'000 + 1'601 * 1'000'000 / 48'000);
+    auto d = hat::ses_blogu_uret(p, 73'366, false);
+    EXPECT_EQ(d->ornekler.size(), 2u * 960);
+}
+
+TEST(KayitSesi, TonFazKaymadanSurer) {
+    hat::KayitSesParcasi p;
+    std::vector<float> hepsi;
+    for (uint64_t t : {10'000ull, 33'333ull, 70'001ull, 100'000ull}) {
+        auto b = hat::ses_blogu_uret(p, t, true);
+        ASSERT_TRUE(b);
+        hepsi.insert(hepsi.end(), b->ornekler.begin(), b->ornekler.end());
+    }
+    ASSERT_EQ(hepsi.size(), 2u * 4'800);
+    for (size_t i = 0; i < hepsi.size() / 2; ++i) {
+        const double beklenen = 0.5 * std::sin(2 * M_PI * 1000.0 * static_cast<double>(i) / 48'000.0);
+        ASSERT_NEAR(hepsi[2 * i], beklenen, 1e-5) << i;
+        ASSERT_EQ(hepsi[2 * i], hepsi[2 * i + 1]);
+    }
+    // The phase moves with the tone off too.
+    hat::KayitSesParcasi q;
+    (void)hat::ses_blogu_uret(q, 500, false);  // 24 frames: half a period
+    EXPECT_NEAR(q.faz, M_PI, 1e-9);
+}
+
+TEST(KayitSesi, DogrudanYolYalnizBirimKazancla) {
+    ses_mikseri::MikserAyarlari a;
+    EXPECT_TRUE(hat::dogrudan_yol_mu(a, false));
+    EXPECT_FALSE(hat::dogrudan_yol_mu(a, true));
+    a.mikrofon_kazanc_db = -3;
+    EXPECT_FALSE(hat::dogrudan_yol_mu(a, false));
+    a = {};
+    a.ana_sessiz = true;
+    EXPECT_FALSE(hat::dogrudan_yol_mu(a, false));
+    a = {};
+    a.mikrofon_gecikme_ms = 20;
+    EXPECT_FALSE(hat::dogrudan_yol_mu(a, false));
+    a = {};
+    a.mikrofon_kazanc_db = NAN;
+    EXPECT_TRUE(hat::dogrudan_yol_mu(a, false));
+}
+
+}  // namespace
