@@ -78,6 +78,8 @@ Sonuc<std::unique_ptr<KameraCevirici>, std::string> KameraCevirici::kur(const ka
         if (!z) return hata("görüntü NV12'ye çevrilemiyor: " + z.hata());
         c->ic_->cozucu = std::move(*z);
         c->ic_->cozucu->thread_count = 1;
+        // A camera never reorders frames: every packet gives its picture at once.
+        c->ic_->cozucu->flags |= AV_CODEC_FLAG_LOW_DELAY;
         if (int r = avcodec_open2(c->ic_->cozucu.get(), c->ic_->cozucu->codec, nullptr); r < 0)
             return hata(kare::mf::hata_metni("görüntü NV12'ye çevrilemiyor", r));
         c->ic_->kare.reset(av_frame_alloc());

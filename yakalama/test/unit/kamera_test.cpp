@@ -320,3 +320,59 @@ TEST(KameraCevirici, MjpegTamAraligiVideoAraliginaIner) {
 }
 
 }  // namespace
+
+namespace {
+
+// One H.264 intra frame of flat grey (video range), as a camera in H264 mode sends it.
+std::vector<uint8_t> duz_h264(int w, int h, uint8_t y) {
+    const AVCodec* c = avcodec_find_encoder_by_name("libx264");
+    if (!c) return {};
+    AVCodecContext* b = avcodec_alloc_context3(c);
+    b->width = w;
+    b->height = h;
+    b->pix_fmt = AV_PIX_FMT_YUV420P;
+    b->time_base = {1, 30};
+    b->max_b_frames = 0;
+    std::vector<uint8_t> es;
+    AVDictionary* s = nullptr;
+    av_dict_set(&s, "preset", "ultrafast", 0);
+    av_dict_set(&s, "tune", "zerolatency", 0);
+    if (avcodec_open2(b, c, &s) == 0) {
+        AVFrame* k = av_frame_alloc();
+        k->width = w;
+        k->height = h;
+        k->format = AV_PIX_FMT_YUV420P;
+        av_frame_get_buffer(k, 0);
+        for (int r = 0; r < h; ++r) std::fill_n(k->data[0] + r * k->linesize[0], w, y);
+        for (int r = 0; r < h / 2; ++r) {
+            std::fill_n(k->data[1] + r * k->linesize[1], w / 2, 128);
+            std::fill_n(k->data[2] + r * k->linesize[2], w / 2, 128);
+        }
+        AVPacket* p = av_packet_alloc();
+        avcodec_send_frame(b, k);
+        avcodec_send_frame(b, nullptr);
+        while (avcodec_receive_packet(b, p) == 0) {
+            es.insert(es.end(), p->data, p->data + p->size);
+            av_packet_unref(p);
+        }
+        av_packet_free(&p);
+        av_frame_free(&k);
+    }
+    av_dict_free(&s);
+    avcodec_free_context(&b);
+    return es;
+}
+
+TEST(KameraCevirici, H264KaresiHemenCozulur) {
+    auto es = duz_h264(64, 32, 120);
+    if (es.empty()) GTEST_SKIP() << "libx264 yok";
+    auto c = yakalama::sistem::KameraCevirici::kur({kamera::v4l2_dortlu('H', '2', '6', '4'), 64, 32, 0, 0});
+    ASSERT_TRUE(c) << c.hata();
+    auto n = (*c)->cevir(es.data(), es.size());
+    ASSERT_TRUE(n);
+    ASSERT_EQ(n->size(), 64u * 32 * 3 / 2);
+    EXPECT_NEAR((*n)[0], 120, 3);  // already video range: unchanged
+    EXPECT_NEAR((*n)[64 * 32 + 1], 128, 3);
+}
+
+}  // namespace
