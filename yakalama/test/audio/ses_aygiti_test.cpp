@@ -1,0 +1,266 @@
+// The microphone and the headphone monitor against a private PulseAudio (scripts/ortam/audio.sh):
+// a null sink "kulak" and sine sources at 660 Hz (default) and 880 Hz. The cases run in order and
+// leave the server as they found it.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+#include "kare/ses_aygiti.h"
+#include "sinama/sinama.h"
+#include "yakalama/src/izleme.h"
+#include "yakalama/src/mikrofon.h"
+
+namespace yakalama {
+namespace {
+
+using namespace std::chrono_literals;
+
+void pactl(std::vector<std::string> argumanlar) {
+    argumanlar.insert(argumanlar.begin(), "pactl");
+    auto s = sinama::calistir(argumanlar, {}, 10);
+    ASSERT_EQ(s.cikis_kodu, 0) << s.hata;
+}
+
+void sinusleri_yukle() {
+    pactl({"load-module", "module-sine-source", "source_name=sinus_660", "frequency=660", "rate=48000"});
+    pactl({"load-module", "module-sine-source", "source_name=sinus_880", "frequency=880", "rate=48000"});
+    pactl({"set-default-source", "sinus_660"});
+}
+
+// Frequency of the left channel from its rising zero crossings.
+double frekans(std::span<const float> o) {
+    size_t gecis = 0;
+    const size_t kare = o.size() / 2;
+    for (size_t i = 1; i < kare; ++i)
+        if (o[2 * (i - 1)] < 0 && o[2 * i] >= 0) ++gecis;
+    return kare ? double(gecis) * 48'000.0 / double(kare) : 0;
+}
+
+// The frequency of the longest stretch of 10-ms blocks that carry sound (the monitor queue keeps
+// 0.1 s, and a sine source hands over larger packets, so what reaches the sink comes in pieces);
+// 0 when no stretch of at least 50 ms exists.
+double parca_frekansi(std::span<const float> o) {
+    const size_t blok = 960;
+    size_t en_iyi_bas = 0, en_iyi_n = 0, bas = 0, n = 0;
+    for (size_t b = 0; b + blok <= o.size(); b += blok) {
+        float t = 0;
+        for (size_t i = b; i < b + blok; ++i) t = std::max(t, std::fabs(o[i]));
+        if (t > 0.3f) {
+            if (n == 0) bas = b;
+            n += blok;
+            if (n > en_iyi_n) en_iyi_bas = bas, en_iyi_n = n;
+        } else {
+            n = 0;
+        }
+    }
+    if (en_iyi_n < 5 * blok) return 0;
+    return frekans(o.subspan(en_iyi_bas, en_iyi_n));
+}
+
+float tepe(std::span<const float> o) {
+    float t = 0;
+    for (float v : o) t = std::max(t, std::fabs(v));
+    return t;
+}
+
+// Collects what the microphone hands its receiver.
+struct Toplayici {
+    std::mutex m;
+    std::condition_variable cv;
+    std::vector<float> ornekler;
+    std::vector<uint64_t> zamanlar;
+    std::vector<size_t> boyutlar;
+    std::vector<uint32_t> seviyeler;
+    std::optional<uint64_t> ilk_fark;
+    uint64_t cagri = 0;
+    bool sayac_tutarli = true;
+    std::shared_ptr<MikrofonDurumu> durum;
+
+    SesAlici alici() {
+        return std::make_shared<const std::function<void(const SesPaketi&)>>([this](const SesPaketi& p) {
+            std::lock_guard k(m);
+            ++cagri;
+            if (durum) {
+                // packets before the receiver was installed were counted too: the gap stays fixed
+                const uint64_t fark = durum->paket_sayisi.load() - cagri;
+                if (!ilk_fark) ilk_fark = fark;
+                if (fark != *ilk_fark) sayac_tutarli = false;
+                seviyeler.push_back(durum->seviye.load());
+            }
+            ornekler.insert(ornekler.end(), p.ornekler.begin(), p.ornekler.end());
+            zamanlar.push_back(p.yakalama_us);
+            boyutlar.push_back(p.ornekler.size());
+            cv.notify_all();
+        });
+    }
+    // Waits until at least `n` samples arrived after the call (bounded).
+    bool yeni_bekle(size_t n, std::chrono::seconds sinir = 5s) {
+        std::unique_lock k(m);
+        const size_t bas = ornekler.size();
+        return cv.wait_for(k, sinir, [&] { return ornekler.size() >= bas + n; });
+    }
+    std::vector<float> son(size_t n) {
+        std::lock_guard k(m);
+        n = std::min(n, ornekler.size());
+        return std::vector<float>(ornekler.end() - ptrdiff_t(n), ornekler.end());
+    }
+};
+
+// Waits for the microphone's name slot to report something (bounded).
+std::optional<std::string> ad_bekle(Mikrofon& m, std::chrono::milliseconds sinir) {
+    const auto son = std::chrono::steady_clock::now() + sinir;
+    while (std::chrono::steady_clock::now() < son) {
+        if (auto a = m.ad_degisikligi_al()) return a;
+        std::this_thread::sleep_for(20ms);
+    }
+    return std::nullopt;
+}
+
+TEST(Mikrofon, SinusuYakalar) {
+    Toplayici t;  // outlives the microphone, which may still call it
+    const auto bas = std::chrono::steady_clock::now();
+    auto m = mikrofonu_ac();
+    ASSERT_TRUE(m) << m.hata();
+    EXPECT_LT(std::chrono::steady_clock::now() - bas, 5s);
+    EXPECT_EQ(m->ad(), "Sine source at 660 Hz");
+    t.durum = m->durum();
+    m->durum()->aliciyi_ayarla(t.alici());
+    ASSERT_TRUE(t.yeni_bekle(96'000));
+    m->durum()->aliciyi_ayarla(nullptr);
+    const uint64_t cagri = t.cagri;
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(t.cagri, cagri) << "a removed receiver is never called again";
+    EXPECT_TRUE(t.sayac_tutarli) << "the receiver gets every packet";
+    EXPECT_EQ(t.ornekler.size() % 2, 0u);
+    for (size_t i = 1; i < t.zamanlar.size(); ++i) ASSERT_GT(t.zamanlar[i], t.zamanlar[i - 1]) << i;
+    // 48 kHz stereo: the samples over the stamps' span run at about 96,000 per second
+    // (the first packet's samples lie before the span)
+    const double sure = double(t.zamanlar.back() - t.zamanlar.front()) / 1e6;
+    ASSERT_GT(sure, 0.3);
+    EXPECT_NEAR(double(t.ornekler.size() - t.boyutlar.front()) / sure / 96'000.0, 1.0, 0.15);
+    EXPECT_NEAR(frekans(t.ornekler), 660, 15);
+    for (uint32_t s : t.seviyeler) EXPECT_NEAR(s, 500, 30) << "the sine's amplitude is 0.5";
+    EXPECT_GT(m->durum()->son_paket_ms.load(), 0u);
+}
+
+TEST(Mikrofon, VarsayilanGirisiIzler) {
+    Toplayici t;
+    auto m = mikrofonu_ac();
+    ASSERT_TRUE(m) << m.hata();
+    m->durum()->aliciyi_ayarla(t.alici());
+    ASSERT_TRUE(t.yeni_bekle(9'600));
+    pactl({"set-default-source", "sinus_880"});
+    EXPECT_EQ(ad_bekle(*m, 1500ms), "Sine source at 880 Hz");
+    ASSERT_TRUE(t.yeni_bekle(48'000));
+    EXPECT_NEAR(frekans(t.son(38'400)), 880, 20);
+
+    // Only the monitor left: the name empties; re-opens are then tried every 3 s.
+    pactl({"unload-module", "module-sine-source"});
+    EXPECT_EQ(ad_bekle(*m, 1500ms), std::string());
+    sinusleri_yukle();
+    EXPECT_EQ(ad_bekle(*m, 4000ms), "Sine source at 660 Hz");
+    ASSERT_TRUE(t.yeni_bekle(48'000)) << "capture resumes";
+    EXPECT_NEAR(frekans(t.son(38'400)), 660, 20);
+}
+
+TEST(Mikrofon, AcilamayincaMetinler) {
+    {
+        ::setenv("PULSE_SERVER", "unix:/nonexistent/vavudevi-yok", 1);
+        auto m = mikrofonu_ac();
+        ::unsetenv("PULSE_SERVER");
+        ASSERT_FALSE(m);
+        EXPECT_TRUE(m.hata().starts_with("ses aygıtları okunamadı (0x")) << m.hata();
+    }
+    pactl({"unload-module", "module-sine-source"});
+    pactl({"set-default-source", "kulak.monitor"});
+    auto m = mikrofonu_ac();
+    ASSERT_FALSE(m);
+    EXPECT_TRUE(m.hata().starts_with("ses girişi bulunamadı (mikrofon takılı değil) (0x")) << m.hata();
+    EXPECT_FALSE(kare::gizlilik_izni_kapali("microphone"));
+
+    std::optional<Mikrofon> acik;
+    std::optional<std::string> hata_metni;
+    bool yeniden = true;
+    mikrofonu_ac_kapat(acik, hata_metni, yeniden, true, false);
+    EXPECT_FALSE(acik);
+    ASSERT_TRUE(hata_metni);
+    EXPECT_TRUE(hata_metni->starts_with("Mikrofon açılamadı: ses girişi bulunamadı")) << *hata_metni;
+    sinusleri_yukle();
+    mikrofonu_ac_kapat(acik, hata_metni, yeniden, true, true);  // skipped while recording
+    EXPECT_FALSE(acik);
+    mikrofonu_ac_kapat(acik, hata_metni, yeniden, true, false);
+    EXPECT_TRUE(acik);
+    EXPECT_FALSE(hata_metni);
+    mikrofonu_ac_kapat(acik, hata_metni, yeniden, false, false);
+    EXPECT_FALSE(acik);
+    EXPECT_FALSE(yeniden);
+}
+
+// Records `sn` seconds of a sink's monitor as float stereo with parecord.
+std::vector<float> dinle(const std::string& kaynak, double sn) {
+    auto s = sinama::calistir({"timeout", "-s", "INT", std::to_string(sn), "parecord", "--latency-msec=20", "-d", kaynak,
+                               "--raw", "--format=float32le", "--rate=48000", "--channels=2"},
+                              {}, sn + 10);
+    if (s.cikti.empty()) ADD_FAILURE() << "parecord: " << s.cikis_kodu << " " << s.hata;
+    std::vector<float> o(s.cikti.size() / sizeof(float));
+    std::memcpy(o.data(), s.cikti.data(), o.size() * sizeof(float));
+    return o;
+}
+
+TEST(Kulaklik, MikrofonuDuyurur) {
+    auto m = mikrofonu_ac();
+    ASSERT_TRUE(m) << m.hata();
+    auto kuyruk = std::make_shared<SesKuyrugu>();
+    m->durum()->aliciyi_ayarla(std::make_shared<const std::function<void(const SesPaketi&)>>(
+        [kuyruk](const SesPaketi& p) { kuyruk->ekle(p.ornekler); }));
+    auto izleme = izlemeyi_baslat(kuyruk);
+    ASSERT_TRUE(izleme) << izleme.hata();
+    EXPECT_TRUE(kuyruk->acik());
+
+    // A null sink renders far ahead (over a second), so a longer take is searched for the tone.
+    auto duyulan = dinle("kulak.monitor", 3.0);
+    ASSERT_GT(duyulan.size(), 96'000u);
+    EXPECT_NEAR(parca_frekansi(duyulan), 660, 30);
+
+    // Monitor off: the queue empties and stays empty; the thread plays silence and keeps running.
+    kuyruk->etkinlestir(false);
+    std::this_thread::sleep_for(1500ms);
+    auto sessiz = dinle("kulak.monitor", 3.0);
+    ASSERT_GT(sessiz.size(), 96'000u);
+    EXPECT_LT(tepe(std::span<const float>(sessiz.data() + sessiz.size() - 48'000, 48'000)), 1e-4f);
+
+    // A new default output: playback moves there within about a second.
+    pactl({"load-module", "module-null-sink", "sink_name=kulak2"});
+    pactl({"set-default-sink", "kulak2"});
+    kuyruk->etkinlestir(true);
+    std::this_thread::sleep_for(1200ms);
+    auto tasinan = dinle("kulak2.monitor", 3.0);
+    ASSERT_GT(tasinan.size(), 96'000u);
+    EXPECT_NEAR(parca_frekansi(tasinan), 660, 30);
+    pactl({"set-default-sink", "kulak"});
+
+    std::optional<IzlemeCikisi> acik(std::move(*izleme));
+    izlemeyi_durdur(*kuyruk, acik);
+    EXPECT_FALSE(kuyruk->acik());
+    EXPECT_EQ(kuyruk->boyut(), 0u);
+}
+
+TEST(Kulaklik, SunucuYokkenBildirim) {
+    ::setenv("PULSE_SERVER", "unix:/nonexistent/vavudevi-yok", 1);
+    auto kuyruk = std::make_shared<SesKuyrugu>();
+    auto izleme = izlemeyi_baslat(kuyruk);
+    ::unsetenv("PULSE_SERVER");
+    ASSERT_FALSE(izleme);
+    EXPECT_TRUE(izleme.hata().starts_with("❌ Kulaklık açılamadı: ses aygıtları okunamadı (0x")) << izleme.hata();
+    EXPECT_FALSE(kuyruk->acik());
+}
+
+}  // namespace
+}  // namespace yakalama
