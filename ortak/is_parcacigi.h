@@ -40,14 +40,6 @@ public:
 
 private:
     friend IsParcacigi baslat(std::string ad, std::function<void()> govde);
-
-// For a thread whose owner could not wait for it (an opener that gave up after a time-out and set
-// its stop flag): it is kept here and joined once it has ended, at the next call or by
-// `bekleyenlere_katil`. The thread must own (or share) everything it touches.
-void sonra_katil(IsParcacigi t);
-
-// Joins every thread handed to `sonra_katil`; the program's orderly end calls it.
-void bekleyenlere_katil();
     struct Ic;
     std::unique_ptr<Ic> ic_;
 };

@@ -4,7 +4,10 @@
 
 #include <pthread.h>
 
+#include <atomic>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 #include <string>
 
 namespace {
@@ -48,6 +51,26 @@ TEST(IsParcacigi, AdVeYiginBoyutu) {
     EXPECT_EQ(t.ad(), "medya-hatti-uzun-ad");
     EXPECT_GE(yigin, 2u * 1024 * 1024);
     EXPECT_FALSE(t.coktu());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(IsParcacigi, SonraKatilinanlarBitinceKatilir) {
+    std::atomic<bool> dur{false};
+    std::atomic<bool> bitti{false};
+    auto t = is_parcacigi::baslat("gec-biten", [&] {
+        while (!dur.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        bitti = true;
+    });
+    // The owner gives up without waiting; the thread is asked to stop and kept until it ends.
+    is_parcacigi::sonra_katil(std::move(t));
+    EXPECT_FALSE(bitti.load());
+    dur = true;
+    is_parcacigi::bekleyenlere_katil();
+    EXPECT_TRUE(bitti.load());
+    is_parcacigi::bekleyenlere_katil();  // nothing left: returns at once
 }
 
 }  // namespace
