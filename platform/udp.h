@@ -39,8 +39,9 @@ public:
 
     // Caller: bound to 0.0.0.0:0 or [::]:0 by the peer's family, then connected to the peer.
     static Sonuc<UdpSoketi, UdpHatasi> baglan(const ag::SoketAdresi& karsi);
-    // Listener: bound to 0.0.0.0 and `kapi` on every IPv4 interface, without address reuse.
-    static Sonuc<UdpSoketi, UdpHatasi> dinle(uint16_t kapi);
+    // Listener: bound to 0.0.0.0 and `kapi` on every IPv4 interface (127.0.0.1 only for tests),
+    // without address reuse.
+    static Sonuc<UdpSoketi, UdpHatasi> dinle(uint16_t kapi, bool yalniz_yerel = false);
 
     // Makes every later call non-blocking.
     Sonuc<void, UdpHatasi> bloklamasiz_yap();

@@ -66,13 +66,13 @@ Sonuc<UdpSoketi, UdpHatasi> UdpSoketi::baglan(const ag::SoketAdresi& karsi) {
     return s;
 }
 
-Sonuc<UdpSoketi, UdpHatasi> UdpSoketi::dinle(uint16_t kapi) {
+Sonuc<UdpSoketi, UdpHatasi> UdpSoketi::dinle(uint16_t kapi, bool yalniz_yerel) {
     int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, IPPROTO_UDP);
     if (fd < 0) return hata(sistem_hatasi(errno));
     UdpSoketi s(fd);
     sockaddr_in a{};
     a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_ANY);
+    a.sin_addr.s_addr = htonl(yalniz_yerel ? INADDR_LOOPBACK : INADDR_ANY);
     a.sin_port = htons(kapi);
     if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) return hata(sistem_hatasi(errno));
     int boy = 4 << 20;

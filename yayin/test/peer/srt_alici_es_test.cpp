@@ -1,0 +1,145 @@
+// Our SRT listener receiving from real callers: ffmpeg and srt-live-transmit (libsrt), with a
+// stream id and a 20-letter passphrase, and each rejection as the caller sees it.
+#include "yayin/srt_alici.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <fstream>
+#include <mutex>
+
+#include "ortak/is_parcacigi.h"
+#include "sinama/sinama.h"
+#include "sinama/surec.h"
+
+namespace {
+
+using srt::Bayt;
+
+// The listener loop on its own thread, collecting what it delivers and its events.
+class SinamaDinleyicisi {
+public:
+    SinamaDinleyicisi(std::string kimlik, std::optional<std::string> parola) {
+        kapi_ = sinama::bos_kapi(true);
+        auto s = udp::UdpSoketi::dinle(uint16_t(kapi_), true);
+        EXPECT_TRUE(s);
+        soket_ = std::move(*s);
+        EXPECT_TRUE(soket_.alma_suresi_koy(5));
+        d_.ayar.beklenen_kimlik = std::move(kimlik);
+        d_.ayar.parola = std::move(parola);
+        srt_alici::kimlikleri_yenile(d_, 0);
+        is_ = is_parcacigi::baslat("srt-girisi", [this] {
+            while (!dur_) {
+                auto partiler = srt_alici::gecis(d_, soket_);
+                std::lock_guard k(kilit_);
+                for (auto& p : partiler) {
+                    alinan_.insert(alinan_.end(), p.teslim.begin(), p.teslim.end());
+                    olaylar_.insert(olaylar_.end(), p.olaylar.begin(), p.olaylar.end());
+                }
+            }
+        });
+    }
+    ~SinamaDinleyicisi() {
+        dur_ = true;
+        is_.katil();
+    }
+    int kapi() const { return kapi_; }
+    Bayt alinan() {
+        std::lock_guard k(kilit_);
+        return alinan_;
+    }
+    std::vector<uint32_t> olaylar() {
+        std::lock_guard k(kilit_);
+        return olaylar_;
+    }
+
+private:
+    int kapi_ = 0;
+    udp::UdpSoketi soket_;
+    srt_alici::Dinleyici d_;
+    std::atomic<bool> dur_{false};
+    std::mutex kilit_;
+    Bayt alinan_;
+    std::vector<uint32_t> olaylar_;
+    is_parcacigi::IsParcacigi is_;
+};
+
+const std::string kParola = "abcdefghjkmnpqrstuvw";  // 20 letters of the input-code alphabet
+
+void dosya_yap(const std::filesystem::path& yol, size_t paket) {
+    std::string b(paket * 188, 0);
+    for (size_t i = 0; i < b.size(); i += 188) b[i] = char(0x47);
+    std::ofstream(yol, std::ios::binary).write(b.data(), std::streamsize(b.size()));
+}
+
+std::string arayan_adresi(int kapi, const std::string& kimlik, const std::string& parola) {
+    std::string a = "srt://127.0.0.1:" + std::to_string(kapi) + "?latency=200";
+    if (!kimlik.empty()) a += "&streamid=" + kimlik;
+    if (!parola.empty()) a += "&passphrase=" + parola;
+    return a;
+}
+
+sinama::CocukSonucu slt_gonder(const std::filesystem::path& dosya, const std::string& adres) {
+    // Its standard input must be a pipe: it polls it.
+    return sinama::calistir({"sh", "-c", "cat \"$2\" | \"$0\" -a:no -t:5 -chunk:1316 file://con \"$1\"",
+                             sinama::arac_bul("srt-live-transmit"), adres, dosya.string()},
+                            {}, 20);
+}
+
+TEST(SrtAliciEs, FfmpegArayanTeslimEder) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    SINAMA_ARAC_GEREKLI("ffprobe");
+    sinama::GeciciKlasor k;
+    auto u = sinama::calistir({"ffmpeg", "-v", "error", "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25",
+                               "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000", "-t", "2", "-c:v",
+                               "libx264", "-bf", "0", "-g", "25", "-c:a", "aac", "-f", "mpegts", (k / "g.ts").string()});
+    ASSERT_EQ(u.cikis_kodu, 0) << u.hata;
+    SinamaDinleyicisi d("kimlik23456", kParola);
+    // Paced as a live sender would be; a caller that ends drops what is not yet acknowledged.
+    auto r = sinama::calistir({"ffmpeg", "-nostdin", "-v", "error", "-re", "-i", (k / "g.ts").string(), "-map", "0",
+                               "-c", "copy", "-f", "mpegts", arayan_adresi(d.kapi(), "kimlik23456", kParola)},
+                              {}, 30);
+    EXPECT_EQ(r.cikis_kodu, 0) << r.hata;
+    const Bayt a = d.alinan();
+    ASSERT_FALSE(d.olaylar().empty());
+    EXPECT_EQ(d.olaylar().front(), srt_alici::olay(srt_alici::kKabul));
+    std::ofstream(k / "o.ts", std::ios::binary).write(reinterpret_cast<const char*>(a.data()), std::streamsize(a.size()));
+    auto p = sinama::calistir({"ffprobe", "-v", "error", "-count_frames", "-select_streams", "v", "-show_entries",
+                               "stream=codec_name,width,nb_read_frames", "-of", "csv=p=0", (k / "o.ts").string()});
+    // The caller closes without waiting for the last acknowledgements: its final packets may be cut.
+    ASSERT_EQ(p.cikti.rfind("h264,320,", 0), 0u) << p.cikti << p.hata;
+    const int kareler = std::atoi(p.cikti.c_str() + 9);
+    EXPECT_GE(kareler, 45);
+    EXPECT_LE(kareler, 50);
+}
+
+TEST(SrtAliciEs, GercekArayanlarinRetleri) {
+    SINAMA_ARAC_GEREKLI("srt-live-transmit");
+    struct Durum {
+        const char* ad;
+        std::string beklenen;
+        std::optional<std::string> burada;
+        std::string kimlik;
+        std::string parola;
+        uint8_t mesaj;
+    };
+    const Durum durumlar[] = {
+        {"kimlik", "dogru23456", std::nullopt, "yanlis2345", "", 3},
+        {"parola burada", "", kParola, "", "", 1},
+        {"parola orada", "", std::nullopt, "", kParola, 0},
+        {"parola yanlis", "", kParola, "", "zyxwvutsrqpnmkjhgfed", 2},
+    };
+    sinama::GeciciKlasor k;
+    dosya_yap(k / "g.ts", 10);
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        SinamaDinleyicisi d(c.beklenen, c.burada);
+        auto r = slt_gonder(k / "g.ts", arayan_adresi(d.kapi(), c.kimlik, c.parola));
+        auto o = d.olaylar();
+        ASSERT_FALSE(o.empty()) << r.hata;
+        EXPECT_EQ(o.front(), srt_alici::olay(srt_alici::kRet, c.mesaj));
+        EXPECT_TRUE(d.alinan().empty());
+    }
+}
+
+}  // namespace
