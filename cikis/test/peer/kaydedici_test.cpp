@@ -158,3 +158,43 @@ TEST(Kaydedici, IptalDosyayiSiler) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Kaydedici, DortRenkCeyrekMerkezleri) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    sinama::GeciciKlasor d;
+    const auto yol = d / "renk.mp4";
+    {
+        auto k = cikis::Kaydedici::ac(yol, {640, 360, 30, 2'000'000}, false);
+        ASSERT_TRUE(k.tamam()) << k.hata();
+        for (uint32_t i = 0; i < 10; ++i) {
+            auto f = cikis_sinama::dort_renk(640, 360, i);
+            ASSERT_TRUE((*k)->kare_yaz(*f, 0, i * 33'333'333u).tamam());
+        }
+        ASSERT_TRUE((*k)->bitir().tamam());
+    }
+    auto s = sinama::calistir({sinama::arac_bul("ffmpeg"), "-v", "error", "-i", yol.string(), "-frames:v", "1", "-f",
+                               "rawvideo", "-pix_fmt", "nv12", "-"},
+                              {}, 60);
+    ASSERT_EQ(s.cikti.size(), 640u * 360 * 3 / 2);
+    const auto* p = reinterpret_cast<const uint8_t*>(s.cikti.data());
+    struct Durum {
+        const char* ad;
+        int x, y;
+        int Y, cb, cr;
+    } durumlar[] = {
+        {"kirmizi", 160, 90, 63, 102, 240},
+        {"yesil", 480, 90, 173, 42, 26},
+        {"mavi", 160, 270, 32, 240, 118},
+        {"beyaz", 480, 270, 235, 128, 128},
+    };
+    for (const auto& c : durumlar) {
+        const uint8_t* k = p + 640 * 360 + (c.y / 2) * 640 + (c.x / 2) * 2;
+        EXPECT_NEAR(p[c.y * 640 + c.x], c.Y, 4) << c.ad;
+        EXPECT_NEAR(k[0], c.cb, 4) << c.ad;
+        EXPECT_NEAR(k[1], c.cr, 4) << c.ad;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+// The MP4 recorder against the ffmpeg command line on the same 300 frames of 1080p30 NV12 (made
+// before timing; 30 distinct pictures in a loop), both libx264 veryfast, zerolatency, 8 Mbit/s,
+// GOP 60, no B-frames. The recorder's backlog is waited out instead of dropping frames. Prints the
+// CPU time of each and ours ÷ ffmpeg's (target ≤ 1.10).
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "cikis/kaydedici.h"
+#include "cikis/sistem/yayin.h"
+
+extern char** environ;
+
+namespace {
+
+double cpu_sn(const rusage& r) {
+    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+}
+
+}  // namespace
+
+int main() {
+    const uint32_t w = 1920, h = 1080, fps = 30, kare = 300, farkli = 30;
+    std::vector<kare::KodlayiciKaresiPtr> kareler;
+    for (uint32_t i = 0; i < farkli; ++i) {
+        auto k = kare::yeni_kodlayici_karesi(w, h);
+        k->pikselleri_koy(cikis::sistem::yayin::deneme_resmi(i, w, h));
+        if (!k->nv12_al(w, h)) return 1;  // converted now, a cache hit while timed
+        kareler.push_back(k);
+    }
+    const auto klasor = std::filesystem::temp_directory_path() / ("kayit-bench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(klasor);
+
+    // Ours.
+    rusage once{}, sonra{};
+    getrusage(RUSAGE_SELF, &once);
+    const auto b1 = std::chrono::steady_clock::now();
+    {
+        auto k = cikis::Kaydedici::ac(klasor / "biz.mp4", {w, h, fps, 8'000'000}, false);
+        if (!k) {
+            std::fprintf(stderr, "%s\n", k.hata().c_str());
+            return 1;
+        }
+        for (uint32_t i = 0; i < kare; ++i) {
+            while ((*k)->yazilan_kare() + 15 < i) std::this_thread::sleep_for(std::chrono::microseconds(500));
+            (void)(*k)->kare_yaz(*kareler[i % farkli], i / fps, (i % fps) * (1'000'000'000u / fps));
+        }
+        if (auto b = (*k)->bitir(); !b) {
+            std::fprintf(stderr, "%s\n", b.hata().c_str());
+            return 1;
+        }
+    }
+    const double biz_duvar = std::chrono::duration<double>(std::chrono::steady_clock::now() - b1).count();
+    getrusage(RUSAGE_SELF, &sonra);
+    const double biz = cpu_sn(sonra) - cpu_sn(once);
+
+    // ffmpeg, fed the same NV12 through a pipe.
+    int boru[2];
+    if (pipe(boru) != 0) return 1;
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_adddup2(&fa, boru[0], 0);
+    posix_spawn_file_actions_addclose(&fa, boru[1]);
+    const std::string cikti = (klasor / "ffmpeg.mp4").string();
+    std::vector<std::string> a = {"ffmpeg", "-v", "error", "-y", "-f", "rawvideo", "-pix_fmt", "nv12", "-s", "1920x1080",
+                                  "-r", "30", "-i", "-", "-c:v", "libx264", "-preset", "veryfast", "-tune", "zerolatency",
+                                  "-b:v", "8M", "-g", "60", "-bf", "0", cikti};
+    std::vector<char*> argv;
+    for (auto& s : a) argv.push_back(s.data());
+    argv.push_back(nullptr);
+    pid_t p = 0;
+    const auto b2 = std::chrono::steady_clock::now();
+    if (posix_spawnp(&p, "ffmpeg", &fa, nullptr, argv.data(), environ) != 0) {
+        std::fprintf(stderr, "ffmpeg yok\n");
+        return 1;
+    }
+    close(boru[0]);
+    signal(SIGPIPE, SIG_IGN);
+    for (uint32_t i = 0; i < kare; ++i) {
+        const auto& v = **kareler[i % farkli]->nv12_al(w, h);
+        size_t yazilan = 0;
+        while (yazilan < v.size()) {
+            ssize_t n = write(boru[1], v.data() + yazilan, v.size() - yazilan);
+            if (n <= 0) break;
+            yazilan += size_t(n);
+        }
+    }
+    close(boru[1]);
+    int durum = 0;
+    rusage onlar_r{};
+    wait4(p, &durum, 0, &onlar_r);
+    const double onlar_duvar = std::chrono::duration<double>(std::chrono::steady_clock::now() - b2).count();
+    const double onlar = cpu_sn(onlar_r);
+    std::filesystem::remove_all(klasor);
+
+    std::printf("300 kare 1080p30: kaydedici %.2f sn işlemci (%.2f sn duvar), ffmpeg %.2f sn işlemci (%.2f sn duvar), "
+                "oran biz/ffmpeg %.2f\n",
+                biz, biz_duvar, onlar, onlar_duvar, biz / onlar);
+    return WIFEXITED(durum) && WEXITSTATUS(durum) == 0 ? 0 : 1;
+}
