@@ -9,6 +9,8 @@
 #include <mutex>
 #include <tuple>
 
+#include "ortak/kirik_kilit.h"
+
 
 namespace aygit {
 namespace {
@@ -16,7 +18,7 @@ namespace {
 // Probe results by key, for the life of the process: a camera that answered with formats is not
 // opened again by the next enumeration.
 struct BicimOnbellegi {
-    std::mutex kilit;
+    KirikKilit kilit;  // broken: the memory is bypassed and every camera is probed
     std::vector<std::pair<std::string, std::vector<KameraBicimi>>> girdiler;
 };
 
@@ -27,7 +29,8 @@ BicimOnbellegi& onbellek() {
 
 std::optional<std::vector<KameraBicimi>> onbellekte(const std::string& anahtar) {
     auto& o = onbellek();
-    std::lock_guard k(o.kilit);
+    auto k = o.kilit.kilitle();
+    if (k.kirik()) return std::nullopt;
     for (const auto& [a, b] : o.girdiler)
         if (a == anahtar) return b;
     return std::nullopt;
@@ -105,8 +108,8 @@ std::vector<KaynakGirdisi> kameralari_listele() {
             g.bicimler = yokla(d);
             if (!g.bicimler.empty()) {
                 auto& ob = onbellek();
-                std::lock_guard k(ob.kilit);
-                ob.girdiler.emplace_back(g.anahtar, g.bicimler);
+                auto k = ob.kilit.kilitle();
+                if (!k.kirik()) ob.girdiler.emplace_back(g.anahtar, g.bicimler);
             }
         }
         g.tur = kamera_turu(g.ad);
@@ -159,8 +162,10 @@ std::string fourcc_metni(uint32_t kod) {
 
 void bicim_onbellegini_bosalt() {
     auto& o = onbellek();
-    std::lock_guard k(o.kilit);
+    auto k = o.kilit.kilitle();
     o.girdiler.clear();
 }
+
+void bicim_onbellegi_kilidini_kir() { onbellek().kilit.kir(); }
 
 }  // namespace aygit

@@ -74,5 +74,7 @@ std::string fourcc_metni(uint32_t kod);
 
 // Forgets every remembered probe result (tests).
 void bicim_onbellegini_bosalt();
+// Marks the memory's lock broken, as a failure while holding it would (tests); it is then bypassed.
+void bicim_onbellegi_kilidini_kir();
 
 }  // namespace aygit

@@ -55,6 +55,15 @@ TEST_F(Kamera, CevrilemeyenKameraHerSeferindeYoklanir) {
     EXPECT_EQ(u.acilan_yollar.size(), 2u);
 }
 
+TEST_F(Kamera, KirikOnbellekAtlanirHerKameraYoklanir) {
+    // Last in this process's use of the memory: a broken lock stays broken.
+    u.dugum_tablosu["/dev/video0"] = {"X", kamera::YETENEK_GORUNTU_YAKALAMA, "", {tur(NV12, 64, 48, 30)}};
+    aygit::bicim_onbellegi_kilidini_kir();
+    EXPECT_EQ(aygit::kameralari_listele()[0].bicimler.size(), 1u);
+    EXPECT_EQ(aygit::kameralari_listele()[0].bicimler.size(), 1u);
+    EXPECT_EQ(u.acilan_yollar.size(), 2u);
+}
+
 TEST(KameraTuru, AdlardanTur) {
     for (auto [ad, beklenen] : std::initializer_list<std::pair<const char*, uint8_t>>{
              {"Integrated Webcam", 0}, {"BUILT-IN camera", 0}, {"Dahili Kamera", 0}, {"built-in", 0},
