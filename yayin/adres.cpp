@@ -2,47 +2,36 @@
 
 #include <cstring>
 
-#include "yayin/utf8.h"
+#include "ortak/metin.h"
 
 namespace {
 
-// Unicode White_Space code points.
-bool bosluk_mu(uint32_t c) {
-    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
-           c == 0x3000;
-}
-
-// Decodes the valid UTF-8 sequence at p (n bytes long).
-uint32_t kod_noktasi(const uint8_t* p, size_t n) {
-    switch (n) {
-        case 1: return p[0];
-        case 2: return uint32_t(p[0] & 0x1F) << 6 | (p[1] & 0x3F);
-        case 3: return uint32_t(p[0] & 0x0F) << 12 | uint32_t(p[1] & 0x3F) << 6 | (p[2] & 0x3F);
-        default:
-            return uint32_t(p[0] & 0x07) << 18 | uint32_t(p[1] & 0x3F) << 12 | uint32_t(p[2] & 0x3F) << 6 |
-                   (p[3] & 0x3F);
-    }
-}
-
+// White space (Unicode White_Space) removed from both ends.
 std::string_view kirp(std::string_view s) {
-    const auto* p = reinterpret_cast<const uint8_t*>(s.data());
-    size_t bas = 0;
-    while (bas < s.size()) {
-        size_t n = utf8::sira_uzunlugu(p + bas, s.size() - bas);
-        if (n == 0 || !bosluk_mu(kod_noktasi(p + bas, n))) break;
-        bas += n;
+    size_t bas = 0, son = 0;
+    bool metin_basladi = false;
+    for (size_t i = 0; i < s.size();) {
+        const auto k = metin::coz(s, i);
+        if (!metin::beyaz_bosluk_mu(k.kod)) {
+            if (!metin_basladi) bas = i;
+            metin_basladi = true;
+            son = i + k.boy;
+        }
+        i += k.boy;
     }
-    size_t son = s.size();
-    while (son > bas) {
-        // Step back to the start of the last sequence (at most 4 bytes back).
-        size_t geri = 1;
-        while (geri < 4 && son - geri > bas && (p[son - geri] & 0xC0) == 0x80) ++geri;
-        size_t n = utf8::sira_uzunlugu(p + son - geri, geri);
-        if (n != geri || !bosluk_mu(kod_noktasi(p + son - geri, n))) break;
-        son -= geri;
+    return metin_basladi ? s.substr(bas, son - bas) : std::string_view{};
+}
+
+// Invalid UTF-8 bytes each replaced by U+FFFD.
+std::string utf8_onar(std::string_view s) {
+    std::string r;
+    for (size_t i = 0; i < s.size();) {
+        const auto k = metin::coz(s, i);
+        if (k.kod == 0xFFFD && k.boy == 1 && uint8_t(s[i]) >= 0x80) r += "\xEF\xBF\xBD";
+        else r.append(s.substr(i, k.boy));
+        i += k.boy;
     }
-    return s.substr(bas, son - bas);
+    return r;
 }
 
 std::string kucuk_ascii(std::string_view s) {
@@ -175,7 +164,7 @@ Sonuc<YayinAdresi, YayinAdresiHatasi> srt_coz(std::string_view kalan) {
         const std::string ad = kucuk_ascii(cift.substr(0, esit));
         const std::string_view deger = esit == std::string_view::npos ? std::string_view{} : cift.substr(esit + 1);
         if (ad == "streamid") {
-            if (!deger.empty()) s.akis_kimligi = utf8::onar(yuzde_coz(deger));
+            if (!deger.empty()) s.akis_kimligi = utf8_onar(yuzde_coz(deger));
         } else if (ad == "latency" || ad == "rcvlatency" || ad == "peerlatency") {
             auto g = kapi_oku(deger);
             if (g && *g != 0) s.gecikme_ms = *g;

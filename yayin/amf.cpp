@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "yayin/parca.h"
-#include "yayin/utf8.h"
+#include "ortak/metin.h"
 
 AmfDegeri AmfDegeri::sayi_(double v) {
     AmfDegeri d;
@@ -182,7 +182,7 @@ private:
         if (kalan() < boy) return eksik();
         std::string m(reinterpret_cast<const char*>(b_.data() + i_), boy);
         i_ += boy;
-        if (!utf8::gecerli_mi(m)) return hata(AmfHatasi{AmfHatasi::GecersizUtf8});
+        if (!metin::utf8_gecerli_mi(m)) return hata(AmfHatasi{AmfHatasi::GecersizUtf8});
         return m;
     }
 
