@@ -14,25 +14,29 @@
 // The protocol of a destination, as the destinations file numbers it.
 enum class Protokol : uint8_t { Rtmp = 0, Rtmps = 1, Srt = 2 };
 
+// Schemes rtmp and rtmps.
+struct RtmpAdresi {
+    std::string sunucu;    // as written, without the brackets of an IPv6 literal
+    std::string uygulama;  // everything after the host, leading and trailing "/" removed
+    std::string tc_url;    // "rtmp://host:port/app"
+    uint16_t kapi = 1935;
+    bool tls = false;
+    bool operator==(const RtmpAdresi&) const = default;
+};
+
+// Scheme srt.
+struct SrtAdresi {
+    std::string sunucu;
+    uint16_t kapi = 0;
+    std::optional<std::string> akis_kimligi;  // "streamid", percent-decoded
+    std::optional<uint16_t> gecikme_ms;       // "latency", "rcvlatency" or "peerlatency"
+    bool sifreleme_adreste = false;           // a non-empty "passphrase" or "pbkeylen" was written
+    bool operator==(const SrtAdresi&) const = default;
+};
+
 struct YayinAdresi {
-    // Schemes rtmp and rtmps.
-    struct Rtmp {
-        std::string sunucu;    // as written, without the brackets of an IPv6 literal
-        std::string uygulama;  // everything after the host, leading and trailing "/" removed
-        std::string tc_url;    // "rtmp://host:port/app"
-        uint16_t kapi = 1935;
-        bool tls = false;
-        bool operator==(const Rtmp&) const = default;
-    };
-    // Scheme srt.
-    struct Srt {
-        std::string sunucu;
-        uint16_t kapi = 0;
-        std::optional<std::string> akis_kimligi;  // "streamid", percent-decoded
-        std::optional<uint16_t> gecikme_ms;       // "latency", "rcvlatency" or "peerlatency"
-        bool sifreleme_adreste = false;           // a non-empty "passphrase" or "pbkeylen" was written
-        bool operator==(const Srt&) const = default;
-    };
+    using Rtmp = RtmpAdresi;
+    using Srt = SrtAdresi;
     std::variant<Rtmp, Srt> deger;
 
     const Rtmp* rtmp() const { return std::get_if<Rtmp>(&deger); }

@@ -1,0 +1,135 @@
+#include "yayin/yayin_agi.h"
+
+#include <chrono>
+#include <cmath>
+
+#include "ortak/gunluk.h"
+#include "ortak/saat.h"
+#include "yayin/baglanti.h"
+#include "yayin/flv.h"
+#include "yayin/istemci.h"
+
+namespace {
+
+constexpr auto BEKLEME = std::chrono::milliseconds(200);
+constexpr int64_t YOKLAMA_ARALIGI_US = 200'000;
+constexpr int64_t BAGLANMA_SURESI_US = 10'000'000;
+
+void bir_azalt(std::atomic<uint64_t>& sayac) {
+    uint64_t v = sayac.load();
+    while (v > 0 && !sayac.compare_exchange_weak(v, v - 1)) {
+    }
+}
+
+// The RTMP half; returns the error that ends it, or none for an orderly end.
+std::optional<YayinHatasi> rtmp_yayini(const GondericiAyari& ayar, const AkisParametreleri& p,
+                                       kanal::Alici<YayinPaketi>& kuyruk, kanal::Gonderici<GondericiOlayi>& olaylar,
+                                       std::atomic<uint64_t>& gonderilen, std::atomic<uint64_t>& kuyrukta) {
+    const YayinAdresi::Rtmp& adres = *ayar.adres.rtmp();
+    auto akis = rtmp_baglantisi_ac(adres, ayar.ek_kok);
+    if (!akis) return akis.hata();
+    const int64_t son_an = saat::simdi_us() + BAGLANMA_SURESI_US;
+    auto baglanti = istemci::rtmp_baglan(std::move(*akis), adres, ayar.anahtar, son_an);
+    if (!baglanti) return baglanti.hata();
+    RtmpOturumu o = std::move(*baglanti);
+    if (auto r = istemci::yayini_ac(o, ayar.anahtar, son_an); !r) return r.hata();
+    o.son_yoklama_us = saat::simdi_us();
+
+    // Every message of the main loop goes through here: write, then poll when 200 ms have passed.
+    auto gonder = [&](uint32_t kanal_no, uint8_t tur, uint32_t zaman, std::vector<uint8_t> govde)
+        -> std::optional<YayinHatasi> {
+        if (auto r = istemci::mesaj_gonder(o, kanal_no, RtmpMesaji{tur, zaman, o.akis_kimligi_no, std::move(govde)}); !r)
+            return r.hata();
+        if (saat::simdi_us() - o.son_yoklama_us >= YOKLAMA_ARALIGI_US)
+            if (auto r = istemci::gelenleri_yokla(o, ayar.anahtar); !r) return r.hata();
+        return std::nullopt;
+    };
+
+    if (auto r = istemci::ust_veri_gonder(o, p); !r) return r.hata();
+    if (saat::simdi_us() - o.son_yoklama_us >= YOKLAMA_ARALIGI_US)
+        if (auto r = istemci::gelenleri_yokla(o, ayar.anahtar); !r) return r.hata();
+    if (p.ses_var == 1) {
+        auto yapilandirma = aac_ses_yapilandirmasi(p.ornekleme_hizi, p.kanal_sayisi);
+        if (!yapilandirma) return YayinHatasi::beklenmeyen("ses biçimi desteklenmiyor");
+        if (auto h = gonder(istemci::KANAL_SES, 8, 0, flv_aac_baslik_etiketi(*yapilandirma))) return h;
+    }
+    (void)olaylar.gonder(GondericiOlayi{GondericiOlayi::Baglandi{}});
+
+    for (;;) {
+        gonderilen.store(o.yazilan_bayt);
+        auto paket = kuyruk.al(BEKLEME);
+        if (!paket) {
+            if (!kuyruk.kapandi()) {
+                if (auto r = istemci::gelenleri_yokla(o, ayar.anahtar); !r) return r.hata();
+                continue;
+            }
+            gonderilen.store(o.yazilan_bayt);
+            auto kapanan = istemci::yayini_kapat(std::move(o));
+            if (!kapanan) return kapanan.hata();
+            // Half-close and drain, so nothing we sent last is lost to a reset.
+            (*kapanan)->duzgun_kapat(std::chrono::milliseconds(1000));
+            return std::nullopt;
+        }
+        bir_azalt(kuyrukta);
+        std::optional<YayinHatasi> h;
+        switch (paket->tur) {
+            case PAKET_AVC_KAYDI:
+                if (paket->veri.size() < 11 || paket->veri[0] != 1) return YayinHatasi::beklenmeyen("SPS/PPS geçersiz");
+                h = gonder(istemci::KANAL_VIDEO, 9, 0, flv_avc_baslik_etiketi(paket->veri));
+                break;
+            case PAKET_ERISIM_BIRIMI:
+                h = gonder(istemci::KANAL_VIDEO, 9, paket->ms, flv_video_etiketi(paket->anahtar_kare, paket->veri));
+                break;
+            default: h = gonder(istemci::KANAL_SES, 8, paket->ms, flv_ham_aac_etiketi(paket->veri)); break;
+        }
+        if (h) {
+            gonderilen.store(o.yazilan_bayt);
+            return h;
+        }
+    }
+}
+
+}  // namespace
+
+size_t kuyruk_kapasitesi(double kare_hizi) {
+    const double hiz = std::isfinite(kare_hizi) ? std::max(kare_hizi, 1.0) : 1.0;
+    return size_t(3 * std::min(hiz, 1000.0)) + 141;
+}
+
+void yayin_agi_govdesi(GondericiAyari ayar, AkisParametreleri parametreler, kanal::Alici<YayinPaketi> kuyruk,
+                       kanal::Gonderici<GondericiOlayi> olaylar, std::shared_ptr<std::atomic<uint64_t>> gonderilen_bayt,
+                       std::shared_ptr<std::atomic<uint64_t>> kuyruktaki_paket) {
+    std::optional<YayinHatasi> son;
+    if (ayar.adres.rtmp()) {
+        son = rtmp_yayini(ayar, parametreler, kuyruk, olaylar, *gonderilen_bayt, *kuyruktaki_paket);
+    } else {
+        // The SRT half runs the SRT caller, which is not part of this build yet.
+        son = YayinHatasi::beklenmeyen("SRT gönderimi bu derlemede yok");
+    }
+    if (son) {
+        gunluk::yaz(GunlukSeviyesi::Uyari, "yayın", "yayın bağlantısı bitti: " + yayin_hatasi_ozeti(*son));
+        (void)olaylar.gonder(GondericiOlayi{GondericiOlayi::Hata{std::move(*son)}});
+    }
+}
+
+GondericiTutamaci yayin_agini_baslat(const GondericiAyari& ayar, const AkisParametreleri& parametreler,
+                                     size_t kapasite) {
+    auto [kuyruk_g, kuyruk_a] = kanal::sinirli<YayinPaketi>(kapasite);
+    auto [olay_g, olay_a] = kanal::sinirsiz<GondericiOlayi>();
+    GondericiTutamaci t;
+    t.olaylar = std::move(olay_a);
+    t.kuyruk = std::move(kuyruk_g);
+    t.gonderilen_bayt = std::make_shared<std::atomic<uint64_t>>(0);
+    t.kuyruktaki_paket = std::make_shared<std::atomic<uint64_t>>(0);
+    t.kapasite = kapasite;
+    try {
+        t.is_parcacigi = is_parcacigi::baslat(
+            "yayin-agi", [ayar, parametreler, kuyruk = std::make_shared<kanal::Alici<YayinPaketi>>(std::move(kuyruk_a)),
+                          olaylar = std::move(olay_g), b = t.gonderilen_bayt, k = t.kuyruktaki_paket]() mutable {
+                yayin_agi_govdesi(std::move(ayar), parametreler, std::move(*kuyruk), std::move(olaylar), b, k);
+            });
+    } catch (const std::system_error& e) {
+        gunluk::yaz(GunlukSeviyesi::Hata, "yayın", std::string("yayın iş parçacığı başlatılamadı: ") + e.what());
+    }
+    return t;
+}
