@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "ortak/metin.h"
+#include "yayin/utf8.h"
 
 namespace {
 
@@ -20,18 +21,6 @@ std::string_view kirp(std::string_view s) {
         i += k.boy;
     }
     return metin_basladi ? s.substr(bas, son - bas) : std::string_view{};
-}
-
-// Invalid UTF-8 bytes each replaced by U+FFFD.
-std::string utf8_onar(std::string_view s) {
-    std::string r;
-    for (size_t i = 0; i < s.size();) {
-        const auto k = metin::coz(s, i);
-        if (k.kod == 0xFFFD && k.boy == 1 && uint8_t(s[i]) >= 0x80) r += "\xEF\xBF\xBD";
-        else r.append(s.substr(i, k.boy));
-        i += k.boy;
-    }
-    return r;
 }
 
 std::string kucuk_ascii(std::string_view s) {
@@ -164,7 +153,7 @@ Sonuc<YayinAdresi, YayinAdresiHatasi> srt_coz(std::string_view kalan) {
         const std::string ad = kucuk_ascii(cift.substr(0, esit));
         const std::string_view deger = esit == std::string_view::npos ? std::string_view{} : cift.substr(esit + 1);
         if (ad == "streamid") {
-            if (!deger.empty()) s.akis_kimligi = utf8_onar(yuzde_coz(deger));
+            if (!deger.empty()) s.akis_kimligi = utf8::onar(yuzde_coz(deger));
         } else if (ad == "latency" || ad == "rcvlatency" || ad == "peerlatency") {
             auto g = kapi_oku(deger);
             if (g && *g != 0) s.gecikme_ms = *g;

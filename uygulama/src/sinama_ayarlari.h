@@ -12,7 +12,7 @@
 #include <vector>
 
 // Picture adjustments of the test's video source; present as soon as one of its options was given.
-struct GoruntuAyari {
+struct SinamaGoruntuAyari {
     bool ayna = false;
     bool ters = false;
     uint8_t kirp[4] = {0, 0, 0, 0};  // left, top, right, bottom, percent 0…40
@@ -60,7 +60,7 @@ struct SinamaAyarlari {
     bool pip_doldur = false;
     bool yayin_2_dikey = false;
     bool iso = false;
-    std::optional<GoruntuAyari> goruntu_ayari;
+    std::optional<SinamaGoruntuAyari> goruntu_ayari;
 };
 
 // No test was asked for: the interactive application starts.

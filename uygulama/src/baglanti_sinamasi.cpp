@@ -1,0 +1,53 @@
+#include "uygulama/src/baglanti_sinamasi.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include "ortak/ceviri.h"
+#include "uygulama/src/hedef_metinleri.h"
+#include "uygulama/src/sinamalar.h"
+#include "yayin/istemci.h"
+
+uint32_t sinama_ms(uint64_t ms) { return ms > 0xFFFFFFFFull ? 0xFFFFFFFFu : uint32_t(ms); }
+
+void baglanti_sinamasi_govdesi(uint32_t hedef_kimligi, YayinAdresi adres, kanal::Gonderici<SinamaMesaji> sonuclar) {
+    auto r = istemci::baglantiyi_sina(adres, std::nullopt);
+    SinamaSonucu s = r ? SinamaSonucu{SinamaSonucu::Ulasildi{sinama_ms(*r)}}
+                       : SinamaSonucu{SinamaSonucu::Hata{yayin_hatasi_metni(r.hata())}};
+    (void)sonuclar.gonder(SinamaMesaji{hedef_kimligi, std::move(s)});
+}
+
+void sinama_sonucunu_koy(std::vector<SinamaMesaji>& liste, uint32_t hedef_kimligi, SinamaSonucu sonuc) {
+    std::erase_if(liste, [&](const SinamaMesaji& m) { return m.first == hedef_kimligi; });
+    liste.emplace_back(hedef_kimligi, std::move(sonuc));
+}
+
+int baglanti_sinamasi_calistir(std::string_view metin) {
+    auto adres = yayin_adresini_coz(metin);
+    if (!adres) {
+        std::string satir =
+            "HATA: " + std::string(ceviri::t("--baglanti-sinamasi= geçerli bir rtmp:// adresi değil")) + "\n";
+        std::fputs(satir.c_str(), stderr);
+        return 3;
+    }
+    // An unreadable root file counts as none, silently.
+    std::optional<std::string> kok;
+    if (const char* yol = std::getenv("VAVUDEVI_SINAMA_KOK")) {
+        std::ifstream f(yol, std::ios::binary);
+        if (f) kok = std::string(std::istreambuf_iterator<char>(f), {});
+    }
+    auto r = istemci::baglantiyi_sina(*adres, kok);
+    if (r) {
+        std::printf("BAGLANTI_SINAMASI ulasildi ms=%u\n", sinama_ms(*r));
+        std::fflush(stdout);
+        return 0;
+    }
+    const auto satir = sinama_sonucu_metni(SinamaSonucu{SinamaSonucu::Hata{yayin_hatasi_metni(r.hata())}});
+    std::printf("BAGLANTI_SINAMASI hata=%s\n", satir.metin.c_str());
+    std::fflush(stdout);
+    return 1;
+}
