@@ -1,5 +1,6 @@
-// The hardware H.264 encoders of one graphics card, each with its trial, for the card-trial child:
-// h264_vaapi on the card's render node, then h264_nvenc on an NVIDIA card, in that fixed order.
+// The hardware H.264 encoders of one graphics card (the codec layer's list: h264_vaapi on the
+// card's render node, then h264_nvenc on an NVIDIA card), each with its trial, for the card-trial
+// child.
 // Runs only inside the child process, where a crashing driver harms nothing else.
 #pragma once
 

@@ -1,14 +1,11 @@
 // The trial of one hardware encoder: 1920 × 1080, 30 frames a second, 6 Mbit/s, a few frames of
 // a moving grey picture must come out as H.264 packets.
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-
 #include <cstring>
-#include <filesystem>
 #include <memory>
 
 #include "cikis/sistem/kart.h"
 #include "cikis/sistem/kart_kodlayicilari.h"
+#include "kare/mf.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -130,23 +127,11 @@ Sonuc<void, std::string> dene(const char* kodlayici_adi, const std::string& dugu
 
 std::vector<DenenecekKodlayici> kart_kodlayicilari(uint64_t luid) {
     std::vector<DenenecekKodlayici> liste;
-    for (const auto& kart : kartlari_bul()) {
-        if (kart.luid != luid) continue;
-        // The render node of this card is the one whose device number is its LUID.
-        std::string dugum;
-        std::error_code e;
-        for (const auto& g : std::filesystem::directory_iterator("/dev/dri", e)) {
-            struct stat s {};
-            if (::stat(g.path().c_str(), &s) == 0 && S_ISCHR(s.st_mode) && uint64_t(s.st_rdev) == luid)
-                dugum = g.path().string();
-        }
-        if (dugum.empty()) break;
-        if (avcodec_find_encoder_by_name("h264_vaapi"))
-            liste.push_back({"h264_vaapi", [dugum] { return dene("h264_vaapi", dugum); }});
-        // NVENC picks its CUDA device on its own; it is offered only on NVIDIA's card.
-        if (kart.satici_kimligi == 0x10DE && avcodec_find_encoder_by_name("h264_nvenc"))
-            liste.push_back({"h264_nvenc", [dugum] { return dene("h264_nvenc", dugum); }});
-        break;
+    auto dugum = kare::mf::kart_dugumu(luid);
+    if (!dugum) return liste;
+    for (const auto& d : kare::mf::donanim_donusturuculeri(luid)) {
+        std::string ad = d.ad;
+        liste.push_back({ad, [ad, yol = *dugum] { return dene(ad.c_str(), yol); }});
     }
     return liste;
 }
