@@ -54,14 +54,4 @@ void kart_yokla_kipi(uint64_t luid, uint64_t ilk) {
     kart_yokla(kart_kodlayicilari(luid), ilk);
 }
 
-bool kart_yokla_argumanlari(const std::vector<std::string_view>& a, uint64_t& luid, uint64_t& ilk) {
-    if (a.size() != 3 || a[0] != "--kart-yokla") return false;
-    auto l = isaretsiz_sayi(a[1]);
-    auto i = isaretsiz_sayi(a[2]);
-    if (!l || !i) return false;
-    luid = *l;
-    ilk = *i;
-    return true;
-}
-
 }  // namespace cikis::sistem::kart

@@ -29,11 +29,6 @@ void standart_ciktiya_yaz(std::string_view satir);
 // The trial proper: entries below `ilk` are skipped; stops at the first encoder that works.
 void kart_yokla(const std::vector<DenenecekKodlayici>& liste, uint64_t ilk, const SatirYazici& yaz = standart_ciktiya_yaz);
 
-// The child mode as the program's entry calls it: the encoders of the card whose number is `luid`.
-void kart_yokla_kipi(uint64_t luid, uint64_t ilk);
-
-// The entry's test: exactly "--kart-yokla" and two unsigned decimal numbers (optional "+").
-// Fills `luid` and `ilk` and returns true when `argumanlar` (after the program name) are that.
-bool kart_yokla_argumanlari(const std::vector<std::string_view>& argumanlar, uint64_t& luid, uint64_t& ilk);
+// The child mode itself, as the program's entry calls it, is `kart_yokla_kipi` (kart.h).
 
 }  // namespace cikis::sistem::kart

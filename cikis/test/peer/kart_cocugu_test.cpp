@@ -90,10 +90,8 @@ const bool cocuk_kipi_denetlendi = [] {
     std::ifstream f("/proc/self/cmdline", std::ios::binary);
     std::string t((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     std::vector<std::string> argv = bol(t, '\0');
-    if (argv.size() == 4) {
-        uint64_t luid = 0, ilk = 0;
-        if (kart_yokla_argumanlari({argv[1], argv[2], argv[3]}, luid, ilk)) sahte_cocuk(ilk);
-    }
+    if (argv.size() == 4 && argv[1] == "--kart-yokla" && isaretsiz_sayi(argv[2]))
+        if (auto ilk = isaretsiz_sayi(argv[3])) sahte_cocuk(*ilk);
     return true;
 }();
 
@@ -207,4 +205,17 @@ TEST(KartCocugu, CiktiyiTutanTorunBaslangiciTakamaz) {
     const double sure = saniye(t0);
     EXPECT_EQ(s, SinamaSonucu(Calismiyor{"A çöktü (20 sn'de yanıt vermedi)"}));
     EXPECT_LT(sure, 23.0);
+}
+
+TEST(KartCocugu, ProgramCocukKipindeSessizVeDosyasiz) {
+    sinama::GeciciKlasor ev;
+    const std::string e = ev.yol().string();
+    auto s = sinama::calistir({sinama::program_yolu(), "--kart-yokla", "0", "0"},
+                              {{"HOME", e}, {"XDG_DATA_HOME", e + "/veri"}, {"XDG_STATE_HOME", e + "/durum"},
+                               {"XDG_RUNTIME_DIR", e + "/calisma"}, {"XDG_CONFIG_HOME", e + "/ayar"}},
+                              30);
+    EXPECT_EQ(s.cikis_kodu, 0);
+    EXPECT_EQ(s.cikti, "");
+    EXPECT_EQ(s.hata, "");
+    EXPECT_TRUE(fs::is_empty(ev.yol())) << "çocuk kipinde hiçbir dosya yazılmaz";
 }

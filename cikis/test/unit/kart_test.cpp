@@ -150,12 +150,12 @@ TEST(BellekBuyumesi, IsaretVeSonrakiSecim) {
     const std::string metin = kart_onbellegi_metni({calisan(iki[0]), calisan(iki[1])});
     ASSERT_TRUE(dosya::atomik_yaz(yol, metin));
 
-    auto yok = bellek_buyumesi_isaretle(yol, "C", iki);
+    auto yok = kartlarda_bellek_buyumesi_isaretle(yol, "C", iki);
     ASSERT_TRUE(yok);
     EXPECT_FALSE(*yok);
     EXPECT_EQ(*dosya::oku(yol), metin) << "adı olmayan kart için dosya yazılmaz";
 
-    auto evet = bellek_buyumesi_isaretle(yol, "A", iki);
+    auto evet = kartlarda_bellek_buyumesi_isaretle(yol, "A", iki);
     ASSERT_TRUE(evet) << evet.hata();
     EXPECT_TRUE(*evet) << "seçilen kart işaretlenince öteki seçilir";
     auto okunan = onbellegi_oku(*dosya::oku(yol), iki);
@@ -165,15 +165,15 @@ TEST(BellekBuyumesi, IsaretVeSonrakiSecim) {
 
     const std::vector<KartKimligi> tek = {kart("A")};
     ASSERT_TRUE(dosya::atomik_yaz(yol, kart_onbellegi_metni({calisan(tek[0])})));
-    auto hayir = bellek_buyumesi_isaretle(yol, "A", tek);
+    auto hayir = kartlarda_bellek_buyumesi_isaretle(yol, "A", tek);
     ASSERT_TRUE(hayir);
     EXPECT_FALSE(*hayir) << "tek kart işaretlense de otomatik seçim onu alır";
 
-    auto baska = bellek_buyumesi_isaretle(yol, "A", iki);
+    auto baska = kartlarda_bellek_buyumesi_isaretle(yol, "A", iki);
     ASSERT_FALSE(baska);
     EXPECT_EQ(baska.hata(), "kart önbelleği bu kartlara ait değil");
 
-    auto eksik = bellek_buyumesi_isaretle(k / "yok.tsv", "A", tek);
+    auto eksik = kartlarda_bellek_buyumesi_isaretle(k / "yok.tsv", "A", tek);
     ASSERT_FALSE(eksik);
     EXPECT_EQ(eksik.hata(), "No such file or directory (os error 2)");
 }
@@ -355,18 +355,4 @@ TEST(KartYokla, IsaretSatirlari) {
     kart_yokla(liste, 4, topla);
     kart_yokla(liste, UINT64_MAX, topla);
     EXPECT_TRUE(satirlar.empty());
-}
-
-TEST(KartYokla, GirisArgumanlari) {
-    uint64_t l = 0, i = 0;
-    EXPECT_TRUE(kart_yokla_argumanlari({"--kart-yokla", "+57856", "2"}, l, i));
-    EXPECT_EQ(l, 57856u);
-    EXPECT_EQ(i, 2u);
-    EXPECT_TRUE(kart_yokla_argumanlari({"--kart-yokla", "18446744073709551615", "0"}, l, i));
-    EXPECT_FALSE(kart_yokla_argumanlari({"--kart-yokla", "18446744073709551616", "0"}, l, i));
-    EXPECT_FALSE(kart_yokla_argumanlari({"--kart-yokla", "5", "x"}, l, i));
-    EXPECT_FALSE(kart_yokla_argumanlari({"--kart-yokla", "5"}, l, i));
-    EXPECT_FALSE(kart_yokla_argumanlari({"--kart-yokla", "-5", "0"}, l, i));
-    EXPECT_FALSE(kart_yokla_argumanlari({"--kart-yokla", "+", "0"}, l, i));
-    EXPECT_FALSE(kart_yokla_argumanlari({"--kart-yokla", "1", "2", "3"}, l, i));
 }
