@@ -19,10 +19,9 @@ int main() {
     kuyruk_kaydet(*b, *b);
     const uint32_t w = 1920, h = 1080;
     const int tur = 60;
-    auto kare = kare::yeni_kodlayici_karesi(w, h);
-    auto d = kodlayici_hedefi_al(*b, *kare);
+    HedefYuvasi yuva;
+    auto d = kodlayici_hedefi_al(*b, yuva, w, h);
     if (!d) return 1;
-    const KodlayiciHedefi hedef{*b, *b, d};
     auto ciz = [&](int i) {
         glBindFramebuffer(GL_FRAMEBUFFER, d->cerceve.ad());
         glViewport(0, 0, GLint(w), GLint(h));
@@ -41,7 +40,7 @@ int main() {
     // Warm-up of both paths, then interleaved runs so that both see the same machine state.
     for (int i = 0; i < 5; ++i) {
         ciz(i);
-        (void)hedefi_indir(hedef, w, h);
+        (void)hedefi_indir(yuva, w, h);
         ciz(i);
         (void)duz();
     }
@@ -50,7 +49,7 @@ int main() {
         ciz(i);
         glFinish();
         auto t0 = saat_t::now();
-        auto p = hedefi_indir(hedef, w, h);
+        auto p = hedefi_indir(yuva, w, h);
         auto t1 = saat_t::now();
         if (!p) return 1;
         ciz(i);
@@ -70,5 +69,6 @@ int main() {
     std::printf("  bizim (PBO, çit, satır çevirme): %.3f ms\n", a);
     std::printf("  düz glReadPixels yeni belleğe:   %.3f ms\n", c);
     std::printf("  oran bizim / düz: %.2f (hedef <= 1.3)\n", a / c);
+    hedefi_havuza_birak(yuva);
     return 0;
 }

@@ -89,46 +89,13 @@ GpuKuyrugu kuyruk_bul(const GpuAygiti& aygit) {
     return nullptr;
 }
 
-namespace {
-
-void havuza_koy(KodlayiciHedefi h) {
-    {
-        auto& havuz = hedef_havuzu();
-        std::lock_guard hk(havuz.kilit);
-        if (havuz.bostakiler.size() < azami_bos_hedef) {
-            havuz.bostakiler.push_back(std::move(h));
-            return;
-        }
-    }
-    // A ninth idle target is released here, outside the lock: off its context's thread its
-    // objects only join that context's queue.
-}
-
-// The frame's GPU side: gives its target back to the pool when the frame is released.
-class GlHedefi final : public GpuHedefi {
-public:
-    explicit GlHedefi(KodlayiciHedefi h) : hedef_(std::move(h)) {}
-    ~GlHedefi() override { havuza_koy(std::move(hedef_)); }
-    std::optional<std::vector<uint8_t>> indir(uint32_t genislik, uint32_t yukseklik) override {
-        return hedefi_indir(hedef_, genislik, yukseklik);
-    }
-    const KodlayiciHedefi& hedef() const { return hedef_; }
-
-private:
-    KodlayiciHedefi hedef_;
-};
-
-}  // namespace
-
-std::shared_ptr<HedefDokusu> kodlayici_hedefi_al(const GpuAygiti& aygit, KodlayiciKaresi& kare, GLenum bicim) {
+std::shared_ptr<HedefDokusu> kodlayici_hedefi_al(const GpuAygiti& aygit, HedefYuvasi& yuva, uint32_t genislik,
+                                                 uint32_t yukseklik, GLenum bicim) {
     GpuKuyrugu kuyruk = kuyruk_bul(aygit);
     if (!kuyruk) return nullptr;
-    const uint32_t genislik = kare.genislik(), yukseklik = kare.yukseklik();
-    auto& yuva = kare.hedef_yuvasi();
     std::lock_guard yk(yuva.kilit);
     if (yuva.bozuk) return nullptr;
-    if (auto* eski = dynamic_cast<GlHedefi*>(yuva.hedef.get()); eski && ayni_aygit(eski->hedef().aygit, aygit))
-        return eski->hedef().doku;
+    if (yuva.hedef && ayni_aygit(yuva.hedef->aygit, aygit)) return yuva.hedef->doku;
 
     std::shared_ptr<HedefDokusu> doku;
     {
@@ -151,14 +118,33 @@ std::shared_ptr<HedefDokusu> kodlayici_hedefi_al(const GpuAygiti& aygit, Kodlayi
         doku = hedef_olustur(*kuyruk, genislik, yukseklik, bicim);
         if (!doku) return nullptr;
     }
-    // A target the slot held for another device goes back to its pool.
-    yuva.hedef = std::make_unique<GlHedefi>(KodlayiciHedefi{aygit, kuyruk, doku});
+    // A target the slot held for another device is dropped (its objects are queued for their thread).
+    yuva.hedef = KodlayiciHedefi{aygit, kuyruk, doku};
     return doku;
 }
 
-std::optional<std::vector<uint8_t>> hedefi_indir(const KodlayiciHedefi& h, uint32_t genislik, uint32_t yukseklik,
+void hedefi_havuza_birak(HedefYuvasi& yuva) {
+    std::optional<KodlayiciHedefi> birakilan;
+    {
+        std::lock_guard yk(yuva.kilit);
+        if (!yuva.hedef) return;
+        auto& h = hedef_havuzu();
+        std::lock_guard hk(h.kilit);
+        if (h.bostakiler.size() < azami_bos_hedef) h.bostakiler.push_back(std::move(*yuva.hedef));
+        else birakilan = std::move(yuva.hedef);
+        yuva.hedef.reset();
+    }
+    // Released outside the locks: off its context's thread the texture only joins a queue.
+}
+
+std::optional<std::vector<uint8_t>> hedefi_indir(HedefYuvasi& yuva, uint32_t genislik, uint32_t yukseklik,
                                                  int azami_bekleme_ms) {
-    if (!h.kuyruk || !h.doku) return std::nullopt;
+    KodlayiciHedefi h;
+    {
+        std::lock_guard yk(yuva.kilit);
+        if (yuva.bozuk || !yuva.hedef) return std::nullopt;
+        h = *yuva.hedef;
+    }
     HedefDokusu& d = *h.doku;
     if (!h.kuyruk->bu_is_parcaciginda_gecerli() || d.genislik != genislik || d.yukseklik != yukseklik ||
         genislik == 0 || yukseklik == 0)

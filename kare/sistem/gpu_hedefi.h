@@ -11,12 +11,9 @@
 #include <optional>
 #include <vector>
 
-#include "kare/kodlayici_karesi.h"
 #include "platform/gpu.h"
 
 namespace kare::sistem {
-
-using kare::KodlayiciKaresi;
 
 // A device is known by its context; its queue is the context that submits its work. Without
 // share groups both are the same context, yet the register keeps the pair as the callers hand it.
@@ -48,18 +45,27 @@ struct KodlayiciHedefi {
     std::shared_ptr<HedefDokusu> doku;
 };
 
-// The frame's target for `aygit`: the one in the frame's slot, else an idle pooled one of the same
-// device, size and format, else a new one. Nothing when the device has no registered queue, the
-// slot lock broke, or a new texture is needed and the queue's context is not current here.
-// When the frame is released its target goes back to the pool (at most 8 idle; a ninth is freed).
-std::shared_ptr<HedefDokusu> kodlayici_hedefi_al(const GpuAygiti& aygit, KodlayiciKaresi& kare,
-                                                 GLenum bicim = GL_RGBA8);
+// The target slot of one programme frame. `bozuk` marks a lock whose holder failed inside it.
+struct HedefYuvasi {
+    std::mutex kilit;
+    bool bozuk = false;
+    std::optional<KodlayiciHedefi> hedef;
+};
 
-// Reads a target back as `genislik` × 4 bytes per row, row 0 the top of the picture, bytes B, G,
-// R, A. Waits at most `azami_bekleme_ms` for the GPU; a stall, a size that is not the target's or a
-// context not current on this thread give nothing. A stall is logged once until a read works.
-std::optional<std::vector<uint8_t>> hedefi_indir(const KodlayiciHedefi& hedef, uint32_t genislik, uint32_t yukseklik,
+// The frame's target for `aygit`: the one in its slot, else an idle pooled one of the same device,
+// size and format, else a new one. Nothing when the device has no registered queue or the queue's
+// context is not current on this thread.
+std::shared_ptr<HedefDokusu> kodlayici_hedefi_al(const GpuAygiti& aygit, HedefYuvasi& yuva, uint32_t genislik,
+                                                 uint32_t yukseklik, GLenum bicim = GL_RGBA8);
+
+// Reads the slot's target back as `genislik` × 4 bytes per row, row 0 the top of the picture,
+// bytes B, G, R, A. Waits at most `azami_bekleme_ms` for the GPU; a stall, an empty slot, a size
+// that is not the target's or a context not current here give nothing.
+std::optional<std::vector<uint8_t>> hedefi_indir(HedefYuvasi& yuva, uint32_t genislik, uint32_t yukseklik,
                                                  int azami_bekleme_ms = 1000);
+
+// Gives the slot's target back to the pool (at most 8 idle targets; a ninth is released).
+void hedefi_havuza_birak(HedefYuvasi& yuva);
 
 // For tests and the bench: how many targets sit idle, and how many were ever created.
 size_t havuzdaki_hedef_sayisi();

@@ -1,5 +1,6 @@
 // The programme target and its read-back on an EGL surfaceless context (Mesa; llvmpipe here).
 #include "kare/sistem/gpu_hedefi.h"
+#include "kare/kodlayici_karesi.h"
 
 #include <gtest/gtest.h>
 
@@ -56,11 +57,11 @@ void dortlu_ciz(const HedefDokusu& d) {
 TEST_F(GpuHedefi, DortluGeriOkumaSikiBgraVeUstSatirIlk) {
     for (uint32_t w : {1000u, 1920u, 64u}) {
         const uint32_t h = 200;
-        auto kare = kare::yeni_kodlayici_karesi(w, h);
-        auto d = kodlayici_hedefi_al(aygit(), *kare);
+        HedefYuvasi yuva;
+        auto d = kodlayici_hedefi_al(aygit(), yuva, w, h);
         ASSERT_TRUE(d);
         dortlu_ciz(*d);
-        auto p = kare::hedefi_indir(*kare);
+        auto p = hedefi_indir(yuva, w, h);
         ASSERT_TRUE(p);
         ASSERT_EQ(p->size(), size_t(w) * 4 * h) << w;  // 1000 wide: 4,000 bytes a row, no padding
         auto piksel = [&](uint32_t x, uint32_t y) {
@@ -73,34 +74,35 @@ TEST_F(GpuHedefi, DortluGeriOkumaSikiBgraVeUstSatirIlk) {
         EXPECT_EQ(piksel(w - 1, h - 1), (std::vector<int>{255, 255, 255, 255}));
         EXPECT_EQ(piksel(w / 2 - 1, h / 2 - 1), (std::vector<int>{0, 0, 255, 255}));
         EXPECT_EQ(piksel(w / 2, h / 2), (std::vector<int>{255, 255, 255, 255}));
+        hedefi_havuza_birak(yuva);
     }
 }
 
 TEST_F(GpuHedefi, AyniKaredeIkiIstekAyniDoku) {
-    auto kare = kare::yeni_kodlayici_karesi(320, 180);
-    auto a = kodlayici_hedefi_al(aygit(), *kare);
-    auto b = kodlayici_hedefi_al(aygit(), *kare);
+    HedefYuvasi yuva;
+    auto a = kodlayici_hedefi_al(aygit(), yuva, 320, 180);
+    auto b = kodlayici_hedefi_al(aygit(), yuva, 320, 180);
     ASSERT_TRUE(a);
     EXPECT_EQ(a, b);
+    hedefi_havuza_birak(yuva);
 }
 
 TEST_F(GpuHedefi, AyniBoyuttaOnTikTekDoku) {
     const uint64_t once = olusturulan_hedef_sayisi();
     for (int i = 0; i < 10; ++i) {
-        auto kare = kare::yeni_kodlayici_karesi(640, 362);
-        ASSERT_TRUE(kodlayici_hedefi_al(aygit(), *kare));
+        HedefYuvasi yuva;
+        ASSERT_TRUE(kodlayici_hedefi_al(aygit(), yuva, 640, 362));
+        hedefi_havuza_birak(yuva);
     }
     EXPECT_EQ(olusturulan_hedef_sayisi() - once, 1u);
 }
 
 TEST_F(GpuHedefi, DokuzuncuBosHedefSerbestBirakilir) {
-    std::vector<kare::KodlayiciKaresiPtr> kareler;
-    for (int i = 0; i < 9; ++i) {
-        kareler.push_back(kare::yeni_kodlayici_karesi(48, 30));
-        ASSERT_TRUE(kodlayici_hedefi_al(aygit(), *kareler.back()));
-    }
-    ASSERT_LE(havuzdaki_hedef_sayisi(), 8u);
-    kareler.clear();
+    std::vector<HedefYuvasi> yuvalar(9);
+    for (auto& y : yuvalar) ASSERT_TRUE(kodlayici_hedefi_al(aygit(), y, 48, 30));
+    const size_t once = havuzdaki_hedef_sayisi();
+    ASSERT_LE(once, 8u);
+    for (auto& y : yuvalar) hedefi_havuza_birak(y);
     EXPECT_EQ(havuzdaki_hedef_sayisi(), 8u);
     aygit()->bekleyenleri_sil();
 }
@@ -108,8 +110,8 @@ TEST_F(GpuHedefi, DokuzuncuBosHedefSerbestBirakilir) {
 TEST_F(GpuHedefi, KayitsizAygitHedefAlamaz) {
     auto baska = gpu::Baglam::olustur();
     ASSERT_TRUE(baska) << baska.hata();
-    auto kare = kare::yeni_kodlayici_karesi(64, 64);
-    EXPECT_FALSE(kodlayici_hedefi_al(*baska, *kare));
+    HedefYuvasi yuva;
+    EXPECT_FALSE(kodlayici_hedefi_al(*baska, yuva, 64, 64));
     EXPECT_FALSE(kuyruk_bul(*baska));
     ASSERT_TRUE(aygit()->gecerli_yap());
 }
@@ -122,28 +124,13 @@ TEST_F(GpuHedefi, AyniAygitIkiKezKaydedilinceIlkKuyrukKalir) {
     EXPECT_EQ(kuyruk_bul(aygit()), aygit());
 }
 
-TEST_F(GpuHedefi, BosYuvaVeBoyuBaskaOkumaHicbirSeyVermez) {
-    auto bos = kare::yeni_kodlayici_karesi(64, 64);
-    EXPECT_FALSE(kare::hedefi_indir(*bos));
-    EXPECT_FALSE(bos->nv12_al(64, 64));
-    auto kare = kare::yeni_kodlayici_karesi(64, 64);
-    auto d = kodlayici_hedefi_al(aygit(), *kare);
-    ASSERT_TRUE(d);
-    EXPECT_FALSE(hedefi_indir(KodlayiciHedefi{aygit(), aygit(), d}, 65, 64));
-}
-
-TEST_F(GpuHedefi, Nv12TekGeriOkumaylaHedeftenGelir) {
-    auto kare = kare::yeni_kodlayici_karesi(64, 64);
-    auto d = kodlayici_hedefi_al(aygit(), *kare);
-    ASSERT_TRUE(d);
-    dortlu_ciz(*d);
-    auto a = kare->nv12_al(64, 64);
-    auto b = kare->nv12_al(32, 32);
-    ASSERT_TRUE(a && b);
-    EXPECT_EQ(kare->indirme_sayisi(), 1u);
-    // Red top left is Y 63; white bottom right is Y 235 (BT.709, limited range).
-    EXPECT_NEAR((**a)[0], 63, 2);
-    EXPECT_NEAR((**a)[64 * 64 - 1], 235, 2);
+TEST_F(GpuHedefi, BoyuBaskaOkumaVeBosYuvaHicbirSeyVermez) {
+    HedefYuvasi bos;
+    EXPECT_FALSE(hedefi_indir(bos, 64, 64));
+    HedefYuvasi yuva;
+    ASSERT_TRUE(kodlayici_hedefi_al(aygit(), yuva, 64, 64));
+    EXPECT_FALSE(hedefi_indir(yuva, 65, 64));
+    hedefi_havuza_birak(yuva);
 }
 
 TEST_F(GpuHedefi, BaskaIsParcacigindaBirakilanDokuSahibininKuyruguylaSilinir) {
@@ -160,9 +147,27 @@ TEST_F(GpuHedefi, BaskaIsParcacigindaBirakilanDokuSahibininKuyruguylaSilinir) {
 }
 
 TEST_F(GpuHedefi, BaglamGecerliDegilkenGeriOkumaHicbirSeyVermez) {
-    auto kare = kare::yeni_kodlayici_karesi(32, 32);
-    ASSERT_TRUE(kodlayici_hedefi_al(aygit(), *kare));
+    HedefYuvasi yuva;
+    ASSERT_TRUE(kodlayici_hedefi_al(aygit(), yuva, 32, 32));
     std::optional<std::vector<uint8_t>> sonuc = std::vector<uint8_t>{1};
-    std::thread([&] { sonuc = kare::hedefi_indir(*kare); }).join();
+    std::thread([&] { sonuc = hedefi_indir(yuva, 32, 32); }).join();
     EXPECT_FALSE(sonuc);
+    hedefi_havuza_birak(yuva);
+}
+
+TEST_F(GpuHedefi, ProgramKaresiNv12ninTekGeriOkumasiHedeftenGelir) {
+    auto kk = kare::yeni_kodlayici_karesi(64, 64);
+    auto d = kodlayici_hedefi_al(aygit(), kk->hedef_yuvasi(), 64, 64);
+    ASSERT_TRUE(d);
+    dortlu_ciz(*d);
+    auto a = kk->nv12_al(64, 64);
+    auto b = kk->nv12_al(32, 32);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(kk->indirme_sayisi(), 1u);
+    // Red top left is Y 63, white bottom right Y 235 (BT.709, limited range).
+    EXPECT_NEAR((**a)[0], 63, 2);
+    EXPECT_NEAR((**a)[64 * 64 - 1], 235, 2);
+    const size_t once = havuzdaki_hedef_sayisi();
+    kk.reset();
+    EXPECT_EQ(havuzdaki_hedef_sayisi(), std::min<size_t>(once + 1, 8)) << "bırakılan kare hedefini havuza verir";
 }
