@@ -188,22 +188,30 @@ TEST(KartCocugu, BaslatilamayanProgram) {
     EXPECT_EQ(s, SinamaSonucu(Calismiyor{"kart sınaması başlatılamadı (No such file or directory (os error 2))"}));
 }
 
+// The limits are timed on the hung run alone; the trial's second child (which finds nothing
+// after the hung encoder) is not part of them.
 TEST(KartCocugu, AsiliCocuk20SaniyedeKesilir) {
     Ortam o("asili:A");
     const auto t0 = std::chrono::steady_clock::now();
-    auto s = o.sina();
+    auto son = cocugu_calistir(bu_program(), 0, 0, {});
     const double sure = saniye(t0);
-    EXPECT_EQ(s, SinamaSonucu(Calismiyor{"A çöktü (20 sn'de yanıt vermedi)"}));
+    ASSERT_TRUE(son) << son.hata();
+    EXPECT_EQ(son->durum, "20 sn'de yanıt vermedi");
+    EXPECT_FALSE(son->temiz);
+    EXPECT_FALSE(son->bicilmedi);
+    EXPECT_EQ(son->cikti, "VAVUDEVI-KART-DENE\t0\tA\n");
     EXPECT_GE(sure, 20.0);
-    EXPECT_LT(sure, 21.5);
+    EXPECT_LT(sure, 21.0);
 }
 
 TEST(KartCocugu, CiktiyiTutanTorunBaslangiciTakamaz) {
     Ortam o("torun:A");
     const auto t0 = std::chrono::steady_clock::now();
-    auto s = o.sina();
+    auto son = cocugu_calistir(bu_program(), 0, 0, {});
     const double sure = saniye(t0);
-    EXPECT_EQ(s, SinamaSonucu(Calismiyor{"A çöktü (20 sn'de yanıt vermedi)"}));
+    ASSERT_TRUE(son) << son.hata();
+    EXPECT_EQ(son->durum, "20 sn'de yanıt vermedi");
+    EXPECT_EQ(son->cikti, "VAVUDEVI-KART-DENE\t0\tA\n");
     EXPECT_LT(sure, 23.0);
 }
 

@@ -1,0 +1,133 @@
+// The start-up card decision: the saved choice file, the encoder choice it publishes, the safe
+// mode and several-cards flags, and the adapter selector.
+#include "uygulama/src/kart_karari.h"
+
+#include <gtest/gtest.h>
+
+#include "cikis/kodlayici_secimi.h"
+#include "cikis/sistem/kart_sinamasi.h"
+#include "ortak/dosya.h"
+#include "sinama/sinama.h"
+
+using namespace kart_karari;
+namespace kart = cikis::sistem::kart;
+namespace fs = std::filesystem;
+
+TEST(KayitliSecim, DosyaMetniKurallari) {
+    struct Durum {
+        std::string metin;
+        std::optional<std::string> beklenen;
+    };
+    const std::vector<Durum> durumlar = {
+        {"\xEF\xBB\xBFRadeon RX\r\nikinci satır\n", "Radeon RX"},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF  Radeon RX  \n", "Radeon RX"},
+        {"Radeon RX", "Radeon RX"},
+        {"otomatik\n", "otomatik"},
+        {"", std::nullopt},
+        {"   \t\r\n", std::nullopt},
+        {"\nRadeon", std::nullopt},
+        {"\xC2\xA0Radeon\xE3\x80\x80\n", "Radeon"},
+        {"Rade\xFFon\n", std::nullopt},
+    };
+    for (const auto& d : durumlar) EXPECT_EQ(kayitli_secimi_coz(d.metin), d.beklenen) << d.metin;
+}
+
+namespace {
+
+kart::KartKimligi kimlik(std::string ad, uint64_t luid) { return {std::move(ad), "4.6", luid, 4098, 29631, false}; }
+
+struct Karar {
+    sinama::GeciciKlasor klasor;
+    std::vector<kart::KartBilgisi> satirlar;
+    KartKarari ver(std::optional<std::string> secim_dosyasi = std::nullopt) {
+        KararOrtami o;
+        o.dosyalar = KartDosyalari{klasor / "kart.tsv", klasor / "ekran-karti.txt"};
+        if (secim_dosyasi) EXPECT_TRUE(dosya::atomik_yaz(o.dosyalar->secim, *secim_dosyasi));
+        o.kartlari_sina = [this](const auto&, const auto&) { return satirlar; };
+        return kart_karari_ver(o);
+    }
+};
+
+}  // namespace
+
+TEST(KartKarari, KodlayiciSecimiVeBayraklar) {
+    Karar k;
+    k.satirlar = {{kimlik("A", 11), kart::Calisiyor{"h264_vaapi", 1, true}, true}, {kimlik("B", 22), kart::Calismiyor{"x"}, false}};
+
+    // Automatic choice lands on A (the only working card) though it is marked: processor, safe mode.
+    auto karar = k.ver();
+    ASSERT_TRUE(karar.secim);
+    EXPECT_EQ(karar.secim->kart_sirasi, 0u);
+    auto s = cikis::kodlayici_secimini_oku();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->tur, cikis::KodlayiciSecimi::Tur::DonanimYok);
+    EXPECT_EQ(s->kart, 11u);
+    EXPECT_TRUE(s->islemciyle);
+    EXPECT_TRUE(guvenli_kip());
+    EXPECT_TRUE(birden_cok_kart());
+
+    // The operator names A: its hardware encoder, by processor as its trial crashed once; no safe mode.
+    karar = k.ver("\xEF\xBB\xBF" "A\r\nB\n");
+    EXPECT_EQ(karar.kayitli_secim, "A");
+    EXPECT_TRUE(karar.secim->kullanici_secimi);
+    s = cikis::kodlayici_secimini_oku();
+    EXPECT_EQ(s->tur, cikis::KodlayiciSecimi::Tur::DonanimBilinen);
+    EXPECT_EQ(s->kodlayici_sirasi, 1u);
+    EXPECT_TRUE(s->islemciyle);
+    EXPECT_FALSE(guvenli_kip());
+
+    // "otomatik" names no card: the automatic decision, with the saved choice kept.
+    karar = k.ver("otomatik\n");
+    EXPECT_EQ(karar.kayitli_secim, "otomatik");
+    EXPECT_FALSE(karar.secim->kullanici_secimi);
+    EXPECT_TRUE(guvenli_kip());
+
+    // A single working, unmarked card without a crash: its hardware encoder.
+    Karar tek;
+    tek.satirlar = {{kimlik("C", 33), kart::Calisiyor{"h264_vaapi", 0, false}, false}};
+    tek.ver();
+    s = cikis::kodlayici_secimini_oku();
+    EXPECT_EQ(s->tur, cikis::KodlayiciSecimi::Tur::DonanimBilinen);
+    EXPECT_FALSE(s->islemciyle);
+    EXPECT_EQ(s->kart, 33u);
+    EXPECT_FALSE(birden_cok_kart());
+    EXPECT_FALSE(guvenli_kip());
+}
+
+TEST(KartKarari, KartYokkenSecimYok) {
+    Karar k;
+    auto karar = k.ver();
+    EXPECT_FALSE(karar.secim);
+    EXPECT_FALSE(guvenli_kip());
+    EXPECT_FALSE(birden_cok_kart());
+    EXPECT_EQ(kart::secim_ozeti(karar.kartlar, karar.kayitli_secim, karar.secim, "llvmpipe"),
+              std::vector<std::string>{"kart seçimi: donanım kartı yok, varsayılan kullanılıyor"});
+}
+
+TEST(KartKarari, GercekDenemeBuMakinedeBosListeVeIlkSatirliDosya) {
+    sinama::GeciciKlasor k;
+    ASSERT_TRUE(dosya::atomik_yaz(k / "kart.tsv", "vavudevi-kart\t3\n4098\t29631\t4.6\tEski\t-\t0\n"));
+    ASSERT_TRUE(dosya::atomik_yaz(k / "ekran-karti.txt", "Eski\n"));
+    KararOrtami o;
+    o.dosyalar = KartDosyalari{k / "kart.tsv", k / "ekran-karti.txt"};
+    o.program_yolu = "/yok/vavudevi";
+    o.kartlari_sina = [](const auto& onbellek, const auto& program) { return kart::kartlari_sina({}, onbellek, program); };
+    auto karar = kart_karari_ver(o);
+    EXPECT_TRUE(karar.kartlar.empty());
+    EXPECT_EQ(*dosya::oku(k / "kart.tsv"), "vavudevi-kart\t3\n") << "eskimiş önbellek yalnız ilk satır olur";
+    EXPECT_EQ(*dosya::oku(k / "ekran-karti.txt"), "Eski\n") << "seçim dosyasına dokunulmaz";
+}
+
+TEST(AdaptorSecici, TercihSirasi) {
+    const SecilenKartKimligi kart{"Radeon B", "4.6", 1, 0x1002, 0x73bf, 0};
+    const std::vector<Adaptor> ikiz = {{"Radeon A", 0x1002, 0x73bf, true, "/dev/dri/renderD128"},
+                                       {"Radeon B", 0x1002, 0x73bf, true, "/dev/dri/renderD129"}};
+    EXPECT_EQ(*adaptor_secici(ikiz, kart), 1u) << "aynı kimlikli iki karttan adı tutan";
+    EXPECT_EQ(*adaptor_secici({ikiz[0]}, kart), 0u);
+    const std::vector<Adaptor> baska = {{"llvmpipe", 0, 0, false, ""}, {"Intel", 0x8086, 0x9a49, true, "/dev/dri/renderD128"}};
+    EXPECT_EQ(*adaptor_secici(baska, kart), 1u) << "ilk gerçek kart";
+    EXPECT_EQ(*adaptor_secici({baska[0]}, kart), 0u);
+    auto yok = adaptor_secici({}, kart);
+    ASSERT_FALSE(yok);
+    EXPECT_EQ(yok.hata(), "uygun ekran kartı yok");
+}
