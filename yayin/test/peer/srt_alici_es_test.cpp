@@ -11,6 +11,7 @@
 #include "ortak/is_parcacigi.h"
 #include "sinama/sinama.h"
 #include "sinama/surec.h"
+#include "yayin/test/srt_betik.h"
 
 namespace {
 
@@ -111,6 +112,29 @@ TEST(SrtAliciEs, FfmpegArayanTeslimEder) {
     const int kareler = std::atoi(p.cikti.c_str() + 9);
     EXPECT_GE(kareler, 45);
     EXPECT_LE(kareler, 50);
+}
+
+TEST(SrtAliciEs, YuzdeBesKayiptaGoruntuSurer) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    SINAMA_ARAC_GEREKLI("ffprobe");
+    sinama::GeciciKlasor k;
+    auto u = sinama::calistir({"ffmpeg", "-v", "error", "-f", "lavfi", "-i", "testsrc2=size=640x360:rate=25", "-t", "3",
+                               "-c:v", "libx264", "-b:v", "3M", "-bf", "0", "-g", "25", "-f", "mpegts",
+                               (k / "g.ts").string()});
+    ASSERT_EQ(u.cikis_kodu, 0) << u.hata;
+    SinamaDinleyicisi d("", std::nullopt);
+    sinama_srt::KayipliVekil vekil(d.kapi(), 0.05, 7);
+    auto r = sinama::calistir({"ffmpeg", "-nostdin", "-v", "error", "-re", "-i", (k / "g.ts").string(), "-map", "0",
+                               "-c", "copy", "-f", "mpegts",
+                               "srt://127.0.0.1:" + std::to_string(vekil.kapi()) + "?latency=300"},
+                              {}, 30);
+    EXPECT_GT(vekil.dusen(), 10u);
+    const Bayt a = d.alinan();
+    std::ofstream(k / "o.ts", std::ios::binary).write(reinterpret_cast<const char*>(a.data()), std::streamsize(a.size()));
+    auto p = sinama::calistir({"ffprobe", "-v", "error", "-count_frames", "-select_streams", "v", "-show_entries",
+                               "stream=nb_read_frames", "-of", "csv=p=0", (k / "o.ts").string()});
+    const int kareler = std::atoi(p.cikti.c_str());
+    EXPECT_GE(kareler, 70) << p.cikti << p.hata;
 }
 
 TEST(SrtAliciEs, GercekArayanlarinRetleri) {

@@ -133,87 +133,12 @@ TEST(SrtEs, ParolaUyusmazliklari) {
     }
 }
 
-// Forwards datagrams both ways between the caller and a listener, dropping a seeded share of each.
-class KayipliVekil {
-public:
-    KayipliVekil(int hedef_kapi, double oran, uint32_t tohum) : oran_(oran), rasgele_(tohum) {
-        on_ = soket(0);
-        arka_ = soket(0);
-        hedef_.sin_family = AF_INET;
-        hedef_.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        hedef_.sin_port = htons(uint16_t(hedef_kapi));
-        sockaddr_in a{};
-        socklen_t l = sizeof a;
-        ::getsockname(on_, reinterpret_cast<sockaddr*>(&a), &l);
-        kapi_ = ntohs(a.sin_port);
-        is_ = is_parcacigi::baslat("srt-vekil", [this] { calis(); });
-    }
-    ~KayipliVekil() {
-        dur_ = true;
-        is_.katil();
-        ::close(on_);
-        ::close(arka_);
-    }
-    int kapi() const { return kapi_; }
-    // Stops forwarding altogether (a peer gone silent).
-    void sustur() { sessiz_ = true; }
-    uint64_t dusen() const { return dusen_; }
-
-private:
-    static int soket(int kapi) {
-        int s = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        a.sin_port = htons(uint16_t(kapi));
-        ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        int boy = 8 << 20;
-        ::setsockopt(s, SOL_SOCKET, SO_RCVBUF, &boy, sizeof boy);
-        return s;
-    }
-    void calis() {
-        uint8_t t[2048];
-        sockaddr_in arayan{};
-        bool arayan_var = false;
-        while (!dur_) {
-            pollfd p[2] = {{on_, POLLIN, 0}, {arka_, POLLIN, 0}};
-            if (::poll(p, 2, 20) <= 0) continue;
-            for (int i = 0; i < 2; ++i) {
-                if (!(p[i].revents & POLLIN)) continue;
-                sockaddr_in kimden{};
-                socklen_t l = sizeof kimden;
-                ssize_t n = ::recvfrom(p[i].fd, t, sizeof t, MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&kimden), &l);
-                if (n < 0) continue;
-                if (i == 0) {
-                    arayan = kimden;
-                    arayan_var = true;
-                }
-                if (sessiz_) continue;
-                if (std::uniform_real_distribution<double>(0, 1)(rasgele_) < oran_) {
-                    ++dusen_;
-                    continue;
-                }
-                if (i == 0) ::sendto(arka_, t, size_t(n), 0, reinterpret_cast<sockaddr*>(&hedef_), sizeof hedef_);
-                else if (arayan_var) ::sendto(on_, t, size_t(n), 0, reinterpret_cast<sockaddr*>(&arayan), sizeof arayan);
-            }
-        }
-    }
-
-    int on_ = -1, arka_ = -1, kapi_ = 0;
-    sockaddr_in hedef_{};
-    double oran_;
-    std::mt19937 rasgele_;
-    std::atomic<bool> dur_{false}, sessiz_{false};
-    std::atomic<uint64_t> dusen_{0};
-    is_parcacigi::IsParcacigi is_;
-};
-
 TEST(SrtEs, YuzdeBesKayiptaAkisEksiksizVarir) {
     SINAMA_ARAC_GEREKLI("srt-live-transmit");
     sinama::GeciciKlasor k;
     const int kapi = sinama::bos_kapi(true);
     sinama::ArkaPlanSureci dinleyici(slt_komutu(kapi, "", 0, ""), k / "o.ts", k / "hata.txt");
-    KayipliVekil vekil(kapi, 0.05, 42);
+    sinama_srt::KayipliVekil vekil(kapi, 0.05, 42);
     // About 10 s at 6 Mbit/s.
     const Bayt veri = ts_baytlari(39900, 2);
     srt::SrtAyarlari a;
@@ -237,7 +162,7 @@ TEST(SrtEs, SusanDinleyiciBesSaniyedeKapandi) {
     sinama::GeciciKlasor k;
     const int kapi = sinama::bos_kapi(true);
     sinama::ArkaPlanSureci dinleyici(slt_komutu(kapi, "", 0, ""), k / "o.ts", k / "hata.txt");
-    KayipliVekil vekil(kapi, 0, 1);
+    sinama_srt::KayipliVekil vekil(kapi, 0, 1);
     srt::SrtAyarlari a;
     a.sunucu = "127.0.0.1";
     a.kapi = uint16_t(vekil.kapi());
