@@ -168,7 +168,7 @@ TEST(KomutYaniti, YanitEslemeVeRedKodu) {
         {komut("_error", 5, {D::bos(), bilgi("error", "NetStream.Publish.BadName gizli")}), "gizli", "Reddedildi"},
         {komut("_error", 5, {D::bos(), bilgi("error", " ;-) !! ")}), "", "Reddedildi"},
         {komut("_error", 5, {D::bos(), bilgi("error", std::string(100, 'a').c_str())}), "",
-         std::string(64, 'a').c_str()},
+         "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"},  // 64: a literal, not a temporary's buffer
         {komut("_error", 5, {D::bos(), D::sayi_(3)}), "", "Reddedildi"},
         {komut("_error", 5), "", "Reddedildi"},
         {komut("_error", 5, {D::bos(), D::ecma_dizisi({{"code", D::metin_("A b-c.D")}})}), "", "Abc.D"},
