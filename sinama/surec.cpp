@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -110,6 +111,27 @@ bool udp_kapisi_baglanana_kadar_bekle(int kapi, double sure_sn) {
     while (std::chrono::steady_clock::now() < son) {
         if (udp_tablosunda("/proc/net/udp", kapi) || udp_tablosunda("/proc/net/udp6", kapi)) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+bool dinleniyor_mu(int kapi, double sure_sn) {
+    char aranan[16];
+    std::snprintf(aranan, sizeof aranan, ":%04X ", kapi);
+    auto son = std::chrono::steady_clock::now() + std::chrono::duration<double>(sure_sn);
+    while (std::chrono::steady_clock::now() < son) {
+        for (const char* dosya : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+            std::istringstream s(dosya_oku(dosya));
+            std::string satir;
+            while (std::getline(s, satir)) {
+                // "sl local_address rem_address st ...": state 0A is LISTEN.
+                std::istringstream alanlar(satir);
+                std::string sl, yerel, uzak, durum;
+                alanlar >> sl >> yerel >> uzak >> durum;
+                if (durum == "0A" && (yerel + " ").find(aranan) != std::string::npos) return true;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return false;
 }

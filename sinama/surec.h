@@ -39,6 +39,10 @@ bool kapi_acilana_kadar_bekle(int kapi, double sure_sn = 10);
 // most `sure_sn` seconds: a UDP listener cannot be probed by connecting.
 bool udp_kapisi_baglanana_kadar_bekle(int kapi, double sure_sn = 10);
 
+// Waits until something listens on TCP port `kapi` (read from /proc/net/tcp, so nothing connects:
+// a one-shot listener such as `ffmpeg -listen 1` stays free for the test), at most `sure_sn`.
+bool dinleniyor_mu(int kapi, double sure_sn = 10);
+
 // Reads a whole file (empty when it cannot be read).
 std::string dosya_oku(const std::filesystem::path& yol);
 

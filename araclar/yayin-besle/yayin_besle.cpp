@@ -3,7 +3,10 @@
 // times in ms from the presentation times, negatives as 0), paced by those times unless
 // --hizsiz, through `yayin_agini_baslat`, and prints every status message of the sender.
 //
-//   yayin-besle <file.mp4> <address> [--hizsiz]
+//   yayin-besle <file.mp4> <address> [--hizsiz] [--duraklat=<ms>:<süre ms>]
+//
+// --duraklat holds every packet from the first one at or after <ms> back for <süre ms>, so the
+// sender sits idle mid-stream.
 //
 // The stream key comes from VAVUDEVI_SINAMA_ANAHTARI (never printed), an extra trust root from
 // the file named by VAVUDEVI_SINAMA_KOK. Exit 0 after an orderly end, 1 on a sender error, 3 on
@@ -46,7 +49,16 @@ int main(int argc, char** argv) {
         return 3;
     }
     const std::string dosya = argv[1];
-    const bool hizsiz = argc > 3 && std::string(argv[3]) == "--hizsiz";
+    bool hizsiz = false;
+    int64_t durak_ms = -1, durak_sure_ms = 0;
+    for (int i = 3; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--hizsiz") hizsiz = true;
+        else if (a.rfind("--duraklat=", 0) == 0 && a.find(':') != std::string::npos) {
+            durak_ms = std::stoll(a.substr(11, a.find(':') - 11));
+            durak_sure_ms = std::stoll(a.substr(a.find(':') + 1));
+        }
+    }
     auto adres = yayin_adresini_coz(argv[2]);
     if (!adres) {
         std::fprintf(stderr, "adres çözülemedi\n");
@@ -97,7 +109,7 @@ int main(int argc, char** argv) {
 
     AVPacket* pk = av_packet_alloc();
     bool anahtar_geldi = false;
-    const int64_t bas = saat::simdi_us();
+    int64_t bas = saat::simdi_us();
     while (av_read_frame(fc, pk) >= 0) {
         olaylari_yaz(t, &hata_var);
         if (pk->stream_index != v && pk->stream_index != s) {
@@ -118,6 +130,15 @@ int main(int argc, char** argv) {
         }
         av_packet_unref(pk);
         if (!anahtar_geldi) continue;
+        if (durak_ms >= 0 && int64_t(ms) >= durak_ms) {
+            const int64_t son = saat::simdi_us() + durak_sure_ms * 1000;
+            while (saat::simdi_us() < son && !t.is_parcacigi.bitti()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                olaylari_yaz(t, &hata_var);
+            }
+            bas += durak_sure_ms * 1000;
+            durak_ms = -1;
+        }
         if (!hizsiz) {
             const int64_t bekle = bas + ms * 1000 - saat::simdi_us();
             if (bekle > 0) std::this_thread::sleep_for(std::chrono::microseconds(bekle));
