@@ -1,0 +1,72 @@
+// The media library's files: images and videos kept in the "varliklar" folder of the data folder.
+// Checks, stores, loads, copies, locates and deletes assets; a store or copy never destroys an
+// asset that worked (it goes through a temporary file and a rename). Main thread (and the video
+// import worker for the copy).
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "ortak/sonuc.h"
+
+namespace yakalama {
+
+constexpr uint64_t kGorselSiniri = 8'388'608;      // 8 MiB
+constexpr uint64_t kVideoSiniri = 4'294'967'296;   // 4 GiB
+constexpr uint32_t kEnBuyukKenar = 16'384;         // a larger declared image is refused undecoded
+constexpr uint64_t kEnBuyukPiksel = 64'000'000;
+
+// An import's error; the text payload exists for variants 2 and 5.
+struct MedyaEklemeHatasi {
+    enum Tur : uint8_t {
+        DesteklenmeyenTur = 0,
+        GorselCokBuyuk = 1,
+        Okunamadi = 2,
+        GorselAcilamadi = 3,
+        VideoCokBuyuk = 4,
+        Kopyalanamadi = 5,
+    };
+    Tur tur;
+    std::string metin;
+
+    // The translated message (consumes the payload).
+    std::string metne_cevir() &&;
+};
+
+std::string medya_hatasi_metni(const MedyaEklemeHatasi& h);
+
+// 8-bit RGBA.
+struct CozulmusGorsel {
+    uint32_t genislik = 0, yukseklik = 0;
+    std::vector<uint8_t> rgba;
+};
+
+// PNG, JPEG, WebP or BMP by content, scaled down by box averaging to fit N×N; none when it does not
+// decode or declares more than 16,384 per side or 64 Mpx (checked before any pixel is decoded).
+std::optional<CozulmusGorsel> gorsel_coz(std::string_view baytlar, uint32_t en_buyuk_kenar);
+
+// The assets folder (data folder + "varliklar"); none without a data folder.
+std::optional<std::filesystem::path> varlik_klasoru();
+
+// Checks, decodes and stores an image as "<kok>.<type>" (the dropped bytes unchanged).
+Sonuc<std::pair<CozulmusGorsel, std::string>, MedyaEklemeHatasi> gorseli_varliklara_kaydet(
+    std::string_view kaynak_yol, std::string_view baytlar, std::string_view kok, uint32_t en_buyuk_kenar);
+
+std::optional<CozulmusGorsel> varlik_gorselini_yukle(std::string_view ad, uint32_t en_buyuk_kenar);
+
+// Copies a file into the assets folder under `ad` (temporary file, fsync, rename; the temporary is
+// removed on failure and an existing asset stays as it was).
+Sonuc<void, std::string> dosyayi_varliklara_kopyala(const std::filesystem::path& kaynak, std::string_view ad);
+
+// The asset's path when the name is valid and it names an existing regular file (not a link).
+std::optional<std::filesystem::path> varlik_yolu(std::string_view ad);
+
+// Deletes the asset; a failure is ignored.
+void varligi_sil(std::string_view ad);
+
+}  // namespace yakalama

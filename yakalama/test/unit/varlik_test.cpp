@@ -1,0 +1,163 @@
+#include "yakalama/src/varlik.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "ortak/dosya.h"
+#include "sinama/sinama.h"
+
+#include "stb_image_write.h"
+
+namespace yakalama {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Points the data folder at a private temporary folder for the test's life.
+struct VeriKlasoru {
+    sinama::GeciciKlasor k;
+    std::optional<std::string> eski;
+    VeriKlasoru() {
+        if (const char* e = std::getenv("XDG_DATA_HOME")) eski = e;
+        ::setenv("XDG_DATA_HOME", k.yol().c_str(), 1);
+    }
+    ~VeriKlasoru() {
+        if (eski) ::setenv("XDG_DATA_HOME", eski->c_str(), 1);
+        else ::unsetenv("XDG_DATA_HOME");
+    }
+    fs::path varliklar() const { return k.yol() / "Vavudevi" / "varliklar"; }
+};
+
+std::string png(int w, int h) {
+    std::vector<uint8_t> p(size_t(w) * size_t(h) * 4);
+    for (size_t i = 0; i < p.size(); ++i) p[i] = uint8_t(i % 4 == 3 ? 255 : (i / 4) % 251);
+    std::string s;
+    stbi_write_png_to_func(
+        [](void* c, void* veri, int n) { static_cast<std::string*>(c)->append(static_cast<char*>(veri), size_t(n)); },
+        &s, w, h, 4, p.data(), w * 4);
+    return s;
+}
+
+TEST(MedyaKutuphanesi, GorselKaydetmeOlcekVeBaytlar) {
+    VeriKlasoru v;
+    const std::string b = png(3000, 1500);
+    auto r = gorseli_varliklara_kaydet("/indirilen/Foto.PNG", b, "medya-1", 1024);
+    ASSERT_TRUE(r) << medya_hatasi_metni(r.hata());
+    EXPECT_EQ(r->second, "medya-1.png");
+    EXPECT_EQ(r->first.genislik, 1024u);
+    EXPECT_EQ(r->first.yukseklik, 512u);
+    EXPECT_EQ(r->first.rgba.size(), 1024u * 512u * 4u);
+    auto saklanan = dosya::oku(v.varliklar() / "medya-1.png");
+    ASSERT_TRUE(saklanan);
+    EXPECT_EQ(*saklanan, b) << "the dropped bytes are stored unchanged";
+    auto y = varlik_gorselini_yukle("medya-1.png", 256);
+    ASSERT_TRUE(y);
+    EXPECT_EQ(y->genislik, 256u);
+    EXPECT_EQ(y->yukseklik, 128u);
+}
+
+TEST(MedyaKutuphanesi, GorselHatalari) {
+    VeriKlasoru v;
+    const std::string kucuk = png(8, 8);
+    struct Durum {
+        std::string yol, bayt, kok;
+        MedyaEklemeHatasi::Tur tur;
+        const char* metin;
+    } durumlar[] = {
+        {"film.avi", kucuk, "medya-1", MedyaEklemeHatasi::DesteklenmeyenTur,
+         "Bu dosya türü desteklenmiyor. PNG, JPG ya da WebP bir görsel ya da MP4/MOV bir video bırak."},
+        {"a.png", std::string(kGorselSiniri + 1, 'x'), "medya-1", MedyaEklemeHatasi::GorselCokBuyuk,
+         "Dosya çok büyük (en çok 8 MB)."},
+        {"a.png", "PNG değil", "medya-1", MedyaEklemeHatasi::GorselAcilamadi,
+         "Görsel açılamadı; dosya bozuk ya da başka bir biçimde."},
+        {"a.png", kucuk, "Medya", MedyaEklemeHatasi::Kopyalanamadi,
+         "Görsel uygulama klasörüne kopyalanamadı — geçersiz dosya adı."},
+    };
+    for (const auto& d : durumlar) {
+        auto r = gorseli_varliklara_kaydet(d.yol, d.bayt, d.kok, 1024);
+        ASSERT_FALSE(r) << d.yol;
+        EXPECT_EQ(r.hata().tur, d.tur) << d.yol;
+        EXPECT_EQ(medya_hatasi_metni(r.hata()), d.metin);
+    }
+    // exactly 8 MiB is not refused for its size (it fails to decode instead)
+    auto tam = gorseli_varliklara_kaydet("a.png", std::string(kGorselSiniri, 'x'), "medya-1", 1024);
+    ASSERT_FALSE(tam);
+    EXPECT_EQ(tam.hata().tur, MedyaEklemeHatasi::GorselAcilamadi);
+    MedyaEklemeHatasi okunamadi{MedyaEklemeHatasi::Okunamadi, "EIO"};
+    EXPECT_EQ(std::move(okunamadi).metne_cevir(), "Dosya okunamadı — EIO.");
+}
+
+TEST(MedyaKutuphanesi, BoyutBombasiCozulmez) {
+    // A PNG header declaring 65,535 × 65,535 (17 GB of RGBA) over a tiny body.
+    std::string b = png(4, 4);
+    auto be32 = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) b[at + size_t(i)] = char((v >> (24 - 8 * i)) & 0xFF);
+    };
+    be32(16, 65'535);
+    be32(20, 65'535);
+    EXPECT_FALSE(gorsel_coz(b, 1024));
+    std::string sinirda = png(4, 4);
+    EXPECT_TRUE(gorsel_coz(sinirda, 1024));
+}
+
+TEST(MedyaKutuphanesi, VarlikYoluVeSilme) {
+    VeriKlasoru v;
+    ASSERT_TRUE(gorseli_varliklara_kaydet("l.png", png(4, 4), "logo", 256));
+    EXPECT_EQ(varlik_yolu("logo.png"), v.varliklar() / "logo.png");
+    EXPECT_FALSE(varlik_yolu("Logo.png"));
+    EXPECT_FALSE(varlik_yolu("yok.png"));
+    fs::create_symlink(v.varliklar() / "logo.png", v.varliklar() / "bag.png");
+    EXPECT_FALSE(varlik_yolu("bag.png")) << "a symbolic link is not an asset";
+    fs::create_directory(v.varliklar() / "klasor.png");
+    EXPECT_FALSE(varlik_yolu("klasor.png"));
+    varligi_sil("logo.png");
+    EXPECT_FALSE(varlik_yolu("logo.png")) << "deleted outside: none";
+    varligi_sil("logo.png");  // again: ignored
+}
+
+TEST(MedyaKutuphanesi, BasarisizKopyaEskiVarligiKorur) {
+    VeriKlasoru v;
+    sinama::GeciciKlasor k;
+    {
+        std::ofstream(k / "v1.mp4") << "birinci video";
+    }
+    ASSERT_TRUE(dosyayi_varliklara_kopyala(k / "v1.mp4", "medya-3.mp4"));
+    EXPECT_EQ(*dosya::oku(v.varliklar() / "medya-3.mp4"), "birinci video");
+    // Copying from something that cannot be read to the end fails part-way: the old asset stays.
+    fs::create_directory(k / "klasor.mp4");
+    auto r = dosyayi_varliklara_kopyala(k / "klasor.mp4", "medya-3.mp4");
+    EXPECT_FALSE(r);
+    EXPECT_EQ(*dosya::oku(v.varliklar() / "medya-3.mp4"), "birinci video");
+    size_t dosya_sayisi = 0;
+    for ([[maybe_unused]] const auto& g : fs::directory_iterator(v.varliklar())) ++dosya_sayisi;
+    EXPECT_EQ(dosya_sayisi, 1u) << "no temporary file is left behind";
+    // A failed image store (does not decode) over an existing logo leaves it byte-identical.
+    ASSERT_TRUE(gorseli_varliklara_kaydet("l.png", png(4, 4), "logo", 256));
+    const auto once = *dosya::oku(v.varliklar() / "logo.png");
+    EXPECT_FALSE(gorseli_varliklara_kaydet("l.png", "bozuk", "logo", 256));
+    EXPECT_EQ(*dosya::oku(v.varliklar() / "logo.png"), once);
+    EXPECT_EQ(dosyayi_varliklara_kopyala(k / "v1.mp4", "a.m4v").hata(), "geçersiz dosya adı");
+}
+
+TEST(MedyaKutuphanesi, VeriKlasoruYok) {
+    std::optional<std::string> eski_ev, eski_veri;
+    if (const char* e = std::getenv("HOME")) eski_ev = e;
+    if (const char* e = std::getenv("XDG_DATA_HOME")) eski_veri = e;
+    ::unsetenv("HOME");
+    ::unsetenv("XDG_DATA_HOME");
+    auto r = gorseli_varliklara_kaydet("l.png", png(4, 4), "logo", 256);
+    auto k = dosyayi_varliklara_kopyala("/etc/hostname", "medya-1.mp4");
+    const auto yol = varlik_yolu("logo.png");
+    if (eski_ev) ::setenv("HOME", eski_ev->c_str(), 1);
+    if (eski_veri) ::setenv("XDG_DATA_HOME", eski_veri->c_str(), 1);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.hata().tur, MedyaEklemeHatasi::Kopyalanamadi);
+    EXPECT_EQ(r.hata().metin, "ev dizini okunamadı");
+    EXPECT_EQ(k.hata(), "ev dizini okunamadı");
+    EXPECT_FALSE(yol);
+}
+
+}  // namespace
+}  // namespace yakalama
