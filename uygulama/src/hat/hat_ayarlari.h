@@ -18,6 +18,20 @@ struct HatAyarlari {
     // The programme source's sound buffer when it is a video file or an SRT input carrying sound.
     std::shared_ptr<yakalama::SesTamponu> program_sesi;
     uint8_t test_tonu = 0;  // read by the sound paths
+
+    // Transition towards the incoming source: progress 0..1 and kind (0 cross-fade, 1 wipe,
+    // 2 slide, 255 none).
+    std::shared_ptr<yakalama::KareYuvasi> gelen_yuvasi;
+    float gecis_ilerlemesi = 0;
+    uint8_t gecis_turu = 255;
+    // The second source of the layouts: a corner picture (width in percent of the frame, used
+    // 20..50; corner 0 top left .. 3 bottom right) or side by side (`yan_yana` 1), each half fitted
+    // whole or filled (`doldur` 1).
+    std::shared_ptr<yakalama::KareYuvasi> ikinci_yuvasi;
+    uint32_t pip_boyutu = 50;
+    uint8_t pip_kosesi = 3;
+    uint8_t yan_yana = 0;
+    uint8_t doldur = 0;
 };
 
 using PaylasilanHatAyarlari = std::shared_ptr<KirikKilitli<HatAyarlari>>;

@@ -1,0 +1,218 @@
+#include "uygulama/src/hat/gpu_cizici.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "kare/sistem/gpu_hedefi.h"
+#include "ortak/ceviri.h"
+#include "ortak/gunluk.h"
+#include "uygulama/src/hat/gpu_hatlari.h"
+#include "uygulama/src/hat/yerlesim.h"
+
+namespace hat {
+
+namespace {
+
+// A source ready to draw in this tick.
+struct Hazir {
+    std::shared_ptr<const yakalama::YakalamaKaresi> kare;
+    std::shared_ptr<Nv12Dokulari> dokular;
+    Donusum donusum;
+    uint32_t genislik = 0;  // cropped size
+    uint32_t yukseklik = 0;
+};
+
+}  // namespace
+
+struct GpuCizici::Ic {
+    std::shared_ptr<gpu::Baglam> baglam;
+    std::optional<OnizlemeHatti> onizleme;
+    std::optional<GecisHatlari> gecis;
+    std::optional<KirpmaHatti> kirpma;
+    std::string kurulum_hatasi;
+
+    Sonuc<void, std::string> hazirla() {
+        if (baglam) {
+            if (!baglam->bu_is_parcaciginda_gecerli() && !baglam->gecerli_yap())
+                return hata(std::string("OpenGL bağlamı etkinleştirilemedi"));
+            baglam->bekleyenleri_sil();
+            return {};
+        }
+        if (!kurulum_hatasi.empty()) return hata(kurulum_hatasi);
+        auto b = gpu::Baglam::olustur();
+        if (!b) {
+            kurulum_hatasi = b.hata();
+            return hata(kurulum_hatasi);
+        }
+        kare::sistem::kuyruk_kaydet(*b, *b);
+        auto o = onizleme_hatti_kur(**b);
+        auto g = gecis_hatlari_kur(**b);
+        auto k = kirpma_hatti_kur(**b);
+        if (!o || !g || !k) {
+            kurulum_hatasi = !o ? o.hata() : !g ? g.hata() : k.hata();
+            return hata(kurulum_hatasi);
+        }
+        baglam = *b;
+        onizleme = std::move(*o);
+        gecis = std::move(*g);
+        kirpma = std::move(*k);
+        gunluk::yaz(GunlukSeviyesi::Bilgi, "uygulama", "medya hattı çizimi: " + baglam->isleyici());
+        return {};
+    }
+
+    std::optional<Hazir> kaynagi_hazirla(const std::shared_ptr<yakalama::KareYuvasi>& yuva) {
+        if (!yuva) return std::nullopt;
+        auto alim = yuva->kareyi_al();
+        if (alim.kirik || !alim.kare) return std::nullopt;
+        auto dokular = gpuya_yukle(*alim.kare, baglam);
+        if (!dokular) return std::nullopt;
+        Hazir h;
+        h.kare = std::move(alim.kare);
+        h.dokular = *dokular;
+        h.donusum = yuvadan_donusum(yuva->cevirme.load(), yuva->kirpma.load(), yuva->renk.load());
+        h.genislik = kirpilmis_boyut(h.kare->genislik, h.donusum.kirp[2]);
+        h.yukseklik = kirpilmis_boyut(h.kare->yukseklik, h.donusum.kirp[3]);
+        return h;
+    }
+
+    // The target of a new frame, bound for drawing and cleared to opaque black.
+    std::shared_ptr<kare::KodlayiciKaresi> yeni_kare(uint32_t w, uint32_t h) {
+        auto kk = kare::yeni_kodlayici_karesi(w, h);
+        auto doku = kare::sistem::kodlayici_hedefi_al(baglam, kk->hedef_yuvasi(), w, h);
+        if (!doku) return nullptr;
+        glBindFramebuffer(GL_FRAMEBUFFER, doku->cerceve.ad());
+        glDisable(GL_SCISSOR_TEST);
+        glViewport(0, 0, GLsizei(w), GLsizei(h));
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        return kk;
+    }
+
+    void gorunum(const Dikdortgen& r, uint32_t H) {
+        const Gorunum g = gorunume_cevir(r.x, r.y, r.w, r.h, H);
+        glViewport(g.x, g.y, g.w, g.h);
+    }
+
+    void kutulu_ciz(const Hazir& k, uint32_t W, uint32_t H, Karisim karisim = Karisim::Yok, float sabit = 0,
+                    int kaydirma = 4000) {
+        if (W == 0 || H == 0 || k.genislik == 0 || k.yukseklik == 0) return;
+        gorunum(sigdir(W, H, k.genislik, k.yukseklik), H);
+        nv12_ciz(*onizleme, &*gecis, *k.dokular, k.donusum, karisim, sabit, kaydirma);
+    }
+
+    void tum_kare(const Hazir& k, uint32_t W, uint32_t H, Karisim karisim, float sabit) {
+        glViewport(0, 0, GLsizei(W), GLsizei(H));
+        nv12_ciz(*onizleme, &*gecis, *k.dokular, k.donusum, karisim, sabit);
+    }
+};
+
+GpuCizici::GpuCizici() : ic_(std::make_unique<Ic>()) {}
+
+GpuCizici::~GpuCizici() = default;
+
+const std::shared_ptr<gpu::Baglam>& GpuCizici::baglam() const { return ic_->baglam; }
+
+Sonuc<std::shared_ptr<kare::KodlayiciKaresi>, std::string> GpuCizici::ciz(const HatAyarlari& a, uint32_t W,
+                                                                        uint32_t H) {
+    if (auto h = ic_->hazirla(); !h) return hata(std::move(h).hata());
+    auto kk = ic_->yeni_kare(W, H);
+    if (!kk) return hata(std::string(ceviri::t("kayıt tamponu çizim hedefi olarak sarılamadı")));
+
+    const auto program = ic_->kaynagi_hazirla(a.program_yuvasi);
+    const auto gelen = a.gecis_turu != 255 ? ic_->kaynagi_hazirla(a.gelen_yuvasi) : std::nullopt;
+    const auto ikinci = ic_->kaynagi_hazirla(a.ikinci_yuvasi);
+
+    // Program pass: the on-air source letterboxed, then the transition towards the incoming one.
+    if (program) ic_->kutulu_ciz(*program, W, H);
+    const float p = a.gecis_ilerlemesi;
+    const Hazir* ilk = program ? &*program : gelen ? &*gelen : nullptr;
+    switch (a.gecis_turu) {
+        case 0:
+            if (ilk) ic_->tum_kare(*ilk, W, H, Karisim::Karart, p);
+            if (gelen) ic_->kutulu_ciz(*gelen, W, H, Karisim::Ekle, p);
+            break;
+        case 1: {
+            if (W == 0 || H == 0 || !std::isfinite(p)) break;
+            const GLsizei x = GLsizei(std::min<long>(std::lround(std::clamp(p, 0.f, 1.f) * float(W)), long(W)));
+            if (x == 0) break;
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(0, 0, x, GLsizei(H));
+            if (ilk) ic_->tum_kare(*ilk, W, H, Karisim::Karart, 1);
+            if (gelen) ic_->kutulu_ciz(*gelen, W, H);
+            glScissor(0, 0, GLsizei(W), GLsizei(H));
+            glDisable(GL_SCISSOR_TEST);
+            break;
+        }
+        case 2: {
+            if (!std::isfinite(p)) break;
+            const double q = std::clamp(p, 0.f, 1.f);
+            if (ilk) ic_->tum_kare(*ilk, W, H, Karisim::Karart, 1);
+            if (program) ic_->kutulu_ciz(*program, W, H, Karisim::Kaydir, 1, kaydirma_ornegi(-2 * q));
+            if (gelen) ic_->kutulu_ciz(*gelen, W, H, Karisim::Kaydir, 1, kaydirma_ornegi(2 * (1 - q)));
+            break;
+        }
+        default: break;
+    }
+
+    // Layout pass: side by side replaces the whole frame; otherwise the corner picture goes on top.
+    bool yan_yana_cizildi = false;
+    if (ikinci && a.yan_yana == 1 && program) {
+        auto y = yan_yana_yerlesim(0, 0, float(W), float(H), program->genislik, program->yukseklik, ikinci->genislik,
+                                   ikinci->yukseklik, a.doldur == 1);
+        if (y) {
+            glViewport(0, 0, GLsizei(W), GLsizei(H));
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+            for (const auto& [k, parca] : {std::pair{&*program, y->first}, std::pair{&*ikinci, y->second}}) {
+                Donusum d = k->donusum;
+                d.kirp = kirpmalari_birlestir(k->donusum.kirp, parca.kirp);
+                ic_->gorunum(parca.hedef, H);
+                nv12_ciz(*ic_->onizleme, nullptr, *k->dokular, d);
+            }
+            yan_yana_cizildi = true;
+        }
+    }
+    if (!yan_yana_cizildi && ikinci) {
+        if (auto r = pip_yerlesimi(W, H, ikinci->genislik, ikinci->yukseklik, a.pip_boyutu, a.pip_kosesi)) {
+            ic_->gorunum(*r, H);
+            nv12_ciz(*ic_->onizleme, nullptr, *ikinci->dokular, ikinci->donusum);
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glFlush();
+    return kk;
+}
+
+std::shared_ptr<kare::KodlayiciKaresi> GpuCizici::dikey_kare(kare::KodlayiciKaresi& program, uint32_t w, uint32_t h) {
+    if (!ic_->hazirla()) return nullptr;
+    GLuint kaynak = 0;
+    {
+        auto& yuva = program.hedef_yuvasi();
+        std::lock_guard k(yuva.kilit);
+        if (yuva.bozuk || !yuva.hedef) return nullptr;
+        kaynak = yuva.hedef->doku->doku.ad();
+    }
+    auto kk = ic_->yeni_kare(w, h);
+    if (!kk) return nullptr;
+    kirpik_ciz(*ic_->kirpma, kaynak, dikey_kirpma(program.genislik(), program.yukseklik(), w, h));
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glFlush();
+    return kk;
+}
+
+std::shared_ptr<kare::KodlayiciKaresi> GpuCizici::iso_karesi(yakalama::KareYuvasi& yuva, uint32_t W, uint32_t H) {
+    if (!ic_->hazirla() || W == 0 || H == 0) return nullptr;
+    // A slot we do not own: borrow it without taking a share of its life.
+    auto k = ic_->kaynagi_hazirla(std::shared_ptr<yakalama::KareYuvasi>(std::shared_ptr<void>(), &yuva));
+    if (!k) return nullptr;
+    auto kk = ic_->yeni_kare(W, H);
+    if (!kk) return nullptr;
+    ic_->kutulu_ciz(*k, W, H);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glFlush();
+    return kk;
+}
+
+std::unique_ptr<ProgramCizici> gpu_cizicisi() { return std::make_unique<GpuCizici>(); }
+
+}  // namespace hat

@@ -1,0 +1,341 @@
+#include "uygulama/src/hat/gpu_hatlari.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "kare/sistem/gpu_hedefi.h"
+#include "ortak/ceviri.h"
+
+namespace hat {
+
+namespace {
+
+// The NV12 conversion: one full-screen triangle, crop then flips on the texture coordinates,
+// BT.709 video range to RGB, then brightness, contrast and saturation.
+constexpr const char* nv12_ortak = R"(#version 330 core
+layout(std140) uniform Donusum {
+    uint bayrak;
+    uint _a;
+    uint _b;
+    uint _c;
+    vec4 kirp;
+    vec4 renk;
+};
+)";
+
+constexpr const char* nv12_vs = R"(
+out vec2 uv;
+uniform int kaydirma_ornegi;
+vec4 ucgen() {
+    int i = gl_VertexID;
+    float x = float(((i << 1) & 2) * 2 - 1);
+    float y = float((i & 2) * 2 - 1);
+    vec2 t = vec2((x + 1.0) * 0.5, 1.0 - (y + 1.0) * 0.5);
+    t = kirp.xy + t * kirp.zw;
+    if ((bayrak & 1u) != 0u) t.x = 1.0 - t.x;
+    if ((bayrak & 2u) != 0u) t.y = 1.0 - t.y;
+    uv = t;
+    return vec4(x, y, 0.0, 1.0);
+}
+void main() {
+    vec4 k = ucgen();
+#ifdef KAYDIR
+    k.x += float(kaydirma_ornegi - 4000) / 1000.0;
+#endif
+    gl_Position = k;
+}
+)";
+
+constexpr const char* nv12_fs = R"(
+in vec2 uv;
+out vec4 cikti;
+uniform sampler2D y_duzlem;
+uniform sampler2D c_duzlem;
+vec3 yuv_rgb(vec2 t) {
+    float y = (texture(y_duzlem, t).r * 255.0 - 16.0) / 219.0;
+    vec2 c = texture(c_duzlem, t).rg;
+    float cb = (c.r * 255.0 - 128.0) / 224.0;
+    float cr = (c.g * 255.0 - 128.0) / 224.0;
+    return clamp(vec3(y + 1.5748 * cr, y - 0.1873 * cb - 0.4681 * cr, y + 1.8556 * cb), 0.0, 1.0);
+}
+void main() {
+    vec3 c = yuv_rgb(uv);
+    c = (c - 0.5) * renk.y + (0.5 + renk.x);
+    float l = dot(c, vec3(0.2126, 0.7152, 0.0722));
+    c = clamp(l + (c - l) * renk.z, 0.0, 1.0);
+    cikti = vec4(c, 1.0);
+}
+)";
+
+constexpr const char* kirp_vs = R"(#version 330 core
+out vec2 uv;
+void main() {
+    int i = gl_VertexID;
+    float x = float(((i << 1) & 2) * 2 - 1);
+    float y = float((i & 2) * 2 - 1);
+    uv = vec2((x + 1.0) * 0.5, 1.0 - (y + 1.0) * 0.5);
+    gl_Position = vec4(x, y, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kirp_fs = R"(#version 330 core
+layout(std140) uniform Kirp { vec4 alan; };
+in vec2 uv;
+out vec4 cikti;
+uniform sampler2D kaynak;
+void main() {
+    vec2 t = alan.xy + uv * alan.zw;
+    // The composed frame is GL-upright: its top row is the texture's last.
+    cikti = vec4(texture(kaynak, vec2(t.x, 1.0 - t.y)).rgb, 1.0);
+}
+)";
+
+Sonuc<GLuint, std::string> derle(GLenum tur, std::initializer_list<const char*> parcalar) {
+    std::vector<const char*> p(parcalar);
+    GLuint s = glCreateShader(tur);
+    glShaderSource(s, GLsizei(p.size()), p.data(), nullptr);
+    glCompileShader(s);
+    GLint tamam = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &tamam);
+    if (!tamam) {
+        char t[1024] = {};
+        glGetShaderInfoLog(s, sizeof t - 1, nullptr, t);
+        glDeleteShader(s);
+        return hata(std::string("gölgelendirici derlenemedi: ") + t);
+    }
+    return s;
+}
+
+Sonuc<gpu::Nesne, std::string> program_kur(gpu::Baglam& b, const char* etiket, std::initializer_list<const char*> vs,
+                                          std::initializer_list<const char*> fs) {
+    auto v = derle(GL_VERTEX_SHADER, vs);
+    if (!v) return hata(std::move(v).hata());
+    auto f = derle(GL_FRAGMENT_SHADER, fs);
+    if (!f) {
+        glDeleteShader(*v);
+        return hata(std::move(f).hata());
+    }
+    GLuint p = glCreateProgram();
+    glAttachShader(p, *v);
+    glAttachShader(p, *f);
+    glLinkProgram(p);
+    glDeleteShader(*v);
+    glDeleteShader(*f);
+    GLint tamam = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &tamam);
+    if (!tamam) {
+        char t[1024] = {};
+        glGetProgramInfoLog(p, sizeof t - 1, nullptr, t);
+        glDeleteProgram(p);
+        return hata(std::string("gölgelendirici bağlanamadı: ") + t);
+    }
+    b.etiketle(GL_PROGRAM, p, etiket);
+    return b.sar(gpu::Nesne::Tur::Program, p);
+}
+
+gpu::Nesne ornekleyici_kur(gpu::Baglam& b, const char* etiket) {
+    GLuint s = 0;
+    glGenSamplers(1, &s);
+    glSamplerParameteri(s, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(s, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(s, GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(s, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(s, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameterf(s, GL_TEXTURE_MIN_LOD, 0);
+    glSamplerParameterf(s, GL_TEXTURE_MAX_LOD, 32);
+    b.etiketle(GL_SAMPLER, s, etiket);
+    return b.sar(gpu::Nesne::Tur::Ornekleyici, s);
+}
+
+gpu::Nesne tampon_kur(gpu::Baglam& b, const char* etiket, GLsizeiptr boyut) {
+    GLuint t = 0;
+    glGenBuffers(1, &t);
+    glBindBuffer(GL_UNIFORM_BUFFER, t);
+    glBufferData(GL_UNIFORM_BUFFER, boyut, nullptr, GL_DYNAMIC_DRAW);
+    glBindBuffer(GL_UNIFORM_BUFFER, 0);
+    b.etiketle(GL_BUFFER, t, etiket);
+    return b.sar(gpu::Nesne::Tur::Tampon, t);
+}
+
+void nv12_baglamalari(GLuint p) {
+    glUniformBlockBinding(p, glGetUniformBlockIndex(p, "Donusum"), 0);
+    glUseProgram(p);
+    glUniform1i(glGetUniformLocation(p, "y_duzlem"), 0);
+    glUniform1i(glGetUniformLocation(p, "c_duzlem"), 1);
+    glUseProgram(0);
+}
+
+// The 48-byte std140 block: bayrak and padding at 0, kirp at 16, renk at 32.
+struct DonusumBlogu {
+    uint32_t bayrak, a, b, c;
+    float kirp[4];
+    float renk[4];
+};
+static_assert(sizeof(DonusumBlogu) == 48);
+
+}  // namespace
+
+Sonuc<OnizlemeHatti, std::string> onizleme_hatti_kur(gpu::Baglam& b) {
+    auto p = program_kur(b, "onizleme-hat", {nv12_ortak, nv12_vs}, {nv12_ortak, nv12_fs});
+    if (!p) return hata(std::move(p).hata());
+    nv12_baglamalari(p->ad());
+    OnizlemeHatti h;
+    h.program = std::move(*p);
+    h.ornekleyici = ornekleyici_kur(b, "onizleme-ornekleyici");
+    GLuint d = 0;
+    glGenVertexArrays(1, &d);
+    h.dizi = b.sar(gpu::Nesne::Tur::DiziNesnesi, d);
+    h.donusum_tamponu = tampon_kur(b, "onizleme-donusum", sizeof(DonusumBlogu));
+    return h;
+}
+
+Sonuc<GecisHatlari, std::string> gecis_hatlari_kur(gpu::Baglam& b) {
+    auto p = program_kur(b, "gecis-kaydir", {nv12_ortak, "#define KAYDIR 1\n", nv12_vs}, {nv12_ortak, nv12_fs});
+    if (!p) return hata(std::move(p).hata());
+    nv12_baglamalari(p->ad());
+    GecisHatlari g;
+    g.kaydirma_ornegi = glGetUniformLocation(p->ad(), "kaydirma_ornegi");
+    g.kaydir = std::move(*p);
+    return g;
+}
+
+Sonuc<KirpmaHatti, std::string> kirpma_hatti_kur(gpu::Baglam& b) {
+    auto p = program_kur(b, "kirp-hat", {kirp_vs}, {kirp_fs});
+    if (!p) return hata(std::move(p).hata());
+    glUniformBlockBinding(p->ad(), glGetUniformBlockIndex(p->ad(), "Kirp"), 1);
+    glUseProgram(p->ad());
+    glUniform1i(glGetUniformLocation(p->ad(), "kaynak"), 0);
+    glUseProgram(0);
+    KirpmaHatti h;
+    h.program = std::move(*p);
+    h.ornekleyici = ornekleyici_kur(b, "kirp-ornekleyici");
+    h.alan_tamponu = tampon_kur(b, "kirp-alani", 16);
+    return h;
+}
+
+Donusum yuvadan_donusum(uint8_t cevirme, uint32_t kirpma, uint32_t renk) {
+    auto bayt = [](uint32_t v, int i) { return std::min<uint32_t>((v >> (8 * i)) & 0xFF, 40); };
+    const float l = float(bayt(kirpma, 0)) / 100, t = float(bayt(kirpma, 1)) / 100;
+    const float r = float(bayt(kirpma, 2)) / 100, a = float(bayt(kirpma, 3)) / 100;
+    auto isaretli = [](uint32_t v, int i) { return std::clamp<int>(int8_t((v >> (8 * i)) & 0xFF), -50, 50); };
+    Donusum d;
+    d.bayrak = cevirme;
+    d.kirp = {l, t, 1 - l - r, 1 - t - a};
+    d.renk = {float(isaretli(renk, 0)) / 100, 1 + float(isaretli(renk, 1)) / 100, 1 + 2 * float(isaretli(renk, 2)) / 100};
+    return d;
+}
+
+uint32_t kirpilmis_boyut(uint32_t boyut, float oran) {
+    const double v = std::round(double(boyut) * double(oran));
+    return uint32_t(std::clamp(v, 1.0, double(UINT32_MAX)));
+}
+
+Sonuc<std::shared_ptr<Nv12Dokulari>, std::string> gpuya_yukle(const yakalama::YakalamaKaresi& kare,
+                                                              const std::shared_ptr<gpu::Baglam>& baglam) {
+    const uint32_t w = kare.genislik, h = kare.yukseklik;
+    if (w == 0 || h == 0) return hata(std::string(ceviri::t("gelen karenin boyutu 0 — tampon okunamadı")));
+    if (auto p = std::dynamic_pointer_cast<Nv12Dokulari>(kare.gpu_parcasi(baglam.get()))) return p;
+    const std::string wm = std::to_string(w), hm = std::to_string(h);
+    auto basarisiz = [&] {
+        return ceviri::t_doldur("düzlem yükleme BAŞARISIZ ({g}×{y}) — GPU dokusu kurulamadı", {{"g", wm}, {"y", hm}});
+    };
+    if (!kare::sistem::kuyruk_bul(baglam) || !baglam->bu_is_parcaciginda_gecerli()) return hata(basarisiz());
+    const size_t y_boyu = size_t(w) * h, c_satiri = size_t(w & ~1u), c_boyu = c_satiri * (h / 2);
+    if (kare.baytlar.size() < y_boyu + c_boyu) return hata(basarisiz());
+
+    auto p = std::make_shared<Nv12Dokulari>();
+    p->aygit = baglam.get();
+    p->genislik = w;
+    p->yukseklik = h;
+    // 1366 is no multiple of 4: rows are tight.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    GLuint d[2] = {};
+    glGenTextures(2, d);
+    p->y = baglam->sar(gpu::Nesne::Tur::Doku, d[0]);
+    p->c = baglam->sar(gpu::Nesne::Tur::Doku, d[1]);
+    glBindTexture(GL_TEXTURE_2D, d[0]);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, GLsizei(w), GLsizei(h));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GLsizei(w), GLsizei(h), GL_RED, GL_UNSIGNED_BYTE, kare.baytlar.data());
+    baglam->etiketle(GL_TEXTURE, d[0], "nv12-y");
+    glBindTexture(GL_TEXTURE_2D, d[1]);
+    const GLsizei cw = GLsizei(std::max(w / 2, 1u)), ch = GLsizei(std::max(h / 2, 1u));
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RG8, cw, ch);
+    if (h >= 2 && w >= 2)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GLsizei(w / 2), GLsizei(h / 2), GL_RG, GL_UNSIGNED_BYTE,
+                        kare.baytlar.data() + y_boyu);
+    baglam->etiketle(GL_TEXTURE, d[1], "nv12-c");
+    glBindTexture(GL_TEXTURE_2D, 0);
+    kare.gpu_parcasi_koy(p);
+    return p;
+}
+
+Gorunum gorunume_cevir(double x, double y, double w, double h, uint32_t hedef_yukseklik) {
+    const long x0 = std::lround(x), x1 = std::lround(x + w);
+    const long alt = std::lround(double(hedef_yukseklik) - (y + h)), ust = std::lround(double(hedef_yukseklik) - y);
+    return Gorunum{GLint(x0), GLint(alt), GLsizei(std::max(0L, x1 - x0)), GLsizei(std::max(0L, ust - alt))};
+}
+
+void nv12_ciz(const OnizlemeHatti& h, const GecisHatlari* g, const Nv12Dokulari& kare, const Donusum& d,
+              Karisim karisim, float sabit, int kaydirma) {
+    const DonusumBlogu blok{d.bayrak, 0, 0, 0, {d.kirp[0], d.kirp[1], d.kirp[2], d.kirp[3]}, {d.renk[0], d.renk[1], d.renk[2], 0}};
+    glBindBuffer(GL_UNIFORM_BUFFER, h.donusum_tamponu.ad());
+    glBufferData(GL_UNIFORM_BUFFER, sizeof blok, &blok, GL_DYNAMIC_DRAW);
+    glBindBuffer(GL_UNIFORM_BUFFER, 0);
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, h.donusum_tamponu.ad());
+    GLuint program = h.program.ad();
+    switch (karisim) {
+        case Karisim::Yok: glDisable(GL_BLEND); break;
+        case Karisim::Karart:
+            glEnable(GL_BLEND);
+            glBlendEquation(GL_FUNC_ADD);
+            glBlendColor(sabit, sabit, sabit, sabit);
+            glBlendFuncSeparate(GL_ZERO, GL_ONE_MINUS_CONSTANT_COLOR, GL_ZERO, GL_ONE);
+            break;
+        case Karisim::Ekle:
+            glEnable(GL_BLEND);
+            glBlendEquation(GL_FUNC_ADD);
+            glBlendColor(sabit, sabit, sabit, sabit);
+            glBlendFuncSeparate(GL_CONSTANT_COLOR, GL_ONE, GL_ZERO, GL_ONE);
+            break;
+        case Karisim::Kaydir:
+            glEnable(GL_BLEND);
+            glBlendEquation(GL_FUNC_ADD);
+            glBlendFuncSeparate(GL_ONE, GL_ZERO, GL_ZERO, GL_ONE);
+            if (g) program = g->kaydir.ad();
+            break;
+    }
+    glUseProgram(program);
+    if (karisim == Karisim::Kaydir && g) glUniform1i(g->kaydirma_ornegi, kaydirma);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, kare.y.ad());
+    glBindSampler(0, h.ornekleyici.ad());
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, kare.c.ad());
+    glBindSampler(1, h.ornekleyici.ad());
+    glBindVertexArray(h.dizi.ad());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void kirpik_ciz(const KirpmaHatti& h, GLuint kaynak, const std::array<float, 4>& alan) {
+    glBindBuffer(GL_UNIFORM_BUFFER, h.alan_tamponu.ad());
+    glBufferData(GL_UNIFORM_BUFFER, sizeof(float) * 4, alan.data(), GL_DYNAMIC_DRAW);
+    glBindBuffer(GL_UNIFORM_BUFFER, 0);
+    glBindBufferBase(GL_UNIFORM_BUFFER, 1, h.alan_tamponu.ad());
+    glDisable(GL_BLEND);
+    glUseProgram(h.program.ad());
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, kaynak);
+    glBindSampler(0, h.ornekleyici.ad());
+    GLuint bos = 0;
+    glGenVertexArrays(1, &bos);
+    glBindVertexArray(bos);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDeleteVertexArrays(1, &bos);
+}
+
+}  // namespace hat

@@ -1,0 +1,313 @@
+// The GPU composition on an EGL surfaceless context (Mesa's llvmpipe here): conversion against
+// ffmpeg, flips and crop, transitions, layouts, the vertical cut and the ISO frame.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+#include "kare/sistem/gpu_hedefi.h"
+#include "ortak/dosya.h"
+#include "sinama/sinama.h"
+#include "uygulama/src/hat/gpu_cizici.h"
+#include "uygulama/src/hat/gpu_hatlari.h"
+
+using namespace hat;
+
+namespace {
+
+struct Yuv {
+    uint8_t y, u, v;
+};
+
+template <class F>
+std::shared_ptr<const yakalama::YakalamaKaresi> nv12(uint32_t w, uint32_t h, F f) {
+    std::vector<uint8_t> b(size_t(w) * h * 3 / 2);
+    for (uint32_t y = 0; y < h; ++y)
+        for (uint32_t x = 0; x < w; ++x) b[size_t(y) * w + x] = f(x, y).y;
+    for (uint32_t y = 0; y < h / 2; ++y)
+        for (uint32_t x = 0; x < w / 2; ++x) {
+            Yuv c = f(2 * x, 2 * y);
+            b[size_t(w) * h + size_t(y) * w + 2 * x] = c.u;
+            b[size_t(w) * h + size_t(y) * w + 2 * x + 1] = c.v;
+        }
+    return yakalama::kare_yap(std::move(b), w, h);
+}
+
+std::shared_ptr<yakalama::KareYuvasi> yuva(std::shared_ptr<const yakalama::YakalamaKaresi> k, uint8_t cevirme = 0,
+                                           uint32_t kirpma = 0) {
+    auto y = std::make_shared<yakalama::KareYuvasi>();
+    y->kare_koy(std::move(k));
+    y->goruntu_ayarini_koy(cevirme, kirpma, 0);
+    return y;
+}
+
+constexpr Yuv beyaz{235, 128, 128}, siyah{16, 128, 128}, kirmizi{63, 102, 240}, mavi{32, 240, 118};
+
+// A 64 × 32 picture whose four quadrants differ: white, red / blue, black.
+auto dortlu() {
+    return nv12(64, 32, [](uint32_t x, uint32_t y) {
+        if (y < 16) return x < 32 ? beyaz : kirmizi;
+        return x < 32 ? mavi : siyah;
+    });
+}
+
+struct Resim {
+    std::vector<uint8_t> p;
+    uint32_t w = 0, h = 0;
+    // B, G, R of a pixel, row 0 the top.
+    std::array<int, 3> operator()(uint32_t x, uint32_t y) const {
+        const uint8_t* q = &p[(size_t(y) * w + x) * 4];
+        return {q[0], q[1], q[2]};
+    }
+};
+
+Resim oku(kare::KodlayiciKaresi& k) {
+    auto p = kare::sistem::hedefi_indir(k.hedef_yuvasi(), k.genislik(), k.yukseklik());
+    EXPECT_TRUE(p);
+    return Resim{p ? *p : std::vector<uint8_t>(size_t(k.genislik()) * k.yukseklik() * 4), k.genislik(), k.yukseklik()};
+}
+
+void yakin(std::array<int, 3> a, std::array<int, 3> b, int tol, const std::string& ne) {
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(a[i], b[i], tol) << ne << " kanal " << i;
+}
+
+const std::array<int, 3> B{255, 255, 255}, S{0, 0, 0}, K{0, 0, 255}, M{255, 0, 0};
+
+GpuCizici& cizici() {
+    static GpuCizici c;
+    return c;
+}
+
+Resim ciz(const HatAyarlari& a, uint32_t w, uint32_t h) {
+    auto k = cizici().ciz(a, w, h);
+    EXPECT_TRUE(k) << (k ? "" : k.hata());
+    return k ? oku(**k) : Resim{};
+}
+
+}  // namespace
+
+TEST(GpuCizim, SiyahBeyazVeRenkler) {
+    HatAyarlari a;
+    a.program_yuvasi = yuva(dortlu());
+    auto r = ciz(a, 64, 32);
+    yakin(r(4, 4), B, 1, "beyaz");
+    yakin(r(60, 4), K, 2, "kırmızı");
+    yakin(r(4, 28), M, 2, "mavi");
+    yakin(r(60, 28), S, 1, "siyah");
+}
+
+TEST(GpuCizim, CevirmeVeCevirmedenSonraKirpma) {
+    struct Durum {
+        uint8_t bayrak;
+        std::array<int, 3> sol_ust, sag_alt;
+    };
+    const Durum durumlar[] = {{0, B, S}, {1, K, M}, {2, M, K}, {3, S, B}};
+    for (const auto& d : durumlar) {
+        HatAyarlari a;
+        a.program_yuvasi = yuva(dortlu(), d.bayrak);
+        auto r = ciz(a, 64, 32);
+        yakin(r(2, 2), d.sol_ust, 2, "bayrak " + std::to_string(d.bayrak));
+        yakin(r(61, 29), d.sag_alt, 2, "bayrak " + std::to_string(d.bayrak));
+    }
+    // Mirrored, then a left crop of 25 %: what is shown on the left (the red quarter's outer half) goes.
+    HatAyarlari a;
+    a.program_yuvasi = yuva(dortlu(), 1, 25);
+    auto r = ciz(a, 48, 32);
+    yakin(r(2, 2), K, 2, "kırpılmış sol üst");
+    yakin(r(20, 2), B, 2, "kırpılmış ortadan sağa beyaz");
+    yakin(r(46, 2), B, 2, "sağ kenar beyaz");
+}
+
+TEST(GpuCizim, DortUcSeritli) {
+    HatAyarlari a;
+    a.program_yuvasi = yuva(nv12(640, 480, [](uint32_t, uint32_t) { return beyaz; }));
+    auto r = ciz(a, 1280, 720);
+    yakin(r(10, 360), S, 0, "sol şerit");
+    yakin(r(1270, 360), S, 0, "sağ şerit");
+    yakin(r(640, 360), B, 1, "orta");
+    yakin(r(165, 360), B, 1, "resmin sol kenarı 160");
+    yakin(r(155, 360), S, 0, "şerit 160'a dek");
+}
+
+TEST(GpuCizim, CaprazGecis) {
+    for (float p : {0.f, 0.5f, 1.f}) {
+        HatAyarlari a;
+        a.program_yuvasi = yuva(nv12(64, 32, [](uint32_t, uint32_t) { return beyaz; }));
+        a.gelen_yuvasi = yuva(nv12(64, 32, [](uint32_t, uint32_t) { return kirmizi; }));
+        a.gecis_turu = 0;
+        a.gecis_ilerlemesi = p;
+        auto r = ciz(a, 64, 32);
+        const auto beklenen = std::array<int, 3>{int(std::lround(255 * (1 - p))), int(std::lround(255 * (1 - p))), 255};
+        yakin(r(32, 16), beklenen, 2, "p=" + std::to_string(p));
+    }
+}
+
+TEST(GpuCizim, SilmeSoldanSaga) {
+    HatAyarlari a;
+    a.program_yuvasi = yuva(nv12(192, 108, [](uint32_t, uint32_t) { return beyaz; }));
+    a.gelen_yuvasi = yuva(nv12(192, 108, [](uint32_t, uint32_t) { return kirmizi; }));
+    a.gecis_turu = 1;
+    a.gecis_ilerlemesi = 0.25f;
+    auto r = ciz(a, 1920, 1080);
+    yakin(r(0, 540), K, 2, "sütun 0");
+    yakin(r(479, 540), K, 2, "sütun 479");
+    yakin(r(480, 540), B, 2, "sütun 480");
+    yakin(r(1919, 540), B, 2, "son sütun");
+}
+
+TEST(GpuCizim, KaymaYariyolda) {
+    HatAyarlari a;
+    a.program_yuvasi = yuva(nv12(64, 36, [](uint32_t, uint32_t) { return beyaz; }));
+    a.gelen_yuvasi = yuva(nv12(64, 36, [](uint32_t, uint32_t) { return kirmizi; }));
+    a.gecis_turu = 2;
+    a.gecis_ilerlemesi = 0.5f;
+    auto r = ciz(a, 640, 360);
+    // The outgoing picture moved half a width left, the incoming one enters from the right half.
+    yakin(r(100, 180), B, 2, "sol yarı giden");
+    yakin(r(540, 180), K, 2, "sağ yarı gelen");
+    for (float p : {0.f, 1.f}) {
+        a.gecis_ilerlemesi = p;
+        auto u = ciz(a, 640, 360);
+        yakin(u(320, 180), p == 0 ? B : K, 2, "uç " + std::to_string(p));
+    }
+}
+
+TEST(GpuCizim, GecisYokkenYalnizProgram) {
+    HatAyarlari a;
+    a.program_yuvasi = yuva(nv12(64, 32, [](uint32_t, uint32_t) { return beyaz; }));
+    a.gelen_yuvasi = yuva(nv12(64, 32, [](uint32_t, uint32_t) { return kirmizi; }));
+    a.gecis_turu = 255;
+    a.gecis_ilerlemesi = 1;
+    yakin(ciz(a, 64, 32)(32, 16), B, 1, "geçiş 255");
+    HatAyarlari bos;
+    yakin(ciz(bos, 64, 32)(32, 16), S, 0, "kaynaksız kare siyah");
+}
+
+TEST(GpuCizim, KoseResmiVeYanYana) {
+    HatAyarlari a;
+    a.program_yuvasi = yuva(nv12(192, 108, [](uint32_t, uint32_t) { return beyaz; }));
+    a.ikinci_yuvasi = yuva(nv12(192, 108, [](uint32_t, uint32_t) { return kirmizi; }));
+    a.pip_boyutu = 25;
+    a.pip_kosesi = 3;
+    auto r = ciz(a, 1920, 1080);
+    yakin(r(1383, 753), K, 2, "köşe resmi sol üst ucu");
+    yakin(r(1861, 1021), K, 2, "köşe resmi sağ alt ucu");
+    yakin(r(1380, 750), B, 2, "köşe resminin dışı");
+    yakin(r(1865, 1025), B, 2, "köşe resminin dışı");
+
+    a.yan_yana = 1;
+    auto y = ciz(a, 1920, 1080);
+    yakin(y(500, 540), B, 2, "sol yarı program");
+    yakin(y(1400, 540), K, 2, "sağ yarı ikinci");
+    yakin(y(500, 200), S, 0, "sığdırmada üst boşluk");
+    yakin(y(20, 540), S, 0, "kenar payı");
+
+    a.program_yuvasi.reset();
+    auto k = ciz(a, 1920, 1080);
+    yakin(k(1400, 900), K, 2, "program yokken köşe resmi");
+    yakin(k(500, 540), S, 0, "program yokken siyah");
+}
+
+TEST(GpuCizim, DikeyKesimOrtaSerit) {
+    // Columns coloured by thirds of 1920: the 9:16 cut keeps the middle 607.5 columns.
+    HatAyarlari a;
+    a.program_yuvasi = yuva(nv12(1920, 1080, [](uint32_t x, uint32_t) {
+        return x < 656 ? mavi : x < 1264 ? beyaz : kirmizi;
+    }));
+    auto program = cizici().ciz(a, 1920, 1080);
+    ASSERT_TRUE(program);
+    auto dikey = cizici().dikey_kare(**program, 720, 1280);
+    ASSERT_TRUE(dikey);
+    auto r = oku(*dikey);
+    yakin(r(360, 20), B, 2, "orta");
+    yakin(r(360, 1260), B, 2, "orta, alt: satırlar doğru yönde");
+    yakin(r(2, 640), B, 3, "sol kenar hâlâ beyaz (656 > 656.25 değil)");
+    yakin(r(717, 640), B, 3, "sağ kenar");
+}
+
+TEST(GpuCizim, IsoKaresiYalnizKaynak) {
+    auto y = yuva(nv12(640, 480, [](uint32_t x, uint32_t) { return x < 320 ? beyaz : kirmizi; }), 1);
+    auto k = cizici().iso_karesi(*y, 1280, 720);
+    ASSERT_TRUE(k);
+    auto r = oku(*k);
+    yakin(r(100, 360), S, 0, "sütun kutusu");
+    yakin(r(300, 360), K, 2, "aynalı: kırmızı solda");
+    yakin(r(1000, 360), B, 2, "aynalı: beyaz sağda");
+    yakalama::KareYuvasi bos;
+    EXPECT_FALSE(cizici().iso_karesi(bos, 1280, 720));
+}
+
+TEST(GpuCizim, YuklemeBaglamBasinaBirKez) {
+    auto b = cizici().baglam();
+    if (!b) {
+        HatAyarlari a;
+        ASSERT_TRUE(cizici().ciz(a, 16, 16));
+        b = cizici().baglam();
+    }
+    for (auto [w, h] : {std::pair{1366u, 768u}, std::pair{1920u, 1080u}}) {
+        auto k = nv12(w, h, [](uint32_t x, uint32_t) { return x & 1 ? beyaz : siyah; });
+        auto bir = gpuya_yukle(*k, b);
+        ASSERT_TRUE(bir) << bir.hata();
+        auto iki = gpuya_yukle(*k, b);
+        ASSERT_TRUE(iki);
+        EXPECT_EQ(*bir, *iki) << w;
+        EXPECT_EQ((*bir)->genislik, w);
+        GLint cw = 0, ch = 0;
+        glBindTexture(GL_TEXTURE_2D, (*bir)->c.ad());
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &cw);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &ch);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        EXPECT_EQ(cw, GLint(w / 2));
+        EXPECT_EQ(ch, GLint(h / 2));
+    }
+    // A context without a registered queue gets the upload failure text.
+    auto kayitsiz = gpu::Baglam::olustur();
+    ASSERT_TRUE(kayitsiz);
+    auto k = nv12(1366, 768, [](uint32_t, uint32_t) { return siyah; });
+    auto s = gpuya_yukle(*k, *kayitsiz);
+    ASSERT_FALSE(s);
+    EXPECT_EQ(s.hata(), "düzlem yükleme BAŞARISIZ (1366×768) — GPU dokusu kurulamadı");
+    ASSERT_TRUE(b->gecerli_yap());
+}
+
+TEST(GpuCizim, SmpteCubuklariFfmpegIleAyni) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    sinama::GeciciKlasor k;
+    const std::string ham = (k / "cubuk.nv12").string(), ref = (k / "cubuk.bgra").string();
+    auto a = sinama::calistir({sinama::arac_bul("ffmpeg"), "-v", "error", "-f", "lavfi", "-i",
+                               "smptehdbars=size=1920x1080:rate=1", "-frames:v", "1", "-pix_fmt", "nv12", "-f",
+                               "rawvideo", "-y", ham});
+    ASSERT_EQ(a.cikis_kodu, 0) << a.hata;
+    auto b = sinama::calistir({sinama::arac_bul("ffmpeg"), "-v", "error", "-f", "rawvideo", "-pix_fmt", "nv12", "-s",
+                               "1920x1080", "-i", ham, "-vf", "scale=in_color_matrix=bt709:in_range=tv,format=bgra",
+                               "-f", "rawvideo", "-y", ref});
+    ASSERT_EQ(b.cikis_kodu, 0) << b.hata;
+    auto girdi = dosya::oku(ham), beklenen = dosya::oku(ref);
+    ASSERT_TRUE(girdi && beklenen);
+    ASSERT_EQ(beklenen->size(), size_t(1920) * 1080 * 4);
+    HatAyarlari ayar;
+    ayar.program_yuvasi = yuva(yakalama::kare_yap(std::vector<uint8_t>(girdi->begin(), girdi->end()), 1920, 1080));
+    auto r = ciz(ayar, 1920, 1080);
+    auto ref_px = [&](int x, int y, int c) { return int(uint8_t((*beklenen)[(size_t(y) * 1920 + x) * 4 + c])); };
+    int karsilastirilan = 0, kotu = 0;
+    for (int y = 4; y < 1076; y += 8)
+        for (int x = 4; x < 1916; x += 8) {
+            bool duz = true;  // a bar interior: the reference is flat around the point
+            for (int dy = -3; dy <= 3 && duz; ++dy)
+                for (int dx = -3; dx <= 3 && duz; ++dx)
+                    for (int c = 0; c < 3; ++c)
+                        if (std::abs(ref_px(x + dx, y + dy, c) - ref_px(x, y, c)) > 1) duz = false;
+            if (!duz) continue;
+            ++karsilastirilan;
+            auto ours = r(uint32_t(x), uint32_t(y));
+            for (int c = 0; c < 3; ++c)
+                if (std::abs(ours[c] - ref_px(x, y, c)) > 2) {
+                    if (++kotu < 5)
+                        ADD_FAILURE() << "(" << x << "," << y << ") kanal " << c << ": " << ours[c] << " / "
+                                      << ref_px(x, y, c);
+                }
+        }
+    EXPECT_GT(karsilastirilan, 15000);
+    EXPECT_EQ(kotu, 0);
+}
