@@ -1,5 +1,7 @@
 #include "yayin/istemci.h"
 
+#include "yayin/srt.h"
+
 #include <chrono>
 #include <thread>
 
@@ -278,10 +280,10 @@ Sonuc<std::unique_ptr<ag::BaytAkisi>, YayinHatasi> yayini_kapat(RtmpOturumu o) {
 Sonuc<uint64_t, YayinHatasi> baglantiyi_sina(const YayinAdresi& adres, const std::optional<std::string>& ek_kok) {
     const int64_t bas = saat::simdi_us();
     if (const auto* srt = adres.srt()) {
-        auto a = sunucu_adresini_cozumle(srt->sunucu, srt->kapi);
-        if (!a) return hata(a.hata());
-        // The SRT caller's induction handshake comes with the SRT caller.
-        return hata(YayinHatasi::beklenmeyen("SRT sınaması bu derlemede yok"));
+        // Resolution, then the induction alone under 10 s; the socket closes at once after it.
+        auto r = srt::baglantiyi_sina(srt->sunucu, srt->kapi);
+        if (!r) return hata(std::move(r).hata());
+        return uint64_t(saat::simdi_us() - bas) / 1000;
     }
     const auto& r = *adres.rtmp();
     auto akis = rtmp_baglantisi_ac(r, ek_kok);

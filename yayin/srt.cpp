@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -160,7 +161,15 @@ Sonuc<SrtArayanBaglantisi, YayinHatasi> baglan(const SrtAyarlari& ayar) {
         break;
     }
     if (yanit.tur != kSonuclanma) return hata(YayinHatasi::reddedildi(ret_kodu(yanit.tur)));
-    if (!yanit.uzanti_bul(kHsYanit)) return hata(YayinHatasi::beklenmeyen("SRT sunucusu HSRSP göndermedi"));
+    const ElSikismaUzantisi* hsrsp = yanit.uzanti_bul(kHsYanit);
+    if (!hsrsp) return hata(YayinHatasi::beklenmeyen("SRT sunucusu HSRSP göndermedi"));
+    // The listener plays packets out after the agreed latency, the larger of the two sides: the
+    // final wait before SHUTDOWN must cover it, or the last packets are cut at the listener.
+    uint32_t kabul_gecikmesi = ayar.gecikme_ms;
+    if (hsrsp->icerik.size() >= 12) {
+        const uint32_t w = oku32(&hsrsp->icerik[8]);
+        kabul_gecikmesi = std::max({kabul_gecikmesi, w >> 16, w & 0xFFFF});
+    }
     if (sifreli) {
         const ElSikismaUzantisi* kmr = yanit.uzanti_bul(kKmYanit);
         if (!kmr) return hata(YayinHatasi::reddedildi("SRT.Km.Yok"));
@@ -176,7 +185,7 @@ Sonuc<SrtArayanBaglantisi, YayinHatasi> baglan(const SrtAyarlari& ayar) {
     b.soket = std::move(t->soket);
     b.baslangic_us = t->baslangic_us;
     b.tutma_us = int64_t(ayar.gecikme_ms) * 1000 + 1'000'000;
-    b.bekleme_us = int64_t(ayar.gecikme_ms) * 1000;
+    b.bekleme_us = int64_t(kabul_gecikmesi) * 1000;
     b.hedef_soket = yanit.soket_kimligi;
     b.sonraki_sira = t->ilk_sira;
     b.sonraki_mesaj = 1;

@@ -1,5 +1,7 @@
 #include "yayin/yayin_agi.h"
 
+#include "yayin/srt_gonderici.h"
+
 #include <chrono>
 #include <cmath>
 
@@ -103,8 +105,8 @@ void yayin_agi_govdesi(GondericiAyari ayar, AkisParametreleri parametreler, kana
     if (ayar.adres.rtmp()) {
         son = rtmp_yayini(ayar, parametreler, kuyruk, olaylar, *gonderilen_bayt, *kuyruktaki_paket);
     } else {
-        // The SRT half runs the SRT caller, which is not part of this build yet.
-        son = YayinHatasi::beklenmeyen("SRT gönderimi bu derlemede yok");
+        auto r = srt::yayin_agi_srt(ayar, parametreler, kuyruk, olaylar, *gonderilen_bayt, *kuyruktaki_paket);
+        if (!r) son = std::move(r).hata();
     }
     if (son) {
         gunluk::yaz(GunlukSeviyesi::Uyari, "yayın", "yayın bağlantısı bitti: " + yayin_hatasi_ozeti(*son));

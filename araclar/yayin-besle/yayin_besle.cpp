@@ -81,6 +81,8 @@ int main(int argc, char** argv) {
     GondericiAyari ayar;
     ayar.adres = *adres;
     if (const char* k = std::getenv("VAVUDEVI_SINAMA_ANAHTARI")) ayar.anahtar = k;
+    // SRT passphrase from the environment, never from the command line (process lists show it).
+    if (const char* p = std::getenv("VAVUDEVI_SINAMA_PAROLA"); p && *p) ayar.srt_parolasi = p;
     if (const char* kok = std::getenv("VAVUDEVI_SINAMA_KOK")) {
         std::ifstream f(kok, std::ios::binary);
         if (f) ayar.ek_kok = std::string(std::istreambuf_iterator<char>(f), {});

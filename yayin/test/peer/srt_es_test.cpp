@@ -15,6 +15,7 @@
 
 #include "ortak/is_parcacigi.h"
 #include "ortak/saat.h"
+#include "sinama/ornek_medya.h"
 #include "sinama/sinama.h"
 #include "sinama/surec.h"
 #include "yayin/srt.h"
@@ -222,6 +223,69 @@ TEST(SrtEs, SessizEsOnSaniyedeZamanAsimi) {
         EXPECT_EQ(p.size(), 64u);
         EXPECT_EQ(p, istekler.front());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The feeder drives the sender thread's SRT half: fixture -> our TS writer -> our caller -> libsrt.
+TEST(SrtGonderici, BesleyiciDinleyiciyeYayinlar) {
+    SINAMA_ARAC_GEREKLI("srt-live-transmit");
+    SINAMA_ARAC_GEREKLI("ffprobe");
+    const std::string besle = std::string(VAVUDEVI_KAYNAK_KOKU) + "/build/yayin-besle";
+    if (!std::filesystem::exists(besle)) GTEST_SKIP() << "yayin-besle yok";
+    sinama::GeciciKlasor k;
+    sinama::OrnekVideo o;
+    o.genislik = 640;
+    o.yukseklik = 360;
+    o.saniye = 2;
+    ASSERT_TRUE(sinama::ornek_mp4(k / "f.mp4", o));
+    const std::string parola = "besleyici-parola-1";
+    for (int anahtar_boyu : {0, 32}) {
+        SCOPED_TRACE(anahtar_boyu);
+        const int kapi = sinama::bos_kapi(true);
+        const auto cikti = k / ("o" + std::to_string(anahtar_boyu) + ".ts");
+        sinama::ArkaPlanSureci dinleyici(slt_komutu(kapi, anahtar_boyu ? parola : "", anahtar_boyu, ""), cikti,
+                                         k / "h.txt");
+        ASSERT_TRUE(sinama::udp_kapisi_baglanana_kadar_bekle(kapi));
+        auto r = sinama::calistir({besle, (k / "f.mp4").string(), "srt://127.0.0.1:" + std::to_string(kapi)},
+                                  {{"VAVUDEVI_SINAMA_PAROLA", anahtar_boyu ? std::optional<std::string>(parola) : std::nullopt}},
+                                  60);
+        EXPECT_EQ(r.cikis_kodu, 0) << r.cikti << r.hata;
+        EXPECT_NE(r.cikti.find("BAGLANDI"), std::string::npos) << r.cikti;
+        EXPECT_EQ(r.cikti.find(parola), std::string::npos);
+        EXPECT_EQ(r.hata.find(parola), std::string::npos);
+        EXPECT_EQ(dinleyici.bitmesini_bekle(10), 0);
+        auto p = sinama::calistir({"ffprobe", "-v", "error", "-count_frames", "-show_entries",
+                                   "stream=codec_name,nb_read_frames,sample_rate,channels", "-of", "csv=p=0",
+                                   cikti.string()});
+        // Every frame of the fixture, as ffprobe counts them in the fixture itself.
+        auto f = sinama::calistir({"ffprobe", "-v", "error", "-count_frames", "-show_entries",
+                                   "stream=codec_name,nb_read_frames,sample_rate,channels", "-of", "csv=p=0",
+                                   (k / "f.mp4").string()});
+        auto iki_satir = [](const std::string& m) { return m.substr(0, m.find('\n', m.find('\n') + 1) + 1); };
+        EXPECT_EQ(iki_satir(p.cikti), iki_satir(f.cikti)) << p.hata;
+        EXPECT_EQ(iki_satir(p.cikti), "h264,60\naac,48000,2,94\n");
+        auto c = sinama::calistir({"ffmpeg", "-v", "error", "-i", cikti.string(), "-f", "null", "-"});
+        EXPECT_EQ(c.hata, "");
+    }
+}
+
+TEST(SrtGonderici, BaglantiSinamasiKomutu) {
+    SINAMA_ARAC_GEREKLI("srt-live-transmit");
+    sinama::GeciciKlasor k;
+    const int kapi = sinama::bos_kapi(true);
+    {
+        sinama::ArkaPlanSureci dinleyici(slt_komutu(kapi, "", 0, ""), k / "o.ts", k / "h.txt");
+        ASSERT_TRUE(sinama::udp_kapisi_baglanana_kadar_bekle(kapi));
+        auto r = sinama::calistir({sinama::program_yolu(), "--baglanti-sinamasi=srt://127.0.0.1:" + std::to_string(kapi)}, {}, 30);
+        EXPECT_EQ(r.cikis_kodu, 0) << r.cikti << r.hata;
+        EXPECT_EQ(r.cikti.rfind("BAGLANTI_SINAMASI ulasildi ms=", 0), 0u) << r.cikti;
+    }
+    auto kapali = sinama::calistir({sinama::program_yolu(), "--baglanti-sinamasi=srt://127.0.0.1:" + std::to_string(kapi)}, {}, 30);
+    EXPECT_EQ(kapali.cikis_kodu, 1) << kapali.cikti;
+    EXPECT_EQ(kapali.cikti.rfind("BAGLANTI_SINAMASI hata=", 0), 0u) << kapali.cikti;
 }
 
 }  // namespace
