@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the program. With no display it runs the headless
-# recording self-test and says where the file is.
+# Installs what is missing, builds, and runs the program. With no display and no arguments it runs
+# the headless recording self-test (10 s, 1080p30 with a test tone) and says where the file is.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/kur.sh
 bash scripts/derle.sh build >/dev/null
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ $# -eq 0 ]; then
-  if ./build/vavudevi --yardim >/dev/null 2>&1; then :; fi
+  videolar=$(xdg-user-dir VIDEOS 2>/dev/null || true)
+  if [ -z "$videolar" ] || [ "$videolar" = "${HOME:-}" ]; then videolar="${HOME:-/tmp}/Videos"; fi
+  klasor="$videolar/Vavudevi"
+  mkdir -p "$klasor"
+  dosya="$klasor/Kayıt sınaması $(date '+%Y-%m-%d %H.%M.%S').mp4"
+  ./build/vavudevi --kayit-sinamasi="$dosya" --sure=10 --ses-tonu
+  echo "Kayıt: $dosya"
+  exit 0
 fi
 exec ./build/vavudevi "$@"

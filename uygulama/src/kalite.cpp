@@ -27,3 +27,28 @@ PikselBoyutu kalite_boyutu(Kalite k) {
         default: return {1280, 720};
     }
 }
+
+uint32_t kalite_yayin_bit_hizi(Kalite k) {
+    switch (k) {
+        case Kalite::P1080: return 6'000'000;
+        case Kalite::P1440: return 10'000'000;
+        case Kalite::K4: return 20'000'000;
+        default: return 4'000'000;
+    }
+}
+
+uint32_t kalite_kayit_bit_hizi(Kalite k) {
+    switch (k) {
+        case Kalite::P1080: return 8'000'000;
+        case Kalite::P1440: return 16'000'000;
+        case Kalite::K4: return 35'000'000;
+        default: return 4'500'000;
+    }
+}
+
+PikselBoyutu dikey_boyut(Kalite k) {
+    const PikselBoyutu b = kalite_boyutu(k);
+    uint32_t y = b.yukseklik * 16 / 9;
+    if (y % 2) ++y;
+    return {b.yukseklik, y};
+}

@@ -22,3 +22,13 @@ std::string_view kalite_adi(Kalite k);
 
 // 1280 × 720, 1920 × 1080, 2560 × 1440, 3840 × 2160; `Yok` gives 720p's size.
 PikselBoyutu kalite_boyutu(Kalite k);
+
+// Stream bitrate of a main quality: 4, 6, 10, 20 Mbit/s.
+uint32_t kalite_yayin_bit_hizi(Kalite k);
+
+// Recording bitrate, also a lower own quality's stream bitrate: 4.5, 8, 16, 35 Mbit/s.
+uint32_t kalite_kayit_bit_hizi(Kalite k);
+
+// The vertical 9:16 picture cut for a quality: width = its height, height = width × 16 / 9 made even
+// upwards (720 gives 720 × 1280).
+PikselBoyutu dikey_boyut(Kalite k);

@@ -1,0 +1,339 @@
+// The recording and streaming self-test: opens the GPU and the asked sources, starts the real media
+// line, records and/or streams for the asked time and reports every step as one line — progress on
+// standard output, failures on standard error — for scripts to read. Main thread only; it talks to
+// the media line only through its handle, polling every 20 ms.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <thread>
+#include <variant>
+#include <vector>
+
+#include "ortak/ceviri.h"
+#include "ortak/dosya.h"
+#include "ortak/metin.h"
+#include "platform/gpu.h"
+#include "uygulama/src/hat/medya_hatti.h"
+#include "uygulama/src/kalite.h"
+#include "uygulama/src/kaynak_sinamasi.h"
+#include "uygulama/src/sinamalar.h"
+#include "yayin/adres.h"
+#include "yayin/kayitlar.h"
+
+namespace {
+
+using Saat = std::chrono::steady_clock;
+
+// The stream key of the self-test's outputs when VAVUDEVI_SINAMA_ANAHTARI is not set. Only the
+// self-test uses it; it is never logged.
+constexpr std::string_view kVarsayilanSinamaAnahtari = "vavsin";
+
+void cikti(const std::string& s) {
+    std::string satir = s + "\n";
+    std::fwrite(satir.data(), 1, satir.size(), stdout);
+    std::fflush(stdout);  // scripts wait on whole lines
+}
+
+void hata_satiri(const std::string& s) {
+    std::string satir = s + "\n";
+    std::fwrite(satir.data(), 1, satir.size(), stderr);
+    std::fflush(stderr);
+}
+
+// An environment value that is missing or not UTF-8 counts as absent.
+std::optional<std::string> ortam_degeri(const char* ad) {
+    const char* d = std::getenv(ad);
+    if (!d || !metin::utf8_gecerli_mi(d)) return std::nullopt;
+    return std::string(d);
+}
+
+std::string baglanti_metni(const hat::BaglantiDurumu& d) {
+    return std::visit(
+        [](const auto& v) -> std::string {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, hat::BaglantiDurumu::Baglaniyor>) return "Baglaniyor";
+            else if constexpr (std::is_same_v<T, hat::BaglantiDurumu::Bagli>) return "Bagli";
+            else if constexpr (std::is_same_v<T, hat::BaglantiDurumu::YenidenBaglaniyor>)
+                return "YenidenBaglaniyor(" + std::to_string(v.deneme) + ")";
+            else return "Dustu(" + v.hata + ")";
+        },
+        d.deger);
+}
+
+// One streaming event as its line; `hata` set for a failure (which goes to standard error).
+struct YayinSatiri {
+    std::string metin;
+    bool hata = false;
+    bool basladi = false;
+    bool bitti = false;
+};
+
+YayinSatiri yayin_satiri(const hat::YayinOlayi& o) {
+    using O = hat::YayinOlayi;
+    return std::visit(
+        [](const auto& v) -> YayinSatiri {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, O::Basladi>) {
+                return {"YAYIN_SINAMASI basladi", false, true, false};
+            } else if constexpr (std::is_same_v<T, O::Toplamlar>) {
+                return {"YAYIN_SINAMASI ilerleme kare=" + std::to_string(v.kare) + " atilan=" +
+                        std::to_string(v.atilan) + " bayt=" + std::to_string(v.bayt)};
+            } else if constexpr (std::is_same_v<T, O::YenidenBaglaniyor>) {
+                return {"YAYIN_SINAMASI yeniden-baglaniyor deneme=" + std::to_string(v.deneme)};
+            } else if constexpr (std::is_same_v<T, O::HedefDurumu>) {
+                return {"YAYIN_SINAMASI hedef=" + std::to_string(v.hedef) + " " + baglanti_metni(v.durum)};
+            } else if constexpr (std::is_same_v<T, O::HedefToplamlari>) {
+                return {"YAYIN_SINAMASI saglik hedef=" + std::to_string(v.hedef) + " atilan=" +
+                        std::to_string(v.atilan) + " bayt=" + std::to_string(v.bayt) +
+                        " kuyruk=" + std::to_string(unsigned(v.doluluk))};
+            } else if constexpr (std::is_same_v<T, O::BitHiziDegisti>) {
+                return {"YAYIN_SINAMASI uyarlandi grup=" + std::to_string(v.kodlama) + " bit=" +
+                        std::to_string(v.bit_hizi) + " tavan=" + std::to_string(v.ayarlanan)};
+            } else if constexpr (std::is_same_v<T, O::Bitti>) {
+                return {"YAYIN_SINAMASI bitti kare=" + std::to_string(v.kare) + " atilan=" + std::to_string(v.atilan) +
+                            " bayt=" + std::to_string(v.bayt),
+                        false, false, true};
+            } else {
+                return {"YAYIN_SINAMASI hata=" + v.mesaj, true, false, true};
+            }
+        },
+        o.deger);
+}
+
+// The outputs the streaming test asks for, or the usage error line and exit 3.
+struct Cikislar {
+    std::vector<GondericiAyari> hedefler;
+};
+
+std::variant<Cikislar, std::string> cikislari_kur(const SinamaAyarlari& a, Kalite kalite) {
+    Cikislar c;
+    auto ana = yayin_adresini_coz(*a.yayin_adresi);
+    if (!ana) return std::string("HATA: ") + std::string(ceviri::t("--yayin-sinamasi= geçerli bir rtmp:// ya da srt:// adresi değil"));
+    const std::string anahtar = ortam_degeri("VAVUDEVI_SINAMA_ANAHTARI").value_or(std::string(kVarsayilanSinamaAnahtari));
+    const std::optional<std::string> parola = ortam_degeri("VAVUDEVI_SINAMA_PAROLA");
+    std::optional<std::string> kok;
+    if (auto yol = ortam_degeri("VAVUDEVI_SINAMA_KOK")) {
+        if (auto icerik = dosya::oku(*yol)) kok = std::move(icerik).deger();  // unreadable: ignored
+    }
+    GondericiAyari g{anahtar, std::move(ana).deger(), parola, kok, std::nullopt, 0};
+    c.hedefler.push_back(g);
+
+    if (a.yayin_2_adresi) {
+        auto ikinci = yayin_adresini_coz(*a.yayin_2_adresi);
+        if (!ikinci)
+            return std::string("HATA: ") +
+                   std::string(ceviri::t("--yayin-sinamasi-2= geçerli bir rtmp:// ya da srt:// adresi değil"));
+        GondericiAyari g2 = g;
+        g2.adres = std::move(ikinci).deger();
+        g2.hedef_kimligi = 1;
+        std::optional<Kalite> kendi;
+        if (a.yayin_2_kalite) {
+            kendi = kalite_coz(*a.yayin_2_kalite);
+            if (!kendi || uint8_t(*kendi) > uint8_t(kalite))
+                return std::string("HATA: ") + std::string(ceviri::t("--yayin-2-kalite tanınmıyor ya da ana kaliteden yüksek"));
+        }
+        if (kendi || a.yayin_2_dikey) {
+            const Kalite q = kendi.value_or(kalite);
+            const PikselBoyutu b = a.yayin_2_dikey ? dikey_boyut(q) : kalite_boyutu(q);
+            const uint32_t bit = kendi ? kalite_kayit_bit_hizi(q) : kalite_yayin_bit_hizi(q);
+            g2.goruntu = ::GoruntuAyari{b.genislik, b.yukseklik, 30, bit};
+        }
+        c.hedefler.push_back(std::move(g2));
+    }
+    return c;
+}
+
+class Kosucu {
+public:
+    explicit Kosucu(const SinamaAyarlari& a) : a_(a) {}
+
+    int calistir() {
+        if (int k = gpu_hazirla()) return k;
+        auto kalite = kalite_coz(a_.kalite.value_or("1080p"));
+        if (!kalite) {
+            hata_satiri("HATA: " + ceviri::t_doldur("tanınmayan kalite: {}", {{"", *a_.kalite}}));
+            return 3;
+        }
+        kalite_ = *kalite;
+        if (int k = kaynaklari_ac()) return k;
+
+        ses_mikseri::MikserAyarlari mikser;
+        if (a_.ses_kazanc) mikser.mikrofon_kazanc_db = float(*a_.ses_kazanc);
+        if (a_.mikrofon_gecikme) mikser.mikrofon_gecikme_ms = *a_.mikrofon_gecikme;
+        if (a_.kisma) {
+            mikser.kisma_db = float(*a_.kisma);
+            mikser.kisma_acik = true;
+        }
+        hat::HatBaslangici b;
+        b.mikser = std::make_shared<KirikKilitli<ses_mikseri::MikserAyarlari>>(mikser);
+        hat_ = hat::medya_hattini_baslat(std::move(b));
+        ayarlari_yaz(!a_.ses_tonu);
+
+        if (a_.yayin_adresi) {
+            auto c = cikislari_kur(a_, kalite_);
+            if (auto* h = std::get_if<std::string>(&c)) {
+                hata_satiri(*h);
+                return 3;
+            }
+            const PikselBoyutu b = kalite_boyutu(kalite_);
+            hat_.yayini_baslat(std::move(std::get<Cikislar>(c).hedefler),
+                               cikis::GoruntuAyari{b.genislik, b.yukseklik, 30, kalite_yayin_bit_hizi(kalite_)},
+                               a_.mikrofon ? hat::HatSesSecimi::Mikrofon : hat::HatSesSecimi::TestTonlu);
+        }
+        if (a_.kayit_yolu) {
+            const PikselBoyutu b = kalite_boyutu(kalite_);
+            hat_.kaydi_baslat(*a_.kayit_yolu, a_.iso,
+                              cikis::GoruntuAyari{b.genislik, b.yukseklik, 30, kalite_kayit_bit_hizi(kalite_)},
+                              ayarlar(!a_.ses_tonu), a_.mikrofon ? hat::HatSesSecimi::Mikrofon : hat::HatSesSecimi::Yok);
+        }
+        return dongu();
+    }
+
+private:
+    // Steps 1–3: a GPU adapter must exist and a device must open on it.
+    int gpu_hazirla() {
+        auto aygitlar = gpu::egl_aygitlari();
+        if (aygitlar.empty()) {
+            hata_satiri("KAYIT_SINAMASI hata=" + std::string(ceviri::t("GPU bağdaştırıcısı yok")));
+            return 1;
+        }
+        // The first card that is not a software rasteriser, else the first adapter.
+        const gpu::EglAygiti* secilen = &aygitlar.front();
+        for (const auto& a : aygitlar)
+            if (!a.yazilim) {
+                secilen = &a;
+                break;
+            }
+        auto baglam = gpu::Baglam::olustur(secilen->dugum);
+        if (!baglam) {
+            hata_satiri("KAYIT_SINAMASI hata=" + std::string(ceviri::t("GPU cihazı kurulamadı")));
+            return 1;
+        }
+        baglam.deger()->birak();
+        return 0;
+    }
+
+    int kaynaklari_ac() {
+        if (a_.kamera) {
+            ana_ = sinama_kamerasini_ac(false);
+            if (!ana_) return 2;
+        }
+        if (a_.gecis && !a_.gecis_video) {
+            ikinci_ = sinama_kamerasini_ac(true);
+            if (!ikinci_) return 2;
+        }
+        return 0;
+    }
+
+    hat::HatAyarlari ayarlar(bool gosteri) const {
+        hat::HatAyarlari h;
+        if (ana_) h.program_yuvasi = ana_->yuva;
+        h.test_tonu = (a_.ses_tonu && gosteri) ? 1 : 0;
+        return h;
+    }
+
+    void ayarlari_yaz(bool gosteri) { hat::hat_ayarlarini_yaz(*hat_.ayarlar(), ayarlar(gosteri)); }
+
+    int dongu() {
+        const auto bas = Saat::now();
+        auto test_sonu = bas + std::chrono::seconds(a_.sure);
+        const auto sert_sinir = test_sonu + std::chrono::seconds(30);
+        std::optional<Saat::time_point> yayin_durdur, kayit_durdur;
+        if (a_.yayin_sure) yayin_durdur = bas + std::chrono::seconds(*a_.yayin_sure);
+        if (a_.kayit_sure) kayit_durdur = bas + std::chrono::seconds(*a_.kayit_sure);
+
+        bool kayit_bitti = !a_.kayit_yolu, yayin_bitti = !a_.yayin_adresi;
+        bool yayin_durduruldu = false, kayit_durduruldu = false, sona_gelindi = false;
+        std::optional<Saat::time_point> baslangic, ton_zamani;
+        bool ilk_yayin = true;
+        int sonuc = 0;
+
+        for (;;) {
+            const auto simdi = Saat::now();
+            if (simdi >= sert_sinir) {
+                hata_satiri("KAYIT_SINAMASI hata=" + std::string(ceviri::t("çıkışlar 30 sn içinde kapanmadı")));
+                return 1;
+            }
+            for (auto& o : hat_.kayit_olaylarini_al()) {
+                switch (o.tur) {
+                    case hat::KayitOlayi::Basladi:
+                        cikti("KAYIT_SINAMASI basladi");
+                        baslangic = Saat::now();
+                        if (a_.ses_tonu) ton_zamani = *baslangic + std::chrono::seconds(1);
+                        break;
+                    case hat::KayitOlayi::Bitti:
+                        cikti("KAYIT_SINAMASI bitti kare=" + std::to_string(o.yazilan) + " atilan=" +
+                              std::to_string(o.atilan) + " iso=" + std::to_string(o.sayi));
+                        kayit_bitti = true;
+                        break;
+                    case hat::KayitOlayi::Basarisiz:
+                        hata_satiri("KAYIT_SINAMASI hata=" + o.mesaj);
+                        return 1;
+                    default:
+                        break;
+                }
+            }
+            for (auto& o : hat_.yayin_olaylarini_al()) {
+                YayinSatiri s = yayin_satiri(o);
+                (s.hata ? hata_satiri : cikti)(s.metin);
+                if (s.basladi && ilk_yayin) {
+                    ilk_yayin = false;
+                    if (!a_.kayit_yolu) {
+                        baslangic = Saat::now();
+                        test_sonu = *baslangic + std::chrono::seconds(a_.sure);
+                        if (a_.ses_tonu) ton_zamani = *baslangic + std::chrono::seconds(1);
+                    }
+                }
+                if (s.bitti) yayin_bitti = true;
+                if (s.hata) {
+                    if (!a_.kayit_yolu) return 1;
+                    sonuc = 1;
+                }
+            }
+            if (kayit_bitti && yayin_bitti) return sonuc;
+
+            if (ton_zamani && Saat::now() >= *ton_zamani) {
+                ton_zamani.reset();
+                // From here on the tone sounds and the demonstration picture shows.
+                hat::HatAyarlari h = ayarlar(true);
+                h.test_tonu = 1;
+                hat::hat_ayarlarini_yaz(*hat_.ayarlar(), h);
+            }
+
+            const auto t = Saat::now();
+            if (yayin_durdur && !yayin_durduruldu && t >= *yayin_durdur) {
+                yayin_durduruldu = true;
+                hat_.yayini_durdur();
+            }
+            if (kayit_durdur && !kayit_durduruldu && t >= *kayit_durdur) {
+                kayit_durduruldu = true;
+                hat_.kaydi_durdur();
+            }
+            if (!sona_gelindi && t >= test_sonu) {
+                sona_gelindi = true;
+                if (!kayit_durduruldu) hat_.kaydi_durdur();
+                if (!yayin_durduruldu) hat_.yayini_durdur();
+                kayit_durduruldu = yayin_durduruldu = true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+
+    const SinamaAyarlari& a_;
+    Kalite kalite_ = Kalite::P1080;
+    std::optional<yakalama::sistem::AcilanKamera> ana_, ikinci_;
+    hat::HatTutamaci hat_;
+};
+
+}  // namespace
+
+int sinamalari_calistir(const SinamaAyarlari& ayarlar) {
+    int kod;
+    {
+        Kosucu k(ayarlar);
+        kod = k.calistir();
+    }  // the media line is closed (an open recording finished) and the sources stopped here
+    return kod;
+}

@@ -1,0 +1,90 @@
+// The headless recording and streaming self-test, run as the program itself and checked with
+// ffprobe and ffmpeg.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "sinama/sinama.h"
+
+namespace {
+
+using sinama::calistir;
+using sinama::program_yolu;
+
+std::map<std::string, std::optional<std::string>> ortam(const sinama::GeciciKlasor& k) {
+    return {{"HOME", k.yol().string()},
+            {"XDG_RUNTIME_DIR", k.yol().string()},
+            {"XDG_DATA_HOME", (k / "veri").string()},
+            {"XDG_STATE_HOME", (k / "durum").string()},
+            {"DISPLAY", std::nullopt},
+            {"WAYLAND_DISPLAY", std::nullopt}};
+}
+
+std::string ffprobe(const std::vector<std::string>& argv) {
+    std::vector<std::string> a = {sinama::arac_bul("ffprobe"), "-v", "error"};
+    a.insert(a.end(), argv.begin(), argv.end());
+    return calistir(a, {}, 60).cikti;
+}
+
+TEST(KayitSinamasi, TonluKayitOynayanBirMp4Birakir) {
+    SINAMA_ARAC_GEREKLI("ffprobe");
+    sinama::GeciciKlasor k;
+    const auto dosya = k / "k.mp4";
+    auto s = calistir({program_yolu(), "--kayit-sinamasi=" + dosya.string(), "--sure=3", "--ses-tonu",
+                       "--kalite=720p"},
+                      ortam(k), 90);
+    ASSERT_EQ(s.cikis_kodu, 0) << s.hata;
+    EXPECT_EQ(s.hata, "");
+    EXPECT_NE(s.cikti.find("KAYIT_SINAMASI basladi\n"), std::string::npos) << s.cikti;
+    auto bitti = s.cikti.find("KAYIT_SINAMASI bitti kare=");
+    ASSERT_NE(bitti, std::string::npos) << s.cikti;
+    EXPECT_NE(s.cikti.find(" iso=0\n", bitti), std::string::npos);
+
+    const std::string akislar =
+        ffprobe({"-show_entries", "stream=codec_name,profile,width,height,sample_rate,channels,has_b_frames",
+                 "-of", "compact=nk=0", dosya.string()});
+    EXPECT_NE(akislar.find("codec_name=h264|profile=High|width=1280|height=720|has_b_frames=0"), std::string::npos)
+        << akislar;
+    EXPECT_NE(akislar.find("codec_name=aac|profile=LC|sample_rate=48000|channels=2"), std::string::npos) << akislar;
+    const std::string sure = ffprobe({"-show_entries", "format=duration", "-of", "csv=p=0", dosya.string()});
+    EXPECT_NEAR(std::stod(sure), 3.0, 0.5);
+
+    // Decodes cleanly, and the tone sounds from about one second on.
+    auto cozum = calistir({sinama::arac_bul("ffmpeg"), "-v", "error", "-i", dosya.string(), "-f", "null", "-"}, {}, 60);
+    EXPECT_EQ(cozum.hata, "");
+    auto ses = calistir({sinama::arac_bul("ffmpeg"), "-hide_banner", "-ss", "1.5", "-i", dosya.string(), "-vn", "-af",
+                         "volumedetect", "-f", "null", "-"},
+                        {}, 60);
+    auto p = ses.hata.find("mean_volume: ");
+    ASSERT_NE(p, std::string::npos) << ses.hata;
+    EXPECT_GT(std::stod(ses.hata.substr(p + 13)), -30.0);
+}
+
+TEST(KayitSinamasi, KullanimHatalariUcIleBiter) {
+    sinama::GeciciKlasor k;
+    const std::string dosya = (k / "x.mp4").string();
+    struct Durum {
+        std::vector<std::string> argumanlar;
+        std::string hata;
+    };
+    const Durum durumlar[] = {
+        {{"--kayit-sinamasi=" + dosya, "--kalite=4K"}, "HATA: tanınmayan kalite: 4K\n"},
+        {{"--yayin-sinamasi=http://h/a"}, "HATA: --yayin-sinamasi= geçerli bir rtmp:// ya da srt:// adresi değil\n"},
+        {{"--yayin-sinamasi=rtmp://127.0.0.1/a", "--yayin-sinamasi-2=rtmp//h"},
+         "HATA: --yayin-sinamasi-2= geçerli bir rtmp:// ya da srt:// adresi değil\n"},
+        {{"--yayin-sinamasi=rtmp://127.0.0.1/a", "--yayin-sinamasi-2=rtmp://127.0.0.1/b", "--kalite=720p",
+          "--yayin-2-kalite=1080p"},
+         "HATA: --yayin-2-kalite tanınmıyor ya da ana kaliteden yüksek\n"},
+    };
+    for (const auto& d : durumlar) {
+        std::vector<std::string> argv = {program_yolu()};
+        argv.insert(argv.end(), d.argumanlar.begin(), d.argumanlar.end());
+        auto s = calistir(argv, ortam(k), 60);
+        EXPECT_EQ(s.cikis_kodu, 3) << d.argumanlar.back();
+        EXPECT_EQ(s.hata, d.hata);
+        EXPECT_EQ(s.cikti, "");
+    }
+    EXPECT_FALSE(std::filesystem::exists(dosya));
+}
+
+}  // namespace
