@@ -1,0 +1,229 @@
+// Clips and the highlight summary on real files: segments and clips made by ffmpeg, results read
+// back by ffprobe and decoded by ffmpeg.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "sinama/ornek_medya.h"
+#include "sinama/sinama.h"
+#include "uygulama/src/tekrar.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using tekrar::TekrarDurumu;
+using tekrar::TekrarYaniti;
+
+void ornek(const fs::path& yol, sinama::OrnekVideo o) {
+    std::string h;
+    ASSERT_TRUE(sinama::ornek_mp4(yol, o, &h)) << h;
+}
+
+sinama::OrnekVideo kucuk(double saniye, bool ses = true) {
+    sinama::OrnekVideo o;
+    o.genislik = 320;
+    o.yukseklik = 180;
+    o.saniye = saniye;
+    o.ses = ses;
+    return o;
+}
+
+// Errors ffmpeg meets decoding the whole file (timing clashes at the joins included); empty when clean.
+std::string cozum_hatalari(const fs::path& yol) {
+    auto r = sinama::calistir({sinama::arac_bul("ffmpeg"), "-v", "error", "-i", yol.string(), "-f", "null", "-"});
+    return r.cikis_kodu == 0 ? r.hata : "çıkış " + std::to_string(r.cikis_kodu) + ": " + r.hata;
+}
+
+double sure_sn(const fs::path& yol) {
+    auto r = sinama::calistir({sinama::arac_bul("ffprobe"), "-v", "error", "-show_entries", "format=duration", "-of",
+                               "csv=p=0", yol.string()});
+    return r.cikis_kodu == 0 ? std::stod(r.cikti) : -1;
+}
+
+std::string akislar(const fs::path& yol) {
+    auto r = sinama::calistir({sinama::arac_bul("ffprobe"), "-v", "error", "-show_entries", "stream=codec_type", "-of",
+                               "csv=p=0", yol.string()});
+    return r.cikti;
+}
+
+TEST(KlipDosyasi, UcustakiIkiKlipIkisiDeListede) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    sinama::GeciciKlasor k;
+    sinama::OrtamDegistir o({{"HOME", k.yol().string()}, {"XDG_CONFIG_HOME", std::nullopt}});
+    ornek(k / "kaynak.mp4", kucuk(2));
+    TekrarDurumu d;
+    d.ayarlar.acik = true;
+    d.yayin_suruyor = true;
+    int sira = 0;
+    d.hat = [&](uint32_t, bool klip, std::chrono::milliseconds) -> std::optional<TekrarYaniti> {
+        EXPECT_TRUE(klip);
+        const fs::path kopya = k / ("kopya" + std::to_string(++sira) + ".mp4");
+        fs::copy_file(k / "kaynak.mp4", kopya);
+        return TekrarYaniti{{kopya}, {0}, std::vector<float>(48000 * 2, 0.25f)};
+    };
+    int saniye = 0;
+    d.yerel_saat = [&] {
+        std::tm t{};
+        t.tm_year = 126;
+        t.tm_mday = 1;
+        t.tm_sec = saniye++;
+        return t;
+    };
+    ASSERT_TRUE(tekrar::klibi_kaydet(d));
+    ASSERT_TRUE(tekrar::klibi_kaydet(d));
+    EXPECT_EQ(d.klip.alicilar.size(), 2u);
+    for (int i = 0; i < 300 && !d.klip.alicilar.empty(); ++i) {
+        tekrar::klip_sonuclarini_al(d);
+        std::this_thread::sleep_for(20ms);  // polled once per frame, as the request applier does
+    }
+    const fs::path klasor = k / "Videos" / "Vavudevi";
+    ASSERT_EQ(d.klip.hal, tekrar::KlipHali::Kaydedildi) << d.klip.hata;
+    EXPECT_EQ(d.klip.yol, klasor / "Klip 2026-01-01 00.00.01.mp4");
+    ASSERT_EQ(d.klip.liste.size(), 2u);
+    for (const auto& p : d.klip.liste) {
+        EXPECT_EQ(cozum_hatalari(p), "") << p;
+        EXPECT_EQ(akislar(p), "video\naudio\n") << p;
+    }
+    EXPECT_FALSE(fs::exists(k / "kopya1.mp4"));
+    EXPECT_FALSE(fs::exists(k / "kopya2.mp4"));
+    tekrar::is_parcaciklarina_katil(d);
+    EXPECT_TRUE(d.is_parcaciklari.empty());
+}
+
+TEST(KlipDosyasi, AyniSaniyedekiIkinciKlipUzerineYazmaz) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    sinama::GeciciKlasor k;
+    sinama::OrtamDegistir o({{"HOME", k.yol().string()}, {"XDG_CONFIG_HOME", std::nullopt}});
+    ornek(k / "kaynak.mp4", kucuk(1));
+    fs::create_directories(k / "Videos" / "Vavudevi");
+    const fs::path var = k / "Videos" / "Vavudevi" / "Klip 2026-01-01 00.00.00.mp4";
+    fs::copy_file(k / "kaynak.mp4", var);
+    const auto boy = fs::file_size(var);
+    TekrarDurumu d;
+    d.ayarlar.acik = true;
+    d.kayit_suruyor = true;
+    d.hat = [&](uint32_t, bool, std::chrono::milliseconds) -> std::optional<TekrarYaniti> {
+        fs::copy_file(k / "kaynak.mp4", k / "kopya.mp4");
+        return TekrarYaniti{{k / "kopya.mp4"}, {}, {}};
+    };
+    d.yerel_saat = [] {
+        std::tm t{};
+        t.tm_year = 126;
+        t.tm_mday = 1;
+        return t;
+    };
+    ASSERT_TRUE(tekrar::klibi_kaydet(d));
+    tekrar::is_parcaciklarina_katil(d);
+    tekrar::klip_sonuclarini_al(d);
+    EXPECT_EQ(d.klip.hal, tekrar::KlipHali::Olmadi);
+    EXPECT_EQ(d.klip.hata, "aynı adlı dosya zaten var");
+    EXPECT_EQ(fs::file_size(var), boy);
+}
+
+class Ozet : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (sinama::arac_bul("ffmpeg").empty() || sinama::arac_bul("ffprobe").empty())
+            GTEST_SKIP() << "ffmpeg yok";
+    }
+    sinama::GeciciKlasor k;
+};
+
+TEST_F(Ozet, SilinenKlipDisaridaSureToplanir) {
+    ornek(k / "a.mp4", kucuk(2));
+    ornek(k / "b.mp4", kucuk(1));
+    ornek(k / "c.mp4", kucuk(3));
+    const double beklenen = sure_sn(k / "a.mp4") + sure_sn(k / "c.mp4");
+    fs::remove(k / "b.mp4");
+    auto r = tekrar::ozet_yaz({k / "a.mp4", k / "b.mp4", k / "c.mp4"}, k / "ozet.mp4");
+    ASSERT_TRUE(r) << r.hata();
+    EXPECT_EQ(r->birlesen, 2u);
+    EXPECT_EQ(r->disarida, 1u);
+    EXPECT_NEAR(double(r->sure_ms) / 1000, beklenen, 0.1);
+    EXPECT_NEAR(sure_sn(k / "ozet.mp4"), beklenen, 0.15);
+    EXPECT_EQ(akislar(k / "ozet.mp4"), "video\naudio\n");
+    EXPECT_EQ(cozum_hatalari(k / "ozet.mp4"), "");
+}
+
+TEST_F(Ozet, HataMetinleri) {
+    ornek(k / "a.mp4", kucuk(1));
+    fs::create_directory(k / "klasor.mp4");
+    {
+        auto r = tekrar::ozet_yaz({}, k / "o1.mp4");
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.hata(), "özet için klip yok");
+    }
+    {
+        auto r = tekrar::ozet_yaz({k / "yok.mp4", k / "klasor.mp4"}, k / "o2.mp4");
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.hata(), "özete girecek klip yok (hepsi silinmiş ya da bozuk)");
+        EXPECT_FALSE(fs::exists(k / "o2.mp4"));
+    }
+    {
+        fs::copy_file(k / "a.mp4", k / "var.mp4");
+        const auto boy = fs::file_size(k / "var.mp4");
+        auto r = tekrar::ozet_yaz({k / "a.mp4", k / "a.mp4"}, k / "var.mp4");
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.hata(), "aynı adlı dosya zaten var");
+        EXPECT_EQ(fs::file_size(k / "var.mp4"), boy);
+    }
+}
+
+TEST_F(Ozet, BaskaBoyuttakiKlipDisarida) {
+    ornek(k / "a.mp4", kucuk(1));
+    auto buyuk = kucuk(1);
+    buyuk.genislik = 640;
+    buyuk.yukseklik = 360;
+    ornek(k / "b.mp4", buyuk);
+    ornek(k / "c.mp4", kucuk(1));
+    auto r = tekrar::ozet_yaz({k / "a.mp4", k / "b.mp4", k / "c.mp4"}, k / "ozet.mp4");
+    ASSERT_TRUE(r) << r.hata();
+    EXPECT_EQ(r->birlesen, 2u);
+    EXPECT_EQ(r->disarida, 1u);
+    EXPECT_EQ(cozum_hatalari(k / "ozet.mp4"), "");
+}
+
+TEST_F(Ozet, BaskaSesBicimiYalnizSesiniKaybeder) {
+    ornek(k / "a.mp4", kucuk(1));
+    // The same picture with 44.1 kHz mono sound.
+    auto r0 = sinama::calistir({sinama::arac_bul("ffmpeg"), "-v", "error", "-i", (k / "a.mp4").string(), "-c:v",
+                                "copy", "-c:a", "aac", "-ar", "44100", "-ac", "1", (k / "b.mp4").string()});
+    ASSERT_EQ(r0.cikis_kodu, 0) << r0.hata;
+    auto r = tekrar::ozet_yaz({k / "a.mp4", k / "b.mp4"}, k / "ozet.mp4");
+    ASSERT_TRUE(r) << r.hata();
+    EXPECT_EQ(r->birlesen, 2u);
+    EXPECT_EQ(r->disarida, 0u);
+    EXPECT_EQ(cozum_hatalari(k / "ozet.mp4"), "");
+    EXPECT_NEAR(sure_sn(k / "ozet.mp4"), 2 * sure_sn(k / "a.mp4"), 0.15);
+}
+
+TEST_F(Ozet, PanelEylemleriVeIsParcacigi) {
+    sinama::OrtamDegistir o({{"HOME", k.yol().string()}, {"XDG_CONFIG_HOME", std::nullopt}});
+    ornek(k / "a.mp4", kucuk(1));
+    ornek(k / "b.mp4", kucuk(1));
+    TekrarDurumu d;
+    d.klip.liste = {k / "a.mp4"};
+    tekrar::ozet_eylemi(d, tekrar::kOzetYap);  // one clip is not enough
+    EXPECT_EQ(d.ozet.hal, tekrar::OzetHali::Yok);
+    d.klip.liste.push_back(k / "b.mp4");
+    tekrar::ozet_eylemi(d, tekrar::kOzetYap);
+    ASSERT_EQ(d.ozet.hal, tekrar::OzetHali::Hazirlaniyor) << d.ozet.hata;
+    tekrar::ozet_eylemi(d, tekrar::kListeyiBosalt);  // the thread works on its own copy
+    EXPECT_TRUE(d.klip.liste.empty());
+    for (int i = 0; i < 300 && d.ozet.alici; ++i) {
+        tekrar::ozet_sonucunu_al(d);
+        std::this_thread::sleep_for(20ms);
+    }
+    ASSERT_EQ(d.ozet.hal, tekrar::OzetHali::Kaydedildi) << d.ozet.hata;
+    EXPECT_EQ(d.ozet.bilgi.birlesen, 2u);
+    EXPECT_EQ(d.ozet.bilgi.yol.parent_path(), k / "Videos" / "Vavudevi");
+    EXPECT_EQ(d.ozet.bilgi.yol.filename().string().rfind("Özet ", 0), 0u);
+    EXPECT_EQ(cozum_hatalari(d.ozet.bilgi.yol), "");
+    tekrar::ozet_eylemi(d, tekrar::kOzetTamam);
+    EXPECT_EQ(d.ozet.hal, tekrar::OzetHali::Yok);
+    tekrar::is_parcaciklarina_katil(d);
+}
+
+}  // namespace
