@@ -8,6 +8,11 @@
 #include "ortak/saat.h"
 #include "uygulama/src/hat/cikis_saati.h"
 #include "uygulama/src/hat/kayit_sesi.h"
+#include "uygulama/src/hat/gonderici_kuyrugu.h"
+#include "uygulama/src/hat/yayin_denetimi.h"
+#include "uygulama/src/hat/yayin_sesi.h"
+#include "uygulama/src/hedef_metinleri.h"
+#include "cikis/sistem/yayin.h"
 
 namespace hat {
 
@@ -27,6 +32,71 @@ struct AcikKayit {
     uint64_t atilan = 0;
 };
 
+using cikis::sistem::yayin::YayinKodlayici;
+
+// An open encoding: the live H.264 and AAC encoders of one picture format.
+struct AcikKodlama {
+    YayinKodlayici h264;
+    kare::mf::Donusturucu aac;
+    int64_t baslangic_ns = 0;
+    int64_t baslangic_us = 0;
+    YayinSesDurumu ses;
+    BitHiziDenetimi bit;
+    uint64_t kare = 0;
+    std::optional<std::string> ses_hatasi;       // the last distinct sound failure, logged once
+    std::optional<int64_t> ses_hatasi_basi_ns;   // since when every block failed
+};
+
+struct KodlamaYuvasi {
+    cikis::GoruntuAyari goruntu;
+    std::optional<AcikKodlama> acik;
+    bool bu_tikte_baglandi = false;
+};
+
+// One destination of the stream.
+struct YayinCikisi {
+    GondericiTutamaci gonderici;
+    GonderimDurumu gonderim;
+    GondericiAyari ayar;
+    size_t yuva = 0;
+    std::optional<std::string> son_hata;
+    std::optional<int64_t> yeniden_ns;
+    uint32_t deneme = 0;
+    bool bagli = false, bir_kez_baglandi = false, dustu = false;
+    uint64_t tasinan_atilan = 0, tasinan_bayt = 0;
+};
+
+struct AcikYayin {
+    CikisSaati saat;
+    cikis::GoruntuAyari goruntu;
+    std::vector<YayinCikisi> cikislar;
+    std::vector<KodlamaYuvasi> yuvalar;
+    int durum = 0;  // 0 connecting, 1 live, 2 reconnecting
+    uint32_t son_deneme = 0;
+    uint64_t kapali_kare = 0, kapali_atilan = 0;
+    bool test_tonu = false;
+    std::optional<uint64_t> son_saniye;
+};
+
+bool ayni_bicim(const cikis::GoruntuAyari& a, const cikis::GoruntuAyari& b) {
+    return a.genislik == b.genislik && a.yukseklik == b.yukseklik && a.fps == b.fps && a.bit_hizi == b.bit_hizi;
+}
+
+void gondericiyi_baslat(YayinCikisi& c, const cikis::GoruntuAyari& g) {
+    AkisParametreleri p;
+    p.kare_hizi = cikis::etkin_fps(g.fps);
+    p.genislik = g.genislik;
+    p.yukseklik = g.yukseklik;
+    p.goruntu_bit_hizi = g.bit_hizi;
+    c.gonderici = yayin_agini_baslat(c.ayar, p, kuyruk_kapasitesi(p.kare_hizi));
+    c.gonderim = {};
+}
+
+uint64_t cikis_bayti(const YayinCikisi& c) {
+    return c.tasinan_bayt + (c.gonderici.gonderilen_bayt ? c.gonderici.gonderilen_bayt->load() : 0);
+}
+uint64_t cikis_atilani(const YayinCikisi& c) { return c.tasinan_atilan + c.gonderim.atilan; }
+
 class MedyaHatti {
 public:
     MedyaHatti(kanal::Alici<HatKomutu> komutlar, kanal::Gonderici<KayitOlayi> kayit_olaylari,
@@ -43,11 +113,12 @@ public:
     void calis() {
         for (;;) {
             std::optional<HatKomutu> komut;
-            if (!kayit_) {
+            const CikisSaati* surucu = kayit_ ? &kayit_->saat : yayin_ ? &yayin_->saat : nullptr;
+            if (!surucu) {
                 komut = komutlar_.al();
                 if (!komut) return cik();
             } else {
-                const int64_t bekle = bekleme_ns(kayit_->saat, simdi_ns());
+                const int64_t bekle = bekleme_ns(*surucu, simdi_ns());
                 komut = bekle > 0 ? komutlar_.al(std::chrono::nanoseconds(bekle)) : komutlar_.dene_al();
                 if (!komut && komutlar_.kapandi()) return cik();
             }
@@ -66,10 +137,10 @@ private:
             kaydi_baslat(std::move(*k));
         } else if (std::holds_alternative<KaydiDurdur>(komut)) {
             kaydi_bitir(std::nullopt);
-        } else if (std::holds_alternative<YayiniBaslat>(komut)) {
-            yayin_olayi({YayinOlayi::HataylaBitti{std::string(ceviri::t("yayın çıkışı bu derlemede yok"))}});
+        } else if (auto* y = std::get_if<YayiniBaslat>(&komut)) {
+            yayini_baslat(std::move(*y));
         } else if (std::holds_alternative<YayiniDurdur>(komut)) {
-            // No stream runs: nothing to stop.
+            yayini_bitir();
         } else if (auto* t = std::get_if<TekrarTamponu>(&komut)) {
             if (ortak_ses_.gecmis) ortak_ses_.gecmis->ac_kapa(t->acik);
         } else if (std::holds_alternative<Kapat>(komut)) {
@@ -81,9 +152,14 @@ private:
 
     void kaydi_baslat(KaydiBaslat&& k) {
         if (kayit_) return;  // a second start is dropped without an event
+        if (yayin_ && (yayin_->goruntu.genislik != k.goruntu.genislik ||
+                       yayin_->goruntu.yukseklik != k.goruntu.yukseklik || yayin_->goruntu.fps != k.goruntu.fps)) {
+            kayit_olayi({KayitOlayi::Basarisiz, 0, 0, 0, std::string(ceviri::t("kayıt ve yayın aynı çözünürlükte olmalı"))});
+            return;
+        }
         hat_ayarlarini_yaz(*ayarlar_, std::move(k.ayarlar));
         auto basarisiz = [&](std::string metin) {
-            hat_ayarlarini_yaz(*ayarlar_, HatAyarlari{});
+            if (!yayin_) hat_ayarlarini_yaz(*ayarlar_, HatAyarlari{});
             kayit_olayi({KayitOlayi::Basarisiz, 0, 0, 0, std::move(metin)});
         };
         if (k.yol.has_parent_path()) {
@@ -114,7 +190,7 @@ private:
         if (!kayit_) return;
         AcikKayit kayit = std::move(*kayit_);
         kayit_.reset();
-        hat_ayarlarini_yaz(*ayarlar_, HatAyarlari{});
+        if (!yayin_) hat_ayarlarini_yaz(*ayarlar_, HatAyarlari{});
         if (kayit.yazilan == 0) {
             kayit.kaydedici->iptal_et();
             kayit_olayi({KayitOlayi::Basarisiz, 0, 0, 0,
@@ -135,22 +211,59 @@ private:
     }
 
     void tik() {
-        AcikKayit& kayit = *kayit_;
-        const int64_t simdi = simdi_ns();
-        const KayitTiki t = kayit_saatini_ilerlet(kayit.saat, simdi);
-        kayit.atilan += t.kacirilan;
-        const uint64_t gecen = gecen_ns(kayit.saat, simdi);
+        int64_t simdi = simdi_ns();
+        if (yayin_) yayin_bakimi(simdi);
+        KayitTiki t;
+        uint64_t gecen = 0;
+        if (kayit_) {
+            t = kayit_saatini_ilerlet(kayit_->saat, simdi);
+            kayit_->atilan += t.kacirilan;
+            gecen = gecen_ns(kayit_->saat, simdi);
+        } else if (yayin_) {
+            yayin_saatini_ilerlet(yayin_->saat, simdi);
+        } else {
+            return;
+        }
+        // The tick's picture: the recording's, else the largest open encoding's.
+        cikis::GoruntuAyari boyut;
+        if (kayit_) {
+            boyut = kayit_->goruntu;
+        } else {
+            bool var = false;
+            for (const auto& y : yayin_->yuvalar) {
+                if (!y.acik) continue;
+                const uint64_t alan = uint64_t(y.goruntu.genislik) * y.goruntu.yukseklik;
+                if (!var || alan >= uint64_t(boyut.genislik) * boyut.yukseklik) {
+                    boyut = y.goruntu;
+                    var = true;
+                }
+            }
+            if (!var) return;  // the senders are still connecting: nothing is composed
+            boyut = {std::max(boyut.genislik, boyut.yukseklik), std::min(boyut.genislik, boyut.yukseklik), boyut.fps,
+                     boyut.bit_hizi};
+        }
         const HatAyarlari ayarlar = hat_ayarlarini_oku(*ayarlar_);
         const ses_mikseri::MikserAyarlari mikser = ses_mikseri::ayarlari_oku(*mikser_);
 
-        auto kare = cizici_->ciz(ayarlar, kayit.goruntu.genislik, kayit.goruntu.yukseklik);
-        if (!kare) return kaydi_bitir(std::move(kare).hata());
-        auto yazim = kayit.kaydedici->kare_yaz(**kare, gecen / kMilyar, static_cast<uint32_t>(gecen % kMilyar));
-        if (!yazim) return kaydi_bitir(std::move(yazim).hata());
-        (*yazim ? kayit.atilan : kayit.yazilan) += 1;
-
-        if (kayit.ses) kayit_sesini_yaz(kayit, gecen / 1000, ayarlar, mikser);
-        if (t.yeni_saniye) kayit_olayi({KayitOlayi::Ilerleme, 0, kayit.yazilan, kayit.atilan, {}});
+        auto kare = cizici_->ciz(ayarlar, boyut.genislik, boyut.yukseklik);
+        if (!kare) {
+            const std::string metin = kare.hata();
+            if (kayit_) kaydi_bitir(metin);
+            else kayit_olayi({KayitOlayi::Basarisiz, 0, 0, 0, metin});
+            return;
+        }
+        if (kayit_) {
+            AcikKayit& kayit = *kayit_;
+            auto yazim = kayit.kaydedici->kare_yaz(**kare, gecen / kMilyar, static_cast<uint32_t>(gecen % kMilyar));
+            if (!yazim) {
+                kaydi_bitir(std::move(yazim).hata());
+            } else {
+                (*yazim ? kayit.atilan : kayit.yazilan) += 1;
+                if (kayit.ses) kayit_sesini_yaz(kayit, gecen / 1000, ayarlar, mikser);
+                if (t.yeni_saniye) kayit_olayi({KayitOlayi::Ilerleme, 0, kayit.yazilan, kayit.atilan, {}});
+            }
+        }
+        if (yayin_) yayin_tiki(**kare, ayarlar, mikser);
     }
 
     void kayit_sesini_yaz(AcikKayit& kayit, uint64_t gecen_us, const HatAyarlari& ayarlar,
@@ -166,7 +279,284 @@ private:
             ortak_ses_.programdan_izlemeye(blok->ornekler, static_cast<uint64_t>(saat::simdi_us() / 1000));
     }
 
-    void cik() { kaydi_bitir(std::nullopt); }
+    void yayini_baslat(YayiniBaslat&& k) {
+        if (yayin_) return;  // a second start is dropped without an event
+        if (kayit_ && (kayit_->goruntu.genislik != k.goruntu.genislik ||
+                       kayit_->goruntu.yukseklik != k.goruntu.yukseklik || kayit_->goruntu.fps != k.goruntu.fps)) {
+            yayin_olayi({YayinOlayi::HataylaBitti{std::string(ceviri::t("kayıt ve yayın aynı çözünürlükte olmalı"))}});
+            return;
+        }
+        AcikYayin y;
+        y.goruntu = k.goruntu;
+        y.test_tonu = k.ses == HatSesSecimi::TestTonlu;
+        y.yuvalar.push_back({k.goruntu, std::nullopt, false});
+        for (auto& ayar : k.hedefler) {
+            cikis::GoruntuAyari g = k.goruntu;
+            if (ayar.goruntu) g = {ayar.goruntu->genislik, ayar.goruntu->yukseklik, ayar.goruntu->kare_hizi,
+                                   ayar.goruntu->bit_hizi};
+            size_t yuva = 0;
+            while (yuva < y.yuvalar.size() && !ayni_bicim(y.yuvalar[yuva].goruntu, g)) ++yuva;
+            if (yuva == y.yuvalar.size()) y.yuvalar.push_back({g, std::nullopt, false});
+            YayinCikisi c{GondericiTutamaci{}, GonderimDurumu{}, std::move(ayar), yuva};
+            gondericiyi_baslat(c, g);
+            y.cikislar.push_back(std::move(c));
+        }
+        y.saat = {simdi_ns(), k.goruntu.fps, std::nullopt};
+        yayin_ = std::move(y);
+        gunluk::yaz(GunlukSeviyesi::Bilgi, "yayın", "yayın başladı: " + std::to_string(yayin_->cikislar.size()) + " hedef");
+    }
+
+    // Senders' news, reconnections due, encoders opened and closed, the stream's state.
+    void yayin_bakimi(int64_t simdi) {
+        AcikYayin& y = *yayin_;
+        for (auto& yv : y.yuvalar) yv.bu_tikte_baglandi = false;
+        for (auto& c : y.cikislar) {
+            if (c.yeniden_ns && simdi >= *c.yeniden_ns) {
+                c.yeniden_ns.reset();
+                gondericiyi_baslat(c, y.yuvalar[c.yuva].goruntu);
+            }
+            while (auto o = c.gonderici.olaylar.dene_al()) {
+                if (std::holds_alternative<GondericiOlayi::Baglandi>(o->deger)) {
+                    c.bagli = c.bir_kez_baglandi = true;
+                    c.deneme = 0;
+                    y.yuvalar[c.yuva].bu_tikte_baglandi = true;
+                    yayin_olayi({YayinOlayi::HedefDurumu{{BaglantiDurumu::Bagli{}}, c.ayar.hedef_kimligi}});
+                    continue;
+                }
+                const YayinHatasi& h = std::get<GondericiOlayi::Hata>(o->deger).hata;
+                c.tasinan_atilan += c.gonderim.atilan;
+                c.tasinan_bayt += c.gonderici.gonderilen_bayt ? c.gonderici.gonderilen_bayt->load() : 0;
+                c.gonderici.is_parcacigi.katil();
+                c.gonderici = GondericiTutamaci{};
+                c.gonderici.kapasite = 1;
+                c.gonderim = {};
+                c.bagli = false;
+                if (auto gec = yeniden_baglanma_gecikmesi_sn(h, c.bir_kez_baglandi, c.deneme)) {
+                    ++c.deneme;
+                    c.yeniden_ns = simdi + int64_t(*gec) * 1'000'000'000;
+                    yayin_olayi({YayinOlayi::HedefDurumu{{BaglantiDurumu::YenidenBaglaniyor{c.deneme}}, c.ayar.hedef_kimligi}});
+                } else {
+                    c.dustu = true;
+                    c.son_hata = yayin_hatasi_metni(h);
+                    gunluk::yaz(GunlukSeviyesi::Uyari, "yayın", "hedef " + std::to_string(c.ayar.hedef_kimligi) +
+                                                                     " düştü: " + *c.son_hata);
+                    yayin_olayi({YayinOlayi::HedefDurumu{{BaglantiDurumu::Dustu{*c.son_hata}}, c.ayar.hedef_kimligi}});
+                }
+            }
+        }
+        if (y.cikislar.empty()) return yayini_hatayla_bitir(std::string(ceviri::t("yayın hedefi yok")));
+        bool biri_bagli = false, hepsi_dustu = true;
+        uint32_t en_cok_deneme = 0;
+        for (const auto& c : y.cikislar) {
+            biri_bagli |= c.bagli;
+            hepsi_dustu &= c.dustu;
+            en_cok_deneme = std::max(en_cok_deneme, c.deneme);
+        }
+        if (biri_bagli) {
+            bool once_acik = false, sonra_acik = false;
+            std::optional<std::string> acma_hatasi;
+            for (size_t i = 0; i < y.yuvalar.size(); ++i) {
+                KodlamaYuvasi& yv = y.yuvalar[i];
+                once_acik |= yv.acik.has_value();
+                bool bagli_var = false;
+                for (const auto& c : y.cikislar) bagli_var |= c.yuva == i && c.bagli;
+                if (bagli_var && !yv.acik && !acma_hatasi) {
+                    auto r = kodlamayi_ac(yv.goruntu, simdi);
+                    if (r) yv.acik = std::move(r).deger();
+                    else acma_hatasi = std::move(r).hata();
+                }
+                if (bagli_var && yv.acik && yv.bu_tikte_baglandi) yv.acik->h264.anahtar_kare_istegi = true;
+                if (!bagli_var) kodlamayi_kapat(yv);
+                sonra_acik |= yv.acik.has_value();
+            }
+            if (!once_acik && sonra_acik) yayin_olayi({YayinOlayi::Basladi{}});
+            y.durum = 1;
+            if (acma_hatasi) return yayini_hatayla_bitir(*acma_hatasi);
+        } else if (hepsi_dustu) {
+            std::string metin(ceviri::t("yayın hedefi yok"));
+            for (const auto& c : y.cikislar)
+                if (c.son_hata) {
+                    metin = *c.son_hata;
+                    break;
+                }
+            return yayini_hatayla_bitir(metin);
+        } else if (en_cok_deneme > 0) {
+            for (auto& yv : y.yuvalar) kodlamayi_kapat(yv);
+            if (y.durum != 2 || y.son_deneme != en_cok_deneme)
+                yayin_olayi({YayinOlayi::YenidenBaglaniyor{en_cok_deneme}});
+            y.durum = 2;
+            y.son_deneme = en_cok_deneme;
+        } else {
+            for (auto& yv : y.yuvalar) kodlamayi_kapat(yv);
+            y.durum = 0;
+        }
+    }
+
+    Sonuc<AcikKodlama, std::string> kodlamayi_ac(const cikis::GoruntuAyari& g, int64_t simdi) {
+        auto h264 = YayinKodlayici::ac(g);
+        if (!h264) return hata(std::move(h264).hata());
+        auto aac = ses_kodlayicisini_ac();
+        if (!aac) return hata(std::move(aac).hata());
+        AcikKodlama k{std::move(h264).deger(), std::move(aac).deger()};
+        k.baslangic_ns = simdi;
+        k.baslangic_us = saat::simdi_us();
+        k.bit = bit_hizi_denetimi(g.bit_hizi);
+        return k;
+    }
+
+    void kodlamayi_kapat(KodlamaYuvasi& yv) {
+        if (!yv.acik) return;
+        yayin_->kapali_kare += yv.acik->kare;
+        yayin_->kapali_atilan += yv.acik->h264.kacan_kare;
+        yv.acik.reset();
+    }
+
+    // The encoded pictures and the due sound of one open encoding go to its connected outputs.
+    void kodlamayi_isle(size_t i, kare::KodlayiciKaresi* kare, const HatAyarlari* ayarlar,
+                        const ses_mikseri::MikserAyarlari& mikser, int64_t simdi) {
+        AcikYayin& y = *yayin_;
+        AcikKodlama& k = *y.yuvalar[i].acik;
+        const uint64_t gecen = simdi > k.baslangic_ns ? uint64_t(simdi - k.baslangic_ns) : 0;
+        if (kare) {
+            auto r = k.h264.kare_gonder(*kare, gecen / kMilyar, uint32_t(gecen % kMilyar));
+            if (r) ++k.kare;
+            else gunluk::yaz(GunlukSeviyesi::Uyari, "yayın", r.hata());
+        }
+        for (auto& paket : k.h264.cikti) {
+            const uint32_t ms = uint32_t(std::min<int64_t>(std::max<int64_t>(paket.zaman, 0) / 1000, UINT32_MAX));
+            for (auto& c : y.cikislar) {
+                if (c.yuva != i || !c.bagli) continue;
+                if (!c.gonderim.yapilandirma_gitti) {
+                    if (!k.h264.yapilandirma) continue;
+                    YayinPaketi yp{PAKET_AVC_KAYDI, false, 0, *k.h264.yapilandirma};
+                    if (!paketi_kuyruga_koy(c.gonderici, std::move(yp))) continue;
+                    c.gonderim.yapilandirma_gitti = true;
+                }
+                goruntu_paketini_sun(c.gonderici, c.gonderim, YayinPaketi{PAKET_ERISIM_BIRIMI, paket.anahtar, ms, paket.veri});
+            }
+        }
+        k.h264.cikti.clear();
+
+        std::vector<float> blok;
+        if (ayarlar) {
+            blok = program_ses_blogu(k.ses, gecen / 1000, y.test_tonu && ayarlar->test_tonu != 0, ayarlar->program_sesi,
+                                     2 + std::min<size_t>(i, 3), mikser);
+            if (i == 0 && ortak_ses_.gecmis && ortak_ses_.gecmis->acik() && !blok.empty())
+                ortak_ses_.gecmis->yaz(2, k.baslangic_us + int64_t(k.ses.uretilen * 1'000'000 / kSesHizi), blok);
+        } else {
+            blok = program_ses_blogu(k.ses, gecen / 1000, false, nullptr, 2 + std::min<size_t>(i, 3), {});
+        }
+        auto aac = sesi_kodla(k.aac, k.ses, blok);
+        if (!aac) {
+            // Logged once per distinct text; a sound encoder failing every block for a second ends the stream.
+            if (k.ses_hatasi != aac.hata()) {
+                k.ses_hatasi = aac.hata();
+                gunluk::yaz(GunlukSeviyesi::Uyari, "yayın", "yayın sesi kodlanamadı: " + aac.hata());
+            }
+            if (!k.ses_hatasi_basi_ns) k.ses_hatasi_basi_ns = simdi;
+            else if (simdi - *k.ses_hatasi_basi_ns >= 1'000'000'000) ses_hatasi_bitirir_ = aac.hata();
+            return;
+        }
+        if (!blok.empty()) k.ses_hatasi_basi_ns.reset();
+        for (auto& a : *aac)
+            for (auto& c : y.cikislar)
+                if (c.yuva == i && c.bagli && c.gonderim.yapilandirma_gitti)
+                    (void)paketi_kuyruga_koy(c.gonderici, YayinPaketi{PAKET_AAC, false, a.ms, a.veri});
+    }
+
+    void yayin_tiki(kare::KodlayiciKaresi& kare, const HatAyarlari& ayarlar, const ses_mikseri::MikserAyarlari& mikser) {
+        AcikYayin& y = *yayin_;
+        const int64_t simdi = simdi_ns();
+        for (size_t i = 0; i < y.yuvalar.size(); ++i) {
+            if (!y.yuvalar[i].acik) continue;
+            kodlamayi_isle(i, &kare, &ayarlar, mikser, simdi);
+            bit_hizi_denetimi_yap(i, simdi);
+        }
+        if (ses_hatasi_bitirir_) {
+            std::string metin = std::move(*ses_hatasi_bitirir_);
+            ses_hatasi_bitirir_.reset();
+            return yayini_hatayla_bitir(metin);
+        }
+        const auto tp = toplamlar();
+        const uint64_t saniye = tp.kare / cikis::etkin_fps(y.goruntu.fps);
+        if (!y.son_saniye || *y.son_saniye != saniye) {
+            y.son_saniye = saniye;
+            yayin_olayi({tp});
+            for (const auto& c : y.cikislar)
+                yayin_olayi({YayinOlayi::HedefToplamlari{cikis_atilani(c), cikis_bayti(c), c.ayar.hedef_kimligi,
+                                                         kuyruk_dolulugu(c.gonderici)}});
+        }
+    }
+
+    void bit_hizi_denetimi_yap(size_t i, int64_t simdi) {
+        AcikYayin& y = *yayin_;
+        double oran = 0;
+        uint64_t atilan = 0, bayt = 0;
+        bool var = false;
+        for (const auto& c : y.cikislar) {
+            if (c.yuva != i || !c.bagli) continue;
+            const double r = c.gonderici.kapasite && c.gonderici.kuyruktaki_paket
+                                 ? double(c.gonderici.kuyruktaki_paket->load()) / double(c.gonderici.kapasite)
+                                 : 0.0;
+            atilan += c.gonderim.atilan;
+            if (!var || r > oran) {
+                oran = r;
+                bayt = c.gonderici.gonderilen_bayt ? c.gonderici.gonderilen_bayt->load() : 0;
+                var = true;
+            }
+        }
+        // The measured rate is followed; applying it needs an encoder that can change rate while
+        // running, which the live encoder does not offer yet, so no change is announced.
+        (void)bit_hizini_denetle(y.yuvalar[i].acik->bit, oran, atilan, bayt, simdi);
+    }
+
+    YayinOlayi::Toplamlar toplamlar() const {
+        const AcikYayin& y = *yayin_;
+        YayinOlayi::Toplamlar t{y.kapali_kare, y.kapali_atilan, 0};
+        for (const auto& yv : y.yuvalar)
+            if (yv.acik) {
+                t.kare += yv.acik->kare;
+                t.atilan += yv.acik->h264.kacan_kare;
+            }
+        for (const auto& c : y.cikislar) {
+            t.atilan += cikis_atilani(c);
+            t.bayt += cikis_bayti(c);
+        }
+        return t;
+    }
+
+    // Stops the stream: the sound due so far goes out, every queue is closed and its sender joined.
+    void yayini_bitir() {
+        if (!yayin_) return;
+        const int64_t simdi = simdi_ns();
+        for (size_t i = 0; i < yayin_->yuvalar.size(); ++i)
+            if (yayin_->yuvalar[i].acik) kodlamayi_isle(i, nullptr, nullptr, {}, simdi);
+        for (auto& c : yayin_->cikislar) {
+            c.gonderici.kuyruk = kanal::Gonderici<YayinPaketi>{};
+            c.gonderici.is_parcacigi.katil();
+        }
+        const auto tp = toplamlar();
+        yayin_.reset();
+        if (!kayit_) hat_ayarlarini_yaz(*ayarlar_, HatAyarlari{});
+        gunluk::yaz(GunlukSeviyesi::Bilgi, "yayın", "yayın bitti: " + std::to_string(tp.kare) + " kare");
+        yayin_olayi({YayinOlayi::Bitti{tp.kare, tp.atilan, tp.bayt}});
+    }
+
+    void yayini_hatayla_bitir(const std::string& metin) {
+        for (auto& c : yayin_->cikislar) {
+            c.gonderici.kuyruk = kanal::Gonderici<YayinPaketi>{};
+            c.gonderici.is_parcacigi.katil();
+        }
+        yayin_.reset();
+        if (!kayit_) hat_ayarlarini_yaz(*ayarlar_, HatAyarlari{});
+        gunluk::yaz(GunlukSeviyesi::Uyari, "yayın", "yayın bitti: " + metin);
+        yayin_olayi({YayinOlayi::HataylaBitti{metin}});
+    }
+
+    void cik() {
+        yayini_bitir();
+        kaydi_bitir(std::nullopt);
+    }
 
     void kayit_olayi(KayitOlayi o) {
         (void)kayit_olaylari_.gonder(std::move(o));
@@ -186,6 +576,8 @@ private:
     std::unique_ptr<ProgramCizici> cizici_;
     std::function<void()> uyandir_;
     std::optional<AcikKayit> kayit_;
+    std::optional<AcikYayin> yayin_;
+    std::optional<std::string> ses_hatasi_bitirir_;
 };
 
 }  // namespace
@@ -253,6 +645,10 @@ std::vector<YayinOlayi> HatTutamaci::yayin_olaylarini_al() {
 
 std::optional<KayitOlayi> HatTutamaci::kayit_olayini_bekle(std::chrono::milliseconds sure) {
     return kayit_olaylari_.al(sure);
+}
+
+std::optional<YayinOlayi> HatTutamaci::yayin_olayini_bekle(std::chrono::milliseconds sure) {
+    return yayin_olaylari_.al(sure);
 }
 
 void HatTutamaci::kapat() {

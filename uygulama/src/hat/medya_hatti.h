@@ -50,6 +50,7 @@ public:
     std::vector<YayinOlayi> yayin_olaylarini_al();
     // The next recording event, waiting at most `sure` (for the self-test).
     std::optional<KayitOlayi> kayit_olayini_bekle(std::chrono::milliseconds sure);
+    std::optional<YayinOlayi> yayin_olayini_bekle(std::chrono::milliseconds sure);
 
     // Sends quit and joins: an open recording is finished and a stream stopped by the line itself.
     void kapat();

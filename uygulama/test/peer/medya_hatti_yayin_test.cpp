@@ -1,0 +1,101 @@
+// The media line streams to nginx's RTMP module: the destination connects, the stream starts and
+// the FLV that nginx records carries H.264 and AAC.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "sinama/nginx_rtmp.h"
+#include "sinama/sinama.h"
+#include "uygulama/src/hat/medya_hatti.h"
+#include "yayin/adres.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+template <class T>
+std::optional<hat::YayinOlayi> olay_bekle(hat::HatTutamaci& h, std::chrono::seconds sure, std::vector<hat::YayinOlayi>* gorulen = nullptr) {
+    const auto son = std::chrono::steady_clock::now() + sure;
+    while (std::chrono::steady_clock::now() < son) {
+        auto o = h.yayin_olayini_bekle(100ms);
+        if (!o) continue;
+        if (gorulen) gorulen->push_back(*o);
+        if (std::holds_alternative<T>(o->deger)) return o;
+        if (auto* e = std::get_if<hat::YayinOlayi::HataylaBitti>(&o->deger)) ADD_FAILURE() << e->mesaj;
+    }
+    return std::nullopt;
+}
+
+TEST(MedyaHattiYayin, NginxeH264VeAac) {
+    if (!sinama::nginx_rtmp_var()) GTEST_SKIP() << "nginx RTMP modülü yok";
+    SINAMA_ARAC_GEREKLI("ffprobe");
+    std::string neden;
+    auto nginx = sinama::NginxRtmp::baslat({.kayit = true}, &neden);
+    ASSERT_TRUE(nginx) << neden;
+    auto adres = yayin_adresini_coz(nginx->adres());
+    ASSERT_TRUE(adres.tamam());
+
+    auto h = hat::medya_hattini_baslat({});
+    hat::HatAyarlari a;
+    a.test_tonu = 1;
+    hat::hat_ayarlarini_yaz(*h.ayarlar(), a);
+    GondericiAyari g{"akis", *adres, std::nullopt, std::nullopt, std::nullopt, 7};
+    ASSERT_TRUE(h.yayini_baslat({g}, {320, 180, 30, 800'000}, hat::HatSesSecimi::TestTonlu));
+    std::vector<hat::YayinOlayi> gorulen;
+    ASSERT_TRUE(olay_bekle<hat::YayinOlayi::Basladi>(h, 15s, &gorulen));
+    bool bagli = false;
+    for (const auto& o : gorulen)
+        if (auto* d = std::get_if<hat::YayinOlayi::HedefDurumu>(&o.deger))
+            bagli |= d->hedef == 7 && std::holds_alternative<hat::BaglantiDurumu::Bagli>(d->durum.deger);
+    EXPECT_TRUE(bagli);
+    std::this_thread::sleep_for(3s);
+    ASSERT_TRUE(h.yayini_durdur());
+    auto bitti = olay_bekle<hat::YayinOlayi::Bitti>(h, 15s);
+    ASSERT_TRUE(bitti);
+    const auto& b = std::get<hat::YayinOlayi::Bitti>(bitti->deger);
+    EXPECT_NEAR(static_cast<double>(b.kare), 90.0, 10.0);
+    EXPECT_GT(b.bayt, 10'000u);
+    h.kapat();
+    nginx->durdur();
+
+    const auto flv = nginx->kayit_dosyasi("akis");
+    auto p = sinama::calistir({sinama::arac_bul("ffprobe"), "-v", "error", "-show_entries",
+                               "stream=codec_name,sample_rate,channels,width,height", "-of", "default=nw=1",
+                               flv.string()});
+    ASSERT_EQ(p.cikis_kodu, 0) << p.hata;
+    EXPECT_NE(p.cikti.find("codec_name=h264"), std::string::npos) << p.cikti;
+    EXPECT_NE(p.cikti.find("width=320"), std::string::npos) << p.cikti;
+    EXPECT_NE(p.cikti.find("codec_name=aac"), std::string::npos) << p.cikti;
+    EXPECT_NE(p.cikti.find("sample_rate=48000"), std::string::npos) << p.cikti;
+    // It decodes from its first frame (pictures keep their tick times: no frame-rate conversion).
+    auto d = sinama::calistir({sinama::arac_bul("ffmpeg"), "-v", "error", "-i", flv.string(), "-fps_mode",
+                               "passthrough", "-f", "null", "-"});
+    EXPECT_EQ(d.cikis_kodu, 0) << d.hata;
+    EXPECT_EQ(d.hata.find("rror while decoding"), std::string::npos) << d.hata;
+    EXPECT_EQ(d.hata.find("Invalid data"), std::string::npos) << d.hata;
+}
+
+TEST(MedyaHattiYayin, HicBaglanmayanHedefDuser) {
+    const int kapi = sinama::bos_kapi();
+    auto adres = yayin_adresini_coz("rtmp://127.0.0.1:" + std::to_string(kapi) + "/live");
+    ASSERT_TRUE(adres.tamam());
+    auto h = hat::medya_hattini_baslat({});
+    GondericiAyari g{"akis", *adres, std::nullopt, std::nullopt, std::nullopt, 3};
+    ASSERT_TRUE(h.yayini_baslat({g}, {320, 180, 30, 800'000}, hat::HatSesSecimi::Yok));
+    const auto son = std::chrono::steady_clock::now() + 15s;
+    std::optional<std::string> dustu, bitti;
+    while (std::chrono::steady_clock::now() < son && !bitti) {
+        auto o = h.yayin_olayini_bekle(100ms);
+        if (!o) continue;
+        if (auto* d = std::get_if<hat::YayinOlayi::HedefDurumu>(&o->deger))
+            if (auto* x = std::get_if<hat::BaglantiDurumu::Dustu>(&d->durum.deger)) dustu = x->hata;
+        if (auto* e = std::get_if<hat::YayinOlayi::HataylaBitti>(&o->deger)) bitti = e->mesaj;
+    }
+    ASSERT_TRUE(dustu);
+    EXPECT_EQ(*dustu, "Sunucu bağlantıyı kabul etmedi: adresi ve kapıyı kontrol et");
+    ASSERT_TRUE(bitti);
+    EXPECT_EQ(*bitti, *dustu);
+}
+
+}  // namespace
