@@ -17,6 +17,7 @@
 #include "platform/gpu.h"
 #include "uygulama/src/hat/medya_hatti.h"
 #include "uygulama/src/kalite.h"
+#include "uygulama/src/kart_karari.h"
 #include "uygulama/src/kaynak_sinamasi.h"
 #include "uygulama/src/sinamalar.h"
 #include "yayin/adres.h"
@@ -192,21 +193,26 @@ public:
     }
 
 private:
-    // Steps 1–3: a GPU adapter must exist and a device must open on it.
+    // Steps 1–3: the card decision, then an adapter chosen for it, its summary lines, and a device
+    // that must open on it.
     int gpu_hazirla() {
-        auto aygitlar = gpu::egl_aygitlari();
-        if (aygitlar.empty()) {
+        const kart_karari::KartKarari karar = kart_karari::kart_karari_ver();
+        const auto adaptorler = kart_karari::adaptorler();
+        if (adaptorler.empty()) {
             hata_satiri("KAYIT_SINAMASI hata=" + std::string(ceviri::t("GPU bağdaştırıcısı yok")));
             return 1;
         }
-        // The first card that is not a software rasteriser, else the first adapter.
-        const gpu::EglAygiti* secilen = &aygitlar.front();
-        for (const auto& a : aygitlar)
-            if (!a.yazilim) {
-                secilen = &a;
-                break;
-            }
-        auto baglam = gpu::Baglam::olustur(secilen->dugum);
+        kart_karari::SecilenKartKimligi kimlik;
+        if (karar.secim && karar.secim->kart_sirasi < karar.kartlar.size()) {
+            const auto& k = karar.kartlar[karar.secim->kart_sirasi].kimlik;
+            kimlik = {k.kart_adi, k.surucu_surumu, k.luid, k.satici_kimligi, k.aygit_kimligi, 0};
+        }
+        auto sira = kart_karari::adaptor_secici(adaptorler, kimlik);
+        const auto& adaptor = adaptorler[sira ? *sira : 0];
+        for (const auto& satir :
+             cikis::sistem::kart::secim_ozeti(karar.kartlar, karar.kayitli_secim, karar.secim, adaptor.ad))
+            cikti("KAYIT_SINAMASI " + satir);
+        auto baglam = gpu::Baglam::olustur(adaptor.dugum);
         if (!baglam) {
             hata_satiri("KAYIT_SINAMASI hata=" + std::string(ceviri::t("GPU cihazı kurulamadı")));
             return 1;

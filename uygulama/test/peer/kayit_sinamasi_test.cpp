@@ -35,7 +35,10 @@ TEST(KayitSinamasi, TonluKayitOynayanBirMp4Birakir) {
                       ortam(k), 90);
     ASSERT_EQ(s.cikis_kodu, 0) << s.hata;
     EXPECT_EQ(s.hata, "");
-    EXPECT_NE(s.cikti.find("KAYIT_SINAMASI basladi\n"), std::string::npos) << s.cikti;
+    // No hardware card here: the one card line, and a fresh card cache.
+    EXPECT_EQ(s.cikti.rfind("KAYIT_SINAMASI kart seçimi: donanım kartı yok, varsayılan kullanılıyor\nKAYIT_SINAMASI basladi\n", 0),
+              0u)
+        << s.cikti;
     auto bitti = s.cikti.find("KAYIT_SINAMASI bitti kare=");
     ASSERT_NE(bitti, std::string::npos) << s.cikti;
     EXPECT_NE(s.cikti.find(" iso=0\n", bitti), std::string::npos);
