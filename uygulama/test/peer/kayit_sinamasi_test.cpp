@@ -85,7 +85,8 @@ TEST(KayitSinamasi, KullanimHatalariUcIleBiter) {
         auto s = calistir(argv, ortam(k), 60);
         EXPECT_EQ(s.cikis_kodu, 3) << d.argumanlar.back();
         EXPECT_EQ(s.hata, d.hata);
-        EXPECT_EQ(s.cikti, "");
+        // Only the card summary, which comes before the options are judged.
+        EXPECT_EQ(s.cikti, "KAYIT_SINAMASI kart seçimi: donanım kartı yok, varsayılan kullanılıyor\n");
     }
     EXPECT_FALSE(std::filesystem::exists(dosya));
 }
