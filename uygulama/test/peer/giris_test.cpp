@@ -89,11 +89,11 @@ TEST(Giris, BaglantiSinamasiAdresiUlasilmadi) {
     EXPECT_EQ(c.gunluk, "");
 }
 
-TEST(Giris, SinamaCalistiricisiBirIleBiter) {
-    auto c = calistir({"--kayit-sinamasi=k.mp4", "--sure=1"});
-    EXPECT_EQ(c.sonuc.cikis_kodu, 1);
-    EXPECT_NE(c.sonuc.hata, "");
-    EXPECT_EQ(c.gunluk, "");
+TEST(Giris, SinamaKipiAcilisSatirlariniYazmaz) {
+    sinama::GeciciKlasor k;
+    auto c = calistir({"--kayit-sinamasi=" + (k / "k.mp4").string(), "--sure=1", "--kalite=720p"});
+    EXPECT_EQ(c.sonuc.cikis_kodu, 0) << c.sonuc.hata;
+    EXPECT_EQ(c.gunluk.find("açıldı"), std::string::npos) << c.gunluk;
 }
 
 // The log lines without their time stamps.

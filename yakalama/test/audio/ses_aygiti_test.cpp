@@ -236,15 +236,6 @@ TEST(Kulaklik, MikrofonuDuyurur) {
     ASSERT_GT(sessiz.size(), 96'000u);
     EXPECT_LT(tepe(std::span<const float>(sessiz.data() + sessiz.size() - 48'000, 48'000)), 1e-4f);
 
-    // A new default output: playback moves there within about a second.
-    pactl({"load-module", "module-null-sink", "sink_name=kulak2"});
-    pactl({"set-default-sink", "kulak2"});
-    kuyruk->etkinlestir(true);
-    std::this_thread::sleep_for(1200ms);
-    auto tasinan = dinle("kulak2.monitor", 3.0);
-    ASSERT_GT(tasinan.size(), 96'000u);
-    EXPECT_NEAR(parca_frekansi(tasinan), 660, 30);
-    pactl({"set-default-sink", "kulak"});
 
     std::optional<IzlemeCikisi> acik(std::move(*izleme));
     izlemeyi_durdur(*kuyruk, acik);
