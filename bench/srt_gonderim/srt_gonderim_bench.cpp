@@ -86,7 +86,10 @@ struct Olcum {
     size_t alinan = 0;
 };
 
-Olcum bizim(const std::vector<uint8_t>& akis, double hiz, bool parola) {
+// Runs one sender against a fresh srt-live-transmit listener that writes what it receives to a file;
+// `gonder(kapi)` returns the sender's CPU seconds, or a negative number when it could not send.
+template <class Gonderici>
+Olcum olc(bool parola, Gonderici gonder) {
     sinama::GeciciKlasor k;
     const int kapi = sinama::bos_kapi(true);
     Olcum o;
@@ -95,7 +98,16 @@ Olcum bizim(const std::vector<uint8_t>& akis, double hiz, bool parola) {
                                           dinleyici_adresi(kapi, parola), "file://con"},
                                          k / "o.ts", k / "h.txt");
         sinama::udp_kapisi_baglanana_kadar_bekle(kapi);
-        double cpu = 0;
+        o.cpu_sn = gonder(kapi);
+        dinleyici.bitmesini_bekle(10);
+    }
+    o.alinan = std::filesystem::exists(k / "o.ts") ? std::filesystem::file_size(k / "o.ts") : 0;
+    return o;
+}
+
+Olcum bizim(const std::vector<uint8_t>& akis, double hiz, bool parola) {
+    return olc(parola, [&](int kapi) {
+        double cpu = -1;
         std::thread is([&] {
             const double c0 = is_parcacigi_cpu();
             srt::SrtAyarlari a;
@@ -115,28 +127,18 @@ Olcum bizim(const std::vector<uint8_t>& akis, double hiz, bool parola) {
             cpu = is_parcacigi_cpu() - c0;
         });
         is.join();
-        o.cpu_sn = cpu;
-        dinleyici.bitmesini_bekle(10);
-    }
-    o.alinan = std::filesystem::exists(k / "o.ts") ? std::filesystem::file_size(k / "o.ts") : 0;
-    return o;
+        return cpu;
+    });
 }
 
 Olcum onlarin(const std::vector<uint8_t>& akis, double hiz, bool parola) {
-    sinama::GeciciKlasor k;
-    const int kapi = sinama::bos_kapi(true);
-    Olcum o;
-    {
-        sinama::ArkaPlanSureci dinleyici({sinama::arac_bul("srt-live-transmit"), "-a:no", "-q",
-                                          dinleyici_adresi(kapi, parola), "file://con"},
-                                         k / "o.ts", k / "h.txt");
-        sinama::udp_kapisi_baglanana_kadar_bekle(kapi);
+    return olc(parola, [&](int kapi) -> double {
         std::string hedef = "srt://127.0.0.1:" + std::to_string(kapi) + "?latency=200";
         if (parola) hedef += std::string("&passphrase=") + kParola;
         std::vector<std::string> argv = {sinama::arac_bul("srt-live-transmit"), "-a:no", "-q", "-chunk:1316",
                                          "file://con", hedef};
         int boru[2];
-        if (pipe2(boru, O_CLOEXEC) != 0) return o;
+        if (pipe2(boru, O_CLOEXEC) != 0) return -1;
         posix_spawn_file_actions_t fa;
         posix_spawn_file_actions_init(&fa);
         posix_spawn_file_actions_adddup2(&fa, boru[0], 0);
@@ -151,7 +153,7 @@ Olcum onlarin(const std::vector<uint8_t>& akis, double hiz, bool parola) {
         ::close(boru[0]);
         if (r != 0) {
             ::close(boru[1]);
-            return o;
+            return -1;
         }
         // The caller needs its handshake before the first bytes count.
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -175,11 +177,9 @@ Olcum onlarin(const std::vector<uint8_t>& akis, double hiz, bool parola) {
             ::kill(pid, SIGINT);
             wait4(pid, &durum, 0, &ru);
         }
-        o.cpu_sn = double(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) + double(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
-        dinleyici.bitmesini_bekle(10);
-    }
-    o.alinan = std::filesystem::exists(k / "o.ts") ? std::filesystem::file_size(k / "o.ts") : 0;
-    return o;
+        return double(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
+               double(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
+    });
 }
 
 }  // namespace
