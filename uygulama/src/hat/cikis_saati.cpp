@@ -56,4 +56,10 @@ void yayin_saatini_ilerlet(CikisSaati& s, int64_t simdi) {
     s.son = s.son ? std::max(*s.son + 1, due) : due;
 }
 
+uint64_t tik_zamani_ns(const CikisSaati& s) {
+    if (!s.son) return 0;
+    const unsigned __int128 t = static_cast<unsigned __int128>(*s.son) * kNs / etkin(s.fps);
+    return t > UINT64_MAX ? UINT64_MAX : static_cast<uint64_t>(t);
+}
+
 }  // namespace hat

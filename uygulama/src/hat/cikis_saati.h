@@ -41,4 +41,9 @@ KayitTiki kayit_saatini_ilerlet(CikisSaati& s, int64_t simdi);
 // The stream's clock: L := due on the first tick, else max(L + 1, due).
 void yayin_saatini_ilerlet(CikisSaati& s, int64_t simdi);
 
+// The time of the last tick since the start: L × 10⁹ ÷ f′ ns (0 before the first tick). Frames are
+// stamped with it rather than with the wake-up instant: a late wake-up would otherwise put a frame
+// within one frame duration of the next, and muxers that round to the frame rate see equal times.
+uint64_t tik_zamani_ns(const CikisSaati& s);
+
 }  // namespace hat

@@ -40,6 +40,7 @@ struct AcikKodlama {
     kare::mf::Donusturucu aac;
     int64_t baslangic_ns = 0;
     int64_t baslangic_us = 0;
+    CikisSaati saat;  // the encoding's own tick index from its opening: pictures are stamped with it
     YayinSesDurumu ses;
     BitHiziDenetimi bit;
     uint64_t kare = 0;
@@ -218,7 +219,7 @@ private:
         if (kayit_) {
             t = kayit_saatini_ilerlet(kayit_->saat, simdi);
             kayit_->atilan += t.kacirilan;
-            gecen = gecen_ns(kayit_->saat, simdi);
+            gecen = tik_zamani_ns(kayit_->saat);
         } else if (yayin_) {
             yayin_saatini_ilerlet(yayin_->saat, simdi);
         } else {
@@ -400,6 +401,7 @@ private:
         AcikKodlama k{std::move(h264).deger(), std::move(aac).deger()};
         k.baslangic_ns = simdi;
         k.baslangic_us = saat::simdi_us();
+        k.saat = {simdi, g.fps, std::nullopt};
         k.bit = bit_hizi_denetimi(g.bit_hizi);
         return k;
     }
@@ -416,8 +418,10 @@ private:
                         const ses_mikseri::MikserAyarlari& mikser, int64_t simdi) {
         AcikYayin& y = *yayin_;
         AcikKodlama& k = *y.yuvalar[i].acik;
-        const uint64_t gecen = simdi > k.baslangic_ns ? uint64_t(simdi - k.baslangic_ns) : 0;
+        uint64_t gecen = simdi > k.baslangic_ns ? uint64_t(simdi - k.baslangic_ns) : 0;
         if (kare) {
+            yayin_saatini_ilerlet(k.saat, simdi);
+            gecen = tik_zamani_ns(k.saat);
             auto r = k.h264.kare_gonder(*kare, gecen / kMilyar, uint32_t(gecen % kMilyar));
             if (r) ++k.kare;
             else gunluk::yaz(GunlukSeviyesi::Uyari, "yayın", r.hata());

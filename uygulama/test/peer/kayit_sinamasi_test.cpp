@@ -54,18 +54,9 @@ TEST(KayitSinamasi, TonluKayitOynayanBirMp4Birakir) {
 
     // Decodes cleanly, and the tone sounds from about one second on.
     auto cozum = calistir({sinama::arac_bul("ffmpeg"), "-v", "error", "-i", dosya.string(), "-f", "null", "-"}, {}, 60);
-    // A tick that ran late gives a frame time within one frame of the next; ffmpeg's null muxer,
-    // which rounds to the frame rate, then warns about equal dts. That is a known timing fault of the
-    // media line under load, not a decoding error: only real decoder errors fail here.
-    std::string hatalar;
-    for (size_t bas = 0; bas < cozum.hata.size();) {
-        size_t son = cozum.hata.find('\n', bas);
-        if (son == std::string::npos) son = cozum.hata.size();
-        std::string satir = cozum.hata.substr(bas, son - bas);
-        if (satir.find("non monotonically increasing dts") == std::string::npos) hatalar += satir + "\n";
-        bas = son + 1;
-    }
-    EXPECT_EQ(hatalar, "");
+    // Nothing at all on stderr: a frame stamped by its wake-up instant instead of its tick would
+    // come within one frame of the next and ffmpeg would warn about non-monotonic dts.
+    EXPECT_EQ(cozum.hata, "");
     EXPECT_EQ(cozum.cikis_kodu, 0);
     auto ses = calistir({sinama::arac_bul("ffmpeg"), "-hide_banner", "-ss", "1.5", "-i", dosya.string(), "-vn", "-af",
                          "volumedetect", "-f", "null", "-"},

@@ -74,6 +74,8 @@ TEST(MedyaHattiYayin, NginxeH264VeAac) {
     EXPECT_EQ(d.cikis_kodu, 0) << d.hata;
     EXPECT_EQ(d.hata.find("rror while decoding"), std::string::npos) << d.hata;
     EXPECT_EQ(d.hata.find("Invalid data"), std::string::npos) << d.hata;
+    // Pictures are stamped by the encoding's tick index: no two share a millisecond, late ticks or not.
+    EXPECT_EQ(d.hata.find("non monotonically increasing dts"), std::string::npos) << d.hata;
 }
 
 TEST(MedyaHattiYayin, HicBaglanmayanHedefDuser) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "uygulama/src/hat/cikis_saati.h"
 #include "uygulama/src/hat/kayit_sesi.h"
@@ -40,6 +41,34 @@ TEST(CikisSaati, GecUyanisBirTikVeSimdikiSira) {
     EXPECT_EQ(y.son, 6u);
     hat::yayin_saatini_ilerlet(y, gec);  // an early wake still moves one on
     EXPECT_EQ(y.son, 7u);
+}
+
+// Frames are stamped with the tick index, never with the wake-up instant: a tick that ran late
+// and the one after it stay a whole frame apart, so no two frames share a time at the frame rate.
+TEST(CikisSaati, KareZamaniTikSirasindan) {
+    struct Durum {
+        uint32_t fps;
+        std::vector<int64_t> uyanislar;  // ns after the start
+        std::vector<uint64_t> zamanlar;  // expected stamps, ns
+    };
+    const std::vector<Durum> durumlar = {
+        // Tick 1 wakes 30 ms late, tick 2 on time: stamps stay 33.3 ms apart.
+        {30, {0, 63'333'333, 66'666'667}, {0, 33'333'333, 66'666'666}},
+        // A wake 100 ms late skips to the due index and stamps at it.
+        {30, {0, 33'333'334, 166'000'000}, {0, 33'333'333, 133'333'333}},
+        {25, {0, 79'000'000, 80'000'000}, {0, 40'000'000, 80'000'000}},
+        {0, {0, 1'500'000'000}, {0, 1'000'000'000}},
+    };
+    for (const auto& d : durumlar) {
+        CikisSaati k{S, d.fps, std::nullopt}, y{S, d.fps, std::nullopt};
+        EXPECT_EQ(hat::tik_zamani_ns(k), 0u);
+        for (size_t i = 0; i < d.uyanislar.size(); ++i) {
+            hat::kayit_saatini_ilerlet(k, S + d.uyanislar[i]);
+            hat::yayin_saatini_ilerlet(y, S + d.uyanislar[i]);
+            EXPECT_EQ(hat::tik_zamani_ns(k), d.zamanlar[i]) << d.fps << " tick " << i;
+            EXPECT_EQ(hat::tik_zamani_ns(y), d.zamanlar[i]) << d.fps << " tick " << i;
+        }
+    }
 }
 
 TEST(CikisSaati, SifirKareHiziBirGibi) {
