@@ -127,7 +127,8 @@ Sonuc<void, std::string> Donusturucu::ciktiyi_hazirla(Ornek& o) {
     if (istenen_ == IstenenCikti::Kodlanmis || !o.kare) return {};
     AVFrame* k = o.kare.get();
     const bool ses = istenen_ == IstenenCikti::KayanNokta;
-    if (ses ? !ses_uyumlu(k->format) : !nv12_uyumlu(k->format)) return hata(sunmuyor());
+    const bool her_bicim = istenen_ == IstenenCikti::Goruntu;
+    if (ses ? !ses_uyumlu(k->format) : !her_bicim && !nv12_uyumlu(k->format)) return hata(sunmuyor());
     const int g = ses ? k->sample_rate : k->width;
     const int y = ses ? k->ch_layout.nb_channels : k->height;
     if (bicim_var_ && (g != son_genislik_ || y != son_yukseklik_ || k->format != son_bicim_))

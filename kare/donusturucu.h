@@ -43,6 +43,7 @@ enum class IstenenCikti : uint8_t {
     Kodlanmis,   // encoder packets
     Nv12,        // pictures in NV12 or 8-bit 4:2:0 planar (copied to NV12 by ornekten_nv12)
     KayanNokta,  // sound as interleaved 32-bit float (AV_SAMPLE_FMT_FLT)
+    Goruntu,     // pictures in whatever format the decoder gives (the user converts them)
 };
 
 // An error with the outputs that came out before it: they belong to the stream and are not lost.
