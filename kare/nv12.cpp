@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "kare/bant_havuzu.h"
 #include "kare/donustur.h"
-#include "ortak/is_parcacigi.h"
 
 namespace kare::donustur {
 
@@ -93,7 +93,7 @@ std::vector<uint8_t> bantli_donustur(const uint8_t* bgra, uint32_t genislik, uin
     const uint32_t n = std::min(isci_sayisi, 8u);
     const uint32_t q = H / n;
     const uint32_t b = std::max<uint32_t>((q - q / 2) * 2, 2);
-    std::vector<is_parcacigi::IsParcacigi> isciler;
+    std::vector<BantIsi> isler;
     for (uint32_t ilk = 0; ilk < H; ilk += b) {
         BantIsi is;
         is.kaynak = bgra;
@@ -103,9 +103,9 @@ std::vector<uint8_t> bantli_donustur(const uint8_t* bgra, uint32_t genislik, uin
         is.son = std::min(ilk + b, H);
         is.luma = cikti.data() + size_t(ilk) * W;
         is.kroma = cikti.data() + alan + size_t(ilk / 2) * W;
-        isciler.push_back(is_parcacigi::baslat("nv12-bant", [is] { bant_donustur(is); }));
+        isler.push_back(is);
     }
-    for (auto& i : isciler) i.katil();
+    bant_havuzu::calistir(isler, n);
     return cikti;
 }
 

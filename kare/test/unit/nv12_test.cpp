@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
 #include <random>
+#include <set>
 
 extern "C" {
 #include <libavutil/buffer.h>
 #include <libavutil/frame.h>
 }
 
+#include "kare/bant_havuzu.h"
 #include "kare/donustur.h"
 #include "kare/mf.h"
 
@@ -98,6 +105,59 @@ TEST(Nv12, BantliTekIsParcacigiylaAyni) {
         for (unsigned isci : {2u, 3u, 8u, 16u})
             EXPECT_EQ(kare::donustur::bantli_donustur(p.data(), w, h, isci), tek) << "h=" << h << " isci=" << isci;
     }
+}
+
+// Thread ids of this process whose name is the conversion workers'.
+std::set<std::string> bant_iscileri() {
+    std::set<std::string> ids;
+    DIR* d = opendir("/proc/self/task");
+    if (!d) return ids;
+    while (dirent* e = readdir(d)) {
+        if (e->d_name[0] == '.') continue;
+        std::ifstream f(std::string("/proc/self/task/") + e->d_name + "/comm");
+        std::string ad;
+        std::getline(f, ad);
+        if (ad == "nv12-bant") ids.insert(e->d_name);
+    }
+    closedir(d);
+    return ids;
+}
+
+// The workers outlive a conversion: later conversions reuse the same threads instead of starting
+// new ones, and never keep more than seven.
+TEST(Nv12, BantIscileriKaliciVeSinirli) {
+    const uint32_t w = 64, h = 1080;
+    auto p = gurultu(w, h, 5);
+    auto tek = bgra_nv12(p.data(), p.size(), w, h, size_t(w) * 4, w, h);
+    ASSERT_EQ(kare::donustur::bantli_donustur(p.data(), w, h, 8), tek);
+    const auto ilk = bant_iscileri();
+    EXPECT_EQ(ilk.size(), 7u);
+    EXPECT_EQ(kare::donustur::bant_havuzu::isci_sayisi(), 7u);
+    for (unsigned isci : {8u, 16u, 2u, 5u, 8u})
+        for (int i = 0; i < 4; ++i) ASSERT_EQ(kare::donustur::bantli_donustur(p.data(), w, h, isci), tek) << isci;
+    EXPECT_EQ(bant_iscileri(), ilk);
+}
+
+// A forked child has none of the parent's workers (and possibly a held lock of theirs): its own
+// conversions must still finish and be right.
+TEST(Nv12, BantIscileriForkSonrasiCocuktaCalisir) {
+    const uint32_t w = 96, h = 540;
+    auto p = gurultu(w, h, 9);
+    auto tek = bgra_nv12(p.data(), p.size(), w, h, size_t(w) * 4, w, h);
+    ASSERT_EQ(kare::donustur::bantli_donustur(p.data(), w, h, 4), tek);
+    const pid_t c = fork();
+    ASSERT_GE(c, 0);
+    if (c == 0) {
+        bool dogru = true;
+        for (int i = 0; i < 3; ++i) dogru = dogru && kare::donustur::bantli_donustur(p.data(), w, h, 4) == tek;
+        dogru = dogru && kare::donustur::bant_havuzu::isci_sayisi() == 3;
+        _exit(dogru ? 0 : 1);
+    }
+    int durum = 0;
+    ASSERT_EQ(waitpid(c, &durum, 0), c);
+    ASSERT_TRUE(WIFEXITED(durum));
+    EXPECT_EQ(WEXITSTATUS(durum), 0);
+    EXPECT_EQ(kare::donustur::bantli_donustur(p.data(), w, h, 4), tek);
 }
 
 TEST(Nv12Sikistir, SinirlarVeTekSatir) {
