@@ -1,0 +1,177 @@
+// The SRT input as a source, fed by ffmpeg as a real caller: its sound arrives in the source's
+// buffer as 48 kHz stereo at the right speed whatever the sender's rate and channels, its picture
+// in the frame slot, and each refused sender leaves its own message.
+#include "yakalama/src/srt_giris.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <thread>
+
+#include "sinama/sinama.h"
+#include "yayin/srt_alici.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Saat = std::chrono::steady_clock;
+
+const std::string kParola = "abcdefghjkmnpqrstuvw";  // 20 letters of the input-code alphabet
+
+bool bekle(const std::function<bool()>& kosul, std::chrono::milliseconds sinir) {
+    const auto son = Saat::now() + sinir;
+    while (Saat::now() < son) {
+        if (kosul()) return true;
+        std::this_thread::sleep_for(10ms);
+    }
+    return kosul();
+}
+
+struct Giris {
+    telefon::AcilanGiris a;
+    telefon::SrtGirisi* g = nullptr;
+};
+
+Giris baslat(const std::string& kimlik, std::optional<std::string> parola) {
+    auto r = telefon::srt_girisini_baslat(0, kimlik, std::move(parola), true);
+    EXPECT_TRUE(r) << (r ? "" : r.hata());
+    Giris g{std::move(*r), nullptr};
+    g.g = dynamic_cast<telefon::SrtGirisi*>(g.a.yakalayici.get());
+    return g;
+}
+
+std::string adres(uint16_t kapi, const std::string& kimlik, const std::string& parola) {
+    std::string a = "srt://127.0.0.1:" + std::to_string(kapi) + "?latency=200";
+    if (!kimlik.empty()) a += "&streamid=" + kimlik;
+    if (!parola.empty()) a += "&passphrase=" + parola;
+    return a;
+}
+
+// A transport stream of `sn` seconds: small H.264 colour bars and a 440 Hz tone in AAC.
+std::string ts_yap(const sinama::GeciciKlasor& k, const std::string& ad, double sn, int hiz, int kanal,
+                   const std::string& boyut = "320x180") {
+    const std::string yol = (k / ad).string();
+    auto s = sinama::calistir(
+        {"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", "smptebars=size=" + boyut + ":rate=25", "-f", "lavfi",
+         "-i", "sine=frequency=440:sample_rate=" + std::to_string(hiz), "-t", std::to_string(sn), "-c:v", "libx264",
+         "-bf", "0", "-g", "25", "-pix_fmt", "yuv420p", "-c:a", "aac", "-ac", std::to_string(kanal), "-f", "mpegts",
+         yol},
+        {}, 60);
+    EXPECT_EQ(s.cikis_kodu, 0) << s.hata;
+    return yol;
+}
+
+sinama::CocukSonucu gonder(const std::string& dosya, const std::string& hedef) {
+    return sinama::calistir({"ffmpeg", "-nostdin", "-v", "error", "-re", "-i", dosya, "-map", "0", "-c", "copy", "-f",
+                             "mpegts", hedef},
+                            {}, 30);
+}
+
+// Periods of a tone in one channel of interleaved stereo: upward swings from below −e to above +e
+// (e a tenth of the peak), so that coding noise near zero counts no extra period.
+int yukari_gecis(const std::vector<float>& s, size_t kanal) {
+    float tepe = 0;
+    for (size_t i = kanal; i < s.size(); i += 2) tepe = std::max(tepe, std::fabs(s[i]));
+    const float e = tepe / 10;
+    int n = 0;
+    bool altta = false;
+    for (size_t i = kanal; i < s.size(); i += 2) {
+        if (s[i] < -e) altta = true;
+        else if (altta && s[i] > e) {
+            altta = false;
+            ++n;
+        }
+    }
+    return n;
+}
+
+TEST(SrtGirisi, SesDogruHizdaIkiKanalOlarakGelir) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    struct Durum {
+        const char* ad;
+        int hiz;
+        int kanal;
+    };
+    // Mono played as stereo would fill at half speed an octave up; 5.1 kept as its first two
+    // channels would lose the centre, where ffmpeg puts a mono tone upmixed to 5.1.
+    const Durum durumlar[] = {{"mono 44.1 kHz", 44100, 1}, {"stereo 48 kHz", 48000, 2}, {"5.1 48 kHz", 48000, 6}};
+    constexpr double kSure = 4.0;
+    sinama::GeciciKlasor k;
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const auto dosya = ts_yap(k, "ses.ts", kSure, d.hiz, d.kanal);
+        auto g = baslat("kimlik2345", kParola);
+        ASSERT_NE(g.g, nullptr);
+        EXPECT_EQ(g.a.ad, "SRT girişi");
+        EXPECT_EQ(g.g->ses_tamponu(), nullptr);  // no sound yet: the media line takes none
+        auto r = gonder(dosya, adres(g.g->kapi(), "kimlik2345", kParola));
+        EXPECT_EQ(r.cikis_kodu, 0) << r.hata;
+        // The sender's SHUTDOWN completes the last PES.
+        EXPECT_TRUE(bekle([&] { return g.g->durum()->bagli.load() == 0; }, 7s));
+        const auto durum = g.g->durum();
+        EXPECT_FALSE(durum->mesaj_al().has_value()) << durum->mesaj_al().value_or("");
+        EXPECT_EQ(durum->ses.load(), 0);  // the sender is gone
+        // Every sample that arrived: at 96,000 per second of the sender's sound. The sender closes
+        // without waiting for its last acknowledgements, so the end may be cut short.
+        auto& tampon = *g.g->tampon();
+        const double saniye = double(tampon.son()) / 96'000;
+        EXPECT_GT(saniye, kSure * 0.88);
+        EXPECT_LT(saniye, kSure * 1.03);
+        // The last quarter second: the tone at 440 Hz on both sides.
+        const auto son = tampon.oku(0, 24'000);
+        for (size_t kanal : {0, 1}) {
+            SCOPED_TRACE(kanal);
+            EXPECT_NEAR(yukari_gecis(son, kanal), 110, 3);
+            float tepe = 0;
+            for (size_t i = kanal; i < son.size(); i += 2) tepe = std::max(tepe, std::fabs(son[i]));
+            EXPECT_GT(tepe, 0.05f);
+        }
+    }
+}
+
+TEST(SrtGirisi, RetMesajiDurumdaKalirKapaninceKapiBosalir) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    struct Durum {
+        const char* ad;
+        std::string kimlik;
+        std::string parola;
+        uint8_t mesaj;
+    };
+    const Durum durumlar[] = {
+        {"akis kimligi yanlis", "yanlis2345", kParola, 3},
+        {"parola yanlis", "dogru23456", "zyxwvutsrqpnmkjhgfed", 2},
+        {"gonderen parolasiz", "dogru23456", "", 1},
+    };
+    sinama::GeciciKlasor k;
+    const auto dosya = ts_yap(k, "kisa.ts", 1, 48000, 2);
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        auto g = baslat("dogru23456", kParola);
+        ASSERT_NE(g.g, nullptr);
+        const uint16_t kapi = g.g->kapi();
+        auto r = sinama::calistir({"ffmpeg", "-nostdin", "-v", "error", "-i", dosya, "-map", "0", "-c", "copy", "-f",
+                                   "mpegts", adres(kapi, d.kimlik, d.parola) + "&connect_timeout=3000"},
+                                  {}, 20);
+        EXPECT_NE(r.cikis_kodu, 0);
+        EXPECT_EQ(g.g->durum()->mesaj_al().value_or(""), srt_alici::kRetMesajlari[d.mesaj]);
+        EXPECT_EQ(g.g->durum()->bagli.load(), 0);
+        EXPECT_EQ(g.a.yuva->teslim.load(), 0u);
+        // Closing the source ends the thread and frees the port at once.
+        g.a.yakalayici.reset();
+        auto yeniden = telefon::srt_girisini_baslat(kapi, "", std::nullopt, true);
+        EXPECT_TRUE(yeniden) << (yeniden ? "" : yeniden.hata());
+    }
+}
+
+TEST(SrtGirisi, KapiDoluysaKendiMetniyleAcilmaz) {
+    auto ilk = telefon::srt_girisini_baslat(0, "", std::nullopt, true);
+    ASSERT_TRUE(ilk);
+    const uint16_t kapi = dynamic_cast<telefon::SrtGirisi&>(*ilk->yakalayici).kapi();
+    auto ikinci = telefon::srt_girisini_baslat(kapi, "", std::nullopt, true);
+    ASSERT_FALSE(ikinci);
+    EXPECT_EQ(ikinci.hata().rfind(std::to_string(kapi) + " kapısı açılamadı (", 0), 0u) << ikinci.hata();
+}
+
+}  // namespace
