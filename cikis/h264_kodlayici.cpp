@@ -63,7 +63,9 @@ Sonuc<kare::mf::Donusturucu, std::string> h264_kodlayici_kur(const AVCodec* kode
         av_opt_set(b->priv_data, "preset", "veryfast", 0);
         av_opt_set(b->priv_data, "tune", "zerolatency", 0);
         av_opt_set(b->priv_data, "forced-idr", "1", 0);
-        av_opt_set(b->priv_data, "x264-params", hiz == HizDenetimi::Sabit ? "scenecut=0:nal-hrd=cbr" : "scenecut=0", 0);
+        // Live: constant rate by filler data rather than nal-hrd=cbr, which would pin the rate for
+        // good; x264 refuses a new rate on an HRD stream, and the stream must follow its queues.
+        av_opt_set(b->priv_data, "x264-params", hiz == HizDenetimi::Sabit ? "scenecut=0:filler=1" : "scenecut=0", 0);
     } else if (std::strcmp(kodek->name, "h264_nvenc") == 0) {
         av_opt_set(b->priv_data, "preset", "p4", 0);
         av_opt_set(b->priv_data, "tune", "ll", 0);

@@ -11,7 +11,7 @@
 namespace cikis {
 
 enum class HizDenetimi : uint8_t {
-    Sabit,    // live: CBR, rc buffer one second, nal-hrd=cbr, SPS/PPS in-band before every IDR
+    Sabit,    // live: CBR, rc buffer one second, filler data (rate changeable while running), SPS/PPS in-band before every IDR
     Ortalama  // recordings: average bitrate, SPS/PPS once in the container's header
 };
 

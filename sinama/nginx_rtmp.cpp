@@ -42,18 +42,40 @@ std::unique_ptr<NginxRtmp> NginxRtmp::baslat(const NginxAyari& ayar, std::string
                   << ";\n      record_unique off;\n";
             c << "    }\n  }\n}\n";
         }
-        n->surec_ = std::make_unique<ArkaPlanSureci>(
-            std::vector<std::string>{arac_bul("nginx"), "-p", k.string(), "-c", (k / "nginx.conf").string(), "-e",
-                                     (k / "error.log").string()},
-            k / "stdout.log", k / "stderr.log");
-        if (n->surec_->calisiyor() && kapi_acilana_kadar_bekle(n->kapi_, 10)) return n;
-        n->surec_->durdur(SIGKILL);
+        if (n->surec_baslat()) return n;
     }
     if (neden) *neden = "nginx başlamadı: " + dosya_oku(k / "error.log") + dosya_oku(k / "stderr.log");
     return nullptr;
 }
 
-NginxRtmp::~NginxRtmp() { durdur(); }
+bool NginxRtmp::surec_baslat() {
+    const auto& k = klasor_.yol();
+    surec_ = std::make_unique<ArkaPlanSureci>(
+        std::vector<std::string>{arac_bul("nginx"), "-p", k.string(), "-c", (k / "nginx.conf").string(), "-e",
+                                 (k / "error.log").string()},
+        k / "stdout.log", k / "stderr.log");
+    if (surec_->calisiyor() && kapi_acilana_kadar_bekle(kapi_, 10)) return true;
+    surec_->durdur(SIGKILL);
+    return false;
+}
+
+bool NginxRtmp::yeniden_baslat() {
+    durdur();
+    return surec_baslat();
+}
+
+void NginxRtmp::dondur() {
+    if (surec_ && surec_->calisiyor()) ::kill(surec_->pid(), SIGSTOP);
+}
+
+void NginxRtmp::coz() {
+    if (surec_ && surec_->calisiyor()) ::kill(surec_->pid(), SIGCONT);
+}
+
+NginxRtmp::~NginxRtmp() {
+    coz();
+    durdur();
+}
 
 std::string NginxRtmp::adres() const {
     return "rtmp://127.0.0.1:" + std::to_string(kapi_) + "/" + uygulama_;

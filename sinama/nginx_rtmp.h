@@ -34,6 +34,12 @@ public:
     // Stops nginx in order (open recordings are finished) or kills it at once.
     void durdur();
     void oldur();
+    // Starts the stopped server again with the same port, configuration and folders (a server that
+    // goes away and comes back). False when it does not listen within 10 s.
+    bool yeniden_baslat();
+    // Freezes the server (SIGSTOP: it stops reading, its socket buffers fill) and lets it go on.
+    void dondur();
+    void coz();
 
 private:
     NginxRtmp() = default;
@@ -41,6 +47,7 @@ private:
     int kapi_ = 0;
     std::string uygulama_;
     std::unique_ptr<ArkaPlanSureci> surec_;
+    bool surec_baslat();
 };
 
 // True when nginx and its RTMP module are installed.

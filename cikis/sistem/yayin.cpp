@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -90,6 +91,18 @@ Sonuc<void, std::string> YayinKodlayici::kare_gonder(kare::KodlayiciKaresi& kare
     son_ = t;
     paketleri_isle(*c);
     return {};
+}
+
+bool YayinKodlayici::bit_hizini_degistir(uint32_t bit_hizi) {
+    AVCodecContext* b = donusturucu_ ? donusturucu_->baglam() : nullptr;
+    if (bit_hizi == 0 || !b || !b->codec || std::strcmp(b->codec->name, "libx264") != 0) return false;
+    // libx264's wrapper compares these with its own parameters before every frame and reconfigures
+    // the running encoder when they differ; the buffer follows the rate as at opening (one second).
+    b->bit_rate = bit_hizi;
+    b->rc_max_rate = bit_hizi;
+    b->rc_buffer_size = static_cast<int>(std::min<uint32_t>(bit_hizi, INT_MAX));
+    ayar_.bit_hizi = bit_hizi;
+    return true;
 }
 
 void YayinKodlayici::bosalt() {

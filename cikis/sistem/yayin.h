@@ -41,6 +41,11 @@ public:
     // Drains the encoder at the end of a trial; its units go to `cikti`.
     void bosalt();
 
+    // Changes the mean and the maximum bit rate (and the buffer) of the running encoder from the
+    // next frame on. Only encoders that take a new rate between frames (libx264) do; false for the
+    // others and for 0, and then nothing changed. On success ayar().bit_hizi is the new rate.
+    bool bit_hizini_degistir(uint32_t bit_hizi);
+
     std::vector<KodlanmisKare> cikti;             // the owner takes them out
     std::optional<std::vector<uint8_t>> yapilandirma;  // AVCDecoderConfigurationRecord
     uint64_t kacan_kare = 0;

@@ -88,4 +88,43 @@ TEST(YayinKodlayici, DoksanKareZorlaAnahtarVeSabitBitHizi) {
     EXPECT_NEAR(ortalama, beklenen, beklenen * 0.15) << "ortalama kare " << ortalama;
 }
 
+// A new rate reaches the running libx264 between frames: the pictures after the change come out at
+// the new size, the ones before at the old, and the encoder never restarts (no extra key frame).
+TEST(YayinKodlayici, CalisirkenBitHiziDegisir) {
+    const uint32_t fps = 30;
+    struct Durum {
+        uint32_t once, sonra;
+    };
+    for (const Durum d : {Durum{2'000'000, 400'000}, Durum{400'000, 1'600'000}}) {
+        auto y = cikis::sistem::yayin::YayinKodlayici::ac({640, 360, fps, d.once});
+        ASSERT_TRUE(y.tamam()) << y.hata();
+        EXPECT_FALSE(y->bit_hizini_degistir(0));
+        EXPECT_EQ(y->ayar().bit_hizi, d.once);
+        std::vector<cikis::sistem::yayin::KodlanmisKare> birimler;
+        for (uint32_t i = 0; i < 180; ++i) {
+            if (i == 90) {
+                ASSERT_TRUE(y->bit_hizini_degistir(d.sonra));
+                EXPECT_EQ(y->ayar().bit_hizi, d.sonra);
+            }
+            auto f = dort_renk(640, 360, i * 7);
+            ASSERT_TRUE(y->kare_gonder(*f, i / fps, (i % fps) * (1'000'000'000u / fps)).tamam());
+            for (auto& b : y->cikti) birimler.push_back(std::move(b));
+            y->cikti.clear();
+        }
+        ASSERT_EQ(birimler.size(), 180u);
+        // The second half of each run, after the rate control settled (key frames excluded).
+        auto ortalama = [&](size_t bas, size_t son) {
+            double t = 0;
+            size_t n = 0;
+            for (size_t i = bas; i < son; ++i)
+                if (!birimler[i].anahtar) t += double(birimler[i].veri.size()), ++n;
+            return t / double(n);
+        };
+        const double once = ortalama(45, 90), sonra = ortalama(135, 180);
+        EXPECT_NEAR(once, d.once / (8.0 * fps), d.once / (8.0 * fps) * 0.2) << d.once;
+        EXPECT_NEAR(sonra, d.sonra / (8.0 * fps), d.sonra / (8.0 * fps) * 0.2) << d.sonra;
+        for (size_t i = 1; i < birimler.size(); ++i) EXPECT_EQ(birimler[i].anahtar, i == 60 || i == 120) << i;
+    }
+}
+
 }  // namespace

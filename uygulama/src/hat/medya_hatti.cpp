@@ -509,9 +509,14 @@ private:
                 var = true;
             }
         }
-        // The measured rate is followed; applying it needs an encoder that can change rate while
-        // running, which the live encoder does not offer yet, so no change is announced.
-        (void)bit_hizini_denetle(y.yuvalar[i].acik->bit, oran, atilan, bayt, simdi);
+        AcikKodlama& k = *y.yuvalar[i].acik;
+        const auto yeni = bit_hizini_denetle(k.bit, oran, atilan, bayt, simdi);
+        // An encoder that cannot take a new rate while running keeps its own; the next check tries again.
+        if (yeni && k.h264.bit_hizini_degistir(*yeni)) {
+            gunluk::yaz(GunlukSeviyesi::Bilgi, "yayın",
+                        "kodlama " + std::to_string(i) + " bit hızı: " + std::to_string(*yeni));
+            yayin_olayi({YayinOlayi::BitHiziDegisti{i, *yeni, y.yuvalar[i].goruntu.bit_hizi}});
+        }
     }
 
     YayinOlayi::Toplamlar toplamlar() const {

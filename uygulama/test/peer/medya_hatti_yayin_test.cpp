@@ -2,6 +2,7 @@
 // the FLV that nginx records carries H.264 and AAC.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -98,6 +99,98 @@ TEST(MedyaHattiYayin, HicBaglanmayanHedefDuser) {
     EXPECT_EQ(*dustu, "Sunucu bağlantıyı kabul etmedi: adresi ve kapıyı kontrol et");
     ASSERT_TRUE(bitti);
     EXPECT_EQ(*bitti, *dustu);
+}
+
+// A server that stops reading fills the socket buffers and then the sender's queue: the line lowers
+// the running encoder's bit rate and says so. The rate is far above what 320×180 needs, so filler
+// data fills the link quickly.
+TEST(MedyaHattiYayin, DolanKuyrukBitHiziniDusurur) {
+    SINAMA_NGINX_GEREKLI();
+    std::string neden;
+    auto nginx = sinama::NginxRtmp::baslat({}, &neden);
+    ASSERT_TRUE(nginx) << neden;
+    auto adres = yayin_adresini_coz(nginx->adres());
+    ASSERT_TRUE(adres.tamam());
+    auto h = hat::medya_hattini_baslat({});
+    constexpr uint32_t kBit = 40'000'000;
+    GondericiAyari g{"tikali", *adres, std::nullopt, std::nullopt, std::nullopt, 4};
+    ASSERT_TRUE(h.yayini_baslat({g}, {320, 180, 30, kBit}, hat::HatSesSecimi::Yok));
+    ASSERT_TRUE(olay_bekle<hat::YayinOlayi::Basladi>(h, 15s));
+    nginx->dondur();
+    auto o = olay_bekle<hat::YayinOlayi::BitHiziDegisti>(h, 30s);
+    nginx->coz();
+    ASSERT_TRUE(o);
+    const auto& b = std::get<hat::YayinOlayi::BitHiziDegisti>(o->deger);
+    EXPECT_EQ(b.kodlama, 0u);
+    EXPECT_EQ(b.ayarlanan, kBit);
+    EXPECT_LE(b.bit_hizi, kBit * 7 / 10);  // at least the 30 % cut
+    EXPECT_GE(b.bit_hizi, kBit / 8);       // never below the floor
+    ASSERT_TRUE(h.yayini_durdur());
+    EXPECT_TRUE(olay_bekle<hat::YayinOlayi::Bitti>(h, 15s));
+}
+
+// The server goes away two seconds into the stream and comes back 2.5 s later on the same port: the
+// destination waits 1 s, then 2 s, and connects again; the stream starts again from a key frame with
+// the configuration, so the new recording decodes from its first frame.
+TEST(MedyaHattiYayin, SunucuGidipGelinceYenidenBaglanir) {
+    SINAMA_NGINX_GEREKLI();
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    std::string neden;
+    auto nginx = sinama::NginxRtmp::baslat({.kayit = true}, &neden);
+    ASSERT_TRUE(nginx) << neden;
+    auto adres = yayin_adresini_coz(nginx->adres());
+    ASSERT_TRUE(adres.tamam());
+    auto h = hat::medya_hattini_baslat({});
+    GondericiAyari g{"geri", *adres, std::nullopt, std::nullopt, std::nullopt, 0};
+    ASSERT_TRUE(h.yayini_baslat({g}, {320, 180, 30, 600'000}, hat::HatSesSecimi::Yok));
+    ASSERT_TRUE(olay_bekle<hat::YayinOlayi::Basladi>(h, 15s));
+    std::this_thread::sleep_for(2s);
+    nginx->durdur();
+    const auto ilk = nginx->kayit_dosyasi("geri");
+    ASSERT_TRUE(std::filesystem::exists(ilk));
+    std::filesystem::rename(ilk, nginx->kayit_klasoru() / "ilk.flv");
+
+    std::vector<hat::YayinOlayi> gorulen;
+    ASSERT_TRUE(olay_bekle<hat::YayinOlayi::YenidenBaglaniyor>(h, 15s, &gorulen));
+    std::this_thread::sleep_for(2500ms);
+    ASSERT_TRUE(nginx->yeniden_baslat());
+    ASSERT_TRUE(olay_bekle<hat::YayinOlayi::Basladi>(h, 20s, &gorulen));
+    // The destination's states in order: connected again only after the first retry was announced.
+    std::vector<std::string> durumlar;
+    for (const auto& o : gorulen) {
+        if (auto* d = std::get_if<hat::YayinOlayi::HedefDurumu>(&o.deger)) {
+            EXPECT_EQ(d->hedef, 0u);
+            if (auto* y = std::get_if<hat::BaglantiDurumu::YenidenBaglaniyor>(&d->durum.deger))
+                durumlar.push_back("YenidenBaglaniyor(" + std::to_string(y->deneme) + ")");
+            else if (std::holds_alternative<hat::BaglantiDurumu::Bagli>(d->durum.deger))
+                durumlar.push_back("Bagli");
+            else
+                durumlar.push_back("?");
+        } else if (auto* y = std::get_if<hat::YayinOlayi::YenidenBaglaniyor>(&o.deger)) {
+            durumlar.push_back("yayin YenidenBaglaniyor(" + std::to_string(y->deneme) + ")");
+        }
+    }
+    ASSERT_GE(durumlar.size(), 3u);
+    EXPECT_EQ(durumlar.front(), "YenidenBaglaniyor(1)");
+    EXPECT_EQ(durumlar[1], "yayin YenidenBaglaniyor(1)");
+    EXPECT_EQ(durumlar.back(), "Bagli");
+    std::this_thread::sleep_for(1500ms);
+    ASSERT_TRUE(h.yayini_durdur());
+    EXPECT_TRUE(olay_bekle<hat::YayinOlayi::Bitti>(h, 15s));
+    h.kapat();
+    nginx->durdur();
+
+    auto d = sinama::calistir({sinama::arac_bul("ffmpeg"), "-v", "error", "-i", nginx->kayit_dosyasi("geri").string(),
+                               "-fps_mode", "passthrough", "-f", "null", "-"});
+    EXPECT_EQ(d.cikis_kodu, 0) << d.hata;
+    EXPECT_EQ(d.hata, "");
+    auto kareler = sinama::calistir({sinama::arac_bul("ffprobe"), "-v", "error", "-select_streams", "v:0",
+                                     "-show_entries", "frame=key_frame", "-of", "csv=p=0",
+                                     nginx->kayit_dosyasi("geri").string()});
+    ASSERT_EQ(kareler.cikis_kodu, 0) << kareler.hata;
+    // It starts at a key frame, and goes on for more than a second.
+    EXPECT_EQ(kareler.cikti.substr(0, 1), "1") << kareler.cikti.substr(0, 40);
+    EXPECT_GT(std::count(kareler.cikti.begin(), kareler.cikti.end(), '\n'), 30) << kareler.cikti;
 }
 
 }  // namespace
