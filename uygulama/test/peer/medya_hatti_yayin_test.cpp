@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <set>
 #include <thread>
 
 #include "sinama/nginx_rtmp.h"
 #include "sinama/sinama.h"
+#include "sinama/surec.h"
 #include "uygulama/src/hat/medya_hatti.h"
 #include "yayin/adres.h"
 
@@ -191,6 +193,65 @@ TEST(MedyaHattiYayin, SunucuGidipGelinceYenidenBaglanir) {
     // It starts at a key frame, and goes on for more than a second.
     EXPECT_EQ(kareler.cikti.substr(0, 1), "1") << kareler.cikti.substr(0, 40);
     EXPECT_GT(std::count(kareler.cikti.begin(), kareler.cikti.end(), '\n'), 30) << kareler.cikti;
+}
+
+// One stream to two destinations at once: nginx over RTMP and srt-live-transmit listening with a
+// passphrase over SRT. Both connect, and what the SRT listener wrote is an MPEG-TS with H.264 and
+// AAC that ffmpeg decodes without a complaint.
+TEST(MedyaHattiYayin, RtmpVeSifreliSrtBirlikte) {
+    SINAMA_NGINX_GEREKLI();
+    SINAMA_ARAC_GEREKLI("srt-live-transmit");
+    SINAMA_ARAC_GEREKLI("ffprobe");
+    sinama::GeciciKlasor k;
+    std::string neden;
+    auto nginx = sinama::NginxRtmp::baslat({.kayit = true}, &neden);
+    ASSERT_TRUE(nginx) << neden;
+    const std::string parola = "hat-srt-parolasi-7";
+    const int kapi = sinama::bos_kapi(true);
+    sinama::ArkaPlanSureci dinleyici(
+        {sinama::arac_bul("srt-live-transmit"), "-a:no", "-q",
+         "srt://127.0.0.1:" + std::to_string(kapi) + "?mode=listener&latency=200&passphrase=" + parola + "&pbkeylen=32",
+         "file://con"},
+        k / "o.ts", k / "hata.txt");
+    ASSERT_TRUE(sinama::udp_kapisi_baglanana_kadar_bekle(kapi));
+    auto rtmp = yayin_adresini_coz(nginx->adres());
+    auto srt = yayin_adresini_coz("srt://127.0.0.1:" + std::to_string(kapi));
+    ASSERT_TRUE(rtmp.tamam() && srt.tamam());
+
+    auto h = hat::medya_hattini_baslat({});
+    hat::HatAyarlari a;
+    a.test_tonu = 1;
+    hat::hat_ayarlarini_yaz(*h.ayarlar(), a);
+    GondericiAyari r{"ikili", *rtmp, std::nullopt, std::nullopt, std::nullopt, 0};
+    GondericiAyari s{"", *srt, parola, std::nullopt, std::nullopt, 1};
+    ASSERT_TRUE(h.yayini_baslat({r, s}, {320, 180, 30, 700'000}, hat::HatSesSecimi::TestTonlu));
+    std::vector<hat::YayinOlayi> gorulen;
+    ASSERT_TRUE(olay_bekle<hat::YayinOlayi::Basladi>(h, 15s, &gorulen));
+    std::this_thread::sleep_for(3s);
+    ASSERT_TRUE(h.yayini_durdur());
+    ASSERT_TRUE(olay_bekle<hat::YayinOlayi::Bitti>(h, 15s, &gorulen));
+    h.kapat();
+    std::set<uint32_t> bagli;
+    for (const auto& o : gorulen)
+        if (auto* d = std::get_if<hat::YayinOlayi::HedefDurumu>(&o.deger))
+            if (std::holds_alternative<hat::BaglantiDurumu::Bagli>(d->durum.deger)) bagli.insert(d->hedef);
+    EXPECT_EQ(bagli, (std::set<uint32_t>{0, 1}));
+    EXPECT_EQ(dinleyici.bitmesini_bekle(10), 0) << sinama::dosya_oku(k / "hata.txt");
+
+    auto p = sinama::calistir({sinama::arac_bul("ffprobe"), "-v", "error", "-show_entries",
+                               "stream=codec_name,width,sample_rate,channels", "-of", "csv=p=0", (k / "o.ts").string()});
+    ASSERT_EQ(p.cikis_kodu, 0) << p.hata;
+    EXPECT_NE(p.cikti.find("h264,320"), std::string::npos) << p.cikti;
+    EXPECT_NE(p.cikti.find("aac,48000,2"), std::string::npos) << p.cikti;
+    auto d = sinama::calistir({sinama::arac_bul("ffmpeg"), "-v", "error", "-i", (k / "o.ts").string(), "-f", "null", "-"});
+    EXPECT_EQ(d.cikis_kodu, 0);
+    EXPECT_EQ(d.hata, "");
+    auto sayim = sinama::calistir({sinama::arac_bul("ffprobe"), "-v", "error", "-count_frames", "-select_streams",
+                                   "v:0", "-show_entries", "stream=nb_read_frames", "-of", "csv=p=0",
+                                   (k / "o.ts").string()});
+    EXPECT_NEAR(std::stod(sayim.cikti), 90.0, 12.0);
+    nginx->durdur();
+    EXPECT_TRUE(std::filesystem::exists(nginx->kayit_dosyasi("ikili")));
 }
 
 }  // namespace
