@@ -2,7 +2,7 @@
 
 namespace {
 
-bool alfabede_mi(char c) { return GIRIS_KODU_ALFABESI.find(c) != std::string_view::npos; }
+bool alfabede_mi(char c) { return c != '\0' && GIRIS_KODU_ALFABESI.find(c) != std::string_view::npos; }
 
 }  // namespace
 
@@ -10,6 +10,24 @@ bool GirisKodu::gecerli_mi(const GirisKodu& g) {
     for (char c : g.kod)
         if (c == '\0' || !alfabede_mi(c)) return false;
     return true;
+}
+
+std::optional<GirisKodu> GirisKodu::ayristir(std::string_view acik_alani, std::string_view kod_alani) {
+    if (acik_alani != "0" && acik_alani != "1") return std::nullopt;
+    GirisKodu g;
+    if (kod_alani.size() != g.kod.size()) return std::nullopt;
+    for (size_t i = 0; i < g.kod.size(); ++i) {
+        if (!alfabede_mi(kod_alani[i])) return std::nullopt;
+        g.kod[i] = kod_alani[i];
+    }
+    g.acik = acik_alani == "1";
+    return g;
+}
+
+std::string GirisKodu::satir_degeri() const {
+    std::string s = acik ? "1\t" : "0\t";
+    s.append(kod.data(), kod.size());
+    return s;
 }
 
 void GirisKodu::uret(std::array<char, 10>& harfler, uint64_t tohum) {

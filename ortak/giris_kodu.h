@@ -25,6 +25,13 @@ struct GirisKodu {
     // always gives the same letters.
     static void uret(std::array<char, 10>& harfler, uint64_t tohum);
 
+    // A show-file line's two value fields: exactly "0" or "1", then exactly 10 alphabet letters
+    // (byte for byte: no trimming, no case folding). None otherwise; the show file relies on it.
+    static std::optional<GirisKodu> ayristir(std::string_view acik_alani, std::string_view kod_alani);
+
+    // The value part of the line: "0" or "1", a tab, the 10 letters. Written only for a valid code.
+    std::string satir_degeri() const;
+
     std::string_view metin() const { return {kod.data(), kod.size()}; }
 };
 

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "ortak/sunucu_metni.h"
@@ -112,6 +113,60 @@ TEST(SunucuMetni, Sadelestir) {
              {" \u00a0\u3000 ", ""},
          })
         EXPECT_EQ(sunucu::metni_sadelestir(d.girdi), d.beklenen) << d.girdi;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GirisKodu, SatirAyristirma) {
+    struct Durum {
+        std::string_view acik, kod;
+        std::optional<bool> beklenen;  // none: the line does not read
+    } durumlar[] = {
+        {"1", "abcdefgh23", true},
+        {"0", "z9y8x7w6v5", false},
+        {"11", "abcdefgh23", {}},
+        {"açık", "abcdefgh23", {}},
+        {"", "abcdefgh23", {}},
+        {" 1", "abcdefgh23", {}},
+        {"2", "abcdefgh23", {}},
+        {"1", "abcdefgh2", {}},     // 9 letters
+        {"1", "abcdefgh234", {}},   // 11 letters
+        {"1", "abcdefghi2", {}},
+        {"1", "abcdefghl2", {}},
+        {"1", "abcdefgho2", {}},
+        {"1", "abcdefgh02", {}},
+        {"1", "abcdefgh12", {}},
+        {"1", "ABCDEFGH23", {}},
+        {"1", "abcdefgh2 ", {}},
+        {"1", " abcdefgh2", {}},
+        {"1", std::string_view("abcdefgh2\0", 10), {}},
+        {"1", "abcdefgh2ı", {}},  // a two-byte letter makes 11 bytes
+        {"1", "", {}},
+    };
+    for (const auto& d : durumlar) {
+        auto g = GirisKodu::ayristir(d.acik, d.kod);
+        ASSERT_EQ(g.has_value(), d.beklenen.has_value()) << "'" << d.acik << "' '" << d.kod << "'";
+        if (!g) continue;
+        EXPECT_EQ(g->acik, *d.beklenen);
+        EXPECT_EQ(g->metin(), d.kod);
+        EXPECT_TRUE(GirisKodu::gecerli_mi(*g));
+    }
+}
+
+TEST(GirisKodu, SatirDegeriGeriOkunur) {
+    for (bool acik : {false, true}) {
+        GirisKodu g = kod(acik, "mnpqrstu89");
+        const std::string satir = g.satir_degeri();
+        EXPECT_EQ(satir, std::string(acik ? "1" : "0") + "\tmnpqrstu89");
+        const auto sekme = satir.find('\t');
+        ASSERT_NE(sekme, std::string::npos);
+        auto geri = GirisKodu::ayristir(std::string_view(satir).substr(0, sekme), std::string_view(satir).substr(sekme + 1));
+        ASSERT_TRUE(geri);
+        EXPECT_EQ(geri->acik, acik);
+        EXPECT_EQ(geri->kod, g.kod);
+    }
 }
 
 }  // namespace
