@@ -47,9 +47,12 @@ public:
     Sonuc<void, IoTuru> alma_zaman_asimi(std::chrono::milliseconds sure);   // SO_RCVTIMEO
     Sonuc<void, IoTuru> gonderme_zaman_asimi(std::chrono::milliseconds sure);  // SO_SNDTIMEO
     int tanitici() const { return fd_; }
+    // errno of the last failed read or write (for the system's text of a failure).
+    int son_hata_no() const { return hata_no_; }
 
 private:
     int fd_;
+    int hata_no_ = 0;
 };
 
 // Connects to the addresses in order, each with a non-blocking connect given `sure`; the first

@@ -73,7 +73,10 @@ TcpSoketi::~TcpSoketi() {
 
 Sonuc<size_t, IoTuru> TcpSoketi::oku(uint8_t* hedef, size_t n) {
     ssize_t r = ::recv(fd_, hedef, n, 0);
-    if (r < 0) return son_hata();
+    if (r < 0) {
+        hata_no_ = errno;
+        return son_hata();
+    }
     return size_t(r);
 }
 
@@ -83,6 +86,7 @@ Sonuc<void, IoTuru> TcpSoketi::yaz(std::span<const uint8_t> veri) {
         ssize_t r = ::send(fd_, veri.data() + yazilan, veri.size() - yazilan, MSG_NOSIGNAL);
         if (r < 0) {
             if (errno == EINTR) continue;
+            hata_no_ = errno;
             return son_hata();
         }
         yazilan += size_t(r);
