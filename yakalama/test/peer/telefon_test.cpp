@@ -1,0 +1,363 @@
+// The phone input's RTMP server against ffmpeg publishing real H.264 and against scripted clients
+// on loopback sockets: pictures in the slot, the key check, hosts without the key that stay silent,
+// never read or flood, the next phone in the backlog, closing and reopening the port.
+#include <gtest/gtest.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/tcp.h"
+#include "sinama/sinama.h"
+#include "sinama/surec.h"
+#include "yakalama/src/telefon.h"
+#include "yayin/test/rtmp_betigi.h"
+
+namespace yakalama::telefon {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace rtmp_betigi;
+using Saat = std::chrono::steady_clock;
+
+const std::string kAnahtar = "mnpqrs2345";
+
+bool bekle(const std::function<bool()>& kosul, std::chrono::milliseconds sinir) {
+    const auto son = Saat::now() + sinir;
+    while (Saat::now() < son) {
+        if (kosul()) return true;
+        std::this_thread::sleep_for(5ms);
+    }
+    return kosul();
+}
+
+// Six bars (Y = 16 + 40 i, Cb = 48 + 32 i, Cr = 208 − 32 i) over the top three quarters, black
+// below with a white box whose position counts the frames (slot n mod 50 of 50).
+std::string cubuklu_flv(const sinama::GeciciKlasor& k, const std::string& boyut, int hiz, double sn,
+                        const std::vector<std::string>& ek) {
+    const std::string yol = (k / ("cubuk-" + boyut + ".flv")).string();
+    const std::string geq =
+        "geq=lum='if(gte(Y,H*3/4),16,16+40*floor(X*6/W))':cb='if(gte(Y,H*3/4),128,48+32*floor(X*6/W))'"
+        ":cr='if(gte(Y,H*3/4),128,208-32*floor(X*6/W))'";
+    std::vector<std::string> a = {
+        "ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i",
+        "color=c=black:s=" + boyut + ":r=" + std::to_string(hiz) + ",format=yuv420p,trim=end_frame=1," + geq +
+            ",loop=loop=-1:size=1",
+        "-f", "lavfi", "-i", "color=c=white:s=16x16:r=" + std::to_string(hiz), "-filter_complex",
+        "[0][1]overlay=x='mod(n\\,50)*W/50':y=H*7/8:shortest=1,trim=duration=" + std::to_string(sn),
+        "-c:v", "libx264"};
+    a.insert(a.end(), ek.begin(), ek.end());
+    a.push_back(yol);
+    auto s = sinama::calistir(a, {}, 120);
+    EXPECT_EQ(s.cikis_kodu, 0) << s.hata;
+    return yol;
+}
+
+// The white box's slot in the bottom strip, or -1.
+int sayac(const YakalamaKaresi& k) {
+    const uint32_t y = k.yukseklik * 7 / 8 + 4;
+    for (uint32_t x = 0; x < k.genislik; ++x)
+        if (k.baytlar[size_t(y) * k.genislik + x] > 128) return int((x + 2) * 50 / k.genislik);
+    return -1;
+}
+
+void cubuklari_denetle(const YakalamaKaresi& k, const std::string& ad) {
+    for (int i = 0; i < 6; ++i) {
+        const uint32_t x = k.genislik * uint32_t(2 * i + 1) / 12, y = k.yukseklik / 3;
+        EXPECT_NEAR(k.baytlar[size_t(y) * k.genislik + x], 16 + 40 * i, 6) << ad << " çubuk " << i;
+        const size_t c = size_t(k.genislik) * k.yukseklik + size_t(y / 2) * k.genislik + (x & ~1u);
+        EXPECT_NEAR(k.baytlar[c], 48 + 32 * i, 8) << ad << " çubuk " << i;
+        EXPECT_NEAR(k.baytlar[c + 1], 208 - 32 * i, 8) << ad << " çubuk " << i;
+    }
+}
+
+std::string adres(uint16_t kapi, const std::string& ad) {
+    return "rtmp://127.0.0.1:" + std::to_string(kapi) + "/canli/" + ad;
+}
+
+// A scripted client on a plain socket.
+struct Istemci {
+    std::unique_ptr<ag::TcpSoketi> soket;
+    Yanit yanit;
+    bool kapandi = false;
+
+    explicit Istemci(uint16_t kapi, int alma_tamponu = 0) {
+        int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (alma_tamponu > 0) ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &alma_tamponu, sizeof alma_tamponu);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(kapi);
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+        soket = std::make_unique<ag::TcpSoketi>(fd);
+        (void)soket->alma_zaman_asimi(50ms);
+    }
+    bool yaz(const Baytlar& b) { return soket->yaz(b).tamam(); }
+    // Reads what is there until `kosul` holds, the peer closes, or `sinir` passes.
+    bool oku_ki(const std::function<bool()>& kosul, std::chrono::milliseconds sinir = 10s) {
+        const auto son = Saat::now() + sinir;
+        uint8_t t[65536];
+        while (!kosul() && !kapandi && Saat::now() < son) {
+            auto r = soket->oku(t, sizeof t);
+            if (!r) {
+                if (r.hata() == ag::IoTuru::Bekletir || r.hata() == ag::IoTuru::ZamanAsimi) continue;
+                kapandi = true;
+                break;
+            }
+            if (*r == 0) {
+                kapandi = true;
+                break;
+            }
+            yanit.ekle(Baytlar(t, t + *r));
+        }
+        return kosul();
+    }
+    bool kapanana_kadar(std::chrono::milliseconds sinir = 10s) {
+        oku_ki([] { return false; }, sinir);
+        return kapandi;
+    }
+    bool komut_geldi(const std::string& ad) {
+        for (const auto& k : yanit.komutlar())
+            if (k == ad) return true;
+        return false;
+    }
+};
+
+Sonuc<TelefonBaslangici, std::string> baslat(const std::string& anahtar = kAnahtar, TelefonSureleri s = {}) {
+    return telefon_alicisini_baslat(0, anahtar, s);
+}
+
+TEST(TelefonAlicisi, FfmpegYayinlarCubuklarBoyutVeSira) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    sinama::GeciciKlasor k;
+    struct Durum {
+        std::string boyut;
+        int hiz;
+        std::vector<std::string> ek;
+        uint32_t w, h;
+    } durumlar[] = {
+        {"1280x720", 30, {"-profile:v", "high", "-bf", "3", "-g", "30"}, 1280, 720},
+        {"1920x1080", 60, {"-preset", "veryfast", "-profile:v", "high", "-bf", "2", "-g", "60"}, 1920, 1080},
+    };
+    for (const auto& d : durumlar) {
+        const auto flv = cubuklu_flv(k, d.boyut, d.hiz, 2.0, d.ek);
+        auto b = baslat();
+        ASSERT_TRUE(b) << b.hata();
+        EXPECT_EQ(b->ad, "Telefon kamerası");
+        const uint16_t kapi = b->alici->kapi();
+        sinama::ArkaPlanSureci ff({"ffmpeg", "-v", "error", "-re", "-i", flv, "-c", "copy", "-f", "flv",
+                                   adres(kapi, kAnahtar)},
+                                  k / "ff.out", k / "ff.err");
+        // Every new picture as it lands; the box must only move forward.
+        std::vector<int> sayaclar;
+        std::shared_ptr<const YakalamaKaresi> son;
+        uint64_t gorulen = 0;
+        bool bagli_goruldu = false;
+        const auto sinir = Saat::now() + 30s;
+        while (Saat::now() < sinir && ff.bitmesini_bekle(0) < 0) {
+            bagli_goruldu |= b->alici->durum()->bagli.load() != 0;
+            const uint64_t t = b->yuva->teslim.load();
+            if (t != gorulen) {
+                gorulen = t;
+                son = b->yuva->kareyi_al().kare;
+                if (son) sayaclar.push_back(sayac(*son));
+            }
+            std::this_thread::sleep_for(1ms);
+        }
+        EXPECT_EQ(ff.bitmesini_bekle(10), 0) << sinama::dosya_oku(k / "ff.err");
+        ASSERT_TRUE(son) << d.boyut;
+        EXPECT_TRUE(bagli_goruldu);
+        EXPECT_EQ(son->genislik, d.w);
+        EXPECT_EQ(son->yukseklik, d.h);
+        cubuklari_denetle(*son, d.boyut);
+        EXPECT_GE(b->yuva->teslim.load(), uint64_t(d.hiz) * 2 - 8) << d.boyut;
+        ASSERT_GE(sayaclar.size(), 10u);
+        for (size_t i = 1; i < sayaclar.size(); ++i) {
+            const int adim = (sayaclar[i] - sayaclar[i - 1] + 50) % 50;
+            EXPECT_TRUE(adim > 0 && adim < 25) << d.boyut << ": " << sayaclar[i - 1] << " -> " << sayaclar[i];
+        }
+        // The phone hung up by itself: nothing is reported, the input is free again.
+        EXPECT_TRUE(bekle([&] { return b->alici->durum()->bagli.load() == 0; }, 5s));
+        EXPECT_EQ(b->alici->durum()->mesaj_al(), std::nullopt);
+    }
+}
+
+TEST(TelefonAlicisi, YanlisAnahtarFfmpegBadNameIleDuser) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    sinama::GeciciKlasor k;
+    const auto flv = cubuklu_flv(k, "320x240", 25, 1.0, {"-bf", "0"});
+    auto b = baslat();
+    ASSERT_TRUE(b) << b.hata();
+    auto s = sinama::calistir({"ffmpeg", "-v", "error", "-re", "-i", flv, "-c", "copy", "-f", "flv",
+                               adres(b->alici->kapi(), "MNPQRS2345")},
+                              {}, 30);
+    EXPECT_NE(s.cikis_kodu, 0);
+    EXPECT_NE(s.hata.find("NetStream.Publish.BadName"), std::string::npos) << s.hata;
+    EXPECT_TRUE(bekle([&] { return b->alici->durum()->mesaj_al().has_value(); }, 5s));
+    EXPECT_EQ(b->alici->durum()->mesaj_al(), "telefonun yayın anahtarı yanlış — masaüstündeki anahtarı gir");
+    EXPECT_EQ(b->yuva->teslim.load(), 0u);
+    EXPECT_EQ(b->alici->durum()->bagli.load(), 0);
+}
+
+// Scripted clients over the socket, each ending as it should; the server then serves the next.
+TEST(TelefonAlicisi, BetikliIstemcilerVeSonrakiTelefon) {
+    auto b = baslat();
+    ASSERT_TRUE(b) << b.hata();
+    const uint16_t kapi = b->alici->kapi();
+    auto durum = b->alici->durum();
+    struct Durum {
+        const char* ad;
+        Baytlar bayt;
+        std::string yanit;  // the last reply command expected, or empty
+        std::optional<std::string> mesaj;
+    } durumlar[] = {
+        {"ilk bayt 6", c0c1(6), "", "telefon akışı okunamadı (SurumDegil)"},
+        {"buyuk harfli anahtar", yayin_acilisi("MNPQRS2345"), "NetStream.Publish.BadName",
+         "telefonun yayın anahtarı yanlış — masaüstündeki anahtarı gir"},
+        {"adsiz yayin", yayin_acilisi(std::nullopt), "NetStream.Publish.BadName",
+         "telefonun yayın anahtarı yanlış — masaüstündeki anahtarı gir"},
+        {"kodek 12",
+         [] {
+             Baytlar c = yayin_acilisi(kAnahtar);
+             video(c, {0x1C, 0x01, 0, 0, 0, 1});
+             return c;
+         }(),
+         "NetStream.Publish.Start", "telefon H.264 dışında (ör. HEVC) gönderiyor — uygulamada H.264 seç"},
+        {"bozuk yapilandirma",
+         [] {
+             Baytlar c = yayin_acilisi(kAnahtar);
+             video(c, {0x17, 0x00, 0, 0, 0, 1, 2});
+             return c;
+         }(),
+         "NetStream.Publish.Start", "telefon: görüntü yapılandırması (SPS/PPS) okunamadı"},
+        {"deleteStream", [] {
+             Baytlar c = yayin_acilisi(kAnahtar + "?t=1");
+             komut(c, 0, {AmfDegeri::metin_("deleteStream"), AmfDegeri::sayi_(4), AmfDegeri::bos(),
+                          AmfDegeri::sayi_(1)});
+             return c;
+         }(),
+         "NetStream.Publish.Start", std::nullopt},
+    };
+    for (const auto& d : durumlar) {
+        durum->mesaj_koy(std::nullopt);
+        Istemci c(kapi);
+        ASSERT_TRUE(c.yaz(d.bayt)) << d.ad;
+        EXPECT_TRUE(c.kapanana_kadar()) << d.ad << ": the server should end the connection";
+        if (!d.yanit.empty()) {
+            EXPECT_TRUE(c.komut_geldi(d.yanit)) << d.ad;
+            EXPECT_EQ(c.yanit.el_sikisma.size(), 3073u) << d.ad;
+        } else {
+            EXPECT_TRUE(c.yanit.el_sikisma.empty()) << d.ad << ": nothing is sent";
+        }
+        EXPECT_TRUE(bekle([&] { return durum->mesaj_al() == d.mesaj && durum->bagli.load() == 0; }, 5s))
+            << d.ad << ": " << durum->mesaj_al().value_or("(yok)");
+    }
+    // After all of them the next phone is served as the first was.
+    Istemci son(kapi);
+    ASSERT_TRUE(son.yaz(yayin_acilisi(kAnahtar)));
+    EXPECT_TRUE(son.oku_ki([&] { return son.komut_geldi("NetStream.Publish.Start"); }));
+    EXPECT_TRUE(bekle([&] { return durum->bagli.load() == 1; }, 5s));
+}
+
+// A host that connects and says nothing holds the input only until the silence limit; the phone
+// waiting in the backlog is then served. One that completes the handshake but never publishes is
+// dropped at the no-publish limit even while it keeps talking.
+TEST(TelefonAlicisi, SessizVeYayinsizBaglantilarKapanir) {
+    TelefonSureleri s;
+    s.sessiz = 1500ms;
+    s.yayinsiz = 3000ms;
+    auto b = baslat(kAnahtar, s);
+    ASSERT_TRUE(b) << b.hata();
+    const uint16_t kapi = b->alici->kapi();
+    auto durum = b->alici->durum();
+
+    Istemci sessiz(kapi);
+    std::this_thread::sleep_for(100ms);  // let it be the one being served
+    Istemci telefon(kapi);
+    ASSERT_TRUE(telefon.yaz(yayin_acilisi(kAnahtar)));
+    EXPECT_FALSE(telefon.oku_ki([&] { return !telefon.yanit.el_sikisma.empty(); }, 500ms))
+        << "the waiting phone is answered only after the silent one";
+    EXPECT_TRUE(sessiz.kapanana_kadar(20s));
+    EXPECT_TRUE(telefon.oku_ki([&] { return telefon.komut_geldi("NetStream.Publish.Start"); }, 10s));
+    EXPECT_EQ(durum->mesaj_al(), std::nullopt);  // cleared by the accepted publish
+    telefon.soket.reset();
+    EXPECT_TRUE(bekle([&] { return durum->bagli.load() == 0; }, 5s));
+
+    // Talking without ever publishing: pings of Window Acknowledgement Size every 300 ms.
+    Istemci geveze(kapi);
+    Baytlar c = c0c1();
+    ekle(c, c2());
+    ASSERT_TRUE(geveze.yaz(c));
+    const auto son = Saat::now() + 20s;
+    while (!geveze.kapandi && Saat::now() < son) {
+        Baytlar p;
+        onay_penceresi(p, 5000000);
+        if (!geveze.yaz(p)) break;
+        geveze.oku_ki([] { return false; }, 300ms);
+    }
+    EXPECT_TRUE(geveze.kapandi || geveze.kapanana_kadar(2s));
+    EXPECT_TRUE(bekle([&] { return durum->mesaj_al().has_value(); }, 5s));
+    EXPECT_EQ(durum->mesaj_al(), "telefon bağlantısı koptu (" + ag::hata_metni(ETIMEDOUT) + ")");
+}
+
+// A host that floods commands and never reads fills the socket buffers; the send time-out ends the
+// connection, and closing the source returns.
+TEST(TelefonAlicisi, OkumayanIstemciKaynagiKilitlemez) {
+    TelefonSureleri s;
+    s.gonderme = 1000ms;
+    auto b = baslat(kAnahtar, s);
+    ASSERT_TRUE(b) << b.hata();
+    auto durum = b->alici->durum();
+    Istemci c(b->alici->kapi(), 4096);
+    Baytlar acilis = c0c1();
+    ekle(acilis, c2());
+    parca_boyu(acilis);
+    ASSERT_TRUE(c.yaz(acilis));
+    Baytlar sel;
+    for (int i = 0; i < 200; ++i)
+        komut(sel, 0, {AmfDegeri::metin_("connect"), AmfDegeri::sayi_(1), AmfDegeri::nesne({})});
+    // Non-blocking writes until our side is full too or the server gave up; never a read.
+    (void)c.soket->gonderme_zaman_asimi(200ms);
+    for (int i = 0; i < 2000 && !durum->mesaj_al(); ++i)
+        if (!c.yaz(sel)) break;
+    EXPECT_TRUE(bekle([&] { return durum->mesaj_al().has_value(); }, 20s));
+    EXPECT_EQ(durum->mesaj_al(), "telefona yanıt yazılamadı (" + ag::hata_metni(ETIMEDOUT) + ")");
+    b->alici.reset();  // returns: the thread is not stuck in send
+}
+
+TEST(TelefonAlicisi, KapatmaSessizBaglantiyiBeklemez) {
+    auto b = baslat();
+    ASSERT_TRUE(b) << b.hata();
+    Istemci c(b->alici->kapi());
+    ASSERT_TRUE(c.yaz(c0c1()));
+    ASSERT_TRUE(c.oku_ki([&] { return c.yanit.el_sikisma.size() == 3073; }));
+    b->alici.reset();  // joins within the receive time-out
+    EXPECT_TRUE(c.kapanana_kadar(5s));
+}
+
+TEST(TelefonAlicisi, KapiKullanimdaVeYenidenAcma) {
+    auto ilk = baslat();
+    ASSERT_TRUE(ilk) << ilk.hata();
+    const uint16_t kapi = ilk->alici->kapi();
+    auto ikinci = telefon_alicisini_baslat(kapi, kAnahtar);
+    ASSERT_FALSE(ikinci);
+    EXPECT_EQ(ikinci.hata(), std::to_string(kapi) + " kapısı açılamadı (" + ag::hata_metni(EADDRINUSE) + ")");
+
+    // A connection the server closed leaves TIME_WAIT behind; the port still reopens at once.
+    {
+        Istemci c(kapi);
+        ASSERT_TRUE(c.yaz(c0c1(6)));
+        EXPECT_TRUE(c.kapanana_kadar());
+    }
+    ilk->alici.reset();
+    auto yine = telefon_alicisini_baslat(kapi, kAnahtar);
+    ASSERT_TRUE(yine) << yine.hata();
+    Istemci c(kapi);
+    ASSERT_TRUE(c.yaz(yayin_acilisi(kAnahtar)));
+    EXPECT_TRUE(c.oku_ki([&] { return c.komut_geldi("NetStream.Publish.Start"); }));
+}
+
+}  // namespace
+}  // namespace yakalama::telefon
