@@ -30,6 +30,20 @@ KodNoktasi coz(std::string_view s, size_t i) {
     return {kod, boy};
 }
 
+std::string utf8_onar(std::string_view s) {
+    std::string cikti;
+    cikti.reserve(s.size());
+    for (size_t i = 0; i < s.size();) {
+        const KodNoktasi k = coz(s, i);
+        if (k.boy == 1 && k.kod == 0xFFFD)
+            cikti += "\xEF\xBF\xBD";
+        else
+            cikti.append(s.substr(i, k.boy));
+        i += k.boy;
+    }
+    return cikti;
+}
+
 bool utf8_gecerli_mi(std::string_view s) {
     for (size_t i = 0; i < s.size();) {
         KodNoktasi k = coz(s, i);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace metin {
@@ -26,6 +27,10 @@ constexpr bool beyaz_bosluk_mu(char32_t c) {
 
 // True when the whole text is well-formed UTF-8 (no overlong forms, no surrogates, at most U+10FFFF).
 bool utf8_gecerli_mi(std::string_view s);
+
+// The text with every byte that does not start a valid UTF-8 sequence replaced by U+FFFD; valid
+// text comes back unchanged. For names taken from the file system, which need not be UTF-8.
+std::string utf8_onar(std::string_view s);
 
 // Number of code points of well-formed UTF-8 (an invalid byte counts as one).
 size_t kod_noktasi_sayisi(std::string_view s);

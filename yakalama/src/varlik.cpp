@@ -140,7 +140,29 @@ std::optional<CozulmusGorsel> varlik_gorselini_yukle(std::string_view ad, uint32
     return gorsel_coz(*b, n);
 }
 
-Sonuc<void, std::string> dosyayi_varliklara_kopyala(const fs::path& kaynak, std::string_view ad) {
+Sonuc<std::string, MedyaEklemeHatasi> birakilan_gorseli_oku(const fs::path& yol) {
+    std::optional<MedyaEklemeHatasi> h;
+    std::string baytlar;
+    struct stat st {};
+    if (::stat(yol.c_str(), &st) != 0) {
+        h = MedyaEklemeHatasi{MedyaEklemeHatasi::Okunamadi, sistem_metni(errno)};
+    } else if (!S_ISREG(st.st_mode)) {
+        // A FIFO or a device would block the frame loop's read (or never end).
+        h = MedyaEklemeHatasi{MedyaEklemeHatasi::Okunamadi, std::string(ceviri::t("sıradan bir dosya değil"))};
+    } else if (uint64_t(st.st_size) > kGorselSiniri) {
+        h = MedyaEklemeHatasi{MedyaEklemeHatasi::GorselCokBuyuk, {}};
+    } else {
+        auto b = dosya::oku(yol);
+        if (b) baytlar = std::move(*b);
+        else h = MedyaEklemeHatasi{MedyaEklemeHatasi::Okunamadi, std::move(b).hata()};
+    }
+    if (!gorsel_uzantisi(yol.string())) return hata(MedyaEklemeHatasi{MedyaEklemeHatasi::DesteklenmeyenTur, {}});
+    if (h) return hata(std::move(*h));
+    return baytlar;
+}
+
+Sonuc<void, std::string> dosyayi_varliklara_kopyala(const fs::path& kaynak, std::string_view ad,
+                                                    const std::atomic<bool>* dur) {
     if (!varlik_adi_gecerli_mi(ad)) return hata(std::string(ceviri::t("geçersiz dosya adı")));
     auto klasor = varlik_klasoru();
     if (!klasor) return hata(std::string(ceviri::t("ev dizini okunamadı")));
@@ -169,6 +191,7 @@ Sonuc<void, std::string> dosyayi_varliklara_kopyala(const fs::path& kaynak, std:
     };
     std::vector<char> tampon(1 << 20);
     for (;;) {
+        if (dur && dur->load()) return basarisiz(ECANCELED);
         const ssize_t n = ::read(g, tampon.data(), tampon.size());
         if (n < 0) {
             if (errno == EINTR) continue;

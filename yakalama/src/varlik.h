@@ -4,6 +4,7 @@
 // import worker for the copy).
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -57,11 +58,18 @@ std::optional<std::filesystem::path> varlik_klasoru();
 Sonuc<std::pair<CozulmusGorsel, std::string>, MedyaEklemeHatasi> gorseli_varliklara_kaydet(
     std::string_view kaynak_yol, std::string_view baytlar, std::string_view kok, uint32_t en_buyuk_kenar);
 
+// A dropped image file's bytes, the size taken from its metadata first (above 8 MiB: variant 1,
+// nothing read); a read failure gives variant 2; a path without an image extension gives variant 0,
+// which decides over the other two.
+Sonuc<std::string, MedyaEklemeHatasi> birakilan_gorseli_oku(const std::filesystem::path& yol);
+
 std::optional<CozulmusGorsel> varlik_gorselini_yukle(std::string_view ad, uint32_t en_buyuk_kenar);
 
 // Copies a file into the assets folder under `ad` (temporary file, fsync, rename; the temporary is
-// removed on failure and an existing asset stays as it was).
-Sonuc<void, std::string> dosyayi_varliklara_kopyala(const std::filesystem::path& kaynak, std::string_view ad);
+// removed on failure and an existing asset stays as it was). A set `dur` flag ends the copy between
+// two 1 MiB blocks the same way (the video import worker's owner has gone).
+Sonuc<void, std::string> dosyayi_varliklara_kopyala(const std::filesystem::path& kaynak, std::string_view ad,
+                                                    const std::atomic<bool>* dur = nullptr);
 
 // The asset's path when the name is valid and it names an existing regular file (not a link).
 std::optional<std::filesystem::path> varlik_yolu(std::string_view ad);

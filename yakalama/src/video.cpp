@@ -18,6 +18,7 @@ extern "C" {
 #include "kare/donustur.h"
 #include "kare/mf.h"
 #include "ortak/kanal.h"
+#include "ortak/metin.h"
 #include "yakalama/src/varlik_adi.h"
 
 namespace yakalama::video {
@@ -382,7 +383,8 @@ Sonuc<AcilanVideo, std::string> videoyu_ac(const std::string& yol, bool dongu) {
     if (!o) return hata(o.hata());
     AcilanVideo v;
     auto kok = dosya_koku(yol);
-    v.ad = kok && !kok->empty() ? std::string(*kok) : "Video";
+    // File names need not be UTF-8: the name shown and stored is repaired, never raw bytes.
+    v.ad = kok && !kok->empty() ? metin::utf8_onar(*kok) : "Video";
     v.yuva = (*o)->yuva;
     v.genislik = (*o)->genislik;
     v.yukseklik = (*o)->yukseklik;

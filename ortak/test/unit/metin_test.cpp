@@ -11,6 +11,26 @@ TEST(Metin, Utf8Gecerlilik) {
         EXPECT_FALSE(metin::utf8_gecerli_mi(bozuk)) << bozuk;
 }
 
+TEST(Metin, Utf8Onarim) {
+    struct Durum {
+        std::string_view girdi, beklenen;
+    };
+    const Durum durumlar[] = {
+        {"maç özeti", "maç özeti"},                           // valid text is unchanged
+        {"ma\xe7", "ma\xEF\xBF\xBD"},                          // Latin-1 ç
+        {"\xc3", "\xEF\xBF\xBD"},                              // cut sequence at the end
+        {"\xc0\xafx", "\xEF\xBF\xBD\xEF\xBF\xBDx"},                // overlong form, byte by byte
+        {"\xed\xa0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},     // surrogate
+        {"a\xEF\xBF\xBD" "b", "a\xEF\xBF\xBD" "b"},            // a real U+FFFD stays one
+        {"", ""},
+    };
+    for (const auto& d : durumlar) {
+        const std::string o = metin::utf8_onar(d.girdi);
+        EXPECT_EQ(o, d.beklenen) << d.girdi;
+        EXPECT_TRUE(metin::utf8_gecerli_mi(o));
+    }
+}
+
 TEST(Metin, KodNoktasiSayisiVeBosluk) {
     EXPECT_EQ(metin::kod_noktasi_sayisi("ğüşıöçĞÜŞİ"), 10u);
     EXPECT_EQ(metin::kod_noktasi_sayisi("•"), 1u);

@@ -82,6 +82,16 @@ TEST(VideoOynatici, UcSaniyeOtuzKareSesiyle) {
     EXPECT_EQ(a.kare->baytlar.size(), 320u * 180u * 3 / 2);
 }
 
+// File names need not be UTF-8; the display name is repaired rather than passed on as raw bytes.
+TEST(VideoOynatici, GecersizUtf8AdOnarilir) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    sinama::GeciciKlasor k;
+    const auto yol = ornek(k, "ma\xe7.mp4", 0.3, false);
+    auto v = videoyu_ac(yol, false);
+    ASSERT_TRUE(v) << v.hata();
+    EXPECT_EQ(v->ad, "ma\xEF\xBF\xBD");
+}
+
 TEST(VideoOynatici, YarimHizSessiz) {
     SINAMA_ARAC_GEREKLI("ffmpeg");
     sinama::GeciciKlasor k;

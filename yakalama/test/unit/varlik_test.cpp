@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 
@@ -157,6 +160,49 @@ TEST(MedyaKutuphanesi, VeriKlasoruYok) {
     EXPECT_EQ(r.hata().metin, "ev dizini okunamadı");
     EXPECT_EQ(k.hata(), "ev dizini okunamadı");
     EXPECT_FALSE(yol);
+}
+
+
+// A dropped image's size comes from the metadata before anything is read: sparse files at the
+// 8 MiB limit and one byte over it; the extension decides over the size and read errors; a FIFO
+// is refused without a read that would block.
+TEST(MedyaKutuphanesi, BirakilanGorselBoyutSiniri) {
+    sinama::GeciciKlasor k;
+    struct Durum {
+        std::string ad;
+        uint64_t boy;
+        std::optional<MedyaEklemeHatasi::Tur> beklenen;
+    };
+    const Durum durumlar[] = {
+        {"tam.png", kGorselSiniri, std::nullopt},
+        {"fazla.PNG", kGorselSiniri + 1, MedyaEklemeHatasi::GorselCokBuyuk},
+        {"dokuz.txt", 9'000'000, MedyaEklemeHatasi::DesteklenmeyenTur},
+        {"bos.jpeg", 0, std::nullopt},
+    };
+    for (const auto& d : durumlar) {
+        const auto yol = k / d.ad;
+        std::ofstream(yol).close();
+        ASSERT_EQ(::truncate(yol.c_str(), off_t(d.boy)), 0);
+        auto s = birakilan_gorseli_oku(yol);
+        if (!d.beklenen) {
+            ASSERT_TRUE(s) << d.ad << ": " << medya_hatasi_metni(s.hata());
+            EXPECT_EQ(s->size(), d.boy) << d.ad;
+        } else {
+            ASSERT_FALSE(s) << d.ad;
+            EXPECT_EQ(s.hata().tur, *d.beklenen) << d.ad;
+        }
+    }
+    auto yok = birakilan_gorseli_oku(k / "yok.webp");
+    ASSERT_FALSE(yok);
+    EXPECT_EQ(yok.hata().tur, MedyaEklemeHatasi::Okunamadi);
+    EXPECT_EQ(medya_hatasi_metni(yok.hata()), "Dosya okunamadı — No such file or directory.");
+    auto yok_txt = birakilan_gorseli_oku(k / "yok.txt");
+    ASSERT_FALSE(yok_txt);
+    EXPECT_EQ(yok_txt.hata().tur, MedyaEklemeHatasi::DesteklenmeyenTur);
+    ASSERT_EQ(::mkfifo((k / "boru.png").c_str(), 0600), 0);
+    auto boru = birakilan_gorseli_oku(k / "boru.png");
+    ASSERT_FALSE(boru);
+    EXPECT_EQ(boru.hata().tur, MedyaEklemeHatasi::Okunamadi);
 }
 
 }  // namespace
