@@ -126,6 +126,9 @@ IsParcacigi baslat(std::string ad, std::function<void()> govde) {
     int r = pthread_create(&t.ic_->kimlik, &oz, &IsParcacigi::Ic::calistir, t.ic_.get());
     pthread_attr_destroy(&oz);
     if (r != 0) throw std::system_error(r, std::generic_category(), "pthread_create " + t.ic_->ad);
+    // Named from here as well, so the name is there as soon as this returns (the thread may not
+    // have run yet); the thread's own call covers the other order.
+    pthread_setname_np(t.ic_->kimlik, t.ic_->ad.substr(0, 15).c_str());
     t.ic_->katilinacak = true;
     return t;
 }
