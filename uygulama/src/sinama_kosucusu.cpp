@@ -15,6 +15,7 @@
 #include "ortak/dosya.h"
 #include "ortak/metin.h"
 #include "platform/gpu.h"
+#include "uygulama/src/hat/gpu_cizici.h"
 #include "uygulama/src/hat/medya_hatti.h"
 #include "uygulama/src/kalite.h"
 #include "uygulama/src/kart_karari.h"
@@ -169,6 +170,14 @@ public:
         }
         hat::HatBaslangici b;
         b.mikser = std::make_shared<KirikKilitli<ses_mikseri::MikserAyarlari>>(mikser);
+        {
+            // The line draws on the device opened above; its kit is built here, before the line's
+            // thread takes the context over, so the recording's first second is not spent on it.
+            auto cizici = std::make_unique<hat::GpuCizici>(std::move(baglam_));
+            cizici->kur();
+            if (cizici->baglam()) cizici->baglam()->birak();
+            b.cizici = std::move(cizici);
+        }
         hat_ = hat::medya_hattini_baslat(std::move(b));
         ayarlari_yaz(!a_.ses_tonu);
 
@@ -217,7 +226,7 @@ private:
             hata_satiri("KAYIT_SINAMASI hata=" + std::string(ceviri::t("GPU cihazı kurulamadı")));
             return 1;
         }
-        baglam.deger()->birak();
+        baglam_ = std::move(baglam).deger();
         return 0;
     }
 
@@ -330,6 +339,7 @@ private:
     const SinamaAyarlari& a_;
     Kalite kalite_ = Kalite::P1080;
     std::optional<yakalama::sistem::AcilanKamera> ana_, ikinci_;
+    std::shared_ptr<gpu::Baglam> baglam_;  // opened on the chosen card, handed to the media line
     hat::HatTutamaci hat_;
 };
 

@@ -7,6 +7,7 @@
 #include "ortak/ceviri.h"
 #include "ortak/gunluk.h"
 #include "uygulama/src/hat/gpu_hatlari.h"
+#include "uygulama/src/hat/grafik_cizici.h"
 #include "uygulama/src/hat/yerlesim.h"
 
 namespace hat {
@@ -25,11 +26,16 @@ struct Hazir {
 }  // namespace
 
 struct GpuCizici::Ic {
+    std::shared_ptr<gpu::Baglam> verilen;
     std::shared_ptr<gpu::Baglam> baglam;
     std::optional<OnizlemeHatti> onizleme;
     std::optional<GecisHatlari> gecis;
     std::optional<KirpmaHatti> kirpma;
+    std::optional<GrafikCizici> grafik;
+    std::optional<grafik::YayinGorselleri> gorseller;
     std::string kurulum_hatasi;
+    // The processor composer, once no context could be made.
+    std::unique_ptr<ProgramCizici> yedek;
 
     Sonuc<void, std::string> hazirla() {
         if (baglam) {
@@ -39,23 +45,35 @@ struct GpuCizici::Ic {
             return {};
         }
         if (!kurulum_hatasi.empty()) return hata(kurulum_hatasi);
-        auto b = gpu::Baglam::olustur();
+        Sonuc<std::shared_ptr<gpu::Baglam>, std::string> b = hata(std::string());
+        if (verilen) {
+            if (verilen->bu_is_parcaciginda_gecerli() || verilen->gecerli_yap()) b = verilen;
+            else b = hata(std::string("OpenGL bağlamı etkinleştirilemedi"));
+        } else {
+            b = gpu::Baglam::olustur();
+        }
         if (!b) {
             kurulum_hatasi = b.hata();
+            gunluk::yaz(GunlukSeviyesi::Uyari, "uygulama",
+                        "medya hattı GPU bağlamı kurulamadı, işlemciyle çiziliyor: " + kurulum_hatasi);
+            yedek = islemci_cizicisi();
             return hata(kurulum_hatasi);
         }
         kare::sistem::kuyruk_kaydet(*b, *b);
         auto o = onizleme_hatti_kur(**b);
         auto g = gecis_hatlari_kur(**b);
         auto k = kirpma_hatti_kur(**b);
-        if (!o || !g || !k) {
-            kurulum_hatasi = !o ? o.hata() : !g ? g.hata() : k.hata();
+        auto gr = GrafikCizici::kur(**b);
+        if (!o || !g || !k || !gr) {
+            kurulum_hatasi = !o ? o.hata() : !g ? g.hata() : !k ? k.hata() : gr.hata();
             return hata(kurulum_hatasi);
         }
         baglam = *b;
         onizleme = std::move(*o);
         gecis = std::move(*g);
         kirpma = std::move(*k);
+        grafik = std::move(*gr);
+        gorseller.emplace(grafik::gl_doku_yapici(baglam));
         gunluk::yaz(GunlukSeviyesi::Bilgi, "uygulama", "medya hattı çizimi: " + baglam->isleyici());
         return {};
     }
@@ -108,13 +126,21 @@ struct GpuCizici::Ic {
 
 GpuCizici::GpuCizici() : ic_(std::make_unique<Ic>()) {}
 
+GpuCizici::GpuCizici(std::shared_ptr<gpu::Baglam> baglam) : ic_(std::make_unique<Ic>()) {
+    ic_->verilen = std::move(baglam);
+}
+
 GpuCizici::~GpuCizici() = default;
 
 const std::shared_ptr<gpu::Baglam>& GpuCizici::baglam() const { return ic_->baglam; }
 
 Sonuc<std::shared_ptr<kare::KodlayiciKaresi>, std::string> GpuCizici::ciz(const HatAyarlari& a, uint32_t W,
                                                                         uint32_t H) {
-    if (auto h = ic_->hazirla(); !h) return hata(std::move(h).hata());
+    if (ic_->yedek) return ic_->yedek->ciz(a, W, H);
+    if (auto h = ic_->hazirla(); !h) {
+        if (ic_->yedek) return ic_->yedek->ciz(a, W, H);
+        return hata(std::move(h).hata());
+    }
     auto kk = ic_->yeni_kare(W, H);
     if (!kk) return hata(std::string(ceviri::t("kayıt tamponu çizim hedefi olarak sarılamadı")));
 
@@ -183,8 +209,9 @@ Sonuc<std::shared_ptr<kare::KodlayiciKaresi>, std::string> GpuCizici::ciz(const 
     return kk;
 }
 
-std::shared_ptr<kare::KodlayiciKaresi> GpuCizici::dikey_kare(kare::KodlayiciKaresi& program, uint32_t w, uint32_t h) {
-    if (!ic_->hazirla()) return nullptr;
+std::shared_ptr<kare::KodlayiciKaresi> GpuCizici::dikey_kare(kare::KodlayiciKaresi& program, uint32_t w, uint32_t h,
+                                                             const grafik::GrafikDurumu* grafik) {
+    if (ic_->yedek || !ic_->hazirla()) return nullptr;
     GLuint kaynak = 0;
     {
         auto& yuva = program.hedef_yuvasi();
@@ -195,13 +222,16 @@ std::shared_ptr<kare::KodlayiciKaresi> GpuCizici::dikey_kare(kare::KodlayiciKare
     auto kk = ic_->yeni_kare(w, h);
     if (!kk) return nullptr;
     kirpik_ciz(*ic_->kirpma, kaynak, dikey_kirpma(program.genislik(), program.yukseklik(), w, h));
+    // The graphics laid out again for the narrow canvas, at the programme's scale.
+    if (grafik && program.yukseklik() > 0)
+        ic_->grafik->ciz(*grafik, *ic_->gorseller, w, h, float(program.yukseklik()) / kTuvalYuksekligi);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glFlush();
     return kk;
 }
 
 std::shared_ptr<kare::KodlayiciKaresi> GpuCizici::iso_karesi(yakalama::KareYuvasi& yuva, uint32_t W, uint32_t H) {
-    if (!ic_->hazirla() || W == 0 || H == 0) return nullptr;
+    if (ic_->yedek || !ic_->hazirla() || W == 0 || H == 0) return nullptr;
     // A slot we do not own: borrow it without taking a share of its life.
     auto k = ic_->kaynagi_hazirla(std::shared_ptr<yakalama::KareYuvasi>(std::shared_ptr<void>(), &yuva));
     if (!k) return nullptr;
@@ -211,6 +241,50 @@ std::shared_ptr<kare::KodlayiciKaresi> GpuCizici::iso_karesi(yakalama::KareYuvas
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glFlush();
     return kk;
+}
+
+void GpuCizici::kur() {
+    if (ic_->yedek || !ic_->hazirla()) return;
+    // One small frame through every program and blend, read back, then dropped.
+    std::vector<uint8_t> siyah(16 * 16, 16);
+    siyah.resize(16 * 16 * 3 / 2, 128);
+    auto yuva = std::make_shared<yakalama::KareYuvasi>();
+    yuva->kare_koy(yakalama::kare_yap(std::move(siyah), 16, 16));
+    HatAyarlari a;
+    a.program_yuvasi = a.gelen_yuvasi = a.ikinci_yuvasi = yuva;
+    a.gecis_ilerlemesi = 0.5f;
+    for (uint8_t tur : {0, 2}) {
+        a.gecis_turu = tur;
+        auto k = ciz(a, 16, 16);
+        if (!k) return;
+        if (auto d = dikey_kare(**k, 8, 16)) (void)d->nv12_al(8, 16);
+        grafikleri_ciz(**k, grafik::GrafikDurumu{});
+        (void)(*k)->nv12_al(16, 16);
+    }
+}
+
+void GpuCizici::grafikleri_ciz(kare::KodlayiciKaresi& program, const grafik::GrafikDurumu& g) {
+    if (ic_->yedek || !ic_->hazirla()) return;
+    GLuint cerceve = 0;
+    {
+        auto& yuva = program.hedef_yuvasi();
+        std::lock_guard k(yuva.kilit);
+        if (yuva.bozuk || !yuva.hedef || !kare::sistem::ayni_aygit(yuva.hedef->aygit, ic_->baglam)) return;
+        cerceve = yuva.hedef->doku->cerceve.ad();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, cerceve);
+    ic_->grafik->ciz(g, *ic_->gorseller, program.genislik(), program.yukseklik());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glFlush();
+}
+
+void GpuCizici::gorsel_uygula(grafik::GorselMesaji m) {
+    if (ic_->yedek || !ic_->hazirla()) return;
+    ic_->gorseller->uygula(std::move(m));
+}
+
+const grafik::YayinGorselleri* GpuCizici::gorseller() const {
+    return ic_->gorseller ? &*ic_->gorseller : nullptr;
 }
 
 std::unique_ptr<ProgramCizici> gpu_cizicisi() { return std::make_unique<GpuCizici>(); }

@@ -1,8 +1,10 @@
 // The programme frame composed on the GPU: each source's NV12 picture in BT.709 RGB with its crop,
 // flips and colour, letterboxed, with cross-fade, wipe or slide, picture-in-picture or side by side;
-// the vertical cut of a composed frame and the clean picture of one source for its ISO file.
+// the vertical cut of a composed frame, the clean picture of one source for its ISO file, and the
+// on-air graphics layer painted from the line's own registry of pictures.
 // Lives on the media line: its EGL context is made on the first call, on the calling thread
-// ("medya-hatti"), and every later call must come from that thread.
+// ("medya-hatti"), and every later call must come from that thread. When no context can be made
+// it says so once in the log and composes on the processor from then on.
 #pragma once
 
 #include <memory>
@@ -18,19 +20,37 @@ namespace hat {
 class GpuCizici final : public ProgramCizici {
 public:
     GpuCizici();
+    // Draws with the given context (the device the start-up opened on the chosen card) instead of
+    // making one. It may be current on another thread now: `kur` there, then release it there.
+    explicit GpuCizici(std::shared_ptr<gpu::Baglam> baglam);
     ~GpuCizici() override;
+
+    // Builds the kit on the calling thread and runs each program once on a small target, so that
+    // the driver's first-use work is done before the first tick.
+    void kur() override;
 
     // The programme frame of this tick (GL target filled; its pixels are read back on demand).
     Sonuc<std::shared_ptr<kare::KodlayiciKaresi>, std::string> ciz(const HatAyarlari& ayarlar, uint32_t genislik,
                                                                  uint32_t yukseklik) override;
 
-    // The middle of a composed frame cut to w × h (a vertical output); none without a target.
+    // The middle of a composed frame cut to w × h (a vertical output), with the graphics laid out
+    // for the w × h canvas at the programme's scale; none without a target.
     std::shared_ptr<kare::KodlayiciKaresi> dikey_kare(kare::KodlayiciKaresi& program, uint32_t genislik,
-                                                     uint32_t yukseklik);
+                                                     uint32_t yukseklik,
+                                                     const grafik::GrafikDurumu* grafik = nullptr) override;
 
     // One source alone, letterboxed in W × H (an ISO file's frame); none without a picture.
     std::shared_ptr<kare::KodlayiciKaresi> iso_karesi(yakalama::KareYuvasi& yuva, uint32_t genislik,
-                                                     uint32_t yukseklik);
+                                                     uint32_t yukseklik) override;
+
+    // The graphics layer over the programme frame, on a canvas 468 points high.
+    void grafikleri_ciz(kare::KodlayiciKaresi& program, const grafik::GrafikDurumu& grafik) override;
+
+    // Applied to the registry at once (the context is made if it is not yet).
+    void gorsel_uygula(grafik::GorselMesaji mesaj) override;
+
+    // The line's registry of on-air pictures; null before the context exists.
+    const grafik::YayinGorselleri* gorseller() const;
 
     // The context this composer draws with (made on first use); null before.
     const std::shared_ptr<gpu::Baglam>& baglam() const;

@@ -106,6 +106,34 @@ Sonuc<GLuint, std::string> derle(GLenum tur, std::initializer_list<const char*> 
     return s;
 }
 
+gpu::Nesne tampon_kur(gpu::Baglam& b, const char* etiket, GLsizeiptr boyut) {
+    GLuint t = 0;
+    glGenBuffers(1, &t);
+    glBindBuffer(GL_UNIFORM_BUFFER, t);
+    glBufferData(GL_UNIFORM_BUFFER, boyut, nullptr, GL_DYNAMIC_DRAW);
+    glBindBuffer(GL_UNIFORM_BUFFER, 0);
+    b.etiketle(GL_BUFFER, t, etiket);
+    return b.sar(gpu::Nesne::Tur::Tampon, t);
+}
+
+void nv12_baglamalari(GLuint p) {
+    glUniformBlockBinding(p, glGetUniformBlockIndex(p, "Donusum"), 0);
+    glUseProgram(p);
+    glUniform1i(glGetUniformLocation(p, "y_duzlem"), 0);
+    glUniform1i(glGetUniformLocation(p, "c_duzlem"), 1);
+    glUseProgram(0);
+}
+
+// The 48-byte std140 block: bayrak and padding at 0, kirp at 16, renk at 32.
+struct DonusumBlogu {
+    uint32_t bayrak, a, b, c;
+    float kirp[4];
+    float renk[4];
+};
+static_assert(sizeof(DonusumBlogu) == 48);
+
+}  // namespace
+
 Sonuc<gpu::Nesne, std::string> program_kur(gpu::Baglam& b, const char* etiket, std::initializer_list<const char*> vs,
                                           std::initializer_list<const char*> fs) {
     auto v = derle(GL_VERTEX_SHADER, vs);
@@ -146,34 +174,6 @@ gpu::Nesne ornekleyici_kur(gpu::Baglam& b, const char* etiket) {
     b.etiketle(GL_SAMPLER, s, etiket);
     return b.sar(gpu::Nesne::Tur::Ornekleyici, s);
 }
-
-gpu::Nesne tampon_kur(gpu::Baglam& b, const char* etiket, GLsizeiptr boyut) {
-    GLuint t = 0;
-    glGenBuffers(1, &t);
-    glBindBuffer(GL_UNIFORM_BUFFER, t);
-    glBufferData(GL_UNIFORM_BUFFER, boyut, nullptr, GL_DYNAMIC_DRAW);
-    glBindBuffer(GL_UNIFORM_BUFFER, 0);
-    b.etiketle(GL_BUFFER, t, etiket);
-    return b.sar(gpu::Nesne::Tur::Tampon, t);
-}
-
-void nv12_baglamalari(GLuint p) {
-    glUniformBlockBinding(p, glGetUniformBlockIndex(p, "Donusum"), 0);
-    glUseProgram(p);
-    glUniform1i(glGetUniformLocation(p, "y_duzlem"), 0);
-    glUniform1i(glGetUniformLocation(p, "c_duzlem"), 1);
-    glUseProgram(0);
-}
-
-// The 48-byte std140 block: bayrak and padding at 0, kirp at 16, renk at 32.
-struct DonusumBlogu {
-    uint32_t bayrak, a, b, c;
-    float kirp[4];
-    float renk[4];
-};
-static_assert(sizeof(DonusumBlogu) == 48);
-
-}  // namespace
 
 Sonuc<OnizlemeHatti, std::string> onizleme_hatti_kur(gpu::Baglam& b) {
     auto p = program_kur(b, "onizleme-hat", {nv12_ortak, nv12_vs}, {nv12_ortak, nv12_fs});

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -37,6 +38,12 @@ struct KirpmaHatti {
     gpu::Nesne ornekleyici;    // "kirp-ornekleyici"
     gpu::Nesne alan_tamponu;   // "kirp-alani": the std140 block Kirp
 };
+
+// A linked program from the joined vertex and fragment texts, labelled `etiket`.
+Sonuc<gpu::Nesne, std::string> program_kur(gpu::Baglam& b, const char* etiket, std::initializer_list<const char*> vs,
+                                          std::initializer_list<const char*> fs);
+// A linear, clamp-to-edge sampler labelled `etiket`.
+gpu::Nesne ornekleyici_kur(gpu::Baglam& b, const char* etiket);
 
 Sonuc<OnizlemeHatti, std::string> onizleme_hatti_kur(gpu::Baglam& b);
 Sonuc<GecisHatlari, std::string> gecis_hatlari_kur(gpu::Baglam& b);

@@ -7,7 +7,10 @@
 #include <cstdint>
 #include <memory>
 
+#include <optional>
+
 #include "ortak/kirik_kilit.h"
+#include "uygulama/src/grafik_durumu.h"
 #include "yakalama/src/kare_yuvasi.h"
 #include "yakalama/src/ses_tamponu.h"
 
@@ -32,6 +35,8 @@ struct HatAyarlari {
     uint8_t pip_kosesi = 3;
     uint8_t yan_yana = 0;
     uint8_t doldur = 0;
+    // The on-air graphics of the moment; none paints nothing.
+    std::optional<grafik::GrafikDurumu> grafik;
 };
 
 using PaylasilanHatAyarlari = std::shared_ptr<KirikKilitli<HatAyarlari>>;

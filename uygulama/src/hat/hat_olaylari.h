@@ -11,6 +11,7 @@
 
 #include "cikis/turler.h"
 #include "uygulama/src/hat/hat_ayarlari.h"
+#include "uygulama/src/yayin_gorselleri.h"
 #include "yayin/kayitlar.h"
 
 namespace hat {
@@ -37,8 +38,12 @@ struct TekrarTamponu {
     bool acik = false;
 };
 struct Kapat {};
+// An on-air picture change forwarded by the texture mirror, for the line's own registry.
+struct GorselKaydi {
+    grafik::GorselMesaji mesaj;
+};
 
-using HatKomutu = std::variant<KaydiBaslat, KaydiDurdur, YayiniBaslat, YayiniDurdur, TekrarTamponu, Kapat>;
+using HatKomutu = std::variant<KaydiBaslat, KaydiDurdur, YayiniBaslat, YayiniDurdur, TekrarTamponu, Kapat, GorselKaydi>;
 
 struct KayitOlayi {
     enum Tur : uint32_t { Basladi = 0, Ilerleme = 1, Bitti = 2, Basarisiz = 3 };

@@ -7,6 +7,7 @@
 #include "ortak/gunluk.h"
 #include "ortak/saat.h"
 #include "uygulama/src/hat/cikis_saati.h"
+#include "uygulama/src/hat/gpu_cizici.h"
 #include "uygulama/src/hat/kayit_sesi.h"
 #include "uygulama/src/hat/gonderici_kuyrugu.h"
 #include "uygulama/src/hat/yayin_denetimi.h"
@@ -108,10 +109,11 @@ public:
           ayarlar_(std::move(ayarlar)),
           mikser_(std::move(b.mikser)),
           ortak_ses_(std::move(b.ortak_ses)),
-          cizici_(b.cizici ? std::move(b.cizici) : islemci_cizicisi()),
+          cizici_(b.cizici ? std::move(b.cizici) : gpu_cizicisi()),
           uyandir_(std::move(b.uyandir)) {}
 
     void calis() {
+        cizici_->kur();
         for (;;) {
             std::optional<HatKomutu> komut;
             const CikisSaati* surucu = kayit_ ? &kayit_->saat : yayin_ ? &yayin_->saat : nullptr;
@@ -144,6 +146,8 @@ private:
             yayini_bitir();
         } else if (auto* t = std::get_if<TekrarTamponu>(&komut)) {
             if (ortak_ses_.gecmis) ortak_ses_.gecmis->ac_kapa(t->acik);
+        } else if (auto* g = std::get_if<GorselKaydi>(&komut)) {
+            cizici_->gorsel_uygula(std::move(g->mesaj));
         } else if (std::holds_alternative<Kapat>(komut)) {
             cik();
             return false;
@@ -253,6 +257,7 @@ private:
             else kayit_olayi({KayitOlayi::Basarisiz, 0, 0, 0, metin});
             return;
         }
+        if (ayarlar.grafik) cizici_->grafikleri_ciz(**kare, *ayarlar.grafik);
         if (kayit_) {
             AcikKayit& kayit = *kayit_;
             auto yazim = kayit.kaydedici->kare_yaz(**kare, gecen / kMilyar, static_cast<uint32_t>(gecen % kMilyar));

@@ -22,7 +22,7 @@ namespace hat {
 
 // What the line is started with.
 struct HatBaslangici {
-    // The composition; the processor composer when none is given.
+    // The composition; the GPU composer when none is given.
     std::unique_ptr<ProgramCizici> cizici;
     // Called after every event sent (any thread), so that the interface redraws.
     std::function<void()> uyandir;
@@ -56,6 +56,8 @@ public:
     void kapat();
 
     const PaylasilanHatAyarlari& ayarlar() const { return ayarlar_; }
+    // Another sender of the line's commands (the texture mirror's).
+    kanal::Gonderici<HatKomutu> komut_gondericisi() const { return komutlar_; }
     const ses_mikseri::PaylasilanMikserAyarlari& mikser() const { return mikser_; }
 
 private:

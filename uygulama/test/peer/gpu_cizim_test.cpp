@@ -311,3 +311,115 @@ TEST(GpuCizim, SmpteCubuklariFfmpegIleAyni) {
     EXPECT_GT(karsilastirilan, 15000);
     EXPECT_EQ(kotu, 0);
 }
+
+namespace {
+
+// An RGBA picture with an opaque green border `kenar` pixels wide; inside, magenta with alpha 0,
+// and a half-transparent white square in the middle quarter.
+grafik::RgbaGorsel cerceve_resmi(uint32_t w, uint32_t h, uint32_t kenar) {
+    grafik::RgbaGorsel g{std::vector<uint8_t>(size_t(w) * h * 4), w, h};
+    for (uint32_t y = 0; y < h; ++y)
+        for (uint32_t x = 0; x < w; ++x) {
+            uint8_t* p = &g.pikseller[(size_t(y) * w + x) * 4];
+            const bool kenarda = x < kenar || y < kenar || x >= w - kenar || y >= h - kenar;
+            const bool ortada = x >= w * 3 / 8 && x < w * 5 / 8 && y >= h * 3 / 8 && y < h * 5 / 8;
+            if (kenarda) p[0] = 0, p[1] = 255, p[2] = 0, p[3] = 255;
+            else if (ortada) p[0] = 255, p[1] = 255, p[2] = 255, p[3] = 128;
+            else p[0] = 255, p[1] = 0, p[2] = 255, p[3] = 0;
+        }
+    return g;
+}
+
+const std::array<int, 3> Y{0, 255, 0};
+
+}  // namespace
+
+TEST(GpuCizim, CerceveKatmani) {
+    // Programme: the quadrant picture at 64 × 32; the frame overlay stretched over it (same shape).
+    HatAyarlari a;
+    a.program_yuvasi = yuva(dortlu());
+    auto yalin = ciz(a, 64, 32);
+    cizici().gorsel_uygula(grafik::gorsel_mesaji::Cerceve{cerceve_resmi(64, 32, 2)});
+    auto k = cizici().ciz(a, 64, 32);
+    ASSERT_TRUE(k);
+    cizici().grafikleri_ciz(**k, grafik::GrafikDurumu{true});
+    auto r = oku(**k);
+    yakin(r(0, 0), Y, 1, "kenar sol üst");
+    yakin(r(63, 31), Y, 1, "kenar sağ alt");
+    yakin(r(32, 1), Y, 1, "üst kenar ortası");
+    // Alpha 0 changes nothing, whatever colour the transparent pixel carried.
+    for (auto [x, y] : {std::pair{5u, 5u}, std::pair{58u, 5u}, std::pair{5u, 26u}, std::pair{58u, 26u}})
+        EXPECT_EQ(r(x, y), yalin(x, y)) << x << "," << y;
+    // Half-transparent white over the programme: c × (1 − 128/255) + 128.
+    for (auto [x, y] : {std::pair{28u, 14u}, std::pair{36u, 17u}}) {
+        auto alt = yalin(x, y), ust = r(x, y);
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(ust[i], alt[i] * (127.0 / 255) + 128, 3) << x << "," << y;
+    }
+
+    // The switch off paints nothing; a frame that differs by more than 10 % in shape is fitted.
+    auto kapali = cizici().ciz(a, 64, 32);
+    ASSERT_TRUE(kapali);
+    cizici().grafikleri_ciz(**kapali, grafik::GrafikDurumu{false});
+    auto rk = oku(**kapali);
+    EXPECT_EQ(rk(0, 0), yalin(0, 0));
+    cizici().gorsel_uygula(grafik::gorsel_mesaji::Cerceve{cerceve_resmi(32, 32, 2)});
+    auto kare = cizici().ciz(a, 64, 32);
+    ASSERT_TRUE(kare);
+    cizici().grafikleri_ciz(**kare, grafik::GrafikDurumu{true});
+    auto rs = oku(**kare);
+    EXPECT_EQ(rs(4, 16), yalin(4, 16)) << "sığdırılmış çerçevenin solu boş";
+    yakin(rs(16, 16), Y, 1, "sığdırılmış çerçevenin sol kenarı 16'da");
+    yakin(rs(47, 16), Y, 1, "sağ kenarı 47'de");
+    EXPECT_EQ(rs(60, 16), yalin(60, 16));
+
+    // Removed: the next frame is clean again.
+    cizici().gorsel_uygula(grafik::gorsel_mesaji::Cerceve{});
+    auto temiz = cizici().ciz(a, 64, 32);
+    ASSERT_TRUE(temiz);
+    cizici().grafikleri_ciz(**temiz, grafik::GrafikDurumu{true});
+    EXPECT_EQ(oku(**temiz)(0, 0), yalin(0, 0));
+}
+
+TEST(GpuCizim, DikeyKareGrafikleriKendiTuvalineDizer) {
+    // A 16:9 frame overlay does not fit 9:16 within 10 %: the vertical picture shows it fitted in
+    // a band across the middle, over the cut; the cut itself never holds the landscape overlay.
+    HatAyarlari a;
+    a.program_yuvasi = yuva(nv12(1920, 1080, [](uint32_t, uint32_t) { return mavi; }));
+    cizici().gorsel_uygula(grafik::gorsel_mesaji::Cerceve{cerceve_resmi(1920, 1080, 40)});
+    auto program = cizici().ciz(a, 1920, 1080);
+    ASSERT_TRUE(program);
+    const grafik::GrafikDurumu g{true};
+    auto dikey = cizici().dikey_kare(**program, 720, 1280, &g);
+    auto yalin = cizici().dikey_kare(**program, 720, 1280);
+    cizici().grafikleri_ciz(**program, g);
+    ASSERT_TRUE(dikey && yalin);
+    auto r = oku(*dikey);
+    // Fitted: 720 × 405 from y 437.5; its 40-px border scales to 15 px.
+    yakin(r(360, 445), Y, 2, "bandın üst kenarı");
+    yakin(r(360, 835), Y, 2, "bandın alt kenarı");
+    yakin(r(360, 420), M, 2, "bandın üstü kesimin kendisi");
+    yakin(r(100, 640), M, 2, "saydam iç");
+    auto ry = oku(*yalin);
+    yakin(ry(360, 445), M, 2, "grafiksiz kesimde çerçeve yok");
+    auto p = oku(**program);
+    yakin(p(10, 540), Y, 2, "yatay karede çerçeve tam boy");
+    cizici().gorsel_uygula(grafik::gorsel_mesaji::Cerceve{});
+}
+
+TEST(GpuCizim, GorselKaydiSiraylaUygulanir) {
+    grafik::RgbaGorsel eski{std::vector<uint8_t>(4 * 4 * 4, 255), 4, 4}, yeni{std::vector<uint8_t>(8 * 2 * 4, 255), 8, 2};
+    cizici().gorsel_uygula(grafik::gorsel_mesaji::Logo{eski});
+    ASSERT_TRUE(cizici().gorseller());
+    // Removed, then set again in the next message: the new logo stays.
+    cizici().gorsel_uygula(grafik::gorsel_mesaji::Logo{});
+    cizici().gorsel_uygula(grafik::gorsel_mesaji::Logo{yeni});
+    ASSERT_TRUE(cizici().gorseller()->logo());
+    EXPECT_EQ(cizici().gorseller()->logo()->genislik, 8u);
+    // A damaged picture (pixels short of its size) is refused, not read past.
+    cizici().gorsel_uygula(grafik::gorsel_mesaji::Medya{grafik::RgbaGorsel{std::vector<uint8_t>(10), 4, 4}, 7});
+    EXPECT_FALSE(cizici().gorseller()->medya(7));
+    cizici().gorsel_uygula(grafik::gorsel_mesaji::Medya{eski, 7});
+    EXPECT_TRUE(cizici().gorseller()->medya(7));
+    cizici().gorsel_uygula(grafik::gorsel_mesaji::Logo{});
+    EXPECT_FALSE(cizici().gorseller()->logo());
+}

@@ -1,0 +1,42 @@
+// The graphics layer of the media line: a Dear ImGui draw list laid out on the logical canvas and
+// drawn by our own small GL renderer over a composed target, without clearing it. Textures are
+// premultiplied, so blending is (ONE, ONE_MINUS_SRC_ALPHA). The draw lists use their own shared
+// data, never ImGui's global context (which belongs to the interface thread). "medya-hatti" only.
+#pragma once
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <string>
+
+#include "ortak/sonuc.h"
+#include "platform/gpu.h"
+#include "uygulama/src/grafik_durumu.h"
+#include "uygulama/src/yayin_gorselleri.h"
+
+namespace hat {
+
+// Logical canvas height of the on-air graphics, in points, at every output size.
+inline constexpr float kTuvalYuksekligi = 468.0f;
+
+class GrafikCizici {
+public:
+    static Sonuc<GrafikCizici, std::string> kur(gpu::Baglam& b);
+
+    // Paints `durum` on a canvas of (W ÷ ppp) × (H ÷ ppp) points, ppp = `ppp`, and draws it into
+    // the framebuffer bound now, W × H pixels. With ppp 0 the canvas is 468 points high.
+    void ciz(const grafik::GrafikDurumu& durum, const grafik::YayinGorselleri& gorseller, uint32_t W, uint32_t H,
+             float ppp = 0);
+
+    // Draws a filled draw list whose points are pixels / ppp into the bound W × H framebuffer.
+    void listeyi_ciz(const ImDrawList& liste, uint32_t W, uint32_t H, float ppp);
+
+    ImDrawListSharedData& paylasilan() { return *paylasilan_; }
+
+private:
+    std::unique_ptr<ImDrawListSharedData> paylasilan_;
+    gpu::Nesne program_, ornekleyici_, dizi_, kose_tamponu_, indis_tamponu_;
+    GLint izdusum_ = -1;
+};
+
+}  // namespace hat

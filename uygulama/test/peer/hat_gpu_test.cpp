@@ -1,0 +1,116 @@
+// The media line composes on the GPU by default: a recorded file, decoded by ffmpeg, holds the
+// programme picture the right way round, and the frame overlay sent through the texture mirror.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "sinama/sinama.h"
+#include "uygulama/src/hat/doku_aynasi.h"
+#include "uygulama/src/hat/medya_hatti.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr uint32_t W = 320, H = 180;
+
+// A W × H NV12 picture in four quadrants: white, red / blue, black (BT.709 video range).
+std::shared_ptr<yakalama::KareYuvasi> dortlu_yuva() {
+    struct Yuv {
+        uint8_t y, u, v;
+    };
+    const Yuv beyaz{235, 128, 128}, kirmizi{63, 102, 240}, mavi{32, 240, 118}, siyah{16, 128, 128};
+    auto renk = [&](uint32_t x, uint32_t y) { return y < H / 2 ? (x < W / 2 ? beyaz : kirmizi) : (x < W / 2 ? mavi : siyah); };
+    std::vector<uint8_t> b(size_t(W) * H * 3 / 2);
+    for (uint32_t y = 0; y < H; ++y)
+        for (uint32_t x = 0; x < W; ++x) b[size_t(y) * W + x] = renk(x, y).y;
+    for (uint32_t y = 0; y < H / 2; ++y)
+        for (uint32_t x = 0; x < W / 2; ++x) {
+            b[size_t(W) * H + size_t(y) * W + 2 * x] = renk(2 * x, 2 * y).u;
+            b[size_t(W) * H + size_t(y) * W + 2 * x + 1] = renk(2 * x, 2 * y).v;
+        }
+    auto yuva = std::make_shared<yakalama::KareYuvasi>();
+    yuva->kare_koy(yakalama::kare_yap(std::move(b), W, H));
+    return yuva;
+}
+
+// Records about a second and a half, then decodes the frame at 1 s to RGB.
+std::vector<uint8_t> kaydet_ve_coz(hat::HatTutamaci& h, const hat::HatAyarlari& a, const std::filesystem::path& yol) {
+    EXPECT_TRUE(h.kaydi_baslat(yol, false, {W, H, 30, 2'000'000}, a, hat::HatSesSecimi::Yok));
+    bool ilerledi = false;
+    for (int i = 0; i < 100 && !ilerledi; ++i) {
+        auto o = h.kayit_olayini_bekle(100ms);
+        if (o && o->tur == hat::KayitOlayi::Basarisiz) ADD_FAILURE() << o->mesaj;
+        ilerledi = o && o->tur == hat::KayitOlayi::Ilerleme && o->yazilan >= 40;
+    }
+    EXPECT_TRUE(ilerledi);
+    EXPECT_TRUE(h.kaydi_durdur());
+    for (int i = 0; i < 100; ++i) {
+        auto o = h.kayit_olayini_bekle(100ms);
+        if (o && o->tur == hat::KayitOlayi::Basarisiz) ADD_FAILURE() << o->mesaj;
+        if (o && (o->tur == hat::KayitOlayi::Bitti || o->tur == hat::KayitOlayi::Basarisiz)) break;
+    }
+    const auto ham = yol.parent_path() / (yol.stem().string() + ".rgb");
+    auto p = sinama::calistir({sinama::arac_bul("ffmpeg"), "-v", "error", "-ss", "1", "-i", yol.string(), "-frames:v",
+                               "1", "-f", "rawvideo", "-pix_fmt", "rgb24", "-y", ham.string()});
+    EXPECT_EQ(p.cikis_kodu, 0) << p.hata;
+    std::ifstream f(ham, std::ios::binary);
+    std::vector<uint8_t> v((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(v.size(), size_t(W) * H * 3);
+    v.resize(size_t(W) * H * 3);
+    return v;
+}
+
+std::array<int, 3> rgb(const std::vector<uint8_t>& v, uint32_t x, uint32_t y) {
+    const uint8_t* p = &v[(size_t(y) * W + x) * 3];
+    return {p[0], p[1], p[2]};
+}
+
+void yakin(std::array<int, 3> a, std::array<int, 3> b, const std::string& ne) {
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(a[i], b[i], 16) << ne << " kanal " << i;
+}
+
+}  // namespace
+
+TEST(HatGpu, KayitDortRenkiDogruYerdeTasir) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    sinama::GeciciKlasor k;
+    auto h = hat::medya_hattini_baslat({});
+    hat::HatAyarlari a;
+    a.program_yuvasi = dortlu_yuva();
+    auto v = kaydet_ve_coz(h, a, k / "dort.mp4");
+    h.kapat();
+    yakin(rgb(v, 80, 45), {255, 255, 255}, "sol üst beyaz");
+    yakin(rgb(v, 240, 45), {255, 0, 0}, "sağ üst kırmızı");
+    yakin(rgb(v, 80, 135), {0, 0, 255}, "sol alt mavi");
+    yakin(rgb(v, 240, 135), {0, 0, 0}, "sağ alt siyah");
+}
+
+TEST(HatGpu, AynadanGelenCerceveKayittaGorunur) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    sinama::GeciciKlasor k;
+    auto h = hat::medya_hattini_baslat({});
+    // The registry's sender (here the test) drops before the mirror is joined, after the line quit.
+    auto ayna = hat::doku_aynasini_baslat(h.komut_gondericisi());
+    // An opaque green border 16 px wide; inside fully transparent (its colour must not show).
+    grafik::RgbaGorsel c{std::vector<uint8_t>(size_t(W) * H * 4), W, H};
+    for (uint32_t y = 0; y < H; ++y)
+        for (uint32_t x = 0; x < W; ++x) {
+            const bool kenar = x < 16 || y < 16 || x >= W - 16 || y >= H - 16;
+            uint8_t* p = &c.pikseller[(size_t(y) * W + x) * 4];
+            p[0] = kenar ? 0 : 255, p[1] = 255, p[2] = kenar ? 0 : 255, p[3] = kenar ? 255 : 0;
+        }
+    ASSERT_TRUE(ayna.gonderici.gonder(grafik::gorsel_mesaji::Cerceve{std::move(c)}).tamam());
+    hat::HatAyarlari a;
+    a.program_yuvasi = dortlu_yuva();
+    a.grafik = grafik::GrafikDurumu{true};
+    auto v = kaydet_ve_coz(h, a, k / "cerceve.mp4");
+    h.kapat();
+    ayna.gonderici = {};
+    ayna.is_parcacigi.katil();
+    yakin(rgb(v, 4, 45), {0, 255, 0}, "sol kenar");
+    yakin(rgb(v, 160, 4), {0, 255, 0}, "üst kenar");
+    yakin(rgb(v, 315, 170), {0, 255, 0}, "sağ alt köşe");
+    yakin(rgb(v, 80, 45), {255, 255, 255}, "saydam içte program: beyaz");
+    yakin(rgb(v, 240, 135), {0, 0, 0}, "saydam içte program: siyah");
+}
