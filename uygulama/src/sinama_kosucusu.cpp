@@ -21,6 +21,7 @@
 #include "uygulama/src/kart_karari.h"
 #include "uygulama/src/kaynak_sinamasi.h"
 #include "uygulama/src/sinamalar.h"
+#include "yakalama/src/srt_giris.h"
 #include "yayin/adres.h"
 #include "yayin/kayitlar.h"
 
@@ -231,7 +232,17 @@ private:
     }
 
     int kaynaklari_ac() {
-        if (a_.kamera) {
+        if (a_.srt_girisi) {
+            // Not waited for: the sender may connect at any time during the test.
+            auto g = yakalama::telefon::srt_girisini_baslat(a_.srt_girisi->kapi, a_.srt_girisi->akis_kimligi,
+                                                           ortam_degeri("VAVUDEVI_SINAMA_PAROLA"));
+            if (!g) {
+                hata_satiri("KAYIT_SINAMASI hata=" + g.hata());
+                return 2;
+            }
+            srt_ = std::move(g).deger();
+            cikti("KAYIT_SINAMASI srt kapı=" + std::to_string(a_.srt_girisi->kapi));
+        } else if (a_.kamera) {
             ana_ = sinama_kamerasini_ac(false);
             if (!ana_) return 2;
         }
@@ -245,11 +256,18 @@ private:
     hat::HatAyarlari ayarlar(bool gosteri) const {
         hat::HatAyarlari h;
         if (ana_) h.program_yuvasi = ana_->yuva;
+        if (srt_) {
+            h.program_yuvasi = srt_->yuva;
+            h.program_sesi = srt_->yakalayici->ses_tamponu();
+        }
         h.test_tonu = (a_.ses_tonu && gosteri) ? 1 : 0;
         return h;
     }
 
-    void ayarlari_yaz(bool gosteri) { hat::hat_ayarlarini_yaz(*hat_.ayarlar(), ayarlar(gosteri)); }
+    void ayarlari_yaz(bool gosteri) {
+        gosteri_ = gosteri;
+        hat::hat_ayarlarini_yaz(*hat_.ayarlar(), ayarlar(gosteri));
+    }
 
     int dongu() {
         const auto bas = Saat::now();
@@ -312,9 +330,19 @@ private:
             if (ton_zamani && Saat::now() >= *ton_zamani) {
                 ton_zamani.reset();
                 // From here on the tone sounds and the demonstration picture shows.
+                gosteri_ = true;
                 hat::HatAyarlari h = ayarlar(true);
                 h.test_tonu = 1;
                 hat::hat_ayarlarini_yaz(*hat_.ayarlar(), h);
+            }
+            // The SRT input's sound joins the programme once it carries sound, and leaves it when its
+            // sender is gone.
+            if (srt_) {
+                const bool ses = srt_->yakalayici->ses_tamponu() != nullptr;
+                if (ses != srt_sesi_) {
+                    srt_sesi_ = ses;
+                    ayarlari_yaz(gosteri_);
+                }
             }
 
             const auto t = Saat::now();
@@ -340,6 +368,9 @@ private:
     Kalite kalite_ = Kalite::P1080;
     std::optional<yakalama::sistem::AcilanKamera> ana_, ikinci_;
     std::shared_ptr<gpu::Baglam> baglam_;  // opened on the chosen card, handed to the media line
+    std::optional<yakalama::telefon::AcilanGiris> srt_;
+    bool srt_sesi_ = false;
+    bool gosteri_ = false;
     hat::HatTutamaci hat_;
 };
 

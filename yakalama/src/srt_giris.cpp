@@ -10,7 +10,7 @@
 #include "yakalama/src/ts_cozucu.h"
 #include "yayin/srt_alici.h"
 
-namespace telefon {
+namespace yakalama::telefon {
 namespace {
 
 constexpr const char* kKaynak = "srt-girisi";
@@ -117,4 +117,4 @@ Sonuc<AcilanGiris, std::string> srt_girisini_baslat(uint16_t kapi, std::string b
     return a;
 }
 
-}  // namespace telefon
+}  // namespace yakalama::telefon

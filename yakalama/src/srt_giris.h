@@ -15,7 +15,7 @@
 #include "yakalama/src/kare_yuvasi.h"
 #include "yakalama/src/ses_tamponu.h"
 
-namespace telefon {
+namespace yakalama::telefon {
 
 // What a started remote input hands to the source opener.
 struct AcilanGiris {
@@ -53,4 +53,4 @@ private:
 Sonuc<AcilanGiris, std::string> srt_girisini_baslat(uint16_t kapi, std::string beklenen_kimlik,
                                                     std::optional<std::string> parola, bool yalniz_yerel = false);
 
-}  // namespace telefon
+}  // namespace yakalama::telefon

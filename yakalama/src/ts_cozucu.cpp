@@ -11,6 +11,7 @@ extern "C" {
 
 #include "kare/mf.h"
 #include "ortak/ceviri.h"
+#include "yayin/flv.h"
 
 namespace ts_coz {
 
@@ -149,8 +150,24 @@ void ses_isle(TsCozucu& c, yakalama::SesTamponu& tampon, yakalama::GirisDurumu& 
 
 void goruntu_isle(TsCozucu& c, std::vector<GoruntuPesi> pesler, const std::shared_ptr<yakalama::KareYuvasi>& yuva,
                   yakalama::GirisDurumu& durum) {
-    (void)pesler;
-    (void)yuva;
+    for (const auto& pes : pesler) {
+        ErisimBirimi birim = erisim_birimi_kur(pes.yuk);
+        if (birim.sps && birim.pps && (!c.sps || !c.pps || *c.sps != *birim.sps || *c.pps != *birim.pps)) {
+            c.goruntu.reset();
+            if (auto kayit = ::avc_yapilandirma_kaydi_olustur(*birim.sps, *birim.pps)) {
+                auto yeni = yakalama::telefon::h264_cozucuyu_kur(*kayit, yuva);
+                if (yeni) c.goruntu = std::move(yeni).deger();
+                else durum.mesaj_koy(ceviri::t_doldur("SRT görüntüsü çözülemiyor ({})", {{"", yeni.hata()}}));
+            }
+            c.sps = std::move(birim.sps);
+            c.pps = std::move(birim.pps);
+        }
+        if (!c.goruntu || birim.avcc.empty()) continue;
+        const int64_t kompozisyon = (int64_t(pes.pts) - int64_t(pes.dts)) / 90;
+        yakalama::telefon::cozulen_kareyi_al(*c.goruntu, birim.avcc, uint32_t(pes.dts / 90), int32_t(kompozisyon),
+                                             birim.anahtar_kare);
+        durum.cozulen_erisim_birimi.fetch_add(1);
+    }
     if (c.okuyucu.hevc)
         durum.mesaj_koy(std::string(ceviri::t("Gönderen H.265/HEVC yolluyor — kodlayıcıda H.264 seç")));
 }
@@ -169,6 +186,9 @@ void bosalt(TsCozucu& c, const std::shared_ptr<yakalama::KareYuvasi>& yuva, yaka
 
 void sifirla(TsCozucu& c) {
     sifirla(c.okuyucu);
+    c.goruntu.reset();
+    c.sps.reset();
+    c.pps.reset();
     c.ses.reset();
 }
 

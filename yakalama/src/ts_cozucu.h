@@ -14,6 +14,7 @@
 #include "kare/donusturucu.h"
 #include "ortak/sonuc.h"
 #include "yakalama/src/giris_durumu.h"
+#include "yakalama/src/h264_cozucu.h"
 #include "yakalama/src/kare_yuvasi.h"
 #include "yakalama/src/ses_tamponu.h"
 #include "yayin/ts_coz.h"
@@ -63,6 +64,10 @@ std::vector<float> ses_karesini_coz(SesCozucusu& c, std::span<const uint8_t> ham
 // The reader state of one SRT input: the demultiplexer and the decoders.
 struct TsCozucu {
     TsOkuyucu okuyucu;
+    // The picture decoder with the SPS and PPS it was made from (kept after a failed set-up too, so
+    // that it is tried again only when the sender's parameter sets change).
+    std::unique_ptr<yakalama::telefon::H264Cozucu> goruntu;
+    std::optional<Bayt> sps, pps;
     std::unique_ptr<SesCozucusu> ses;
 };
 
@@ -78,7 +83,8 @@ void bosalt(TsCozucu& c, const std::shared_ptr<yakalama::KareYuvasi>& yuva, yaka
 // A new sender: no streams, no decoders.
 void sifirla(TsCozucu& c);
 
-// The pictures of the completed video PES (the HEVC message while the stream is HEVC only).
+// The pictures of the completed video PES: a decoder made from each new SPS and PPS, every access
+// unit handed to it; the HEVC message while the stream is HEVC only.
 void goruntu_isle(TsCozucu& c, std::vector<GoruntuPesi> pesler, const std::shared_ptr<yakalama::KareYuvasi>& yuva,
                   yakalama::GirisDurumu& durum);
 

@@ -30,15 +30,15 @@ bool bekle(const std::function<bool()>& kosul, std::chrono::milliseconds sinir) 
 }
 
 struct Giris {
-    telefon::AcilanGiris a;
-    telefon::SrtGirisi* g = nullptr;
+    yakalama::telefon::AcilanGiris a;
+    yakalama::telefon::SrtGirisi* g = nullptr;
 };
 
 Giris baslat(const std::string& kimlik, std::optional<std::string> parola) {
-    auto r = telefon::srt_girisini_baslat(0, kimlik, std::move(parola), true);
+    auto r = yakalama::telefon::srt_girisini_baslat(0, kimlik, std::move(parola), true);
     EXPECT_TRUE(r) << (r ? "" : r.hata());
     Giris g{std::move(*r), nullptr};
-    g.g = dynamic_cast<telefon::SrtGirisi*>(g.a.yakalayici.get());
+    g.g = dynamic_cast<yakalama::telefon::SrtGirisi*>(g.a.yakalayici.get());
     return g;
 }
 
@@ -160,18 +160,47 @@ TEST(SrtGirisi, RetMesajiDurumdaKalirKapaninceKapiBosalir) {
         EXPECT_EQ(g.a.yuva->teslim.load(), 0u);
         // Closing the source ends the thread and frees the port at once.
         g.a.yakalayici.reset();
-        auto yeniden = telefon::srt_girisini_baslat(kapi, "", std::nullopt, true);
+        auto yeniden = yakalama::telefon::srt_girisini_baslat(kapi, "", std::nullopt, true);
         EXPECT_TRUE(yeniden) << (yeniden ? "" : yeniden.hata());
     }
 }
 
 TEST(SrtGirisi, KapiDoluysaKendiMetniyleAcilmaz) {
-    auto ilk = telefon::srt_girisini_baslat(0, "", std::nullopt, true);
+    auto ilk = yakalama::telefon::srt_girisini_baslat(0, "", std::nullopt, true);
     ASSERT_TRUE(ilk);
-    const uint16_t kapi = dynamic_cast<telefon::SrtGirisi&>(*ilk->yakalayici).kapi();
-    auto ikinci = telefon::srt_girisini_baslat(kapi, "", std::nullopt, true);
+    const uint16_t kapi = dynamic_cast<yakalama::telefon::SrtGirisi&>(*ilk->yakalayici).kapi();
+    auto ikinci = yakalama::telefon::srt_girisini_baslat(kapi, "", std::nullopt, true);
     ASSERT_FALSE(ikinci);
     EXPECT_EQ(ikinci.hata().rfind(std::to_string(kapi) + " kapısı açılamadı (", 0), 0u) << ikinci.hata();
+}
+
+TEST(SrtGirisi, RenkCubuklariSiraylaYuvayaGelir) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    sinama::GeciciKlasor k;
+    const auto dosya = ts_yap(k, "bar.ts", 2, 48000, 2, "1280x720");
+    auto g = baslat("kimlik2345", kParola);
+    ASSERT_NE(g.g, nullptr);
+    auto r = gonder(dosya, adres(g.g->kapi(), "kimlik2345", kParola));
+    EXPECT_EQ(r.cikis_kodu, 0) << r.hata;
+    EXPECT_TRUE(bekle([&] { return g.g->durum()->bagli.load() == 0; }, 7s));
+    // 50 pictures sent; the sender's last few may be cut when it closes.
+    EXPECT_GE(g.g->durum()->cozulen_erisim_birimi.load(), 40u);
+    EXPECT_GE(g.a.yuva->teslim.load(), 40u);
+    auto alim = g.a.yuva->kareyi_al();
+    ASSERT_TRUE(alim.kare);
+    const auto& kare = *alim.kare;
+    ASSERT_EQ(kare.genislik, 1280u);
+    ASSERT_EQ(kare.yukseklik, 720u);
+    // The seven bars of the upper part, left to right, each darker than the one before.
+    const size_t satir = 720 / 3;
+    int onceki = 256;
+    for (int bar = 0; bar < 7; ++bar) {
+        SCOPED_TRACE(bar);
+        const size_t x = size_t(1280 * (2 * bar + 1) / 14);
+        const int y = kare.baytlar[satir * 1280 + x];
+        EXPECT_LT(y, onceki - 8);
+        onceki = y;
+    }
 }
 
 }  // namespace

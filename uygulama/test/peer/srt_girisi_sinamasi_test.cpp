@@ -1,0 +1,169 @@
+// The recording self-test with the SRT input as its main source, run as the program itself with
+// real ffmpeg senders: a refused one (wrong stream id), a mono 44.1 kHz one, a second one while
+// that is connected (refused as busy), then a stereo 48 kHz one through a lossy proxy. The
+// recording must hold each sender's picture and tone at its own pitch; the log the two refusals
+// and never the passphrase.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <thread>
+
+#include "sinama/sinama.h"
+#include "sinama/surec.h"
+#include "yayin/srt_alici.h"
+#include "yayin/test/srt_betik.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Saat = std::chrono::steady_clock;
+
+const std::string kParola = "hjkmnpqrstuvwxyz2345";
+
+std::string oku(const std::filesystem::path& yol) {
+    std::ifstream f(yol, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+bool bekle(const std::function<bool()>& kosul, std::chrono::milliseconds sinir) {
+    const auto son = Saat::now() + sinir;
+    while (Saat::now() < son) {
+        if (kosul()) return true;
+        std::this_thread::sleep_for(20ms);
+    }
+    return kosul();
+}
+
+std::string ts_yap(const sinama::GeciciKlasor& k, const std::string& ad, const std::string& goruntu, int frekans,
+                   int hiz, int kanal) {
+    const std::string yol = (k / ad).string();
+    auto s = sinama::calistir({"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", goruntu + "size=1280x720:rate=25",
+                               "-f", "lavfi", "-i",
+                               "sine=frequency=" + std::to_string(frekans) + ":sample_rate=" + std::to_string(hiz),
+                               "-t", "3", "-c:v", "libx264", "-preset", "veryfast", "-bf", "0", "-g", "25", "-pix_fmt",
+                               "yuv420p", "-c:a", "aac", "-b:a", "128k", "-ac", std::to_string(kanal), "-f", "mpegts", yol},
+                              {}, 60);
+    EXPECT_EQ(s.cikis_kodu, 0) << s.hata;
+    return yol;
+}
+
+std::vector<std::string> gonderen(const std::string& dosya, int kapi, const std::string& kimlik,
+                                  const std::string& ek = {}) {
+    return {sinama::arac_bul("ffmpeg"), "-nostdin", "-v", "error", "-re", "-i", dosya, "-map", "0", "-c", "copy",
+            "-f", "mpegts",
+            "srt://127.0.0.1:" + std::to_string(kapi) + "?latency=300&connect_timeout=3000&streamid=" + kimlik +
+                "&passphrase=" + kParola + ek};
+}
+
+// Periods per second of a mono float signal over `n` samples from `bas` (upward swings through a
+// tenth of the peak).
+double frekans(const std::vector<float>& s, size_t bas, size_t n, double hiz) {
+    float tepe = 0;
+    for (size_t i = bas; i < bas + n; ++i) tepe = std::max(tepe, std::fabs(s[i]));
+    if (tepe < 0.02f) return 0;
+    int sayi = 0;
+    bool altta = false;
+    for (size_t i = bas; i < bas + n; ++i) {
+        if (s[i] < -tepe / 10) altta = true;
+        else if (altta && s[i] > tepe / 10) {
+            altta = false;
+            ++sayi;
+        }
+    }
+    return sayi * hiz / double(n);
+}
+
+TEST(SrtGirisiSinamasi, KayitHerGondereninGoruntusunuVeTonunuTutar) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    SINAMA_ARAC_GEREKLI("ffprobe");
+    sinama::GeciciKlasor k;
+    const auto cubuklar = ts_yap(k, "a.ts", "smptebars=", 440, 44100, 1);
+    const auto kirmizi = ts_yap(k, "c.ts", "color=c=red:", 660, 48000, 2);
+    const int kapi = sinama::bos_kapi(true);
+    const auto kayit = k / "s.mp4";
+    sinama::ArkaPlanSureci program(
+        {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "HOME=" + k.yol().string(), "XDG_RUNTIME_DIR=" + k.yol().string(),
+         "XDG_DATA_HOME=" + (k / "veri").string(), "XDG_STATE_HOME=" + (k / "durum").string(), "VAVUDEVI_SINAMA_PAROLA=" + kParola, sinama::program_yolu(),
+         "--kayit-sinamasi=" + kayit.string(), "--sure=12", "--kalite=720p",
+         "--srt-girisi=" + std::to_string(kapi) + ":kimlik2345"},
+        k / "cikti", k / "hata");
+    ASSERT_TRUE(bekle([&] { return oku(k / "cikti").find("KAYIT_SINAMASI basladi\n") != std::string::npos; }, 30s))
+        << oku(k / "cikti") << oku(k / "hata");
+    EXPECT_NE(oku(k / "cikti").find("KAYIT_SINAMASI srt kapı=" + std::to_string(kapi) + "\n"), std::string::npos);
+
+    // A wrong stream id is refused.
+    auto yanlis = sinama::calistir(gonderen(cubuklar, kapi, "yanlis2345"), {}, 20);
+    EXPECT_NE(yanlis.cikis_kodu, 0);
+    {
+        // The mono sender; a second sender while it is connected is refused as busy.
+        std::vector<std::string> a = gonderen(cubuklar, kapi, "kimlik2345");
+        a.insert(a.begin() + 4, {"-progress", (k / "ilerleme").string()});
+        sinama::ArkaPlanSureci ilk(a, k / "a.out", k / "a.err");
+        EXPECT_TRUE(bekle([&] { return oku(k / "ilerleme").find("frame=1") != std::string::npos; }, 10s));
+        auto ikinci = sinama::calistir(gonderen(kirmizi, kapi, "kimlik2345"), {}, 20);
+        EXPECT_NE(ikinci.cikis_kodu, 0);
+        EXPECT_EQ(ilk.bitmesini_bekle(15), 0) << oku(k / "a.err");
+    }
+    {
+        // The stereo sender through a proxy that drops 5 % of the packets each way.
+        sinama_srt::KayipliVekil vekil(kapi, 0.05, 11);
+        auto c = sinama::calistir(gonderen(kirmizi, vekil.kapi(), "kimlik2345"), {}, 20);
+        EXPECT_EQ(c.cikis_kodu, 0) << c.hata;
+        EXPECT_GT(vekil.dusen(), 0u);
+    }
+    ASSERT_EQ(program.bitmesini_bekle(40), 0) << oku(k / "hata");
+    EXPECT_NE(oku(k / "cikti").find("KAYIT_SINAMASI bitti kare="), std::string::npos) << oku(k / "cikti");
+
+    // The pictures, two per second at 64×36 grey: colour bars (seven columns, each darker than the
+    // one before) and plain red (luma about 63) must both be there.
+    auto g = sinama::calistir({sinama::arac_bul("ffmpeg"), "-v", "error", "-i", kayit.string(), "-vf",
+                               "fps=2,scale=64:36:flags=area", "-pix_fmt", "gray", "-f", "rawvideo", "-"},
+                              {}, 60);
+    ASSERT_EQ(g.cikis_kodu, 0) << g.hata;
+    int cubuklu = 0, kirmizili = 0;
+    for (size_t bas = 0; bas + 64 * 36 <= g.cikti.size(); bas += 64 * 36) {
+        auto y = [&](int x, int sat) { return int(uint8_t(g.cikti[bas + size_t(sat) * 64 + size_t(x)])); };
+        bool sirali = true;
+        for (int b = 1; b < 7; ++b) sirali = sirali && y(64 * (2 * b + 1) / 14, 10) < y(64 * (2 * b - 1) / 14, 10) - 8;
+        if (sirali) ++cubuklu;
+        if (std::abs(y(10, 10) - 63) < 10 && std::abs(y(50, 30) - 63) < 10) ++kirmizili;
+    }
+    EXPECT_GE(cubuklu, 3);
+    EXPECT_GE(kirmizili, 3);
+
+    // The sound, in quarter-second windows: the mono sender's 440 Hz and the stereo sender's
+    // 660 Hz, each at its own pitch (sound at double speed would be an octave up). The senders'
+    // sound is 128 kbit/s, as encoders send it: at lower rates ffmpeg bundles a third of a second
+    // of sound into one PES, longer than the media line's reader keeps in hand.
+    auto s = sinama::calistir({sinama::arac_bul("ffmpeg"), "-v", "error", "-i", kayit.string(), "-vn", "-ac", "1",
+                               "-ar", "48000", "-f", "f32le", "-"},
+                              {}, 60);
+    ASSERT_EQ(s.cikis_kodu, 0) << s.hata;
+    std::vector<float> ses(s.cikti.size() / 4);
+    std::memcpy(ses.data(), s.cikti.data(), ses.size() * 4);
+    int kirk = 0, altmis = 0, iki_kat = 0;
+    for (size_t bas = 0; bas + 12'000 <= ses.size(); bas += 12'000) {
+        const double f = frekans(ses, bas, 12'000, 48'000);
+        if (f == 0) continue;
+        if (std::fabs(f - 440) < 12) ++kirk;
+        else if (std::fabs(f - 660) < 12) ++altmis;
+        else if (std::fabs(f - 880) < 12 || std::fabs(f - 1320) < 12) ++iki_kat;
+    }
+    EXPECT_GE(kirk, 4);
+    EXPECT_GE(altmis, 4);
+    EXPECT_EQ(iki_kat, 0);
+
+    // The log holds both refusals and never the passphrase.
+    const std::string gunluk = oku(k / "durum" / "Vavudevi" / "Logs" / "vavudevi.log");
+    EXPECT_NE(gunluk.find(srt_alici::kRetMesajlari[3]), std::string::npos) << gunluk;
+    EXPECT_NE(gunluk.find(srt_alici::kRetMesajlari[4]), std::string::npos) << gunluk;
+    EXPECT_EQ(gunluk.find(kParola), std::string::npos);
+}
+
+}  // namespace
