@@ -1,0 +1,155 @@
+// The sound half of the SRT input's transport stream reader, fed ADTS frames made here with
+// libavcodec's AAC encoder: 48 kHz stereo out at the right amount whatever the sender's rate and
+// channels, a decoder made anew when they change, and the status texts of sound it cannot take.
+#include "yakalama/src/ts_cozucu.h"
+
+#include <gtest/gtest.h>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavutil/channel_layout.h>
+}
+
+#include <cmath>
+#include <numbers>
+
+namespace ts_coz {
+namespace {
+
+uint8_t hiz_sirasi(int hiz) {
+    const int tablo[] = {96000, 88200, 64000, 48000, 44100, 32000, 24000, 22050, 16000, 12000, 11025, 8000, 7350};
+    for (uint8_t i = 0; i < 13; ++i)
+        if (tablo[i] == hiz) return i;
+    return 15;
+}
+
+// `sn` seconds of a 440 Hz tone as AAC LC in ADTS frames (one PES payload).
+std::vector<uint8_t> adts_ton(int hiz, int kanal, double sn) {
+    const AVCodec* kod = avcodec_find_encoder_by_name("aac");
+    EXPECT_NE(kod, nullptr);
+    AVCodecContext* b = avcodec_alloc_context3(kod);
+    b->sample_rate = hiz;
+    av_channel_layout_default(&b->ch_layout, kanal);
+    b->sample_fmt = AV_SAMPLE_FMT_FLTP;
+    b->bit_rate = 64000 * kanal;
+    EXPECT_EQ(avcodec_open2(b, kod, nullptr), 0);
+    std::vector<uint8_t> cikti;
+    AVPacket* p = av_packet_alloc();
+    auto topla = [&] {
+        while (avcodec_receive_packet(b, p) == 0) {
+            const size_t boy = size_t(p->size) + 7;
+            const uint8_t kanal_y = uint8_t(kanal == 8 ? 7 : kanal);
+            const uint8_t bas[7] = {0xFF, 0xF1, uint8_t(1 << 6 | hiz_sirasi(hiz) << 2 | kanal_y >> 2),
+                                    uint8_t((kanal_y & 3) << 6 | boy >> 11), uint8_t(boy >> 3),
+                                    uint8_t((boy & 7) << 5 | 0x1F), 0xFC};
+            cikti.insert(cikti.end(), bas, bas + 7);
+            cikti.insert(cikti.end(), p->data, p->data + p->size);
+            av_packet_unref(p);
+        }
+    };
+    const int toplam = int(sn * hiz);
+    AVFrame* k = av_frame_alloc();
+    for (int bas = 0; bas < toplam; bas += b->frame_size) {
+        k->nb_samples = b->frame_size;
+        k->format = AV_SAMPLE_FMT_FLTP;
+        k->sample_rate = hiz;
+        av_channel_layout_copy(&k->ch_layout, &b->ch_layout);
+        EXPECT_EQ(av_frame_get_buffer(k, 0), 0);
+        for (int c = 0; c < kanal; ++c)
+            for (int i = 0; i < b->frame_size; ++i)
+                reinterpret_cast<float*>(k->data[c])[i] =
+                    c == 0 || kanal <= 2 ? float(0.5 * std::sin(2 * std::numbers::pi * 440 * (bas + i) / hiz)) : 0.0f;
+        k->pts = bas;
+        EXPECT_EQ(avcodec_send_frame(b, k), 0);
+        av_frame_unref(k);
+        topla();
+    }
+    avcodec_send_frame(b, nullptr);
+    topla();
+    av_frame_free(&k);
+    av_packet_free(&p);
+    avcodec_free_context(&b);
+    return cikti;
+}
+
+TEST(TsSesCozme, HerHizVeKanalKirkSekizKilohertzStereoyaDoner) {
+    struct Durum {
+        int hiz;
+        int kanal;
+    };
+    const Durum durumlar[] = {{44100, 1}, {48000, 1}, {48000, 2}, {32000, 2}, {22050, 1}, {48000, 6}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(std::to_string(d.hiz) + " Hz " + std::to_string(d.kanal));
+        TsCozucu c;
+        yakalama::SesTamponu tampon;
+        yakalama::GirisDurumu durum;
+        c.okuyucu.bekleyen_ses.push_back({adts_ton(d.hiz, d.kanal, 1.0), 0});
+        ses_isle(c, tampon, durum);
+        EXPECT_EQ(durum.ses.load(), 1);
+        EXPECT_FALSE(durum.mesaj_al());
+        EXPECT_TRUE(c.okuyucu.bekleyen_ses.empty());
+        // One second of sound (plus the encoder's priming and padding, under 3 frames): 96,000 samples.
+        EXPECT_NEAR(double(tampon.son()), 96'000, 96'000 * 3 * 1024.0 / d.hiz + 2);
+        EXPECT_EQ(tampon.son() % 2, 0u);
+    }
+}
+
+TEST(TsSesCozme, HizDegisinceCozucuYenidenKurulurSesKirkSekizdeKalir) {
+    TsCozucu c;
+    yakalama::SesTamponu tampon;
+    yakalama::GirisDurumu durum;
+    c.okuyucu.bekleyen_ses.push_back({adts_ton(44100, 2, 0.5), 0});
+    ses_isle(c, tampon, durum);
+    ASSERT_TRUE(c.ses);
+    EXPECT_EQ(c.ses->adts_hizi, 44100u);
+    const uint64_t ilk = tampon.son();
+    c.okuyucu.bekleyen_ses.push_back({adts_ton(48000, 2, 0.5), 0});
+    ses_isle(c, tampon, durum);
+    EXPECT_EQ(c.ses->adts_hizi, 48000u);
+    EXPECT_NEAR(double(ilk), 48'000, 6'000);
+    EXPECT_NEAR(double(tampon.son() - ilk), 48'000, 6'000);
+}
+
+TEST(TsSesCozme, KanalYapilandirmasiSifirSesVermezMesajKalir) {
+    auto ses = adts_ton(48000, 2, 0.1);
+    // Channel configuration 0 in every header.
+    for (size_t i = 0; i + 7 <= ses.size();) {
+        const size_t boy = size_t(ses[i + 3] & 3) << 11 | size_t(ses[i + 4]) << 3 | ses[i + 5] >> 5;
+        ses[i + 2] &= 0xFE;
+        ses[i + 3] &= 0x3F;
+        i += boy;
+    }
+    TsCozucu c;
+    yakalama::SesTamponu tampon;
+    yakalama::GirisDurumu durum;
+    c.okuyucu.bekleyen_ses.push_back({ses, 0});
+    ses_isle(c, tampon, durum);
+    EXPECT_EQ(durum.mesaj_al().value_or(""), "SRT sesi çözülemiyor (ses kanal sayısı ADTS'te yok)");
+    EXPECT_EQ(durum.ses.load(), 0);
+    EXPECT_EQ(tampon.son(), 0u);
+    EXPECT_FALSE(c.ses);
+}
+
+TEST(TsSesCozme, IkiKanalaIndirme) {
+    // Three frames of each layout: mono copied to both sides, stereo kept, 5.1 mixed down with the
+    // centre on both sides and the surround on its own side.
+    IkiKanal ik;
+    AVChannelLayout mono = AV_CHANNEL_LAYOUT_MONO, stereo = AV_CHANNEL_LAYOUT_STEREO, bes = AV_CHANNEL_LAYOUT_5POINT1;
+    const float m[] = {0.1f, -0.2f, 0.3f};
+    EXPECT_EQ(ik.donustur(m, 3, mono, 48000), (std::vector<float>{0.1f, 0.1f, -0.2f, -0.2f, 0.3f, 0.3f}));
+    const float s[] = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f};
+    EXPECT_EQ(ik.donustur(s, 3, stereo, 48000), std::vector<float>(s, s + 6));
+    // 5.1 order: FL FR FC LFE BL BR; only the centre sounds, then only the back right.
+    std::vector<float> b(6 * 2, 0.0f);
+    b[2] = 0.5f;
+    b[6 + 5] = 0.5f;
+    const auto c = ik.donustur(b.data(), 2, bes, 48000);
+    ASSERT_EQ(c.size(), 4u);
+    EXPECT_GT(c[0], 0.1f);
+    EXPECT_FLOAT_EQ(c[0], c[1]);
+    EXPECT_NEAR(c[2], 0.0f, 1e-6);
+    EXPECT_GT(c[3], 0.1f);
+}
+
+}  // namespace
+}  // namespace ts_coz
