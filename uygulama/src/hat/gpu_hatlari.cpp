@@ -26,6 +26,7 @@ layout(std140) uniform Donusum {
 constexpr const char* nv12_vs = R"(
 out vec2 uv;
 uniform int kaydirma_ornegi;
+uniform int ust_satir_ilk;
 vec4 ucgen() {
     int i = gl_VertexID;
     float x = float(((i << 1) & 2) * 2 - 1);
@@ -42,6 +43,8 @@ void main() {
 #ifdef KAYDIR
     k.x += float(kaydirma_ornegi - 4000) / 1000.0;
 #endif
+    // A preview texture is read by the interface top row first; composed targets are GL-upright.
+    if (ust_satir_ilk != 0) k.y = -k.y;
     gl_Position = k;
 }
 )";
@@ -175,10 +178,13 @@ gpu::Nesne ornekleyici_kur(gpu::Baglam& b, const char* etiket) {
     return b.sar(gpu::Nesne::Tur::Ornekleyici, s);
 }
 
-Sonuc<OnizlemeHatti, std::string> onizleme_hatti_kur(gpu::Baglam& b) {
+Sonuc<OnizlemeHatti, std::string> onizleme_hatti_kur(gpu::Baglam& b, bool ust_satir_ilk) {
     auto p = program_kur(b, "onizleme-hat", {nv12_ortak, nv12_vs}, {nv12_ortak, nv12_fs});
     if (!p) return hata(std::move(p).hata());
     nv12_baglamalari(p->ad());
+    glUseProgram(p->ad());
+    glUniform1i(glGetUniformLocation(p->ad(), "ust_satir_ilk"), ust_satir_ilk ? 1 : 0);
+    glUseProgram(0);
     OnizlemeHatti h;
     h.program = std::move(*p);
     h.ornekleyici = ornekleyici_kur(b, "onizleme-ornekleyici");

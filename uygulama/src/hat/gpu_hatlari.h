@@ -45,7 +45,9 @@ Sonuc<gpu::Nesne, std::string> program_kur(gpu::Baglam& b, const char* etiket, s
 // A linear, clamp-to-edge sampler labelled `etiket`.
 gpu::Nesne ornekleyici_kur(gpu::Baglam& b, const char* etiket);
 
-Sonuc<OnizlemeHatti, std::string> onizleme_hatti_kur(gpu::Baglam& b);
+// `ust_satir_ilk`: draws the picture's top into the target's row 0 (an interface preview texture)
+// instead of GL-upright (composed targets).
+Sonuc<OnizlemeHatti, std::string> onizleme_hatti_kur(gpu::Baglam& b, bool ust_satir_ilk = false);
 Sonuc<GecisHatlari, std::string> gecis_hatlari_kur(gpu::Baglam& b);
 Sonuc<KirpmaHatti, std::string> kirpma_hatti_kur(gpu::Baglam& b);
 

@@ -11,6 +11,7 @@
 #include "sinama/sinama.h"
 #include "uygulama/src/hat/gpu_cizici.h"
 #include "uygulama/src/hat/gpu_hatlari.h"
+#include "uygulama/src/hat/onizleme.h"
 
 using namespace hat;
 
@@ -422,4 +423,74 @@ TEST(GpuCizim, GorselKaydiSiraylaUygulanir) {
     EXPECT_TRUE(cizici().gorseller()->medya(7));
     cizici().gorsel_uygula(grafik::gorsel_mesaji::Logo{});
     EXPECT_FALSE(cizici().gorseller()->logo());
+}
+
+namespace {
+
+// The preview texture read back: B, G, R per pixel, row 0 as stored (the picture's top).
+Resim onizleme_oku(const OnizlemeDurumu& d) {
+    Resim r{std::vector<uint8_t>(size_t(d.genislik) * d.yukseklik * 4), d.genislik, d.yukseklik};
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glBindTexture(GL_TEXTURE_2D, d.doku.ad());
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE, r.p.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return r;
+}
+
+std::shared_ptr<gpu::Baglam> arayuz_baglami() {
+    // The composer's context stands in for the interface's: registered, current on this thread.
+    HatAyarlari a;
+    EXPECT_TRUE(cizici().ciz(a, 16, 16));
+    return cizici().baglam();
+}
+
+}  // namespace
+
+TEST(GpuCizim, OnizlemeUstSatirIlkVeKirpmaSiniri) {
+    auto b = arayuz_baglami();
+    ASSERT_TRUE(b);
+    struct Durum {
+        uint8_t bayrak;
+        std::array<int, 3> sol_ust, sag_alt;
+    };
+    OnizlemeDurumu d;
+    auto y = yuva(dortlu());
+    GLuint ilk_doku = 0;
+    for (const Durum& c : {Durum{0, B, S}, Durum{1, K, M}, Durum{2, M, K}, Durum{3, S, B}}) {
+        y->goruntu_ayarini_koy(c.bayrak, 0, 0);
+        ASSERT_TRUE(onizlemeyi_donustur(d, *y, b)) << d.not_metni;
+        EXPECT_EQ(d.genislik, 64u);
+        EXPECT_EQ(d.yukseklik, 32u);
+        // Only the flips changed: the same texture, drawn again.
+        if (!ilk_doku) ilk_doku = d.doku.ad();
+        EXPECT_EQ(d.doku.ad(), ilk_doku);
+        auto r = onizleme_oku(d);
+        yakin(r(2, 2), c.sol_ust, 2, "önizleme bayrak " + std::to_string(c.bayrak));
+        yakin(r(61, 29), c.sag_alt, 2, "önizleme bayrak " + std::to_string(c.bayrak));
+    }
+    // Left crop 60 acts as 40: 0.6 of 64 columns, starting at 0.4 (inside the red quarter).
+    y->goruntu_ayarini_koy(0, 60, 0);
+    ASSERT_TRUE(onizlemeyi_donustur(d, *y, b));
+    EXPECT_EQ(d.genislik, 38u);
+    EXPECT_EQ(d.yukseklik, 32u);
+    auto r = onizleme_oku(d);
+    yakin(r(2, 2), B, 3, "kırpık önizlemenin solu 0.4'ten: beyaz");
+    yakin(r(30, 2), K, 3, "sağı kırmızı");
+    // Almost nothing left: still a 1 × 1 texture.
+    auto kucuk = yuva(nv12(2, 2, [](uint32_t, uint32_t) { return beyaz; }), 0, 40u | (40u << 8) | (40u << 16) | (40u << 24));
+    OnizlemeDurumu k;
+    ASSERT_TRUE(onizlemeyi_donustur(k, *kucuk, b));
+    EXPECT_EQ(k.genislik, 1u);
+    EXPECT_EQ(k.yukseklik, 1u);
+    // An empty slot draws nothing and keeps the note empty.
+    yakalama::KareYuvasi bos;
+    EXPECT_FALSE(onizlemeyi_donustur(k, bos, b));
+    EXPECT_EQ(k.not_metni, "");
+    // A broken slot: the note says so, the texture stays; the next good picture clears the note.
+    kucuk->kir();
+    EXPECT_FALSE(onizlemeyi_donustur(k, *kucuk, b));
+    EXPECT_EQ(k.not_metni, "Kaynağın görüntü alımı çöktü: kaynağı kapatıp yeniden aç");
+    EXPECT_TRUE(k.doku);
+    ASSERT_TRUE(onizlemeyi_donustur(k, *y, b));
+    EXPECT_EQ(k.not_metni, "");
 }

@@ -1,0 +1,71 @@
+#include "uygulama/src/hat/onizleme.h"
+
+#include "ortak/ceviri.h"
+
+namespace hat {
+
+bool onizlemeyi_donustur(OnizlemeDurumu& d, yakalama::KareYuvasi& yuva, const std::shared_ptr<gpu::Baglam>& baglam) {
+    if (!baglam || !baglam->bu_is_parcaciginda_gecerli()) return false;
+    if (!d.hat) {
+        auto h = onizleme_hatti_kur(*baglam, true);
+        if (!h) {
+            d.not_metni = h.hata();
+            return false;
+        }
+        d.hat = std::move(*h);
+    }
+    auto alim = yuva.kareyi_al();
+    if (alim.kirik) {
+        d.not_metni = ceviri::t("Kaynağın görüntü alımı çöktü: kaynağı kapatıp yeniden aç");
+        return false;
+    }
+    if (!alim.kare) return false;
+    const Donusum donusum = yuvadan_donusum(yuva.cevirme.load(), yuva.kirpma.load(), yuva.renk.load());
+    auto dokular = gpuya_yukle(*alim.kare, baglam);
+    if (!dokular) {
+        d.not_metni = dokular.hata();
+        return false;
+    }
+    const uint32_t w = kirpilmis_boyut(alim.kare->genislik, donusum.kirp[2]);
+    const uint32_t h = kirpilmis_boyut(alim.kare->yukseklik, donusum.kirp[3]);
+    if (!d.doku || d.genislik != w || d.yukseklik != h) {
+        GLuint t = 0, f = 0;
+        glGenTextures(1, &t);
+        glBindTexture(GL_TEXTURE_2D, t);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, GLsizei(w), GLsizei(h));
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glGenFramebuffers(1, &f);
+        glBindFramebuffer(GL_FRAMEBUFFER, f);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t, 0);
+        const bool tamam = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        auto yeni_doku = baglam->sar(gpu::Nesne::Tur::Doku, t);
+        auto yeni_cerceve = baglam->sar(gpu::Nesne::Tur::Cerceve, f);
+        if (!tamam) {
+            d.not_metni = ceviri::t_doldur("düzlem yükleme BAŞARISIZ ({g}×{y}) — GPU dokusu kurulamadı",
+                                           {{"g", std::to_string(w)}, {"y", std::to_string(h)}});
+            return false;
+        }
+        baglam->etiketle(GL_TEXTURE, t, "onizleme-hedef");
+        d.doku = std::move(yeni_doku);
+        d.cerceve = std::move(yeni_cerceve);
+        d.genislik = w;
+        d.yukseklik = h;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, d.cerceve.ad());
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, GLsizei(w), GLsizei(h));
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    nv12_ciz(*d.hat, nullptr, **dokular, donusum);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glFlush();
+    d.not_metni.clear();
+    return true;
+}
+
+}  // namespace hat
