@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <thread>
 
 #include "sinama/sinama.h"
 #include "uygulama/src/hat/doku_aynasi.h"
@@ -113,4 +114,67 @@ TEST(HatGpu, AynadanGelenCerceveKayittaGorunur) {
     yakin(rgb(v, 315, 170), {0, 255, 0}, "sağ alt köşe");
     yakin(rgb(v, 80, 45), {255, 255, 255}, "saydam içte program: beyaz");
     yakin(rgb(v, 240, 135), {0, 0, 0}, "saydam içte program: siyah");
+}
+
+namespace {
+
+std::shared_ptr<yakalama::KareYuvasi> duz_yuva(uint8_t y, uint8_t u, uint8_t v) {
+    std::vector<uint8_t> b(size_t(W) * H, y);
+    for (size_t i = 0; i < size_t(W) * H / 4; ++i) b.insert(b.end(), {u, v});
+    auto yuva = std::make_shared<yakalama::KareYuvasi>();
+    yuva->kare_koy(yakalama::kare_yap(std::move(b), W, H));
+    return yuva;
+}
+
+}  // namespace
+
+TEST(HatGpu, SilmeGecisiSoldanSagaIlerler) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    sinama::GeciciKlasor k;
+    const auto yol = k / "silme.mp4";
+    auto h = hat::medya_hattini_baslat({});
+    hat::HatAyarlari a;
+    a.program_yuvasi = duz_yuva(235, 128, 128);  // outgoing: white
+    a.gelen_yuvasi = duz_yuva(63, 102, 240);     // incoming: red
+    a.gecis_turu = 1;
+    ASSERT_TRUE(h.kaydi_baslat(yol, false, {W, H, 30, 2'000'000}, a, hat::HatSesSecimi::Yok));
+    auto basladi = h.kayit_olayini_bekle(10s);
+    ASSERT_TRUE(basladi && basladi->tur == hat::KayitOlayi::Basladi);
+    // The wipe runs over 1.2 s while the line records; the settings are rewritten as a console would.
+    const auto bas = std::chrono::steady_clock::now();
+    for (;;) {
+        const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - bas).count();
+        a.gecis_ilerlemesi = float(std::min(t / 1.2, 1.0));
+        hat::hat_ayarlarini_yaz(*h.ayarlar(), a);
+        if (t > 1.5) break;
+        std::this_thread::sleep_for(20ms);
+    }
+    ASSERT_TRUE(h.kaydi_durdur());
+    std::optional<hat::KayitOlayi> son;
+    for (int i = 0; i < 100 && !(son && son->tur >= hat::KayitOlayi::Bitti); ++i) son = h.kayit_olayini_bekle(100ms);
+    ASSERT_TRUE(son && son->tur == hat::KayitOlayi::Bitti) << (son ? son->mesaj : "");
+    h.kapat();
+
+    const auto ham = k / "silme.rgb";
+    auto p = sinama::calistir({sinama::arac_bul("ffmpeg"), "-v", "error", "-i", yol.string(), "-f", "rawvideo",
+                               "-pix_fmt", "rgb24", "-y", ham.string()});
+    ASSERT_EQ(p.cikis_kodu, 0) << p.hata;
+    std::ifstream f(ham, std::ios::binary);
+    std::vector<uint8_t> v((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    const size_t kare = size_t(W) * H * 3;
+    ASSERT_GE(v.size() / kare, 30u);
+    int onceki = -1, ilk = -1;
+    for (size_t n = 0; n < v.size() / kare; ++n) {
+        const uint8_t* satir = &v[n * kare + size_t(H / 2) * W * 3];
+        auto kirmizi = [&](uint32_t x) { return satir[x * 3 + 1] < 128; };
+        uint32_t kenar = 0;
+        while (kenar < W && kirmizi(kenar)) ++kenar;
+        // Left of the edge incoming, right of it (past the coding blur) outgoing only.
+        for (uint32_t x = std::min(W, kenar + 4); x < W; ++x) ASSERT_FALSE(kirmizi(x)) << "kare " << n << " x " << x;
+        EXPECT_GE(int(kenar), onceki - 2) << "kare " << n << ": kenar sola döndü";
+        onceki = std::max(onceki, int(kenar));
+        if (ilk < 0) ilk = int(kenar);
+    }
+    EXPECT_LT(ilk, int(W) / 4);
+    EXPECT_EQ(onceki, int(W));
 }
