@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "cikis/turler.h"
+#include "ortak/kanal.h"
+#include "uygulama/src/tekrar.h"
 #include "uygulama/src/hat/hat_ayarlari.h"
 #include "uygulama/src/yayin_gorselleri.h"
 #include "yayin/kayitlar.h"
@@ -37,13 +39,21 @@ struct YayiniDurdur {};
 struct TekrarTamponu {
     bool acik = false;
 };
+// The last `sure_sn` seconds of the replay history as copies; `klip` also asks for their starts
+// and sound. The answer always goes back, even to a requester that stopped waiting.
+struct TekrarIste {
+    uint32_t sure_sn = 0;
+    bool klip = false;
+    kanal::Gonderici<tekrar::TekrarYaniti> yanit;
+};
 struct Kapat {};
 // An on-air picture change forwarded by the texture mirror, for the line's own registry.
 struct GorselKaydi {
     grafik::GorselMesaji mesaj;
 };
 
-using HatKomutu = std::variant<KaydiBaslat, KaydiDurdur, YayiniBaslat, YayiniDurdur, TekrarTamponu, Kapat, GorselKaydi>;
+using HatKomutu =
+    std::variant<KaydiBaslat, KaydiDurdur, YayiniBaslat, YayiniDurdur, TekrarTamponu, TekrarIste, Kapat, GorselKaydi>;
 
 struct KayitOlayi {
     enum Tur : uint32_t { Basladi = 0, Ilerleme = 1, Bitti = 2, Basarisiz = 3 };

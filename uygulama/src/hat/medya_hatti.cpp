@@ -9,6 +9,7 @@
 #include "uygulama/src/hat/cikis_saati.h"
 #include "uygulama/src/hat/gpu_cizici.h"
 #include "uygulama/src/hat/kayit_sesi.h"
+#include "uygulama/src/hat/tekrar_kaydedici.h"
 #include "uygulama/src/hat/gonderici_kuyrugu.h"
 #include "uygulama/src/hat/yayin_denetimi.h"
 #include "uygulama/src/hat/yayin_sesi.h"
@@ -146,6 +147,12 @@ private:
             yayini_bitir();
         } else if (auto* t = std::get_if<TekrarTamponu>(&komut)) {
             if (ortak_ses_.gecmis) ortak_ses_.gecmis->ac_kapa(t->acik);
+            if (!t->acik) tekrar_.reset();
+            else if (!tekrar_) tekrar_ = TekrarKaydedici::kur();
+        } else if (auto* i = std::get_if<TekrarIste>(&komut)) {
+            tekrar::TekrarYaniti y;
+            if (tekrar_) y = tekrar_->iste(i->sure_sn, i->klip, ortak_ses_.gecmis.get());
+            (void)i->yanit.gonder(std::move(y));
         } else if (auto* g = std::get_if<GorselKaydi>(&komut)) {
             cizici_->gorsel_uygula(std::move(g->mesaj));
         } else if (std::holds_alternative<Kapat>(komut)) {
@@ -269,6 +276,7 @@ private:
                 if (t.yeni_saniye) kayit_olayi({KayitOlayi::Ilerleme, 0, kayit.yazilan, kayit.atilan, {}});
             }
         }
+        if (tekrar_) tekrar_->tik(**kare, boyut);
         if (yayin_) yayin_tiki(**kare, ayarlar, mikser);
     }
 
@@ -570,6 +578,7 @@ private:
     void cik() {
         yayini_bitir();
         kaydi_bitir(std::nullopt);
+        tekrar_.reset();
     }
 
     void kayit_olayi(KayitOlayi o) {
@@ -592,6 +601,7 @@ private:
     std::optional<AcikKayit> kayit_;
     std::optional<AcikYayin> yayin_;
     std::optional<std::string> ses_hatasi_bitirir_;
+    std::unique_ptr<TekrarKaydedici> tekrar_;
 };
 
 }  // namespace
@@ -644,6 +654,19 @@ bool HatTutamaci::yayini_baslat(std::vector<GondericiAyari> hedefler, const ciki
 }
 bool HatTutamaci::yayini_durdur() { return gonder(YayiniDurdur{}); }
 bool HatTutamaci::tekrar_tamponunu_kur(bool acik) { return gonder(TekrarTamponu{acik}); }
+
+std::optional<tekrar::TekrarYaniti> HatTutamaci::tekrar_yazicisini_iste(uint32_t sure_sn, bool klip,
+                                                                        std::chrono::milliseconds bekleme) {
+    auto [g, a] = kanal::sinirsiz<tekrar::TekrarYaniti>();
+    if (!gonder(TekrarIste{sure_sn, klip, std::move(g)})) return std::nullopt;
+    return a.al(bekleme);
+}
+
+tekrar::TekrarIstegi tekrar_istegi(HatTutamaci& h) {
+    return [&h](uint32_t sure_sn, bool klip, std::chrono::milliseconds bekleme) {
+        return h.tekrar_yazicisini_iste(sure_sn, klip, bekleme);
+    };
+}
 
 std::vector<KayitOlayi> HatTutamaci::kayit_olaylarini_al() {
     std::vector<KayitOlayi> v;

@@ -44,6 +44,10 @@ public:
     bool yayini_baslat(std::vector<GondericiAyari> hedefler, const cikis::GoruntuAyari& goruntu, HatSesSecimi ses);
     bool yayini_durdur();
     bool tekrar_tamponunu_kur(bool acik = true);
+    // The last `sure_sn` seconds of the replay history, waiting at most `bekleme` for the answer;
+    // none when it did not come in time (the answer without copies when replay is off).
+    std::optional<tekrar::TekrarYaniti> tekrar_yazicisini_iste(uint32_t sure_sn, bool klip,
+                                                               std::chrono::milliseconds bekleme);
 
     // Every event queued now, in the order sent; never waits.
     std::vector<KayitOlayi> kayit_olaylarini_al();
@@ -71,6 +75,10 @@ private:
     ses_mikseri::PaylasilanMikserAyarlari mikser_;
     is_parcacigi::IsParcacigi is_;
 };
+
+// The replay request of the instant replay and the clip writer, through this handle (which must
+// outlive the callable).
+tekrar::TekrarIstegi tekrar_istegi(HatTutamaci& h);
 
 // Starts "medya-hatti". When the thread cannot be started the handle is still returned; its
 // commands then fail to send.
