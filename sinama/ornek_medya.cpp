@@ -32,4 +32,38 @@ bool ornek_mp4(const std::filesystem::path& yol, const OrnekVideo& o, std::strin
     return true;
 }
 
+bool cubuklu_flv(const std::filesystem::path& yol, const std::string& boyut, int hiz, double saniye,
+                 const std::vector<std::string>& ek_kodlayici, std::string* hata) {
+    std::string ffmpeg = arac_bul("ffmpeg");
+    if (ffmpeg.empty()) {
+        if (hata) *hata = "ffmpeg yok";
+        return false;
+    }
+    // geq draws the bars once; the frame is looped and only the box moves (geq on every 1080p
+    // frame would take half a minute).
+    auto duzlem = [](const int (&d)[6], int alt) {
+        std::string e = std::to_string(d[5]);
+        for (int i = 4; i >= 0; --i)
+            e = "if(lt(X*6,W*" + std::to_string(i + 1) + ")," + std::to_string(d[i]) + "," + e + ")";
+        return "'if(gte(Y,H*3/4)," + std::to_string(alt) + "," + e + ")'";
+    };
+    const std::string geq = "geq=lum=" + duzlem(CUBUK_Y, 16) + ":cb=" + duzlem(CUBUK_CB, 128) +
+                            ":cr=" + duzlem(CUBUK_CR, 128);
+    std::vector<std::string> argv = {
+        ffmpeg, "-v", "error", "-y", "-f", "lavfi", "-i",
+        "color=c=black:s=" + boyut + ":r=" + std::to_string(hiz) + ",format=yuv420p,trim=end_frame=1," + geq +
+            ",loop=loop=-1:size=1",
+        "-f", "lavfi", "-i", "color=c=white:s=16x16:r=" + std::to_string(hiz), "-filter_complex",
+        "[0][1]overlay=x='mod(n\\,50)*W/50':y=H*7/8:shortest=1,trim=duration=" + std::to_string(saniye),
+        "-c:v", "libx264"};
+    argv.insert(argv.end(), ek_kodlayici.begin(), ek_kodlayici.end());
+    argv.insert(argv.end(), {"-f", "flv", yol.string()});
+    auto s = calistir(argv, {}, 120);
+    if (s.cikis_kodu != 0) {
+        if (hata) *hata = s.hata;
+        return false;
+    }
+    return true;
+}
+
 }  // namespace sinama

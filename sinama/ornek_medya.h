@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace sinama {
 
@@ -18,5 +19,15 @@ struct OrnekVideo {
 // Writes a testsrc2 H.264 (High, no B-frames unless asked, key frame every 2 s) MP4 to `yol`.
 // Returns false (with ffmpeg's stderr in `hata`) when ffmpeg fails or is missing.
 bool ornek_mp4(const std::filesystem::path& yol, const OrnekVideo& o, std::string* hata = nullptr);
+
+// Six vertical bars of known NV12 values over the top three quarters (75 % white, yellow, cyan,
+// green, magenta, red in BT.709 limited range, so they survive a trip through RGB), black below with a white 16×16 box whose position counts the
+// frames (slot n mod 50 of 50, at 7/8 of the height), so both colours and picture order can be read
+// back. H.264 from libx264 with the extra encoder arguments, written as FLV (a phone's stream).
+bool cubuklu_flv(const std::filesystem::path& yol, const std::string& boyut, int hiz, double saniye,
+                 const std::vector<std::string>& ek_kodlayici, std::string* hata = nullptr);
+inline constexpr int CUBUK_Y[6] = {180, 168, 145, 133, 63, 51};
+inline constexpr int CUBUK_CB[6] = {128, 44, 147, 63, 193, 109};
+inline constexpr int CUBUK_CR[6] = {128, 136, 44, 52, 204, 212};
 
 }  // namespace sinama

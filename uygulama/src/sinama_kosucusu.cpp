@@ -22,6 +22,7 @@
 #include "uygulama/src/kaynak_sinamasi.h"
 #include "uygulama/src/sinamalar.h"
 #include "yakalama/src/srt_giris.h"
+#include "yakalama/src/telefon.h"
 #include "yayin/adres.h"
 #include "yayin/kayitlar.h"
 
@@ -232,7 +233,16 @@ private:
     }
 
     int kaynaklari_ac() {
-        if (a_.srt_girisi) {
+        if (a_.telefon) {
+            // The phone input is not waited for: the programme shows it once a phone publishes.
+            auto t = yakalama::telefon::telefon_alicisini_baslat(a_.telefon->kapi, a_.telefon->anahtar);
+            if (!t) {
+                hata_satiri("KAYIT_SINAMASI hata=" + t.hata());
+                return 2;
+            }
+            telefon_ = std::move(t).deger();
+            cikti("KAYIT_SINAMASI telefon kapı=" + std::to_string(telefon_->alici->kapi()));
+        } else if (a_.srt_girisi) {
             // Not waited for: the sender may connect at any time during the test.
             auto g = yakalama::telefon::srt_girisini_baslat(a_.srt_girisi->kapi, a_.srt_girisi->akis_kimligi,
                                                            ortam_degeri("VAVUDEVI_SINAMA_PAROLA"));
@@ -256,6 +266,7 @@ private:
     hat::HatAyarlari ayarlar(bool gosteri) const {
         hat::HatAyarlari h;
         if (ana_) h.program_yuvasi = ana_->yuva;
+        else if (telefon_) h.program_yuvasi = telefon_->yuva;
         if (srt_) {
             h.program_yuvasi = srt_->yuva;
             h.program_sesi = srt_->yakalayici->ses_tamponu();
@@ -371,6 +382,7 @@ private:
     std::optional<yakalama::telefon::AcilanGiris> srt_;
     bool srt_sesi_ = false;
     bool gosteri_ = false;
+    std::optional<yakalama::telefon::TelefonBaslangici> telefon_;
     hat::HatTutamaci hat_;
 };
 

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/tcp.h"
+#include "sinama/ornek_medya.h"
 #include "sinama/sinama.h"
 #include "sinama/surec.h"
 #include "yakalama/src/telefon.h"
@@ -33,26 +34,12 @@ bool bekle(const std::function<bool()>& kosul, std::chrono::milliseconds sinir) 
     return kosul();
 }
 
-// Six bars (Y = 16 + 40 i, Cb = 48 + 32 i, Cr = 208 − 32 i) over the top three quarters, black
-// below with a white box whose position counts the frames (slot n mod 50 of 50).
 std::string cubuklu_flv(const sinama::GeciciKlasor& k, const std::string& boyut, int hiz, double sn,
                         const std::vector<std::string>& ek) {
-    const std::string yol = (k / ("cubuk-" + boyut + ".flv")).string();
-    const std::string geq =
-        "geq=lum='if(gte(Y,H*3/4),16,16+40*floor(X*6/W))':cb='if(gte(Y,H*3/4),128,48+32*floor(X*6/W))'"
-        ":cr='if(gte(Y,H*3/4),128,208-32*floor(X*6/W))'";
-    std::vector<std::string> a = {
-        "ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i",
-        "color=c=black:s=" + boyut + ":r=" + std::to_string(hiz) + ",format=yuv420p,trim=end_frame=1," + geq +
-            ",loop=loop=-1:size=1",
-        "-f", "lavfi", "-i", "color=c=white:s=16x16:r=" + std::to_string(hiz), "-filter_complex",
-        "[0][1]overlay=x='mod(n\\,50)*W/50':y=H*7/8:shortest=1,trim=duration=" + std::to_string(sn),
-        "-c:v", "libx264"};
-    a.insert(a.end(), ek.begin(), ek.end());
-    a.push_back(yol);
-    auto s = sinama::calistir(a, {}, 120);
-    EXPECT_EQ(s.cikis_kodu, 0) << s.hata;
-    return yol;
+    const auto yol = k / ("cubuk-" + boyut + ".flv");
+    std::string hata;
+    EXPECT_TRUE(sinama::cubuklu_flv(yol, boyut, hiz, sn, ek, &hata)) << hata;
+    return yol.string();
 }
 
 // The white box's slot in the bottom strip, or -1.
@@ -66,10 +53,10 @@ int sayac(const YakalamaKaresi& k) {
 void cubuklari_denetle(const YakalamaKaresi& k, const std::string& ad) {
     for (int i = 0; i < 6; ++i) {
         const uint32_t x = k.genislik * uint32_t(2 * i + 1) / 12, y = k.yukseklik / 3;
-        EXPECT_NEAR(k.baytlar[size_t(y) * k.genislik + x], 16 + 40 * i, 6) << ad << " çubuk " << i;
+        EXPECT_NEAR(k.baytlar[size_t(y) * k.genislik + x], sinama::CUBUK_Y[i], 6) << ad << " çubuk " << i;
         const size_t c = size_t(k.genislik) * k.yukseklik + size_t(y / 2) * k.genislik + (x & ~1u);
-        EXPECT_NEAR(k.baytlar[c], 48 + 32 * i, 8) << ad << " çubuk " << i;
-        EXPECT_NEAR(k.baytlar[c + 1], 208 - 32 * i, 8) << ad << " çubuk " << i;
+        EXPECT_NEAR(k.baytlar[c], sinama::CUBUK_CB[i], 8) << ad << " çubuk " << i;
+        EXPECT_NEAR(k.baytlar[c + 1], sinama::CUBUK_CR[i], 8) << ad << " çubuk " << i;
     }
 }
 

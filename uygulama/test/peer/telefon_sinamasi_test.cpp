@@ -1,0 +1,95 @@
+// The recording self-test with the phone input as its main source: the program listens, ffmpeg
+// publishes (first with a wrong key, then with the right one) and the recording shows the bars.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "sinama/ornek_medya.h"
+#include "sinama/sinama.h"
+#include "sinama/surec.h"
+
+namespace {
+
+using sinama::calistir;
+using sinama::program_yolu;
+
+std::map<std::string, std::optional<std::string>> ortam(const sinama::GeciciKlasor& k) {
+    return {{"HOME", k.yol().string()},
+            {"XDG_RUNTIME_DIR", k.yol().string()},
+            {"XDG_DATA_HOME", (k / "veri").string()},
+            {"XDG_STATE_HOME", (k / "durum").string()},
+            {"DISPLAY", std::nullopt},
+            {"WAYLAND_DISPLAY", std::nullopt}};
+}
+
+TEST(TelefonSinamasi, YayinlananCubuklarKaydaGirer) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    sinama::GeciciKlasor k;
+    const auto flv = k / "telefon.flv";
+    std::string hata;
+    ASSERT_TRUE(sinama::cubuklu_flv(flv, "1280x720", 30, 4.0, {"-profile:v", "high", "-bf", "2", "-g", "30"}, &hata))
+        << hata;
+    const int kapi = sinama::bos_kapi();
+    const std::string kod = "k7mn2pq9rs";
+    const auto kayit = k / "o.mp4";
+
+    // The program runs with the environment of `ortam` through env(1): ArkaPlanSureci has none.
+    std::vector<std::string> argv = {"env"};
+    for (const auto& [ad, deger] : ortam(k))
+        if (!deger) argv.push_back("--unset=" + ad);
+    for (const auto& [ad, deger] : ortam(k))
+        if (deger) argv.push_back(ad + "=" + *deger);
+    argv.insert(argv.end(), {program_yolu(), "--kayit-sinamasi=" + kayit.string(), "--sure=10", "--kalite=720p",
+                             "--telefon=" + std::to_string(kapi) + ":" + kod});
+    sinama::ArkaPlanSureci program(argv, k / "p.out", k / "p.err");
+    ASSERT_TRUE(sinama::dinleniyor_mu(kapi, 30)) << sinama::dosya_oku(k / "p.err");
+
+    const std::string adres = "rtmp://127.0.0.1:" + std::to_string(kapi) + "/canli/";
+    auto yanlis = calistir({"ffmpeg", "-v", "error", "-re", "-i", flv.string(), "-c", "copy", "-f", "flv",
+                            adres + "K7MN2PQ9RS"},
+                           {}, 30);
+    EXPECT_NE(yanlis.cikis_kodu, 0);
+    EXPECT_NE(yanlis.hata.find("NetStream.Publish.BadName"), std::string::npos) << yanlis.hata;
+    auto dogru = calistir({"ffmpeg", "-v", "error", "-re", "-i", flv.string(), "-c", "copy", "-f", "flv", adres + kod},
+                          {}, 30);
+    EXPECT_EQ(dogru.cikis_kodu, 0) << dogru.hata;
+
+    ASSERT_EQ(program.bitmesini_bekle(60), 0) << sinama::dosya_oku(k / "p.err");
+    const std::string cikti = sinama::dosya_oku(k / "p.out");
+    EXPECT_NE(cikti.find("KAYIT_SINAMASI telefon kapı=" + std::to_string(kapi) + "\n"), std::string::npos) << cikti;
+    EXPECT_NE(cikti.find("KAYIT_SINAMASI bitti kare="), std::string::npos) << cikti;
+    // The key never reaches the program's output.
+    EXPECT_EQ(cikti.find(kod), std::string::npos);
+    EXPECT_EQ(sinama::dosya_oku(k / "p.err").find(kod), std::string::npos);
+
+    // The last picture of the recording: the phone's last frame, held by the slot.
+    auto kare = calistir({"ffmpeg", "-v", "error", "-sseof", "-0.5", "-i", kayit.string(), "-frames:v", "1", "-f",
+                          "rawvideo", "-pix_fmt", "nv12", "-"},
+                         {}, 60);
+    ASSERT_EQ(kare.cikis_kodu, 0) << kare.hata;
+    const uint32_t w = 1280, h = 720;
+    ASSERT_EQ(kare.cikti.size(), size_t(w) * h * 3 / 2);
+    for (int i = 0; i < 6; ++i) {
+        const uint32_t x = w * uint32_t(2 * i + 1) / 12, y = h / 3;
+        EXPECT_NEAR(uint8_t(kare.cikti[size_t(y) * w + x]), sinama::CUBUK_Y[i], 10) << "çubuk " << i;
+        const size_t c = size_t(w) * h + size_t(y / 2) * w + (x & ~1u);
+        EXPECT_NEAR(uint8_t(kare.cikti[c]), sinama::CUBUK_CB[i], 12) << "çubuk " << i;
+        EXPECT_NEAR(uint8_t(kare.cikti[c + 1]), sinama::CUBUK_CR[i], 12) << "çubuk " << i;
+    }
+}
+
+TEST(TelefonSinamasi, KapiKullanimdaIkiIleBiter) {
+    sinama::GeciciKlasor k;
+    const int kapi = sinama::bos_kapi();
+    sinama::ArkaPlanSureci dinleyen({"ffmpeg", "-v", "error", "-listen", "1", "-i",
+                                     "rtmp://127.0.0.1:" + std::to_string(kapi) + "/a/b", "-f", "null", "-"},
+                                    k / "f.out", k / "f.err");
+    ASSERT_TRUE(sinama::dinleniyor_mu(kapi, 10));
+    auto s = calistir({program_yolu(), "--kayit-sinamasi=" + (k / "x.mp4").string(), "--telefon=" + std::to_string(kapi) + ":abc"},
+                      ortam(k), 60);
+    EXPECT_EQ(s.cikis_kodu, 2);
+    EXPECT_NE(s.hata.find("KAYIT_SINAMASI hata=" + std::to_string(kapi) + " kapısı açılamadı ("), std::string::npos)
+        << s.hata;
+}
+
+}  // namespace
