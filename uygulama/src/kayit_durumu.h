@@ -1,0 +1,64 @@
+// What the operator's side knows about the programme recording (phase, file, last outcome) and
+// the small rules around recording files: the recordings folder, the disk-time text, the warning
+// before recording, and the names of per-source (ISO) files. `KayitDurumu` lives on the main
+// thread; the functions keep no state (`iso_dosya_yollari` runs on the media line).
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "uygulama/src/hat/hat_olaylari.h"
+
+namespace kayit {
+
+using Ani = std::chrono::steady_clock::time_point;
+
+struct Bosta {};
+struct Bekliyor {};
+struct Kayitta {
+    Ani baslangic;
+    uint64_t kare = 0;
+    uint64_t atilan = 0;
+};
+struct Bitiriliyor {};
+using KayitAsamasi = std::variant<Bosta, Bekliyor, Kayitta, Bitiriliyor>;
+
+struct SonKayit {
+    std::filesystem::path yol;
+    uint64_t kare = 0;
+    uint64_t atilan = 0;
+    uint32_t iso = 0;
+};
+
+struct KayitDurumu {
+    std::optional<std::filesystem::path> dosya;
+    std::optional<std::variant<SonKayit, std::string>> son;
+    KayitAsamasi asama = Bosta{};
+
+    // Applies one media-line event at `simdi`.
+    void olayi_isle(const hat::KayitOlayi& olay, Ani simdi);
+};
+
+// "disk 12 dk", "disk doluyor", "disk 3 sa 5 dk", "disk 99+ sa".
+std::string disk_suresi_metni(uint64_t saniye);
+
+// The recordings folder for the home folder `ev`: the Videos folder when it is known and the
+// home folder is `ev`, else `ev`/Videos; then "Vavudevi" (or an existing older "Vesk"). Not created.
+std::filesystem::path kayit_klasoru(const std::filesystem::path& ev);
+
+// "PROGRAM'da görüntü kaynağı yok · mikrofon kapalı — yine de kaydetmek için yeniden bas", or none.
+std::optional<std::string> kayit_uyarisi(bool program_goruntusu_var, bool mikrofon_acik);
+
+// The file of source `ad`'s own recording next to programme recording `program`: "<stem> — <ad>.mov"
+// (".mp4" for an .mp4 programme), numbered " (2)", " (3)", … past the paths in `alinan` and past
+// files already on the disk (an existing file would otherwise cost the source its file).
+std::filesystem::path iso_dosya_yollari(const std::filesystem::path& program, std::string_view ad,
+                                        const std::vector<std::filesystem::path>& alinan);
+
+}  // namespace kayit
