@@ -264,6 +264,18 @@ private:
             else kayit_olayi({KayitOlayi::Basarisiz, 0, 0, 0, metin});
             return;
         }
+        // Each vertical encoding gets the middle of the frame with the graphics laid out for its own
+        // canvas, cut before the landscape graphics go on the programme frame.
+        std::vector<std::shared_ptr<kare::KodlayiciKaresi>> dikeyler;
+        if (yayin_) {
+            dikeyler.resize(yayin_->yuvalar.size());
+            for (size_t i = 0; i < dikeyler.size(); ++i) {
+                const KodlamaYuvasi& yv = yayin_->yuvalar[i];
+                if (yv.acik && yv.goruntu.genislik < yv.goruntu.yukseklik)
+                    dikeyler[i] = cizici_->dikey_kare(**kare, yv.goruntu.genislik, yv.goruntu.yukseklik,
+                                                      ayarlar.grafik ? &*ayarlar.grafik : nullptr);
+            }
+        }
         if (ayarlar.grafik) cizici_->grafikleri_ciz(**kare, *ayarlar.grafik);
         if (kayit_) {
             AcikKayit& kayit = *kayit_;
@@ -277,7 +289,7 @@ private:
             }
         }
         if (tekrar_) tekrar_->tik(**kare, boyut);
-        if (yayin_) yayin_tiki(**kare, ayarlar, mikser);
+        if (yayin_) yayin_tiki(**kare, dikeyler, ayarlar, mikser);
     }
 
     void kayit_sesini_yaz(AcikKayit& kayit, uint64_t gecen_us, const HatAyarlari& ayarlar,
@@ -481,12 +493,20 @@ private:
                     (void)paketi_kuyruga_koy(c.gonderici, YayinPaketi{PAKET_AAC, false, a.ms, a.veri});
     }
 
-    void yayin_tiki(kare::KodlayiciKaresi& kare, const HatAyarlari& ayarlar, const ses_mikseri::MikserAyarlari& mikser) {
+    // A vertical encoding takes its own cut from `dikeyler`; without one its frame counts as missed
+    // and only its sound goes on.
+    void yayin_tiki(kare::KodlayiciKaresi& kare, const std::vector<std::shared_ptr<kare::KodlayiciKaresi>>& dikeyler,
+                    const HatAyarlari& ayarlar, const ses_mikseri::MikserAyarlari& mikser) {
         AcikYayin& y = *yayin_;
         const int64_t simdi = simdi_ns();
         for (size_t i = 0; i < y.yuvalar.size(); ++i) {
             if (!y.yuvalar[i].acik) continue;
-            kodlamayi_isle(i, &kare, &ayarlar, mikser, simdi);
+            kare::KodlayiciKaresi* k = &kare;
+            if (y.yuvalar[i].goruntu.genislik < y.yuvalar[i].goruntu.yukseklik) {
+                k = i < dikeyler.size() ? dikeyler[i].get() : nullptr;
+                if (!k) ++y.yuvalar[i].acik->h264.kacan_kare;
+            }
+            kodlamayi_isle(i, k, &ayarlar, mikser, simdi);
             bit_hizi_denetimi_yap(i, simdi);
         }
         if (ses_hatasi_bitirir_) {

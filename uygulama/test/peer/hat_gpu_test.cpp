@@ -5,9 +5,11 @@
 #include <fstream>
 #include <thread>
 
+#include "sinama/nginx_rtmp.h"
 #include "sinama/sinama.h"
 #include "uygulama/src/hat/doku_aynasi.h"
 #include "uygulama/src/hat/medya_hatti.h"
+#include "yayin/adres.h"
 
 namespace {
 
@@ -177,4 +179,73 @@ TEST(HatGpu, SilmeGecisiSoldanSagaIlerler) {
     }
     EXPECT_LT(ilk, int(W) / 4);
     EXPECT_EQ(onceki, int(W));
+}
+
+namespace {
+
+std::vector<uint8_t> flv_karesi(const std::filesystem::path& flv, uint32_t w, uint32_t h) {
+    const auto ham = flv.string() + ".rgb";
+    auto p = sinama::calistir({sinama::arac_bul("ffmpeg"), "-v", "error", "-ss", "1", "-i", flv.string(), "-frames:v",
+                               "1", "-f", "rawvideo", "-pix_fmt", "rgb24", "-y", ham});
+    EXPECT_EQ(p.cikis_kodu, 0) << p.hata;
+    std::ifstream f(ham, std::ios::binary);
+    std::vector<uint8_t> v((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(v.size(), size_t(w) * h * 3);
+    v.resize(size_t(w) * h * 3);
+    return v;
+}
+
+}  // namespace
+
+TEST(HatGpu, DikeyYayinPrograminOrtasiniAlir) {
+    SINAMA_NGINX_GEREKLI();
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    std::string neden;
+    auto nginx = sinama::NginxRtmp::baslat({.kayit = true}, &neden);
+    ASSERT_TRUE(nginx) << neden;
+    auto adres = yayin_adresini_coz(nginx->adres());
+    ASSERT_TRUE(adres.tamam());
+
+    // Columns in thirds: blue, white, red. The 9:16 cut of 320 × 180 keeps columns 109.5–210.5.
+    std::vector<uint8_t> b(size_t(W) * H * 3 / 2);
+    for (uint32_t y = 0; y < H; ++y)
+        for (uint32_t x = 0; x < W; ++x) b[size_t(y) * W + x] = x < 107 ? 32 : x < 213 ? 235 : 63;
+    for (uint32_t y = 0; y < H / 2; ++y)
+        for (uint32_t x = 0; x < W / 2; ++x) {
+            const uint32_t sx = 2 * x;
+            b[size_t(W) * H + size_t(y) * W + sx] = sx < 107 ? 240 : sx < 213 ? 128 : 102;
+            b[size_t(W) * H + size_t(y) * W + sx + 1] = sx < 107 ? 118 : sx < 213 ? 128 : 240;
+        }
+    auto yuva = std::make_shared<yakalama::KareYuvasi>();
+    yuva->kare_koy(yakalama::kare_yap(std::move(b), W, H));
+
+    auto h = hat::medya_hattini_baslat({});
+    hat::HatAyarlari a;
+    a.program_yuvasi = yuva;
+    hat::hat_ayarlarini_yaz(*h.ayarlar(), a);
+    GondericiAyari yatay{"yatay", *adres, std::nullopt, std::nullopt, std::nullopt, 1};
+    GondericiAyari dikey{"dikey", *adres, std::nullopt, std::nullopt, GoruntuAyari{H, W, 30, 600'000}, 2};
+    ASSERT_TRUE(h.yayini_baslat({yatay, dikey}, {W, H, 30, 800'000}, hat::HatSesSecimi::Yok));
+    std::optional<hat::YayinOlayi::Toplamlar> toplam;
+    const auto son = std::chrono::steady_clock::now() + 20s;
+    while (std::chrono::steady_clock::now() < son) {
+        auto o = h.yayin_olayini_bekle(100ms);
+        if (!o) continue;
+        if (auto* e = std::get_if<hat::YayinOlayi::HataylaBitti>(&o->deger)) FAIL() << e->mesaj;
+        if (auto* t = std::get_if<hat::YayinOlayi::Toplamlar>(&o->deger); t && t->kare >= 2 * 60) break;
+    }
+    ASSERT_TRUE(h.yayini_durdur());
+    h.kapat();
+    nginx->durdur();
+
+    auto v = flv_karesi(nginx->kayit_dosyasi("yatay"), W, H);
+    auto rgb_w = [&](const std::vector<uint8_t>& r, uint32_t w, uint32_t x, uint32_t y) {
+        const uint8_t* p = &r[(size_t(y) * w + x) * 3];
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    yakin(rgb_w(v, W, 40, 90), {0, 0, 255}, "yatay sol mavi");
+    yakin(rgb_w(v, W, 280, 90), {255, 0, 0}, "yatay sağ kırmızı");
+    auto d = flv_karesi(nginx->kayit_dosyasi("dikey"), H, W);
+    for (uint32_t x : {3u, 90u, 176u})
+        for (uint32_t y : {5u, 160u, 314u}) yakin(rgb_w(d, H, x, y), {255, 255, 255}, "dikey kesim beyaz " + std::to_string(x) + "," + std::to_string(y));
 }
