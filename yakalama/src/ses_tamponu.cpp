@@ -96,6 +96,12 @@ float SesTamponu::tepe_seviyesi(Ani an) {
     return tepe;
 }
 
+std::optional<int64_t> SesTamponu::saat_konumu_oku(Ani an) {
+    auto b = kilit_.kilitle();
+    if (b.kirik() || !saat_) return std::nullopt;
+    return saat_konumu(an);
+}
+
 uint64_t SesTamponu::taban() {
     auto b = kilit_.kilitle();
     return taban_;

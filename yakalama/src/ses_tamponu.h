@@ -67,6 +67,10 @@ public:
     void kir() { kilit_.kir(); }
     bool kirik() const { return kilit_.kirik(); }
 
+    // The absolute sample index that the wall clock points at, at `an`; none before the first
+    // write of a pass has anchored the clock, or when broken. For tests and meters.
+    std::optional<int64_t> saat_konumu_oku(Ani an = simdi());
+
     // For tests and meters: absolute index of the oldest sample and of the end.
     uint64_t taban();
     uint64_t son();

@@ -82,6 +82,29 @@ TEST(VideoOynatici, UcSaniyeOtuzKareSesiyle) {
     EXPECT_EQ(a.kare->baytlar.size(), 320u * 180u * 3 / 2);
 }
 
+// Sound and pictures start together: when the first picture is put into the slot, the buffer's
+// clock already points at the first sound sample (not a quarter second off, which is how early
+// the sound is handed over).
+TEST(VideoOynatici, IlkKaredeSaatIlkSesOrneginde) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    sinama::GeciciKlasor k;
+    const auto yol = ornek(k, "s.mp4", 1);
+    auto o = dosyayi_oynat(yol, false);
+    ASSERT_TRUE(o) << o.hata();
+    ASSERT_TRUE((*o)->ses_var);
+    const auto son = Saat::now() + 5s;
+    while ((*o)->durum->teslim.load() == 0 && Saat::now() < son) std::this_thread::yield();
+    const auto an = Saat::now();
+    ASSERT_EQ((*o)->durum->teslim.load(), 1u);
+    const auto konum = (*o)->ses->saat_konumu_oku(an);
+    ASSERT_TRUE(konum) << "the first sound block comes before the first picture";
+    EXPECT_EQ((*o)->ses->taban(), 0u);
+    // Index 0 is the first sample; the margin is the poll's delay (up to 0.1 s), well below the
+    // 24,000 samples of the hand-over lead.
+    EXPECT_GE(*konum, -960);
+    EXPECT_LE(*konum, 9'600) << *konum;
+}
+
 // File names need not be UTF-8; the display name is repaired rather than passed on as raw bytes.
 TEST(VideoOynatici, GecersizUtf8AdOnarilir) {
     SINAMA_ARAC_GEREKLI("ffmpeg");
