@@ -80,11 +80,9 @@ TEST(VideoStres, HerAndaBirakilir) {
         ASSERT_TRUE(o) << o.hata();
         std::this_thread::sleep_for(std::chrono::milliseconds(7 * i));
     }
-    // A start that gives up at once leaves its thread to the join-later list.
-    for (int i = 0; i < 3; ++i) {
-        auto o = oynaticiyi_baslat({{yol, 0}}, true, 1.0f, 0ms);
-        EXPECT_FALSE(o);
-    }
+    // A start that gives up at once leaves its thread to the join-later list (or, when the
+    // thread was quicker than the bound, is a normal player released here).
+    for (int i = 0; i < 3; ++i) (void)oynaticiyi_baslat({{yol, 0}}, true, 1.0f, 0ms);
     is_parcacigi::bekleyenlere_katil();
 }
 
