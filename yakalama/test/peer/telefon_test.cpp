@@ -219,6 +219,22 @@ TEST(TelefonAlicisi, BetikliIstemcilerVeSonrakiTelefon) {
              return c;
          }(),
          "NetStream.Publish.Start", "telefon: görüntü yapılandırması (SPS/PPS) okunamadı"},
+        {"kanal seli",
+         [] {
+             Baytlar c = c0c1();
+             ekle(c, c2());
+             parca_boyu(c);
+             for (uint32_t k = 10; k < 20; ++k) {
+                 RtmpMesaji m;
+                 m.tur = 8;
+                 m.veri = Baytlar(8000, 1);
+                 Baytlar p;
+                 parca::parcala(k, m, p);
+                 c.insert(c.end(), p.begin(), p.begin() + 12 + 4096);  // each stream's first chunk only
+             }
+             return c;
+         }(),
+         "", "telefon akışı okunamadı (BozukParca)"},
         {"deleteStream", [] {
              Baytlar c = yayin_acilisi(kAnahtar + "?t=1");
              komut(c, 0, {AmfDegeri::metin_("deleteStream"), AmfDegeri::sayi_(4), AmfDegeri::bos(),
@@ -235,7 +251,7 @@ TEST(TelefonAlicisi, BetikliIstemcilerVeSonrakiTelefon) {
         if (!d.yanit.empty()) {
             EXPECT_TRUE(c.komut_geldi(d.yanit)) << d.ad;
             EXPECT_EQ(c.yanit.el_sikisma.size(), 3073u) << d.ad;
-        } else {
+        } else if (d.bayt[0] == 6) {
             EXPECT_TRUE(c.yanit.el_sikisma.empty()) << d.ad << ": nothing is sent";
         }
         EXPECT_TRUE(bekle([&] { return durum->mesaj_al() == d.mesaj && durum->bagli.load() == 0; }, 5s))
