@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "sinama/sinama.h"
+#include "sinama/surec.h"
 #include "yayin/srt_alici.h"
 
 namespace {
@@ -201,6 +202,46 @@ TEST(SrtGirisi, RenkCubuklariSiraylaYuvayaGelir) {
         EXPECT_LT(y, onceki - 8);
         onceki = y;
     }
+}
+
+TEST(SrtGirisi, SrtLiveTransmitArayanOlarakTeslimEder) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    SINAMA_ARAC_GEREKLI("srt-live-transmit");
+    sinama::GeciciKlasor k;
+    const auto dosya = ts_yap(k, "slt.ts", 3, 44100, 1, "1280x720");
+    auto g = baslat("kimlik2345", kParola);
+    ASSERT_NE(g.g, nullptr);
+    // libsrt's own caller relays a live UDP transport stream, as a hardware encoder's gateway would.
+    const int udp_kapi = sinama::bos_kapi(true);
+    sinama::ArkaPlanSureci slt({sinama::arac_bul("srt-live-transmit"), "-q", "-a:no", "-t:6",
+                                "udp://127.0.0.1:" + std::to_string(udp_kapi),
+                                adres(g.g->kapi(), "kimlik2345", kParola)},
+                               k / "slt.out", k / "slt.err");
+    ASSERT_TRUE(sinama::udp_kapisi_baglanana_kadar_bekle(udp_kapi, 10));
+    sinama::ArkaPlanSureci ffmpeg({sinama::arac_bul("ffmpeg"), "-nostdin", "-v", "error", "-re", "-i", dosya, "-map",
+                                   "0", "-c", "copy", "-f", "mpegts",
+                                   "udp://127.0.0.1:" + std::to_string(udp_kapi) + "?pkt_size=1316"},
+                                  k / "ff.out", k / "ff.err");
+    // Mid-stream, the newest quarter second holds the tone at its own pitch on both sides.
+    auto& tampon = *g.g->tampon();
+    ASSERT_TRUE(bekle([&] { return tampon.son() >= 144'000; }, 10s))
+        << g.g->durum()->mesaj_al().value_or("") << sinama::dosya_oku(k / "slt.err") << sinama::dosya_oku(k / "ff.err");
+    const auto orta = tampon.oku(0, 24'000);
+    EXPECT_NEAR(yukari_gecis(orta, 0), 110, 3);
+    EXPECT_NEAR(yukari_gecis(orta, 1), 110, 3);
+    EXPECT_EQ(ffmpeg.bitmesini_bekle(20), 0);
+    EXPECT_EQ(slt.bitmesini_bekle(20), 0);
+    EXPECT_TRUE(bekle([&] { return g.g->durum()->bagli.load() == 0; }, 7s));
+    EXPECT_FALSE(g.g->durum()->mesaj_al().has_value());
+    EXPECT_GE(g.g->durum()->cozulen_erisim_birimi.load(), 60u);
+    auto alim = g.a.yuva->kareyi_al();
+    ASSERT_TRUE(alim.kare);
+    EXPECT_EQ(alim.kare->genislik, 1280u);
+    EXPECT_EQ(alim.kare->yukseklik, 720u);
+    // The whole stream arrived: three seconds of sound.
+    const double saniye = double(tampon.son()) / 96'000;
+    EXPECT_GT(saniye, 3 * 0.97);
+    EXPECT_LT(saniye, 3 * 1.03);
 }
 
 }  // namespace

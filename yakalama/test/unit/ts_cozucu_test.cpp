@@ -2,15 +2,18 @@
 // libavcodec's AAC encoder: 48 kHz stereo out at the right amount whatever the sender's rate and
 // channels, a decoder made anew when they change, and the status texts of sound it cannot take.
 #include "yakalama/src/ts_cozucu.h"
+#include "yayin/flv.h"
 
 #include <gtest/gtest.h>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavutil/channel_layout.h>
+#include <libavutil/dict.h>
 }
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace ts_coz {
@@ -149,6 +152,112 @@ TEST(TsSesCozme, IkiKanalaIndirme) {
     EXPECT_FLOAT_EQ(c[0], c[1]);
     EXPECT_NEAR(c[2], 0.0f, 1e-6);
     EXPECT_GT(c[3], 0.1f);
+}
+
+}  // namespace
+}  // namespace ts_coz
+
+namespace ts_coz {
+namespace {
+
+// `n` pictures of w×h as H.264 access units in Annex B form (SPS and PPS before each key frame,
+// a key frame every 5), as a TS sender's video PES carry them.
+std::vector<GoruntuPesi> h264_birimleri(int w, int h, int n) {
+    const AVCodec* kod = avcodec_find_encoder_by_name("libx264");
+    EXPECT_NE(kod, nullptr);
+    AVCodecContext* b = avcodec_alloc_context3(kod);
+    b->width = w;
+    b->height = h;
+    b->pix_fmt = AV_PIX_FMT_YUV420P;
+    b->time_base = {1, 25};
+    b->gop_size = 5;
+    b->max_b_frames = 0;
+    AVDictionary* s = nullptr;
+    av_dict_set(&s, "preset", "ultrafast", 0);
+    av_dict_set(&s, "tune", "zerolatency", 0);
+    EXPECT_EQ(avcodec_open2(b, kod, &s), 0);
+    av_dict_free(&s);
+    std::vector<GoruntuPesi> cikti;
+    AVPacket* p = av_packet_alloc();
+    AVFrame* k = av_frame_alloc();
+    auto topla = [&] {
+        while (avcodec_receive_packet(b, p) == 0) {
+            cikti.push_back({std::vector<uint8_t>(p->data, p->data + p->size), uint64_t(p->pts) * 3600,
+                             uint64_t(p->dts) * 3600});
+            av_packet_unref(p);
+        }
+    };
+    for (int i = 0; i < n; ++i) {
+        k->width = w;
+        k->height = h;
+        k->format = AV_PIX_FMT_YUV420P;
+        EXPECT_EQ(av_frame_get_buffer(k, 0), 0);
+        for (int y = 0; y < h; ++y) std::memset(k->data[0] + y * k->linesize[0], 40 + 4 * i, size_t(w));
+        for (int y = 0; y < h / 2; ++y) {
+            std::memset(k->data[1] + y * k->linesize[1], 128, size_t(w / 2));
+            std::memset(k->data[2] + y * k->linesize[2], 128, size_t(w / 2));
+        }
+        k->pts = i;
+        EXPECT_EQ(avcodec_send_frame(b, k), 0);
+        av_frame_unref(k);
+        topla();
+    }
+    avcodec_send_frame(b, nullptr);
+    topla();
+    av_frame_free(&k);
+    av_packet_free(&p);
+    avcodec_free_context(&b);
+    return cikti;
+}
+
+TEST(TsGoruntuCozme, AyniParametrelerCozucuyuYenidenKurmazYenileriKurar) {
+    TsCozucu c;
+    auto yuva = std::make_shared<yakalama::KareYuvasi>();
+    yakalama::GirisDurumu durum;
+    auto ilk = h264_birimleri(64, 48, 10);
+    ASSERT_EQ(ilk.size(), 10u);
+    // A non-key unit before any SPS/PPS has no decoder: dropped, not counted.
+    goruntu_isle(c, {ilk[1]}, yuva, durum);
+    EXPECT_FALSE(c.goruntu);
+    EXPECT_EQ(durum.cozulen_erisim_birimi.load(), 0u);
+
+    goruntu_isle(c, {ilk[0], ilk[1], ilk[2], ilk[3], ilk[4]}, yuva, durum);
+    ASSERT_TRUE(c.goruntu && c.sps && c.pps);
+    EXPECT_GE(yuva->teslim.load(), 4u);
+    // The second key frame repeats the same SPS and PPS: the decoder stays. To tell it from a new
+    // one, it is swapped for one of the same parameter sets that fills another slot.
+    auto baska_yuva = std::make_shared<yakalama::KareYuvasi>();
+    auto kayit = avc_yapilandirma_kaydi_olustur(*c.sps, *c.pps);
+    ASSERT_TRUE(kayit);
+    auto esi = yakalama::telefon::h264_cozucuyu_kur(*kayit, baska_yuva);
+    ASSERT_TRUE(esi);
+    c.goruntu = std::move(esi).deger();
+    const uint64_t once = yuva->teslim.load();
+    goruntu_isle(c, {ilk[5], ilk[6], ilk[7], ilk[8], ilk[9]}, yuva, durum);
+    EXPECT_EQ(durum.cozulen_erisim_birimi.load(), 10u);
+    EXPECT_EQ(yuva->teslim.load(), once);
+    EXPECT_GE(baska_yuva->teslim.load(), 4u);
+    auto alim = baska_yuva->kareyi_al();
+    ASSERT_TRUE(alim.kare);
+    EXPECT_EQ(alim.kare->genislik, 64u);
+
+    // A new picture size brings a new SPS: a new decoder, pictures at the new size.
+    auto ikinci = h264_birimleri(96, 64, 5);
+    goruntu_isle(c, ikinci, yuva, durum);
+    EXPECT_NE(c.goruntu.get(), nullptr);
+    alim = yuva->kareyi_al();
+    ASSERT_TRUE(alim.kare);
+    EXPECT_EQ(alim.kare->genislik, 96u);
+    EXPECT_EQ(alim.kare->yukseklik, 64u);
+    EXPECT_FALSE(durum.mesaj_al());
+
+    // A reset forgets the decoder and the parameter sets; HEVC-only shows its message.
+    sifirla(c);
+    EXPECT_FALSE(c.goruntu);
+    EXPECT_FALSE(c.sps);
+    c.okuyucu.hevc = true;
+    goruntu_isle(c, {}, yuva, durum);
+    EXPECT_EQ(durum.mesaj_al().value_or(""), "Gönderen H.265/HEVC yolluyor — kodlayıcıda H.264 seç");
 }
 
 }  // namespace
