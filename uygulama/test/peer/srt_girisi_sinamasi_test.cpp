@@ -43,7 +43,7 @@ bool bekle(const std::function<bool()>& kosul, std::chrono::milliseconds sinir) 
 std::string ts_yap(const sinama::GeciciKlasor& k, const std::string& ad, const std::string& goruntu, int frekans,
                    int hiz, int kanal) {
     const std::string yol = (k / ad).string();
-    auto s = sinama::calistir({"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", goruntu + "size=1280x720:rate=25",
+    auto s = sinama::calistir({"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", goruntu + "size=640x360:rate=25",
                                "-f", "lavfi", "-i",
                                "sine=frequency=" + std::to_string(frekans) + ":sample_rate=" + std::to_string(hiz),
                                "-t", "3", "-c:v", "libx264", "-preset", "veryfast", "-bf", "0", "-g", "25", "-pix_fmt",
@@ -107,7 +107,7 @@ TEST(SrtGirisiSinamasi, KayitHerGondereninGoruntusunuVeTonunuTutar) {
         sinama::ArkaPlanSureci ilk(a, k / "a.out", k / "a.err");
         EXPECT_TRUE(bekle([&] { return oku(k / "ilerleme").find("frame=1") != std::string::npos; }, 10s));
         auto ikinci = sinama::calistir(gonderen(kirmizi, kapi, "kimlik2345"), {}, 20);
-        EXPECT_NE(ikinci.cikis_kodu, 0);
+        EXPECT_NE(ikinci.cikis_kodu, 0) << oku(k / "ilerleme") << oku(k / "a.err");
         EXPECT_EQ(ilk.bitmesini_bekle(15), 0) << oku(k / "a.err");
     }
     {
@@ -118,6 +118,9 @@ TEST(SrtGirisiSinamasi, KayitHerGondereninGoruntusunuVeTonunuTutar) {
         EXPECT_GT(vekil.dusen(), 0u);
     }
     ASSERT_EQ(program.bitmesini_bekle(40), 0) << oku(k / "hata");
+    if (::testing::Test::HasFailure())
+        std::fprintf(stderr, "%s\n%s\n", oku(k / "cikti").c_str(),
+                     oku(k / "durum" / "Vavudevi" / "Logs" / "vavudevi.log").c_str());
     EXPECT_NE(oku(k / "cikti").find("KAYIT_SINAMASI bitti kare="), std::string::npos) << oku(k / "cikti");
 
     // The pictures, two per second at 64×36 grey: colour bars (seven columns, each darker than the
