@@ -1,6 +1,5 @@
 #include "uygulama/src/baglanti_sinamasi.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -9,6 +8,7 @@
 
 #include "ortak/ceviri.h"
 #include "uygulama/src/hedef_metinleri.h"
+#include "uygulama/src/sinama_satiri.h"
 #include "uygulama/src/sinamalar.h"
 #include "yayin/istemci.h"
 
@@ -28,10 +28,9 @@ void sinama_sonucunu_koy(std::vector<SinamaMesaji>& liste, uint32_t hedef_kimlig
 
 int baglanti_sinamasi_calistir(std::string_view metin) {
     auto adres = yayin_adresini_coz(metin);
+    sinama_satiri::sigpipe_yoksay();
     if (!adres) {
-        std::string satir =
-            "HATA: " + std::string(ceviri::t("--baglanti-sinamasi= geçerli bir rtmp:// adresi değil")) + "\n";
-        std::fputs(satir.c_str(), stderr);
+        sinama_satiri::hata("HATA: " + std::string(ceviri::t("--baglanti-sinamasi= geçerli bir rtmp:// adresi değil")));
         return 3;
     }
     // An unreadable root file counts as none, silently.
@@ -42,12 +41,10 @@ int baglanti_sinamasi_calistir(std::string_view metin) {
     }
     auto r = istemci::baglantiyi_sina(*adres, kok);
     if (r) {
-        std::printf("BAGLANTI_SINAMASI ulasildi ms=%u\n", sinama_ms(*r));
-        std::fflush(stdout);
+        sinama_satiri::cikti("BAGLANTI_SINAMASI ulasildi ms=" + std::to_string(sinama_ms(*r)));
         return 0;
     }
     const auto satir = sinama_sonucu_metni(SinamaSonucu{SinamaSonucu::Hata{yayin_hatasi_metni(r.hata())}});
-    std::printf("BAGLANTI_SINAMASI hata=%s\n", satir.metin.c_str());
-    std::fflush(stdout);
+    sinama_satiri::cikti("BAGLANTI_SINAMASI hata=" + satir.metin);
     return 1;
 }

@@ -2,6 +2,7 @@
 // line, records and/or streams for the asked time and reports every step as one line — progress on
 // standard output, failures on standard error — for scripts to read. Main thread only; it talks to
 // the media line only through its handle, polling every 20 ms.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -15,14 +16,18 @@
 #include "ortak/dosya.h"
 #include "ortak/metin.h"
 #include "platform/gpu.h"
-#include "uygulama/src/hat/gpu_cizici.h"
 #include "uygulama/src/hat/medya_hatti.h"
 #include "uygulama/src/kalite.h"
 #include "uygulama/src/kart_karari.h"
 #include "uygulama/src/kaynak_sinamasi.h"
+#include "uygulama/src/sinama_satiri.h"
 #include "uygulama/src/sinamalar.h"
+#include "uygulama/src/hat/gpu_cizici.h"
+#include "yakalama/src/goruntu_ayari.h"
+#include "yakalama/src/mikrofon.h"
 #include "yakalama/src/srt_giris.h"
 #include "yakalama/src/telefon.h"
+#include "yakalama/src/varlik.h"
 #include "yayin/adres.h"
 #include "yayin/kayitlar.h"
 
@@ -34,17 +39,7 @@ using Saat = std::chrono::steady_clock;
 // self-test uses it; it is never logged.
 constexpr std::string_view kVarsayilanSinamaAnahtari = "vavsin";
 
-void cikti(const std::string& s) {
-    std::string satir = s + "\n";
-    std::fwrite(satir.data(), 1, satir.size(), stdout);
-    std::fflush(stdout);  // scripts wait on whole lines
-}
-
-void hata_satiri(const std::string& s) {
-    std::string satir = s + "\n";
-    std::fwrite(satir.data(), 1, satir.size(), stderr);
-    std::fflush(stderr);
-}
+namespace satir = sinama_satiri;
 
 // An environment value that is missing or not UTF-8 counts as absent.
 std::optional<std::string> ortam_degeri(const char* ad) {
@@ -106,15 +101,12 @@ YayinSatiri yayin_satiri(const hat::YayinOlayi& o) {
         o.deger);
 }
 
-// The outputs the streaming test asks for, or the usage error line and exit 3.
-struct Cikislar {
+// The outputs the streaming test asks for, or the usage error line (exit 3).
+Sonuc<std::vector<GondericiAyari>, std::string> cikislari_kur(const SinamaAyarlari& a, Kalite kalite) {
     std::vector<GondericiAyari> hedefler;
-};
-
-std::variant<Cikislar, std::string> cikislari_kur(const SinamaAyarlari& a, Kalite kalite) {
-    Cikislar c;
     auto ana = yayin_adresini_coz(*a.yayin_adresi);
-    if (!ana) return std::string("HATA: ") + std::string(ceviri::t("--yayin-sinamasi= geçerli bir rtmp:// ya da srt:// adresi değil"));
+    if (!ana)
+        return hata("HATA: " + std::string(ceviri::t("--yayin-sinamasi= geçerli bir rtmp:// ya da srt:// adresi değil")));
     const std::string anahtar = ortam_degeri("VAVUDEVI_SINAMA_ANAHTARI").value_or(std::string(kVarsayilanSinamaAnahtari));
     const std::optional<std::string> parola = ortam_degeri("VAVUDEVI_SINAMA_PAROLA");
     std::optional<std::string> kok;
@@ -122,13 +114,13 @@ std::variant<Cikislar, std::string> cikislari_kur(const SinamaAyarlari& a, Kalit
         if (auto icerik = dosya::oku(*yol)) kok = std::move(icerik).deger();  // unreadable: ignored
     }
     GondericiAyari g{anahtar, std::move(ana).deger(), parola, kok, std::nullopt, 0};
-    c.hedefler.push_back(g);
+    hedefler.push_back(g);
 
     if (a.yayin_2_adresi) {
         auto ikinci = yayin_adresini_coz(*a.yayin_2_adresi);
         if (!ikinci)
-            return std::string("HATA: ") +
-                   std::string(ceviri::t("--yayin-sinamasi-2= geçerli bir rtmp:// ya da srt:// adresi değil"));
+            return hata("HATA: " +
+                        std::string(ceviri::t("--yayin-sinamasi-2= geçerli bir rtmp:// ya da srt:// adresi değil")));
         GondericiAyari g2 = g;
         g2.adres = std::move(ikinci).deger();
         g2.hedef_kimligi = 1;
@@ -136,7 +128,7 @@ std::variant<Cikislar, std::string> cikislari_kur(const SinamaAyarlari& a, Kalit
         if (a.yayin_2_kalite) {
             kendi = kalite_coz(*a.yayin_2_kalite);
             if (!kendi || uint8_t(*kendi) > uint8_t(kalite))
-                return std::string("HATA: ") + std::string(ceviri::t("--yayin-2-kalite tanınmıyor ya da ana kaliteden yüksek"));
+                return hata("HATA: " + std::string(ceviri::t("--yayin-2-kalite tanınmıyor ya da ana kaliteden yüksek")));
         }
         if (kendi || a.yayin_2_dikey) {
             const Kalite q = kendi.value_or(kalite);
@@ -144,10 +136,33 @@ std::variant<Cikislar, std::string> cikislari_kur(const SinamaAyarlari& a, Kalit
             const uint32_t bit = kendi ? kalite_kayit_bit_hizi(q) : kalite_yayin_bit_hizi(q);
             g2.goruntu = ::GoruntuAyari{b.genislik, b.yukseklik, 30, bit};
         }
-        c.hedefler.push_back(std::move(g2));
+        hedefler.push_back(std::move(g2));
     }
-    return c;
+    return hedefler;
 }
+
+// The picture adjustments of the command line in the frame slot's form.
+yakalama::KaynakGoruntuAyari goruntu_ayari(const SinamaGoruntuAyari& g) {
+    yakalama::KaynakGoruntuAyari k;
+    k.ayna = g.ayna ? 1 : 0;
+    k.dondur_180 = g.ters ? 1 : 0;
+    k.kirp_sol = g.kirp[0];
+    k.kirp_ust = g.kirp[1];
+    k.kirp_sag = g.kirp[2];
+    k.kirp_alt = g.kirp[3];
+    k.parlaklik = g.renk[0];
+    k.kontrast = g.renk[1];
+    k.doygunluk = g.renk[2];
+    return k;
+}
+
+// One opened picture source of the test: its slot and its capture, whose sound (a video file's, an
+// SRT input's once it carries sound) is asked for anew whenever the settings are built.
+struct SinamaKaynagi {
+    std::shared_ptr<yakalama::KareYuvasi> yuva;
+    const yakalama::Yakalayici* yakalayici = nullptr;
+    std::shared_ptr<yakalama::SesTamponu> ses() const { return yakalayici ? yakalayici->ses_tamponu() : nullptr; }
+};
 
 class Kosucu {
 public:
@@ -157,7 +172,7 @@ public:
         if (int k = gpu_hazirla()) return k;
         auto kalite = kalite_coz(a_.kalite.value_or("1080p"));
         if (!kalite) {
-            hata_satiri("HATA: " + ceviri::t_doldur("tanınmayan kalite: {}", {{"", *a_.kalite}}));
+            satir::hata("HATA: " + ceviri::t_doldur("tanınmayan kalite: {}", {{"", *a_.kalite}}));
             return 3;
         }
         kalite_ = *kalite;
@@ -181,24 +196,31 @@ public:
             b.cizici = std::move(cizici);
         }
         hat_ = hat::medya_hattini_baslat(std::move(b));
-        ayarlari_yaz(!a_.ses_tonu);
 
+        if (int k = ek_katmanlari_hazirla()) return k;
+        ayarlari_yaz(!a_.ses_tonu, std::nullopt);
+        if (a_.mikrofon) {
+            if (int k = mikrofonu_ac()) return k;
+        }
+
+        const hat::HatSesSecimi ses = a_.mikrofon ? hat::HatSesSecimi::Mikrofon : hat::HatSesSecimi::Yok;
         if (a_.yayin_adresi) {
             auto c = cikislari_kur(a_, kalite_);
-            if (auto* h = std::get_if<std::string>(&c)) {
-                hata_satiri(*h);
+            if (!c) {
+                satir::hata(c.hata());
                 return 3;
             }
             const PikselBoyutu b = kalite_boyutu(kalite_);
-            hat_.yayini_baslat(std::move(std::get<Cikislar>(c).hedefler),
+            hat_.yayini_baslat(std::move(c).deger(),
                                cikis::GoruntuAyari{b.genislik, b.yukseklik, 30, kalite_yayin_bit_hizi(kalite_)},
                                a_.mikrofon ? hat::HatSesSecimi::Mikrofon : hat::HatSesSecimi::TestTonlu);
         }
+        if (a_.tekrar_sn) hat_.tekrar_tamponunu_kur();
         if (a_.kayit_yolu) {
             const PikselBoyutu b = kalite_boyutu(kalite_);
             hat_.kaydi_baslat(*a_.kayit_yolu, a_.iso,
                               cikis::GoruntuAyari{b.genislik, b.yukseklik, 30, kalite_kayit_bit_hizi(kalite_)},
-                              ayarlar(!a_.ses_tonu), a_.mikrofon ? hat::HatSesSecimi::Mikrofon : hat::HatSesSecimi::Yok);
+                              ayarlar(!a_.ses_tonu, std::nullopt), ses);
         }
         return dongu();
     }
@@ -210,7 +232,7 @@ private:
         const kart_karari::KartKarari karar = kart_karari::kart_karari_ver();
         const auto adaptorler = kart_karari::adaptorler();
         if (adaptorler.empty()) {
-            hata_satiri("KAYIT_SINAMASI hata=" + std::string(ceviri::t("GPU bağdaştırıcısı yok")));
+            satir::hata("KAYIT_SINAMASI hata=" + std::string(ceviri::t("GPU bağdaştırıcısı yok")));
             return 1;
         }
         kart_karari::SecilenKartKimligi kimlik;
@@ -220,64 +242,151 @@ private:
         }
         auto sira = kart_karari::adaptor_secici(adaptorler, kimlik);
         const auto& adaptor = adaptorler[sira ? *sira : 0];
-        for (const auto& satir :
+        for (const auto& s :
              cikis::sistem::kart::secim_ozeti(karar.kartlar, karar.kayitli_secim, karar.secim, adaptor.ad))
-            cikti("KAYIT_SINAMASI " + satir);
+            satir::cikti("KAYIT_SINAMASI " + s);
         auto baglam = gpu::Baglam::olustur(adaptor.dugum);
         if (!baglam) {
-            hata_satiri("KAYIT_SINAMASI hata=" + std::string(ceviri::t("GPU cihazı kurulamadı")));
+            satir::hata("KAYIT_SINAMASI hata=" + std::string(ceviri::t("GPU cihazı kurulamadı")));
             return 1;
         }
         baglam_ = std::move(baglam).deger();
         return 0;
     }
 
+    // Steps 5 and 6: the main source, then the second source of the transition test. The inputs
+    // that listen (phone, SRT) are not waited for.
     int kaynaklari_ac() {
         if (a_.telefon) {
             // The phone input is not waited for: the programme shows it once a phone publishes.
             auto t = yakalama::telefon::telefon_alicisini_baslat(a_.telefon->kapi, a_.telefon->anahtar);
             if (!t) {
-                hata_satiri("KAYIT_SINAMASI hata=" + t.hata());
+                satir::hata("KAYIT_SINAMASI hata=" + t.hata());
                 return 2;
             }
             telefon_ = std::move(t).deger();
-            cikti("KAYIT_SINAMASI telefon kapı=" + std::to_string(telefon_->alici->kapi()));
+            ana_.yuva = telefon_->yuva;
+            satir::cikti("KAYIT_SINAMASI telefon kapı=" + std::to_string(telefon_->alici->kapi()));
         } else if (a_.srt_girisi) {
             // Not waited for: the sender may connect at any time during the test.
             auto g = yakalama::telefon::srt_girisini_baslat(a_.srt_girisi->kapi, a_.srt_girisi->akis_kimligi,
                                                            ortam_degeri("VAVUDEVI_SINAMA_PAROLA"));
             if (!g) {
-                hata_satiri("KAYIT_SINAMASI hata=" + g.hata());
+                satir::hata("KAYIT_SINAMASI hata=" + g.hata());
                 return 2;
             }
             srt_ = std::move(g).deger();
-            cikti("KAYIT_SINAMASI srt kapı=" + std::to_string(a_.srt_girisi->kapi));
+            ana_ = {srt_->yuva, srt_->yakalayici.get()};
+            satir::cikti("KAYIT_SINAMASI srt kapı=" + std::to_string(a_.srt_girisi->kapi));
+        } else if (a_.video) {
+            auto v = video_ac(*a_.video, ana_);
+            if (!v) return 2;
+            if (a_.goruntu_ayari) {
+                const auto g = goruntu_ayari(*a_.goruntu_ayari);
+                yakalama::goruntu_ayarini_yuvaya_yaz(*ana_.yuva, &g);
+            }
         } else if (a_.kamera) {
-            ana_ = sinama_kamerasini_ac(false);
-            if (!ana_) return 2;
+            kameralar_[0] = sinama_kamerasini_ac(false);
+            if (!kameralar_[0]) return 2;
+            ana_.yuva = kameralar_[0]->yuva;
         }
-        if (a_.gecis && !a_.gecis_video) {
-            ikinci_ = sinama_kamerasini_ac(true);
-            if (!ikinci_) return 2;
+        if (a_.gecis) {
+            if (a_.gecis_video) {
+                if (!video_ac(*a_.gecis_video, gelen_)) return 2;
+            } else {
+                kameralar_[1] = sinama_kamerasini_ac(true);
+                if (!kameralar_[1]) return 2;
+                gelen_.yuva = kameralar_[1]->yuva;
+            }
         }
         return 0;
     }
 
-    hat::HatAyarlari ayarlar(bool gosteri) const {
+    bool video_ac(const std::string& yol, SinamaKaynagi& k) {
+        auto v = sinama_videosunu_ac(yol);
+        if (!v) return false;
+        k.yuva = v->yuva;
+        k.yakalayici = v->oynatici.get();
+        videolar_.push_back(std::move(*v));
+        return true;
+    }
+
+    // Steps 8–11: the frame image, the template, the corner picture.
+    int ek_katmanlari_hazirla() {
+        if (a_.cerceve) {
+            auto baytlar = dosya::oku(*a_.cerceve);
+            std::optional<yakalama::CozulmusGorsel> g;
+            if (baytlar) g = yakalama::gorsel_coz(*baytlar, kCerceveKenari);
+            if (!g) {
+                satir::hata("KAYIT_SINAMASI hata=" + std::string(ceviri::t("çerçeve görseli okunamadı")));
+                return 2;
+            }
+            cerceve_ = std::move(*g);
+        }
+        if (a_.pip_video) {
+            if (!video_ac(*a_.pip_video, pip_)) return 2;
+        }
+        return 0;
+    }
+
+    // Step 13: the microphone must hand over a sound packet within 5 s.
+    int mikrofonu_ac() {
+        auto m = yakalama::mikrofonu_ac();
+        if (!m) {
+            satir::hata("KAYIT_SINAMASI hata=" + ceviri::t_doldur("mikrofon açılamadı: {}", {{"", m.hata()}}));
+            return 2;
+        }
+        const auto son = Saat::now() + std::chrono::seconds(5);
+        while (m->durum()->paket_sayisi.load() == 0) {
+            if (Saat::now() >= son) {
+                satir::hata("KAYIT_SINAMASI hata=" + std::string(ceviri::t("mikrofondan 5 sn içinde ses gelmedi")));
+                return 2;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        satir::cikti("KAYIT_SINAMASI mikrofon=" + m->ad());
+        mikrofon_ = std::move(*m);
+        return 0;
+    }
+
+    // The media line's settings: `gosteri` once the demonstration picture (and with it the test
+    // tone) is on; `p` the transition test's position, three thirds of the test time.
+    hat::HatAyarlari ayarlar(bool gosteri, std::optional<double> p) const {
         hat::HatAyarlari h;
-        if (ana_) h.program_yuvasi = ana_->yuva;
-        else if (telefon_) h.program_yuvasi = telefon_->yuva;
-        if (srt_) {
-            h.program_yuvasi = srt_->yuva;
-            h.program_sesi = srt_->yakalayici->ses_tamponu();
+        h.program_yuvasi = ana_.yuva;
+        h.program_sesi = ana_.ses();
+        if (a_.gecis && p && *p >= 1) {
+            if (*p < 2) {
+                h.gelen_yuvasi = gelen_.yuva;
+                h.gecis_ilerlemesi = float(std::clamp(*p - 1, 0.0, 1.0));
+                h.gecis_turu = a_.silme ? 1 : a_.kayma ? 2 : 0;
+            } else {
+                h.program_yuvasi = gelen_.yuva;
+                h.program_sesi = gelen_.ses();
+            }
+        }
+        if (pip_.yuva) {
+            h.ikinci_yuvasi = pip_.yuva;
+            h.pip_boyutu = 30;
+            h.pip_kosesi = 3;
+            h.yan_yana = a_.pip_yan_yana ? 1 : 0;
+            h.doldur = a_.pip_doldur ? 1 : 0;
         }
         h.test_tonu = (a_.ses_tonu && gosteri) ? 1 : 0;
         return h;
     }
 
-    void ayarlari_yaz(bool gosteri) {
-        gosteri_ = gosteri;
-        hat::hat_ayarlarini_yaz(*hat_.ayarlar(), ayarlar(gosteri));
+    void ayarlari_yaz(bool gosteri, std::optional<double> p) {
+        ana_sesi_var_ = ana_.ses() != nullptr;
+        hat::hat_ayarlarini_yaz(*hat_.ayarlar(), ayarlar(gosteri, p));
+    }
+
+    // Main loop step 6. The line has no replay writer to ask for its segments yet, so the test
+    // fails in the open rather than passing without having run.
+    int tekrari_calistir() {
+        satir::hata("KAYIT_SINAMASI hata=" +
+                    ceviri::t_doldur("tekrar açılamadı: {}", {{"", std::string(ceviri::t("anlık tekrar kaydedicisi yok"))}}));
+        return 1;
     }
 
     int dongu() {
@@ -290,6 +399,7 @@ private:
 
         bool kayit_bitti = !a_.kayit_yolu, yayin_bitti = !a_.yayin_adresi;
         bool yayin_durduruldu = false, kayit_durduruldu = false, sona_gelindi = false;
+        bool gosteri = !a_.ses_tonu, tekrar_yapildi = false;
         std::optional<Saat::time_point> baslangic, ton_zamani;
         bool ilk_yayin = true;
         int sonuc = 0;
@@ -297,23 +407,23 @@ private:
         for (;;) {
             const auto simdi = Saat::now();
             if (simdi >= sert_sinir) {
-                hata_satiri("KAYIT_SINAMASI hata=" + std::string(ceviri::t("çıkışlar 30 sn içinde kapanmadı")));
+                satir::hata("KAYIT_SINAMASI hata=" + std::string(ceviri::t("çıkışlar 30 sn içinde kapanmadı")));
                 return 1;
             }
             for (auto& o : hat_.kayit_olaylarini_al()) {
                 switch (o.tur) {
                     case hat::KayitOlayi::Basladi:
-                        cikti("KAYIT_SINAMASI basladi");
+                        satir::cikti("KAYIT_SINAMASI basladi");
                         baslangic = Saat::now();
                         if (a_.ses_tonu) ton_zamani = *baslangic + std::chrono::seconds(1);
                         break;
                     case hat::KayitOlayi::Bitti:
-                        cikti("KAYIT_SINAMASI bitti kare=" + std::to_string(o.yazilan) + " atilan=" +
-                              std::to_string(o.atilan) + " iso=" + std::to_string(o.sayi));
+                        satir::cikti("KAYIT_SINAMASI bitti kare=" + std::to_string(o.yazilan) + " atilan=" +
+                                     std::to_string(o.atilan) + " iso=" + std::to_string(o.sayi));
                         kayit_bitti = true;
                         break;
                     case hat::KayitOlayi::Basarisiz:
-                        hata_satiri("KAYIT_SINAMASI hata=" + o.mesaj);
+                        satir::hata("KAYIT_SINAMASI hata=" + o.mesaj);
                         return 1;
                     default:
                         break;
@@ -321,7 +431,7 @@ private:
             }
             for (auto& o : hat_.yayin_olaylarini_al()) {
                 YayinSatiri s = yayin_satiri(o);
-                (s.hata ? hata_satiri : cikti)(s.metin);
+                (s.hata ? satir::hata : satir::cikti)(s.metin);
                 if (s.basladi && ilk_yayin) {
                     ilk_yayin = false;
                     if (!a_.kayit_yolu) {
@@ -339,21 +449,22 @@ private:
             if (kayit_bitti && yayin_bitti) return sonuc;
 
             if (ton_zamani && Saat::now() >= *ton_zamani) {
-                ton_zamani.reset();
                 // From here on the tone sounds and the demonstration picture shows.
-                gosteri_ = true;
-                hat::HatAyarlari h = ayarlar(true);
-                h.test_tonu = 1;
-                hat::hat_ayarlarini_yaz(*hat_.ayarlar(), h);
+                ton_zamani.reset();
+                gosteri = true;
+                ayarlari_yaz(true, gecis_konumu(baslangic));
             }
-            // The SRT input's sound joins the programme once it carries sound, and leaves it when its
-            // sender is gone.
-            if (srt_) {
-                const bool ses = srt_->yakalayici->ses_tamponu() != nullptr;
-                if (ses != srt_sesi_) {
-                    srt_sesi_ = ses;
-                    ayarlari_yaz(gosteri_);
-                }
+            if (a_.tekrar_sn && !tekrar_yapildi && baslangic &&
+                Saat::now() - *baslangic >= std::chrono::seconds(*a_.tekrar_sn)) {
+                tekrar_yapildi = true;
+                if (int k = tekrari_calistir()) return k;
+            }
+
+            // The transition moves every pass; an input's sound joins the programme once it carries
+            // sound and leaves it when its sender is gone.
+            const bool ses_var = ana_.ses() != nullptr;
+            if ((a_.gecis && !sona_gelindi) || ses_var != ana_sesi_var_) {
+                ayarlari_yaz(gosteri, gecis_konumu(baslangic));
             }
 
             const auto t = Saat::now();
@@ -375,20 +486,35 @@ private:
         }
     }
 
+    // p = 3 × seconds since the start / test length; none before the start.
+    std::optional<double> gecis_konumu(const std::optional<Saat::time_point>& baslangic) const {
+        if (!baslangic) return std::nullopt;
+        const double gecen = std::chrono::duration<double>(Saat::now() - *baslangic).count();
+        return 3.0 * gecen / double(std::max<uint64_t>(a_.sure, 1));
+    }
+
+    // Largest side the frame image is decoded to: the programme is at most 3840 wide.
+    static constexpr uint32_t kCerceveKenari = 3840;
+
     const SinamaAyarlari& a_;
     Kalite kalite_ = Kalite::P1080;
-    std::optional<yakalama::sistem::AcilanKamera> ana_, ikinci_;
     std::shared_ptr<gpu::Baglam> baglam_;  // opened on the chosen card, handed to the media line
-    std::optional<yakalama::telefon::AcilanGiris> srt_;
-    bool srt_sesi_ = false;
-    bool gosteri_ = false;
-    std::optional<yakalama::telefon::TelefonBaslangici> telefon_;
+    // Declared first, so released last: the microphone and the sources go before the line.
     hat::HatTutamaci hat_;
+    std::optional<yakalama::telefon::AcilanGiris> srt_;
+    std::optional<yakalama::telefon::TelefonBaslangici> telefon_;
+    std::optional<yakalama::sistem::AcilanKamera> kameralar_[2];
+    std::vector<yakalama::video::AcilanVideo> videolar_;
+    SinamaKaynagi ana_, gelen_, pip_;
+    bool ana_sesi_var_ = false;
+    std::optional<yakalama::CozulmusGorsel> cerceve_;
+    std::optional<yakalama::Mikrofon> mikrofon_;
 };
 
 }  // namespace
 
 int sinamalari_calistir(const SinamaAyarlari& ayarlar) {
+    sinama_satiri::sigpipe_yoksay();
     int kod;
     {
         Kosucu k(ayarlar);
