@@ -136,6 +136,16 @@ CocukSonucu calistir(const std::vector<std::string>& argv,
 
 std::string program_yolu() { return VAVUDEVI_PROGRAM; }
 
+std::map<std::string, std::optional<std::string>> program_ortami(const GeciciKlasor& k) {
+    return {{"HOME", k.yol().string()},
+            {"XDG_RUNTIME_DIR", k.yol().string()},
+            {"XDG_DATA_HOME", (k / "veri").string()},
+            {"XDG_STATE_HOME", (k / "durum").string()},
+            {"XDG_CONFIG_HOME", (k / "ayar").string()},
+            {"DISPLAY", std::nullopt},
+            {"WAYLAND_DISPLAY", std::nullopt}};
+}
+
 std::string arac_bul(const std::string& ad) {
     const char* path = std::getenv("PATH");
     std::string yollar = path ? path : "/usr/bin:/bin";

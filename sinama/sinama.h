@@ -55,6 +55,10 @@ CocukSonucu calistir(const std::vector<std::string>& argv,
 // The program under test (build/vavudevi).
 std::string program_yolu();
 
+// The environment for a headless run of the program whose home, data, state and runtime folders
+// all lie inside `k`: no display, so nothing of the user's is read or written.
+std::map<std::string, std::optional<std::string>> program_ortami(const GeciciKlasor& k);
+
 // The full path of a peer program, or empty when it is not installed.
 std::string arac_bul(const std::string& ad);
 

@@ -1,0 +1,46 @@
+// Measurements of media files through the ffmpeg command line, for checking what the program
+// recorded: sound samples and their level, onset and pitch, and the colour of one spot per frame.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace sinama {
+
+// The first sound stream as mono 48 kHz signed 16-bit samples (channels averaged), from `bas`
+// seconds for `sure` seconds (0: to the end). Empty when ffmpeg fails.
+std::vector<int16_t> ses_ornekleri(const std::filesystem::path& dosya, double bas = 0, double sure = 0);
+
+// RMS level in dB below full scale; -200 for silence or no samples.
+double seviye_db(std::span<const int16_t> ornekler);
+
+// Seconds from the start to the first 10-ms block louder than `esik_db`; none when none is.
+std::optional<double> ses_baslangici(std::span<const int16_t> ornekler, double esik_db);
+
+// Amplitude of the `hz` component (Goertzel) in dB below full scale; -200 when absent.
+double ton_seviyesi_db(std::span<const int16_t> ornekler, double hz);
+
+// Seconds from the start to the first 50-ms block whose `hz` component is louder than `esik_db`.
+std::optional<double> ton_baslangici(std::span<const int16_t> ornekler, double hz, double esik_db);
+
+// Pitch in Hz from the rising zero crossings.
+double frekans(std::span<const int16_t> ornekler);
+
+struct Renk {
+    int r = 0, g = 0, b = 0;
+};
+
+// The colour at the spot (x, y), fractions of the width and height, 30 times a second from the
+// start (a frame that lasts longer is repeated), so entry i is the picture at i / 30 s.
+std::vector<Renk> kare_renkleri(const std::filesystem::path& dosya, double x, double y);
+
+// The colour at the spot in the frame shown at `saniye`.
+std::optional<Renk> kare_rengi(const std::filesystem::path& dosya, double saniye, double x, double y);
+
+// The strongest of the three channels ('r', 'g', 'b'), or '-' when none leads by 100.
+char baskin_renk(const Renk& r);
+
+}  // namespace sinama

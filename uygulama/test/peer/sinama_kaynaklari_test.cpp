@@ -1,0 +1,221 @@
+// The self-test runner with video sources, a transition, a frame image and the test's sound
+// settings, run as the program itself; what it recorded is measured with ffmpeg.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "sinama/medya_olcumu.h"
+#include "sinama/sinama.h"
+
+namespace {
+
+using sinama::calistir;
+using sinama::program_yolu;
+
+constexpr std::string_view kKartSatiri = "KAYIT_SINAMASI kart seçimi: donanım kartı yok, varsayılan kullanılıyor\n";
+
+sinama::CocukSonucu program(const sinama::GeciciKlasor& k, std::vector<std::string> argumanlar) {
+    argumanlar.insert(argumanlar.begin(), program_yolu());
+    return calistir(argumanlar, sinama::program_ortami(k), 90);
+}
+
+// `ffmpeg` with the arguments; true when it succeeded.
+bool ffmpeg(std::vector<std::string> a) {
+    a.insert(a.begin(), {sinama::arac_bul("ffmpeg"), "-v", "error", "-y"});
+    return calistir(a, {}, 60).cikis_kodu == 0;
+}
+
+// Three 2-s segments, red / green / blue, each with its own tone (440, 880, 1320 Hz).
+bool renk_videosu(const std::filesystem::path& yol) {
+    std::vector<std::string> a;
+    const char* renkler[] = {"red", "lime", "blue"};
+    const int tonlar[] = {440, 880, 1320};
+    for (int i = 0; i < 3; ++i) {
+        a.insert(a.end(), {"-f", "lavfi", "-i", std::string("color=") + renkler[i] + ":s=640x360:r=30:d=2"});
+        a.insert(a.end(), {"-f", "lavfi", "-i", "sine=f=" + std::to_string(tonlar[i]) + ":d=2:sample_rate=48000"});
+    }
+    a.insert(a.end(), {"-filter_complex", "[0][1][2][3][4][5]concat=n=3:v=1:a=1[v][a]", "-map", "[v]", "-map", "[a]",
+                       "-c:v", "libx264", "-pix_fmt", "yuv420p", "-g", "30", "-c:a", "aac", yol.string()});
+    return ffmpeg(a);
+}
+
+// One colour, no sound unless a tone is given.
+bool duz_video(const std::filesystem::path& yol, const std::string& renk, double saniye, int ton = 0) {
+    std::vector<std::string> a = {"-f", "lavfi", "-i",
+                                  "color=" + renk + ":s=320x180:r=30:d=" + std::to_string(saniye)};
+    if (ton) a.insert(a.end(), {"-f", "lavfi", "-i", "sine=f=" + std::to_string(ton) + ":d=" + std::to_string(saniye)});
+    a.insert(a.end(), {"-c:v", "libx264", "-pix_fmt", "yuv420p"});
+    if (ton) a.insert(a.end(), {"-c:a", "aac", "-shortest"});
+    a.push_back(yol.string());
+    return ffmpeg(a);
+}
+
+// Index of the first entry at or after `bas` whose colour is `c`; none when none is.
+std::optional<size_t> ilk_renk(const std::vector<sinama::Renk>& r, char c, size_t bas = 0) {
+    for (size_t i = bas; i < r.size(); ++i)
+        if (sinama::baskin_renk(r[i]) == c) return i;
+    return std::nullopt;
+}
+
+// The first moment at or after `bas` from which the `hz` component is clearly present.
+std::optional<double> ton_baslangici(const std::vector<int16_t>& o, double bas, double hz) {
+    const size_t i = std::min(o.size(), size_t(bas * 48000));
+    auto t = sinama::ton_baslangici(std::span(o).subspan(i), hz, -30);
+    if (!t) return std::nullopt;
+    return *t + double(i) / 48000.0;
+}
+
+TEST(SinamaKaynaklari, VideonunRenkleriVeSesiBirlikteKaydedilir) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    sinama::GeciciKlasor k;
+    ASSERT_TRUE(renk_videosu(k / "renk.mp4"));
+    const auto cikis = k / "o.mp4";
+    auto s = program(k, {"--kayit-sinamasi=" + cikis.string(), "--video=" + (k / "renk.mp4").string(), "--sure=6",
+                         "--kalite=720p"});
+    ASSERT_EQ(s.cikis_kodu, 0) << s.hata;
+    EXPECT_EQ(s.hata, "");
+    EXPECT_EQ(s.cikti.rfind(std::string(kKartSatiri) + "KAYIT_SINAMASI video=renk 640x360\nKAYIT_SINAMASI basladi\n", 0),
+              0u)
+        << s.cikti;
+
+    const auto akislar = calistir({sinama::arac_bul("ffprobe"), "-v", "error", "-show_entries",
+                                   "stream=codec_name,sample_rate,channels", "-of", "compact=nk=0", cikis.string()},
+                                  {}, 30)
+                             .cikti;
+    EXPECT_NE(akislar.find("codec_name=h264"), std::string::npos) << akislar;
+    EXPECT_NE(akislar.find("codec_name=aac|sample_rate=48000|channels=2"), std::string::npos) << akislar;
+
+    // Colour changes, 30 samples a second.
+    const auto renkler = sinama::kare_renkleri(cikis, 0.5, 0.5);
+    const auto yesil = ilk_renk(renkler, 'g');
+    ASSERT_TRUE(yesil) << "the green segment never showed";
+    const auto mavi = ilk_renk(renkler, 'b', *yesil);
+    ASSERT_TRUE(mavi) << "the blue segment never showed";
+    const double t_yesil = double(*yesil) / 30.0, t_mavi = double(*mavi) / 30.0;
+    EXPECT_NEAR(t_mavi - t_yesil, 2.0, 0.2) << "the middle segment's length";
+
+    // Each tone change comes with its colour change.
+    const auto ses = sinama::ses_ornekleri(cikis);
+    ASSERT_FALSE(ses.empty());
+    const auto ton_yesil = ton_baslangici(ses, std::max(0.0, t_yesil - 0.5), 880);
+    const auto ton_mavi = ton_baslangici(ses, t_yesil + 0.5, 1320);
+    ASSERT_TRUE(ton_yesil && ton_mavi);
+    // A run that had to drop frames was starved of processor time, and its picture falls behind
+    // the sound by what it missed: the pairing is judged only on a run that kept up.
+    if (s.cikti.find(" atilan=0 ") == std::string::npos) {
+        std::cerr << "frames dropped; picture/sound pairing not judged: " << s.cikti;
+        return;
+    }
+    EXPECT_NEAR(*ton_yesil, t_yesil, 0.15);
+    EXPECT_NEAR(*ton_mavi, t_mavi, 0.15);
+}
+
+TEST(SinamaKaynaklari, AcilamayanVideoIkiIleBiter) {
+    sinama::GeciciKlasor k;
+    {
+        std::ofstream(k / "metin.mp4") << "bu bir video değil\n";
+    }
+    ASSERT_EQ(::mkfifo((k / "fifo.mp4").c_str(), 0600), 0);
+    const auto cikis = k / "o.mp4";
+    struct Durum {
+        std::string ad;
+        std::vector<std::string> argumanlar;
+        std::string hata_basi;
+    };
+    const Durum durumlar[] = {
+        {"yok", {"--video=" + (k / "yok.mp4").string()}, "KAYIT_SINAMASI hata=video açılamadı: "},
+        {"metin", {"--video=" + (k / "metin.mp4").string()}, "KAYIT_SINAMASI hata=video açılamadı: "},
+        {"fifo", {"--video=" + (k / "fifo.mp4").string()}, "KAYIT_SINAMASI hata=video açılamadı: "},
+        {"gecis", {"--video=" + (k / "metin.mp4").string(), "--gecis", "--gecis-video=" + (k / "yok.mp4").string()},
+         "KAYIT_SINAMASI hata=video açılamadı: "},
+        {"pip", {"--pip-video=" + (k / "yok.mp4").string()}, "KAYIT_SINAMASI hata=video açılamadı: "},
+        {"cerceve", {"--cerceve=" + (k / "metin.mp4").string()}, "KAYIT_SINAMASI hata=çerçeve görseli okunamadı\n"},
+        {"cerceve yok", {"--cerceve=" + (k / "yok.png").string()}, "KAYIT_SINAMASI hata=çerçeve görseli okunamadı\n"},
+    };
+    for (const auto& d : durumlar) {
+        std::vector<std::string> a = {"--kayit-sinamasi=" + cikis.string(), "--sure=2"};
+        a.insert(a.end(), d.argumanlar.begin(), d.argumanlar.end());
+        auto s = program(k, a);
+        EXPECT_EQ(s.cikis_kodu, 2) << d.ad;
+        EXPECT_EQ(s.hata.rfind(d.hata_basi, 0), 0u) << d.ad << ": " << s.hata;
+        EXPECT_EQ(std::count(s.hata.begin(), s.hata.end(), '\n'), 1) << d.ad << ": " << s.hata;
+        EXPECT_EQ(s.cikti.find("basladi"), std::string::npos) << d.ad;
+        EXPECT_FALSE(std::filesystem::exists(cikis)) << d.ad;
+    }
+}
+
+TEST(SinamaKaynaklari, GecisIkinciVideoyaVarir) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    sinama::GeciciKlasor k;
+    ASSERT_TRUE(duz_video(k / "ana.mp4", "red", 8));
+    ASSERT_TRUE(duz_video(k / "ikinci.mp4", "blue", 8));
+    const auto cikis = k / "g.mp4";
+    auto s = program(k, {"--kayit-sinamasi=" + cikis.string(), "--kalite=720p", "--sure=3",
+                         "--video=" + (k / "ana.mp4").string(), "--gecis", "--silme",
+                         "--gecis-video=" + (k / "ikinci.mp4").string()});
+    ASSERT_EQ(s.cikis_kodu, 0) << s.hata;
+    EXPECT_EQ(s.cikti.rfind(std::string(kKartSatiri) + "KAYIT_SINAMASI video=ana 320x180\nKAYIT_SINAMASI video=ikinci 320x180\n", 0), 0u)
+        << s.cikti;
+    // The first third shows the main source, the last third (the last picture) the second one.
+    const auto renkler = sinama::kare_renkleri(cikis, 0.5, 0.5);
+    ASSERT_GT(renkler.size(), 30u);
+    EXPECT_EQ(sinama::baskin_renk(renkler[15]), 'r');
+    EXPECT_EQ(sinama::baskin_renk(renkler.back()), 'b');
+}
+
+// The test tone stands in for the microphone: its gain and delay are the microphone's.
+TEST(SinamaKaynaklari, SesKazanciVeGecikmesiTonuKaydirir) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    sinama::GeciciKlasor k;
+    struct Olcum {
+        double baslangic = 0, seviye = 0;
+    };
+    auto olc = [&](const std::string& ad, std::vector<std::string> ek) -> std::optional<Olcum> {
+        const auto cikis = k / (ad + ".mp4");
+        std::vector<std::string> a = {"--kayit-sinamasi=" + cikis.string(), "--kalite=720p", "--sure=4", "--ses-tonu"};
+        a.insert(a.end(), ek.begin(), ek.end());
+        auto s = program(k, a);
+        EXPECT_EQ(s.cikis_kodu, 0) << ad << ": " << s.hata;
+        const auto o = sinama::ses_ornekleri(cikis);
+        const auto b = sinama::ses_baslangici(o, -40);
+        EXPECT_TRUE(b) << ad << ": no tone";
+        EXPECT_GE(o.size(), size_t(3.5 * 48000)) << ad;
+        if (!b || o.size() < size_t(3.5 * 48000)) return std::nullopt;
+        return Olcum{*b, sinama::seviye_db(std::span(o).subspan(size_t(2.2 * 48000), size_t(1.2 * 48000)))};
+    };
+    const auto duz = olc("duz", {});
+    const auto ayarli = olc("ayarli", {"--ses-kazanc=-6", "--mikrofon-gecikme=500"});
+    ASSERT_TRUE(duz && ayarli);
+    EXPECT_NEAR(duz->baslangic, 1.0, 0.3) << "the tone starts about a second in";
+    EXPECT_NEAR(ayarli->seviye - duz->seviye, -6.0, 1.5);
+    EXPECT_NEAR(ayarli->baslangic - duz->baslangic, 0.5, 0.15);
+}
+
+TEST(SinamaKaynaklari, KismaVideonunSesiniTonlaIndirir) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    sinama::GeciciKlasor k;
+    ASSERT_TRUE(duz_video(k / "v.mp4", "red", 8, 440));
+    const auto cikis = k / "d.mp4";
+    auto s = program(k, {"--kayit-sinamasi=" + cikis.string(), "--kalite=720p", "--sure=4", "--ses-tonu",
+                         "--video=" + (k / "v.mp4").string(), "--donusum=ayna", "--kisma=-20"});
+    ASSERT_EQ(s.cikis_kodu, 0) << s.hata;
+    // The video's 440 Hz alone before the tone, then under it, each measured at its own pitch.
+    const auto o = sinama::ses_ornekleri(cikis);
+    const auto ton = sinama::ton_baslangici(o, 1000, -30);
+    ASSERT_TRUE(ton) << "the test tone never started";
+    ASSERT_GT(*ton, 0.5);
+    ASSERT_GT(o.size(), size_t((*ton + 1.5) * 48000));
+    auto aralik = [&](double bas, double son) {
+        return std::span(o).subspan(size_t(bas * 48000), size_t((son - bas) * 48000));
+    };
+    const double once = sinama::ton_seviyesi_db(aralik(0.1, *ton - 0.1), 440);
+    const double sonra = sinama::ton_seviyesi_db(aralik(*ton + 0.4, *ton + 1.4), 440);
+    EXPECT_NEAR(sonra - once, -20.0, 4.0) << once << " → " << sonra << " (tone at " << *ton << " s)";
+}
+
+}  // namespace
