@@ -63,6 +63,16 @@ bool duz_video(const std::filesystem::path& yol, const std::string& renk, double
     return ffmpeg(a);
 }
 
+// Left half one colour, right half another, with a tone when one is given.
+bool iki_renkli_video(const std::filesystem::path& yol, const std::string& sol, const std::string& sag, double saniye,
+                      int ton) {
+    const std::string d = std::to_string(saniye);
+    return ffmpeg({"-f", "lavfi", "-i", "color=" + sol + ":s=320x360:r=30:d=" + d, "-f", "lavfi", "-i",
+                   "color=" + sag + ":s=320x360:r=30:d=" + d, "-f", "lavfi", "-i",
+                   "sine=f=" + std::to_string(ton) + ":d=" + d, "-filter_complex", "[0][1]hstack[v]", "-map", "[v]",
+                   "-map", "2", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest", yol.string()});
+}
+
 // Index of the first entry at or after `bas` whose colour is `c`; none when none is.
 std::optional<size_t> ilk_renk(const std::vector<sinama::Renk>& r, char c, size_t bas = 0) {
     for (size_t i = bas; i < r.size(); ++i)
@@ -169,6 +179,36 @@ TEST(SinamaKaynaklari, GecisIkinciVideoyaVarir) {
     ASSERT_GT(renkler.size(), 30u);
     EXPECT_EQ(sinama::baskin_renk(renkler[15]), 'r');
     EXPECT_EQ(sinama::baskin_renk(renkler.back()), 'b');
+    // Halfway the wipe has reached the middle: one edge shows each source.
+    if (!yetisti(s)) return;
+    const auto sol = sinama::kare_rengi(cikis, 1.5, 0.05, 0.5), sag = sinama::kare_rengi(cikis, 1.5, 0.95, 0.5);
+    ASSERT_TRUE(sol && sag);
+    const std::string kenarlar = {sinama::baskin_renk(*sol), sinama::baskin_renk(*sag)};
+    EXPECT_TRUE(kenarlar == "rb" || kenarlar == "br") << kenarlar;
+}
+
+TEST(SinamaKaynaklari, KoseResmiSagAltta) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    sinama::GeciciKlasor k;
+    ASSERT_TRUE(duz_video(k / "ana.mp4", "red", 6));
+    ASSERT_TRUE(duz_video(k / "kose.mp4", "blue", 6));
+    const auto cikis = k / "p.mp4";
+    auto s = program(k, {"--kayit-sinamasi=" + cikis.string(), "--kalite=720p", "--sure=2",
+                         "--video=" + (k / "ana.mp4").string(), "--pip-video=" + (k / "kose.mp4").string()});
+    ASSERT_EQ(s.cikis_kodu, 0) << s.hata;
+    EXPECT_EQ(s.cikti.rfind(std::string(kKartSatiri) + "KAYIT_SINAMASI video=ana 320x180\nKAYIT_SINAMASI video=kose 320x180\n", 0), 0u)
+        << s.cikti;
+    // 30 % of the width in the lower right corner; the rest is the main source.
+    struct Nokta {
+        double x, y;
+        char renk;
+    };
+    const Nokta noktalar[] = {{0.9, 0.9, 'b'}, {0.1, 0.1, 'r'}, {0.5, 0.5, 'r'}, {0.9, 0.1, 'r'}, {0.1, 0.9, 'r'}, {0.6, 0.9, 'r'}};
+    for (const auto& n : noktalar) {
+        const auto r = sinama::kare_rengi(cikis, 1.0, n.x, n.y);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(sinama::baskin_renk(*r), n.renk) << n.x << "," << n.y;
+    }
 }
 
 // The test tone stands in for the microphone: its gain and delay are the microphone's.
@@ -206,11 +246,16 @@ TEST(SinamaKaynaklari, SesKazanciVeGecikmesiTonuKaydirir) {
 TEST(SinamaKaynaklari, KismaVideonunSesiniTonlaIndirir) {
     SINAMA_ARAC_GEREKLI("ffmpeg");
     sinama::GeciciKlasor k;
-    ASSERT_TRUE(duz_video(k / "v.mp4", "red", 8, 440));
+    ASSERT_TRUE(iki_renkli_video(k / "v.mp4", "red", "blue", 8, 440));
     const auto cikis = k / "d.mp4";
     auto s = program(k, {"--kayit-sinamasi=" + cikis.string(), "--kalite=720p", "--sure=4", "--ses-tonu",
                          "--video=" + (k / "v.mp4").string(), "--donusum=ayna", "--kisma=-20"});
     ASSERT_EQ(s.cikis_kodu, 0) << s.hata;
+    // Mirrored: the video's right half (blue) shows on the left.
+    const auto sol = sinama::kare_rengi(cikis, 0.5, 0.1, 0.5), sag = sinama::kare_rengi(cikis, 0.5, 0.9, 0.5);
+    ASSERT_TRUE(sol && sag);
+    EXPECT_EQ(sinama::baskin_renk(*sol), 'b');
+    EXPECT_EQ(sinama::baskin_renk(*sag), 'r');
     if (!yetisti(s)) return;
     // The video's 440 Hz alone before the tone, then under it, each measured at its own pitch.
     const auto o = sinama::ses_ornekleri(cikis);
