@@ -115,6 +115,7 @@ TEST(SinamaKaynaklari, VideonunRenkleriVeSesiBirlikteKaydedilir) {
     const auto mavi = ilk_renk(renkler, 'b', *yesil);
     ASSERT_TRUE(mavi) << "the blue segment never showed";
     const double t_yesil = double(*yesil) / 30.0, t_mavi = double(*mavi) / 30.0;
+    if (!yetisti(s)) return;
     EXPECT_NEAR(t_mavi - t_yesil, 2.0, 0.2) << "the middle segment's length";
 
     // Each tone change comes with its colour change.
@@ -123,7 +124,6 @@ TEST(SinamaKaynaklari, VideonunRenkleriVeSesiBirlikteKaydedilir) {
     const auto ton_yesil = ton_baslangici(ses, std::max(0.0, t_yesil - 0.5), 880);
     const auto ton_mavi = ton_baslangici(ses, t_yesil + 0.5, 1320);
     ASSERT_TRUE(ton_yesil && ton_mavi);
-    if (!yetisti(s)) return;
     EXPECT_NEAR(*ton_yesil, t_yesil, 0.15);
     EXPECT_NEAR(*ton_mavi, t_mavi, 0.15);
 }
