@@ -2,6 +2,14 @@
 // units into the Annex B stream libavcodec takes.
 #include <gtest/gtest.h>
 
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavutil/frame.h>
+#include <libavutil/pixfmt.h>
+}
+
+#include <deque>
+
 #include "yakalama/src/h264_cozucu.h"
 
 namespace yakalama::telefon {
@@ -129,6 +137,171 @@ TEST(H264ErisimBirimi, AnnexBCevirisi) {
     for (const auto& d : durumlar) {
         const auto b = d.anahtar ? std::span<const uint8_t>(baslik) : std::span<const uint8_t>();
         EXPECT_EQ(annex_b(d.birim, d.nal_boyu, b), d.beklenen) << d.ad;
+    }
+}
+
+// A decoder that records what it was sent and hands out scripted pictures, so the decoder's own
+// work (packet fields, crop with offsets, size changes, range and format conversion) is seen alone.
+struct SahteCozucu : kare::mf::Kodek {
+    struct Gonderilen {
+        Baytlar veri;
+        int64_t pts, dts;
+        bool anahtar;
+    };
+    std::vector<Gonderilen> gonderilen;
+    std::deque<kare::mf::KareTutucu> kareler;
+
+    bool kodlayici_mi() const override { return false; }
+    int ac(AVDictionary**) override { return 0; }
+    int gonder(const AVFrame*, const AVPacket* p) override {
+        if (p) gonderilen.push_back({Baytlar(p->data, p->data + p->size), p->pts, p->dts, (p->flags & AV_PKT_FLAG_KEY) != 0});
+        return 0;
+    }
+    int al(kare::mf::Ornek& o) override {
+        if (kareler.empty()) return AVERROR(EAGAIN);
+        o.kare = std::move(kareler.front());
+        kareler.pop_front();
+        return 0;
+    }
+};
+
+// A picture whose luma at (x, y) is (x + 2y) mod 200 + 16 and whose chroma is flat.
+kare::mf::KareTutucu resim(int w, int h, size_t sol = 0, size_t ust = 0, size_t sag = 0, size_t alt = 0,
+                           AVPixelFormat bicim = AV_PIX_FMT_YUV420P, uint8_t y_sabit = 0, uint8_t c_sabit = 100) {
+    kare::mf::KareTutucu k(av_frame_alloc());
+    k->format = bicim;
+    k->width = w;
+    k->height = h;
+    EXPECT_EQ(av_frame_get_buffer(k.get(), 0), 0);
+    const bool on_bit = bicim == AV_PIX_FMT_YUV420P10LE;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int v = y_sabit ? y_sabit : (x + 2 * y) % 200 + 16;
+            if (on_bit)
+                reinterpret_cast<uint16_t*>(k->data[0] + y * k->linesize[0])[x] = uint16_t(v << 2);
+            else
+                k->data[0][y * k->linesize[0] + x] = uint8_t(v);
+        }
+    for (int p = 1; p < 3; ++p)
+        for (int y = 0; y < (h + 1) / 2; ++y)
+            for (int x = 0; x < (w + 1) / 2; ++x) {
+                if (on_bit)
+                    reinterpret_cast<uint16_t*>(k->data[p] + y * k->linesize[p])[x] = uint16_t(c_sabit << 2);
+                else
+                    k->data[p][y * k->linesize[p] + x] = c_sabit;
+            }
+    k->crop_left = sol;
+    k->crop_top = ust;
+    k->crop_right = sag;
+    k->crop_bottom = alt;
+    return k;
+}
+
+struct SahteKurulum {
+    std::unique_ptr<H264Cozucu> c;
+    SahteCozucu* kodek;
+    std::shared_ptr<KareYuvasi> yuva;
+};
+
+SahteKurulum sahte_kur() {
+    SahteKurulum k;
+    k.yuva = std::make_shared<KareYuvasi>();
+    auto c = h264_cozucuyu_kur(kayit(0xFF, {kSps1}, {kPps}), k.yuva);
+    EXPECT_TRUE(c);
+    k.c = std::move(*c);
+    auto kodek = std::make_unique<SahteCozucu>();
+    k.kodek = kodek.get();
+    k.c->surucu = kare::mf::Donusturucu::yeni(std::move(kodek), kare::mf::IstenenCikti::Goruntu);
+    return k;
+}
+
+TEST(H264Cozucu, PaketAlanlari) {
+    auto k = sahte_kur();
+    const Baytlar nal = {0, 0, 0, 2, 0x65, 0x88};
+    cozulen_kareyi_al(*k.c, nal, 1000, -40, true);
+    cozulen_kareyi_al(*k.c, nal, 4000000000u, 80, false);
+    ASSERT_EQ(k.kodek->gonderilen.size(), 2u);
+    const auto& a = k.kodek->gonderilen[0];
+    EXPECT_EQ(a.veri, ekle(ekle(basla(kSps1), basla(kPps)), basla({0x65, 0x88})));
+    EXPECT_EQ(a.pts, 960000);  // microseconds: 9,600,000 in 100-ns units
+    EXPECT_EQ(a.dts, 1000000);
+    EXPECT_TRUE(a.anahtar);
+    const auto& b = k.kodek->gonderilen[1];
+    EXPECT_EQ(b.veri, basla({0x65, 0x88}));
+    EXPECT_EQ(b.pts, (4000000000ll + 80) * 1000);  // the decode time is unsigned 32-bit
+    EXPECT_FALSE(b.anahtar);
+}
+
+TEST(H264Cozucu, KirpmaBoyutlari) {
+    struct Durum {
+        const char* ad;
+        int w, h;
+        size_t sol, ust, sag, alt;
+        uint32_t gw, gh;   // delivered
+        uint8_t ilk_luma;  // luma of the delivered picture's top-left sample
+    } durumlar[] = {
+        {"kirpmasiz", 64, 48, 0, 0, 0, 0, 64, 48, 16},
+        {"1088 alttan 1080", 1920, 1088, 0, 0, 0, 8, 1920, 1080, 16},
+        {"1279x719", 1280, 720, 0, 0, 1, 1, 1278, 718, 16},
+        {"soldan ve ustten", 64, 48, 16, 8, 0, 0, 48, 40, 16 + 16 + 16},
+        {"dort yandan", 64, 48, 4, 2, 6, 10, 54, 36, 16 + 4 + 4},
+        {"her seyi kirpan", 64, 48, 40, 0, 40, 0, 64, 48, 16},
+    };
+    for (const auto& d : durumlar) {
+        auto k = sahte_kur();
+        k.kodek->kareler.push_back(resim(d.w, d.h, d.sol, d.ust, d.sag, d.alt));
+        cozulen_kareyi_al(*k.c, Baytlar{0, 0, 0, 1, 0x65}, 0, 0, true);
+        auto a = k.yuva->kareyi_al().kare;
+        ASSERT_TRUE(a) << d.ad;
+        EXPECT_EQ(a->genislik, d.gw) << d.ad;
+        EXPECT_EQ(a->yukseklik, d.gh) << d.ad;
+        EXPECT_EQ(a->baytlar[0], d.ilk_luma) << d.ad;
+        EXPECT_EQ(a->baytlar[size_t(d.gw) * d.gh], 100) << d.ad;  // chroma copied as it was
+        EXPECT_EQ(k.c->kodlu_genislik, uint32_t(d.w)) << d.ad;
+        EXPECT_EQ(k.c->kodlu_yukseklik, uint32_t(d.h)) << d.ad;
+    }
+}
+
+TEST(H264Cozucu, YeniBoyutYenidenOlculur) {
+    auto k = sahte_kur();
+    k.kodek->kareler.push_back(resim(64, 48, 0, 0, 0, 8));
+    cozulen_kareyi_al(*k.c, Baytlar{0, 0, 0, 1, 0x65}, 0, 0, true);
+    EXPECT_EQ(k.yuva->kareyi_al().kare->yukseklik, 40u);
+    k.kodek->kareler.push_back(resim(32, 16));
+    cozulen_kareyi_al(*k.c, Baytlar{0, 0, 0, 1, 0x41}, 40, 0, false);
+    auto a = k.yuva->kareyi_al().kare;
+    EXPECT_EQ(a->genislik, 32u);
+    EXPECT_EQ(a->yukseklik, 16u);
+    EXPECT_EQ(k.c->gorunen_yukseklik, 16u);
+    EXPECT_EQ(k.yuva->teslim.load(), 2u);
+}
+
+// Full-range and 10-bit pictures become the slot's 8-bit limited range.
+TEST(H264Cozucu, AralikVeBicim) {
+    struct Durum {
+        const char* ad;
+        AVPixelFormat bicim;
+        bool tam_aralik;
+        uint8_t y, c;          // source values (8-bit scale)
+        int beklenen_y, beklenen_c;
+    } durumlar[] = {
+        {"yuvj420p siyah", AV_PIX_FMT_YUVJ420P, true, 1, 1, 17, 17},
+        {"yuvj420p beyaz", AV_PIX_FMT_YUVJ420P, true, 255, 255, 235, 240},
+        {"yuv420p tam aralik isaretli", AV_PIX_FMT_YUV420P, true, 128, 128, 126, 128},
+        {"yuv420p sinirli", AV_PIX_FMT_YUV420P, false, 200, 60, 200, 60},
+        {"10 bit", AV_PIX_FMT_YUV420P10LE, false, 180, 90, 180, 90},
+    };
+    for (const auto& d : durumlar) {
+        auto k = sahte_kur();
+        auto r = resim(64, 32, 0, 0, 0, 0, d.bicim, d.y, d.c);
+        if (d.tam_aralik) r->color_range = AVCOL_RANGE_JPEG;
+        k.kodek->kareler.push_back(std::move(r));
+        cozulen_kareyi_al(*k.c, Baytlar{0, 0, 0, 1, 0x65}, 0, 0, true);
+        auto a = k.yuva->kareyi_al().kare;
+        ASSERT_TRUE(a) << d.ad;
+        EXPECT_NEAR(a->baytlar[100], d.beklenen_y, 1) << d.ad;
+        EXPECT_NEAR(a->baytlar[64 * 32 + 10], d.beklenen_c, 1) << d.ad;
+        EXPECT_NEAR(a->baytlar[64 * 32 + 11], d.beklenen_c, 1) << d.ad;
     }
 }
 
