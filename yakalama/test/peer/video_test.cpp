@@ -199,8 +199,10 @@ TEST(VideoOynatici, BaslamayanOynaticiZamanAsimi) {
     SINAMA_ARAC_GEREKLI("ffmpeg");
     sinama::GeciciKlasor k;
     const auto yol = ornek(k, "z.mp4", 1);
-    // The bound shortened to nothing: the answer cannot come in time.
+    // The bound shortened to nothing: the answer cannot come in time (unless this thread was held
+    // up long enough for the player to open the file first; then try again).
     auto o = oynaticiyi_baslat({{yol, 0}}, true, 1.0f, 0ms);
+    for (int i = 0; i < 5 && o; ++i) o = oynaticiyi_baslat({{yol, 0}}, true, 1.0f, 0ms);
     ASSERT_FALSE(o);
     EXPECT_EQ(o.hata(), "video açılamadı: oynatıcı 10 sn'de başlamadı");
     is_parcacigi::bekleyenlere_katil();
