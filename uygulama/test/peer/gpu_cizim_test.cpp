@@ -494,3 +494,28 @@ TEST(GpuCizim, OnizlemeUstSatirIlkVeKirpmaSiniri) {
     ASSERT_TRUE(onizlemeyi_donustur(k, *y, b));
     EXPECT_EQ(k.not_metni, "");
 }
+
+TEST(GpuCizim, AynaVeKirpmaYatayVeDikeyCikista) {
+    // 1280 × 720, mirrored, 10 % off each side: 1024 columns between 128-px black bars; the 9:16
+    // cut for 720 × 1280 takes columns 437.5–842.5 of the landscape frame.
+    HatAyarlari a;
+    a.program_yuvasi = yuva(nv12(1280, 720, [](uint32_t x, uint32_t) { return x < 640 ? mavi : beyaz; }), 1,
+                            10u | (10u << 16));
+    auto program = cizici().ciz(a, 1280, 720);
+    ASSERT_TRUE(program);
+    auto dikey = cizici().dikey_kare(**program, 720, 1280);
+    ASSERT_TRUE(dikey);
+    auto r = oku(**program);
+    yakin(r(126, 360), S, 0, "sol şerit");
+    yakin(r(1153, 360), S, 0, "sağ şerit");
+    yakin(r(131, 360), B, 2, "aynalı: beyaz solda");
+    yakin(r(1148, 360), M, 2, "aynalı: mavi sağda");
+    yakin(r(636, 360), B, 2, "ortanın solu beyaz");
+    yakin(r(644, 360), M, 2, "ortanın sağı mavi");
+    auto d = oku(*dikey);
+    // The cut's middle column is the landscape's 640: white to its left, blue to its right.
+    yakin(d(340, 640), B, 3, "dikey: ortanın solu");
+    yakin(d(380, 640), M, 3, "dikey: ortanın sağı");
+    yakin(d(2, 100), B, 3, "dikey sol kenar 437.5'ten");
+    yakin(d(717, 100), M, 3, "dikey sağ kenar 842.5'e");
+}
