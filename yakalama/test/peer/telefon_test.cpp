@@ -143,7 +143,10 @@ TEST(TelefonAlicisi, FfmpegYayinlarCubuklarBoyutVeSira) {
         uint64_t gorulen = 0;
         bool bagli_goruldu = false;
         const auto sinir = Saat::now() + 30s;
-        while (Saat::now() < sinir && ff.bitmesini_bekle(0) < 0) {
+        // Until ffmpeg is done and the server has read and decoded everything it sent (a loaded
+        // machine decodes behind the publisher; the connection ends after the last unit).
+        auto bitti = [&] { return ff.bitmesini_bekle(0) >= 0 && b->alici->durum()->bagli.load() == 0; };
+        while (Saat::now() < sinir && !bitti()) {
             bagli_goruldu |= b->alici->durum()->bagli.load() != 0;
             const uint64_t t = b->yuva->teslim.load();
             if (t != gorulen) {
@@ -153,13 +156,14 @@ TEST(TelefonAlicisi, FfmpegYayinlarCubuklarBoyutVeSira) {
             }
             std::this_thread::sleep_for(1ms);
         }
-        EXPECT_EQ(ff.bitmesini_bekle(10), 0) << sinama::dosya_oku(k / "ff.err");
+        EXPECT_EQ(ff.bitmesini_bekle(0), 0) << sinama::dosya_oku(k / "ff.err");
         ASSERT_TRUE(son) << d.boyut;
         EXPECT_TRUE(bagli_goruldu);
         EXPECT_EQ(son->genislik, d.w);
         EXPECT_EQ(son->yukseklik, d.h);
         cubuklari_denetle(*son, d.boyut);
-        EXPECT_GE(b->yuva->teslim.load(), uint64_t(d.hiz) * 2 - 8) << d.boyut;
+        EXPECT_GE(b->yuva->teslim.load(), uint64_t(d.hiz) * 2 - 8)
+            << d.boyut << ": " << b->alici->durum()->mesaj_al().value_or("(ileti yok)");
         ASSERT_GE(sayaclar.size(), 10u);
         for (size_t i = 1; i < sayaclar.size(); ++i) {
             const int adim = (sayaclar[i] - sayaclar[i - 1] + 50) % 50;
