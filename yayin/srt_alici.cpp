@@ -56,7 +56,10 @@ void tanismayi_yanitla(const Dinleyici& d, const ElSikisma& istek, const ag::Sok
 }
 
 void sonuclanmayi_isle(Dinleyici& d, const ElSikisma& istek, const ag::SoketAdresi& kimden, int64_t simdi, Parti& p) {
-    if (istek.surum < 5 || istek.cerez != cerez(d.cerez_tohumu, kimden)) return;
+    const bool cerez_gecerli =
+        istek.cerez == cerez(d.cerez_tohumu, kimden) ||
+        (d.onceki_cerez_tohumu && istek.cerez == cerez(*d.onceki_cerez_tohumu, kimden));
+    if (istek.surum < 5 || !cerez_gecerli) return;
     if (d.baglanti) {
         SrtBaglantisi& b = *d.baglanti;
         if (ayni_adres(b.gonderen, kimden) && b.karsi_soket == istek.soket_kimligi) {
@@ -208,7 +211,9 @@ bool kimlikleri_yenile(Dinleyici& d, int64_t simdi_us) {
     uint32_t r[2];
     if (!rasgele::doldur(r, sizeof r)) return false;
     d.soket_kimligi = (r[0] & 0x3FFFFFFE) | 1;
+    if (d.tohum_var) d.onceki_cerez_tohumu = d.cerez_tohumu;
     d.cerez_tohumu = r[1];
+    d.tohum_var = true;
     d.zaman_tabani_us = simdi_us;
     return true;
 }

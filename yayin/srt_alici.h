@@ -74,6 +74,10 @@ struct Dinleyici {
     AliciAyarlari ayar;
     uint32_t soket_kimligi = 0;
     uint32_t cerez_tohumu = 0;
+    // The seed before the last renewal: a caller whose induction was answered just before a peer
+    // loss still completes its handshake with that cookie (it never asks for a new one).
+    std::optional<uint32_t> onceki_cerez_tohumu;
+    bool tohum_var = false;
     int64_t zaman_tabani_us = 0;
     uint32_t sonraki_beklenen = 0;
     uint32_t sonraki_ack = 1;

@@ -41,12 +41,12 @@ bool bekle(const std::function<bool()>& kosul, std::chrono::milliseconds sinir) 
 }
 
 std::string ts_yap(const sinama::GeciciKlasor& k, const std::string& ad, const std::string& goruntu, int frekans,
-                   int hiz, int kanal) {
+                   int hiz, int kanal, double sn) {
     const std::string yol = (k / ad).string();
     auto s = sinama::calistir({"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", goruntu + "size=640x360:rate=25",
                                "-f", "lavfi", "-i",
                                "sine=frequency=" + std::to_string(frekans) + ":sample_rate=" + std::to_string(hiz),
-                               "-t", "3", "-c:v", "libx264", "-preset", "veryfast", "-bf", "0", "-g", "25", "-pix_fmt",
+                               "-t", std::to_string(sn), "-c:v", "libx264", "-preset", "veryfast", "-bf", "0", "-g", "25", "-pix_fmt",
                                "yuv420p", "-c:a", "aac", "-b:a", "128k", "-ac", std::to_string(kanal), "-f", "mpegts", yol},
                               {}, 60);
     EXPECT_EQ(s.cikis_kodu, 0) << s.hata;
@@ -83,14 +83,14 @@ TEST(SrtGirisiSinamasi, KayitHerGondereninGoruntusunuVeTonunuTutar) {
     SINAMA_ARAC_GEREKLI("ffmpeg");
     SINAMA_ARAC_GEREKLI("ffprobe");
     sinama::GeciciKlasor k;
-    const auto cubuklar = ts_yap(k, "a.ts", "smptebars=", 440, 44100, 1);
-    const auto kirmizi = ts_yap(k, "c.ts", "color=c=red:", 660, 48000, 2);
+    const auto cubuklar = ts_yap(k, "a.ts", "smptebars=", 440, 44100, 1, 5);
+    const auto kirmizi = ts_yap(k, "c.ts", "color=c=red:", 660, 48000, 2, 2.5);
     const int kapi = sinama::bos_kapi(true);
     const auto kayit = k / "s.mp4";
     sinama::ArkaPlanSureci program(
         {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "HOME=" + k.yol().string(), "XDG_RUNTIME_DIR=" + k.yol().string(),
          "XDG_DATA_HOME=" + (k / "veri").string(), "XDG_STATE_HOME=" + (k / "durum").string(), "VAVUDEVI_SINAMA_PAROLA=" + kParola, sinama::program_yolu(),
-         "--kayit-sinamasi=" + kayit.string(), "--sure=12", "--kalite=720p",
+         "--kayit-sinamasi=" + kayit.string(), "--sure=20", "--kalite=720p",
          "--srt-girisi=" + std::to_string(kapi) + ":kimlik2345"},
         k / "cikti", k / "hata");
     ASSERT_TRUE(bekle([&] { return oku(k / "cikti").find("KAYIT_SINAMASI basladi\n") != std::string::npos; }, 30s))
@@ -101,7 +101,8 @@ TEST(SrtGirisiSinamasi, KayitHerGondereninGoruntusunuVeTonunuTutar) {
     auto yanlis = sinama::calistir(gonderen(cubuklar, kapi, "yanlis2345"), {}, 20);
     EXPECT_NE(yanlis.cikis_kodu, 0);
     {
-        // The mono sender; a second sender while it is connected is refused as busy.
+        // The mono sender; a second sender while it is connected is refused as busy (the first
+        // sends for 5 s, long enough for a second ffmpeg to start on a loaded machine).
         std::vector<std::string> a = gonderen(cubuklar, kapi, "kimlik2345");
         a.insert(a.begin() + 4, {"-progress", (k / "ilerleme").string()});
         sinama::ArkaPlanSureci ilk(a, k / "a.out", k / "a.err");

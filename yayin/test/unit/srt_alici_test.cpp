@@ -342,4 +342,43 @@ TEST(SrtAlici, SessizlikteGonderenGider) {
     EXPECT_EQ(q.olaylar, std::vector<uint32_t>{olay(kGitti)});
 }
 
+TEST(SrtAlici, KayiptanOnceAlinanCerezBirYenilemeBoyuncaGecerli) {
+    // A second caller's induction is answered while the first is connected; the first goes silent
+    // and the seed is renewed before the second sends its conclusion with the old cookie.
+    Dinleyici d = dinleyici();
+    Gonderen ilk{adres(5000)};
+    Parti p;
+    baglan(d, ilk, p);
+    ASSERT_TRUE(d.baglanti);
+    Gonderen ikinci{adres(5001)};
+    srt::ElSikisma istek;
+    istek.surum = 4;
+    istek.uzanti = 2;
+    istek.ilk_sira = ikinci.isn;
+    istek.soket_kimligi = ikinci.soket;
+    Parti t;
+    paket_isle(d, srt::el_sikisma_paketi(istek, 0, 0, {}), ikinci.adres, T0, t);
+    ASSERT_EQ(t.paketler.size(), 1u);
+    ikinci.cerez = srt::el_sikisma_coz(t.paketler[0].veri)->cerez;
+    Parti q;
+    zamanlayicilar(d, T0 + 5'000'001, q);
+    ASSERT_FALSE(d.baglanti);
+    Parti r;
+    paket_isle(d, srt::el_sikisma_paketi(ikinci.sonuclanma(), 0, 0, {}), ikinci.adres, T0 + 5'000'002, r);
+    EXPECT_EQ(r.olaylar, std::vector<uint32_t>{olay(kKabul)});
+    ASSERT_TRUE(d.baglanti);
+    EXPECT_EQ(d.baglanti->karsi_soket, ikinci.soket);
+
+    // Two renewals later that cookie is no longer taken.
+    Gonderen ucuncu{adres(5002)};
+    ucuncu.cerez = cerez(d.cerez_tohumu, ucuncu.adres);
+    ASSERT_TRUE(kimlikleri_yenile(d, T0 + 6'000'000));
+    d.baglanti.reset();
+    ASSERT_TRUE(kimlikleri_yenile(d, T0 + 6'000'001));
+    Parti s;
+    paket_isle(d, srt::el_sikisma_paketi(ucuncu.sonuclanma(), 0, 0, {}), ucuncu.adres, T0 + 6'000'002, s);
+    EXPECT_TRUE(s.paketler.empty());
+    EXPECT_FALSE(d.baglanti);
+}
+
 }  // namespace
