@@ -146,12 +146,13 @@ TEST(SrtAliciEs, GercekArayanlarinRetleri) {
         std::string kimlik;
         std::string parola;
         uint8_t mesaj;
+        const char* libsrt;
     };
     const Durum durumlar[] = {
-        {"kimlik", "dogru23456", std::nullopt, "yanlis2345", "", 3},
-        {"parola burada", "", kParola, "", "", 1},
-        {"parola orada", "", std::nullopt, "", kParola, 0},
-        {"parola yanlis", "", kParola, "", "zyxwvutsrqpnmkjhgfed", 2},
+        {"kimlik", "dogru23456", std::nullopt, "yanlis2345", "", 3, "Application-defined rejection reason"},
+        {"parola burada", "", kParola, "", "", 1, "Password required or unexpected"},
+        {"parola orada", "", std::nullopt, "", kParola, 0, "Password required or unexpected"},
+        {"parola yanlis", "", kParola, "", "zyxwvutsrqpnmkjhgfed", 2, "Incorrect passphrase"},
     };
     sinama::GeciciKlasor k;
     dosya_yap(k / "g.ts", 10);
@@ -159,6 +160,9 @@ TEST(SrtAliciEs, GercekArayanlarinRetleri) {
         SCOPED_TRACE(c.ad);
         SinamaDinleyicisi d(c.beklenen, c.burada);
         auto r = slt_gonder(k / "g.ts", arayan_adresi(d.kapi(), c.kimlik, c.parola));
+        // libsrt's own reading of the rejection code.
+        EXPECT_NE(r.hata.find(std::string("REJECT reported from HS processing: ") + c.libsrt), std::string::npos)
+            << r.hata;
         auto o = d.olaylar();
         ASSERT_FALSE(o.empty()) << r.hata;
         EXPECT_EQ(o.front(), srt_alici::olay(srt_alici::kRet, c.mesaj));
