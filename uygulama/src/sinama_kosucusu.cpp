@@ -4,6 +4,8 @@
 // the media line only through its handle, polling every 20 ms.
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "ortak/ceviri.h"
+#include "cikis/sistem/klip.h"
 #include "ortak/dosya.h"
 #include "ortak/metin.h"
 #include "platform/gpu.h"
@@ -167,6 +170,14 @@ struct SinamaKaynagi {
 class Kosucu {
 public:
     explicit Kosucu(const SinamaAyarlari& a) : a_(a) {}
+    ~Kosucu() {
+        for (const auto& k : silinecekler_) {
+            std::error_code ec;
+            std::filesystem::remove(k, ec);
+        }
+    }
+    Kosucu(const Kosucu&) = delete;
+    Kosucu& operator=(const Kosucu&) = delete;
 
     int calistir() {
         if (int k = gpu_hazirla()) return k;
@@ -353,6 +364,12 @@ private:
     // tone) is on; `p` the transition test's position, three thirds of the test time.
     hat::HatAyarlari ayarlar(bool gosteri, std::optional<double> p) const {
         hat::HatAyarlari h;
+        h.test_tonu = (a_.ses_tonu && gosteri) ? 1 : 0;
+        if (tekrar_) {
+            h.program_yuvasi = tekrar_->yuva;
+            h.program_sesi = tekrar_->ses();
+            return h;
+        }
         h.program_yuvasi = ana_.yuva;
         h.program_sesi = ana_.ses();
         if (a_.gecis && p && *p >= 1) {
@@ -372,7 +389,6 @@ private:
             h.yan_yana = a_.pip_yan_yana ? 1 : 0;
             h.doldur = a_.pip_doldur ? 1 : 0;
         }
-        h.test_tonu = (a_.ses_tonu && gosteri) ? 1 : 0;
         return h;
     }
 
@@ -381,12 +397,59 @@ private:
         hat::hat_ayarlarini_yaz(*hat_.ayarlar(), ayarlar(gosteri, p));
     }
 
-    // Main loop step 6. The line has no replay writer to ask for its segments yet, so the test
-    // fails in the open rather than passing without having run.
-    int tekrari_calistir() {
-        satir::hata("KAYIT_SINAMASI hata=" +
-                    ceviri::t_doldur("tekrar açılamadı: {}", {{"", std::string(ceviri::t("anlık tekrar kaydedicisi yok"))}}));
-        return 1;
+    // Main loop step 6: the replay history's segments since the start, the clip of its last four
+    // seconds when asked, then the replay on air in place of everything else.
+    int tekrari_calistir(Saat::time_point baslangic) {
+        auto tekrar_hatasi = [](const std::string& neden) {
+            satir::hata("KAYIT_SINAMASI hata=" + ceviri::t_doldur("tekrar açılamadı: {}", {{"", neden}}));
+            return 1;
+        };
+        const double an = std::chrono::duration<double>(Saat::now() - baslangic).count();
+        auto yanit = hat_.tekrar_yazicisini_iste(uint32_t(std::min<uint64_t>(*a_.tekrar_sn, UINT32_MAX)), false,
+                                                 kTekrarBeklemesi);
+        if (!yanit) return tekrar_hatasi(std::string(ceviri::t("medya hattı yanıt vermedi")));
+        silinecekler_.insert(silinecekler_.end(), yanit->kopyalar.begin(), yanit->kopyalar.end());
+        char saniye[32];
+        std::snprintf(saniye, sizeof saniye, "%.2f", an);
+        satir::cikti("KAYIT_SINAMASI tekrar parca=" + std::to_string(yanit->kopyalar.size()) + " an=" + saniye);
+
+        if (a_.klip) {
+            if (int k = klibi_yaz()) return k;
+        }
+
+        std::vector<yakalama::video::OynatmaParcasi> liste;
+        for (size_t i = 0; i < yanit->kopyalar.size(); ++i)
+            liste.push_back({yanit->kopyalar[i].string(), uint64_t(i)});
+        auto v = yakalama::video::tekrar_kaynagini_ac(std::move(liste), 1.0f);
+        if (!v) return tekrar_hatasi(v.hata());
+        tekrar_ = SinamaKaynagi{v->yuva, v->oynatici.get()};
+        videolar_.push_back(std::move(*v));
+        return 0;
+    }
+
+    // The clip: four seconds of segments with their sound, written on this thread; the copies it
+    // was made from are deleted once it is written.
+    int klibi_yaz() {
+        auto hatali = [](const std::string& neden) {
+            satir::hata("KAYIT_SINAMASI hata=" + ceviri::t_doldur("klip yazılamadı: {}", {{"", neden}}));
+            return 1;
+        };
+        auto yanit = hat_.tekrar_yazicisini_iste(4, true, kTekrarBeklemesi);
+        if (!yanit) return hatali(std::string(ceviri::t("medya hattı yanıt vermedi")));
+        silinecekler_.insert(silinecekler_.end(), yanit->kopyalar.begin(), yanit->kopyalar.end());
+        auto ornek = cikis::sistem::klip::klip_yaz(yanit->kopyalar, yanit->baslangiclar, yanit->ses, *a_.klip);
+        if (!ornek) return hatali(ornek.hata());
+        std::string ofset = "[";
+        for (size_t i = 0; i < yanit->baslangiclar.size(); ++i)
+            ofset += (i ? ", " : "") + std::to_string(yanit->baslangiclar[i]);
+        ofset += "]";
+        satir::cikti("KAYIT_SINAMASI klip parca=" + std::to_string(yanit->kopyalar.size()) + " ornek=" +
+                     std::to_string(*ornek) + " ses=" + std::to_string(yanit->ses.size() / 2) + " ofset=" + ofset);
+        for (const auto& k : yanit->kopyalar) {
+            std::error_code ec;
+            std::filesystem::remove(k, ec);
+        }
+        return 0;
     }
 
     int dongu() {
@@ -457,7 +520,7 @@ private:
             if (a_.tekrar_sn && !tekrar_yapildi && baslangic &&
                 Saat::now() - *baslangic >= std::chrono::seconds(*a_.tekrar_sn)) {
                 tekrar_yapildi = true;
-                if (int k = tekrari_calistir()) return k;
+                if (int k = tekrari_calistir(*baslangic)) return k;
             }
 
             // The transition moves every pass; an input's sound joins the programme once it carries
@@ -493,6 +556,9 @@ private:
         return 3.0 * gecen / double(std::max<uint64_t>(a_.sure, 1));
     }
 
+    // How long an answer of the replay history may take: the segment in progress is finished first.
+    static constexpr std::chrono::seconds kTekrarBeklemesi{5};
+
     // Largest side the frame image is decoded to: the programme is at most 3840 wide.
     static constexpr uint32_t kCerceveKenari = 3840;
 
@@ -506,6 +572,10 @@ private:
     std::optional<yakalama::sistem::AcilanKamera> kameralar_[2];
     std::vector<yakalama::video::AcilanVideo> videolar_;
     SinamaKaynagi ana_, gelen_, pip_;
+    std::optional<SinamaKaynagi> tekrar_;  // the replay, once it is on air
+    // Replay copies handed to the runner; removed when it ends (a playing file may go: it stays
+    // open until the player lets it go).
+    std::vector<std::filesystem::path> silinecekler_;
     bool ana_sesi_var_ = false;
     std::optional<yakalama::CozulmusGorsel> cerceve_;
     std::optional<yakalama::Mikrofon> mikrofon_;

@@ -1,5 +1,6 @@
-// The self-test runner with video sources, a transition, a frame image and the test's sound
-// settings, run as the program itself; what it recorded is measured with ffmpeg.
+// The self-test runner with video sources, a transition, a corner picture, a frame image, the
+// test's sound settings and the replay with its clip, run as the program itself; what it recorded
+// is measured with ffmpeg.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -7,6 +8,8 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <regex>
+#include <sstream>
 #include <string>
 
 #include "sinama/medya_olcumu.h"
@@ -269,6 +272,84 @@ TEST(SinamaKaynaklari, KismaVideonunSesiniTonlaIndirir) {
     const double once = sinama::ton_seviyesi_db(aralik(0.1, *ton - 0.1), 440);
     const double sonra = sinama::ton_seviyesi_db(aralik(*ton + 0.4, *ton + 1.4), 440);
     EXPECT_NEAR(sonra - once, -20.0, 4.0) << once << " → " << sonra << " (tone at " << *ton << " s)";
+}
+
+}  // namespace
+
+namespace {
+
+// The replay test with a clip: the replay line, the clip line whose count matches the clip file,
+// the replay on air in place of the programme and its corner picture, and nothing left behind.
+TEST(SinamaTekrari, TekrarKlipVeYayindakiTekrar) {
+    SINAMA_ARAC_GEREKLI("ffprobe");
+    sinama::GeciciKlasor k;
+    ASSERT_TRUE(renk_videosu(k / "renk.mp4"));
+    ASSERT_TRUE(duz_video(k / "kose.mp4", "blue", 10));
+    const auto kayit = k / "r.mp4", klip = k / "c.mp4";
+    auto s = program(k, {"--kayit-sinamasi=" + kayit.string(), "--kalite=720p", "--sure=7",
+                         "--video=" + (k / "renk.mp4").string(), "--pip-video=" + (k / "kose.mp4").string(),
+                         "--tekrar-sn=5", "--klip=" + klip.string()});
+    ASSERT_EQ(s.cikis_kodu, 0) << s.hata << s.cikti;
+    EXPECT_EQ(s.hata, "");
+
+    std::smatch m;
+    const std::regex tekrar_satiri("\nKAYIT_SINAMASI tekrar parca=([0-9]+) an=([0-9]+\\.[0-9]{2})\n");
+    ASSERT_TRUE(std::regex_search(s.cikti, m, tekrar_satiri)) << s.cikti;
+    EXPECT_GE(std::stoul(m[1]), 2u);
+    const double an = std::stod(m[2]);
+    EXPECT_GE(an, 5.0);
+    const std::regex klip_satiri(
+        "\nKAYIT_SINAMASI klip parca=([0-9]+) ornek=([0-9]+) ses=([0-9]+) ofset=\\[0(, [0-9]+)*\\]\n");
+    ASSERT_TRUE(std::regex_search(s.cikti, m, klip_satiri)) << s.cikti;
+    const uint64_t ornek = std::stoull(m[2]);
+    EXPECT_GT(std::stoull(m[3]), 48'000u * 3) << "at least three seconds of sound";
+    EXPECT_NE(s.cikti.find("\nKAYIT_SINAMASI bitti kare="), std::string::npos);
+
+    // The clip: H.264 and AAC, at least 3.5 s, a key frame first, as many pictures as the line said,
+    // and it decodes without a word from ffmpeg.
+    auto probe = [&](std::vector<std::string> a) {
+        a.insert(a.begin(), {sinama::arac_bul("ffprobe"), "-v", "error"});
+        a.push_back(klip.string());
+        return calistir(a, {}, 60).cikti;
+    };
+    const std::string akislar = probe({"-show_entries", "stream=codec_name", "-of", "csv=p=0"});
+    EXPECT_EQ(akislar, "h264\naac\n");
+    EXPECT_GE(std::stod(probe({"-show_entries", "format=duration", "-of", "csv=p=0"})), 3.5);
+    const std::string bayraklar = probe({"-select_streams", "v", "-show_entries", "packet=flags", "-of", "csv=p=0"});
+    EXPECT_EQ(bayraklar.substr(0, 1), "K") << bayraklar.substr(0, 20);
+    EXPECT_EQ(uint64_t(std::count(bayraklar.begin(), bayraklar.end(), '\n')), ornek);
+    // Each segment keeps its own frame grid, so a join may bring two pictures closer than a frame
+    // apart: the clip is decoded with its own times, which must rise.
+    auto cozum = calistir({sinama::arac_bul("ffmpeg"), "-v", "error", "-i", klip.string(), "-fps_mode", "passthrough",
+                           "-f", "null", "-"},
+                          {}, 60);
+    EXPECT_EQ(cozum.cikis_kodu, 0);
+    EXPECT_EQ(cozum.hata, "");
+    std::istringstream zamanlar(probe({"-select_streams", "v", "-show_entries", "packet=pts", "-of", "csv=p=0"}));
+    std::vector<int64_t> pts;
+    for (std::string satir; std::getline(zamanlar, satir);) pts.push_back(std::stoll(satir));
+    std::sort(pts.begin(), pts.end());
+    EXPECT_EQ(std::adjacent_find(pts.begin(), pts.end()), pts.end()) << "two pictures at one time";
+
+    // Before the replay: the video's last segment (blue) with the blue corner; after it the replay
+    // of the oldest part (red) fills the picture, corner included.
+    if (yetisti(s)) {
+        const auto once = sinama::kare_rengi(kayit, an - 0.5, 0.5, 0.5);
+        const auto sonra = sinama::kare_rengi(kayit, an + 0.6, 0.5, 0.5);
+        const auto sonra_kose = sinama::kare_rengi(kayit, an + 0.6, 0.9, 0.9);
+        ASSERT_TRUE(once && sonra && sonra_kose);
+        EXPECT_EQ(sinama::baskin_renk(*once), 'b');
+        EXPECT_EQ(sinama::baskin_renk(*sonra), 'r');
+        EXPECT_EQ(sinama::baskin_renk(*sonra_kose), 'r');
+    }
+
+    // No replay folder or copy is left in the runtime folder (where the history is kept).
+    for (const auto& g : std::filesystem::directory_iterator(k.yol())) {
+        const std::string ad = g.path().filename().string();
+        if (g.is_directory()) EXPECT_TRUE(ad == "veri" || ad == "durum" || ad == "ayar") << "left behind: " << ad;
+        if (g.path().extension() == ".mp4")
+            EXPECT_TRUE(ad == "renk.mp4" || ad == "kose.mp4" || ad == "r.mp4" || ad == "c.mp4") << "left behind: " << ad;
+    }
 }
 
 }  // namespace
