@@ -320,8 +320,8 @@ TEST(SinamaTekrari, TekrarKlipVeYayindakiTekrar) {
     EXPECT_EQ(uint64_t(std::count(bayraklar.begin(), bayraklar.end(), '\n')), ornek);
     // Each segment keeps its own frame grid, so a join may bring two pictures closer than a frame
     // apart: the clip is decoded with its own times, which must rise.
-    auto cozum = calistir({sinama::arac_bul("ffmpeg"), "-v", "error", "-i", klip.string(), "-fps_mode", "passthrough",
-                           "-f", "null", "-"},
+    auto cozum = calistir({sinama::arac_bul("ffmpeg"), "-v", "error", "-i", klip.string(), "-enc_time_base", "-1",
+                           "-fps_mode", "passthrough", "-f", "null", "-"},
                           {}, 60);
     EXPECT_EQ(cozum.cikis_kodu, 0);
     EXPECT_EQ(cozum.hata, "");
