@@ -1,6 +1,8 @@
 #include "yakalama/src/srt_giris.h"
 
 #include <atomic>
+#include <cerrno>
+#include <system_error>
 
 #include "ortak/ceviri.h"
 #include "ortak/gunluk.h"
@@ -44,10 +46,7 @@ void olay_isle(uint32_t olay, ts_coz::TsCozucu& c, const Paylasilan& p) {
     }
 }
 
-void govde(udp::UdpSoketi soket, srt_alici::AliciAyarlari ayar, Paylasilan p) {
-    srt_alici::Dinleyici d;
-    d.ayar = std::move(ayar);
-    srt_alici::kimlikleri_yenile(d, saat::simdi_us());
+void govde(udp::UdpSoketi soket, srt_alici::Dinleyici d, Paylasilan p) {
     ts_coz::TsCozucu c;
     uint64_t gorulen_surum = 0;
     while (!p.dur->load()) {
@@ -98,11 +97,17 @@ Sonuc<AcilanGiris, std::string> srt_girisini_baslat(uint16_t kapi, std::string b
     g->kapi_ = gercek_kapi;
     auto yuva = std::make_shared<yakalama::KareYuvasi>();
     Paylasilan p{yuva, g->tampon_, g->durum_, g->ic_->dur};
-    srt_alici::AliciAyarlari ayar{std::move(beklenen_kimlik), std::move(parola)};
+    srt_alici::Dinleyici d;
+    d.ayar = {std::move(beklenen_kimlik), std::move(parola)};
+    // The socket id and cookie seed come from the system random source; without it nothing starts.
+    errno = 0;
+    if (!srt_alici::kimlikleri_yenile(d, saat::simdi_us()))
+        return hata(std::error_code(errno ? errno : EIO, std::system_category()).message());
     try {
         g->ic_->is = is_parcacigi::baslat(
-            kKaynak, [s = std::make_shared<udp::UdpSoketi>(std::move(*soket)), ayar = std::move(ayar), p]() mutable {
-                govde(std::move(*s), std::move(ayar), std::move(p));
+            kKaynak, [s = std::make_shared<udp::UdpSoketi>(std::move(*soket)),
+                      d = std::make_shared<srt_alici::Dinleyici>(std::move(d)), p]() mutable {
+                govde(std::move(*s), std::move(*d), std::move(p));
             });
     } catch (const std::system_error& e) {
         return hata(std::string(e.what()));
