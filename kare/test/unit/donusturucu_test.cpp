@@ -170,6 +170,23 @@ TEST(Donusturucu, AkisDegisimiVeIstenmeyenBicim) {
     av_packet_free(&p);
 }
 
+// A user that converts pictures itself takes every format, and still hears of a change of format.
+TEST(Donusturucu, HerBicimdeGoruntu) {
+    auto [k, d] = kur(false, IstenenCikti::Goruntu);
+    AVPacket* p = av_packet_alloc();
+    k->gonderme = {0, 0};
+    k->alma = {32, AVERROR(EAGAIN), 32, AVERROR(EAGAIN)};
+    ASSERT_TRUE(d.besle(p).tamam());
+    EXPECT_FALSE(d.cikti_turu_degisti);
+    k->bicim = AV_PIX_FMT_YUV422P10LE;
+    auto c = d.besle(p);
+    ASSERT_TRUE(c.tamam());
+    ASSERT_EQ(c->size(), 1u);
+    EXPECT_EQ((*c)[0].kare->format, AV_PIX_FMT_YUV422P10LE);
+    EXPECT_TRUE(d.cikti_turu_degisti);
+    av_packet_free(&p);
+}
+
 TEST(Donusturucu, GercekAacCozucuKayanNoktaVerir) {
     // The real AAC encoder and decoder: the decoder's planar float comes out interleaved.
     auto kb = donusturucu_bul(Yon::Kodlayici, "aac");
