@@ -107,28 +107,34 @@ TEST(SrtGirisi, SesDogruHizdaIkiKanalOlarakGelir) {
         ASSERT_NE(g.g, nullptr);
         EXPECT_EQ(g.a.ad, "SRT girişi");
         EXPECT_EQ(g.g->ses_tamponu(), nullptr);  // no sound yet: the media line takes none
-        auto r = gonder(dosya, adres(g.g->kapi(), "kimlik2345", kParola));
-        EXPECT_EQ(r.cikis_kodu, 0) << r.hata;
+        std::vector<std::string> argv = {"ffmpeg", "-nostdin", "-v", "error", "-re", "-i", dosya, "-map", "0",
+                                         "-c", "copy", "-f", "mpegts", adres(g.g->kapi(), "kimlik2345", kParola)};
+        sinama::ArkaPlanSureci gonderen(argv, k / "g.out", k / "g.err");
+        // Mid-stream (the tail of a stream that arrives whole ends in the encoder's padding), the
+        // newest quarter second holds the tone at 440 Hz on both sides.
+        auto& tampon = *g.g->tampon();
+        ASSERT_TRUE(bekle([&] { return tampon.son() >= 192'000; }, 15s)) << sinama::dosya_oku(k / "g.err");
+        EXPECT_NE(g.g->ses_tamponu(), nullptr);  // sound flows: the media line may take it
+        const auto orta = tampon.oku(0, 24'000);
+        for (size_t kanal : {0, 1}) {
+            SCOPED_TRACE(kanal);
+            EXPECT_NEAR(yukari_gecis(orta, kanal), 110, 3);
+            float tepe = 0;
+            for (size_t i = kanal; i < orta.size(); i += 2) tepe = std::max(tepe, std::fabs(orta[i]));
+            EXPECT_GT(tepe, 0.05f);
+        }
+        EXPECT_EQ(gonderen.bitmesini_bekle(20), 0) << sinama::dosya_oku(k / "g.err");
         // The sender's SHUTDOWN completes the last PES.
         EXPECT_TRUE(bekle([&] { return g.g->durum()->bagli.load() == 0; }, 7s));
         const auto durum = g.g->durum();
         EXPECT_FALSE(durum->mesaj_al().has_value()) << durum->mesaj_al().value_or("");
         EXPECT_EQ(durum->ses.load(), 0);  // the sender is gone
+        EXPECT_EQ(g.g->ses_tamponu(), nullptr);
         // Every sample that arrived: at 96,000 per second of the sender's sound. The sender closes
         // without waiting for its last acknowledgements, so the end may be cut short.
-        auto& tampon = *g.g->tampon();
         const double saniye = double(tampon.son()) / 96'000;
         EXPECT_GT(saniye, kSure * 0.88);
         EXPECT_LT(saniye, kSure * 1.03);
-        // The last quarter second: the tone at 440 Hz on both sides.
-        const auto son = tampon.oku(0, 24'000);
-        for (size_t kanal : {0, 1}) {
-            SCOPED_TRACE(kanal);
-            EXPECT_NEAR(yukari_gecis(son, kanal), 110, 3);
-            float tepe = 0;
-            for (size_t i = kanal; i < son.size(); i += 2) tepe = std::max(tepe, std::fabs(son[i]));
-            EXPECT_GT(tepe, 0.05f);
-        }
     }
 }
 
