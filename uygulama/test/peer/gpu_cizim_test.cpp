@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <future>
+#include <thread>
 
 #include "kare/sistem/gpu_hedefi.h"
 #include "ortak/dosya.h"
@@ -518,4 +520,31 @@ TEST(GpuCizim, AynaVeKirpmaYatayVeDikeyCikista) {
     yakin(d(380, 640), M, 3, "dikey: ortanın sağı");
     yakin(d(2, 100), B, 3, "dikey sol kenar 437.5'ten");
     yakin(d(717, 100), M, 3, "dikey sağ kenar 842.5'e");
+}
+
+TEST(GpuCizim, BaglamKurulamazsaIslemciyleCizer) {
+    // A context held current by another thread cannot be taken: the composer falls back to the
+    // processor and still gives frames whose NV12 the encoders can read.
+    std::promise<std::shared_ptr<gpu::Baglam>> hazir;
+    std::promise<void> bitir;
+    auto bitti = bitir.get_future();
+    std::thread tutucu([&] {
+        auto b = gpu::Baglam::olustur();
+        hazir.set_value(b ? *b : nullptr);
+        bitti.wait();
+    });
+    auto baska = hazir.get_future().get();
+    ASSERT_TRUE(baska);
+    GpuCizici c(baska);
+    c.kur();
+    HatAyarlari a;
+    a.program_yuvasi = yuva(nv12(64, 32, [](uint32_t, uint32_t) { return beyaz; }));
+    auto k = c.ciz(a, 64, 32);
+    ASSERT_TRUE(k) << k.hata();
+    auto n = (*k)->nv12_al(64, 32);
+    ASSERT_TRUE(n);
+    EXPECT_NEAR((**n)[64 * 16 + 32], 235, 2) << "beyazın parlaklığı";
+    EXPECT_FALSE(c.dikey_kare(**k, 18, 32)) << "işlemci dikey kesim yapmaz";
+    bitir.set_value();
+    tutucu.join();
 }
