@@ -33,8 +33,10 @@ constexpr int64_t kOrnekSaniyede = 96'000;  // samples per second (48 kHz stereo
 class SesTamponu {
 public:
     // Reader numbers: 0 the microphone receiver, 1 the recording's sound path, 2 + n the stream's
-    // encoding slot n (n = 0..3).
-    static constexpr size_t kOkuyucuSayisi = 6;
+    // encoding slot n. A stream has at most eight picture formats (four sizes, each landscape or
+    // vertical), so every slot has its own reader: slots sharing one would each get part of it.
+    static constexpr size_t kYayinOkuyucusu = 8;
+    static constexpr size_t kOkuyucuSayisi = 2 + kYayinOkuyucusu;
     static constexpr size_t kKapasite = 192'000;  // 2 s
     static constexpr uint64_t kYeniOkuyucuGerisi = 24'000;  // 0.25 s behind the end
     static constexpr uint64_t kOkuyucuPayi = 19'200;        // 0.2 s of reader continuity

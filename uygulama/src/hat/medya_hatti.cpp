@@ -469,11 +469,11 @@ private:
         std::vector<float> blok;
         if (ayarlar) {
             blok = program_ses_blogu(k.ses, gecen / 1000, y.test_tonu && ayarlar->test_tonu != 0, ayarlar->program_sesi,
-                                     2 + std::min<size_t>(i, 3), mikser);
+                                     2 + i, mikser);
             if (i == 0 && ortak_ses_.gecmis && ortak_ses_.gecmis->acik() && !blok.empty())
                 ortak_ses_.gecmis->yaz(2, k.baslangic_us + int64_t(k.ses.uretilen * 1'000'000 / kSesHizi), blok);
         } else {
-            blok = program_ses_blogu(k.ses, gecen / 1000, false, nullptr, 2 + std::min<size_t>(i, 3), {});
+            blok = program_ses_blogu(k.ses, gecen / 1000, false, nullptr, 2 + i, {});
         }
         auto aac = sesi_kodla(k.aac, k.ses, blok);
         if (!aac) {

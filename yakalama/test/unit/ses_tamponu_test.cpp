@@ -22,7 +22,7 @@ TEST(SesTamponu, OkumaKurallari) {
     {  // a reader number past the last: n zeros, no reader touched
         SesTamponu t;
         t.yaz(sirali(1000), 0);
-        auto v = t.oku(6, 8, t0);
+        auto v = t.oku(SesTamponu::kOkuyucuSayisi, 8, t0);
         EXPECT_EQ(v, std::vector<float>(8, 0.0f));
         auto w = t.oku(0, 2, t0);
         EXPECT_EQ(w[0], 0.0f) << "reader 0 still new: starts at max(end - 24,000, base) = 0";
@@ -263,6 +263,17 @@ TEST(OrtakSes, ProgramSesiMikrofondan251msSonra) {
     EXPECT_EQ(o.kuyruk->boyut(), 10u);
     o.programdan_izlemeye(sirali(10), 1'251);
     EXPECT_EQ(o.kuyruk->boyut(), 20u);
+}
+
+// Every encoding slot of a stream reads the whole sound on its own: eight slots, eight readers.
+TEST(SesTamponu, HerYayinYuvasininKendiOkuyucusu) {
+    const Ani t0 = simdi();
+    SesTamponu t;
+    t.yaz(sirali(1000), 0);
+    const auto ilk = t.oku(2, 16, t0);
+    EXPECT_NE(ilk, std::vector<float>(16, 0.0f));
+    for (size_t yuva = 1; yuva < SesTamponu::kYayinOkuyucusu; ++yuva)
+        EXPECT_EQ(t.oku(2 + yuva, 16, t0), ilk) << "slot " << yuva;
 }
 
 }  // namespace
