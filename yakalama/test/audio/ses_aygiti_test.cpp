@@ -64,6 +64,20 @@ double parca_frekansi(std::span<const float> o) {
     return frekans(o.subspan(en_iyi_bas, en_iyi_n));
 }
 
+// Amplitude of the `hz` component of the left channel (Goertzel over the whole take).
+double sol_ton_genligi(std::span<const float> o, double hz) {
+    const size_t n = o.size() / 2;
+    if (n == 0) return 0;
+    const double c = 2 * std::cos(2 * M_PI * hz / 48'000.0);
+    double s1 = 0, s2 = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const double s0 = o[2 * i] + c * s1 - s2;
+        s2 = s1;
+        s1 = s0;
+    }
+    return 2 * std::sqrt(std::max(s1 * s1 + s2 * s2 - c * s1 * s2, 0.0)) / double(n);
+}
+
 float tepe(std::span<const float> o) {
     float t = 0;
     for (float v : o) t = std::max(t, std::fabs(v));
@@ -236,6 +250,18 @@ TEST(Kulaklik, MikrofonuDuyurur) {
     ASSERT_GT(sessiz.size(), 96'000u);
     EXPECT_LT(tepe(std::span<const float>(sessiz.data() + sessiz.size() - 48'000, 48'000)), 1e-4f);
 
+    // A new default output: playback moves there within about a second.
+    pactl({"load-module", "module-null-sink", "sink_name=kulak2"});
+    pactl({"set-default-sink", "kulak2"});
+    kuyruk->etkinlestir(true);
+    std::this_thread::sleep_for(1200ms);
+    auto tasinan = dinle("kulak2.monitor", 3.0);
+    ASSERT_GT(tasinan.size(), 96'000u);
+    // The new sink gets its audio in pieces as well, and a piece's edges spoil a zero-crossing
+    // count: the microphone's 660 Hz must stand far above the other sine's 880 Hz instead.
+    EXPECT_GT(tepe(tasinan), 0.3f);
+    EXPECT_GT(sol_ton_genligi(tasinan, 660), 10 * sol_ton_genligi(tasinan, 880));
+    pactl({"set-default-sink", "kulak"});
 
     std::optional<IzlemeCikisi> acik(std::move(*izleme));
     izlemeyi_durdur(*kuyruk, acik);
