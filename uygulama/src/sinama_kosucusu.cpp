@@ -25,6 +25,7 @@
 #include "uygulama/src/kaynak_sinamasi.h"
 #include "uygulama/src/sinama_satiri.h"
 #include "uygulama/src/sinamalar.h"
+#include "uygulama/src/hat/doku_aynasi.h"
 #include "uygulama/src/hat/gpu_cizici.h"
 #include "yakalama/src/goruntu_ayari.h"
 #include "yakalama/src/mikrofon.h"
@@ -171,6 +172,8 @@ class Kosucu {
 public:
     explicit Kosucu(const SinamaAyarlari& a) : a_(a) {}
     ~Kosucu() {
+        // The mirror ends when its sender goes; it is joined after the line has quit.
+        if (ayna_) ayna_->gonderici = {};
         for (const auto& k : silinecekler_) {
             std::error_code ec;
             std::filesystem::remove(k, ec);
@@ -207,6 +210,7 @@ public:
             b.cizici = std::move(cizici);
         }
         hat_ = hat::medya_hattini_baslat(std::move(b));
+        ayna_ = hat::doku_aynasini_baslat(hat_.komut_gondericisi());
 
         if (int k = ek_katmanlari_hazirla()) return k;
         ayarlari_yaz(!a_.ses_tonu, std::nullopt);
@@ -332,7 +336,12 @@ private:
                 satir::hata("KAYIT_SINAMASI hata=" + std::string(ceviri::t("çerçeve görseli okunamadı")));
                 return 2;
             }
-            cerceve_ = std::move(*g);
+            // Registered through the texture mirror as the windowed program does; the line takes it
+            // in between two ticks.
+            (void)ayna_->gonderici.gonder(
+                grafik::GorselMesaji{grafik::gorsel_mesaji::Cerceve{grafik::RgbaGorsel{std::move(g->rgba), g->genislik, g->yukseklik}}});
+            cerceve_var_ = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
         }
         if (a_.pip_video) {
             if (!video_ac(*a_.pip_video, pip_)) return 2;
@@ -382,6 +391,9 @@ private:
                 h.program_sesi = gelen_.ses();
             }
         }
+        // The frame image is part of the demonstration picture, which a test-tone run shows only
+        // from its second second on.
+        if (cerceve_var_ && gosteri) h.grafik = grafik::GrafikDurumu{true};
         if (pip_.yuva) {
             h.ikinci_yuvasi = pip_.yuva;
             h.pip_boyutu = 30;
@@ -565,6 +577,7 @@ private:
     const SinamaAyarlari& a_;
     Kalite kalite_ = Kalite::P1080;
     std::shared_ptr<gpu::Baglam> baglam_;  // opened on the chosen card, handed to the media line
+    std::optional<hat::DokuAynasi> ayna_;  // released after the line
     // Declared first, so released last: the microphone and the sources go before the line.
     hat::HatTutamaci hat_;
     std::optional<yakalama::telefon::AcilanGiris> srt_;
@@ -577,7 +590,7 @@ private:
     // open until the player lets it go).
     std::vector<std::filesystem::path> silinecekler_;
     bool ana_sesi_var_ = false;
-    std::optional<yakalama::CozulmusGorsel> cerceve_;
+    bool cerceve_var_ = false;
     std::optional<yakalama::Mikrofon> mikrofon_;
 };
 

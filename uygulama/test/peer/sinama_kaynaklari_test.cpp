@@ -214,6 +214,30 @@ TEST(SinamaKaynaklari, KoseResmiSagAltta) {
     }
 }
 
+// The frame image lies over the programme: its opaque border shows, its transparent middle lets
+// the video through.
+TEST(SinamaKaynaklari, CerceveProgramUstunde) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    sinama::GeciciKlasor k;
+    ASSERT_TRUE(duz_video(k / "ana.mp4", "red", 6));
+    ASSERT_TRUE(ffmpeg({"-f", "lavfi", "-i", "color=lime:s=1280x720,format=rgba", "-vf",
+                        "geq=r='r(X,Y)':g='g(X,Y)':b='b(X,Y)':a='if(lt(X,60)+lt(Y,60)+gt(X,1219)+gt(Y,659),255,0)'",
+                        "-frames:v", "1", (k / "cerceve.png").string()}));
+    const auto cikis = k / "c.mp4";
+    auto s = program(k, {"--kayit-sinamasi=" + cikis.string(), "--kalite=720p", "--sure=2",
+                         "--video=" + (k / "ana.mp4").string(), "--cerceve=" + (k / "cerceve.png").string()});
+    ASSERT_EQ(s.cikis_kodu, 0) << s.hata;
+    struct Nokta {
+        double x, y;
+        char renk;
+    };
+    for (const Nokta& n : {Nokta{0.01, 0.5, 'g'}, Nokta{0.5, 0.02, 'g'}, Nokta{0.98, 0.97, 'g'}, Nokta{0.5, 0.5, 'r'}}) {
+        const auto r = sinama::kare_rengi(cikis, 1.0, n.x, n.y);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(sinama::baskin_renk(*r), n.renk) << n.x << "," << n.y;
+    }
+}
+
 // The test tone stands in for the microphone: its gain and delay are the microphone's.
 TEST(SinamaKaynaklari, SesKazanciVeGecikmesiTonuKaydirir) {
     SINAMA_ARAC_GEREKLI("ffmpeg");
