@@ -343,6 +343,14 @@ private:
             cerceve_var_ = true;
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
         }
+        if (a_.sablon) {
+            // Read as text; parsing it and drawing it come with the template graphics.
+            auto metin = dosya::oku(*a_.sablon);
+            if (!metin || !metin::utf8_gecerli_mi(*metin)) {
+                satir::hata("KAYIT_SINAMASI hata=" + std::string(ceviri::t("şablon dosyası okunamadı")));
+                return 2;
+            }
+        }
         if (a_.pip_video) {
             if (!video_ac(*a_.pip_video, pip_)) return 2;
         }

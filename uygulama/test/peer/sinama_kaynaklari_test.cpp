@@ -135,6 +135,7 @@ TEST(SinamaKaynaklari, AcilamayanVideoIkiIleBiter) {
     sinama::GeciciKlasor k;
     {
         std::ofstream(k / "metin.mp4") << "bu bir video değil\n";
+        std::ofstream(k / "bozuk.vvs") << "\xff\xfe\xc3";
     }
     ASSERT_EQ(::mkfifo((k / "fifo.mp4").c_str(), 0600), 0);
     const auto cikis = k / "o.mp4";
@@ -152,6 +153,8 @@ TEST(SinamaKaynaklari, AcilamayanVideoIkiIleBiter) {
         {"pip", {"--pip-video=" + (k / "yok.mp4").string()}, "KAYIT_SINAMASI hata=video açılamadı: "},
         {"cerceve", {"--cerceve=" + (k / "metin.mp4").string()}, "KAYIT_SINAMASI hata=çerçeve görseli okunamadı\n"},
         {"cerceve yok", {"--cerceve=" + (k / "yok.png").string()}, "KAYIT_SINAMASI hata=çerçeve görseli okunamadı\n"},
+        {"sablon yok", {"--sablon=" + (k / "yok.vvs").string()}, "KAYIT_SINAMASI hata=şablon dosyası okunamadı\n"},
+        {"sablon utf-8 degil", {"--sablon=" + (k / "bozuk.vvs").string()}, "KAYIT_SINAMASI hata=şablon dosyası okunamadı\n"},
     };
     for (const auto& d : durumlar) {
         std::vector<std::string> a = {"--kayit-sinamasi=" + cikis.string(), "--sure=2"};
