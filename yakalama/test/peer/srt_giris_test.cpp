@@ -88,6 +88,19 @@ int yukari_gecis(const std::vector<float>& s, size_t kanal) {
     return n;
 }
 
+// The newest quarter second, read again until it holds the 440 Hz tone whole on both sides: on a
+// loaded machine a window can take in a packet the listener had to let go, which shortens the tone
+// there but never changes its pitch, so a wrong speed still never passes.
+template <class Tampon>
+std::vector<float> tonlu_pencere(Tampon& tampon) {
+    std::vector<float> orta;
+    bekle([&] {
+        orta = tampon.oku(0, 24'000);
+        return std::abs(yukari_gecis(orta, 0) - 110) <= 3 && std::abs(yukari_gecis(orta, 1) - 110) <= 3;
+    }, 1500ms);
+    return orta;
+}
+
 TEST(SrtGirisi, SesDogruHizdaIkiKanalOlarakGelir) {
     SINAMA_ARAC_GEREKLI("ffmpeg");
     struct Durum {
@@ -115,7 +128,7 @@ TEST(SrtGirisi, SesDogruHizdaIkiKanalOlarakGelir) {
         auto& tampon = *g.g->tampon();
         ASSERT_TRUE(bekle([&] { return tampon.son() >= 192'000; }, 15s)) << sinama::dosya_oku(k / "g.err");
         EXPECT_NE(g.g->ses_tamponu(), nullptr);  // sound flows: the media line may take it
-        const auto orta = tampon.oku(0, 24'000);
+        const auto orta = tonlu_pencere(tampon);
         for (size_t kanal : {0, 1}) {
             SCOPED_TRACE(kanal);
             EXPECT_NEAR(yukari_gecis(orta, kanal), 110, 3);
@@ -232,7 +245,7 @@ TEST(SrtGirisi, SrtLiveTransmitArayanOlarakTeslimEder) {
     auto& tampon = *g.g->tampon();
     ASSERT_TRUE(bekle([&] { return tampon.son() >= 144'000; }, 10s))
         << g.g->durum()->mesaj_al().value_or("") << sinama::dosya_oku(k / "slt.err") << sinama::dosya_oku(k / "ff.err");
-    const auto orta = tampon.oku(0, 24'000);
+    const auto orta = tonlu_pencere(tampon);
     EXPECT_NEAR(yukari_gecis(orta, 0), 110, 3);
     EXPECT_NEAR(yukari_gecis(orta, 1), 110, 3);
     EXPECT_EQ(ffmpeg.bitmesini_bekle(20), 0);

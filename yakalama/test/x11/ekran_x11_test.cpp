@@ -229,9 +229,9 @@ TEST(EkranX11, KareKokPencereyleOrtusur) {
     auto yuva = std::make_shared<yakalama::KareYuvasi>();
     auto akis = ekran::ekrani_ac({0, 0}, yuva);
     ASSERT_TRUE(akis) << akis.hata();
-    std::this_thread::sleep_for(500ms);
+    // The window and the pointer were in place before the capture started, so its first picture shows them.
+    ASSERT_TRUE(bekle([&] { return son_kare(*yuva) != nullptr; }));
     auto kare = son_kare(*yuva);
-    ASSERT_TRUE(kare);
     sinama::GeciciKlasor k;
     {
         std::ofstream f(k / "kare.nv12", std::ios::binary);

@@ -55,8 +55,10 @@ struct Dinleyici {
     std::vector<std::string> (*komut)(int kapi, const std::string& parola, int anahtar_boyu, const std::string& cikti);
 };
 
+// The listener waits for every retransmission instead of skipping what comes late: on a loaded
+// machine its socket overflows, and the check is that our sender repairs all of it.
 std::string slt_adresi(int kapi, const std::string& parola, int anahtar_boyu) {
-    std::string a = "srt://127.0.0.1:" + std::to_string(kapi) + "?mode=listener&latency=300";
+    std::string a = "srt://127.0.0.1:" + std::to_string(kapi) + "?mode=listener&latency=300&tlpktdrop=0";
     if (!parola.empty()) a += "&passphrase=" + parola + "&pbkeylen=" + std::to_string(anahtar_boyu);
     return a;
 }
