@@ -1,5 +1,6 @@
 #include "cikis/sistem/klip.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -101,7 +102,9 @@ void anahtar_kare_isaretle(AVPacket* p) {
 
 int64_t parca_kaymasi(KlipZamani& z, std::optional<int64_t> baslangic_us, int64_t ilk_ornek) {
     int64_t kayma = z.bitis;
-    if (baslangic_us && *baslangic_us > z.son_yazilan) kayma = *baslangic_us - ilk_ornek;
+    // Segment start times come from the clock, not the frame grid: a part that starts inside the last
+    // picture's duration starts at its end, or two pictures would share one frame's time.
+    if (baslangic_us && *baslangic_us > z.son_yazilan) kayma = std::max(*baslangic_us, z.bitis) - ilk_ornek;
     z.bitis = kayma;
     return kayma;
 }

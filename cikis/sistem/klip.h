@@ -49,7 +49,8 @@ struct KlipZamani {
     int64_t bitis = 0;         // largest time + duration written
 };
 // The offset of a part whose first sample is at `ilk_ornek`: at its start time when that is later
-// than the last written sample, else at the running end (also without start times).
+// than the last written sample (but never inside that sample's duration), else at the running end
+// (also without start times).
 int64_t parca_kaymasi(KlipZamani& z, std::optional<int64_t> baslangic_us, int64_t ilk_ornek);
 void ornek_yazildi(KlipZamani& z, int64_t zaman, int64_t sure);
 

@@ -95,6 +95,14 @@ TEST(KlipZamani, ParcaYerlesimi) {
         EXPECT_EQ(k::parca_kaymasi(z, 900'000, 500), 1'033'333);
     }
     {
+        // A start after the last sample but within its duration: the first sample lands at its end.
+        for (int64_t ilk : {0, 500}) {
+            k::KlipZamani z;
+            k::ornek_yazildi(z, 1'000'000, 33'333);
+            EXPECT_EQ(k::parca_kaymasi(z, 1'010'000, ilk) + ilk, 1'033'333) << ilk;
+        }
+    }
+    {
         // No start times: each part follows the running end.
         k::KlipZamani z;
         EXPECT_EQ(k::parca_kaymasi(z, std::nullopt, 7), 0);
