@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <thread>
 
 extern char** environ;
 
@@ -159,6 +160,15 @@ std::string arac_bul(const std::string& ad) {
         bas = son + 1;
     }
     return {};
+}
+
+bool bekle(const std::function<bool()>& kosul, std::chrono::milliseconds sinir) {
+    const auto son = std::chrono::steady_clock::now() + sinir;
+    while (std::chrono::steady_clock::now() < son) {
+        if (kosul()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return kosul();
 }
 
 }  // namespace sinama

@@ -2,7 +2,9 @@
 // output captured, and finding peer programs (ffmpeg, nginx, srt-live-transmit, ...).
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -36,6 +38,9 @@ public:
 private:
     std::map<std::string, std::optional<std::string>> eski_;
 };
+
+// Asks `kosul` every 10 ms until it holds or `sinir` has passed; returns its last answer.
+bool bekle(const std::function<bool()>& kosul, std::chrono::milliseconds sinir = std::chrono::seconds(10));
 
 // A TCP (or UDP) port on 127.0.0.1 that was free a moment ago.
 int bos_kapi(bool udp = false);

@@ -5,10 +5,12 @@
 #include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -141,6 +143,51 @@ std::string dosya_oku(const std::filesystem::path& yol) {
     std::ostringstream s;
     s << f.rdbuf();
     return s.str();
+}
+
+SurecOlcumu olcerek_calistir(const std::vector<std::string>& argv, const std::function<void(int fd)>& besle) {
+    SurecOlcumu o;
+    int boru[2];
+    if (pipe2(boru, O_CLOEXEC) != 0) return o;
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_adddup2(&fa, boru[0], 0);
+    std::vector<char*> ap;
+    std::vector<std::string> kopya = argv;
+    for (auto& a : kopya) ap.push_back(a.data());
+    ap.push_back(nullptr);
+    pid_t pid = 0;
+    const auto bas = std::chrono::steady_clock::now();
+    const int r = posix_spawnp(&pid, ap[0], &fa, nullptr, ap.data(), environ);
+    posix_spawn_file_actions_destroy(&fa);
+    ::close(boru[0]);
+    if (r != 0) {
+        ::close(boru[1]);
+        return o;
+    }
+    // A reader that stops early must not kill the feeder.
+    const auto eski = ::signal(SIGPIPE, SIG_IGN);
+    besle(boru[1]);
+    ::close(boru[1]);
+    ::signal(SIGPIPE, eski);
+    int durum = 0;
+    rusage ru{};
+    if (wait4(pid, &durum, 0, &ru) != pid) return o;
+    o.duvar_sn = std::chrono::duration<double>(std::chrono::steady_clock::now() - bas).count();
+    o.cpu_sn = double(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) + double(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
+    o.cikis_kodu = WIFEXITED(durum) ? WEXITSTATUS(durum) : 128 + WTERMSIG(durum);
+    return o;
+}
+
+bool tamamen_yaz(int fd, const uint8_t* veri, size_t n) {
+    size_t yazilan = 0;
+    while (yazilan < n) {
+        const ssize_t k = ::write(fd, veri + yazilan, n - yazilan);
+        if (k < 0 && errno == EINTR) continue;
+        if (k <= 0) return false;
+        yazilan += size_t(k);
+    }
+    return true;
 }
 
 }  // namespace sinama

@@ -4,7 +4,10 @@
 
 #include <sys/types.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +45,18 @@ bool udp_kapisi_baglanana_kadar_bekle(int kapi, double sure_sn = 10);
 // Waits until something listens on TCP port `kapi` (read from /proc/net/tcp, so nothing connects:
 // a one-shot listener such as `ffmpeg -listen 1` stays free for the test), at most `sure_sn`.
 bool dinleniyor_mu(int kapi, double sure_sn = 10);
+
+// A program run to its end while `besle` writes its standard input (closed after it), measured for
+// the benches: exit code (-1 when it could not start), its CPU seconds (user + system), wall seconds.
+struct SurecOlcumu {
+    int cikis_kodu = -1;
+    double cpu_sn = 0;
+    double duvar_sn = 0;
+};
+SurecOlcumu olcerek_calistir(const std::vector<std::string>& argv, const std::function<void(int fd)>& besle);
+
+// Writes all of `n` bytes to `fd` through short writes; false when the reader has gone.
+bool tamamen_yaz(int fd, const uint8_t* veri, size_t n);
 
 // Reads a whole file (empty when it cannot be read).
 std::string dosya_oku(const std::filesystem::path& yol);

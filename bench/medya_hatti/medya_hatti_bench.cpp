@@ -3,10 +3,7 @@
 // (6 Mbit/s CBR) whose access units are written as FLV tags, against one ffmpeg command making an
 // MP4 and an FLV of the same raw frames alike (libx264 veryfast zerolatency, GOP 60, no B-frames).
 // Prints the CPU time of each and ours ÷ ffmpeg's (target ≤ 1.10).
-#include <signal.h>
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -20,8 +17,7 @@
 #include "cikis/kaydedici.h"
 #include "cikis/sistem/yayin.h"
 #include "yayin/flv.h"
-
-extern char** environ;
+#include "sinama/surec.h"
 
 namespace {
 
@@ -107,12 +103,6 @@ int main() {
     const double biz = cpu_sn(sonra) - cpu_sn(once);
 
     // ffmpeg, fed the same NV12 through a pipe, making both files in one run.
-    int boru[2];
-    if (pipe(boru) != 0) return 1;
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_adddup2(&fa, boru[0], 0);
-    posix_spawn_file_actions_addclose(&fa, boru[1]);
     std::vector<std::string> a = {"ffmpeg", "-v", "error", "-y", "-f", "rawvideo", "-pix_fmt", "nv12", "-s", "1920x1080",
                                   "-r", "30", "-i", "-",
                                   "-map", "0", "-c:v", "libx264", "-preset", "veryfast", "-tune", "zerolatency",
@@ -120,36 +110,22 @@ int main() {
                                   "-map", "0", "-c:v", "libx264", "-preset", "veryfast", "-tune", "zerolatency",
                                   "-b:v", "6M", "-maxrate", "6M", "-bufsize", "6M", "-x264-params", "filler=1",
                                   "-g", "60", "-bf", "0", (klasor / "ffmpeg.flv").string()};
-    std::vector<char*> argv;
-    for (auto& s : a) argv.push_back(s.data());
-    argv.push_back(nullptr);
-    pid_t p = 0;
-    const auto b2 = std::chrono::steady_clock::now();
-    if (posix_spawnp(&p, "ffmpeg", &fa, nullptr, argv.data(), environ) != 0) {
+    const auto onlar_o = sinama::olcerek_calistir(a, [&](int fd) {
+        for (uint32_t i = 0; i < kare; ++i) {
+            const auto& v = **kareler[i % farkli]->nv12_al(w, h);
+            if (!sinama::tamamen_yaz(fd, v.data(), v.size())) break;
+        }
+    });
+    if (onlar_o.cikis_kodu < 0) {
         std::fprintf(stderr, "ffmpeg yok\n");
         return 1;
     }
-    close(boru[0]);
-    signal(SIGPIPE, SIG_IGN);
-    for (uint32_t i = 0; i < kare; ++i) {
-        const auto& v = **kareler[i % farkli]->nv12_al(w, h);
-        size_t yazilan = 0;
-        while (yazilan < v.size()) {
-            ssize_t n = write(boru[1], v.data() + yazilan, v.size() - yazilan);
-            if (n <= 0) break;
-            yazilan += size_t(n);
-        }
-    }
-    close(boru[1]);
-    int durum = 0;
-    rusage onlar_r{};
-    wait4(p, &durum, 0, &onlar_r);
-    const double onlar_duvar = std::chrono::duration<double>(std::chrono::steady_clock::now() - b2).count();
-    const double onlar = cpu_sn(onlar_r);
+    const double onlar_duvar = onlar_o.duvar_sn;
+    const double onlar = onlar_o.cpu_sn;
     std::filesystem::remove_all(klasor);
 
     std::printf("300 kare 1080p30, kayıt + yayın kodlaması: biz %.2f sn işlemci (%.2f sn duvar), ffmpeg MP4 + FLV %.2f "
                 "sn işlemci (%.2f sn duvar), oran biz/ffmpeg %.2f (hedef ≤ 1.10)\n",
                 biz, biz_duvar, onlar, onlar_duvar, biz / onlar);
-    return WIFEXITED(durum) && WEXITSTATUS(durum) == 0 ? 0 : 1;
+    return onlar_o.cikis_kodu == 0 ? 0 : 1;
 }

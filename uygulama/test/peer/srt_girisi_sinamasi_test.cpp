@@ -31,14 +31,7 @@ std::string oku(const std::filesystem::path& yol) {
     return s.str();
 }
 
-bool bekle(const std::function<bool()>& kosul, std::chrono::milliseconds sinir) {
-    const auto son = Saat::now() + sinir;
-    while (Saat::now() < son) {
-        if (kosul()) return true;
-        std::this_thread::sleep_for(20ms);
-    }
-    return kosul();
-}
+using sinama::bekle;
 
 std::string ts_yap(const sinama::GeciciKlasor& k, const std::string& ad, const std::string& goruntu, int frekans,
                    int hiz, int kanal, double sn) {

@@ -21,14 +21,7 @@ using Saat = std::chrono::steady_clock;
 
 const std::string kParola = "abcdefghjkmnpqrstuvw";  // 20 letters of the input-code alphabet
 
-bool bekle(const std::function<bool()>& kosul, std::chrono::milliseconds sinir) {
-    const auto son = Saat::now() + sinir;
-    while (Saat::now() < son) {
-        if (kosul()) return true;
-        std::this_thread::sleep_for(10ms);
-    }
-    return kosul();
-}
+using sinama::bekle;
 
 struct Giris {
     yakalama::telefon::AcilanGiris a;

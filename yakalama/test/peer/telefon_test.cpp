@@ -25,14 +25,7 @@ using Saat = std::chrono::steady_clock;
 
 const std::string kAnahtar = "mnpqrs2345";
 
-bool bekle(const std::function<bool()>& kosul, std::chrono::milliseconds sinir) {
-    const auto son = Saat::now() + sinir;
-    while (Saat::now() < son) {
-        if (kosul()) return true;
-        std::this_thread::sleep_for(5ms);
-    }
-    return kosul();
-}
+using sinama::bekle;
 
 std::string cubuklu_flv(const sinama::GeciciKlasor& k, const std::string& boyut, int hiz, double sn,
                         const std::vector<std::string>& ek) {

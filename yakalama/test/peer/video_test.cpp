@@ -32,14 +32,7 @@ std::string ornek(const sinama::GeciciKlasor& k, const std::string& ad, double s
     return yol;
 }
 
-bool bekle(const std::function<bool()>& kosul, std::chrono::milliseconds sinir) {
-    const auto son = Saat::now() + sinir;
-    while (Saat::now() < son) {
-        if (kosul()) return true;
-        std::this_thread::sleep_for(5ms);
-    }
-    return kosul();
-}
+using sinama::bekle;
 
 TEST(VideoOynatici, UcSaniyeOtuzKareSesiyle) {
     SINAMA_ARAC_GEREKLI("ffmpeg");

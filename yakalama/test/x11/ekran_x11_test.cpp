@@ -55,14 +55,7 @@ private:
     pid_t pid_ = -1;
 };
 
-bool bekle(const std::function<bool()>& kosul, std::chrono::milliseconds sure = 10s) {
-    auto son = std::chrono::steady_clock::now() + sure;
-    while (std::chrono::steady_clock::now() < son) {
-        if (kosul()) return true;
-        std::this_thread::sleep_for(20ms);
-    }
-    return kosul();
-}
+using sinama::bekle;
 
 // An Xvfb of its own on a display number it picks itself; DISPLAY points at it while it lives.
 class Sunucu {
