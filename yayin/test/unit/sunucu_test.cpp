@@ -245,7 +245,9 @@ TEST(TelefonSunucusu, OnayPenceresi) {
         yy.ekle(s.gonderilecek);
         for (const auto& m : yy.mesajlar)
             if (m.tur == 3) ++onaylar;
-        if (onaylar == 0) EXPECT_LT(d.alinan, 2'500'000u);
+        if (onaylar == 0) {
+            EXPECT_LT(d.alinan, 2'500'000u);
+        }
     }
     EXPECT_EQ(onaylar, 1u);
 }
