@@ -228,14 +228,15 @@ public:
             const PikselBoyutu b = kalite_boyutu(kalite_);
             hat_.yayini_baslat(std::move(c).deger(),
                                cikis::GoruntuAyari{b.genislik, b.yukseklik, 30, kalite_yayin_bit_hizi(kalite_)},
-                               a_.mikrofon ? hat::HatSesSecimi::Mikrofon : hat::HatSesSecimi::TestTonlu);
+                               a_.mikrofon ? hat::HatSesSecimi::Mikrofon : hat::HatSesSecimi::TestTonlu,
+                               mikrofon_ ? mikrofon_->durum() : nullptr);
         }
         if (a_.tekrar_sn) hat_.tekrar_tamponunu_kur();
         if (a_.kayit_yolu) {
             const PikselBoyutu b = kalite_boyutu(kalite_);
             hat_.kaydi_baslat(*a_.kayit_yolu, a_.iso,
                               cikis::GoruntuAyari{b.genislik, b.yukseklik, 30, kalite_kayit_bit_hizi(kalite_)},
-                              ayarlar(!a_.ses_tonu, std::nullopt), ses);
+                              ayarlar(!a_.ses_tonu, std::nullopt), ses, mikrofon_ ? mikrofon_->durum() : nullptr);
         }
         return dongu();
     }

@@ -14,6 +14,7 @@
 #include "uygulama/src/tekrar.h"
 #include "uygulama/src/hat/hat_ayarlari.h"
 #include "uygulama/src/yayin_gorselleri.h"
+#include "yakalama/src/mikrofon.h"
 #include "yayin/kayitlar.h"
 
 namespace hat {
@@ -28,12 +29,14 @@ struct KaydiBaslat {
     bool iso = false;
     HatAyarlari ayarlar;
     cikis::GoruntuAyari goruntu;
+    std::shared_ptr<yakalama::MikrofonDurumu> mikrofon;  // with selector 1: the microphone taken
 };
 struct KaydiDurdur {};
 struct YayiniBaslat {
     HatSesSecimi ses = HatSesSecimi::Yok;
     std::vector<GondericiAyari> hedefler;
     cikis::GoruntuAyari goruntu;
+    std::shared_ptr<yakalama::MikrofonDurumu> mikrofon;  // with selector 1: the microphone taken
 };
 struct YayiniDurdur {};
 struct TekrarTamponu {

@@ -1,6 +1,8 @@
 #include "uygulama/src/hat/medya_hatti.h"
 
+#include <span>
 #include <system_error>
+#include <utility>
 
 #include "cikis/kaydedici.h"
 #include "ortak/ceviri.h"
@@ -9,6 +11,7 @@
 #include "uygulama/src/hat/cikis_saati.h"
 #include "uygulama/src/hat/gpu_cizici.h"
 #include "uygulama/src/hat/kayit_sesi.h"
+#include "uygulama/src/hat/ses_alicisi.h"
 #include "uygulama/src/hat/tekrar_kaydedici.h"
 #include "uygulama/src/hat/gonderici_kuyrugu.h"
 #include "uygulama/src/hat/yayin_denetimi.h"
@@ -22,6 +25,15 @@ namespace {
 
 constexpr uint64_t kMilyar = 1'000'000'000;
 
+// The recorder's sound track as the microphone receiver's recording input.
+struct KaydediciSesGirdisi : KayitSesGirdisi {
+    explicit KaydediciSesGirdisi(cikis::KayitSesi s) : ses(std::move(s)) {}
+    void ses_yaz(std::span<const float> ornekler, uint64_t zaman_us) override {
+        ses.yaz(ornekler.data(), ornekler.size(), zaman_us);
+    }
+    cikis::KayitSesi ses;
+};
+
 struct AcikKayit {
     std::unique_ptr<cikis::Kaydedici> kaydedici;
     CikisSaati saat;
@@ -30,6 +42,8 @@ struct AcikKayit {
     // The sound part: present unless the microphone writes the track itself.
     std::optional<KayitSesParcasi> ses;
     std::optional<cikis::KayitSesi> ses_yazici;
+    // With the microphone: the microphone receiver writes the track through this input.
+    std::optional<MikrofonluCikis<KayitSesGirdisi>> mikrofon;
     uint64_t yazilan = 0;
     uint64_t atilan = 0;
 };
@@ -78,6 +92,8 @@ struct AcikYayin {
     uint32_t son_deneme = 0;
     uint64_t kapali_kare = 0, kapali_atilan = 0;
     bool test_tonu = false;
+    // With the microphone: the receiver fills this input and every tick empties it into the slots.
+    std::optional<MikrofonluCikis<YayinMikrofonGirdisi>> mikrofon;
     std::optional<uint64_t> son_saniye;
 };
 
@@ -190,8 +206,12 @@ private:
             kayit.ses.emplace();
             kayit.ses->baslangic_us = kayit.kaydedici->baslangic_us();
             kayit.ses_yazici = kayit.kaydedici->ses();
+        } else if (auto ses = kayit.kaydedici->ses(); k.mikrofon && ses) {
+            kayit.mikrofon = MikrofonluCikis<KayitSesGirdisi>{std::move(k.mikrofon),
+                                                              std::make_shared<KaydediciSesGirdisi>(std::move(*ses))};
         }
         kayit_ = std::move(kayit);
+        if (kayit_->mikrofon) alici_yenile(kayit_->mikrofon->mikrofon);
         gunluk::yaz(GunlukSeviyesi::Bilgi, "kayıt", "kayıt başladı: " + kayit_->kaydedici->yol().string());
         kayit_olayi({KayitOlayi::Basladi});
     }
@@ -203,6 +223,8 @@ private:
         AcikKayit kayit = std::move(*kayit_);
         kayit_.reset();
         if (!yayin_) hat_ayarlarini_yaz(*ayarlar_, HatAyarlari{});
+        // The receiver stops writing before the recorder is finished or deleted.
+        if (kayit.mikrofon) alici_yenile(kayit.mikrofon->mikrofon);
         if (kayit.yazilan == 0) {
             kayit.kaydedici->iptal_et();
             kayit_olayi({KayitOlayi::Basarisiz, 0, 0, 0,
@@ -315,6 +337,9 @@ private:
         AcikYayin y;
         y.goruntu = k.goruntu;
         y.test_tonu = k.ses == HatSesSecimi::TestTonlu;
+        if (k.ses == HatSesSecimi::Mikrofon && k.mikrofon)
+            y.mikrofon = MikrofonluCikis<YayinMikrofonGirdisi>{std::move(k.mikrofon),
+                                                              std::make_shared<YayinMikrofonGirdisi>()};
         y.yuvalar.push_back({k.goruntu, std::nullopt, false});
         for (auto& ayar : k.hedefler) {
             cikis::GoruntuAyari g = k.goruntu;
@@ -329,6 +354,7 @@ private:
         }
         y.saat = {simdi_ns(), k.goruntu.fps, std::nullopt};
         yayin_ = std::move(y);
+        if (yayin_->mikrofon) alici_yenile(yayin_->mikrofon->mikrofon);
         gunluk::yaz(GunlukSeviyesi::Bilgi, "yayın", "yayın başladı: " + std::to_string(yayin_->cikislar.size()) + " hedef");
     }
 
@@ -395,7 +421,11 @@ private:
                 if (!bagli_var) kodlamayi_kapat(yv);
                 sonra_acik |= yv.acik.has_value();
             }
-            if (!once_acik && sonra_acik) yayin_olayi({YayinOlayi::Basladi{}});
+            if (!once_acik && sonra_acik) {
+                // Sound captured before the stream began is not sent.
+                if (y.mikrofon) mikrofon_girdisini_al(*y.mikrofon->girdi);
+                yayin_olayi({YayinOlayi::Basladi{}});
+            }
             y.durum = 1;
             if (acma_hatasi) return yayini_hatayla_bitir(*acma_hatasi);
         } else if (hepsi_dustu) {
@@ -467,7 +497,9 @@ private:
         k.h264.cikti.clear();
 
         std::vector<float> blok;
-        if (ayarlar) {
+        if (y.mikrofon) {
+            blok = mikrofon_ses_blogu(k.ses, gecen / 1000);
+        } else if (ayarlar) {
             blok = program_ses_blogu(k.ses, gecen / 1000, y.test_tonu && ayarlar->test_tonu != 0, ayarlar->program_sesi,
                                      2 + i, mikser);
             if (i == 0 && ortak_ses_.gecmis && ortak_ses_.gecmis->acik() && !blok.empty())
@@ -499,6 +531,7 @@ private:
                     const HatAyarlari& ayarlar, const ses_mikseri::MikserAyarlari& mikser) {
         AcikYayin& y = *yayin_;
         const int64_t simdi = simdi_ns();
+        mikrofonu_dagit();
         for (size_t i = 0; i < y.yuvalar.size(); ++i) {
             if (!y.yuvalar[i].acik) continue;
             kare::KodlayiciKaresi* k = &kare;
@@ -523,6 +556,32 @@ private:
                 yayin_olayi({YayinOlayi::HedefToplamlari{cikis_atilani(c), cikis_bayti(c), c.ayar.hedef_kimligi,
                                                          kuyruk_dolulugu(c.gonderici)}});
         }
+    }
+
+    static std::vector<float> mikrofon_girdisini_al(YayinMikrofonGirdisi& g) {
+        auto e = g.ornekler.kilitle();
+        if (e.kirik()) return {};
+        return std::exchange(*e, {});
+    }
+
+    // The microphone's samples since the last tick go to every open slot that has room for them.
+    void mikrofonu_dagit() {
+        AcikYayin& y = *yayin_;
+        if (!y.mikrofon) return;
+        const std::vector<float> blok = mikrofon_girdisini_al(*y.mikrofon->girdi);
+        if (blok.empty()) return;
+        for (auto& yv : y.yuvalar) {
+            if (!yv.acik) continue;
+            auto& bekleyen = yv.acik->ses.bekleyen_mikrofon;
+            if (bekleyen.size() + blok.size() <= YayinMikrofonGirdisi::kSinir)
+                bekleyen.insert(bekleyen.end(), blok.begin(), blok.end());
+        }
+    }
+
+    // Installs in `m` a receiver for the outputs that take its sound now.
+    void alici_yenile(const std::shared_ptr<yakalama::MikrofonDurumu>& m) {
+        mikrofon_alicisini_yenile(m, kayit_ ? kayit_->mikrofon : std::nullopt, yayin_ ? yayin_->mikrofon : std::nullopt,
+                                  mikser_, ayarlar_, ortak_ses_);
     }
 
     void bit_hizi_denetimi_yap(size_t i, int64_t simdi) {
@@ -571,6 +630,7 @@ private:
     void yayini_bitir() {
         if (!yayin_) return;
         const int64_t simdi = simdi_ns();
+        mikrofonu_dagit();
         for (size_t i = 0; i < yayin_->yuvalar.size(); ++i)
             if (yayin_->yuvalar[i].acik) kodlamayi_isle(i, nullptr, nullptr, {}, simdi);
         for (auto& c : yayin_->cikislar) {
@@ -578,7 +638,9 @@ private:
             c.gonderici.is_parcacigi.katil();
         }
         const auto tp = toplamlar();
+        auto mikrofon = std::move(yayin_->mikrofon);
         yayin_.reset();
+        if (mikrofon) alici_yenile(mikrofon->mikrofon);
         if (!kayit_) hat_ayarlarini_yaz(*ayarlar_, HatAyarlari{});
         gunluk::yaz(GunlukSeviyesi::Bilgi, "yayın", "yayın bitti: " + std::to_string(tp.kare) + " kare");
         yayin_olayi({YayinOlayi::Bitti{tp.kare, tp.atilan, tp.bayt}});
@@ -589,7 +651,9 @@ private:
             c.gonderici.kuyruk = kanal::Gonderici<YayinPaketi>{};
             c.gonderici.is_parcacigi.katil();
         }
+        auto mikrofon = std::move(yayin_->mikrofon);
         yayin_.reset();
+        if (mikrofon) alici_yenile(mikrofon->mikrofon);
         if (!kayit_) hat_ayarlarini_yaz(*ayarlar_, HatAyarlari{});
         gunluk::yaz(GunlukSeviyesi::Uyari, "yayın", "yayın bitti: " + metin);
         yayin_olayi({YayinOlayi::HataylaBitti{metin}});
@@ -664,13 +728,14 @@ HatTutamaci::~HatTutamaci() { kapat(); }
 bool HatTutamaci::gonder(HatKomutu k) { return komutlar_.gonder(std::move(k)).tamam(); }
 
 bool HatTutamaci::kaydi_baslat(std::filesystem::path yol, bool iso, const cikis::GoruntuAyari& goruntu,
-                               HatAyarlari ayarlar, HatSesSecimi ses) {
-    return gonder(KaydiBaslat{ses, std::move(yol), iso, std::move(ayarlar), goruntu});
+                               HatAyarlari ayarlar, HatSesSecimi ses,
+                               std::shared_ptr<yakalama::MikrofonDurumu> mikrofon) {
+    return gonder(KaydiBaslat{ses, std::move(yol), iso, std::move(ayarlar), goruntu, std::move(mikrofon)});
 }
 bool HatTutamaci::kaydi_durdur() { return gonder(KaydiDurdur{}); }
 bool HatTutamaci::yayini_baslat(std::vector<GondericiAyari> hedefler, const cikis::GoruntuAyari& goruntu,
-                                HatSesSecimi ses) {
-    return gonder(YayiniBaslat{ses, std::move(hedefler), goruntu});
+                                HatSesSecimi ses, std::shared_ptr<yakalama::MikrofonDurumu> mikrofon) {
+    return gonder(YayiniBaslat{ses, std::move(hedefler), goruntu, std::move(mikrofon)});
 }
 bool HatTutamaci::yayini_durdur() { return gonder(YayiniDurdur{}); }
 bool HatTutamaci::tekrar_tamponunu_kur(bool acik) { return gonder(TekrarTamponu{acik}); }

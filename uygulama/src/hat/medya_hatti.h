@@ -38,10 +38,12 @@ public:
     ~HatTutamaci();  // kapat()
 
     // Command wrappers: each reports only whether the command reached the thread.
+    // With selector 1, `mikrofon` is the microphone whose sound the output takes.
     bool kaydi_baslat(std::filesystem::path yol, bool iso, const cikis::GoruntuAyari& goruntu, HatAyarlari ayarlar,
-                      HatSesSecimi ses);
+                      HatSesSecimi ses, std::shared_ptr<yakalama::MikrofonDurumu> mikrofon = nullptr);
     bool kaydi_durdur();
-    bool yayini_baslat(std::vector<GondericiAyari> hedefler, const cikis::GoruntuAyari& goruntu, HatSesSecimi ses);
+    bool yayini_baslat(std::vector<GondericiAyari> hedefler, const cikis::GoruntuAyari& goruntu, HatSesSecimi ses,
+                       std::shared_ptr<yakalama::MikrofonDurumu> mikrofon = nullptr);
     bool yayini_durdur();
     bool tekrar_tamponunu_kur(bool acik = true);
     // The last `sure_sn` seconds of the replay history, waiting at most `bekleme` for the answer;

@@ -53,4 +53,18 @@ yakalama::SesAlici ses_alicisi_olustur(std::shared_ptr<KayitSesGirdisi> kayit, s
         });
 }
 
+void mikrofon_alicisini_yenile(const std::shared_ptr<yakalama::MikrofonDurumu>& m,
+                               const std::optional<MikrofonluCikis<KayitSesGirdisi>>& kayit,
+                               const std::optional<MikrofonluCikis<YayinMikrofonGirdisi>>& yayin,
+                               ses_mikseri::PaylasilanMikserAyarlari mikser, PaylasilanHatAyarlari hat_ayarlari,
+                               yakalama::OrtakSes ortak_ses) {
+    if (!m) return;
+    // An output fed by another microphone keeps that one's receiver: two microphones never write
+    // into one track.
+    std::shared_ptr<KayitSesGirdisi> k = kayit && kayit->mikrofon == m ? kayit->girdi : nullptr;
+    std::shared_ptr<YayinMikrofonGirdisi> y = yayin && yayin->mikrofon == m ? yayin->girdi : nullptr;
+    m->aliciyi_ayarla(ses_alicisi_olustur(std::move(k), std::move(y), std::move(mikser), std::move(hat_ayarlari),
+                                          std::move(ortak_ses)));
+}
+
 }  // namespace hat

@@ -8,12 +8,14 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "ortak/kirik_kilit.h"
 #include "uygulama/src/hat/hat_ayarlari.h"
 #include "uygulama/src/ses_mikseri.h"
+#include "yakalama/src/mikrofon.h"
 #include "yakalama/src/ses_paketi.h"
 #include "yakalama/src/ses_tamponu.h"
 
@@ -57,5 +59,21 @@ private:
 yakalama::SesAlici ses_alicisi_olustur(std::shared_ptr<KayitSesGirdisi> kayit, std::shared_ptr<YayinMikrofonGirdisi> yayin,
                                        ses_mikseri::PaylasilanMikserAyarlari mikser, PaylasilanHatAyarlari hat_ayarlari,
                                        yakalama::OrtakSes ortak_ses);
+
+// An output that takes the microphone's sound: which microphone, and where its samples go.
+template <typename Girdi>
+struct MikrofonluCikis {
+    std::shared_ptr<yakalama::MikrofonDurumu> mikrofon;
+    std::shared_ptr<Girdi> girdi;
+};
+
+// After the outputs taking microphone sound changed: builds a receiver for microphone `m` feeding
+// the recording's and the stream's inputs where those take this very microphone, and installs it
+// in `m`. Nothing happens without a microphone.
+void mikrofon_alicisini_yenile(const std::shared_ptr<yakalama::MikrofonDurumu>& m,
+                               const std::optional<MikrofonluCikis<KayitSesGirdisi>>& kayit,
+                               const std::optional<MikrofonluCikis<YayinMikrofonGirdisi>>& yayin,
+                               ses_mikseri::PaylasilanMikserAyarlari mikser, PaylasilanHatAyarlari hat_ayarlari,
+                               yakalama::OrtakSes ortak_ses);
 
 }  // namespace hat

@@ -108,5 +108,44 @@ TEST(SesAlici, PaylasilanCagrilabilir) {
     EXPECT_EQ(kayit->yazilan[0].second, 42u);
 }
 
+// Which outputs a rebuilt receiver feeds: only those taking the very microphone it is installed in.
+TEST(SesAlici, YenilenenAliciTablosu) {
+    Kurulum k;
+    auto m = std::make_shared<yakalama::MikrofonDurumu>();
+    auto baska = std::make_shared<yakalama::MikrofonDurumu>();
+    struct Durum {
+        const char* ad;
+        std::shared_ptr<yakalama::MikrofonDurumu> kayit_mikrofonu;  // none: the recording does not take one
+        std::shared_ptr<yakalama::MikrofonDurumu> yayin_mikrofonu;
+        bool kayda, yayina;
+    };
+    const Durum durumlar[] = {
+        {"kayıt başlar", m, nullptr, true, false},
+        {"yayın başlar", nullptr, m, false, true},
+        {"ikisi birden", m, m, true, true},
+        {"ikisi de biter", nullptr, nullptr, false, false},
+        {"kayıt başka mikrofonda", baska, m, false, true},
+        {"yayın başka mikrofonda", m, baska, true, false},
+    };
+    for (const auto& d : durumlar) {
+        auto kayit = std::make_shared<SahteKayit>();
+        auto yayin = std::make_shared<YayinMikrofonGirdisi>();
+        std::optional<MikrofonluCikis<KayitSesGirdisi>> kc;
+        std::optional<MikrofonluCikis<YayinMikrofonGirdisi>> yc;
+        if (d.kayit_mikrofonu) kc = MikrofonluCikis<KayitSesGirdisi>{d.kayit_mikrofonu, kayit};
+        if (d.yayin_mikrofonu) yc = MikrofonluCikis<YayinMikrofonGirdisi>{d.yayin_mikrofonu, yayin};
+        m->aliciyi_ayarla(nullptr);
+        mikrofon_alicisini_yenile(m, kc, yc, k.mikser, k.hat, k.ortak);
+        auto alici = *m->alici.kilitle();
+        ASSERT_TRUE(alici) << d.ad << ": a receiver is installed even with nothing to feed";
+        (*alici)(paket(960, 0.25f, 5'000));
+        EXPECT_EQ(kayit->yazilan.size(), d.kayda ? 1u : 0u) << d.ad;
+        EXPECT_EQ(yayin->ornekler.kilitle()->size(), d.yayina ? 960u : 0u) << d.ad;
+        EXPECT_FALSE(*baska->alici.kilitle()) << d.ad << ": the other microphone is left alone";
+    }
+    // No microphone: nothing to install into.
+    mikrofon_alicisini_yenile(nullptr, std::nullopt, std::nullopt, k.mikser, k.hat, k.ortak);
+}
+
 }  // namespace
 }  // namespace hat
