@@ -281,7 +281,8 @@ TEST(TelefonAlicisi, SessizVeYayinsizBaglantilarKapanir) {
         << "the waiting phone is answered only after the silent one";
     EXPECT_TRUE(sessiz.kapanana_kadar(20s));
     EXPECT_TRUE(telefon.oku_ki([&] { return telefon.komut_geldi("NetStream.Publish.Start"); }, 10s));
-    EXPECT_EQ(durum->mesaj_al(), std::nullopt);  // cleared by the accepted publish
+    // Cleared by the accepted publish, which the server acts on just after sending its answer.
+    EXPECT_TRUE(bekle([&] { return !durum->mesaj_al().has_value(); }, 5s)) << durum->mesaj_al().value_or("");
     telefon.soket.reset();
     EXPECT_TRUE(bekle([&] { return durum->bagli.load() == 0; }, 5s));
 
