@@ -11,14 +11,7 @@ namespace {
 using sinama::calistir;
 using sinama::program_yolu;
 
-std::map<std::string, std::optional<std::string>> ortam(const sinama::GeciciKlasor& k) {
-    return {{"HOME", k.yol().string()},
-            {"XDG_RUNTIME_DIR", k.yol().string()},
-            {"XDG_DATA_HOME", (k / "veri").string()},
-            {"XDG_STATE_HOME", (k / "durum").string()},
-            {"DISPLAY", std::nullopt},
-            {"WAYLAND_DISPLAY", std::nullopt}};
-}
+using sinama::program_ortami;
 
 std::string ffprobe(const std::vector<std::string>& argv) {
     std::vector<std::string> a = {sinama::arac_bul("ffprobe"), "-v", "error"};
@@ -32,7 +25,7 @@ TEST(KayitSinamasi, TonluKayitOynayanBirMp4Birakir) {
     const auto dosya = k / "k.mp4";
     auto s = calistir({program_yolu(), "--kayit-sinamasi=" + dosya.string(), "--sure=3", "--ses-tonu",
                        "--kalite=720p"},
-                      ortam(k), 90);
+                      program_ortami(k), 90);
     ASSERT_EQ(s.cikis_kodu, 0) << s.hata;
     EXPECT_EQ(s.hata, "");
     // No hardware card here: the one card line, and a fresh card cache.
@@ -85,7 +78,7 @@ TEST(KayitSinamasi, KullanimHatalariUcIleBiter) {
     for (const auto& d : durumlar) {
         std::vector<std::string> argv = {program_yolu()};
         argv.insert(argv.end(), d.argumanlar.begin(), d.argumanlar.end());
-        auto s = calistir(argv, ortam(k), 60);
+        auto s = calistir(argv, program_ortami(k), 60);
         EXPECT_EQ(s.cikis_kodu, 3) << d.argumanlar.back();
         EXPECT_EQ(s.hata, d.hata);
         // Only the card summary, which comes before the options are judged.

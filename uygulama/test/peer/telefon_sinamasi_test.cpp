@@ -13,14 +13,7 @@ namespace {
 using sinama::calistir;
 using sinama::program_yolu;
 
-std::map<std::string, std::optional<std::string>> ortam(const sinama::GeciciKlasor& k) {
-    return {{"HOME", k.yol().string()},
-            {"XDG_RUNTIME_DIR", k.yol().string()},
-            {"XDG_DATA_HOME", (k / "veri").string()},
-            {"XDG_STATE_HOME", (k / "durum").string()},
-            {"DISPLAY", std::nullopt},
-            {"WAYLAND_DISPLAY", std::nullopt}};
-}
+using sinama::program_ortami;
 
 TEST(TelefonSinamasi, YayinlananCubuklarKaydaGirer) {
     SINAMA_ARAC_GEREKLI("ffmpeg");
@@ -35,9 +28,9 @@ TEST(TelefonSinamasi, YayinlananCubuklarKaydaGirer) {
 
     // The program runs with the environment of `ortam` through env(1): ArkaPlanSureci has none.
     std::vector<std::string> argv = {"env"};
-    for (const auto& [ad, deger] : ortam(k))
+    for (const auto& [ad, deger] : program_ortami(k))
         if (!deger) argv.push_back("--unset=" + ad);
-    for (const auto& [ad, deger] : ortam(k))
+    for (const auto& [ad, deger] : program_ortami(k))
         if (deger) argv.push_back(ad + "=" + *deger);
     argv.insert(argv.end(), {program_yolu(), "--kayit-sinamasi=" + kayit.string(), "--sure=10", "--kalite=720p",
                              "--telefon=" + std::to_string(kapi) + ":" + kod});
@@ -86,7 +79,7 @@ TEST(TelefonSinamasi, KapiKullanimdaIkiIleBiter) {
                                     k / "f.out", k / "f.err");
     ASSERT_TRUE(sinama::dinleniyor_mu(kapi, 10));
     auto s = calistir({program_yolu(), "--kayit-sinamasi=" + (k / "x.mp4").string(), "--telefon=" + std::to_string(kapi) + ":abc"},
-                      ortam(k), 60);
+                      program_ortami(k), 60);
     EXPECT_EQ(s.cikis_kodu, 2);
     EXPECT_NE(s.hata.find("KAYIT_SINAMASI hata=" + std::to_string(kapi) + " kapısı açılamadı ("), std::string::npos)
         << s.hata;
