@@ -1,5 +1,7 @@
 #include "sinama/surec.h"
 
+#include "sinama/sinama.h"
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -188,6 +190,12 @@ bool tamamen_yaz(int fd, const uint8_t* veri, size_t n) {
         yazilan += size_t(k);
     }
     return true;
+}
+
+std::vector<std::string> srt_dinleyici_komutu(int kapi, const std::string& parola) {
+    return {arac_bul("srt-live-transmit"), "-a:no", "-q",
+            "srt://127.0.0.1:" + std::to_string(kapi) + "?mode=listener&latency=200&passphrase=" + parola + "&pbkeylen=32",
+            "file://con"};
 }
 
 }  // namespace sinama

@@ -58,6 +58,10 @@ SurecOlcumu olcerek_calistir(const std::vector<std::string>& argv, const std::fu
 // Writes all of `n` bytes to `fd` through short writes; false when the reader has gone.
 bool tamamen_yaz(int fd, const uint8_t* veri, size_t n);
 
+// srt-live-transmit listening on 127.0.0.1:`kapi` for an AES-256 caller with `parola`, writing what it
+// receives to its standard output.
+std::vector<std::string> srt_dinleyici_komutu(int kapi, const std::string& parola);
+
 // Reads a whole file (empty when it cannot be read).
 std::string dosya_oku(const std::filesystem::path& yol);
 

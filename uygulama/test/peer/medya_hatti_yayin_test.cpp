@@ -208,11 +208,7 @@ TEST(MedyaHattiYayin, RtmpVeSifreliSrtBirlikte) {
     ASSERT_TRUE(nginx) << neden;
     const std::string parola = "hat-srt-parolasi-7";
     const int kapi = sinama::bos_kapi(true);
-    sinama::ArkaPlanSureci dinleyici(
-        {sinama::arac_bul("srt-live-transmit"), "-a:no", "-q",
-         "srt://127.0.0.1:" + std::to_string(kapi) + "?mode=listener&latency=200&passphrase=" + parola + "&pbkeylen=32",
-         "file://con"},
-        k / "o.ts", k / "hata.txt");
+    sinama::ArkaPlanSureci dinleyici(sinama::srt_dinleyici_komutu(kapi, parola), k / "o.ts", k / "hata.txt");
     ASSERT_TRUE(sinama::udp_kapisi_baglanana_kadar_bekle(kapi));
     auto rtmp = yayin_adresini_coz(nginx->adres());
     auto srt = yayin_adresini_coz("srt://127.0.0.1:" + std::to_string(kapi));

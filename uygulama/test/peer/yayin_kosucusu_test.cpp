@@ -37,11 +37,7 @@ TEST(YayinKosucusu, NginxVeDikeySifreliSrt) {
     ASSERT_TRUE(nginx) << neden;
     const std::string parola = "kosucu-srt-parolasi";
     const int kapi = sinama::bos_kapi(true);
-    sinama::ArkaPlanSureci dinleyici(
-        {sinama::arac_bul("srt-live-transmit"), "-a:no", "-q",
-         "srt://127.0.0.1:" + std::to_string(kapi) + "?mode=listener&latency=200&passphrase=" + parola + "&pbkeylen=32",
-         "file://con"},
-        k / "o.ts", k / "dinleyici.txt");
+    sinama::ArkaPlanSureci dinleyici(sinama::srt_dinleyici_komutu(kapi, parola), k / "o.ts", k / "dinleyici.txt");
     ASSERT_TRUE(sinama::udp_kapisi_baglanana_kadar_bekle(kapi));
 
     auto ortam = sinama::program_ortami(k);
