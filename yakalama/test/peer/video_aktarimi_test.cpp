@@ -14,34 +14,13 @@
 #include "sinama/sinama.h"
 #include "sinama/surec.h"
 #include "yakalama/src/video_aktarimi.h"
+#include "yakalama/test/veri_klasoru.h"
 
 namespace yakalama {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-// The data folder in a private temporary folder for the test's life.
-struct VeriKlasoru {
-    sinama::GeciciKlasor k;
-    std::optional<std::string> eski;
-    VeriKlasoru() {
-        if (const char* e = std::getenv("XDG_DATA_HOME")) eski = e;
-        ::setenv("XDG_DATA_HOME", k.yol().c_str(), 1);
-    }
-    ~VeriKlasoru() {
-        if (eski) ::setenv("XDG_DATA_HOME", eski->c_str(), 1);
-        else ::unsetenv("XDG_DATA_HOME");
-    }
-    fs::path varliklar() const { return k.yol() / "Vavudevi" / "varliklar"; }
-    std::vector<std::string> dosyalar() const {
-        std::vector<std::string> v;
-        std::error_code ec;
-        for (const auto& g : fs::directory_iterator(varliklar(), ec)) v.push_back(g.path().filename().string());
-        std::sort(v.begin(), v.end());
-        return v;
-    }
-};
 
 // A 1-s 160×90 clip with its index first, so the file still plays when zeros are appended.
 fs::path ornek(const sinama::GeciciKlasor& k) {

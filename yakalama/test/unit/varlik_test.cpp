@@ -13,25 +13,12 @@
 
 #include "stb_image_write.h"
 
+#include "yakalama/test/veri_klasoru.h"
+
 namespace yakalama {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Points the data folder at a private temporary folder for the test's life.
-struct VeriKlasoru {
-    sinama::GeciciKlasor k;
-    std::optional<std::string> eski;
-    VeriKlasoru() {
-        if (const char* e = std::getenv("XDG_DATA_HOME")) eski = e;
-        ::setenv("XDG_DATA_HOME", k.yol().c_str(), 1);
-    }
-    ~VeriKlasoru() {
-        if (eski) ::setenv("XDG_DATA_HOME", eski->c_str(), 1);
-        else ::unsetenv("XDG_DATA_HOME");
-    }
-    fs::path varliklar() const { return k.yol() / "Vavudevi" / "varliklar"; }
-};
 
 std::string png(int w, int h) {
     std::vector<uint8_t> p(size_t(w) * size_t(h) * 4);
