@@ -180,46 +180,6 @@ std::vector<GoruntuPesi> bosalt(TsOkuyucu& o) {
 
 void sifirla(TsOkuyucu& o) { o = TsOkuyucu{}; }
 
-ErisimBirimi erisim_birimi_kur(std::span<const uint8_t> s) {
-    ErisimBirimi e;
-    // Start codes 00 00 01; a unit runs to the next one with its trailing zeros cut.
-    std::vector<std::pair<size_t, size_t>> birimler;
-    size_t bas = SIZE_MAX;
-    size_t i = 0;
-    auto bitir = [&](size_t son) {
-        if (bas == SIZE_MAX) return;
-        while (son > bas && s[son - 1] == 0) --son;
-        if (son > bas) birimler.emplace_back(bas, son);
-    };
-    while (i + 3 <= s.size()) {
-        if (s[i] == 0 && s[i + 1] == 0 && s[i + 2] == 1) {
-            bitir(i);
-            i += 3;
-            bas = i;
-        } else {
-            ++i;
-        }
-    }
-    bitir(s.size());
-    for (auto [a, b] : birimler) {
-        const uint8_t tur = s[a] & 0x1F;
-        if (tur == 9) continue;
-        if (tur == 7) {
-            e.sps = Bayt(s.begin() + long(a), s.begin() + long(b));
-            continue;
-        }
-        if (tur == 8) {
-            e.pps = Bayt(s.begin() + long(a), s.begin() + long(b));
-            continue;
-        }
-        if (tur == 5) e.anahtar_kare = true;
-        const uint32_t l = uint32_t(b - a);
-        e.avcc.insert(e.avcc.end(), {uint8_t(l >> 24), uint8_t(l >> 16), uint8_t(l >> 8), uint8_t(l)});
-        e.avcc.insert(e.avcc.end(), s.begin() + long(a), s.begin() + long(b));
-    }
-    return e;
-}
-
 std::vector<AdtsKaresi> adts_kareleri(std::span<const uint8_t> y) {
     std::vector<AdtsKaresi> kareler;
     size_t i = 0;

@@ -59,16 +59,6 @@ std::vector<GoruntuPesi> bosalt(TsOkuyucu& o);
 // Back to the initial state (a new sender).
 void sifirla(TsOkuyucu& o);
 
-// One H.264 access unit from a video PES: NAL units with 4-byte lengths (delimiters, SPS and PPS
-// left out), the key-frame mark, and the last SPS and PPS it carried.
-struct ErisimBirimi {
-    Bayt avcc;
-    bool anahtar_kare = false;
-    std::optional<Bayt> sps;
-    std::optional<Bayt> pps;
-};
-ErisimBirimi erisim_birimi_kur(std::span<const uint8_t> annexb);
-
 // One ADTS frame of an audio PES payload.
 struct AdtsKaresi {
     std::span<const uint8_t> ham;  // raw AAC after the header

@@ -12,6 +12,7 @@ extern "C" {
 #include "cikis/turler.h"
 #include "ortak/ceviri.h"
 #include "ortak/gunluk.h"
+#include "yayin/annexb.h"
 
 namespace cikis::sistem::klip {
 
@@ -73,14 +74,11 @@ kare::mf::PaketTutucu ornek_oku(KlipParcasi& parca, int iz) {
 }
 
 bool idr_var_mi(const uint8_t* v, size_t n) {
-    const bool annexb = (n >= 3 && v[0] == 0 && v[1] == 0 && v[2] == 1) ||
+    const bool baslangic_kodlu = (n >= 3 && v[0] == 0 && v[1] == 0 && v[2] == 1) ||
                         (n > 3 && v[0] == 0 && v[1] == 0 && v[2] == 0 && v[3] == 1);
-    if (annexb) {
-        for (size_t i = 0; i + 3 < n; ++i)
-            if (v[i] == 0 && v[i + 1] == 0 && v[i + 2] == 1) {
-                if ((v[i + 3] & 0x1F) == 5) return true;
-                i += 2;
-            }
+    if (baslangic_kodlu) {
+        for (auto birim : annexb::nal_birimleri({v, n}))
+            if (annexb::nal_turu(birim) == 5) return true;
         return false;
     }
     size_t i = 0;

@@ -11,6 +11,7 @@ extern "C" {
 #include "cikis/h264_kodlayici.h"
 #include "cikis/kodlayici_secimi.h"
 #include "ortak/ceviri.h"
+#include "yayin/annexb.h"
 #include "yayin/flv.h"
 
 namespace cikis::sistem::yayin {
@@ -110,53 +111,11 @@ void YayinKodlayici::bosalt() {
     paketleri_isle(c ? *c : c.hata().ciktilar);
 }
 
-namespace {
-
-// NAL units of an Annex B buffer: each starts after 00 00 01 and ends before the zeros that lead
-// the next start code.
-template <class F>
-void nal_birimleri(const uint8_t* v, size_t n, F&& f) {
-    size_t bas = SIZE_MAX;
-    size_t i = 0;
-    while (i + 2 < n) {
-        if (v[i] == 0 && v[i + 1] == 0 && v[i + 2] == 1) {
-            if (bas != SIZE_MAX) {
-                size_t son = i;
-                while (son > bas && v[son - 1] == 0) --son;
-                if (son > bas) f(v + bas, son - bas);
-            }
-            i += 3;
-            bas = i;
-            continue;
-        }
-        ++i;
-    }
-    if (bas != SIZE_MAX && bas < n) f(v + bas, n - bas);
-}
-
-}  // namespace
-
 void YayinKodlayici::ciktiyi_isle(const uint8_t* veri, size_t uzunluk, int64_t zaman_us) {
-    std::vector<uint8_t> au;
-    std::vector<uint8_t> sps, pps;
-    bool anahtar = false;
-    nal_birimleri(veri, uzunluk, [&](const uint8_t* b, size_t n) {
-        const int tur = b[0] & 0x1F;
-        if (tur == 9) return;
-        if (tur == 7) {
-            sps.assign(b, b + n);
-            return;
-        }
-        if (tur == 8) {
-            pps.assign(b, b + n);
-            return;
-        }
-        if (tur == 5) anahtar = true;
-        const uint32_t u = static_cast<uint32_t>(n);
-        au.insert(au.end(), {uint8_t(u >> 24), uint8_t(u >> 16), uint8_t(u >> 8), uint8_t(u)});
-        au.insert(au.end(), b, b + n);
-    });
-    if (!sps.empty() && !pps.empty() && !yapilandirma) yapilandirma = avc_yapilandirma_kaydi_olustur(sps, pps);
+    annexb::ErisimBirimi birim = annexb::erisim_birimi_kur({veri, uzunluk});
+    if (birim.sps && birim.pps && !yapilandirma) yapilandirma = avc_yapilandirma_kaydi_olustur(*birim.sps, *birim.pps);
+    std::vector<uint8_t>& au = birim.avcc;
+    const bool anahtar = birim.anahtar_kare;
     if (au.empty()) {
         ++atilan_cikti;
         return;

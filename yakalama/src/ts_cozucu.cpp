@@ -11,6 +11,7 @@ extern "C" {
 
 #include "kare/mf.h"
 #include "ortak/ceviri.h"
+#include "yayin/annexb.h"
 #include "yayin/flv.h"
 
 namespace ts_coz {
@@ -151,7 +152,7 @@ void ses_isle(TsCozucu& c, yakalama::SesTamponu& tampon, yakalama::GirisDurumu& 
 void goruntu_isle(TsCozucu& c, std::vector<GoruntuPesi> pesler, const std::shared_ptr<yakalama::KareYuvasi>& yuva,
                   yakalama::GirisDurumu& durum) {
     for (const auto& pes : pesler) {
-        ErisimBirimi birim = erisim_birimi_kur(pes.yuk);
+        annexb::ErisimBirimi birim = annexb::erisim_birimi_kur(pes.yuk);
         if (birim.sps && birim.pps && (!c.sps || !c.pps || *c.sps != *birim.sps || *c.pps != *birim.pps)) {
             c.goruntu.reset();
             if (auto kayit = ::avc_yapilandirma_kaydi_olustur(*birim.sps, *birim.pps)) {

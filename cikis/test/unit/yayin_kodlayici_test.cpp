@@ -40,7 +40,8 @@ TEST(CiktiyiIsle, ParametreKumeleriVeErisimBirimi) {
     y.anahtar_kare_istegi = true;
     y.ciktiyi_isle(v.data(), v.size(), 1234);
     ASSERT_EQ(y.cikti.size(), 1u);
-    EXPECT_EQ(y.cikti[0].veri, uzunluklu(idr));
+    // A NAL unit never ends in a zero byte: the one after the slice is stream padding.
+    EXPECT_EQ(y.cikti[0].veri, uzunluklu({0x65, 0x88, 0x84}));
     EXPECT_TRUE(y.cikti[0].anahtar);
     EXPECT_EQ(y.cikti[0].zaman, 1234);
     ASSERT_TRUE(y.yapilandirma);

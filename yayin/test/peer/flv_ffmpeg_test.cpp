@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "sinama/sinama.h"
+#include "yayin/annexb.h"
 #include "yayin/flv.h"
 
 namespace {
@@ -46,14 +47,8 @@ std::vector<Bayt> ek_veriler(const std::string& dosya) {
 // NAL units of an Annex B stream with the given type.
 std::vector<Bayt> nal_birimleri(const Bayt& b, uint8_t tur) {
     std::vector<Bayt> c;
-    std::vector<size_t> baslar;
-    for (size_t i = 0; i + 3 <= b.size(); ++i)
-        if (b[i] == 0 && b[i + 1] == 0 && b[i + 2] == 1) baslar.push_back(i + 3);
-    for (size_t k = 0; k < baslar.size(); ++k) {
-        size_t son = k + 1 < baslar.size() ? baslar[k + 1] - 3 : b.size();
-        while (son > baslar[k] && b[son - 1] == 0) --son;  // the zero of a 4-byte start code
-        if ((b[baslar[k]] & 0x1F) == tur) c.emplace_back(b.begin() + ptrdiff_t(baslar[k]), b.begin() + ptrdiff_t(son));
-    }
+    for (auto birim : annexb::nal_birimleri(b))
+        if (annexb::nal_turu(birim) == tur) c.emplace_back(birim.begin(), birim.end());
     return c;
 }
 

@@ -9,6 +9,7 @@
 #include "sinama/ornek_medya.h"
 #include "sinama/sinama.h"
 #include "sinama/surec.h"
+#include "yayin/annexb.h"
 #include "yayin/flv.h"
 #include "yayin/ts.h"
 
@@ -22,28 +23,6 @@ struct Paket {
     bool anahtar;
     Bayt veri;
 };
-
-// NAL units of an Annex B stream, without their start codes.
-std::vector<Bayt> nal_birimleri(const std::string& s) {
-    std::vector<Bayt> nal;
-    size_t i = 0, bas = std::string::npos;
-    auto bitir = [&](size_t son) {
-        if (bas == std::string::npos) return;
-        while (son > bas && s[son - 1] == 0) --son;
-        nal.emplace_back(s.begin() + long(bas), s.begin() + long(son));
-    };
-    while (i + 3 <= s.size()) {
-        if (s[i] == 0 && s[i + 1] == 0 && s[i + 2] == 1) {
-            bitir(i);
-            i += 3;
-            bas = i;
-        } else {
-            ++i;
-        }
-    }
-    bitir(s.size());
-    return nal;
-}
 
 TEST(TsYazici, FfprobeProgramiVeKareSayilariniOkur) {
     SINAMA_ARAC_GEREKLI("ffmpeg");
@@ -65,8 +44,10 @@ TEST(TsYazici, FfprobeProgramiVeKareSayilariniOkur) {
     Bayt sps, pps;
     std::vector<Bayt> bekleyen;
     int kare = 0;
-    for (Bayt& n : nal_birimleri(sinama::dosya_oku(k / "v.h264"))) {
-        const int tur = n[0] & 0x1F;
+    const std::string akis = sinama::dosya_oku(k / "v.h264");
+    for (auto birim : annexb::nal_birimleri({reinterpret_cast<const uint8_t*>(akis.data()), akis.size()})) {
+        Bayt n(birim.begin(), birim.end());
+        const int tur = annexb::nal_turu(birim);
         if (tur == 7) sps = n;
         else if (tur == 8) pps = n;
         else if (tur == 1 || tur == 5) {

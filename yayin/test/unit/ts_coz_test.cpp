@@ -216,18 +216,6 @@ TEST(TsCoz, PesZamanlari) {
     }
 }
 
-TEST(TsCoz, ErisimBirimi) {
-    Bayt au = {0, 0, 0, 1, 0x09, 0xF0, 0, 0, 1, 0x67, 5, 0, 0, 0, 1, 0x68, 6, 0, 0, 1, 0x65, 1, 2, 0, 0, 0, 0, 1, 0x06, 9};
-    auto e = ts_coz::erisim_birimi_kur(au);
-    EXPECT_TRUE(e.anahtar_kare);
-    EXPECT_EQ(*e.sps, (Bayt{0x67, 5}));
-    EXPECT_EQ(*e.pps, (Bayt{0x68, 6}));
-    EXPECT_EQ(e.avcc, (Bayt{0, 0, 0, 3, 0x65, 1, 2, 0, 0, 0, 2, 0x06, 9}));
-    // Only a delimiter and parameter sets: nothing for the decoder.
-    auto bos = ts_coz::erisim_birimi_kur(Bayt{0, 0, 0, 1, 0x09, 0xF0, 0, 0, 1, 0x67, 5, 0, 0, 1, 0x68, 6});
-    EXPECT_TRUE(bos.avcc.empty());
-}
-
 TEST(TsCoz, AdtsKurallari) {
     Bayt iki = {0xFF, 0xF1, 0x50, 0x80, 0x01, 0x3F, 0xFC, 0xAA, 0xAA,  // 44.1 kHz, stereo, 9 bytes
                 0xFF, 0xF1, 0x4C, 0x40, 0x01, 0x1F, 0xFC, 0xBB};       // 48 kHz, mono, 8 bytes
