@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -108,5 +109,14 @@ private:
 
 // The context current on the calling thread among ours, or null.
 Baglam* gecerli_baglam();
+
+// A render target made on the thread where `b` is current: a W × H texture of `bicim` (linear
+// filtering, clamped edges), labelled `etiket`, with a framebuffer drawing into it. None when the
+// driver will not complete the framebuffer.
+struct CizimHedefi {
+    Nesne doku;
+    Nesne cerceve;
+};
+std::optional<CizimHedefi> cizim_hedefi_olustur(Baglam& b, uint32_t w, uint32_t h, GLenum bicim, const char* etiket);
 
 }  // namespace gpu

@@ -258,4 +258,26 @@ void Nesne::sifirla() {
     baglam_.reset();
 }
 
+std::optional<CizimHedefi> cizim_hedefi_olustur(Baglam& b, uint32_t w, uint32_t h, GLenum bicim, const char* etiket) {
+    GLuint t = 0, f = 0;
+    glGenTextures(1, &t);
+    CizimHedefi hedef{b.sar(Nesne::Tur::Doku, t), {}};
+    glBindTexture(GL_TEXTURE_2D, t);
+    glTexStorage2D(GL_TEXTURE_2D, 1, bicim, GLsizei(w), GLsizei(h));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    b.etiketle(GL_TEXTURE, t, etiket);
+    glGenFramebuffers(1, &f);
+    hedef.cerceve = b.sar(Nesne::Tur::Cerceve, f);
+    glBindFramebuffer(GL_FRAMEBUFFER, f);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t, 0);
+    const bool tamam = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!tamam) return std::nullopt;
+    return hedef;
+}
+
 }  // namespace gpu

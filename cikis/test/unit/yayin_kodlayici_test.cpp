@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "cikis/h264_kodlayici.h"
 #include "cikis/sistem/yayin.h"
 
@@ -27,9 +29,10 @@ std::vector<uint8_t> ekle(std::initializer_list<std::pair<int, std::vector<uint8
     return v;
 }
 
-std::vector<uint8_t> uzunluklu(std::vector<uint8_t> b) {
-    std::vector<uint8_t> v = {0, 0, 0, uint8_t(b.size())};
-    v.insert(v.end(), b.begin(), b.end());
+std::vector<uint8_t> uzunluklu(const std::vector<uint8_t>& b) {
+    std::vector<uint8_t> v(4 + b.size());
+    v[3] = uint8_t(b.size());
+    std::copy(b.begin(), b.end(), v.begin() + 4);
     return v;
 }
 

@@ -29,30 +29,14 @@ bool onizlemeyi_donustur(OnizlemeDurumu& d, yakalama::KareYuvasi& yuva, const st
     const uint32_t w = kirpilmis_boyut(alim.kare->genislik, donusum.kirp[2]);
     const uint32_t h = kirpilmis_boyut(alim.kare->yukseklik, donusum.kirp[3]);
     if (!d.doku || d.genislik != w || d.yukseklik != h) {
-        GLuint t = 0, f = 0;
-        glGenTextures(1, &t);
-        glBindTexture(GL_TEXTURE_2D, t);
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, GLsizei(w), GLsizei(h));
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glBindTexture(GL_TEXTURE_2D, 0);
-        glGenFramebuffers(1, &f);
-        glBindFramebuffer(GL_FRAMEBUFFER, f);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t, 0);
-        const bool tamam = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        auto yeni_doku = baglam->sar(gpu::Nesne::Tur::Doku, t);
-        auto yeni_cerceve = baglam->sar(gpu::Nesne::Tur::Cerceve, f);
-        if (!tamam) {
+        auto hedef = gpu::cizim_hedefi_olustur(*baglam, w, h, GL_RGBA8, "onizleme-hedef");
+        if (!hedef) {
             d.not_metni = ceviri::t_doldur("düzlem yükleme BAŞARISIZ ({g}×{y}) — GPU dokusu kurulamadı",
                                            {{"g", std::to_string(w)}, {"y", std::to_string(h)}});
             return false;
         }
-        baglam->etiketle(GL_TEXTURE, t, "onizleme-hedef");
-        d.doku = std::move(yeni_doku);
-        d.cerceve = std::move(yeni_cerceve);
+        d.doku = std::move(hedef->doku);
+        d.cerceve = std::move(hedef->cerceve);
         d.genislik = w;
         d.yukseklik = h;
     }

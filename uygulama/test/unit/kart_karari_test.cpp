@@ -42,7 +42,9 @@ struct Karar {
     KartKarari ver(std::optional<std::string> secim_dosyasi = std::nullopt) {
         KararOrtami o;
         o.dosyalar = KartDosyalari{klasor / "kart.tsv", klasor / "ekran-karti.txt"};
-        if (secim_dosyasi) EXPECT_TRUE(dosya::atomik_yaz(o.dosyalar->secim, *secim_dosyasi));
+        if (secim_dosyasi) {
+            EXPECT_TRUE(dosya::atomik_yaz(o.dosyalar->secim, *secim_dosyasi));
+        }
         o.kartlari_sina = [this](const auto&, const auto&) { return satirlar; };
         return kart_karari_ver(o);
     }
