@@ -23,6 +23,7 @@
 #include "uygulama/src/kalite.h"
 #include "uygulama/src/kart_karari.h"
 #include "uygulama/src/kaynak_sinamasi.h"
+#include "uygulama/src/sablon.h"
 #include "uygulama/src/sinama_satiri.h"
 #include "uygulama/src/sinamalar.h"
 #include "uygulama/src/hat/doku_aynasi.h"
@@ -345,9 +346,10 @@ private:
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
         }
         if (a_.sablon) {
-            // Read as text; parsing it and drawing it come with the template graphics.
-            auto metin = dosya::oku(*a_.sablon);
-            if (!metin || !metin::utf8_gecerli_mi(*metin)) {
+            if (auto metin = dosya::oku(*a_.sablon)) {
+                if (auto s = grafik::Sablon::ayristir(*metin)) sablon_ = std::move(*s);
+            }
+            if (!sablon_) {
                 satir::hata("KAYIT_SINAMASI hata=" + std::string(ceviri::t("şablon dosyası okunamadı")));
                 return 2;
             }
@@ -383,6 +385,9 @@ private:
     hat::HatAyarlari ayarlar(bool gosteri, std::optional<double> p) const {
         hat::HatAyarlari h;
         h.test_tonu = (a_.ses_tonu && gosteri) ? 1 : 0;
+        // The demonstration graphics, with the frame image and the template when given; a
+        // test-tone run shows them only from its second second on.
+        h.grafik = gosteri ? gosteri_grafigi() : grafik::GrafikDurumu{};
         if (tekrar_) {
             h.program_yuvasi = tekrar_->yuva;
             h.program_sesi = tekrar_->ses();
@@ -400,9 +405,6 @@ private:
                 h.program_sesi = gelen_.ses();
             }
         }
-        // The frame image is part of the demonstration picture, which a test-tone run shows only
-        // from its second second on.
-        if (cerceve_var_ && gosteri) h.grafik = grafik::GrafikDurumu{true};
         if (pip_.yuva) {
             h.ikinci_yuvasi = pip_.yuva;
             h.pip_boyutu = 30;
@@ -411,6 +413,14 @@ private:
             h.doldur = a_.pip_doldur ? 1 : 0;
         }
         return h;
+    }
+
+    std::optional<grafik::GrafikDurumu> gosteri_grafigi() const {
+        grafik::GrafikDurumu d;
+        d.skorbord = grafik::SkorbordBilgisi{std::string(ceviri::t("Kayıt Sınaması")), std::string(ceviri::t("Vavudevi"))};
+        d.duyuru = std::string(ceviri::t("Kayıt sınaması"));
+        d.cerceve_acik = cerceve_var_;
+        return grafik::GrafikDurumu::kopyala(std::move(d), sablon_ ? &*sablon_ : nullptr);
     }
 
     void ayarlari_yaz(bool gosteri, std::optional<double> p) {
@@ -600,6 +610,7 @@ private:
     std::vector<std::filesystem::path> silinecekler_;
     bool ana_sesi_var_ = false;
     bool cerceve_var_ = false;
+    std::optional<grafik::Sablon> sablon_;
     std::optional<yakalama::Mikrofon> mikrofon_;
 };
 

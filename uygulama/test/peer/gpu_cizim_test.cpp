@@ -345,7 +345,7 @@ TEST(GpuCizim, CerceveKatmani) {
     cizici().gorsel_uygula(grafik::gorsel_mesaji::Cerceve{cerceve_resmi(64, 32, 2)});
     auto k = cizici().ciz(a, 64, 32);
     ASSERT_TRUE(k);
-    cizici().grafikleri_ciz(**k, grafik::GrafikDurumu{true});
+    cizici().grafikleri_ciz(**k, grafik::GrafikDurumu{.cerceve_acik = true});
     auto r = oku(**k);
     yakin(r(0, 0), Y, 1, "kenar sol üst");
     yakin(r(63, 31), Y, 1, "kenar sağ alt");
@@ -362,13 +362,13 @@ TEST(GpuCizim, CerceveKatmani) {
     // The switch off paints nothing; a frame that differs by more than 10 % in shape is fitted.
     auto kapali = cizici().ciz(a, 64, 32);
     ASSERT_TRUE(kapali);
-    cizici().grafikleri_ciz(**kapali, grafik::GrafikDurumu{false});
+    cizici().grafikleri_ciz(**kapali, grafik::GrafikDurumu{});
     auto rk = oku(**kapali);
     EXPECT_EQ(rk(0, 0), yalin(0, 0));
     cizici().gorsel_uygula(grafik::gorsel_mesaji::Cerceve{cerceve_resmi(32, 32, 2)});
     auto kare = cizici().ciz(a, 64, 32);
     ASSERT_TRUE(kare);
-    cizici().grafikleri_ciz(**kare, grafik::GrafikDurumu{true});
+    cizici().grafikleri_ciz(**kare, grafik::GrafikDurumu{.cerceve_acik = true});
     auto rs = oku(**kare);
     EXPECT_EQ(rs(4, 16), yalin(4, 16)) << "sığdırılmış çerçevenin solu boş";
     yakin(rs(16, 16), Y, 1, "sığdırılmış çerçevenin sol kenarı 16'da");
@@ -379,7 +379,7 @@ TEST(GpuCizim, CerceveKatmani) {
     cizici().gorsel_uygula(grafik::gorsel_mesaji::Cerceve{});
     auto temiz = cizici().ciz(a, 64, 32);
     ASSERT_TRUE(temiz);
-    cizici().grafikleri_ciz(**temiz, grafik::GrafikDurumu{true});
+    cizici().grafikleri_ciz(**temiz, grafik::GrafikDurumu{.cerceve_acik = true});
     EXPECT_EQ(oku(**temiz)(0, 0), yalin(0, 0));
 }
 
@@ -391,7 +391,7 @@ TEST(GpuCizim, DikeyKareGrafikleriKendiTuvalineDizer) {
     cizici().gorsel_uygula(grafik::gorsel_mesaji::Cerceve{cerceve_resmi(1920, 1080, 40)});
     auto program = cizici().ciz(a, 1920, 1080);
     ASSERT_TRUE(program);
-    const grafik::GrafikDurumu g{true};
+    const grafik::GrafikDurumu g{.cerceve_acik = true};
     auto dikey = cizici().dikey_kare(**program, 720, 1280, &g);
     auto yalin = cizici().dikey_kare(**program, 720, 1280);
     cizici().grafikleri_ciz(**program, g);

@@ -106,7 +106,7 @@ TEST(HatGpu, AynadanGelenCerceveKayittaGorunur) {
     ASSERT_TRUE(ayna.gonderici.gonder(grafik::gorsel_mesaji::Cerceve{std::move(c)}).tamam());
     hat::HatAyarlari a;
     a.program_yuvasi = dortlu_yuva();
-    a.grafik = grafik::GrafikDurumu{true};
+    a.grafik = grafik::GrafikDurumu{.cerceve_acik = true};
     auto v = kaydet_ve_coz(h, a, k / "cerceve.mp4");
     h.kapat();
     ayna.gonderici = {};
