@@ -14,7 +14,7 @@ paketler=(
   libva-dev libv4l-dev libx11-dev libxcb1-dev libxcb-shm0-dev libxext-dev
   libxcb-xfixes0-dev libxcb-randr0-dev libxcb-composite0-dev libxcb-damage0-dev
   libpulse-dev libasound2-dev libsecret-1-dev libglib2.0-dev libssl-dev libcurl4-openssl-dev
-  nlohmann-json3-dev libstb-dev libwebp-dev libicu-dev libimgui-dev libfreetype-dev
+  nlohmann-json3-dev libstb-dev libwebp-dev libicu-dev libimgui-dev libfreetype-dev fonts-dejavu-core
   # peers
   ffmpeg srt-tools nginx libnginx-mod-rtmp stunnel4 gnome-keyring libsecret-tools dbus dbus-x11
   xvfb xauth xterm xdotool imagemagick libgl1-mesa-dri libegl-mesa0 pulseaudio pulseaudio-utils curl python3 xdg-utils

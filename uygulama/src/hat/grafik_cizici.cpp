@@ -1,7 +1,13 @@
 #include "uygulama/src/hat/grafik_cizici.h"
 
-#include <cstddef>
+#include <imgui_freetype.h>
 
+#include <atomic>
+#include <cstddef>
+#include <cstring>
+
+#include "ortak/dosya.h"
+#include "ortak/gunluk.h"
 #include "uygulama/src/grafikler.h"
 #include "uygulama/src/hat/gpu_hatlari.h"
 
@@ -32,13 +38,107 @@ out vec4 cikti;
 void main() { cikti = renk * texture(doku, uv); }
 )";
 
+// Glyphs baked into the atlas: Basic Latin, Latin-1 and Latin Extended-A (Turkish ğ ı İ ş and the
+// rest of Europe's Latin letters), dashes, quotes, bullet, ellipsis, euro and lira signs.
+constexpr ImWchar kYaziAraliklari[] = {0x0020, 0x007E, 0x00A0, 0x017F, 0x2013, 0x2014, 0x2018, 0x201E,
+                                       0x2022, 0x2022, 0x2026, 0x2026, 0x20AC, 0x20AC, 0x20BA, 0x20BA, 0};
+
+// Glyph height the fonts are rasterised at, in pixels: on-air texts are some 20 to 90 canvas
+// points at 1080p's 2.3 pixels per point, so one size serves them all with little scaling.
+constexpr float kYaziPikseli = 64.0f;
+
+// The font file's bytes handed to the atlas, which frees them; none when it cannot be read.
+ImFont* yazi_tipi_ekle(ImFontAtlas& atlas, const std::filesystem::path& yol, std::string& sorun) {
+    auto baytlar = dosya::oku(yol);
+    if (!baytlar || baytlar->empty()) {
+        sorun = yol.string() + ": " + (baytlar ? std::string("boş") : baytlar.hata());
+        return nullptr;
+    }
+    void* veri = IM_ALLOC(baytlar->size());
+    std::memcpy(veri, baytlar->data(), baytlar->size());
+    ImFontConfig ayar;
+    ayar.FontDataOwnedByAtlas = true;
+    return atlas.AddFontFromMemoryTTF(veri, int(baytlar->size()), kYaziPikseli, &ayar, kYaziAraliklari);
+}
+
+struct KurulanAtlas {
+    std::unique_ptr<ImFontAtlas> atlas;
+    ImFont* orta = nullptr;
+    ImFont* kalin = nullptr;
+};
+
+// The two families from their files, or both on the built-in font when a file is missing or is
+// not a font FreeType can load.
+KurulanAtlas atlas_kur(const YaziDosyalari& yazilar) {
+    KurulanAtlas k;
+    k.atlas = std::make_unique<ImFontAtlas>();
+    k.atlas->FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
+    std::string sorun;
+    k.orta = yazi_tipi_ekle(*k.atlas, yazilar.orta, sorun);
+    k.kalin = k.orta ? yazi_tipi_ekle(*k.atlas, yazilar.kalin, sorun) : nullptr;
+    if (k.orta && k.kalin && k.atlas->Build()) return k;
+    if (sorun.empty()) sorun = "yazı tipi yüklenemedi";
+    static std::atomic<bool> bildirildi{false};
+    if (!bildirildi.exchange(true))
+        gunluk::yaz(GunlukSeviyesi::Uyari, "uygulama", "yayın grafikleri yerleşik yazı tipiyle çiziliyor: " + sorun);
+    k.atlas = std::make_unique<ImFontAtlas>();
+    k.atlas->FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
+    ImFontConfig ayar;
+    ayar.SizePixels = 13.0f;
+    k.orta = k.kalin = k.atlas->AddFontDefault(&ayar);
+    if (!k.atlas->Build()) k.orta = k.kalin = nullptr;
+    return k;
+}
+
 }  // namespace
 
-Sonuc<GrafikCizici, std::string> GrafikCizici::kur(gpu::Baglam& b) {
+Sonuc<GrafikCizici, std::string> GrafikCizici::kur(gpu::Baglam& b, const YaziDosyalari& yazilar) {
     auto p = program_kur(b, "program-grafik", {grafik_vs}, {grafik_fs});
     if (!p) return hata(std::move(p).hata());
     GrafikCizici c;
+    auto atlas = atlas_kur(yazilar);
+    if (!atlas.orta) return hata(std::string("yazı tipi atlası kurulamadı"));
+    c.atlas_ = std::move(atlas.atlas);
+    c.orta_ = atlas.orta;
+    c.kalin_ = atlas.kalin;
+    {
+        // Coverage only, as GL_R8; sampled as (a, a, a, a), which is white premultiplied.
+        unsigned char* piksel = nullptr;
+        int w = 0, h = 0;
+        c.atlas_->GetTexDataAsAlpha8(&piksel, &w, &h);
+        GLuint d = 0;
+        glGenTextures(1, &d);
+        c.atlas_dokusu_ = b.sar(gpu::Nesne::Tur::Doku, d);
+        glBindTexture(GL_TEXTURE_2D, d);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        const GLint kirmizi_dort[4] = {GL_RED, GL_RED, GL_RED, GL_RED};
+        glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, kirmizi_dort);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, piksel);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        if (glGetError() != GL_NO_ERROR) return hata(std::string("yazı tipi dokusu yüklenemedi"));
+        b.etiketle(GL_TEXTURE, d, "grafik-yazi-atlasi");
+        c.atlas_->SetTexID(reinterpret_cast<ImTextureID>(static_cast<uintptr_t>(d)));
+        c.atlas_->ClearTexData();
+    }
     c.paylasilan_ = std::make_unique<ImDrawListSharedData>();
+    // What Dear ImGui's own frame start sets up from its default style.
+    c.paylasilan_->TexUvWhitePixel = c.atlas_->TexUvWhitePixel;
+    c.paylasilan_->TexUvLines = c.atlas_->TexUvLines;
+    c.paylasilan_->Font = c.orta_;
+    c.paylasilan_->FontSize = c.orta_->FontSize;
+    c.paylasilan_->CurveTessellationTol = 1.25f;
+    c.paylasilan_->SetCircleTessellationMaxError(0.30f);
+    c.paylasilan_->InitialFlags = ImDrawListFlags_AntiAliasedLines | ImDrawListFlags_AntiAliasedFill |
+                                  ImDrawListFlags_AllowVtxOffset;
+    if (!(c.atlas_->Flags & ImFontAtlasFlags_NoBakedLines))
+        c.paylasilan_->InitialFlags |= ImDrawListFlags_AntiAliasedLinesUseTex;
     c.izdusum_ = glGetUniformLocation(p->ad(), "izdusum");
     glUseProgram(p->ad());
     glUniform1i(glGetUniformLocation(p->ad(), "doku"), 0);
@@ -75,13 +175,17 @@ void GrafikCizici::ciz(const grafik::GrafikDurumu& durum, const grafik::YayinGor
     if (W == 0 || H == 0) return;
     if (!(ppp > 0)) ppp = float(H) / kTuvalYuksekligi;
     const ImVec2 tuval{float(W) / ppp, float(H) / ppp};
-    paylasilan_->ClipRectFullscreen = ImVec4(0, 0, tuval.x, tuval.y);
     ImDrawList liste(paylasilan_.get());
-    liste._ResetForNewFrame();
-    liste.PushClipRect(ImVec2(0, 0), tuval);
+    listeyi_hazirla(liste, tuval);
     grafik::grafikleri_ciz(liste, ImVec2(0, 0), tuval, durum, gorseller);
-    liste.PopClipRect();
     listeyi_ciz(liste, W, H, ppp);
+}
+
+void GrafikCizici::listeyi_hazirla(ImDrawList& liste, ImVec2 tuval) {
+    paylasilan_->ClipRectFullscreen = ImVec4(0, 0, tuval.x, tuval.y);
+    liste._ResetForNewFrame();
+    liste.PushTextureID(atlas_->TexID);
+    liste.PushClipRect(ImVec2(0, 0), tuval);
 }
 
 void GrafikCizici::listeyi_ciz(const ImDrawList& liste, uint32_t W, uint32_t H, float ppp) {

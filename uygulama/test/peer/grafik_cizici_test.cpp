@@ -1,0 +1,189 @@
+// The media line's graphics renderer on an EGL surfaceless context (llvmpipe here): filled shapes
+// and text of a draw list land on the pixels their canvas points name, blended premultiplied,
+// and nowhere else; Turkish letters come from the font files, and without them the built-in
+// font still draws.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/gpu.h"
+#include "sinama/sinama.h"
+#include "uygulama/src/hat/grafik_cizici.h"
+
+using namespace hat;
+
+namespace {
+
+struct Hedef {
+    uint32_t w = 0, h = 0;
+    gpu::Nesne doku, cerceve;
+    std::vector<uint8_t> p;  // RGBA, row 0 the top
+
+    std::array<int, 3> operator()(uint32_t x, uint32_t y) const {
+        const uint8_t* q = &p[(size_t(y) * w + x) * 4];
+        return {q[0], q[1], q[2]};
+    }
+    bool siyah(uint32_t x, uint32_t y) const { return (*this)(x, y) == std::array<int, 3>{0, 0, 0}; }
+};
+
+// A cleared opaque black W × H target, bound for drawing.
+Hedef hedef_kur(gpu::Baglam& b, uint32_t w, uint32_t h) {
+    Hedef t;
+    t.w = w;
+    t.h = h;
+    GLuint d = 0, c = 0;
+    glGenTextures(1, &d);
+    t.doku = b.sar(gpu::Nesne::Tur::Doku, d);
+    glBindTexture(GL_TEXTURE_2D, d);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, GLsizei(w), GLsizei(h), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glGenFramebuffers(1, &c);
+    t.cerceve = b.sar(gpu::Nesne::Tur::Cerceve, c);
+    glBindFramebuffer(GL_FRAMEBUFFER, c);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, d, 0);
+    EXPECT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), GLenum(GL_FRAMEBUFFER_COMPLETE));
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, GLsizei(w), GLsizei(h));
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    return t;
+}
+
+// Reads the target back; GL's bottom row first becomes the picture's top row first.
+void oku(Hedef& t) {
+    std::vector<uint8_t> ham(size_t(t.w) * t.h * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, GLsizei(t.w), GLsizei(t.h), GL_RGBA, GL_UNSIGNED_BYTE, ham.data());
+    t.p.resize(ham.size());
+    for (uint32_t y = 0; y < t.h; ++y)
+        std::copy_n(&ham[size_t(t.h - 1 - y) * t.w * 4], t.w * 4, &t.p[size_t(y) * t.w * 4]);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+std::shared_ptr<gpu::Baglam> baglam() {
+    auto b = gpu::Baglam::olustur();
+    EXPECT_TRUE(b) << (b ? "" : b.hata());
+    return b ? *b : nullptr;
+}
+
+void yakin(std::array<int, 3> a, std::array<int, 3> b, int tol, const std::string& ne) {
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(a[i], b[i], tol) << ne << " kanal " << i;
+}
+
+struct Kutu {
+    float x0, y0, x1, y1;  // pixels
+    bool icinde(uint32_t x, uint32_t y) const { return x >= x0 && x < x1 && y >= y0 && y < y1; }
+};
+
+// Non-black pixels inside the box, and the first non-black pixel outside all of `kutular`.
+struct Sayim {
+    size_t icerde = 0;
+    std::optional<std::pair<uint32_t, uint32_t>> disarida;
+};
+
+Sayim say(const Hedef& t, Kutu yazi, std::initializer_list<Kutu> kutular) {
+    Sayim s;
+    for (uint32_t y = 0; y < t.h; ++y)
+        for (uint32_t x = 0; x < t.w; ++x) {
+            if (t.siyah(x, y)) continue;
+            if (yazi.icinde(x, y)) ++s.icerde;
+            bool bilinen = yazi.icinde(x, y);
+            for (const Kutu& k : kutular) bilinen = bilinen || k.icinde(x, y);
+            if (!bilinen && !s.disarida) s.disarida = {x, y};
+        }
+    return s;
+}
+
+}  // namespace
+
+TEST(GrafikCizici, DoluSekilVeYaziYerindeBaskaYerdeHicbirSey) {
+    auto b = baglam();
+    ASSERT_TRUE(b);
+    auto c = GrafikCizici::kur(*b);
+    ASSERT_TRUE(c) << c.hata();
+    // Turkish letters are real glyphs of both families, not the fallback.
+    for (ImFont* f : {c->orta(), c->kalin()})
+        for (ImWchar harf : {u'ı', u'İ', u'ş', u'Ş', u'ğ', u'Ğ', u'ç', u'ö', u'ü', u'·', u'—'})
+            EXPECT_NE(f->FindGlyphNoFallback(harf), nullptr) << int(harf);
+    EXPECT_NE(c->orta(), c->kalin());
+
+    // 640 × 360 pixels at 2 pixels per point: a 320 × 180 canvas.
+    constexpr float ppp = 2;
+    auto t = hedef_kur(*b, 640, 360);
+    ImDrawList liste(&c->paylasilan());
+    c->listeyi_hazirla(liste, ImVec2(320, 180));
+    liste.AddRectFilled(ImVec2(10, 10), ImVec2(60, 40), IM_COL32(255, 0, 0, 255));
+    liste.AddRectFilled(ImVec2(40, 10), ImVec2(80, 40), IM_COL32(255, 255, 255, 128));
+    const char* yazi = "Kayıt Sınaması ğüşöçİ";
+    const float boy = 24;
+    const ImVec2 yazi_konumu(20, 100);
+    const ImVec2 olcu = c->kalin()->CalcTextSizeA(boy, FLT_MAX, 0, yazi);
+    liste.AddText(c->kalin(), boy, yazi_konumu, IM_COL32(255, 255, 255, 255), yazi);
+    c->listeyi_ciz(liste, t.w, t.h, ppp);
+    oku(t);
+
+    // The opaque rectangle covers pixels 20..119 × 20..79 exactly; the half-white one over it
+    // blends (1 − 128/255) of what lies below with 128/255 of white.
+    for (auto [x, y] : {std::pair{20u, 20u}, std::pair{79u, 79u}, std::pair{50u, 50u}})
+        yakin(t(x, y), {255, 0, 0}, 1, "kırmızı " + std::to_string(x) + "," + std::to_string(y));
+    for (auto [x, y] : {std::pair{19u, 50u}, std::pair{50u, 19u}, std::pair{50u, 80u}, std::pair{160u, 50u}})
+        EXPECT_TRUE(t.siyah(x, y)) << x << "," << y;
+    yakin(t(100, 50), {255, 128, 128}, 2, "yarı saydam kırmızı üstünde");
+    yakin(t(140, 50), {128, 128, 128}, 2, "yarı saydam siyah üstünde");
+
+    // The text inks its own box and nothing outside it and the rectangles.
+    const Kutu yazi_kutusu{yazi_konumu.x * ppp - 1, yazi_konumu.y * ppp - 1, (yazi_konumu.x + olcu.x) * ppp + 1,
+                           (yazi_konumu.y + olcu.y) * ppp + 1};
+    const Sayim s = say(t, yazi_kutusu, {Kutu{20, 20, 160, 80}});
+    EXPECT_FALSE(s.disarida) << s.disarida->first << "," << s.disarida->second;
+    const double alan = double(yazi_kutusu.x1 - yazi_kutusu.x0) * (yazi_kutusu.y1 - yazi_kutusu.y0);
+    EXPECT_GT(double(s.icerde) / alan, 0.08) << "the text left little ink";
+    EXPECT_GT(olcu.x, 200) << "21 letters at 24 points";
+    // Glyph edges are partial coverage, blended as premultiplied white: neutral greys between
+    // black and white, never a coloured or a square-edged glyph.
+    size_t gri = 0;
+    for (uint32_t y = uint32_t(yazi_kutusu.y0); y < uint32_t(yazi_kutusu.y1); ++y)
+        for (uint32_t x = uint32_t(yazi_kutusu.x0); x < uint32_t(yazi_kutusu.x1); ++x) {
+            const auto r = t(x, y);
+            EXPECT_TRUE(r[0] == r[1] && r[1] == r[2]) << x << "," << y;
+            if (r[0] > 0 && r[0] < 255) ++gri;
+        }
+    EXPECT_GT(double(gri) / double(s.icerde), 0.1) << "glyph edges without partial coverage";
+}
+
+TEST(GrafikCizici, YaziDosyasiYoksaYerlesikYaziTipi) {
+    auto b = baglam();
+    ASSERT_TRUE(b);
+    sinama::GeciciKlasor k;
+    std::ofstream(k / "bozuk.ttf") << "bu bir yazı tipi değil";
+    struct Durum {
+        const char* ad;
+        YaziDosyalari dosyalar;
+    };
+    const Durum durumlar[] = {
+        {"missing files", YaziDosyalari{k / "yok.ttf", k / "yok-kalin.ttf"}},
+        {"not a font", YaziDosyalari{k / "bozuk.ttf", k / "bozuk.ttf"}},
+        {"bold missing", YaziDosyalari{YaziDosyalari{}.orta, k / "yok-kalin.ttf"}},
+    };
+    for (const auto& d : durumlar) {
+        auto c = GrafikCizici::kur(*b, d.dosyalar);
+        ASSERT_TRUE(c) << d.ad << ": " << c.hata();
+        EXPECT_EQ(c->orta(), c->kalin()) << d.ad;
+        EXPECT_NE(c->orta()->FindGlyphNoFallback(u'A'), nullptr) << d.ad;
+        EXPECT_EQ(c->orta()->FindGlyphNoFallback(u'ş'), nullptr) << d.ad;
+
+        auto t = hedef_kur(*b, 200, 100);
+        ImDrawList liste(&c->paylasilan());
+        c->listeyi_hazirla(liste, ImVec2(200, 100));
+        liste.AddText(c->orta(), 26, ImVec2(10, 10), IM_COL32(255, 255, 255, 255), "Vavudevi");
+        c->listeyi_ciz(liste, t.w, t.h, 1);
+        oku(t);
+        const ImVec2 olcu = c->orta()->CalcTextSizeA(26, FLT_MAX, 0, "Vavudevi");
+        const Sayim s = say(t, Kutu{9, 9, 11 + olcu.x, 11 + olcu.y}, {});
+        EXPECT_FALSE(s.disarida) << d.ad;
+        EXPECT_GT(s.icerde, 50u) << d.ad;
+    }
+}
