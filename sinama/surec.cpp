@@ -24,7 +24,7 @@ extern char** environ;
 namespace sinama {
 
 ArkaPlanSureci::ArkaPlanSureci(const std::vector<std::string>& argv, const std::filesystem::path& cikti,
-                               const std::filesystem::path& hata) {
+                               const std::filesystem::path& hata, int aktarilan_fd) {
     std::vector<std::string> kopya = argv;
     std::vector<char*> p;
     for (auto& s : kopya) p.push_back(s.data());
@@ -34,6 +34,7 @@ ArkaPlanSureci::ArkaPlanSureci(const std::vector<std::string>& argv, const std::
     posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&fa, 1, cikti.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
     posix_spawn_file_actions_addopen(&fa, 2, hata.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    if (aktarilan_fd >= 0) posix_spawn_file_actions_adddup2(&fa, aktarilan_fd, 3);
     posix_spawnattr_t at;
     posix_spawnattr_init(&at);
     // Its own process group, so a terminal's signals do not reach it and it reaches nothing else.

@@ -15,9 +15,10 @@ namespace sinama {
 
 class ArkaPlanSureci {
 public:
-    // Starts `argv` with stdin from /dev/null and stdout/stderr appended to the two files.
+    // Starts `argv` with stdin from /dev/null and stdout/stderr appended to the two files; a
+    // non-negative `aktarilan_fd` becomes the child's descriptor 3.
     ArkaPlanSureci(const std::vector<std::string>& argv, const std::filesystem::path& cikti,
-                   const std::filesystem::path& hata);
+                   const std::filesystem::path& hata, int aktarilan_fd = -1);
     ~ArkaPlanSureci();  // SIGTERM, then SIGKILL after 5 s; always waited for
     ArkaPlanSureci(const ArkaPlanSureci&) = delete;
     ArkaPlanSureci& operator=(const ArkaPlanSureci&) = delete;

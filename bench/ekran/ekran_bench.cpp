@@ -17,13 +17,16 @@
 #include <thread>
 #include <vector>
 
+#include "sinama/surec.h"
+#include "sinama/xvfb.h"
 #include "yakalama/src/ekran.h"
 
 extern char** environ;
 
 namespace {
 
-pid_t baslat(std::vector<std::string> argv, int cikti_fd = -1, int aktarilan_fd = -1) {
+// A child whose processor time the bench reads with wait4, its standard error into `hata_fd`.
+pid_t baslat(std::vector<std::string> argv, int hata_fd) {
     std::vector<char*> a;
     for (auto& s : argv) a.push_back(s.data());
     a.push_back(nullptr);
@@ -31,9 +34,7 @@ pid_t baslat(std::vector<std::string> argv, int cikti_fd = -1, int aktarilan_fd 
     posix_spawn_file_actions_init(&fa);
     posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
-    if (cikti_fd >= 0) posix_spawn_file_actions_adddup2(&fa, cikti_fd, 2);
-    else posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
-    if (aktarilan_fd >= 0) posix_spawn_file_actions_adddup2(&fa, aktarilan_fd, 3);
+    posix_spawn_file_actions_adddup2(&fa, hata_fd, 2);
     pid_t pid = -1;
     if (posix_spawnp(&pid, a[0], &fa, nullptr, a.data(), environ) != 0) pid = -1;
     posix_spawn_file_actions_destroy(&fa);
@@ -48,21 +49,14 @@ double islemci_sn(const rusage& r) {
 
 int main() {
     const int sure_sn = 5;
-    int boru[2];
-    if (pipe(boru) != 0) return 1;
-    pid_t xvfb = baslat({"Xvfb", "-displayfd", "3", "-screen", "0", "1366x768x24", "-nolisten", "tcp"}, -1, boru[1]);
-    close(boru[1]);
-    std::string numara;
-    char c;
-    while (read(boru[0], &c, 1) == 1 && c != '\n') numara += c;
-    close(boru[0]);
-    if (xvfb < 0 || numara.empty()) {
+    sinama::XvfbSunucusu xvfb;
+    if (!xvfb.hazir()) {
         std::fprintf(stderr, "Xvfb başlamadı\n");
         return 1;
     }
-    const std::string ekran_adi = ":" + numara;
-    setenv("DISPLAY", ekran_adi.c_str(), 1);
-    pid_t xterm = baslat({"xterm", "-geometry", "220x70+0+0", "-e", "sh", "-c", "while :; do date +%N; sleep 0.02; done"});
+    const std::string ekran_adi = xvfb.ekran();
+    sinama::ArkaPlanSureci xterm({"xterm", "-geometry", "220x70+0+0", "-e", "sh", "-c", "while :; do date +%N; sleep 0.02; done"},
+                                 "/dev/null", "/dev/null");
     std::this_thread::sleep_for(std::chrono::seconds(1));
 
     // Ours: the real capture thread, counting only pictures it grabbed and converted.
@@ -99,11 +93,6 @@ int main() {
     std::regex kare_rx("frame=\\s*([0-9]+)");
     for (std::sregex_iterator it(metin.begin(), metin.end(), kare_rx), son; it != son; ++it) ff_kare = std::stod((*it)[1]);
     const double ff_ms = islemci_sn(ffr) * 1000 / std::max(1.0, ff_kare);
-
-    kill(xterm, SIGTERM);
-    waitpid(xterm, nullptr, 0);
-    kill(xvfb, SIGTERM);
-    waitpid(xvfb, nullptr, 0);
 
     std::printf("ekran yakalama 1366x768 -> 1920x1078 NV12, %d sn\n", sure_sn);
     std::printf("  bizim : %.0f kare, %.2f ms işlemci/kare\n", bizim_kare, bizim_ms);

@@ -1,14 +1,11 @@
 // Screen and window capture against a real X server: each test starts its own Xvfb (1366×768,
 // with Composite, or without it for the fallback) and real clients (xterm, xdotool, import).
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <chrono>
+#include <csignal>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -17,68 +14,25 @@
 #include <thread>
 
 #include "sinama/sinama.h"
+#include "sinama/xvfb.h"
 #include "yakalama/src/ekran.h"
 #include "yakalama/src/sistem/ekran_x11.h"
-
-extern char** environ;
 
 namespace {
 
 using namespace std::chrono_literals;
-
-// A child process that runs in the background until the object goes.
-class ArkaPlan {
-public:
-    ArkaPlan(std::vector<std::string> argv, int aktarilan_fd = -1) {
-        std::vector<char*> a;
-        for (auto& s : argv) a.push_back(s.data());
-        a.push_back(nullptr);
-        posix_spawn_file_actions_t fa;
-        posix_spawn_file_actions_init(&fa);
-        posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
-        if (aktarilan_fd >= 0) posix_spawn_file_actions_adddup2(&fa, aktarilan_fd, 3);
-        if (posix_spawnp(&pid_, a[0], &fa, nullptr, a.data(), environ) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&fa);
-    }
-    ~ArkaPlan() { bitir(); }
-    void bitir() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-        pid_ = -1;
-    }
-    pid_t pid() const { return pid_; }
-
-private:
-    pid_t pid_ = -1;
-};
 
 using sinama::bekle;
 
 // An Xvfb of its own on a display number it picks itself; DISPLAY points at it while it lives.
 class Sunucu {
 public:
-    explicit Sunucu(bool composite = true) {
-        int boru[2];
-        if (pipe(boru) != 0) return;
-        std::vector<std::string> argv{"Xvfb", "-displayfd", "3", "-screen", "0", "1366x768x24",
-                                      composite ? "+extension" : "-extension", "Composite", "-nolisten", "tcp"};
-        xvfb_ = std::make_unique<ArkaPlan>(argv, boru[1]);
-        close(boru[1]);
-        std::string numara;
-        char c;
-        while (read(boru[0], &c, 1) == 1 && c != '\n') numara += c;
-        close(boru[0]);
-        if (numara.empty()) return;
-        ekran_ = ":" + numara;
-        setenv("DISPLAY", ekran_.c_str(), 1);
-        c_ = xcb_connect(ekran_.c_str(), nullptr);
+    explicit Sunucu(bool composite = true)
+        : xvfb_(std::vector<std::string>{composite ? "+extension" : "-extension", "Composite"}) {
+        if (xvfb_.hazir()) c_ = xcb_connect(xvfb_.ekran().c_str(), nullptr);
     }
     ~Sunucu() {
         if (c_) xcb_disconnect(c_);
-        unsetenv("DISPLAY");
     }
     bool hazir() const { return c_ && !xcb_connection_has_error(c_); }
     xcb_connection_t* c() const { return c_; }
@@ -109,8 +63,7 @@ public:
     }
 
 private:
-    std::unique_ptr<ArkaPlan> xvfb_;
-    std::string ekran_;
+    sinama::XvfbSunucusu xvfb_;
     xcb_connection_t* c_ = nullptr;
 };
 
@@ -130,11 +83,13 @@ std::optional<ekran::EkranSecenegi> bul(const std::string& etiket) {
 
 // An xterm titled "deneme penceresi", waited for until the list holds it.
 struct Xterm {
-    std::unique_ptr<ArkaPlan> sure;
+    std::unique_ptr<sinama::ArkaPlanSureci> sure;
     std::optional<ekran::EkranSecenegi> secenek;
     Xterm() {
-        sure = std::make_unique<ArkaPlan>(std::vector<std::string>{
-            "xterm", "-T", "deneme penceresi", "-geometry", "80x24+200+150", "-e", "sh", "-c", "echo vavudevi; sleep 60"});
+        sure = std::make_unique<sinama::ArkaPlanSureci>(
+            std::vector<std::string>{"xterm", "-T", "deneme penceresi", "-geometry", "80x24+200+150", "-e", "sh", "-c",
+                                     "echo vavudevi; sleep 60"},
+            "/dev/null", "/dev/null");
         bekle([&] { return (secenek = bul("xterm — deneme penceresi")).has_value(); });
     }
 };
@@ -280,7 +235,7 @@ TEST(EkranX11, PencereYakalamaOrtulmeyeKapanmayaDayanir) {
     for (size_t i = 0; i < once->baytlar.size(); ++i) fark += once->baytlar[i] != sonra->baytlar[i];
     EXPECT_EQ(fark, 0u);
     // Flowing while open; the thread ends when the window closes and the count stops.
-    x.sure->bitir();
+    x.sure->durdur(SIGTERM);
     ASSERT_TRUE(bekle([&] { return akis->bitti(); }, 5s));
     const uint64_t son = yuva->teslim.load();
     std::this_thread::sleep_for(300ms);
