@@ -66,6 +66,15 @@ std::string baglanti_metni(const hat::BaglantiDurumu& d) {
         d.deger);
 }
 
+// The self-test's per-source files: its main source and its corner picture, each when it is open.
+std::vector<hat::IsoGirisi> iso_girislerini_topla(const std::shared_ptr<yakalama::KareYuvasi>& ana,
+                                                  const std::shared_ptr<yakalama::KareYuvasi>& pip) {
+    std::vector<hat::IsoGirisi> v;
+    if (ana) v.push_back({"program", "Program videosu", ana});
+    if (pip) v.push_back({"kose", "Köşe videosu", pip});
+    return v;
+}
+
 // One streaming event as its line; `hata` set for a failure (which goes to standard error).
 struct YayinSatiri {
     std::string metin;
@@ -388,6 +397,8 @@ private:
         // The demonstration graphics, with the frame image and the template when given; a
         // test-tone run shows them only from its second second on.
         h.grafik = gosteri ? gosteri_grafigi() : grafik::GrafikDurumu{};
+        // The per-source files go on recording their sources while the replay is on air.
+        if (a_.iso) h.iso_girisleri = iso_girislerini_topla(ana_.yuva, pip_.yuva);
         if (tekrar_) {
             h.program_yuvasi = tekrar_->yuva;
             h.program_sesi = tekrar_->ses();

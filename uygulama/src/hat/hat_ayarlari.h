@@ -8,6 +8,8 @@
 #include <memory>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "ortak/kirik_kilit.h"
 #include "uygulama/src/grafik_durumu.h"
@@ -15,6 +17,14 @@
 #include "yakalama/src/ses_tamponu.h"
 
 namespace hat {
+
+// A source recorded to a file of its own while a recording runs: the file key (one file per key
+// and recording), the label that names the file, and the source's frame slot.
+struct IsoGirisi {
+    std::string anahtar;
+    std::string etiket;
+    std::shared_ptr<yakalama::KareYuvasi> yuva;
+};
 
 struct HatAyarlari {
     std::shared_ptr<yakalama::KareYuvasi> program_yuvasi;  // the programme source's slot, optional
@@ -37,6 +47,8 @@ struct HatAyarlari {
     uint8_t doldur = 0;
     // The on-air graphics of the moment; none paints nothing.
     std::optional<grafik::GrafikDurumu> grafik;
+    // The sources that get files of their own while a recording runs (the first four keys).
+    std::vector<IsoGirisi> iso_girisleri;
 };
 
 using PaylasilanHatAyarlari = std::shared_ptr<KirikKilitli<HatAyarlari>>;

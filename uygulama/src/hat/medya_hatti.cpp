@@ -10,6 +10,7 @@
 #include "ortak/saat.h"
 #include "uygulama/src/hat/cikis_saati.h"
 #include "uygulama/src/hat/gpu_cizici.h"
+#include "uygulama/src/hat/iso_kayitlari.h"
 #include "uygulama/src/hat/kayit_sesi.h"
 #include "uygulama/src/hat/ses_alicisi.h"
 #include "uygulama/src/hat/tekrar_kaydedici.h"
@@ -38,7 +39,8 @@ struct AcikKayit {
     std::unique_ptr<cikis::Kaydedici> kaydedici;
     CikisSaati saat;
     cikis::GoruntuAyari goruntu;
-    bool iso = false;
+    // The per-source files, when the command asked for them.
+    std::optional<IsoKayitlari> iso;
     // The sound part: present unless the microphone writes the track itself.
     std::optional<KayitSesParcasi> ses;
     std::optional<cikis::KayitSesi> ses_yazici;
@@ -200,7 +202,7 @@ private:
         AcikKayit kayit;
         kayit.kaydedici = std::move(acilan).deger();
         kayit.goruntu = k.goruntu;
-        kayit.iso = k.iso;
+        if (k.iso) kayit.iso.emplace(k.yol, k.goruntu);
         kayit.saat = {simdi_ns(), k.goruntu.fps, std::nullopt};
         if (k.ses != HatSesSecimi::Mikrofon) {
             kayit.ses.emplace();
@@ -225,6 +227,8 @@ private:
         if (!yayin_) hat_ayarlarini_yaz(*ayarlar_, HatAyarlari{});
         // The receiver stops writing before the recorder is finished or deleted.
         if (kayit.mikrofon) alici_yenile(kayit.mikrofon->mikrofon);
+        // The per-source files are finished first, on a failure too, so that what they hold stays playable.
+        const uint32_t iso_sayisi = kayit.iso ? kayit.iso->bitir() : 0;
         if (kayit.yazilan == 0) {
             kayit.kaydedici->iptal_et();
             kayit_olayi({KayitOlayi::Basarisiz, 0, 0, 0,
@@ -239,8 +243,8 @@ private:
         } else {
             gunluk::yaz(GunlukSeviyesi::Bilgi, "kayıt",
                         "kayıt bitti: " + std::to_string(kayit.yazilan) + " kare, " + std::to_string(kayit.atilan) +
-                            " atılan");
-            kayit_olayi({KayitOlayi::Bitti, 0, kayit.yazilan, kayit.atilan, {}});
+                            " atılan, " + std::to_string(iso_sayisi) + " kaynak dosyası");
+            kayit_olayi({KayitOlayi::Bitti, iso_sayisi, kayit.yazilan, kayit.atilan, {}});
         }
     }
 
@@ -306,6 +310,7 @@ private:
                 kaydi_bitir(std::move(yazim).hata());
             } else {
                 (*yazim ? kayit.atilan : kayit.yazilan) += 1;
+                if (kayit.iso) kayit.iso->tik(ayarlar.iso_girisleri, *cizici_, gecen);
                 if (kayit.ses) kayit_sesini_yaz(kayit, gecen / 1000, ayarlar, mikser);
                 if (t.yeni_saniye) kayit_olayi({KayitOlayi::Ilerleme, 0, kayit.yazilan, kayit.atilan, {}});
             }
