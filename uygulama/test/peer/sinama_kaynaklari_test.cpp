@@ -315,7 +315,7 @@ TEST(SinamaTekrari, TekrarKlipVeYayindakiTekrar) {
     const auto kayit = k / "r.mp4", klip = k / "c.mp4";
     auto s = program(k, {"--kayit-sinamasi=" + kayit.string(), "--kalite=720p", "--sure=7",
                          "--video=" + (k / "renk.mp4").string(), "--pip-video=" + (k / "kose.mp4").string(),
-                         "--tekrar-sn=5", "--klip=" + klip.string()});
+                         "--tekrar-sn=5", "--klip=" + klip.string(), "--iso"});
     ASSERT_EQ(s.cikis_kodu, 0) << s.hata << s.cikti;
     EXPECT_EQ(s.hata, "");
 
@@ -330,7 +330,16 @@ TEST(SinamaTekrari, TekrarKlipVeYayindakiTekrar) {
     ASSERT_TRUE(std::regex_search(s.cikti, m, klip_satiri)) << s.cikti;
     const uint64_t ornek = std::stoull(m[2]);
     EXPECT_GT(std::stoull(m[3]), 48'000u * 3) << "at least three seconds of sound";
-    EXPECT_NE(s.cikti.find("\nKAYIT_SINAMASI bitti kare="), std::string::npos);
+    EXPECT_TRUE(std::regex_search(s.cikti, std::regex("\nKAYIT_SINAMASI bitti kare=[0-9]+ atilan=[0-9]+ iso=2\n")))
+        << s.cikti;
+    // The video and the corner each in a file of their own, on through the replay.
+    for (const auto& iso : {k / "r — Program videosu.mp4", k / "r — Köşe videosu.mp4"}) {
+        auto p = calistir({sinama::arac_bul("ffprobe"), "-v", "error", "-show_entries", "format=duration", "-of",
+                           "csv=p=0", iso.string()},
+                          {}, 60);
+        ASSERT_EQ(p.cikis_kodu, 0) << iso << p.hata;
+        EXPECT_GT(std::stod(p.cikti), 5.0) << iso;
+    }
 
     // The clip: H.264 and AAC, at least 3.5 s, a key frame first, as many pictures as the line said,
     // and it decodes without a word from ffmpeg.
@@ -375,7 +384,9 @@ TEST(SinamaTekrari, TekrarKlipVeYayindakiTekrar) {
         const std::string ad = g.path().filename().string();
         if (g.is_directory()) EXPECT_TRUE(ad == "veri" || ad == "durum" || ad == "ayar") << "left behind: " << ad;
         if (g.path().extension() == ".mp4")
-            EXPECT_TRUE(ad == "renk.mp4" || ad == "kose.mp4" || ad == "r.mp4" || ad == "c.mp4") << "left behind: " << ad;
+            EXPECT_TRUE(ad == "renk.mp4" || ad == "kose.mp4" || ad == "r.mp4" || ad == "c.mp4" ||
+                        ad == "r — Program videosu.mp4" || ad == "r — Köşe videosu.mp4")
+                << "left behind: " << ad;
     }
 }
 
