@@ -60,15 +60,11 @@ void SesTamponu::oku(size_t k, size_t n, std::vector<float>& sonuc, Ani an) {
     sonuc.assign(n, 0.0f);
     auto b = kilit_.kilitle();
     if (b.kirik() || k >= kOkuyucuSayisi) return;
-    const uint64_t son = taban_ + halka_.boyut();
-    uint64_t s;
-    if (!saat_) {
-        s = std::max(son >= kYeniOkuyucuGerisi ? son - kYeniOkuyucuGerisi : 0, taban_);
-    } else {
-        const int64_t c = saat_->capa + cift_asagi(us_ornek(mikro(an - saat_->an)));
-        s = c < int64_t(taban_) ? taban_ : c > int64_t(son) ? son : uint64_t(c);
-    }
     Okuyucu& o = okuyucular_[k];
+    if (!saat_) return saatsiz_oku(o, n, sonuc);
+    const uint64_t son = taban_ + halka_.boyut();
+    const int64_t c = saat_->capa + cift_asagi(us_ornek(mikro(an - saat_->an)));
+    uint64_t s = c < int64_t(taban_) ? taban_ : c > int64_t(son) ? son : uint64_t(c);
     if (o.etkin && o.konum <= son + kOkuyucuPayi && o.konum + kOkuyucuPayi >= s) s = std::max(o.konum, taban_);
     if (s < son) {
         const size_t adet = size_t(std::min<uint64_t>(n, son - s));
@@ -76,6 +72,41 @@ void SesTamponu::oku(size_t k, size_t n, std::vector<float>& sonuc, Ani an) {
     }
     o.etkin = true;
     o.konum = s + n;
+    o.bekliyor = false;
+}
+
+// A live input delivers in bursts as the sender packs its sound; reading by a fixed lag behind the
+// end would run dry between bursts and then step over what arrived. The reader keeps its place,
+// holds the largest burst it has seen plus a margin, and pads only what truly ran short.
+void SesTamponu::saatsiz_oku(Okuyucu& o, size_t n, std::vector<float>& sonuc) {
+    const uint64_t son = taban_ + halka_.boyut();
+    const uint64_t gelis = son - std::min(o.son_gorulen, son);
+    if (o.etkin && gelis > kEnCokTutma) {
+        // More than a sender packs at once: the reader was not read for a while (its source left the
+        // programme and came back). It starts afresh rather than keep that as its burst size.
+        o.etkin = false;
+        o.en_buyuk_gelis = 0;
+    } else if (o.etkin) {
+        o.en_buyuk_gelis = std::max(o.en_buyuk_gelis, gelis);
+    }
+    o.son_gorulen = son;
+    const uint64_t tutma =
+        std::clamp(o.en_buyuk_gelis + kTutmaPayi, kYeniOkuyucuGerisi, std::max(kYeniOkuyucuGerisi, kEnCokTutma));
+    const auto yerlestir = [&] {
+        o.konum = std::max(son >= tutma ? son - tutma : 0, taban_);
+        o.bekliyor = son - o.konum < tutma;
+    };
+    if (!o.etkin || o.konum < taban_ || o.konum > son) yerlestir();
+    else if (son - o.konum > tutma + o.en_buyuk_gelis + kKaymaPayi) yerlestir();  // the sender runs fast
+    o.etkin = true;
+    if (o.bekliyor) {
+        if (son - o.konum < tutma) return;
+        o.bekliyor = false;
+    }
+    const size_t adet = size_t(std::min<uint64_t>(n, son - o.konum));
+    if (adet > 0) halka_.kopyala(size_t(o.konum - taban_), std::span<float>(sonuc.data(), adet));
+    o.konum += adet;
+    if (adet < n) o.bekliyor = true;  // ran short: fill up again before playing on
 }
 
 float SesTamponu::tepe_seviyesi(Ani an) {

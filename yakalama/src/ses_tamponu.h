@@ -1,7 +1,8 @@
 // Shared sound buffers, all 48 kHz interleaved stereo f32 ("sample" = one float, "frame" = a pair):
-//  - SesTamponu: the sound of one source (video player, SRT input); one writer, six numbered
-//    readers, each with its own position; a playing file's readers follow a wall-clock position so
-//    that its sound stays with its pictures.
+//  - SesTamponu: the sound of one source (video player, SRT input); one writer, numbered readers,
+//    each with its own position; a playing file's readers follow a wall-clock position so that its
+//    sound stays with its pictures; a live input's readers hold enough in hand to ride out the
+//    sender's packing (a coarse sender hands over a third of a second of sound at once).
 //  - SesKuyrugu: the headphone monitor queue, newest 0.1 s ("mikrofon"/"medya-hatti" in,
 //    "ses-cikisi" out).
 //  - SesGecmisi: the last 16 s of programme sound with times, for replay clips.
@@ -40,6 +41,13 @@ public:
     static constexpr size_t kKapasite = 192'000;  // 2 s
     static constexpr uint64_t kYeniOkuyucuGerisi = 24'000;  // 0.25 s behind the end
     static constexpr uint64_t kOkuyucuPayi = 19'200;        // 0.2 s of reader continuity
+    // A live input's reader holds the largest arrival it has seen between two of its reads plus
+    // this margin (at least kYeniOkuyucuGerisi, at most kEnCokTutma) before it plays.
+    static constexpr uint64_t kTutmaPayi = 9'600;
+    static constexpr uint64_t kEnCokTutma = 72'000;
+    // Beyond its hold plus its largest arrival plus this, a live reader has fallen behind a sender
+    // that runs fast, and moves up to its hold.
+    static constexpr uint64_t kKaymaPayi = 24'000;
 
     SesTamponu() : halka_(kKapasite) {}
     SesTamponu(const SesTamponu&) = delete;
@@ -55,6 +63,9 @@ public:
 
     // Exactly n samples for reader k into `sonuc` (resized; the caller reuses it): silence where
     // nothing is there, and on a broken buffer or an unknown reader (which changes nothing).
+    // With a clock, `an` is the instant the block begins (the reader follows the clock); without
+    // one, a reader plays on from its own position and never past the end: what ran short is
+    // silence, and it waits until it holds enough again, so nothing it was given is skipped.
     void oku(size_t k, size_t n, std::vector<float>& sonuc, Ani an = simdi());
     std::vector<float> oku(size_t k, size_t n, Ani an = simdi()) {
         std::vector<float> s;
@@ -81,7 +92,13 @@ private:
     struct Okuyucu {
         bool etkin = false;
         uint64_t konum = 0;
+        // Live inputs only: the end seen at the last read, the largest growth between two reads,
+        // and whether the reader waits to hold enough before it plays.
+        uint64_t son_gorulen = 0;
+        uint64_t en_buyuk_gelis = 0;
+        bool bekliyor = false;
     };
+    void saatsiz_oku(Okuyucu& o, size_t n, std::vector<float>& sonuc);  // needs the lock
     struct Saat {
         Ani an;
         int64_t capa;

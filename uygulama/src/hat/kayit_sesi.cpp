@@ -36,6 +36,8 @@ bool birim_kazanc(float db, bool sessiz) {
 }
 }  // namespace
 
+yakalama::Ani ses_ani(int64_t us) { return yakalama::Ani(std::chrono::microseconds(us)); }
+
 bool dogrudan_yol_mu(const ses_mikseri::MikserAyarlari& a, bool video_sesi_var) {
     return birim_kazanc(a.mikrofon_kazanc_db, a.mikrofon_sessiz) && birim_kazanc(a.ana_kazanc_db, a.ana_sessiz) &&
            !video_sesi_var && a.mikrofon_gecikme_ms == 0;
@@ -47,7 +49,7 @@ void kayit_blogunu_karistir(KayitSesParcasi& p, SesBlogu& blok, const ses_mikser
     std::optional<std::span<const float>> video;
     std::vector<float> video_ornekleri;
     if (video_sesi) {
-        video_sesi->oku(kKayitOkuyucusu, blok.ornekler.size(), video_ornekleri);
+        video_sesi->oku(kKayitOkuyucusu, blok.ornekler.size(), video_ornekleri, ses_ani(blok.zaman_us));
         video = std::span<const float>(video_ornekleri);
     }
     ses_mikseri::karistir(blok.ornekler, video, a, p.mikser);

@@ -39,8 +39,13 @@ std::optional<SesBlogu> ses_blogu_uret(KayitSesParcasi& p, uint64_t gecen_us, bo
 // The mixer's settings leave the block untouched: unity gains, not muted, no delay, no video sound.
 bool dogrudan_yol_mu(const ses_mikseri::MikserAyarlari& a, bool video_sesi_var);
 
+// The instant on the shared µs clock (CLOCK_MONOTONIC, the clock of std::chrono::steady_clock).
+yakalama::Ani ses_ani(int64_t us);
+
 // The block as it goes into the recording: unchanged on the direct path, else mixed with the video
-// sound (read as reader 1) through the part's own mixing state.
+// sound (read as reader 1) through the part's own mixing state. The video sound is read for the
+// block's own time, not for the moment of reading: a late tick, or ticks dropped under load, then
+// take the sound that belongs to their span instead of stepping over it.
 void kayit_blogunu_karistir(KayitSesParcasi& p, SesBlogu& blok, const ses_mikseri::MikserAyarlari& a,
                             const std::shared_ptr<yakalama::SesTamponu>& video_sesi);
 

@@ -505,12 +505,12 @@ private:
         if (y.mikrofon) {
             blok = mikrofon_ses_blogu(k.ses, gecen / 1000);
         } else if (ayarlar) {
-            blok = program_ses_blogu(k.ses, gecen / 1000, y.test_tonu && ayarlar->test_tonu != 0, ayarlar->program_sesi,
+            blok = program_ses_blogu(k.ses, k.baslangic_us, gecen / 1000, y.test_tonu && ayarlar->test_tonu != 0, ayarlar->program_sesi,
                                      2 + i, mikser);
             if (i == 0 && ortak_ses_.gecmis && ortak_ses_.gecmis->acik() && !blok.empty())
                 ortak_ses_.gecmis->yaz(2, k.baslangic_us + int64_t(k.ses.uretilen * 1'000'000 / kSesHizi), blok);
         } else {
-            blok = program_ses_blogu(k.ses, gecen / 1000, false, nullptr, 2 + i, {});
+            blok = program_ses_blogu(k.ses, k.baslangic_us, gecen / 1000, false, nullptr, 2 + i, {});
         }
         auto aac = sesi_kodla(k.aac, k.ses, blok);
         if (!aac) {

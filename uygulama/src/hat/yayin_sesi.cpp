@@ -20,7 +20,7 @@ int16_t pcm16(float o) {
     return static_cast<int16_t>(std::lround(x));
 }
 
-std::vector<float> program_ses_blogu(YayinSesDurumu& d, uint64_t gecen_us, bool test_tonu,
+std::vector<float> program_ses_blogu(YayinSesDurumu& d, int64_t baslangic_us, uint64_t gecen_us, bool test_tonu,
                                      const std::shared_ptr<yakalama::SesTamponu>& video, size_t okuyucu,
                                      const ses_mikseri::MikserAyarlari& mikser) {
     const uint64_t due = vadesi_gelen_ses_karesi(gecen_us);
@@ -36,7 +36,8 @@ std::vector<float> program_ses_blogu(YayinSesDurumu& d, uint64_t gecen_us, bool 
     std::optional<std::span<const float>> v;
     std::vector<float> video_ornekleri;
     if (video) {
-        video->oku(okuyucu, blok.size(), video_ornekleri);
+        const int64_t blok_us = baslangic_us + static_cast<int64_t>(d.uretilen * 1'000'000 / kSesHizi);
+        video->oku(okuyucu, blok.size(), video_ornekleri, ses_ani(blok_us));
         v = std::span<const float>(video_ornekleri);
     }
     ses_mikseri::karistir(blok, v, mikser, d.mikser);

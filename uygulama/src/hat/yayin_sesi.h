@@ -30,8 +30,10 @@ struct YayinSesDurumu {
 int16_t pcm16(float ornek);
 
 // The programme block of this tick: min(due − produced, 48,000) frames of silence or tone (the
-// phase always advances), mixed with the on-air video's sound read as reader `okuyucu`.
-std::vector<float> program_ses_blogu(YayinSesDurumu& d, uint64_t gecen_us, bool test_tonu,
+// phase always advances), mixed with the on-air video's sound read as reader `okuyucu` for the
+// block's own time (`baslangic_us`, the encoding's start on the shared µs clock, plus what was
+// produced), so a late or dropped tick takes the sound of its span.
+std::vector<float> program_ses_blogu(YayinSesDurumu& d, int64_t baslangic_us, uint64_t gecen_us, bool test_tonu,
                                      const std::shared_ptr<yakalama::SesTamponu>& video, size_t okuyucu,
                                      const ses_mikseri::MikserAyarlari& mikser);
 

@@ -5,6 +5,7 @@
 
 #include "uygulama/src/hat/cikis_saati.h"
 #include "uygulama/src/hat/kayit_sesi.h"
+#include "uygulama/src/hat/yayin_sesi.h"
 
 namespace {
 
@@ -139,6 +140,79 @@ TEST(KayitSesi, DogrudanYolYalnizBirimKazancla) {
     a = {};
     a.mikrofon_kazanc_db = NAN;
     EXPECT_TRUE(hat::dogrudan_yol_mu(a, false));
+}
+
+// A playing video's sound, as the player hands it over: a quarter second ahead of its clock, the
+// pass having begun 1 s before the output. Frame j of the file has the value of `video_karesi(j)`.
+float video_karesi(uint64_t j) { return float(j % 4'096 + 1) / 8'192.0f; }
+
+struct OynayanVideo {
+    std::shared_ptr<yakalama::SesTamponu> tampon = std::make_shared<yakalama::SesTamponu>();
+    int64_t gecis_us;  // the pass's start on the shared µs clock
+    uint64_t yazilan = 0;
+    explicit OynayanVideo(int64_t g) : gecis_us(g) { tampon->baslangic_isaretle(hat::ses_ani(g)); }
+    // Everything due 250 ms after `simdi_us`, in 1,024-frame blocks.
+    void ilerle(int64_t simdi_us) {
+        const uint64_t hedef = uint64_t(simdi_us - gecis_us + 250'000) * 48'000 / 1'000'000;
+        while (yazilan < hedef) {
+            std::vector<float> v(2 * 1'024);
+            for (size_t i = 0; i < 1'024; ++i) v[2 * i] = v[2 * i + 1] = video_karesi(yazilan + i);
+            tampon->yaz(v, int64_t(yazilan * 1'000'000 / 48'000));
+            yazilan += 1'024;
+        }
+    }
+};
+
+// Under load the line wakes late or skips ticks; each sound block must still carry the video's
+// sound of its own span: every frame in order, none skipped, none twice, none early or late. (Read
+// at the moment of reading, a block after a stall jumped to the present and lost the stall's sound;
+// and every block took the sound of the tick ahead.)
+TEST(KayitSesi, GecVeAtlananTiklerVideoSesiniKendiAraligindanAlir) {
+    struct Durum {
+        const char* ad;
+        std::vector<int64_t> gecikme_us;  // per tick, cycled
+        int64_t takilma_us;               // one more wake-up this late at tick 60
+    };
+    const Durum durumlar[] = {
+        {"on time", {0}, 0},
+        {"late wake-ups", {0, 4'000, 27'000, 9'000, 31'000}, 0},
+        {"every other tick dropped", {40'000}, 0},
+        {"400 ms stall", {0, 3'000}, 400'000},
+        {"1.5 s stall", {0, 3'000}, 1'500'000},
+    };
+    constexpr int64_t kBas_us = S / 1'000;
+    for (const auto& d : durumlar) {
+        for (const bool yayin : {false, true}) {
+            SCOPED_TRACE(std::string(d.ad) + (yayin ? ", stream" : ", recording"));
+            OynayanVideo video(kBas_us - 1'000'000);
+            CikisSaati saat{S, 30, std::nullopt};
+            hat::KayitSesParcasi kayit;
+            kayit.baslangic_us = kBas_us;
+            hat::YayinSesDurumu akis;
+            uint64_t kare = 0;  // output frames checked so far
+            int64_t uyanma = S;
+            for (size_t tik = 0; tik < 180; ++tik) {
+                uyanma = std::max(uyanma, S + int64_t(hat::siradaki_tik(saat)) * 1'000'000'000 / 30) +
+                         d.gecikme_us[tik % d.gecikme_us.size()] * 1'000 + (tik == 60 ? d.takilma_us * 1'000 : 0);
+                video.ilerle(uyanma / 1'000);
+                (void)hat::kayit_saatini_ilerlet(saat, uyanma);
+                const uint64_t gecen_us = hat::tik_zamani_ns(saat) / 1'000;
+                std::vector<float> blok;
+                if (yayin) {
+                    blok = hat::program_ses_blogu(akis, kBas_us, gecen_us, false, video.tampon, 2, {});
+                    akis.uretilen += blok.size() / 2;
+                } else {
+                    auto b = hat::ses_blogu_uret(kayit, gecen_us, false);
+                    if (!b) continue;
+                    hat::kayit_blogunu_karistir(kayit, *b, {}, video.tampon);
+                    blok = std::move(b->ornekler);
+                }
+                for (size_t i = 0; i < blok.size() / 2; ++i, ++kare)
+                    ASSERT_EQ(blok[2 * i], video_karesi(kare + 48'000)) << "output frame " << kare << ", tick " << tik;
+            }
+            EXPECT_GE(kare, 48'000u * 5);
+        }
+    }
 }
 
 }  // namespace

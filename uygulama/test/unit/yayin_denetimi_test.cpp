@@ -67,7 +67,7 @@ TEST(YayinSesi, Pcm16YuvarlamaVeAacZamanlari) {
     hat::YayinSesDurumu d;
     std::vector<hat::AacKaresi> kareler;
     for (uint64_t t = 33'333; t <= 1'000'000; t += 33'333) {
-        auto blok = hat::program_ses_blogu(d, t, true, nullptr, 2, {});
+        auto blok = hat::program_ses_blogu(d, 0, t, true, nullptr, 2, {});
         auto r = hat::sesi_kodla(*k, d, blok);
         ASSERT_TRUE(r.tamam()) << r.hata();
         for (auto& a : *r) kareler.push_back(std::move(a));

@@ -21,43 +21,62 @@ TEST(SesTamponu, OkumaKurallari) {
     const Ani t0 = simdi();
     {  // a reader number past the last: n zeros, no reader touched
         SesTamponu t;
-        t.yaz(sirali(1000), 0);
+        t.yaz(sirali(100'000), 0);
         auto v = t.oku(SesTamponu::kOkuyucuSayisi, 8, t0);
         EXPECT_EQ(v, std::vector<float>(8, 0.0f));
         auto w = t.oku(0, 2, t0);
-        EXPECT_EQ(w[0], 0.0f) << "reader 0 still new: starts at max(end - 24,000, base) = 0";
-        EXPECT_EQ(w[1], 1.0f);
+        EXPECT_EQ(w[0], 76'000.0f) << "reader 0 still new: starts at max(end - 24,000, base)";
+        EXPECT_EQ(w[1], 76'001.0f);
     }
-    {  // an empty read sets the position to base + n
+    {  // a reader on an empty buffer waits until it holds the largest arrival it saw plus 0.1 s
+       // (at least 0.25 s), then plays from the first sample
         SesTamponu t;
         EXPECT_EQ(t.oku(0, 10, t0), std::vector<float>(10, 0.0f));
-        t.yaz(sirali(100), 0);
-        auto v = t.oku(0, 3, t0);
-        EXPECT_EQ(v, (std::vector<float>{10, 11, 12})) << "continues at its position";
+        t.yaz(sirali(23'990), 0);
+        EXPECT_EQ(t.oku(0, 3, t0), std::vector<float>(3, 0.0f)) << "23,990 in hand, hold 33,590";
+        t.yaz(sirali(9'600, 23'990), 0);
+        EXPECT_EQ(t.oku(0, 3, t0), (std::vector<float>{0, 1, 2})) << "nothing it was given is skipped";
     }
-    {  // a new reader starts 24,000 before the end; continuity wins within 0.2 s
+    {  // a new reader starts 24,000 before the end; it keeps its own place
         SesTamponu t;
         t.yaz(sirali(100'000), 0);
         auto v = t.oku(1, 4, t0);
         EXPECT_EQ(v[0], 76'000.0f);
         EXPECT_EQ(t.oku(1, 2, t0)[0], 76'004.0f);
     }
-    {  // 19,200 past the end stays (silence); 19,201 past the end jumps back
+    {  // running short pads only what is missing; the reader never passes the end and plays on
+       // from exactly there once it holds enough again
         SesTamponu t;
         t.yaz(sirali(100'000), 0);
-        (void)t.oku(2, 24'000 + 19'200, t0);
-        EXPECT_EQ(t.oku(2, 2, t0), std::vector<float>(2, 0.0f));
-        (void)t.oku(3, 24'000 + 19'201, t0);
-        EXPECT_EQ(t.oku(3, 2, t0)[0], 76'000.0f);
+        (void)t.oku(2, 23'990, t0);  // at 99,990
+        auto v = t.oku(2, 20, t0);
+        EXPECT_EQ(v[9], 99'999.0f);
+        EXPECT_EQ(v[10], 0.0f);
+        t.yaz(sirali(30'000, 100'000), 0);
+        EXPECT_EQ(t.oku(2, 2, t0), std::vector<float>(2, 0.0f)) << "30,000 in hand, hold 39,600";
+        t.yaz(sirali(10'000, 130'000), 0);
+        EXPECT_EQ(t.oku(2, 2, t0)[0], 100'000.0f);
     }
-    {  // a reader that fell more than 0.2 s behind the start also jumps
+    {  // a sender that runs fast: beyond hold + largest arrival + 0.25 s behind, the reader moves up
         SesTamponu t;
         t.yaz(sirali(100'000), 0);
         (void)t.oku(4, 2, t0);  // at 76,002
-        t.yaz(sirali(10'000, 100'000), 0);
-        EXPECT_EQ(t.oku(4, 1, t0)[0], 76'002.0f) << "9,998 behind the new start: within reach";
-        t.yaz(sirali(20'000, 110'000), 0);
-        EXPECT_EQ(t.oku(4, 1, t0)[0], 106'000.0f) << "29,997 behind: jumps";
+        t.yaz(sirali(20'000, 100'000), 0);
+        EXPECT_EQ(t.oku(4, 1, t0)[0], 76'002.0f) << "43,998 behind, hold 29,600 + 20,000 + 24,000: keeps its place";
+        for (uint64_t e = 120'000; e < 140'000; e += 10'000) {
+            t.yaz(sirali(10'000, e), 0);
+            (void)t.oku(4, 1, t0);
+        }
+        EXPECT_EQ(t.oku(4, 1, t0)[0], 76'005.0f) << "63,995 behind: keeps its place";
+        t.yaz(sirali(10'000, 140'000), 0);
+        EXPECT_EQ(t.oku(4, 1, t0)[0], 120'400.0f) << "73,994 behind: moves up to its hold of 29,600";
+    }
+    {  // a reader not read for longer than a sender packs (its source left the programme) starts afresh
+        SesTamponu t;
+        t.yaz(sirali(50'000), 0);
+        (void)t.oku(5, 2, t0);
+        t.yaz(sirali(100'000, 50'000), 0);
+        EXPECT_EQ(t.oku(5, 1, t0)[0], 126'000.0f);
     }
     {  // a broken buffer reads silence and leaves readers alone
         SesTamponu t;
@@ -66,6 +85,82 @@ TEST(SesTamponu, OkumaKurallari) {
         EXPECT_EQ(t.oku(0, 5, t0), std::vector<float>(5, 0.0f));
         EXPECT_EQ(t.tepe_seviyesi(t0), 0.0f);
         t.yaz(sirali(10), 0);  // ignored
+    }
+}
+
+// A live sender packs its sound coarsely (ffmpeg's TS muxer puts about a third of a second of
+// 64 kbit/s AAC into one packet) and its packets arrive late by a varying amount; the media line
+// reads once a frame, sometimes late. Whatever the packing, the programme must carry every sample
+// once, in order, with no silence once the sound has begun, and the reader must not drift away.
+TEST(SesTamponu, CanliGirisPaketBoyuTablosu) {
+    struct Durum {
+        const char* ad;
+        int64_t paket_us;    // sound per packet
+        double hiz;          // sender's clock against ours
+        int64_t takilma_us;  // one media-line stall of this length at 4 s (0: none)
+    };
+    const Durum durumlar[] = {
+        {"21 ms", 21'333, 1.0, 0},      {"128 ms", 128'000, 1.0, 0},   {"341 ms", 341'333, 1.0, 0},
+        {"500 ms", 500'000, 1.0, 0},    {"341 ms, sender 0.2 % fast", 341'333, 1.002, 0},
+        {"341 ms, sender 0.2 % slow", 341'333, 0.998, 0}, {"21 ms, 400 ms stall", 21'333, 1.0, 400'000},
+        {"341 ms, 400 ms stall", 341'333, 1.0, 400'000},
+    };
+    constexpr int64_t kSure = 10'000'000;
+    constexpr int64_t kTik = 33'333;
+    const int64_t gecikme[] = {0, 9'000, 3'000, 14'000, 6'000, 0, 22'000};  // per packet, cycled
+    const int64_t gec_uyanma[] = {0, 2'000, 11'000, 5'000};                // per tick, cycled
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        SesTamponu t;
+        // Events on one time line: packet i (its sound ends at (i + 1) × P on the sender's clock)
+        // arrives then plus its delay, decoded into 1,024-frame blocks written one after another.
+        uint64_t yazilan = 0, okunan_kare = 0;
+        int64_t paket = 0, tik = 0;
+        std::vector<float> okunan, v;
+        for (;;) {
+            const int64_t paket_ani =
+                int64_t(double((paket + 1) * d.paket_us) / d.hiz) + gecikme[size_t(paket) % std::size(gecikme)];
+            int64_t tik_ani = tik * kTik + gec_uyanma[size_t(tik) % std::size(gec_uyanma)];
+            if (d.takilma_us && tik * kTik >= 4'000'000 && (tik - 1) * kTik < 4'000'000) tik_ani += d.takilma_us;
+            if (std::min(paket_ani, tik_ani) > kSure) break;
+            if (paket_ani <= tik_ani) {
+                const uint64_t hedef = uint64_t((paket + 1) * d.paket_us * 96'000 / 1'000'000) & ~uint64_t(1);
+                while (yazilan < hedef) {
+                    const uint64_t parca = std::min<uint64_t>(2'048, hedef - yazilan);
+                    t.yaz(sirali(parca, yazilan + 1), 0);  // values start at 1: 0 is silence
+                    yazilan += parca;
+                }
+                ++paket;
+            } else {
+                // The frames due on the line's clock at this (possibly late) wake-up.
+                const uint64_t vade = uint64_t(tik_ani) * 48'000 / 1'000'000;
+                if (vade > okunan_kare) {
+                    t.oku(0, (vade - okunan_kare) * 2, v);
+                    okunan.insert(okunan.end(), v.begin(), v.end());
+                    okunan_kare = vade;
+                }
+                // a stall swallows the ticks that fell inside it
+                tik = std::max(tik + 1, tik_ani / kTik + 1);
+            }
+        }
+        size_t i = 0;
+        while (i < okunan.size() && okunan[i] == 0.0f) ++i;
+        ASSERT_LT(i, okunan.size()) << "no sound at all";
+        EXPECT_LE(i, 2 * 96'000u) << "the first sound comes within two packets' time";
+        const size_t bas = i;
+        size_t bosluk = 0, atlama = 0;
+        for (++i; i < okunan.size(); ++i) {
+            if (okunan[i] == okunan[i - 1] + 1.0f) continue;
+            if (okunan[i] == 0.0f) ++bosluk;
+            else ++atlama;
+        }
+        EXPECT_EQ(bosluk, 0u) << "silent samples after the sound began";
+        if (d.hiz > 1.0) EXPECT_LE(atlama, 1u) << "a fast sender is caught up with at once, not in pieces";
+        else EXPECT_EQ(atlama, 0u) << "samples dropped or repeated";
+        // No drift: what is in hand at the end stays within the largest hold plus one packet.
+        const uint64_t elde = yazilan - uint64_t(okunan.back());
+        EXPECT_LE(elde, SesTamponu::kEnCokTutma + uint64_t(d.paket_us) * 96'000 / 1'000'000 + SesTamponu::kKaymaPayi)
+            << "from " << bas;
     }
 }
 
@@ -269,7 +364,7 @@ TEST(OrtakSes, ProgramSesiMikrofondan251msSonra) {
 TEST(SesTamponu, HerYayinYuvasininKendiOkuyucusu) {
     const Ani t0 = simdi();
     SesTamponu t;
-    t.yaz(sirali(1000), 0);
+    t.yaz(sirali(100'000), 0);
     const auto ilk = t.oku(2, 16, t0);
     EXPECT_NE(ilk, std::vector<float>(16, 0.0f));
     for (size_t yuva = 1; yuva < SesTamponu::kYayinOkuyucusu; ++yuva)
