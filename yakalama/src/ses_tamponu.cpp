@@ -88,6 +88,10 @@ void SesTamponu::saatsiz_oku(Okuyucu& o, size_t n, std::vector<float>& sonuc) {
         o.en_buyuk_gelis = 0;
     } else if (o.etkin) {
         o.en_buyuk_gelis = std::max(o.en_buyuk_gelis, gelis);
+    } else if (son + kTutmaPayi <= kEnCokTutma) {
+        // A source is read once its first sound is in: a young buffer holds just its first
+        // arrival, which is the best guess of how the sender packs its sound.
+        o.en_buyuk_gelis = son;
     }
     o.son_gorulen = son;
     const uint64_t tutma =

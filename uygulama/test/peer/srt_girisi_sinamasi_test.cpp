@@ -12,6 +12,7 @@
 #include <sstream>
 #include <thread>
 
+#include "sinama/medya_olcumu.h"
 #include "sinama/sinama.h"
 #include "sinama/surec.h"
 #include "yayin/srt_alici.h"
@@ -135,9 +136,7 @@ TEST(SrtGirisiSinamasi, KayitHerGondereninGoruntusunuVeTonunuTutar) {
     EXPECT_GE(kirmizili, 3);
 
     // The sound, in quarter-second windows: the mono sender's 440 Hz and the stereo sender's
-    // 660 Hz, each at its own pitch (sound at double speed would be an octave up). The senders'
-    // sound is 128 kbit/s, as encoders send it: at lower rates ffmpeg bundles a third of a second
-    // of sound into one PES, longer than the media line's reader keeps in hand.
+    // 660 Hz, each at its own pitch (sound at double speed would be an octave up).
     auto s = sinama::calistir({sinama::arac_bul("ffmpeg"), "-v", "error", "-i", kayit.string(), "-vn", "-ac", "1",
                                "-ar", "48000", "-f", "f32le", "-"},
                               {}, 60);
@@ -161,6 +160,53 @@ TEST(SrtGirisiSinamasi, KayitHerGondereninGoruntusunuVeTonunuTutar) {
     EXPECT_NE(gunluk.find(srt_alici::kRetMesajlari[3]), std::string::npos) << gunluk;
     EXPECT_NE(gunluk.find(srt_alici::kRetMesajlari[4]), std::string::npos) << gunluk;
     EXPECT_EQ(gunluk.find(kParola), std::string::npos);
+}
+
+// At 64 kbit/s ffmpeg's TS muxer packs about a third of a second of AAC into one packet, so the
+// sound arrives in bursts with nothing in between. The recorded tone must still run without a gap.
+TEST(SrtGirisiSinamasi, KabaPaketliSesKesintisizKaydedilir) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    sinama::GeciciKlasor k;
+    const std::string ts = (k / "ton.ts").string();
+    auto yap = sinama::calistir({"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", "color=c=blue:size=320x180:rate=25",
+                                 "-f", "lavfi", "-i", "sine=frequency=1000:sample_rate=48000", "-t", "6", "-c:v",
+                                 "libx264", "-preset", "veryfast", "-bf", "0", "-g", "25", "-pix_fmt", "yuv420p", "-c:a",
+                                 "aac", "-b:a", "64k", "-f", "mpegts", ts},
+                                {}, 60);
+    ASSERT_EQ(yap.cikis_kodu, 0) << yap.hata;
+    const int kapi = sinama::bos_kapi(true);
+    const auto kayit = k / "s.mp4";
+    sinama::ArkaPlanSureci program(
+        {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "HOME=" + k.yol().string(), "XDG_RUNTIME_DIR=" + k.yol().string(),
+         "XDG_DATA_HOME=" + (k / "veri").string(), "XDG_STATE_HOME=" + (k / "durum").string(), "VAVUDEVI_SINAMA_PAROLA=" + kParola, sinama::program_yolu(),
+         "--kayit-sinamasi=" + kayit.string(), "--sure=11", "--kalite=720p",
+         "--srt-girisi=" + std::to_string(kapi) + ":kimlik2345"},
+        k / "cikti", k / "hata");
+    ASSERT_TRUE(bekle([&] { return oku(k / "cikti").find("KAYIT_SINAMASI basladi\n") != std::string::npos; }, 30s))
+        << oku(k / "cikti") << oku(k / "hata");
+    auto g = sinama::calistir(gonderen(ts, kapi, "kimlik2345"), {}, 30);
+    EXPECT_EQ(g.cikis_kodu, 0) << g.hata;
+    ASSERT_EQ(program.bitmesini_bekle(40), 0) << oku(k / "hata");
+
+    const auto ses = sinama::ses_ornekleri(kayit);
+    ASSERT_FALSE(ses.empty());
+    const auto bas = sinama::ton_baslangici(ses, 1000, -40);
+    ASSERT_TRUE(bas) << "no 1 kHz tone in the recording";
+    // From a tenth of a second after the tone begins to 4.5 s into it, every 10-ms block carries
+    // the tone (ffmpeg's sine is at -18 dBFS peak). The sound still held when the sender leaves
+    // goes with the input, so the last part of the 6 s is not judged.
+    const size_t ilk = size_t((*bas + 0.1) * 48'000), son = std::min(ses.size(), size_t((*bas + 4.5) * 48'000));
+    ASSERT_GT(son, ilk + 48'000 * 4) << "the tone is shorter than 4 s";
+    int sessiz = 0;
+    std::string yerler;  // runs of silent blocks, "start+count"
+    bool onceki = false;
+    for (size_t i = ilk; i + 480 <= son; i += 480) {
+        const bool bos = sinama::seviye_db(std::span<const int16_t>(ses.data() + i, 480)) < -40;
+        if (bos && !onceki) yerler += " " + std::to_string(double(i) / 48'000).substr(0, 5) + "s";
+        if (bos) ++sessiz;
+        onceki = bos;
+    }
+    EXPECT_EQ(sessiz, 0) << "silent 10-ms blocks from the tone at " << *bas << " s:" << yerler;
 }
 
 }  // namespace

@@ -78,6 +78,13 @@ TEST(SesTamponu, OkumaKurallari) {
         t.yaz(sirali(100'000, 50'000), 0);
         EXPECT_EQ(t.oku(5, 1, t0)[0], 126'000.0f);
     }
+    {  // a source is read once its first sound is in: that first arrival sets the reader's hold
+        SesTamponu t;
+        t.yaz(sirali(32'768), 0);
+        EXPECT_EQ(t.oku(1, 2, t0), std::vector<float>(2, 0.0f)) << "32,768 in hand, hold 42,368";
+        t.yaz(sirali(32'768, 32'768), 0);
+        EXPECT_EQ(t.oku(1, 2, t0)[0], 0.0f) << "then plays from its first sample";
+    }
     {  // a broken buffer reads silence and leaves readers alone
         SesTamponu t;
         t.yaz(sirali(100), 0);
