@@ -59,7 +59,7 @@ TEST(SesAlici, IzlemeGecmisVeVideoSesi) {
     k.ortak.kuyruk->etkinlestir(true);
     k.ortak.gecmis->ac_kapa(true);
     auto video = std::make_shared<yakalama::SesTamponu>();
-    video->yaz(std::vector<float>(48'000, 0.25f), 0);
+    video->yaz(std::vector<float>(96'000, 0.25f), 0);  // a live input a second in: enough in hand
     hat_ayarlarini_yaz(*k.hat, HatAyarlari{nullptr, video, 0});
     auto a = k.alici(nullptr, nullptr);
     a.mikrofon_paketini_isle(paket(960, 0.5f, 3'000'000), yakalama::simdi(), 3'000);
