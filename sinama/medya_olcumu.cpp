@@ -1,6 +1,8 @@
 #include "sinama/medya_olcumu.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -97,6 +99,44 @@ std::optional<Renk> kare_rengi(const std::filesystem::path& dosya, double saniye
     auto r = renkler({"-ss", sayi(saniye)}, dosya, x, y, {"-frames:v", "1"});
     if (r.empty()) return std::nullopt;
     return r.front();
+}
+
+std::optional<Resim> kare_resmi(const std::filesystem::path& dosya, double saniye) {
+    const auto boyut = calistir({arac_bul("ffprobe"), "-v", "error", "-select_streams", "v:0", "-show_entries",
+                                 "stream=width,height", "-of", "csv=p=0:s=x", dosya.string()},
+                                {}, 60);
+    Resim r;
+    if (boyut.cikis_kodu != 0 || std::sscanf(boyut.cikti.c_str(), "%dx%d", &r.genislik, &r.yukseklik) != 2 ||
+        r.genislik <= 0 || r.yukseklik <= 0)
+        return std::nullopt;
+    const auto s = calistir({arac_bul("ffmpeg"), "-v", "error", "-ss", sayi(saniye), "-i", dosya.string(), "-an",
+                             "-frames:v", "1", "-f", "rawvideo", "-pix_fmt", "rgb24", "-"},
+                            {}, 120);
+    const size_t n = size_t(r.genislik) * size_t(r.yukseklik) * 3;
+    if (s.cikis_kodu != 0 || s.cikti.size() != n) return std::nullopt;
+    r.rgb.assign(s.cikti.begin(), s.cikti.end());
+    return r;
+}
+
+std::vector<std::vector<Renk>> kare_satirlari(const std::filesystem::path& dosya, double y) {
+    std::vector<std::vector<Renk>> satirlar;
+    const auto boyut = calistir({arac_bul("ffprobe"), "-v", "error", "-select_streams", "v:0", "-show_entries",
+                                 "stream=width", "-of", "csv=p=0", dosya.string()},
+                                {}, 60);
+    const size_t w = boyut.cikis_kodu == 0 ? std::strtoul(boyut.cikti.c_str(), nullptr, 10) : 0;
+    if (w == 0) return satirlar;
+    const auto s = calistir({arac_bul("ffmpeg"), "-v", "error", "-i", dosya.string(), "-an", "-vf",
+                             "format=rgb24,crop=iw:1:0:trunc(ih*" + sayi(y) + ")", "-fps_mode", "passthrough", "-f",
+                             "rawvideo", "-pix_fmt", "rgb24", "-"},
+                            {}, 120);
+    if (s.cikis_kodu != 0) return satirlar;
+    const auto* p = reinterpret_cast<const unsigned char*>(s.cikti.data());
+    for (size_t i = 0; i + 3 * w <= s.cikti.size(); i += 3 * w) {
+        std::vector<Renk> satir(w);
+        for (size_t x = 0; x < w; ++x) satir[x] = {p[i + 3 * x], p[i + 3 * x + 1], p[i + 3 * x + 2]};
+        satirlar.push_back(std::move(satir));
+    }
+    return satirlar;
 }
 
 char baskin_renk(const Renk& r) {

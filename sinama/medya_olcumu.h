@@ -40,6 +40,23 @@ std::vector<Renk> kare_renkleri(const std::filesystem::path& dosya, double x, do
 // The colour at the spot in the frame shown at `saniye`.
 std::optional<Renk> kare_rengi(const std::filesystem::path& dosya, double saniye, double x, double y);
 
+// One decoded picture in RGB, top row first.
+struct Resim {
+    int genislik = 0, yukseklik = 0;
+    std::vector<uint8_t> rgb;
+    Renk renk(int x, int y) const {
+        const uint8_t* p = &rgb[(size_t(y) * size_t(genislik) + size_t(x)) * 3];
+        return {p[0], p[1], p[2]};
+    }
+};
+
+// The picture shown at `saniye`; none when ffmpeg or ffprobe fails.
+std::optional<Resim> kare_resmi(const std::filesystem::path& dosya, double saniye);
+
+// One row of every decoded picture, as the file holds them (no frame-rate conversion): the row at
+// `y` (a fraction of the height), full width. Empty when ffmpeg or ffprobe fails.
+std::vector<std::vector<Renk>> kare_satirlari(const std::filesystem::path& dosya, double y);
+
 // The strongest of the three channels ('r', 'g', 'b'), or '-' when none leads by 100.
 char baskin_renk(const Renk& r);
 

@@ -68,8 +68,7 @@ int bos_kapi(bool udp) {
     return ntohs(a.sin_port);
 }
 
-CocukSonucu calistir(const std::vector<std::string>& argv,
-                     const std::map<std::string, std::optional<std::string>>& ortam, double sure_sn) {
+std::vector<std::string> degisen_ortam(const std::map<std::string, std::optional<std::string>>& ortam) {
     std::map<std::string, std::string> yeni;
     for (char** e = environ; *e; ++e) {
         std::string s = *e;
@@ -80,8 +79,14 @@ CocukSonucu calistir(const std::vector<std::string>& argv,
         if (v) yeni[k] = *v;
         else yeni.erase(k);
     }
-    std::vector<std::string> ortam_metni;
-    for (const auto& [k, v] : yeni) ortam_metni.push_back(k + "=" + v);
+    std::vector<std::string> metin;
+    for (const auto& [k, v] : yeni) metin.push_back(k + "=" + v);
+    return metin;
+}
+
+CocukSonucu calistir(const std::vector<std::string>& argv,
+                     const std::map<std::string, std::optional<std::string>>& ortam, double sure_sn) {
+    std::vector<std::string> ortam_metni = degisen_ortam(ortam);
     std::vector<char*> env_p, arg_p;
     for (auto& s : ortam_metni) env_p.push_back(s.data());
     env_p.push_back(nullptr);

@@ -57,6 +57,9 @@ CocukSonucu calistir(const std::vector<std::string>& argv,
                      const std::map<std::string, std::optional<std::string>>& ortam = {},
                      double sure_sn = 120);
 
+// This process's environment changed by `ortam` as above, as "NAME=value" texts for a child.
+std::vector<std::string> degisen_ortam(const std::map<std::string, std::optional<std::string>>& ortam);
+
 // The program under test (build/vavudevi).
 std::string program_yolu();
 

@@ -24,7 +24,12 @@ extern char** environ;
 namespace sinama {
 
 ArkaPlanSureci::ArkaPlanSureci(const std::vector<std::string>& argv, const std::filesystem::path& cikti,
-                               const std::filesystem::path& hata, int aktarilan_fd) {
+                               const std::filesystem::path& hata, int aktarilan_fd,
+                               const std::map<std::string, std::optional<std::string>>& ortam) {
+    std::vector<std::string> ortam_metni = degisen_ortam(ortam);
+    std::vector<char*> e;
+    for (auto& s : ortam_metni) e.push_back(s.data());
+    e.push_back(nullptr);
     std::vector<std::string> kopya = argv;
     std::vector<char*> p;
     for (auto& s : kopya) p.push_back(s.data());
@@ -41,7 +46,7 @@ ArkaPlanSureci::ArkaPlanSureci(const std::vector<std::string>& argv, const std::
     posix_spawnattr_setflags(&at, POSIX_SPAWN_SETPGROUP);
     posix_spawnattr_setpgroup(&at, 0);
     pid_t pid;
-    if (posix_spawnp(&pid, p[0], &fa, &at, p.data(), environ) == 0) pid_ = pid;
+    if (posix_spawnp(&pid, p[0], &fa, &at, p.data(), e.data()) == 0) pid_ = pid;
     posix_spawnattr_destroy(&at);
     posix_spawn_file_actions_destroy(&fa);
 }
@@ -194,9 +199,9 @@ bool tamamen_yaz(int fd, const uint8_t* veri, size_t n) {
 }
 
 std::vector<std::string> srt_dinleyici_komutu(int kapi, const std::string& parola) {
-    return {arac_bul("srt-live-transmit"), "-a:no", "-q",
-            "srt://127.0.0.1:" + std::to_string(kapi) + "?mode=listener&latency=200&passphrase=" + parola + "&pbkeylen=32",
-            "file://con"};
+    std::string adres = "srt://127.0.0.1:" + std::to_string(kapi) + "?mode=listener&latency=200";
+    if (!parola.empty()) adres += "&passphrase=" + parola + "&pbkeylen=32";
+    return {arac_bul("srt-live-transmit"), "-a:no", "-q", adres, "file://con"};
 }
 
 }  // namespace sinama

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,10 +17,12 @@ namespace sinama {
 
 class ArkaPlanSureci {
 public:
-    // Starts `argv` with stdin from /dev/null and stdout/stderr appended to the two files; a
+    // Starts `argv` with stdin from /dev/null and stdout/stderr appended to the two files, in this
+    // process's environment changed by `ortam` (a value of nullopt removes the variable); a
     // non-negative `aktarilan_fd` becomes the child's descriptor 3.
     ArkaPlanSureci(const std::vector<std::string>& argv, const std::filesystem::path& cikti,
-                   const std::filesystem::path& hata, int aktarilan_fd = -1);
+                   const std::filesystem::path& hata, int aktarilan_fd = -1,
+                   const std::map<std::string, std::optional<std::string>>& ortam = {});
     ~ArkaPlanSureci();  // SIGTERM, then SIGKILL after 5 s; always waited for
     ArkaPlanSureci(const ArkaPlanSureci&) = delete;
     ArkaPlanSureci& operator=(const ArkaPlanSureci&) = delete;
@@ -59,8 +63,8 @@ SurecOlcumu olcerek_calistir(const std::vector<std::string>& argv, const std::fu
 // Writes all of `n` bytes to `fd` through short writes; false when the reader has gone.
 bool tamamen_yaz(int fd, const uint8_t* veri, size_t n);
 
-// srt-live-transmit listening on 127.0.0.1:`kapi` for an AES-256 caller with `parola`, writing what it
-// receives to its standard output.
+// srt-live-transmit listening on 127.0.0.1:`kapi` for an AES-256 caller with `parola` (an empty
+// `parola`: an unencrypted caller), writing what it receives to its standard output.
 std::vector<std::string> srt_dinleyici_komutu(int kapi, const std::string& parola);
 
 // Reads a whole file (empty when it cannot be read).

@@ -185,6 +185,25 @@ TEST(SinamaKaynaklari, GecisIkinciVideoyaVarir) {
     ASSERT_GT(renkler.size(), 30u);
     EXPECT_EQ(sinama::baskin_renk(renkler[15]), 'r');
     EXPECT_EQ(sinama::baskin_renk(renkler.back()), 'b');
+    // Every recorded picture's middle row: the incoming (blue) on the left up to one edge, the
+    // outgoing (red) right of it, and that edge never moves left. A few pixels of coding blur are
+    // allowed at the edge.
+    const auto satirlar = sinama::kare_satirlari(cikis, 0.5);
+    ASSERT_GT(satirlar.size(), 30u);
+    int onceki = -1, ara_kare = 0;
+    for (size_t n = 0; n < satirlar.size(); ++n) {
+        const auto& r = satirlar[n];
+        const int w = int(r.size());
+        int kenar = 0;
+        while (kenar < w && sinama::baskin_renk(r[kenar]) == 'b') ++kenar;
+        for (int x = std::min(w, kenar + 8); x < w; ++x)
+            ASSERT_EQ(sinama::baskin_renk(r[x]), 'r') << "kare " << n << " x " << x << " kenar " << kenar;
+        EXPECT_GE(kenar, onceki - 4) << "kare " << n << ": kenar sola döndü";
+        onceki = std::max(onceki, kenar);
+        if (kenar > 8 && kenar < w - 8) ++ara_kare;
+    }
+    EXPECT_EQ(onceki, int(satirlar.back().size()));
+    EXPECT_GT(ara_kare, 5);
     // Halfway the wipe has reached the middle: one edge shows each source.
     if (!yetisti(s)) return;
     const auto sol = sinama::kare_rengi(cikis, 1.5, 0.05, 0.5), sag = sinama::kare_rengi(cikis, 1.5, 0.95, 0.5);

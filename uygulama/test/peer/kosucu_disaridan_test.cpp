@@ -1,0 +1,361 @@
+// The self-test runner seen from outside, as a script runs it: the default 1080p recording; a
+// recording, two streams, the replay and a clip in one run; a mirrored, cropped picture in a
+// landscape and a vertical stream; the connection test's exit codes; a stream whose server goes
+// away and comes back. Run as the program itself against ffprobe, ffmpeg, nginx-rtmp and
+// srt-live-transmit.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "sinama/medya_olcumu.h"
+#include "sinama/nginx_rtmp.h"
+#include "sinama/sinama.h"
+#include "sinama/surec.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using sinama::calistir;
+using sinama::program_yolu;
+
+// One field of one stream (`akis` as ffprobe's -select_streams takes it), e.g. ("v:0", "width").
+std::string alan(const fs::path& dosya, const std::string& akis, const std::string& ad) {
+    auto s = calistir({sinama::arac_bul("ffprobe"), "-v", "error", "-select_streams", akis, "-count_packets",
+                       "-show_entries", "stream=" + ad, "-of", "csv=p=0", dosya.string()},
+                      {}, 60);
+    std::string c = s.cikti;
+    while (!c.empty() && (c.back() == '\n' || c.back() == ',')) c.pop_back();
+    return c;
+}
+
+double sure(const fs::path& dosya) {
+    auto s = calistir({sinama::arac_bul("ffprobe"), "-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0",
+                       dosya.string()},
+                      {}, 60);
+    return s.cikis_kodu == 0 && !s.cikti.empty() ? std::stod(s.cikti) : -1;
+}
+
+// The distinct codec names of the file's streams, sorted ("aac,h264").
+std::string kodekler(const fs::path& dosya) {
+    auto s = calistir({sinama::arac_bul("ffprobe"), "-v", "error", "-show_entries", "stream=codec_name", "-of",
+                       "csv=p=0", dosya.string()},
+                      {}, 60);
+    std::set<std::string> adlar;
+    std::istringstream ss(s.cikti);
+    for (std::string l; std::getline(ss, l);)
+        if (!l.empty()) adlar.insert(l);
+    std::string c;
+    for (const auto& a : adlar) c += (c.empty() ? "" : ",") + a;
+    return c;
+}
+
+// What ffmpeg complains about while decoding the whole file; empty for a clean decode.
+std::string cozum_hatalari(const fs::path& dosya) {
+    auto s = calistir({sinama::arac_bul("ffmpeg"), "-v", "error", "-i", dosya.string(), "-f", "null", "-"}, {}, 120);
+    return s.cikis_kodu == 0 ? s.hata : "exit " + std::to_string(s.cikis_kodu) + ": " + s.hata;
+}
+
+struct Bitti {
+    int kare = 0, atilan = 0, iso = 0;
+};
+
+std::optional<Bitti> kayit_bitti(const std::string& cikti) {
+    std::smatch m;
+    if (!std::regex_search(cikti, m, std::regex("\nKAYIT_SINAMASI bitti kare=([0-9]+) atilan=([0-9]+) iso=([0-9]+)\n")))
+        return std::nullopt;
+    return Bitti{std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3])};
+}
+
+// A run that dropped frames was starved of processor time: its sound timing is not judged.
+bool yetisti(const Bitti& b, const std::string& cikti) {
+    if (b.atilan == 0) return true;
+    std::cerr << "frames dropped; tone timing not judged: " << cikti;
+    return false;
+}
+
+bool ffmpeg(std::vector<std::string> a) {
+    a.insert(a.begin(), {sinama::arac_bul("ffmpeg"), "-v", "error", "-y"});
+    return calistir(a, {}, 60).cikis_kodu == 0;
+}
+
+// The program's main job: `--kayit-sinamasi=… --sure=10 --ses-tonu` with no display and no quality
+// given records 1080p30 H.264 with 48 kHz stereo AAC. On a small machine frames may be dropped, but
+// every tick is either written or counted as dropped, and the file's length follows the ticks.
+TEST(KosucuDisaridan, VarsayilanKayit1080p) {
+    SINAMA_ARAC_GEREKLI("ffprobe");
+    sinama::GeciciKlasor k;
+    const auto dosya = k / "k.mp4";
+    auto s = calistir({program_yolu(), "--kayit-sinamasi=" + dosya.string(), "--sure=10", "--ses-tonu"},
+                      sinama::program_ortami(k), 120);
+    ASSERT_EQ(s.cikis_kodu, 0) << s.hata << s.cikti;
+    EXPECT_EQ(s.hata, "");
+    EXPECT_NE(s.cikti.find("\nKAYIT_SINAMASI basladi\n"), std::string::npos) << s.cikti;
+    const auto b = kayit_bitti(s.cikti);
+    ASSERT_TRUE(b) << s.cikti;
+    EXPECT_EQ(b->iso, 0);
+
+    EXPECT_EQ(alan(dosya, "v:0", "codec_name"), "h264");
+    EXPECT_EQ(alan(dosya, "v:0", "width"), "1920");
+    EXPECT_EQ(alan(dosya, "v:0", "height"), "1080");
+    EXPECT_EQ(alan(dosya, "v:0", "r_frame_rate"), "30/1");
+    EXPECT_EQ(alan(dosya, "a:0", "codec_name"), "aac");
+    EXPECT_EQ(alan(dosya, "a:0", "sample_rate"), "48000");
+    EXPECT_EQ(alan(dosya, "a:0", "channels"), "2");
+    const double d = sure(dosya);
+    EXPECT_NEAR(d, 10.0, 1.5);
+    // K pictures in the file; K written plus D dropped ticks span the video's length.
+    EXPECT_EQ(alan(dosya, "v:0", "nb_read_packets"), std::to_string(b->kare));
+    const double video_suresi = std::stod(alan(dosya, "v:0", "duration"));
+    EXPECT_NEAR(double(b->kare + b->atilan), 30.0 * video_suresi, 3.0) << s.cikti;
+    EXPECT_EQ(cozum_hatalari(dosya), "");
+
+    if (!yetisti(*b, s.cikti)) return;
+    const auto ornekler = sinama::ses_ornekleri(dosya);
+    const auto t = sinama::ton_baslangici(ornekler, 1000, -30);
+    ASSERT_TRUE(t);
+    EXPECT_NEAR(*t, 1.0, 0.35);
+}
+
+// A video, a recording, an RTMP and an encrypted SRT stream, the replay and a clip in one run. The
+// replay history lives in a private folder under $XDG_RUNTIME_DIR that is gone at the end, and no
+// file the program writes holds the stream key or the SRT passphrase.
+TEST(KosucuDisaridan, KayitIkiYayinTekrarVeKlipBirlikte) {
+    SINAMA_NGINX_GEREKLI();
+    SINAMA_ARAC_GEREKLI("srt-live-transmit");
+    SINAMA_ARAC_GEREKLI("ffprobe");
+    sinama::GeciciKlasor k, es;  // the program's folders; the peers' and the test's own files
+    ASSERT_TRUE(ffmpeg({"-f", "lavfi", "-i", "testsrc2=s=640x360:r=30:d=9", "-c:v", "libx264", "-pix_fmt", "yuv420p",
+                        "-g", "30", (es / "f.mp4").string()}));
+    std::string neden;
+    auto nginx = sinama::NginxRtmp::baslat({.kayit = true}, &neden);
+    ASSERT_TRUE(nginx) << neden;
+    const std::string anahtar = "gizliakisanahtari", parola = "gizli-srt-parolasi-42";
+    const int kapi = sinama::bos_kapi(true);
+    sinama::ArkaPlanSureci dinleyici(sinama::srt_dinleyici_komutu(kapi, parola), es / "o.ts", es / "dinleyici.txt");
+    ASSERT_TRUE(sinama::udp_kapisi_baglanana_kadar_bekle(kapi));
+
+    auto ortam = sinama::program_ortami(k);
+    ortam["VAVUDEVI_SINAMA_ANAHTARI"] = anahtar;
+    ortam["VAVUDEVI_SINAMA_PAROLA"] = parola;
+    const auto kayit = k / "k.mp4", klip = k / "c.mp4";
+    sinama::ArkaPlanSureci program(
+        {program_yolu(), "--kayit-sinamasi=" + kayit.string(), "--yayin-sinamasi=" + nginx->adres(),
+         "--yayin-sinamasi-2=srt://127.0.0.1:" + std::to_string(kapi), "--video=" + (es / "f.mp4").string(),
+         "--kalite=720p", "--sure=6", "--ses-tonu", "--tekrar-sn=3", "--klip=" + klip.string()},
+        es / "cikti.txt", es / "hata.txt", -1, ortam);
+
+    // The replay folder shows up in the runtime folder while the test runs.
+    std::optional<fs::path> tekrar_klasoru;
+    auto tekrar_klasorunu_bul = [&] {
+        std::error_code ec;
+        for (const auto& g : fs::directory_iterator(k.yol(), ec))
+            if (g.path().filename().string().rfind("dirurora-ridodi-", 0) == 0) tekrar_klasoru = g.path();
+        return tekrar_klasoru.has_value();
+    };
+    ASSERT_TRUE(sinama::bekle(tekrar_klasorunu_bul, std::chrono::seconds(20))) << sinama::dosya_oku(es / "cikti.txt");
+    struct stat st {};
+    ASSERT_EQ(::lstat(tekrar_klasoru->c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
+
+    ASSERT_EQ(program.bitmesini_bekle(90), 0) << sinama::dosya_oku(es / "hata.txt");
+    const std::string cikti = sinama::dosya_oku(es / "cikti.txt"), hata = sinama::dosya_oku(es / "hata.txt");
+    EXPECT_EQ(hata, "");
+    for (const char* satir : {"\nKAYIT_SINAMASI video=f 640x360\n", "\nKAYIT_SINAMASI basladi\n",
+                              "\nYAYIN_SINAMASI hedef=0 Bagli\n", "\nYAYIN_SINAMASI hedef=1 Bagli\n",
+                              "\nKAYIT_SINAMASI tekrar parca=", "\nKAYIT_SINAMASI klip parca="})
+        EXPECT_NE(cikti.find(satir), std::string::npos) << satir << " missing:\n" << cikti;
+    EXPECT_FALSE(fs::exists(*tekrar_klasoru));
+    const auto b = kayit_bitti(cikti);
+    ASSERT_TRUE(b) << cikti;
+    EXPECT_NEAR(b->kare + b->atilan, 180, 3) << cikti;
+    EXPECT_EQ(b->iso, 0);
+
+    EXPECT_EQ(kodekler(kayit), "aac,h264");
+    EXPECT_EQ(alan(kayit, "a:0", "sample_rate"), "48000");
+    EXPECT_EQ(alan(kayit, "a:0", "channels"), "2");
+    EXPECT_NEAR(sure(kayit), 6.0, 0.3);
+    EXPECT_EQ(cozum_hatalari(kayit), "");
+    EXPECT_EQ(kodekler(klip), "aac,h264");
+    if (yetisti(*b, cikti)) {
+        // From 1.5 s the tone sounds without a gap (quarter-second blocks up to the last one).
+        const auto o = sinama::ses_ornekleri(kayit, 1.5);
+        ASSERT_GT(o.size(), size_t(48000 * 4));
+        for (size_t i = 0; i + 12000 <= o.size() - 12000; i += 12000)
+            EXPECT_GT(sinama::ton_seviyesi_db(std::span(o).subspan(i, 12000), 1000), -30)
+                << "1 kHz missing at " << 1.5 + double(i) / 48000 << " s";
+    }
+
+    EXPECT_EQ(dinleyici.bitmesini_bekle(10), 0) << sinama::dosya_oku(es / "dinleyici.txt");
+    EXPECT_EQ(kodekler(es / "o.ts"), "aac,h264");
+    nginx->durdur();
+    EXPECT_EQ(kodekler(nginx->kayit_dosyasi(anahtar)), "aac,h264");
+
+    // Neither secret in the lines nor in any file the program wrote (its log, settings, recordings).
+    for (const std::string& gizli : {anahtar, parola}) {
+        EXPECT_EQ(cikti.find(gizli), std::string::npos) << gizli;
+        size_t dosya_sayisi = 0;
+        for (const auto& g : fs::recursive_directory_iterator(k.yol())) {
+            if (!g.is_regular_file()) continue;
+            ++dosya_sayisi;
+            EXPECT_EQ(sinama::dosya_oku(g.path()).find(gizli), std::string::npos) << g.path();
+        }
+        EXPECT_GE(dosya_sayisi, 2u);  // the recording and the clip at least
+    }
+}
+
+// The mirrored picture cropped by a tenth on both sides, to two nginx servers, the second output
+// vertical. The source is red | white | blue in columns 0–240, 240–400, 400–640 of 640: mirrored
+// and cropped it fills 1024 of 1280 columns between 128-px black bars (blue 128–480, white 480–800,
+// red 800–1152), and the 720 × 1280 cut of columns 437.5–842.5 is blue up to x 75.6, white to
+// 644.4, then red.
+TEST(KosucuDisaridan, AynaVeKirpmaYatayVeDikeyYayinda) {
+    SINAMA_NGINX_GEREKLI();
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    sinama::GeciciKlasor k;
+    ASSERT_TRUE(ffmpeg({"-f", "lavfi", "-i", "color=red:s=240x360:r=30:d=6", "-f", "lavfi", "-i",
+                        "color=white:s=160x360:r=30:d=6", "-f", "lavfi", "-i", "color=blue:s=240x360:r=30:d=6",
+                        "-filter_complex", "[0][1][2]hstack=inputs=3[v]", "-map", "[v]", "-c:v", "libx264", "-pix_fmt",
+                        "yuv420p", (k / "serit.mp4").string()}));
+    std::string neden;
+    auto yatay = sinama::NginxRtmp::baslat({.kayit = true}, &neden);
+    ASSERT_TRUE(yatay) << neden;
+    auto dikey = sinama::NginxRtmp::baslat({.kayit = true}, &neden);
+    ASSERT_TRUE(dikey) << neden;
+    auto ortam = sinama::program_ortami(k);
+    ortam["VAVUDEVI_SINAMA_ANAHTARI"] = "ayna";
+    auto s = calistir({program_yolu(), "--yayin-sinamasi=" + yatay->adres(), "--yayin-sinamasi-2=" + dikey->adres(),
+                       "--yayin-2-dikey", "--video=" + (k / "serit.mp4").string(), "--donusum=ayna",
+                       "--kirp=10,0,10,0", "--kalite=720p", "--sure=3"},
+                      ortam, 90);
+    ASSERT_EQ(s.cikis_kodu, 0) << s.hata << s.cikti;
+    EXPECT_EQ(s.hata, "");
+    yatay->durdur();
+    dikey->durdur();
+    const auto y = yatay->kayit_dosyasi("ayna"), d = dikey->kayit_dosyasi("ayna");
+    EXPECT_EQ(alan(y, "v:0", "width") + "x" + alan(y, "v:0", "height"), "1280x720");
+    EXPECT_EQ(alan(d, "v:0", "width") + "x" + alan(d, "v:0", "height"), "720x1280");
+
+    auto renk_adi = [](const sinama::Renk& r) {
+        if (r.r < 40 && r.g < 40 && r.b < 40) return 'k';
+        if (r.r > 200 && r.g > 200 && r.b > 200) return 'w';
+        return sinama::baskin_renk(r);
+    };
+    struct Nokta {
+        int x;
+        char renk;
+    };
+    auto denetle = [&](const fs::path& flv, const std::vector<Nokta>& noktalar) {
+        const auto resim = sinama::kare_resmi(flv, 1.5);
+        ASSERT_TRUE(resim) << flv;
+        for (double yy : {0.2, 0.5, 0.8})
+            for (const auto& n : noktalar) {
+                const auto r = resim->renk(n.x, int(yy * resim->yukseklik));
+                EXPECT_EQ(renk_adi(r), n.renk) << flv.filename() << " x=" << n.x << " y=" << yy << " rgb " << r.r
+                                               << "," << r.g << "," << r.b;
+            }
+    };
+    denetle(y, {{16, 'k'}, {116, 'k'}, {140, 'b'}, {300, 'b'}, {640, 'w'}, {1000, 'r'}, {1140, 'r'},
+                      {1164, 'k'}, {1264, 'k'}});
+    denetle(d, {{40, 'b'}, {110, 'w'}, {360, 'w'}, {610, 'w'}, {680, 'r'}});
+}
+
+// `--baglanti-sinamasi=` gives 0 for a server that answers (nginx over RTMP, an SRT listener), 1
+// for a closed port, 3 for a text that is no address.
+TEST(KosucuDisaridan, BaglantiSinamasiCikisKodlari) {
+    SINAMA_NGINX_GEREKLI();
+    SINAMA_ARAC_GEREKLI("srt-live-transmit");
+    sinama::GeciciKlasor k;
+    std::string neden;
+    auto nginx = sinama::NginxRtmp::baslat({}, &neden);
+    ASSERT_TRUE(nginx) << neden;
+    const int srt = sinama::bos_kapi(true);
+    sinama::ArkaPlanSureci dinleyici(sinama::srt_dinleyici_komutu(srt, ""), k / "srt.ts", k / "srt.txt");
+    ASSERT_TRUE(sinama::udp_kapisi_baglanana_kadar_bekle(srt));
+    const std::string ulasildi = "BAGLANTI_SINAMASI ulasildi ms=[0-9]+\n";
+    struct Durum {
+        std::string adres;
+        int kod;
+        std::string cikti, hata;  // patterns
+    };
+    const Durum durumlar[] = {
+        {nginx->adres(), 0, ulasildi, ""},
+        {"srt://127.0.0.1:" + std::to_string(srt), 0, ulasildi, ""},
+        {"rtmp://127.0.0.1:" + std::to_string(sinama::bos_kapi()) + "/live", 1, "BAGLANTI_SINAMASI hata=[^\n]+\n", ""},
+        {"foo", 3, "", "HATA: --baglanti-sinamasi= geçerli bir rtmp:// adresi değil\n"},
+    };
+    for (const auto& d : durumlar) {
+        auto s = calistir({program_yolu(), "--baglanti-sinamasi=" + d.adres}, sinama::program_ortami(k), 60);
+        EXPECT_EQ(s.cikis_kodu, d.kod) << d.adres << ": " << s.cikti << s.hata;
+        EXPECT_TRUE(std::regex_match(s.cikti, std::regex(d.cikti))) << d.adres << ": " << s.cikti;
+        EXPECT_EQ(s.hata, d.hata) << d.adres;
+    }
+}
+
+// nginx stopped 2 s after the stream started and back 2.5 s later: the runner reports the retry,
+// the destination connected again and the stream started again; what nginx recorded the second
+// time decodes from its first frame.
+TEST(KosucuDisaridan, SunucuGidipGelinceYayinSurer) {
+    SINAMA_NGINX_GEREKLI();
+    SINAMA_ARAC_GEREKLI("ffprobe");
+    sinama::GeciciKlasor k, es;
+    std::string neden;
+    auto nginx = sinama::NginxRtmp::baslat({.kayit = true}, &neden);
+    ASSERT_TRUE(nginx) << neden;
+    auto ortam = sinama::program_ortami(k);
+    ortam["VAVUDEVI_SINAMA_ANAHTARI"] = "geri";
+    sinama::ArkaPlanSureci program({program_yolu(), "--yayin-sinamasi=" + nginx->adres(), "--kalite=720p",
+                                    "--sure=8", "--ses-tonu"},
+                                   es / "cikti.txt", es / "hata.txt", -1, ortam);
+    auto satir_var = [&](const std::string& satir, size_t kac = 1) {
+        const std::string c = sinama::dosya_oku(es / "cikti.txt");
+        size_t n = 0;
+        for (size_t p = c.find(satir); p != std::string::npos; p = c.find(satir, p + 1)) ++n;
+        return n >= kac;
+    };
+    ASSERT_TRUE(sinama::bekle([&] { return satir_var("YAYIN_SINAMASI basladi\n"); }, std::chrono::seconds(20)))
+        << sinama::dosya_oku(es / "cikti.txt") << sinama::dosya_oku(es / "hata.txt");
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    nginx->durdur();
+    const auto ilk = nginx->kayit_dosyasi("geri");
+    ASSERT_TRUE(fs::exists(ilk));
+    fs::rename(ilk, nginx->kayit_klasoru() / "ilk.flv");
+    ASSERT_TRUE(sinama::bekle([&] { return satir_var("YAYIN_SINAMASI hedef=0 YenidenBaglaniyor(1)\n"); },
+                              std::chrono::seconds(15)))
+        << sinama::dosya_oku(es / "cikti.txt");
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    ASSERT_TRUE(nginx->yeniden_baslat());
+    ASSERT_EQ(program.bitmesini_bekle(60), 0) << sinama::dosya_oku(es / "hata.txt");
+    nginx->durdur();
+
+    const std::string c = sinama::dosya_oku(es / "cikti.txt");
+    EXPECT_EQ(sinama::dosya_oku(es / "hata.txt"), "");
+    // In order: started, the retry, connected again, started again, the end.
+    size_t p = c.find("\nYAYIN_SINAMASI basladi\n");
+    for (const char* satir : {"\nYAYIN_SINAMASI hedef=0 YenidenBaglaniyor(1)\n", "\nYAYIN_SINAMASI hedef=0 Bagli\n",
+                              "\nYAYIN_SINAMASI basladi\n", "\nYAYIN_SINAMASI bitti kare="}) {
+        ASSERT_NE(p, std::string::npos) << c;
+        p = c.find(satir, p + 1);
+        EXPECT_NE(p, std::string::npos) << satir << " missing in order:\n" << c;
+    }
+    const auto ikinci = nginx->kayit_dosyasi("geri");
+    EXPECT_EQ(kodekler(ikinci), "aac,h264");
+    EXPECT_EQ(cozum_hatalari(ikinci), "");
+    auto kareler = calistir({sinama::arac_bul("ffprobe"), "-v", "error", "-select_streams", "v:0", "-show_entries",
+                             "frame=key_frame", "-of", "csv=p=0", ikinci.string()},
+                            {}, 60);
+    EXPECT_EQ(kareler.cikti.substr(0, 1), "1") << kareler.cikti.substr(0, 40);
+    EXPECT_GT(std::count(kareler.cikti.begin(), kareler.cikti.end(), '\n'), 30);
+}
+
+}  // namespace
