@@ -178,13 +178,22 @@ TEST(KosucuDisaridan, KayitIkiYayinTekrarVeKlipBirlikte) {
     EXPECT_FALSE(fs::exists(*tekrar_klasoru));
     const auto b = kayit_bitti(cikti);
     ASSERT_TRUE(b) << cikti;
-    EXPECT_NEAR(b->kare + b->atilan, 180, 3) << cikti;
     EXPECT_EQ(b->iso, 0);
 
     EXPECT_EQ(kodekler(kayit), "aac,h264");
     EXPECT_EQ(alan(kayit, "a:0", "sample_rate"), "48000");
     EXPECT_EQ(alan(kayit, "a:0", "channels"), "2");
-    EXPECT_NEAR(sure(kayit), 6.0, 0.3);
+    // Every tick of the recording is written or counted as dropped, and no more than 6 s of them.
+    const double video_suresi = std::stod(alan(kayit, "v:0", "duration"));
+    EXPECT_NEAR(double(b->kare + b->atilan), 30.0 * video_suresi, 3.0) << cikti;
+    EXPECT_LE(b->kare + b->atilan, 183) << cikti;
+    EXPECT_LE(sure(kayit), 6.3);
+    // The test's end is set before the outputs open: a starved machine (frames dropped) also opens
+    // them late, and that start comes off the six seconds, so the lower bounds are judged in full
+    // only on a run that kept up.
+    const bool tam = b->atilan == 0;
+    EXPECT_GE(b->kare + b->atilan, tam ? 177 : 150) << cikti;
+    EXPECT_GE(sure(kayit), tam ? 5.7 : 5.0);
     EXPECT_EQ(cozum_hatalari(kayit), "");
     EXPECT_EQ(kodekler(klip), "aac,h264");
     if (yetisti(*b, cikti)) {
