@@ -34,6 +34,16 @@ unsigned KodlayiciKaresi::donusum_sayisi() const {
     return static_cast<unsigned>(nv12_onbellegi_.size());
 }
 
+bool KodlayiciKaresi::nv12_koy(Nv12Tamponu veri) {
+    if (!veri || veri->size() != size_t(genislik_) * yukseklik_ * 3 / 2) return false;
+    std::lock_guard k(nv12_kilidi_);
+    if (nv12_kilidi_bozuk_) return false;
+    for (const auto& g : nv12_onbellegi_)
+        if (g.genislik == genislik_ && g.yukseklik == yukseklik_) return false;
+    nv12_onbellegi_.push_back({genislik_, yukseklik_, std::move(veri)});
+    return true;
+}
+
 std::optional<Nv12Tamponu> KodlayiciKaresi::nv12_al(uint32_t genislik, uint32_t yukseklik) {
     std::unique_lock k(nv12_kilidi_);
     if (nv12_kilidi_bozuk_) return std::nullopt;

@@ -35,6 +35,11 @@ public:
     // they were already filled, by this or by a read-back.
     bool pikselleri_koy(std::vector<uint8_t> bgra);
 
+    // Gives the NV12 of the frame's own size directly (a producer whose picture is NV12 of that
+    // size already: no read-back and no conversion for it). False when that size is there already
+    // or the bytes are not w × h × 3/2.
+    bool nv12_koy(Nv12Tamponu veri);
+
     // The target slot, filled by sistem::kodlayici_hedefi_al on the media line.
     sistem::HedefYuvasi& hedef_yuvasi() { return hedef_; }
 

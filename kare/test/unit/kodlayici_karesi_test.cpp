@@ -73,6 +73,22 @@ TEST(KodlayiciKaresi, DogrudanKonanPikseller) {
     EXPECT_EQ((**n)[0], 235);
 }
 
+// NV12 given for the frame's own size is handed out as it is; a wrong length or a second one is
+// refused, and another size still needs pixels (none here: nothing).
+TEST(KodlayiciKaresi, DogrudanKonanNv12) {
+    auto k = kare::yeni_kodlayici_karesi(64, 36);
+    auto veri = std::make_shared<const std::vector<uint8_t>>(size_t(64) * 36 * 3 / 2, 77);
+    EXPECT_FALSE(k->nv12_koy(nullptr));
+    EXPECT_FALSE(k->nv12_koy(std::make_shared<const std::vector<uint8_t>>(size_t(64) * 36, 1)));
+    EXPECT_TRUE(k->nv12_koy(veri));
+    EXPECT_FALSE(k->nv12_koy(std::make_shared<const std::vector<uint8_t>>(size_t(64) * 36 * 3 / 2, 9)));
+    auto a = k->nv12_al(64, 36);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->get(), veri.get());
+    EXPECT_EQ(k->indirme_sayisi(), 0u);
+    EXPECT_FALSE(k->nv12_al(32, 18));
+}
+
 TEST(KodlayiciKaresi, BantliYolTekYolIleAyni) {
     const uint32_t w = 640, h = 360;
     auto p = desen(w, h);

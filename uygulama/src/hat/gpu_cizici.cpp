@@ -230,8 +230,29 @@ std::shared_ptr<kare::KodlayiciKaresi> GpuCizici::dikey_kare(kare::KodlayiciKare
     return kk;
 }
 
+namespace {
+
+// A picture of the file's own size with nothing to change is already the file's picture: its NV12
+// goes to the encoder as it is, with no drawing, read-back or conversion (and no rounding).
+std::shared_ptr<kare::KodlayiciKaresi> degismeden_iso(yakalama::KareYuvasi& yuva, uint32_t W, uint32_t H) {
+    auto alim = yuva.kareyi_al();
+    if (alim.kirik || !alim.kare) return nullptr;
+    const yakalama::YakalamaKaresi& p = *alim.kare;
+    if (p.genislik != W || p.yukseklik != H) return nullptr;
+    const Donusum d = yuvadan_donusum(yuva.cevirme.load(), yuva.kirpma.load(), yuva.renk.load());
+    const Donusum yok;
+    if (d.bayrak != yok.bayrak || d.kirp != yok.kirp || d.renk != yok.renk) return nullptr;
+    auto kk = kare::yeni_kodlayici_karesi(W, H);
+    if (!kk->nv12_koy(kare::Nv12Tamponu(alim.kare, &p.baytlar))) return nullptr;
+    return kk;
+}
+
+}  // namespace
+
 std::shared_ptr<kare::KodlayiciKaresi> GpuCizici::iso_karesi(yakalama::KareYuvasi& yuva, uint32_t W, uint32_t H) {
-    if (ic_->yedek || !ic_->hazirla() || W == 0 || H == 0) return nullptr;
+    if (ic_->yedek || W == 0 || H == 0) return nullptr;
+    if (auto k = degismeden_iso(yuva, W, H)) return k;
+    if (!ic_->hazirla()) return nullptr;
     // A slot we do not own: borrow it without taking a share of its life.
     auto k = ic_->kaynagi_hazirla(std::shared_ptr<yakalama::KareYuvasi>(std::shared_ptr<void>(), &yuva));
     if (!k) return nullptr;

@@ -241,6 +241,37 @@ TEST(GpuCizim, IsoKaresiYalnizKaynak) {
     EXPECT_FALSE(cizici().iso_karesi(bos, 1280, 720));
 }
 
+// A picture of the file's size with nothing to change goes to the file byte for byte, without a
+// read-back; any flip, crop or colour change, or another size, is drawn.
+TEST(GpuCizim, IsoKaresiDegismeyenResmiOlduguGibiVerir) {
+    auto kaynak = nv12(128, 72, [](uint32_t x, uint32_t y) { return Yuv{uint8_t(16 + (x + y) % 200), 100, 150}; });
+    struct Durum {
+        const char* ad;
+        uint8_t cevirme;
+        uint32_t kirpma, renk, w, h;
+        bool oldugu_gibi;
+    };
+    const Durum durumlar[] = {
+        {"aynı boyut, ayarsız", 0, 0, 0, 128, 72, true},
+        {"başka boyut", 0, 0, 0, 256, 144, false},
+        {"aynalı", 1, 0, 0, 128, 72, false},
+        {"kırpılmış", 0, 10, 0, 128, 72, false},
+        {"parlaklık", 0, 0, 5, 128, 72, false},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        yakalama::KareYuvasi y;
+        y.kare_koy(kaynak);
+        y.goruntu_ayarini_koy(d.cevirme, d.kirpma, d.renk);
+        auto k = cizici().iso_karesi(y, d.w, d.h);
+        ASSERT_TRUE(k);
+        auto n = k->nv12_al(d.w, d.h);
+        ASSERT_TRUE(n);
+        EXPECT_EQ(k->indirme_sayisi(), d.oldugu_gibi ? 0u : 1u);
+        if (d.oldugu_gibi) EXPECT_EQ(**n, kaynak->baytlar);
+    }
+}
+
 TEST(GpuCizim, YuklemeBaglamBasinaBirKez) {
     auto b = cizici().baglam();
     if (!b) {
