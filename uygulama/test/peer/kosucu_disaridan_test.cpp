@@ -280,7 +280,7 @@ TEST(KosucuDisaridan, AynaVeKirpmaYatayVeDikeyYayinda) {
 }
 
 // `--baglanti-sinamasi=` gives 0 for a server that answers (nginx over RTMP, an SRT listener), 1
-// for a closed port, 3 for a text that is no address.
+// for a closed port (RTMP or SRT), 3 for a text that is no address.
 TEST(KosucuDisaridan, BaglantiSinamasiCikisKodlari) {
     SINAMA_NGINX_GEREKLI();
     SINAMA_ARAC_GEREKLI("srt-live-transmit");
@@ -301,6 +301,7 @@ TEST(KosucuDisaridan, BaglantiSinamasiCikisKodlari) {
         {nginx->adres(), 0, ulasildi, ""},
         {"srt://127.0.0.1:" + std::to_string(srt), 0, ulasildi, ""},
         {"rtmp://127.0.0.1:" + std::to_string(sinama::bos_kapi()) + "/live", 1, "BAGLANTI_SINAMASI hata=[^\n]+\n", ""},
+        {"srt://127.0.0.1:" + std::to_string(sinama::bos_kapi(true)), 1, "BAGLANTI_SINAMASI hata=[^\n]+\n", ""},
         {"foo", 3, "", "HATA: --baglanti-sinamasi= geçerli bir rtmp:// adresi değil\n"},
     };
     for (const auto& d : durumlar) {
