@@ -1,7 +1,8 @@
 // One composition tick of the media line (programme picture plus a corner picture, both uploaded
 // fresh, read back once and converted to NV12 once) at 720p and 1080p, against ffmpeg's
 // overlay, scale, format=nv12 graph on the same raw NV12 inputs, measured in one run. Prints CPU
-// milliseconds per frame of both, their ratio, and our wall milliseconds against 33.3 ms.
+// milliseconds per frame of both, their ratio, and our wall milliseconds against 33.3 ms; then the
+// cost of one ISO file's frame, from a smaller source and from one of the frame's own size.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -83,6 +84,33 @@ Olcum bizim(hat::GpuCizici& c, uint32_t W, uint32_t H, int tur) {
     return {cpu, duvar[duvar.size() / 2]};
 }
 
+// One ISO file's frame: a source of `kw` × `kh` drawn alone at W × H and converted to NV12 once.
+// A source of the file's own size with nothing to change skips the drawing altogether.
+Olcum iso(hat::GpuCizici& c, uint32_t W, uint32_t H, uint32_t kw, uint32_t kh, int tur) {
+    yakalama::KareYuvasi yuva;
+    std::vector<std::vector<uint8_t>> k;
+    for (int i = 0; i < 4; ++i) k.push_back(nv12(kw, kh, i * 13));
+    auto tik = [&](int i) {
+        yuva.kare_koy(yakalama::kare_yap(k[size_t(i) % 4], kw, kh));
+        auto kare = c.iso_karesi(yuva, W, H);
+        if (!kare || !kare->nv12_al(W, H)) {
+            std::fprintf(stderr, "ISO karesi yok\n");
+            std::exit(1);
+        }
+    };
+    for (int i = 0; i < 5; ++i) tik(i);
+    std::vector<double> duvar;
+    const double c0 = islemci_ms();
+    for (int i = 0; i < tur; ++i) {
+        const auto t0 = saat_t::now();
+        tik(i);
+        duvar.push_back(std::chrono::duration<double, std::milli>(saat_t::now() - t0).count());
+    }
+    const double cpu = (islemci_ms() - c0) / tur;
+    std::sort(duvar.begin(), duvar.end());
+    return {cpu, duvar[duvar.size() / 2]};
+}
+
 double ffmpeg(uint32_t W, uint32_t H, int tur, const std::filesystem::path& klasor) {
     const auto p = klasor / "p.nv12", k = klasor / "k.nv12";
     {
@@ -128,6 +156,10 @@ int main() {
         const double f = ffmpeg(W, H, tur, klasor);
         std::printf("  %up: bizim %.2f ms işlemci/kare, ffmpeg %.2f ms; oran %.2f (hedef <= 4); duvar %.2f ms (33.3 ms içinde)\n",
                     H, b.islemci_ms, f, b.islemci_ms / f, b.duvar_ms);
+        const Olcum olcekli = iso(c, W, H, 640, 360, tur), ayni = iso(c, W, H, W, H, tur);
+        std::printf("  %up ISO karesi: 640x360 kaynaktan %.2f ms işlemci (duvar %.2f ms); aynı boyuttan %.2f ms "
+                    "(duvar %.2f ms)\n",
+                    H, olcekli.islemci_ms, olcekli.duvar_ms, ayni.islemci_ms, ayni.duvar_ms);
     }
     std::filesystem::remove_all(klasor);
     return 0;
