@@ -43,7 +43,8 @@ struct TekrarTamponu {
     bool acik = false;
 };
 // The last `sure_sn` seconds of the replay history as copies; `klip` also asks for their starts
-// and sound. The answer always goes back, even to a requester that stopped waiting.
+// and sound. The answer goes back over a rendezvous channel: a requester that stopped waiting
+// hands it back, and its copies are removed then (`tekrar_yanitini_ver`).
 struct TekrarIste {
     uint32_t sure_sn = 0;
     bool klip = false;

@@ -170,7 +170,7 @@ private:
         } else if (auto* i = std::get_if<TekrarIste>(&komut)) {
             tekrar::TekrarYaniti y;
             if (tekrar_) y = tekrar_->iste(i->sure_sn, i->klip, ortak_ses_.gecmis.get());
-            (void)i->yanit.gonder(std::move(y));
+            tekrar_yanitini_ver(i->yanit, std::move(y));
         } else if (auto* g = std::get_if<GorselKaydi>(&komut)) {
             cizici_->gorsel_uygula(std::move(g->mesaj));
         } else if (std::holds_alternative<Kapat>(komut)) {
@@ -747,7 +747,8 @@ bool HatTutamaci::tekrar_tamponunu_kur(bool acik) { return gonder(TekrarTamponu{
 
 std::optional<tekrar::TekrarYaniti> HatTutamaci::tekrar_yazicisini_iste(uint32_t sure_sn, bool klip,
                                                                         std::chrono::milliseconds bekleme) {
-    auto [g, a] = kanal::sinirsiz<tekrar::TekrarYaniti>();
+    // A rendezvous: an answer that comes after the wait comes back to the line, which removes its copies.
+    auto [g, a] = kanal::bulusma<tekrar::TekrarYaniti>();
     if (!gonder(TekrarIste{sure_sn, klip, std::move(g)})) return std::nullopt;
     return a.al(bekleme);
 }

@@ -82,6 +82,16 @@ void tekrar_parcasini_kapat(std::unique_ptr<ParcaYazicisi> yazici, uint64_t no, 
     }
 }
 
+void tekrar_yanitini_ver(kanal::Gonderici<tekrar::TekrarYaniti>& yanit, tekrar::TekrarYaniti y) {
+    auto r = yanit.gonder(std::move(y));
+    if (r) return;
+    const auto& geri = r.hata().deger;
+    for (const auto& k : geri.kopyalar) sil(k);
+    if (!geri.kopyalar.empty())
+        gunluk::yaz(GunlukSeviyesi::Bilgi, "tekrar",
+                    "tekrar yanıtı geç kaldı, " + std::to_string(geri.kopyalar.size()) + " kopya silindi");
+}
+
 Sonuc<std::filesystem::path, std::string> tekrar_klasoru_olustur() {
     std::filesystem::path kok = "/tmp";
     for (const char* ad : {"XDG_RUNTIME_DIR", "TMPDIR"}) {

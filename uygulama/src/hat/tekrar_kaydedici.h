@@ -68,6 +68,11 @@ struct TekrarGecmisi {
 void tekrar_parcasini_kapat(std::unique_ptr<ParcaYazicisi> yazici, uint64_t no, std::filesystem::path yol,
                             uint64_t sure_ns, TekrarGecmisi& gecmis);
 
+// Hands an answer over the requester's rendezvous channel. A requester that has given up (its
+// receiver gone, before or while the answer waits) takes nothing: the copies made for it are removed
+// here, or they would stay in the folder until the next instant replay or until replay is switched off.
+void tekrar_yanitini_ver(kanal::Gonderici<tekrar::TekrarYaniti>& yanit, tekrar::TekrarYaniti y);
+
 // The replay folder "dirurora-ridodi-<pid>-<counter>-XXXXXX", made by mkdtemp (so mode 0700 and
 // never an existing folder) in $XDG_RUNTIME_DIR, else $TMPDIR, else /tmp. The counter is process-wide
 // and grows at every attempt.

@@ -273,6 +273,52 @@ TEST(TekrarKaydedici, BaglanamayanParcaZinciriKirar) {
     EXPECT_EQ(klipler, 2u);
 }
 
+// An answer reaches the requester only while it waits; one that gave up (before the answer was
+// sent, or while the answer waited to be taken) leaves no copies behind: they are removed at once,
+// not at the next instant replay or when replay is switched off.
+TEST(TekrarKaydedici, VazgecilenYanitinKopyalariSilinir) {
+    enum class Isteyen { Bekliyor, OnceVazgecti, YanitBeklerkenVazgecti };
+    for (const bool klip : {false, true}) {
+        for (const Isteyen isteyen : {Isteyen::Bekliyor, Isteyen::OnceVazgecti, Isteyen::YanitBeklerkenVazgecti}) {
+            SCOPED_TRACE(std::to_string(klip) + "/" + std::to_string(int(isteyen)));
+            HazirGecmis h;
+            ASSERT_TRUE(h.k);
+            h.doldur(4, 10'000'000);
+            auto [g, a] = kanal::bulusma<tekrar::TekrarYaniti>();
+            auto y = h.k->iste(8, klip, nullptr);
+            const auto kopyalar = y.kopyalar;
+            ASSERT_EQ(kopyalar.size(), 4u);
+            std::optional<tekrar::TekrarYaniti> alinan;
+            switch (isteyen) {
+                case Isteyen::Bekliyor: {
+                    std::thread t([&] { alinan = a.al(); });
+                    hat::tekrar_yanitini_ver(g, std::move(y));
+                    t.join();
+                    ASSERT_TRUE(alinan);
+                    EXPECT_EQ(alinan->kopyalar, kopyalar);
+                    break;
+                }
+                case Isteyen::OnceVazgecti: {
+                    { auto birakilan = std::move(a); }
+                    hat::tekrar_yanitini_ver(g, std::move(y));
+                    break;
+                }
+                case Isteyen::YanitBeklerkenVazgecti: {
+                    // The answer is handed over on its own thread and waits there until it is taken or
+                    // the requester goes.
+                    std::thread t([&] { hat::tekrar_yanitini_ver(g, std::move(y)); });
+                    { auto birakilan = std::move(a); }
+                    t.join();
+                    break;
+                }
+            }
+            for (const auto& p : kopyalar) EXPECT_EQ(fs::exists(p), isteyen == Isteyen::Bekliyor) << p;
+            // The history itself is untouched.
+            for (int i = 1; i <= 4; ++i) EXPECT_TRUE(fs::exists(h.k->klasor() / ("parca-00000" + std::to_string(i) + ".mov")));
+        }
+    }
+}
+
 TEST(TekrarKaydedici, IstekSurenParcayiBitirir) {
     HazirGecmis h;
     ASSERT_TRUE(h.k);
