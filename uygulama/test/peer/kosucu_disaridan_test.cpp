@@ -173,7 +173,8 @@ TEST(KosucuDisaridan, KayitIkiYayinTekrarVeKlipBirlikte) {
     EXPECT_EQ(hata, "");
     for (const char* satir : {"\nKAYIT_SINAMASI video=f 640x360\n", "\nKAYIT_SINAMASI basladi\n",
                               "\nYAYIN_SINAMASI hedef=0 Bagli\n", "\nYAYIN_SINAMASI hedef=1 Bagli\n",
-                              "\nKAYIT_SINAMASI tekrar parca=", "\nKAYIT_SINAMASI klip parca="})
+                              "\nYAYIN_SINAMASI basladi\n", "\nKAYIT_SINAMASI tekrar parca=",
+                              "\nKAYIT_SINAMASI klip parca=", "\nYAYIN_SINAMASI bitti kare="})
         EXPECT_NE(cikti.find(satir), std::string::npos) << satir << " missing:\n" << cikti;
     EXPECT_FALSE(fs::exists(*tekrar_klasoru));
     const auto b = kayit_bitti(cikti);
@@ -207,8 +208,10 @@ TEST(KosucuDisaridan, KayitIkiYayinTekrarVeKlipBirlikte) {
 
     EXPECT_EQ(dinleyici.bitmesini_bekle(10), 0) << sinama::dosya_oku(es / "dinleyici.txt");
     EXPECT_EQ(kodekler(es / "o.ts"), "aac,h264");
+    EXPECT_EQ(cozum_hatalari(es / "o.ts"), "");
     nginx->durdur();
     EXPECT_EQ(kodekler(nginx->kayit_dosyasi(anahtar)), "aac,h264");
+    EXPECT_EQ(cozum_hatalari(nginx->kayit_dosyasi(anahtar)), "");
 
     // Neither secret in the lines nor in any file the program wrote (its log, settings, recordings).
     for (const std::string& gizli : {anahtar, parola}) {
