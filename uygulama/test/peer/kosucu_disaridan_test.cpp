@@ -327,8 +327,10 @@ TEST(KosucuDisaridan, SunucuGidipGelinceYayinSurer) {
     ASSERT_TRUE(nginx) << neden;
     auto ortam = sinama::program_ortami(k);
     ortam["VAVUDEVI_SINAMA_ANAHTARI"] = "geri";
+    // Retries 1 s and 2 s after the drop bring it back about 5 s after the start: nine seconds leave
+    // a few of the second connection even on a slow machine.
     sinama::ArkaPlanSureci program({program_yolu(), "--yayin-sinamasi=" + nginx->adres(), "--kalite=720p",
-                                    "--sure=8", "--ses-tonu"},
+                                    "--sure=9", "--ses-tonu"},
                                    es / "cikti.txt", es / "hata.txt", -1, ortam);
     auto satir_var = [&](const std::string& satir, size_t kac = 1) {
         const std::string c = sinama::dosya_oku(es / "cikti.txt");
