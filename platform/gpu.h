@@ -110,6 +110,11 @@ private:
 // The context current on the calling thread among ours, or null.
 Baglam* gecerli_baglam();
 
+// A texture made on the thread where `b` is current, left bound to GL_TEXTURE_2D for the caller to
+// fill: linear filtering, clamped edges, one level, labelled `etiket`. Its name is 0 when the driver
+// gave none.
+Nesne dogrusal_doku_olustur(Baglam& b, const char* etiket);
+
 // A render target made on the thread where `b` is current: a W × H texture of `bicim` (linear
 // filtering, clamped edges), labelled `etiket`, with a framebuffer drawing into it. None when the
 // driver will not complete the framebuffer.

@@ -258,22 +258,31 @@ void Nesne::sifirla() {
     baglam_.reset();
 }
 
-std::optional<CizimHedefi> cizim_hedefi_olustur(Baglam& b, uint32_t w, uint32_t h, GLenum bicim, const char* etiket) {
-    GLuint t = 0, f = 0;
+Nesne dogrusal_doku_olustur(Baglam& b, const char* etiket) {
+    GLuint t = 0;
     glGenTextures(1, &t);
-    CizimHedefi hedef{b.sar(Nesne::Tur::Doku, t), {}};
+    if (t == 0) return {};
     glBindTexture(GL_TEXTURE_2D, t);
-    glTexStorage2D(GL_TEXTURE_2D, 1, bicim, GLsizei(w), GLsizei(h));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glBindTexture(GL_TEXTURE_2D, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     b.etiketle(GL_TEXTURE, t, etiket);
+    return b.sar(Nesne::Tur::Doku, t);
+}
+
+std::optional<CizimHedefi> cizim_hedefi_olustur(Baglam& b, uint32_t w, uint32_t h, GLenum bicim, const char* etiket) {
+    CizimHedefi hedef{dogrusal_doku_olustur(b, etiket), {}};
+    if (hedef.doku.ad() == 0) return std::nullopt;
+    glTexStorage2D(GL_TEXTURE_2D, 1, bicim, GLsizei(w), GLsizei(h));
+    glBindTexture(GL_TEXTURE_2D, 0);
+    GLuint f = 0;
     glGenFramebuffers(1, &f);
     hedef.cerceve = b.sar(Nesne::Tur::Cerceve, f);
     glBindFramebuffer(GL_FRAMEBUFFER, f);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, hedef.doku.ad(), 0);
     const bool tamam = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!tamam) return std::nullopt;

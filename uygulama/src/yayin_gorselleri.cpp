@@ -22,26 +22,16 @@ std::vector<uint8_t> carpilmis_renk(const RgbaGorsel& g) {
 DokuYapici gl_doku_yapici(std::shared_ptr<gpu::Baglam> baglam) {
     return [baglam](const std::vector<uint8_t>& p, uint32_t w, uint32_t h, const std::string& ad) -> DokuTutamaci {
         if (!baglam || !baglam->bu_is_parcaciginda_gecerli()) return nullptr;
-        GLuint d = 0;
-        glGenTextures(1, &d);
-        if (d == 0) return nullptr;
         auto doku = std::make_shared<GorselDokusu>();
-        doku->doku = baglam->sar(gpu::Nesne::Tur::Doku, d);
+        doku->doku = gpu::dogrusal_doku_olustur(*baglam, ad.c_str());
+        if (doku->doku.ad() == 0) return nullptr;
         doku->genislik = w;
         doku->yukseklik = h;
-        glBindTexture(GL_TEXTURE_2D, d);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, GLsizei(w), GLsizei(h), 0, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
         glBindTexture(GL_TEXTURE_2D, 0);
         if (glGetError() != GL_NO_ERROR) return nullptr;
-        baglam->etiketle(GL_TEXTURE, d, ad.c_str());
         return doku;
     };
 }

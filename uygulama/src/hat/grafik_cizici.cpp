@@ -106,16 +106,8 @@ Sonuc<GrafikCizici, std::string> GrafikCizici::kur(gpu::Baglam& b, const YaziDos
         unsigned char* piksel = nullptr;
         int w = 0, h = 0;
         c.atlas_->GetTexDataAsAlpha8(&piksel, &w, &h);
-        GLuint d = 0;
-        glGenTextures(1, &d);
-        c.atlas_dokusu_ = b.sar(gpu::Nesne::Tur::Doku, d);
-        glBindTexture(GL_TEXTURE_2D, d);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        c.atlas_dokusu_ = gpu::dogrusal_doku_olustur(b, "grafik-yazi-atlasi");
+        const GLuint d = c.atlas_dokusu_.ad();
         const GLint kirmizi_dort[4] = {GL_RED, GL_RED, GL_RED, GL_RED};
         glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, kirmizi_dort);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -123,7 +115,6 @@ Sonuc<GrafikCizici, std::string> GrafikCizici::kur(gpu::Baglam& b, const YaziDos
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, piksel);
         glBindTexture(GL_TEXTURE_2D, 0);
         if (glGetError() != GL_NO_ERROR) return hata(std::string("yazı tipi dokusu yüklenemedi"));
-        b.etiketle(GL_TEXTURE, d, "grafik-yazi-atlasi");
         c.atlas_->SetTexID(reinterpret_cast<ImTextureID>(static_cast<uintptr_t>(d)));
         c.atlas_->ClearTexData();
     }
