@@ -22,6 +22,8 @@ struct SesAygiti {
     std::string goruntu;
     // Capture clock: the time the next fragment should carry if the stream runs on without a gap.
     int64_t sonraki_us = -1;
+    // Since when the server's latency figure has been awaited with sound waiting (-1: not waiting).
+    int64_t gecikme_beklenen_us = -1;
 
     ~SesAygiti() {
         if (akis) {
@@ -229,13 +231,29 @@ bool bekle(SesAygiti& a, int en_fazla_ms) {
 bool yakalananlari_al(SesAygiti& a, const std::function<void(std::span<const float>, uint64_t)>& al) {
     std::vector<float> sifirlar;
     while (!kayip_mi(a) && pa_stream_readable_size(a.akis) > 0) {
+        pa_usec_t gecikme = 0;
+        int negatif = 0;
+        if (pa_stream_get_latency(a.akis, &gecikme, &negatif) < 0) {
+            // Right after the stream opens the server may not have sent its latency figure yet, while
+            // a source that delivers in bursts has already sent seconds of sound (still arriving in
+            // pieces). Stamped from "now", such a burst lay seconds in the future, and the running
+            // clock below kept every later packet there. The sound waits in the stream's buffer
+            // until the figure comes; should it never come, after a second it goes on without it.
+            const int64_t simdi = mf::simdi_us();
+            if (a.gecikme_beklenen_us < 0) a.gecikme_beklenen_us = simdi;
+            if (simdi - a.gecikme_beklenen_us < 1'000'000) break;
+            gecikme = 0;
+        } else if (negatif) {
+            gecikme = 0;
+        }
+        a.gecikme_beklenen_us = -1;
+        // Whatever sits unread was captured at least that long ago, whatever the figure says.
+        if (const size_t okunmamis = pa_stream_readable_size(a.akis); okunmamis != size_t(-1))
+            gecikme = std::max<pa_usec_t>(gecikme, pa_bytes_to_usec(okunmamis, pa_stream_get_sample_spec(a.akis)));
         const void* veri = nullptr;
         size_t uzunluk = 0;
         if (pa_stream_peek(a.akis, &veri, &uzunluk) < 0) return false;
         if (uzunluk == 0) break;  // nothing after all
-        pa_usec_t gecikme = 0;
-        int negatif = 0;
-        if (pa_stream_get_latency(a.akis, &gecikme, &negatif) < 0 || negatif) gecikme = 0;
         // The server's latency estimate jumps while a stream settles; as long as it stays within
         // 20 ms of the running sample clock the fragments follow that clock, so their times keep
         // rising by exactly their length. A larger difference (a gap) re-anchors on the estimate.

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "kare/ses_aygiti.h"
+#include "ortak/saat.h"
 #include "sinama/sinama.h"
 #include "yakalama/src/izleme.h"
 #include "yakalama/src/mikrofon.h"
@@ -93,6 +94,9 @@ struct Toplayici {
     std::vector<size_t> boyutlar;
     std::vector<uint32_t> seviyeler;
     std::optional<uint64_t> ilk_fark;
+    // Packets whose stamped end (capture time plus length) lies after the moment they were handed
+    // over: sound cannot have been captured in the future, so their stamps are wrong.
+    std::vector<std::string> gelecekte;
     uint64_t cagri = 0;
     bool sayac_tutarli = true;
     std::shared_ptr<MikrofonDurumu> durum;
@@ -108,6 +112,11 @@ struct Toplayici {
                 if (fark != *ilk_fark) sayac_tutarli = false;
                 seviyeler.push_back(durum->seviye.load());
             }
+            const int64_t simdi = saat::simdi_us();
+            const int64_t son = int64_t(p.yakalama_us) + int64_t(p.ornekler.size() / 2) * 1'000'000 / 48'000;
+            if (son > simdi + 1'000 && gelecekte.size() < 10)
+                gelecekte.push_back("packet " + std::to_string(cagri) + " ends " + std::to_string(son - simdi) +
+                                    " µs ahead");
             ornekler.insert(ornekler.end(), p.ornekler.begin(), p.ornekler.end());
             zamanlar.push_back(p.yakalama_us);
             boyutlar.push_back(p.ornekler.size());
@@ -154,6 +163,9 @@ TEST(Mikrofon, SinusuYakalar) {
     EXPECT_TRUE(t.sayac_tutarli) << "the receiver gets every packet";
     EXPECT_EQ(t.ornekler.size() % 2, 0u);
     for (size_t i = 1; i < t.zamanlar.size(); ++i) ASSERT_GT(t.zamanlar[i], t.zamanlar[i - 1]) << i;
+    // From the first packet after the device opened: the sine source hands over its sound in large
+    // bursts, before the server has sent any latency figure.
+    EXPECT_TRUE(t.gelecekte.empty()) << ::testing::PrintToString(t.gelecekte);
     // 48 kHz stereo: the samples over the stamps' span run at about 96,000 per second
     // (the first packet's samples lie before the span)
     const double sure = double(t.zamanlar.back() - t.zamanlar.front()) / 1e6;
@@ -162,6 +174,32 @@ TEST(Mikrofon, SinusuYakalar) {
     EXPECT_NEAR(frekans(t.ornekler), 660, 15);
     for (uint32_t s : t.seviyeler) EXPECT_NEAR(s, 500, 30) << "the sine's amplitude is 0.5";
     EXPECT_GT(m->durum()->son_paket_ms.load(), 0u);
+}
+
+// Right after the input opens, the sine source hands over two seconds at once, and the server's
+// latency figure may not have arrived yet. However soon the first fragments are taken, no stamp may
+// put sound after the moment it was handed over (one run stamped the whole burst from "now" on,
+// and every later packet stayed two seconds ahead).
+TEST(Mikrofon, AcilistakiDamgalarGelecekteOlmaz) {
+    std::vector<std::string> gelecekte;
+    for (int acilis = 0; acilis < 12 && gelecekte.empty(); ++acilis) {
+        auto a = kare::ses_aygiti_ac(kare::SesYonu::Giris);
+        ASSERT_TRUE(a) << a.hata();
+        size_t alinan = 0;
+        for (int tur = 0; tur < 200 && alinan < 96'000 * 3; ++tur) {
+            ASSERT_TRUE(kare::bekle(**a, 50));
+            ASSERT_TRUE(kare::yakalananlari_al(**a, [&](std::span<const float> o, uint64_t t) {
+                const int64_t simdi = saat::simdi_us();
+                const int64_t son = int64_t(t) + int64_t(o.size() / 2) * 1'000'000 / 48'000;
+                if (son > simdi + 1'000)
+                    gelecekte.push_back("opening " + std::to_string(acilis) + ", after " + std::to_string(alinan) +
+                                        " samples: ends " + std::to_string(son - simdi) + " µs ahead");
+                alinan += o.size();
+            }));
+        }
+        EXPECT_GE(alinan, 96'000u * 3) << "opening " << acilis;
+    }
+    EXPECT_TRUE(gelecekte.empty()) << gelecekte.size() << " fragments, first: " << gelecekte.front();
 }
 
 TEST(Mikrofon, VarsayilanGirisiIzler) {
