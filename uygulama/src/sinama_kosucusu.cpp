@@ -505,7 +505,9 @@ private:
         bool kayit_bitti = !a_.kayit_yolu, yayin_bitti = !a_.yayin_adresi;
         bool yayin_durduruldu = false, kayit_durduruldu = false, sona_gelindi = false;
         bool gosteri = !a_.ses_tonu, tekrar_yapildi = false;
-        std::optional<Saat::time_point> baslangic, ton_zamani;
+        std::optional<Saat::time_point> baslangic;
+        // When the tone and the demonstration picture start; never until the recording has begun.
+        Saat::time_point ton_zamani = Saat::time_point::max();
         bool ilk_yayin = true;
         int sonuc = 0;
 
@@ -553,9 +555,9 @@ private:
             }
             if (kayit_bitti && yayin_bitti) return sonuc;
 
-            if (ton_zamani && Saat::now() >= *ton_zamani) {
+            if (Saat::now() >= ton_zamani) {
                 // From here on the tone sounds and the demonstration picture shows.
-                ton_zamani.reset();
+                ton_zamani = Saat::time_point::max();
                 gosteri = true;
                 ayarlari_yaz(true, gecis_konumu(baslangic));
             }
