@@ -192,11 +192,11 @@ TEST(SrtGirisiSinamasi, KabaPaketliSesKesintisizKaydedilir) {
     ASSERT_FALSE(ses.empty());
     const auto bas = sinama::ton_baslangici(ses, 1000, -40);
     ASSERT_TRUE(bas) << "no 1 kHz tone in the recording";
-    // From a tenth of a second after the tone begins to 4.5 s into it, every 10-ms block carries
-    // the tone (ffmpeg's sine is at -18 dBFS peak). The sound still held when the sender leaves
-    // goes with the input, so the last part of the 6 s is not judged.
-    const size_t ilk = size_t((*bas + 0.1) * 48'000), son = std::min(ses.size(), size_t((*bas + 4.5) * 48'000));
-    ASSERT_GT(son, ilk + 48'000 * 4) << "the tone is shorter than 4 s";
+    // From a tenth of a second after the tone begins to 0.3 s before its 6 s are over, every
+    // 10-ms block carries the tone (ffmpeg's sine is at -18 dBFS peak): what the line still held
+    // when the sender left is played out too.
+    const size_t ilk = size_t((*bas + 0.1) * 48'000), son = std::min(ses.size(), size_t((*bas + 5.7) * 48'000));
+    ASSERT_GT(son, ilk + 48'000 * 5) << "the tone is shorter than 5 s";
     int sessiz = 0;
     std::string yerler;  // runs of silent blocks, "start+count"
     bool onceki = false;

@@ -134,7 +134,9 @@ TEST(SrtGirisi, SesDogruHizdaIkiKanalOlarakGelir) {
         EXPECT_TRUE(bekle([&] { return g.g->durum()->bagli.load() == 0; }, 7s));
         const auto durum = g.g->durum();
         EXPECT_FALSE(durum->mesaj_al().has_value()) << durum->mesaj_al().value_or("");
-        EXPECT_EQ(durum->ses.load(), 0);  // the sender is gone
+        // The sender is gone: its sound is withdrawn once the line has had time to play out what
+        // it held (a second after).
+        EXPECT_TRUE(bekle([&] { return durum->ses.load() == 0; }, 10s));
         EXPECT_EQ(g.g->ses_tamponu(), nullptr);
         // Every sample that arrived: at 96,000 per second of the sender's sound. The sender closes
         // without waiting for its last acknowledgements, so the end may be cut short.
