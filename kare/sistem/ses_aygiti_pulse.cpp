@@ -236,7 +236,7 @@ bool yakalananlari_al(SesAygiti& a, const std::function<void(std::span<const flo
         if (pa_stream_get_latency(a.akis, &gecikme, &negatif) < 0) {
             // Right after the stream opens the server may not have sent its latency figure yet, while
             // a source that delivers in bursts has already sent seconds of sound (still arriving in
-            // pieces). Stamped from "now", such a burst lay seconds in the future, and the running
+            // chunks). Stamped from "now", such a burst lay seconds in the future, and the running
             // clock below kept every later packet there. The sound waits in the stream's buffer
             // until the figure comes; should it never come, after a second it goes on without it.
             const int64_t simdi = mf::simdi_us();

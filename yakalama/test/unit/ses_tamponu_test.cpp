@@ -162,7 +162,7 @@ TEST(SesTamponu, CanliGirisPaketBoyuTablosu) {
             else ++atlama;
         }
         EXPECT_EQ(bosluk, 0u) << "silent samples after the sound began";
-        if (d.hiz > 1.0) EXPECT_LE(atlama, 1u) << "a fast sender is caught up with at once, not in pieces";
+        if (d.hiz > 1.0) EXPECT_LE(atlama, 1u) << "a fast sender is caught up with at once, not step by step";
         else EXPECT_EQ(atlama, 0u) << "samples dropped or repeated";
         // No drift: what is in hand at the end stays within the largest hold plus one packet.
         const uint64_t elde = yazilan - uint64_t(okunan.back());
