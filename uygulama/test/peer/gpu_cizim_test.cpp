@@ -268,7 +268,9 @@ TEST(GpuCizim, IsoKaresiDegismeyenResmiOlduguGibiVerir) {
         auto n = k->nv12_al(d.w, d.h);
         ASSERT_TRUE(n);
         EXPECT_EQ(k->indirme_sayisi(), d.oldugu_gibi ? 0u : 1u);
-        if (d.oldugu_gibi) EXPECT_EQ(**n, kaynak->baytlar);
+        if (d.oldugu_gibi) {
+            EXPECT_EQ(**n, kaynak->baytlar);
+        }
     }
 }
 

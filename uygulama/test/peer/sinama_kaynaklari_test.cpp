@@ -401,11 +401,14 @@ TEST(SinamaTekrari, TekrarKlipVeYayindakiTekrar) {
     // No replay folder or copy is left in the runtime folder (where the history is kept).
     for (const auto& g : std::filesystem::directory_iterator(k.yol())) {
         const std::string ad = g.path().filename().string();
-        if (g.is_directory()) EXPECT_TRUE(ad == "veri" || ad == "durum" || ad == "ayar") << "left behind: " << ad;
-        if (g.path().extension() == ".mp4")
+        if (g.is_directory()) {
+            EXPECT_TRUE(ad == "veri" || ad == "durum" || ad == "ayar") << "left behind: " << ad;
+        }
+        if (g.path().extension() == ".mp4") {
             EXPECT_TRUE(ad == "renk.mp4" || ad == "kose.mp4" || ad == "r.mp4" || ad == "c.mp4" ||
                         ad == "r — Program videosu.mp4" || ad == "r — Köşe videosu.mp4")
                 << "left behind: " << ad;
+        }
     }
 }
 
