@@ -28,11 +28,13 @@ struct Paylasilan {
 // After a sender leaves, its sound stays offered this long: the media line's readers hold up to
 // SesTamponu::kEnCokTutma of it in hand, and they play it out rather than lose the sender's last words.
 constexpr int64_t kSesKuyrugu_us = 1'000'000;
+// No sender with sound has left (the monotonic clock never reads below zero).
+constexpr int64_t kGitmedi = -1;
 
-void olay_isle(uint32_t olay, ts_coz::TsCozucu& c, const Paylasilan& p, std::optional<int64_t>& gitti_us) {
+void olay_isle(uint32_t olay, ts_coz::TsCozucu& c, const Paylasilan& p, int64_t& gitti_us) {
     switch (olay & 0xFF) {
         case srt_alici::kKabul:
-            gitti_us.reset();
+            gitti_us = kGitmedi;
             ts_coz::sifirla(c);
             p.durum->bagli.store(1);
             p.durum->mesaj_koy(std::nullopt);
@@ -55,16 +57,16 @@ void olay_isle(uint32_t olay, ts_coz::TsCozucu& c, const Paylasilan& p, std::opt
 void govde(udp::UdpSoketi soket, srt_alici::Dinleyici d, Paylasilan p) {
     ts_coz::TsCozucu c;
     uint64_t gorulen_surum = 0;
-    std::optional<int64_t> gitti_us;  // when a sender with sound left, until its sound is withdrawn
+    int64_t gitti_us = kGitmedi;  // when a sender with sound left, until its sound is withdrawn
     while (!p.dur->load()) {
         auto partiler = srt_alici::gecis(d, soket);
         for (auto& parti : partiler) {
             if (!parti.teslim.empty()) ts_coz::besle(c, parti.teslim, p.yuva, *p.tampon, *p.durum);
             for (uint32_t o : parti.olaylar) olay_isle(o, c, p, gitti_us);
         }
-        if (gitti_us && saat::simdi_us() - *gitti_us >= kSesKuyrugu_us) {
+        if (gitti_us != kGitmedi && saat::simdi_us() - gitti_us >= kSesKuyrugu_us) {
             p.durum->ses.store(0);
-            gitti_us.reset();
+            gitti_us = kGitmedi;
         }
         // The operator sees the message in the interface; a headless run only has the log, so every
         // new message goes there once. Messages never hold a passphrase.
