@@ -34,6 +34,7 @@ struct GpuCizici::Ic {
     std::optional<GrafikCizici> grafik;
     std::optional<grafik::YayinGorselleri> gorseller;
     std::string kurulum_hatasi;
+    std::vector<std::pair<uint32_t, uint32_t>> hazir_boyutlar;  // sizes already paid for
     // The processor composer, once no context could be made.
     std::unique_ptr<ProgramCizici> yedek;
 
@@ -282,6 +283,22 @@ void GpuCizici::kur() {
         grafikleri_ciz(**k, grafik::GrafikDurumu{});
         (void)(*k)->nv12_al(16, 16);
     }
+}
+
+void GpuCizici::boyuta_hazirlan(uint32_t w, uint32_t h) {
+    if (ic_->yedek || w == 0 || h == 0 || !ic_->hazirla()) return;
+    auto& hazir = ic_->hazir_boyutlar;
+    if (std::find(hazir.begin(), hazir.end(), std::pair{w, h}) != hazir.end()) return;
+    // On a software GPU the first frames of a size cost 100-200 ms each (the driver's first use of
+    // the target, fresh read-back memory, the conversion workers starting): three frames pay for it.
+    for (int i = 0; i < 3; ++i) {
+        auto kk = ic_->yeni_kare(w, h);
+        if (!kk) return;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glFlush();
+        if (!kk->nv12_al(w, h)) return;
+    }
+    hazir.emplace_back(w, h);
 }
 
 void GpuCizici::grafikleri_ciz(kare::KodlayiciKaresi& program, const grafik::GrafikDurumu& g) {

@@ -29,6 +29,9 @@ public:
     // the driver's first-use work is done before the first tick.
     void kur() override;
 
+    // A few black frames of this size drawn, read back and converted, then dropped (once per size).
+    void boyuta_hazirlan(uint32_t genislik, uint32_t yukseklik) override;
+
     // The programme frame of this tick (GL target filled; its pixels are read back on demand).
     Sonuc<std::shared_ptr<kare::KodlayiciKaresi>, std::string> ciz(const HatAyarlari& ayarlar, uint32_t genislik,
                                                                  uint32_t yukseklik) override;

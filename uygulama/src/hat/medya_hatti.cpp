@@ -197,6 +197,7 @@ private:
             std::filesystem::create_directories(k.yol.parent_path(), ec);
             if (ec) return basarisiz(std::string(ceviri::t("kayıt klasörü oluşturulamadı")));
         }
+        cizici_->boyuta_hazirlan(k.goruntu.genislik, k.goruntu.yukseklik);
         auto acilan = cikis::Kaydedici::ac(k.yol, k.goruntu, true);
         if (!acilan) return basarisiz(std::move(acilan).hata());
         AcikKayit kayit;
@@ -353,6 +354,9 @@ private:
             size_t yuva = 0;
             while (yuva < y.yuvalar.size() && !ayni_bicim(y.yuvalar[yuva].goruntu, g)) ++yuva;
             if (yuva == y.yuvalar.size()) y.yuvalar.push_back({g, std::nullopt, false});
+            // The tick composes landscape; a vertical output's cut has its own size.
+            cizici_->boyuta_hazirlan(std::max(g.genislik, g.yukseklik), std::min(g.genislik, g.yukseklik));
+            if (g.genislik < g.yukseklik) cizici_->boyuta_hazirlan(g.genislik, g.yukseklik);
             YayinCikisi c{GondericiTutamaci{}, GonderimDurumu{}, std::move(ayar), yuva};
             gondericiyi_baslat(c, g);
             y.cikislar.push_back(std::move(c));

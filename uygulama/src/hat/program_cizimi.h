@@ -23,6 +23,9 @@ public:
     // Builds the drawing kit (context, programs, registry) on the calling thread, once, at the start
     // of the line's thread, so that the first tick does not pay for it.
     virtual void kur() {}
+    // Pays the first use of a frame size (targets, read-back buffers, conversion workers) before an
+    // output's clock starts at that size, so that its first ticks are not late. Draws no source.
+    virtual void boyuta_hazirlan(uint32_t genislik, uint32_t yukseklik) { (void)genislik, (void)yukseklik; }
     // The programme frame of this tick, or the text of a composition failure.
     virtual Sonuc<std::shared_ptr<kare::KodlayiciKaresi>, std::string> ciz(const HatAyarlari& ayarlar,
                                                                          uint32_t genislik, uint32_t yukseklik) = 0;
