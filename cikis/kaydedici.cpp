@@ -26,13 +26,14 @@ int64_t KareSirasi::zaman(uint64_t saniye, uint32_t nanosaniye) const {
     return t;
 }
 
-std::optional<YazilacakKare> KareSirasi::kabul(kare::Nv12Tamponu veri, int64_t t) {
+std::optional<YazilacakKare> KareSirasi::kabul(kare::Nv12Tamponu veri, int64_t t,
+                                               std::shared_ptr<kare::KodlayiciKaresi> cevrilecek) {
     std::optional<YazilacakKare> yazilacak;
     if (bekleyen_) {
         yazilacak = std::move(bekleyen_);
         yazilacak->sure = std::max<int64_t>(t - yazilacak->zaman, 1);
     }
-    bekleyen_ = YazilacakKare{std::move(veri), t, 0};
+    bekleyen_ = YazilacakKare{std::move(veri), std::move(cevrilecek), t, 0};
     son_var_ = true;
     son_ = t;
     return yazilacak;
@@ -120,6 +121,14 @@ struct KayitOrtak {
             return;
         }
         const uint32_t w = ayar.genislik, h = ayar.yukseklik;
+        if (!is.kare.veri && is.kare.cevrilecek) {
+            // A conversion that throws (a broken cache lock) leaves the frame empty: a frame error.
+            try {
+                if (auto v = is.kare.cevrilecek->nv12_al(w, h)) is.kare.veri = std::move(*v);
+            } catch (...) {
+            }
+            is.kare.cevrilecek.reset();
+        }
         Sonuc<void, std::string> r;
         if (!is.kare.veri || is.kare.veri->size() < size_t(w) * h * 3 / 2) {
             r = hata(kare::mf::hata_metni(ceviri::t("kare kurulamadı"), AVERROR(EINVAL)));
@@ -249,14 +258,22 @@ uint64_t Kaydedici::yazilan_kare() const { return ortak_ ? ortak_->kodlanan.load
 
 Sonuc<bool, std::string> Kaydedici::kare_yaz(kare::KodlayiciKaresi& kare, uint64_t saniye, uint32_t nanosaniye) {
     if (kapandi_) return hata(std::string(ceviri::t("kayıt kapandı")));
-    auto nv12 = kare.nv12_al(ayar_.genislik, ayar_.yukseklik);
-    if (!nv12) return true;
+    // The tick only reads the picture back (on the GPU context's thread); the worker converts it,
+    // so a conversion slowed by a busy machine delays the encoder's queue, not the next tick.
+    std::optional<kare::Nv12Tamponu> nv12 = kare.nv12_hazir(ayar_.genislik, ayar_.yukseklik);
+    std::shared_ptr<kare::KodlayiciKaresi> cevrilecek;
+    if (!nv12) {
+        cevrilecek = kare.weak_from_this().lock();
+        if (!cevrilecek) nv12 = kare.nv12_al(ayar_.genislik, ayar_.yukseklik);
+        else if (!cevrilecek->indir()) return true;
+        if (!nv12 && !cevrilecek) return true;
+    }
     const int64_t t = sira_.zaman(saniye, nanosaniye);
     if (kodlayici_geride(ortak_->alinan.load(), ortak_->kodlanan.load())) {
         ++atlanan_;
         return true;
     }
-    if (auto yaz = sira_.kabul(std::move(*nv12), t)) {
+    if (auto yaz = sira_.kabul(nv12 ? std::move(*nv12) : kare::Nv12Tamponu(), t, std::move(cevrilecek))) {
         KayitIsi is;
         is.kare = std::move(*yaz);
         std::lock_guard k(ortak_->kilit);

@@ -1,7 +1,7 @@
 // One MP4 recording (the programme, a per-source recording or a replay segment): H.264 from the
 // programme frames' NV12 and, optionally, AAC from 48 kHz stereo float blocks. The encoder and the
 // muxer run on the recording's own worker thread ("kayit-yazici"), fed by a queue, so a tick only
-// converts and enqueues; more than 15 frames waiting makes new frames skip. The recorder is used
+// reads the picture back and enqueues (the worker converts it to NV12); more than 15 frames waiting makes new frames skip. The recorder is used
 // by one thread at a time; its sound handle (KayitSesi) may write from another.
 #pragma once
 
@@ -22,6 +22,9 @@ namespace cikis {
 // Frames are written one behind: each when the next arrives, with the real gap as its duration.
 struct YazilacakKare {
     kare::Nv12Tamponu veri;
+    // Read back but not yet converted: the worker takes its NV12 (and shares it with the frame's
+    // other users) instead of the tick. Only when `veri` is empty.
+    std::shared_ptr<kare::KodlayiciKaresi> cevrilecek;
     int64_t zaman = 0;  // µs since the recording's start
     int64_t sure = 0;   // µs, at least 1
 };
@@ -31,7 +34,8 @@ public:
     // The time of a frame: elapsed time in µs, raised to the last time + 1 when not later.
     int64_t zaman(uint64_t saniye, uint32_t nanosaniye) const;
     // Takes a frame at time t (from zaman()); hands back the one pending before it, if any.
-    std::optional<YazilacakKare> kabul(kare::Nv12Tamponu veri, int64_t t);
+    std::optional<YazilacakKare> kabul(kare::Nv12Tamponu veri, int64_t t,
+                                       std::shared_ptr<kare::KodlayiciKaresi> cevrilecek = nullptr);
     // The pending frame at the finish, lasting one frame period.
     std::optional<YazilacakKare> son(uint32_t fps);
 

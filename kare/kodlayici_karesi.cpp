@@ -44,6 +44,14 @@ bool KodlayiciKaresi::nv12_koy(Nv12Tamponu veri) {
     return true;
 }
 
+std::optional<Nv12Tamponu> KodlayiciKaresi::nv12_hazir(uint32_t genislik, uint32_t yukseklik) const {
+    std::lock_guard k(nv12_kilidi_);
+    if (nv12_kilidi_bozuk_) return std::nullopt;
+    for (const auto& g : nv12_onbellegi_)
+        if (g.genislik == genislik && g.yukseklik == yukseklik) return g.veri;
+    return std::nullopt;
+}
+
 std::optional<Nv12Tamponu> KodlayiciKaresi::nv12_al(uint32_t genislik, uint32_t yukseklik) {
     std::unique_lock k(nv12_kilidi_);
     if (nv12_kilidi_bozuk_) return std::nullopt;

@@ -17,7 +17,7 @@ namespace kare {
 // Shared, read-only NV12 bytes (a consumer may keep them after the frame is gone).
 using Nv12Tamponu = std::shared_ptr<const std::vector<uint8_t>>;
 
-class KodlayiciKaresi {
+class KodlayiciKaresi : public std::enable_shared_from_this<KodlayiciKaresi> {
 public:
     KodlayiciKaresi(uint32_t genislik, uint32_t yukseklik) : genislik_(genislik), yukseklik_(yukseklik) {}
     ~KodlayiciKaresi();  // gives the GPU target back to the pool
@@ -30,6 +30,13 @@ public:
     // NV12 of exactly the requested size (even sizes; see bgra_nv12), converted once per size.
     // Nothing when the frame has no pixels (read-back failed, no target) or the cache lock broke.
     std::optional<Nv12Tamponu> nv12_al(uint32_t genislik, uint32_t yukseklik);
+
+    // The NV12 of this size if it was converted or given already; never converts or reads back.
+    std::optional<Nv12Tamponu> nv12_hazir(uint32_t genislik, uint32_t yukseklik) const;
+
+    // Makes sure the pixels are on the processor (reading them back now, on the GPU context's
+    // thread, if they are not), so that any thread may convert them later. False without pixels.
+    bool indir() { return pikseller() != nullptr; }
 
     // Fills the pixels directly (a producer that has the picture on the CPU already). False when
     // they were already filled, by this or by a read-back.

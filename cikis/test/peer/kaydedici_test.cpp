@@ -197,4 +197,73 @@ TEST(Kaydedici, DortRenkCeyrekMerkezleri) {
     }
 }
 
+// Every way a frame can reach the recorder ends in the file, in order and in place: pixels of a
+// shared frame (converted by the worker, once, for every user of the frame), NV12 given directly
+// with no pixels (a picture passed through), and a frame with no shared owner (converted at once).
+TEST(Kaydedici, HerKareTuruDosyayaSirasiylaGirer) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    sinama::GeciciKlasor d;
+    const auto yol = d / "turler.mp4";
+    const uint32_t w = 640, h = 360;
+    const int sayi = 9;
+    std::vector<kare::KodlayiciKaresiPtr> paylasilanlar;
+    {
+        auto k = cikis::Kaydedici::ac(yol, {w, h, 30, 2'000'000}, false);
+        ASSERT_TRUE(k.tamam()) << k.hata();
+        for (uint32_t i = 0; i < sayi; ++i) {
+            // Frame i shows its index as the bar's place; the white quadrant dims on the NV12-only
+            // frames and the red one on the unshared ones, so a frame in the wrong place shows.
+            auto bgra = cikis_sinama::dort_renk_bgra(w, h, i);
+            const uint32_t zaman = i * 33'333'333u;
+            Sonuc<bool, std::string> r = false;
+            if (i % 3 == 0) {
+                auto f = kare::yeni_kodlayici_karesi(w, h);
+                f->pikselleri_koy(std::move(bgra));
+                r = (*k)->kare_yaz(*f, 0, zaman);
+                paylasilanlar.push_back(f);
+            } else if (i % 3 == 1) {
+                for (uint32_t y = h / 2; y < h; ++y)
+                    for (uint32_t x = w / 2; x < w; ++x)
+                        for (int c = 0; c < 3; ++c) bgra[(size_t(y) * w + x) * 4 + c] = 128;
+                auto kaynak = kare::yeni_kodlayici_karesi(w, h);
+                kaynak->pikselleri_koy(std::move(bgra));
+                auto f = kare::yeni_kodlayici_karesi(w, h);
+                ASSERT_TRUE(f->nv12_koy(*kaynak->nv12_al(w, h)));
+                r = (*k)->kare_yaz(*f, 0, zaman);
+            } else {
+                for (uint32_t y = 0; y < h / 2; ++y)
+                    for (uint32_t x = 0; x < w / 2; ++x) bgra[(size_t(y) * w + x) * 4 + 2] = 0;
+                kare::KodlayiciKaresi f(w, h);
+                f.pikselleri_koy(std::move(bgra));
+                r = (*k)->kare_yaz(f, 0, zaman);
+            }
+            ASSERT_TRUE(r.tamam()) << r.hata();
+            EXPECT_FALSE(*r) << i;
+        }
+        ASSERT_TRUE((*k)->bitir().tamam());
+    }
+    // The worker's conversion stays with the frame: another user of it converts nothing again.
+    for (auto& f : paylasilanlar) {
+        EXPECT_EQ(f->donusum_sayisi(), 1u);
+        ASSERT_TRUE(f->nv12_al(w, h));
+        EXPECT_EQ(f->donusum_sayisi(), 1u);
+    }
+
+    auto s = sinama::calistir({sinama::arac_bul("ffmpeg"), "-v", "error", "-i", yol.string(), "-f", "rawvideo",
+                               "-pix_fmt", "nv12", "-"},
+                              {}, 60);
+    const size_t kare_boyu = size_t(w) * h * 3 / 2;
+    ASSERT_EQ(s.cikti.size(), kare_boyu * sayi);
+    for (int i = 0; i < sayi; ++i) {
+        const auto* p = reinterpret_cast<const uint8_t*>(s.cikti.data()) + size_t(i) * kare_boyu;
+        const int kirmizi = i % 3 == 2 ? 16 : 63, beyaz = i % 3 == 1 ? 126 : 235;
+        EXPECT_NEAR(p[90 * w + 160], kirmizi, 4) << "kare " << i;
+        EXPECT_NEAR(p[270 * w + 480], beyaz, 4) << "kare " << i;
+        EXPECT_NEAR(p[90 * w + 480], 173, 4) << "kare " << i;
+        // The bar of frame i starts at column w - 8i (wrapping), rows 0 to h/8.
+        const uint32_t cubuk = (w - (uint32_t(i) * 8) % w) % w + 8;
+        EXPECT_NEAR(p[10 * w + cubuk], 126, 6) << "kare " << i;
+    }
+}
+
 }  // namespace

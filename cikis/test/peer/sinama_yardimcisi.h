@@ -11,8 +11,8 @@
 
 namespace cikis_sinama {
 
-// A frame in four colours (red, green, blue, white quadrants) with a moving bar so that frames differ.
-inline kare::KodlayiciKaresiPtr dort_renk(uint32_t w, uint32_t h, uint32_t sira) {
+// BGRA in four colours (red, green, blue, white quadrants) with a moving bar so that frames differ.
+inline std::vector<uint8_t> dort_renk_bgra(uint32_t w, uint32_t h, uint32_t sira) {
     std::vector<uint8_t> p(size_t(w) * h * 4);
     for (uint32_t y = 0; y < h; ++y)
         for (uint32_t x = 0; x < w; ++x) {
@@ -26,8 +26,13 @@ inline kare::KodlayiciKaresiPtr dort_renk(uint32_t w, uint32_t h, uint32_t sira)
             if ((x + sira * 8) % w < 16 && y % (h / 2) < h / 8) b = g = r = 128;
             q[0] = b, q[1] = g, q[2] = r, q[3] = 255;
         }
+    return p;
+}
+
+// The same picture as a shared programme frame holding those pixels.
+inline kare::KodlayiciKaresiPtr dort_renk(uint32_t w, uint32_t h, uint32_t sira) {
     auto k = kare::yeni_kodlayici_karesi(w, h);
-    k->pikselleri_koy(std::move(p));
+    k->pikselleri_koy(dort_renk_bgra(w, h, sira));
     return k;
 }
 

@@ -290,13 +290,17 @@ void GpuCizici::boyuta_hazirlan(uint32_t w, uint32_t h) {
     auto& hazir = ic_->hazir_boyutlar;
     if (std::find(hazir.begin(), hazir.end(), std::pair{w, h}) != hazir.end()) return;
     // On a software GPU the first frames of a size cost 100-200 ms each (the driver's first use of
-    // the target, fresh read-back memory, the conversion workers starting): three frames pay for it.
+    // a target, fresh read-back memory, the conversion workers starting). A recorder keeps a frame
+    // until its worker has converted it, so a few targets are in use at once: three are made here,
+    // alive together, and go back to the pool for the ticks.
+    std::vector<std::shared_ptr<kare::KodlayiciKaresi>> kareler;
     for (int i = 0; i < 3; ++i) {
         auto kk = ic_->yeni_kare(w, h);
         if (!kk) return;
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glFlush();
         if (!kk->nv12_al(w, h)) return;
+        kareler.push_back(std::move(kk));
     }
     hazir.emplace_back(w, h);
 }
