@@ -5,11 +5,52 @@
 
 namespace kare {
 
+namespace {
+
+// Read-back buffers of finished frames, kept for the next frames of the same size: a fresh
+// full-HD buffer pays its page faults again on every frame, tens of milliseconds each on a busy
+// virtual machine, on the tick's own thread.
+struct PikselHavuzu {
+    std::mutex kilit;
+    std::vector<std::vector<uint8_t>> bostakiler;
+};
+constexpr size_t azami_bos_tampon = 4;
+
+PikselHavuzu& piksel_havuzu() {
+    static auto* h = new PikselHavuzu;  // never destroyed: frames may end during exit
+    return *h;
+}
+
+std::vector<uint8_t> havuzdan_al(size_t boyut) {
+    auto& h = piksel_havuzu();
+    std::lock_guard k(h.kilit);
+    for (auto& t : h.bostakiler)
+        if (t.size() == boyut) {
+            std::vector<uint8_t> v = std::move(t);
+            t = std::move(h.bostakiler.back());
+            h.bostakiler.pop_back();
+            return v;
+        }
+    return {};
+}
+
+void havuza_birak(std::vector<uint8_t> v) {
+    if (v.empty()) return;
+    auto& h = piksel_havuzu();
+    std::lock_guard k(h.kilit);
+    if (h.bostakiler.size() < azami_bos_tampon) h.bostakiler.push_back(std::move(v));
+}
+
+}  // namespace
+
 KodlayiciKaresiPtr yeni_kodlayici_karesi(uint32_t genislik, uint32_t yukseklik) {
     return std::make_shared<KodlayiciKaresi>(genislik, yukseklik);
 }
 
-KodlayiciKaresi::~KodlayiciKaresi() { sistem::hedefi_havuza_birak(hedef_); }
+KodlayiciKaresi::~KodlayiciKaresi() {
+    sistem::hedefi_havuza_birak(hedef_);
+    if (pikseller_) havuza_birak(std::move(*pikseller_));
+}
 
 bool KodlayiciKaresi::pikselleri_koy(std::vector<uint8_t> bgra) {
     bool kondu = false;
@@ -24,7 +65,8 @@ const std::vector<uint8_t>* KodlayiciKaresi::pikseller() {
     // Concurrent first callers wait here for the one read-back; a failure is not retried.
     std::call_once(piksel_bir_kez_, [&] {
         ++indirme_sayisi_;
-        pikseller_ = sistem::hedefi_indir(hedef_, genislik_, yukseklik_);
+        pikseller_ = sistem::hedefi_indir(hedef_, genislik_, yukseklik_, 1000,
+                                          havuzdan_al(size_t(genislik_) * yukseklik_ * 4));
     });
     return pikseller_ ? &*pikseller_ : nullptr;
 }

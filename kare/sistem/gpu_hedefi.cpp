@@ -123,7 +123,7 @@ void hedefi_havuza_birak(HedefYuvasi& yuva) {
 }
 
 std::optional<std::vector<uint8_t>> hedefi_indir(HedefYuvasi& yuva, uint32_t genislik, uint32_t yukseklik,
-                                                 int azami_bekleme_ms) {
+                                                 int azami_bekleme_ms, std::vector<uint8_t> tampon) {
     KodlayiciHedefi h;
     {
         std::lock_guard yk(yuva.kilit);
@@ -182,7 +182,8 @@ std::optional<std::vector<uint8_t>> hedefi_indir(HedefYuvasi& yuva, uint32_t gen
         glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
         return std::nullopt;
     }
-    std::vector<uint8_t> piksel(boyut);
+    std::vector<uint8_t> piksel = std::move(tampon);
+    piksel.resize(boyut);
     // GL keeps the bottom row first; the encoders want the top row first.
     for (uint32_t r = 0; r < yukseklik; ++r)
         std::memcpy(piksel.data() + size_t(r) * satir, kaynak + size_t(yukseklik - 1 - r) * satir, satir);

@@ -60,9 +60,10 @@ std::shared_ptr<HedefDokusu> kodlayici_hedefi_al(const GpuAygiti& aygit, HedefYu
 
 // Reads the slot's target back as `genislik` × 4 bytes per row, row 0 the top of the picture,
 // bytes B, G, R, A. Waits at most `azami_bekleme_ms` for the GPU; a stall, an empty slot, a size
-// that is not the target's or a context not current here give nothing.
+// that is not the target's or a context not current here give nothing. `tampon`, when it already
+// holds the picture's size, is filled in place: its memory is reused rather than faulted in anew.
 std::optional<std::vector<uint8_t>> hedefi_indir(HedefYuvasi& yuva, uint32_t genislik, uint32_t yukseklik,
-                                                 int azami_bekleme_ms = 1000);
+                                                 int azami_bekleme_ms = 1000, std::vector<uint8_t> tampon = {});
 
 // Gives the slot's target back to the pool (at most 8 idle targets; a ninth is released).
 void hedefi_havuza_birak(HedefYuvasi& yuva);

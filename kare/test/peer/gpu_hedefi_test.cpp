@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 using namespace kare::sistem;
@@ -170,4 +171,31 @@ TEST_F(GpuHedefi, ProgramKaresiNv12ninTekGeriOkumasiHedeftenGelir) {
     const size_t once = havuzdaki_hedef_sayisi();
     kk.reset();
     EXPECT_EQ(havuzdaki_hedef_sayisi(), std::min<size_t>(once + 1, 8)) << "bırakılan kare hedefini havuza verir";
+}
+
+// A buffer of the picture's size is filled in place (same memory, every old byte overwritten); one
+// of another size is only a start and still gives the exact picture.
+TEST_F(GpuHedefi, VerilenTamponYerindeDoldurulur) {
+    const uint32_t w = 64, h = 32;
+    HedefYuvasi yuva;
+    auto d = kodlayici_hedefi_al(aygit(), yuva, w, h);
+    ASSERT_TRUE(d);
+    dortlu_ciz(*d);
+    for (size_t boyut : {size_t(w) * h * 4, size_t(10), size_t(w) * h * 8}) {
+        std::vector<uint8_t> tampon(boyut, 0x5A);
+        const uint8_t* eski = tampon.data();
+        auto p = hedefi_indir(yuva, w, h, 1000, std::move(tampon));
+        ASSERT_TRUE(p) << boyut;
+        ASSERT_EQ(p->size(), size_t(w) * h * 4) << boyut;
+        if (boyut == size_t(w) * h * 4) EXPECT_EQ(p->data(), eski);
+        const uint8_t* sol_ust = p->data();
+        const uint8_t* sag_alt = p->data() + p->size() - 4;
+        EXPECT_EQ((std::vector<int>{sol_ust[0], sol_ust[1], sol_ust[2], sol_ust[3]}), (std::vector<int>{0, 0, 255, 255}))
+            << boyut;
+        EXPECT_EQ((std::vector<int>{sag_alt[0], sag_alt[1], sag_alt[2], sag_alt[3]}),
+                  (std::vector<int>{255, 255, 255, 255}))
+            << boyut;
+        EXPECT_EQ(std::count(p->begin(), p->end(), uint8_t(0x5A)), 0) << boyut;
+    }
+    hedefi_havuza_birak(yuva);
 }
