@@ -188,6 +188,9 @@ Sonuc<OnizlemeHatti, std::string> onizleme_hatti_kur(gpu::Baglam& b, bool ust_sa
     OnizlemeHatti h;
     h.program = std::move(*p);
     h.ornekleyici = ornekleyici_kur(b, "onizleme-ornekleyici");
+    h.yakin_ornekleyici = ornekleyici_kur(b, "onizleme-yakin");
+    glSamplerParameteri(h.yakin_ornekleyici.ad(), GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(h.yakin_ornekleyici.ad(), GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     GLuint d = 0;
     glGenVertexArrays(1, &d);
     h.dizi = b.sar(gpu::Nesne::Tur::DiziNesnesi, d);
@@ -313,9 +316,14 @@ void nv12_ciz(const OnizlemeHatti& h, const GecisHatlari* g, const Nv12Dokulari&
     }
     glUseProgram(program);
     if (karisim == Karisim::Kaydir && g) glUniform1i(g->kaydirma_ornegi, kaydirma);
+    // One texel to one pixel, unmoved: the whole picture, uncropped, in a viewport of its own size.
+    GLint gorunum[4] = {};
+    glGetIntegerv(GL_VIEWPORT, gorunum);
+    const bool bire_bir = karisim != Karisim::Kaydir && h.yakin_ornekleyici && GLuint(gorunum[2]) == kare.genislik &&
+                          GLuint(gorunum[3]) == kare.yukseklik && d.kirp == std::array<float, 4>{0, 0, 1, 1};
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, kare.y.ad());
-    glBindSampler(0, h.ornekleyici.ad());
+    glBindSampler(0, bire_bir ? h.yakin_ornekleyici.ad() : h.ornekleyici.ad());
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, kare.c.ad());
     glBindSampler(1, h.ornekleyici.ad());

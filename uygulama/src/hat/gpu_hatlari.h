@@ -24,6 +24,9 @@ namespace hat {
 struct OnizlemeHatti {
     gpu::Nesne program;        // "onizleme-hat": vs + fs
     gpu::Nesne ornekleyici;    // "onizleme-ornekleyici"
+    // "onizleme-yakin": the luma plane drawn one texel to one pixel, where linear filtering could
+    // only give the texel itself back and costs a software GPU four reads instead of one.
+    gpu::Nesne yakin_ornekleyici;
     gpu::Nesne dizi;           // an empty vertex array (core profile needs one bound)
     gpu::Nesne donusum_tamponu;  // "onizleme-donusum": the std140 block Donusum
 };

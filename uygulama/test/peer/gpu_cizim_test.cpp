@@ -100,6 +100,25 @@ TEST(GpuCizim, SiyahBeyazVeRenkler) {
     yakin(r(60, 28), S, 1, "siyah");
 }
 
+// A picture of its frame's own size comes back pixel for pixel, flipped or not: a one-pixel
+// checker turns grey if sampling falls between texels and shifts if it falls on the wrong one.
+TEST(GpuCizim, KendiBoyundaPikselPiksel) {
+    const uint32_t w = 64, h = 32;
+    auto dama = nv12(w, h, [](uint32_t x, uint32_t y) { return (x + y) % 2 ? beyaz : siyah; });
+    for (uint8_t bayrak : {0, 1, 2, 3}) {
+        HatAyarlari a;
+        a.program_yuvasi = yuva(dama, bayrak);
+        auto r = ciz(a, w, h);
+        for (uint32_t y = 0; y < h; ++y)
+            for (uint32_t x = 0; x < w; ++x) {
+                const uint32_t kx = bayrak & 1 ? w - 1 - x : x, ky = bayrak & 2 ? h - 1 - y : y;
+                yakin(r(x, y), (kx + ky) % 2 ? B : S, 1,
+                      "bayrak " + std::to_string(bayrak) + " (" + std::to_string(x) + "," + std::to_string(y) + ")");
+                if (::testing::Test::HasFailure()) return;
+            }
+    }
+}
+
 TEST(GpuCizim, CevirmeVeCevirmedenSonraKirpma) {
     struct Durum {
         uint8_t bayrak;
