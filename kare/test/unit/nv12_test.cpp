@@ -141,6 +141,12 @@ TEST(Nv12, BantIscileriKaliciVeSinirli) {
 // A forked child has none of the parent's workers (and possibly a held lock of theirs): its own
 // conversions must still finish and be right.
 TEST(Nv12, BantIscileriForkSonrasiCocuktaCalisir) {
+#ifdef __SANITIZE_ADDRESS__
+    // Under AddressSanitizer a child forked while a worker is still inside the sanitizer's allocator
+    // can wait for ever on its first allocation (seen as a time-out on a loaded machine). glibc's
+    // allocator, which the program uses, is fork-safe, and the main test tree runs this case.
+    GTEST_SKIP() << "fork with live threads under AddressSanitizer";
+#endif
     const uint32_t w = 96, h = 540;
     auto p = gurultu(w, h, 9);
     auto tek = bgra_nv12(p.data(), p.size(), w, h, size_t(w) * 4, w, h);
