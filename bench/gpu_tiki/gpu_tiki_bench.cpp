@@ -46,6 +46,22 @@ struct Olcum {
     double islemci_ms, duvar_ms;
 };
 
+// Five warm-up ticks, then `tur` measured ones: processor time per tick and the median wall time.
+template <class Tik>
+Olcum olc(Tik& tik, int tur) {
+    for (int i = 0; i < 5; ++i) tik(i);
+    std::vector<double> duvar;
+    const double c0 = islemci_ms();
+    for (int i = 0; i < tur; ++i) {
+        const auto t0 = saat_t::now();
+        tik(i);
+        duvar.push_back(std::chrono::duration<double, std::milli>(saat_t::now() - t0).count());
+    }
+    const double cpu = (islemci_ms() - c0) / tur;
+    std::sort(duvar.begin(), duvar.end());
+    return {cpu, duvar[duvar.size() / 2]};
+}
+
 Olcum bizim(hat::GpuCizici& c, uint32_t W, uint32_t H, int tur) {
     auto program = std::make_shared<yakalama::KareYuvasi>();
     auto kose = std::make_shared<yakalama::KareYuvasi>();
@@ -71,17 +87,7 @@ Olcum bizim(hat::GpuCizici& c, uint32_t W, uint32_t H, int tur) {
             std::exit(1);
         }
     };
-    for (int i = 0; i < 5; ++i) tik(i);
-    std::vector<double> duvar;
-    const double c0 = islemci_ms();
-    for (int i = 0; i < tur; ++i) {
-        const auto t0 = saat_t::now();
-        tik(i);
-        duvar.push_back(std::chrono::duration<double, std::milli>(saat_t::now() - t0).count());
-    }
-    const double cpu = (islemci_ms() - c0) / tur;
-    std::sort(duvar.begin(), duvar.end());
-    return {cpu, duvar[duvar.size() / 2]};
+    return olc(tik, tur);
 }
 
 // One ISO file's frame: a source of `kw` × `kh` drawn alone at W × H and converted to NV12 once.
@@ -98,17 +104,7 @@ Olcum iso(hat::GpuCizici& c, uint32_t W, uint32_t H, uint32_t kw, uint32_t kh, i
             std::exit(1);
         }
     };
-    for (int i = 0; i < 5; ++i) tik(i);
-    std::vector<double> duvar;
-    const double c0 = islemci_ms();
-    for (int i = 0; i < tur; ++i) {
-        const auto t0 = saat_t::now();
-        tik(i);
-        duvar.push_back(std::chrono::duration<double, std::milli>(saat_t::now() - t0).count());
-    }
-    const double cpu = (islemci_ms() - c0) / tur;
-    std::sort(duvar.begin(), duvar.end());
-    return {cpu, duvar[duvar.size() / 2]};
+    return olc(tik, tur);
 }
 
 double ffmpeg(uint32_t W, uint32_t H, int tur, const std::filesystem::path& klasor) {
