@@ -187,7 +187,9 @@ TEST_F(GpuHedefi, VerilenTamponYerindeDoldurulur) {
         auto p = hedefi_indir(yuva, w, h, 1000, std::move(tampon));
         ASSERT_TRUE(p) << boyut;
         ASSERT_EQ(p->size(), size_t(w) * h * 4) << boyut;
-        if (boyut == size_t(w) * h * 4) EXPECT_EQ(p->data(), eski);
+        if (boyut == size_t(w) * h * 4) {
+            EXPECT_EQ(p->data(), eski);
+        }
         const uint8_t* sol_ust = p->data();
         const uint8_t* sag_alt = p->data() + p->size() - 4;
         EXPECT_EQ((std::vector<int>{sol_ust[0], sol_ust[1], sol_ust[2], sol_ust[3]}), (std::vector<int>{0, 0, 255, 255}))

@@ -29,7 +29,9 @@ TEST(TsPaketleme, DolguKurallari) {
         size_t yuk_basi = 4;
         if (d.uyarlama_boyu >= 0) {
             EXPECT_EQ(cikti[4], d.uyarlama_boyu);
-            if (d.uyarlama_boyu > 0) EXPECT_EQ(cikti[5], 0x00);
+            if (d.uyarlama_boyu > 0) {
+                EXPECT_EQ(cikti[5], 0x00);
+            }
             for (int i = 1; i < d.uyarlama_boyu; ++i) EXPECT_EQ(cikti[5 + i], 0xFF);
             yuk_basi = 5 + size_t(d.uyarlama_boyu);
         }
@@ -81,7 +83,9 @@ TEST(TsTablolari, PmtBolumBoyuVeCrc) {
         EXPECT_EQ(c[13], 0xE1);  // PCR PID 0x100
         EXPECT_EQ(c[14], 0x00);
         EXPECT_EQ(c[17], 0x1B);
-        if (ses) EXPECT_EQ(c[22], 0x0F);
+        if (ses) {
+            EXPECT_EQ(c[22], 0x0F);
+        }
     }
 }
 
