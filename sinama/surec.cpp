@@ -182,7 +182,7 @@ SurecOlcumu olcerek_calistir(const std::vector<std::string>& argv, const std::fu
     rusage ru{};
     if (wait4(pid, &durum, 0, &ru) != pid) return o;
     o.duvar_sn = std::chrono::duration<double>(std::chrono::steady_clock::now() - bas).count();
-    o.cpu_sn = double(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) + double(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
+    o.cpu_sn = islemci_sn(ru);
     o.cikis_kodu = WIFEXITED(durum) ? WEXITSTATUS(durum) : 128 + WTERMSIG(durum);
     return o;
 }
@@ -202,6 +202,16 @@ std::vector<std::string> srt_dinleyici_komutu(int kapi, const std::string& parol
     std::string adres = "srt://127.0.0.1:" + std::to_string(kapi) + "?mode=listener&latency=200";
     if (!parola.empty()) adres += "&passphrase=" + parola + "&pbkeylen=32";
     return {arac_bul("srt-live-transmit"), "-a:no", "-q", adres, "file://con"};
+}
+
+double islemci_sn(const rusage& r) {
+    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+}
+
+double islemci_sn(int kim) {
+    rusage r{};
+    getrusage(kim, &r);
+    return islemci_sn(r);
 }
 
 }  // namespace sinama

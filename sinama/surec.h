@@ -2,6 +2,8 @@
 // output goes to files, and it is stopped (or killed) and waited for when the object goes.
 #pragma once
 
+#include <sys/resource.h>
+
 #include <sys/types.h>
 
 #include <cstddef>
@@ -59,6 +61,11 @@ struct SurecOlcumu {
     double duvar_sn = 0;
 };
 SurecOlcumu olcerek_calistir(const std::vector<std::string>& argv, const std::function<void(int fd)>& besle);
+
+// Processor seconds (user + system) in a resource report.
+double islemci_sn(const rusage& r);
+// Processor seconds so far of this process (RUSAGE_SELF) or of its waited-for children (RUSAGE_CHILDREN).
+double islemci_sn(int kim);
 
 // Writes all of `n` bytes to `fd` through short writes; false when the reader has gone.
 bool tamamen_yaz(int fd, const uint8_t* veri, size_t n);

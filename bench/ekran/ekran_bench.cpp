@@ -41,10 +41,6 @@ pid_t baslat(std::vector<std::string> argv, int hata_fd) {
     return pid;
 }
 
-double islemci_sn(const rusage& r) {
-    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
-}
-
 }  // namespace
 
 int main() {
@@ -72,7 +68,7 @@ int main() {
     akis->durdur();
     getrusage(RUSAGE_SELF, &sonra);
     const double bizim_kare = double(yuva->kopyasiz.load());
-    const double bizim_ms = (islemci_sn(sonra) - islemci_sn(once)) * 1000 / std::max(1.0, bizim_kare);
+    const double bizim_ms = (sinama::islemci_sn(sonra) - sinama::islemci_sn(once)) * 1000 / std::max(1.0, bizim_kare);
 
     // ffmpeg's x11grab with the same output.
     char sablon[] = "/tmp/ekran-bench-XXXXXX";
@@ -92,7 +88,7 @@ int main() {
     double ff_kare = 0;
     std::regex kare_rx("frame=\\s*([0-9]+)");
     for (std::sregex_iterator it(metin.begin(), metin.end(), kare_rx), son; it != son; ++it) ff_kare = std::stod((*it)[1]);
-    const double ff_ms = islemci_sn(ffr) * 1000 / std::max(1.0, ff_kare);
+    const double ff_ms = sinama::islemci_sn(ffr) * 1000 / std::max(1.0, ff_kare);
 
     std::printf("ekran yakalama 1366x768 -> 1920x1078 NV12, %d sn\n", sure_sn);
     std::printf("  bizim : %.0f kare, %.2f ms işlemci/kare\n", bizim_kare, bizim_ms);

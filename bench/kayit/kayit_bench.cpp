@@ -16,14 +16,6 @@
 #include "cikis/sistem/yayin.h"
 #include "sinama/surec.h"
 
-namespace {
-
-double cpu_sn(const rusage& r) {
-    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
-}
-
-}  // namespace
-
 int main() {
     const uint32_t w = 1920, h = 1080, fps = 30, kare = 300, farkli = 30;
     std::vector<kare::KodlayiciKaresiPtr> kareler;
@@ -57,7 +49,7 @@ int main() {
     }
     const double biz_duvar = std::chrono::duration<double>(std::chrono::steady_clock::now() - b1).count();
     getrusage(RUSAGE_SELF, &sonra);
-    const double biz = cpu_sn(sonra) - cpu_sn(once);
+    const double biz = sinama::islemci_sn(sonra) - sinama::islemci_sn(once);
 
     // ffmpeg, fed the same NV12 through a pipe.
     const std::string cikti = (klasor / "ffmpeg.mp4").string();

@@ -16,14 +16,10 @@
 
 #include "cikis/kaydedici.h"
 #include "cikis/sistem/yayin.h"
-#include "yayin/flv.h"
 #include "sinama/surec.h"
+#include "yayin/flv.h"
 
 namespace {
-
-double cpu_sn(const rusage& r) {
-    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
-}
 
 // A minimal FLV file: header, then each tag with its 11-byte header and the previous tag size.
 class FlvDosyasi {
@@ -100,7 +96,7 @@ int main() {
     }
     const double biz_duvar = std::chrono::duration<double>(std::chrono::steady_clock::now() - b1).count();
     getrusage(RUSAGE_SELF, &sonra);
-    const double biz = cpu_sn(sonra) - cpu_sn(once);
+    const double biz = sinama::islemci_sn(sonra) - sinama::islemci_sn(once);
 
     // ffmpeg, fed the same NV12 through a pipe, making both files in one run.
     std::vector<std::string> a = {"ffmpeg", "-v", "error", "-y", "-f", "rawvideo", "-pix_fmt", "nv12", "-s", "1920x1080",

@@ -12,15 +12,10 @@
 
 #include "sinama/ornek_medya.h"
 #include "sinama/sinama.h"
+#include "sinama/surec.h"
 #include "uygulama/src/tekrar.h"
 
 namespace {
-
-double cpu(int kim) {
-    rusage ru{};
-    getrusage(kim, &ru);
-    return double(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) + double(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
-}
 
 double simdi() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -51,18 +46,18 @@ int main() {
     }
     std::printf("%-4s %10s %10s %10s %10s %8s\n", "tur", "biz duvar", "biz cpu", "ffmpeg duvar", "ffmpeg cpu", "oran");
     for (int tur = 1; tur <= 3; ++tur) {
-        const double d0 = simdi(), c0 = cpu(RUSAGE_SELF);
+        const double d0 = simdi(), c0 = sinama::islemci_sn(RUSAGE_SELF);
         auto r = tekrar::ozet_yaz(klipler, k / ("ozet" + std::to_string(tur) + ".mp4"));
-        const double biz_duvar = simdi() - d0, biz_cpu = cpu(RUSAGE_SELF) - c0;
+        const double biz_duvar = simdi() - d0, biz_cpu = sinama::islemci_sn(RUSAGE_SELF) - c0;
         if (!r) {
             std::fprintf(stderr, "özet: %s\n", r.hata().c_str());
             return 1;
         }
-        const double f0 = simdi(), fc0 = cpu(RUSAGE_CHILDREN);
+        const double f0 = simdi(), fc0 = sinama::islemci_sn(RUSAGE_CHILDREN);
         auto s = sinama::calistir({ffmpeg, "-nostdin", "-v", "error", "-f", "concat", "-safe", "0", "-i",
                                    (k / "liste.txt").string(), "-c", "copy", (k / ("ff" + std::to_string(tur) + ".mp4")).string()},
                                   {}, 300);
-        const double ff_duvar = simdi() - f0, ff_cpu = cpu(RUSAGE_CHILDREN) - fc0;
+        const double ff_duvar = simdi() - f0, ff_cpu = sinama::islemci_sn(RUSAGE_CHILDREN) - fc0;
         if (s.cikis_kodu != 0) {
             std::fprintf(stderr, "ffmpeg: %s\n", s.hata.c_str());
             return 1;

@@ -60,7 +60,7 @@ Kosu kos(const std::vector<std::string>& argv, const fs::path& cikti, const fs::
         wait4(pid, &durum, 0, &ru);
     }
     k.cikis = WIFEXITED(durum) ? WEXITSTATUS(durum) : 128 + WTERMSIG(durum);
-    k.cpu_sn = double(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) + double(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
+    k.cpu_sn = sinama::islemci_sn(ru);
     return k;
 }
 

@@ -15,12 +15,6 @@
 
 namespace {
 
-double cpu(int kim) {
-    rusage r{};
-    getrusage(kim, &r);
-    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
-}
-
 std::vector<std::string> gonderen(const std::string& dosya, int kapi) {
     return {sinama::arac_bul("ffmpeg"), "-nostdin", "-v", "error", "-re", "-i", dosya, "-map", "0", "-c", "copy", "-f",
             "mpegts", "srt://127.0.0.1:" + std::to_string(kapi) + "?latency=200&pkt_size=1316"};
@@ -48,8 +42,8 @@ int main() {
     }
 
     // Ours: the listener thread of this process (the sender is a child and not counted here).
-    const double bizim_bas = cpu(RUSAGE_SELF);
-    const double cocuk_bas = cpu(RUSAGE_CHILDREN);
+    const double bizim_bas = sinama::islemci_sn(RUSAGE_SELF);
+    const double cocuk_bas = sinama::islemci_sn(RUSAGE_CHILDREN);
     auto g = yakalama::telefon::srt_girisini_baslat(0, "", std::nullopt, true);
     if (!g) {
         std::printf("srt_alim: %s\n", g.hata().c_str());
@@ -62,13 +56,13 @@ int main() {
     const uint64_t kare = g->yuva->teslim.load();
     const uint64_t ornek = giris->tampon()->son();
     g->yakalayici.reset();
-    const double bizim = cpu(RUSAGE_SELF) - bizim_bas;
-    const double gonderen_cpu = cpu(RUSAGE_CHILDREN) - cocuk_bas;
+    const double bizim = sinama::islemci_sn(RUSAGE_SELF) - bizim_bas;
+    const double gonderen_cpu = sinama::islemci_sn(RUSAGE_CHILDREN) - cocuk_bas;
 
     // libsrt + ffmpeg: every process of the pipe is a waited-for descendant; the sender's own CPU
     // (measured above) is taken off.
     const int kapi = sinama::bos_kapi(true);
-    const double esin_bas = cpu(RUSAGE_CHILDREN);
+    const double esin_bas = sinama::islemci_sn(RUSAGE_CHILDREN);
     {
         sinama::ArkaPlanSureci alici(
             {"sh", "-c",
@@ -81,7 +75,7 @@ int main() {
         (void)r2;
         alici.bitmesini_bekle(15);
     }
-    const double esin = cpu(RUSAGE_CHILDREN) - esin_bas - gonderen_cpu;
+    const double esin = sinama::islemci_sn(RUSAGE_CHILDREN) - esin_bas - gonderen_cpu;
 
     std::printf("srt_alim: gönderen çıkışı %d; bizim alıcı %.2f s CPU (%llu birim, %llu kare, %llu ses örneği); "
                 "srt-live-transmit|ffmpeg %.2f s CPU; oran %.2f (hedef <= 1.5)\n",

@@ -177,8 +177,7 @@ Olcum onlarin(const std::vector<uint8_t>& akis, double hiz, bool parola) {
             ::kill(pid, SIGINT);
             wait4(pid, &durum, 0, &ru);
         }
-        return double(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
-               double(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
+        return sinama::islemci_sn(ru);
     });
 }
 

@@ -17,15 +17,12 @@
 #include <thread>
 #include <vector>
 
+#include "sinama/surec.h"
 #include "yakalama/src/telefon.h"
 
 extern char** environ;
 
 namespace {
-
-double cpu_sn(const rusage& r) {
-    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
-}
 
 // Runs a command to its end; its exit status and its CPU time.
 bool calistir(const std::vector<std::string>& a, double* cpu = nullptr, pid_t* pid_ = nullptr) {
@@ -42,7 +39,7 @@ bool calistir(const std::vector<std::string>& a, double* cpu = nullptr, pid_t* p
     int durum = 0;
     rusage r{};
     wait4(p, &durum, 0, &r);
-    if (cpu) *cpu = cpu_sn(r);
+    if (cpu) *cpu = sinama::islemci_sn(r);
     return WIFEXITED(durum) && WEXITSTATUS(durum) == 0;
 }
 
@@ -77,7 +74,7 @@ int main() {
     while (b->alici->durum()->bagli.load()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     const double biz_duvar = std::chrono::duration<double>(std::chrono::steady_clock::now() - b1).count();
     getrusage(RUSAGE_SELF, &sonra);
-    const double biz = cpu_sn(sonra) - cpu_sn(once);
+    const double biz = sinama::islemci_sn(sonra) - sinama::islemci_sn(once);
     const uint64_t teslim = b->yuva->teslim.load();
     if (auto m = b->alici->durum()->mesaj_al()) std::fprintf(stderr, "telefon: %s\n", m->c_str());
     b->alici.reset();

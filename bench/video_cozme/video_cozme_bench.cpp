@@ -12,21 +12,10 @@
 #include <thread>
 
 #include "sinama/sinama.h"
+#include "sinama/surec.h"
 #include "yakalama/src/video.h"
 
 namespace {
-
-double oz_cpu() {
-    rusage ru{};
-    getrusage(RUSAGE_SELF, &ru);
-    return double(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) + double(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
-}
-
-double cocuk_cpu() {
-    rusage ru{};
-    getrusage(RUSAGE_CHILDREN, &ru);
-    return double(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) + double(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
-}
 
 }  // namespace
 
@@ -47,7 +36,7 @@ int main() {
     }
     std::printf("%-4s %10s %10s %8s %10s\n", "tur", "biz sn", "ffmpeg sn", "oran", "biz kare");
     for (int tur = 1; tur <= 3; ++tur) {
-        const double c0 = oz_cpu();
+        const double c0 = sinama::islemci_sn(RUSAGE_SELF);
         auto o = yakalama::video::oynaticiyi_baslat({{f, 0}}, false, 1000.0f);
         if (!o) {
             std::fprintf(stderr, "%s\n", o.hata().c_str());
@@ -56,12 +45,12 @@ int main() {
         while (!(*o)->video_bitti()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
         const uint64_t kare = (*o)->durum->teslim.load();
         o->reset();
-        const double biz = oz_cpu() - c0;
+        const double biz = sinama::islemci_sn(RUSAGE_SELF) - c0;
 
-        const double f0 = cocuk_cpu();
+        const double f0 = sinama::islemci_sn(RUSAGE_CHILDREN);
         auto s = sinama::calistir({ffmpeg, "-nostdin", "-v", "error", "-i", f, "-pix_fmt", "nv12", "-f", "null", "-"}, {},
                                   300);
-        const double onlar = cocuk_cpu() - f0;
+        const double onlar = sinama::islemci_sn(RUSAGE_CHILDREN) - f0;
         if (s.cikis_kodu != 0) {
             std::fprintf(stderr, "ffmpeg: %s\n", s.hata.c_str());
             return 1;
