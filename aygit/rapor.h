@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "ortak/sonuc.h"
-#include "yakalama/kamera/aygit.h"
+#include "yakalama/sistem/kamera_aygit.h"
 
 // The camera-permission state; on Linux always 0 (nothing asks for camera permission).
 enum KameraIzni : uint8_t {

@@ -19,7 +19,7 @@
 
 #include "sinama/surec.h"
 #include "sinama/xvfb.h"
-#include "yakalama/src/ekran.h"
+#include "yakalama/ekran.h"
 
 extern char** environ;
 

@@ -13,7 +13,7 @@
 #include "sinama/ornek_medya.h"
 #include "sinama/sinama.h"
 #include "sinama/surec.h"
-#include "uygulama/src/tekrar.h"
+#include "uygulama/src/canli/tekrar.h"
 
 namespace {
 

@@ -14,7 +14,7 @@ extern "C" {
 #include <libswresample/swresample.h>
 }
 
-#include "uygulama/src/ses_mikseri.h"
+#include "uygulama/src/hat/ses_mikseri.h"
 
 using saat_t = std::chrono::steady_clock;
 

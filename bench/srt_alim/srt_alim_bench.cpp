@@ -11,7 +11,7 @@
 
 #include "sinama/sinama.h"
 #include "sinama/surec.h"
-#include "yakalama/src/srt_giris.h"
+#include "yakalama/srt_giris.h"
 
 namespace {
 

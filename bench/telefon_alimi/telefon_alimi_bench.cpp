@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "sinama/surec.h"
-#include "yakalama/src/telefon.h"
+#include "yakalama/telefon.h"
 
 extern char** environ;
 

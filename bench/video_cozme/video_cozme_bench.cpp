@@ -13,7 +13,7 @@
 
 #include "sinama/sinama.h"
 #include "sinama/surec.h"
-#include "yakalama/src/video.h"
+#include "yakalama/video.h"
 
 namespace {
 

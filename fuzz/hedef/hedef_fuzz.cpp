@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "ortak/metin.h"
-#include "uygulama/src/hedef.h"
-#include "uygulama/src/hedef_listesi.h"
+#include "uygulama/src/canli/hedef.h"
+#include "uygulama/src/canli/hedef_listesi.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "uygulama/src/sablon.h"
+#include "uygulama/src/grafik/sablon.h"
 
 namespace {
 

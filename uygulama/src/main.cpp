@@ -15,10 +15,10 @@
 #include "ortak/gunluk.h"
 #include "ortak/is_parcacigi.h"
 #include "platform/paket.h"
-#include "uygulama/src/baslangic.h"
-#include "uygulama/src/cokme.h"
-#include "uygulama/src/sinama_ayarlari.h"
-#include "uygulama/src/sinamalar.h"
+#include "uygulama/src/kabuk/baslangic.h"
+#include "uygulama/src/kabuk/cokme.h"
+#include "uygulama/src/canli/sinama_ayarlari.h"
+#include "uygulama/src/canli/sinamalar.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "ortak/is_parcacigi.h"
 #include "ortak/sonuc.h"
 #include "platform/kamera.h"
-#include "yakalama/kamera/aygit.h"
-#include "yakalama/src/kare_yuvasi.h"
+#include "yakalama/sistem/kamera_aygit.h"
+#include "yakalama/kare_yuvasi.h"
 
 namespace yakalama::sistem {
 

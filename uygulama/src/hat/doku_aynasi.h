@@ -7,7 +7,7 @@
 #include "ortak/is_parcacigi.h"
 #include "ortak/kanal.h"
 #include "uygulama/src/hat/hat_olaylari.h"
-#include "uygulama/src/yayin_gorselleri.h"
+#include "uygulama/src/grafik/yayin_gorselleri.h"
 
 namespace hat {
 

@@ -16,7 +16,7 @@
 
 #include "ortak/sonuc.h"
 #include "platform/gpu.h"
-#include "yakalama/src/kare_yuvasi.h"
+#include "yakalama/kare_yuvasi.h"
 
 namespace hat {
 

@@ -8,7 +8,7 @@
 
 #include "ortak/dosya.h"
 #include "ortak/gunluk.h"
-#include "uygulama/src/grafikler.h"
+#include "uygulama/src/grafik/grafikler.h"
 #include "uygulama/src/hat/gpu_hatlari.h"
 
 namespace hat {

@@ -13,8 +13,8 @@
 
 #include "ortak/sonuc.h"
 #include "platform/gpu.h"
-#include "uygulama/src/grafik_durumu.h"
-#include "uygulama/src/yayin_gorselleri.h"
+#include "uygulama/src/grafik/grafik_durumu.h"
+#include "uygulama/src/grafik/yayin_gorselleri.h"
 
 namespace hat {
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "ortak/kirik_kilit.h"
-#include "uygulama/src/grafik_durumu.h"
-#include "yakalama/src/kare_yuvasi.h"
-#include "yakalama/src/ses_tamponu.h"
+#include "uygulama/src/grafik/grafik_durumu.h"
+#include "yakalama/kare_yuvasi.h"
+#include "yakalama/ses_tamponu.h"
 
 namespace hat {
 

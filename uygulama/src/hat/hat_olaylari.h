@@ -11,10 +11,10 @@
 
 #include "cikis/turler.h"
 #include "ortak/kanal.h"
-#include "uygulama/src/tekrar.h"
+#include "uygulama/src/canli/tekrar.h"
 #include "uygulama/src/hat/hat_ayarlari.h"
-#include "uygulama/src/yayin_gorselleri.h"
-#include "yakalama/src/mikrofon.h"
+#include "uygulama/src/grafik/yayin_gorselleri.h"
+#include "yakalama/mikrofon.h"
 #include "yayin/kayitlar.h"
 
 namespace hat {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "ortak/gunluk.h"
-#include "uygulama/src/kayit_durumu.h"
+#include "uygulama/src/canli/kayit_durumu.h"
 
 namespace hat {
 

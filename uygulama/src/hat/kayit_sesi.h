@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "uygulama/src/ses_mikseri.h"
-#include "yakalama/src/ses_tamponu.h"
+#include "uygulama/src/hat/ses_mikseri.h"
+#include "yakalama/ses_tamponu.h"
 
 namespace hat {
 

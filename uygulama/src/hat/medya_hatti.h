@@ -15,8 +15,8 @@
 #include "ortak/kanal.h"
 #include "uygulama/src/hat/hat_olaylari.h"
 #include "uygulama/src/hat/program_cizimi.h"
-#include "uygulama/src/ses_mikseri.h"
-#include "yakalama/src/ses_tamponu.h"
+#include "uygulama/src/hat/ses_mikseri.h"
+#include "yakalama/ses_tamponu.h"
 
 namespace hat {
 

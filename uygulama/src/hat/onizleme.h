@@ -11,7 +11,7 @@
 
 #include "platform/gpu.h"
 #include "uygulama/src/hat/gpu_hatlari.h"
-#include "yakalama/src/kare_yuvasi.h"
+#include "yakalama/kare_yuvasi.h"
 
 namespace hat {
 

@@ -11,8 +11,8 @@
 
 #include "kare/kodlayici_karesi.h"
 #include "ortak/sonuc.h"
-#include "uygulama/src/grafik_durumu.h"
-#include "uygulama/src/yayin_gorselleri.h"
+#include "uygulama/src/grafik/grafik_durumu.h"
+#include "uygulama/src/grafik/yayin_gorselleri.h"
 #include "uygulama/src/hat/hat_ayarlari.h"
 
 namespace hat {

@@ -14,10 +14,10 @@
 
 #include "ortak/kirik_kilit.h"
 #include "uygulama/src/hat/hat_ayarlari.h"
-#include "uygulama/src/ses_mikseri.h"
-#include "yakalama/src/mikrofon.h"
-#include "yakalama/src/ses_paketi.h"
-#include "yakalama/src/ses_tamponu.h"
+#include "uygulama/src/hat/ses_mikseri.h"
+#include "yakalama/mikrofon.h"
+#include "yakalama/ses_paketi.h"
+#include "yakalama/ses_tamponu.h"
 
 namespace hat {
 

@@ -22,8 +22,8 @@
 #include "ortak/is_parcacigi.h"
 #include "ortak/kanal.h"
 #include "ortak/sonuc.h"
-#include "uygulama/src/tekrar.h"
-#include "yakalama/src/ses_tamponu.h"
+#include "uygulama/src/canli/tekrar.h"
+#include "yakalama/ses_tamponu.h"
 
 namespace hat {
 

@@ -11,8 +11,8 @@
 
 #include "kare/donusturucu.h"
 #include "ortak/sonuc.h"
-#include "uygulama/src/ses_mikseri.h"
-#include "yakalama/src/ses_tamponu.h"
+#include "uygulama/src/hat/ses_mikseri.h"
+#include "yakalama/ses_tamponu.h"
 
 namespace hat {
 

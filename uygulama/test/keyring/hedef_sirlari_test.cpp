@@ -6,7 +6,7 @@
 #include "ortak/klasor.h"
 #include "platform/guvenli_depo.h"
 #include "sinama/sinama.h"
-#include "uygulama/src/hedef_listesi.h"
+#include "uygulama/src/canli/hedef_listesi.h"
 
 namespace {
 

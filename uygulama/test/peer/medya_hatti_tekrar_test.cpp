@@ -10,7 +10,7 @@
 #include "sinama/sinama.h"
 #include "sinama/surec.h"
 #include "uygulama/src/hat/medya_hatti.h"
-#include "uygulama/src/tekrar.h"
+#include "uygulama/src/canli/tekrar.h"
 
 namespace {
 

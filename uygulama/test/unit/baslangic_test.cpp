@@ -1,4 +1,4 @@
-#include "uygulama/src/baslangic.h"
+#include "uygulama/src/kabuk/baslangic.h"
 
 #include <gtest/gtest.h>
 #include <sys/file.h>

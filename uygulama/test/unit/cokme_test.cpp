@@ -1,4 +1,4 @@
-#include "uygulama/src/cokme.h"
+#include "uygulama/src/kabuk/cokme.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

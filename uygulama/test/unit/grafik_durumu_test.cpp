@@ -2,7 +2,7 @@
 // scoreboard it may replace.
 #include <gtest/gtest.h>
 
-#include "uygulama/src/grafik_durumu.h"
+#include "uygulama/src/grafik/grafik_durumu.h"
 
 using namespace grafik;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "uygulama/src/hedef.h"
+#include "uygulama/src/canli/hedef.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "uygulama/src/hedef_listesi.h"
+#include "uygulama/src/canli/hedef_listesi.h"
 
 #include <gtest/gtest.h>
 

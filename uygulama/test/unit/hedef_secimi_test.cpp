@@ -1,4 +1,4 @@
-#include "uygulama/src/hedef_secimi.h"
+#include "uygulama/src/canli/hedef_secimi.h"
 
 #include <gtest/gtest.h>
 

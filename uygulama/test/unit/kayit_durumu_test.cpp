@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "sinama/sinama.h"
-#include "uygulama/src/kayit_durumu.h"
+#include "uygulama/src/canli/kayit_durumu.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "uygulama/src/sablon.h"
+#include "uygulama/src/grafik/sablon.h"
 
 using namespace grafik;
 

@@ -1,4 +1,4 @@
-#include "uygulama/src/ses_mikseri.h"
+#include "uygulama/src/hat/ses_mikseri.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "uygulama/src/sinama_ayarlari.h"
+#include "uygulama/src/canli/sinama_ayarlari.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "sinama/sinama.h"
-#include "uygulama/src/tekrar.h"
+#include "uygulama/src/canli/tekrar.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // and the destination states' text form.
 #include <gtest/gtest.h>
 
-#include "uygulama/src/yayin_durumu.h"
+#include "uygulama/src/canli/yayin_durumu.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // order, and a receiving registry that ends equal to the sending one.
 #include <gtest/gtest.h>
 
-#include "uygulama/src/grafikler.h"
+#include "uygulama/src/grafik/grafikler.h"
 #include "uygulama/src/hat/doku_aynasi.h"
-#include "uygulama/src/yayin_gorselleri.h"
+#include "uygulama/src/grafik/yayin_gorselleri.h"
 
 using namespace grafik;
 

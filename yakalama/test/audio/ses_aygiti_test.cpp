@@ -15,8 +15,8 @@
 #include "kare/ses_aygiti.h"
 #include "ortak/saat.h"
 #include "sinama/sinama.h"
-#include "yakalama/src/izleme.h"
-#include "yakalama/src/mikrofon.h"
+#include "yakalama/izleme.h"
+#include "yakalama/mikrofon.h"
 
 namespace yakalama {
 namespace {

@@ -11,7 +11,7 @@ extern "C" {
 #include <cstdlib>
 
 #include "sinama/sinama.h"
-#include "yakalama/src/h264_cozucu.h"
+#include "yakalama/h264_cozucu.h"
 
 namespace yakalama::telefon {
 namespace {

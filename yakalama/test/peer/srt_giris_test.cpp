@@ -1,7 +1,7 @@
 // The SRT input as a source, fed by ffmpeg as a real caller: its sound arrives in the source's
 // buffer as 48 kHz stereo at the right speed whatever the sender's rate and channels, its picture
 // in the frame slot, and each refused sender leaves its own message.
-#include "yakalama/src/srt_giris.h"
+#include "yakalama/srt_giris.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "sinama/ornek_medya.h"
 #include "sinama/sinama.h"
 #include "sinama/surec.h"
-#include "yakalama/src/telefon.h"
+#include "yakalama/telefon.h"
 #include "yayin/test/rtmp_betigi.h"
 
 namespace yakalama::telefon {

@@ -13,7 +13,7 @@
 
 #include "sinama/sinama.h"
 #include "sinama/surec.h"
-#include "yakalama/src/video_aktarimi.h"
+#include "yakalama/video_aktarimi.h"
 #include "yakalama/test/veri_klasoru.h"
 
 namespace yakalama {

@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "sinama/sinama.h"
-#include "yakalama/src/video.h"
+#include "yakalama/video.h"
 
 namespace yakalama::video {
 namespace {

@@ -8,9 +8,9 @@
 #include <thread>
 #include <vector>
 
-#include "yakalama/src/goruntu_ayari.h"
-#include "yakalama/src/kare_yuvasi.h"
-#include "yakalama/src/ses_tamponu.h"
+#include "yakalama/goruntu_ayari.h"
+#include "yakalama/kare_yuvasi.h"
+#include "yakalama/ses_tamponu.h"
 
 namespace yakalama {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "sinama/sinama.h"
-#include "yakalama/src/video.h"
+#include "yakalama/video.h"
 
 namespace yakalama::video {
 namespace {

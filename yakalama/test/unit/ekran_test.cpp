@@ -1,4 +1,4 @@
-#include "yakalama/src/ekran.h"
+#include "yakalama/ekran.h"
 
 #include <gtest/gtest.h>
 

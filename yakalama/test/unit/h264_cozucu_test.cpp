@@ -10,7 +10,7 @@ extern "C" {
 
 #include <deque>
 
-#include "yakalama/src/h264_cozucu.h"
+#include "yakalama/h264_cozucu.h"
 
 namespace yakalama::telefon {
 namespace {

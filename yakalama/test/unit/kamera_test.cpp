@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "yakalama/kamera/aygit.h"
+#include "yakalama/sistem/kamera_aygit.h"
 #include "yakalama/sistem/kamera.h"
 #include "yakalama/sistem/kamera_cevirici.h"
 #include "yakalama/test/sahte_kamera.h"

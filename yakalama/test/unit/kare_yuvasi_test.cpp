@@ -1,10 +1,10 @@
-#include "yakalama/src/kare_yuvasi.h"
+#include "yakalama/kare_yuvasi.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-#include "yakalama/src/goruntu_ayari.h"
+#include "yakalama/goruntu_ayari.h"
 
 namespace yakalama {
 namespace {

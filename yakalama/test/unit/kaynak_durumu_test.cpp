@@ -1,4 +1,4 @@
-#include "yakalama/src/kaynak_durumu.h"
+#include "yakalama/kaynak_durumu.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "yakalama/src/kaynak.h"
+#include "yakalama/kaynak.h"
 
 #include <gtest/gtest.h>
 

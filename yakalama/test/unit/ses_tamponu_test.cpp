@@ -1,4 +1,4 @@
-#include "yakalama/src/ses_tamponu.h"
+#include "yakalama/ses_tamponu.h"
 
 #include <gtest/gtest.h>
 

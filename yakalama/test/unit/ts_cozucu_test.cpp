@@ -1,7 +1,7 @@
 // The sound half of the SRT input's transport stream reader, fed ADTS frames made here with
 // libavcodec's AAC encoder: 48 kHz stereo out at the right amount whatever the sender's rate and
 // channels, a decoder made anew when they change, and the status texts of sound it cannot take.
-#include "yakalama/src/ts_cozucu.h"
+#include "yakalama/ts_cozucu.h"
 #include "yayin/flv.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "yakalama/src/varlik_adi.h"
+#include "yakalama/varlik_adi.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "yakalama/src/varlik.h"
+#include "yakalama/varlik.h"
 
 #include <gtest/gtest.h>
 

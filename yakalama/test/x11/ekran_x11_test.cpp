@@ -15,8 +15,8 @@
 
 #include "sinama/sinama.h"
 #include "sinama/xvfb.h"
-#include "yakalama/src/ekran.h"
-#include "yakalama/src/sistem/ekran_x11.h"
+#include "yakalama/ekran.h"
+#include "yakalama/sistem/ekran_x11.h"
 
 namespace {
 

@@ -1,0 +1,287 @@
+#include "yakalama/ses_tamponu.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace yakalama {
+namespace {
+
+// Whole microseconds of a duration; a negative one counts as zero.
+int64_t mikro(Ani::duration d) {
+    if (d.count() < 0) return 0;
+    return std::chrono::duration_cast<std::chrono::microseconds>(d).count();
+}
+
+// floor(us * 96,000 / 1,000,000) without overflow, rounding toward minus infinity.
+int64_t us_ornek(int64_t us) {
+    const __int128 p = __int128(us) * kOrnekSaniyede;
+    __int128 q = p / 1'000'000;
+    if (p % 1'000'000 < 0) --q;
+    return int64_t(q);
+}
+
+int64_t cift_asagi(int64_t v) { return v - (((v % 2) + 2) % 2); }
+
+// Frames of a sample count as microseconds, truncated: (samples / 2) * 1,000,000 / 48,000.
+int64_t ornek_us(uint64_t ornek) { return int64_t(ornek / 2) * 1'000'000 / 48'000; }
+
+}  // namespace
+
+// ---- SesTamponu ----
+
+void SesTamponu::baslangic_isaretle(Ani an) {
+    auto b = kilit_.kilitle();
+    if (b.kirik()) return;
+    bekleyen_baslangic_ = an;
+}
+
+int64_t SesTamponu::saat_konumu(Ani an) const { return saat_->capa + us_ornek(mikro(an - saat_->an)); }
+
+void SesTamponu::yaz(std::span<const float> ornekler, int64_t ofset_us) {
+    auto b = kilit_.kilitle();
+    if (b.kirik()) return;
+    const uint64_t son = taban_ + halka_.boyut();
+    if (bekleyen_baslangic_) {
+        saat_ = Saat{*bekleyen_baslangic_, int64_t(son) - cift_asagi(us_ornek(ofset_us))};
+        bekleyen_baslangic_.reset();
+    }
+    const size_t toplam = halka_.boyut() + ornekler.size();
+    if (toplam > kKapasite) {
+        const size_t fazla = toplam - kKapasite;
+        const size_t halkadan = std::min(fazla, halka_.boyut());
+        halka_.bastan_at(halkadan);
+        ornekler = ornekler.subspan(fazla - halkadan);
+        taban_ += fazla;
+    }
+    halka_.sona_ekle(ornekler);
+}
+
+void SesTamponu::oku(size_t k, size_t n, std::vector<float>& sonuc, Ani an) {
+    sonuc.assign(n, 0.0f);
+    auto b = kilit_.kilitle();
+    if (b.kirik() || k >= kOkuyucuSayisi) return;
+    Okuyucu& o = okuyucular_[k];
+    if (!saat_) return saatsiz_oku(o, n, sonuc);
+    const uint64_t son = taban_ + halka_.boyut();
+    const int64_t c = saat_->capa + cift_asagi(us_ornek(mikro(an - saat_->an)));
+    uint64_t s = c < int64_t(taban_) ? taban_ : c > int64_t(son) ? son : uint64_t(c);
+    if (o.etkin && o.konum <= son + kOkuyucuPayi && o.konum + kOkuyucuPayi >= s) s = std::max(o.konum, taban_);
+    if (s < son) {
+        const size_t adet = size_t(std::min<uint64_t>(n, son - s));
+        halka_.kopyala(size_t(s - taban_), std::span<float>(sonuc.data(), adet));
+    }
+    o.etkin = true;
+    o.konum = s + n;
+    o.bekliyor = false;
+}
+
+// A live input delivers in bursts as the sender packs its sound; reading by a fixed lag behind the
+// end would run dry between bursts and then step over what arrived. The reader keeps its place,
+// holds the largest burst it has seen plus a margin, and pads only what truly ran short.
+void SesTamponu::saatsiz_oku(Okuyucu& o, size_t n, std::vector<float>& sonuc) {
+    const uint64_t son = taban_ + halka_.boyut();
+    const uint64_t gelis = son - std::min(o.son_gorulen, son);
+    if (o.etkin && gelis > kEnCokTutma) {
+        // More than a sender packs at once: the reader was not read for a while (its source left the
+        // programme and came back). It starts afresh rather than keep that as its burst size.
+        o.etkin = false;
+        o.en_buyuk_gelis = 0;
+    } else if (o.etkin) {
+        o.en_buyuk_gelis = std::max(o.en_buyuk_gelis, gelis);
+    } else if (son + kTutmaPayi <= kEnCokTutma) {
+        // A source is read once its first sound is in: a young buffer holds just its first
+        // arrival, which is the best guess of how the sender packs its sound.
+        o.en_buyuk_gelis = son;
+    }
+    o.son_gorulen = son;
+    const uint64_t tutma =
+        std::clamp(o.en_buyuk_gelis + kTutmaPayi, kYeniOkuyucuGerisi, std::max(kYeniOkuyucuGerisi, kEnCokTutma));
+    const auto yerlestir = [&] {
+        o.konum = std::max(son >= tutma ? son - tutma : 0, taban_);
+        o.bekliyor = son - o.konum < tutma;
+    };
+    if (!o.etkin || o.konum < taban_ || o.konum > son) yerlestir();
+    else if (son - o.konum > tutma + o.en_buyuk_gelis + kKaymaPayi) yerlestir();  // the sender runs fast
+    o.etkin = true;
+    if (o.bekliyor) {
+        if (son - o.konum < tutma) return;
+        o.bekliyor = false;
+    }
+    const size_t adet = size_t(std::min<uint64_t>(n, son - o.konum));
+    if (adet > 0) halka_.kopyala(size_t(o.konum - taban_), std::span<float>(sonuc.data(), adet));
+    o.konum += adet;
+    if (adet < n) o.bekliyor = true;  // ran short: fill up again before playing on
+}
+
+float SesTamponu::tepe_seviyesi(Ani an) {
+    auto b = kilit_.kilitle();
+    if (b.kirik()) return 0.0f;
+    const uint64_t son = taban_ + halka_.boyut();
+    uint64_t e = son;
+    if (saat_) {
+        const int64_t c = saat_konumu(an);
+        e = c < int64_t(taban_) ? taban_ : c > int64_t(son) ? son : uint64_t(c);
+    }
+    const uint64_t bas = std::max(e >= 4'800 ? e - 4'800 : 0, taban_);
+    float tepe = 0.0f;
+    for (uint64_t i = bas; i < e; ++i) {
+        const float v = halka_[size_t(i - taban_)];
+        if (std::isfinite(v)) tepe = std::max(tepe, std::fabs(v));
+    }
+    return tepe;
+}
+
+std::optional<int64_t> SesTamponu::saat_konumu_oku(Ani an) {
+    auto b = kilit_.kilitle();
+    if (b.kirik() || !saat_) return std::nullopt;
+    return saat_konumu(an);
+}
+
+uint64_t SesTamponu::taban() {
+    auto b = kilit_.kilitle();
+    return taban_;
+}
+
+uint64_t SesTamponu::son() {
+    auto b = kilit_.kilitle();
+    return taban_ + halka_.boyut();
+}
+
+// ---- SesKuyrugu ----
+
+void SesKuyrugu::ekle(std::span<const float> ornekler) {
+    if (!acik_.load()) return;
+    auto b = kilit_.kilitle();
+    if (b.kirik()) return;
+    const size_t l = halka_.boyut() + ornekler.size();
+    if (l > kKapasite) {
+        size_t d = l - kKapasite;
+        d = std::min(d + (d & 1), l);  // an even count keeps left and right in place
+        const size_t halkadan = std::min(d, halka_.boyut());
+        halka_.bastan_at(halkadan);
+        ornekler = ornekler.subspan(d - halkadan);
+    }
+    halka_.sona_ekle(ornekler);
+}
+
+void SesKuyrugu::etkinlestir(bool acik) {
+    acik_.store(acik ? 1 : 0);
+    if (acik) return;
+    auto b = kilit_.kilitle();
+    if (!b.kirik()) halka_.temizle();
+}
+
+void SesKuyrugu::ciftleri_al(size_t m, std::vector<float>& sol, std::vector<float>& sag) {
+    sol.clear();
+    sag.clear();
+    auto b = kilit_.kilitle();
+    if (b.kirik()) return;
+    const size_t cift = std::min(m, halka_.boyut() / 2);
+    sol.resize(cift);
+    sag.resize(cift);
+    for (size_t i = 0; i < cift; ++i) {
+        sol[i] = halka_[2 * i];
+        sag[i] = halka_[2 * i + 1];
+    }
+    halka_.bastan_at(2 * cift);
+}
+
+size_t SesKuyrugu::boyut() {
+    auto b = kilit_.kilitle();
+    return halka_.boyut();
+}
+
+// ---- SesGecmisi ----
+
+void SesGecmisi::bosalt() {
+    halka_.temizle();
+    baslangic_ = 0;
+    son_yazim_ = {};
+}
+
+void SesGecmisi::yaz(size_t w, int64_t t_us, std::span<const float> ornekler, Ani an) {
+    if (ornekler.empty() || !acik_.load() || w >= kYaziciSayisi) return;
+    auto b = kilit_.kilitle();
+    if (b.kirik()) return;
+    for (size_t k = 0; k < w; ++k) {
+        if (!son_yazim_[k]) continue;
+        const auto fark = an - *son_yazim_[k];
+        if (fark.count() < 0 || fark < std::chrono::milliseconds(250)) return;
+    }
+    son_yazim_[w] = an;
+
+    size_t sifir = 0;
+    if (halka_.bos()) {
+        baslangic_ = t_us;
+    } else {
+        const int64_t bosluk = t_us - (baslangic_ + ornek_us(halka_.boyut()));
+        if (bosluk < -2'000'000 || bosluk > 2'000'000) {
+            halka_.temizle();
+            baslangic_ = t_us;
+        } else if (bosluk > 40) {
+            sifir = size_t(bosluk * 48'000 / 1'000'000) * 2;
+        } else if (bosluk < -40) {
+            const size_t ortusen = size_t(-bosluk * 48'000 / 1'000'000) * 2;
+            ornekler = ornekler.subspan(std::min(ortusen, ornekler.size()));
+        }
+    }
+
+    const size_t l = halka_.boyut() + sifir + ornekler.size();
+    if (l > kKapasite) {
+        const size_t fazla = l - kKapasite;
+        size_t at = fazla & ~size_t(1);
+        baslangic_ += int64_t(fazla / 2) * 1'000'000 / 48'000;
+        const size_t halkadan = std::min(at, halka_.boyut());
+        halka_.bastan_at(halkadan);
+        at -= halkadan;
+        const size_t sifirdan = std::min(at, sifir);
+        sifir -= sifirdan;
+        at -= sifirdan;
+        ornekler = ornekler.subspan(at);
+    }
+    halka_.sona_sifir_ekle(sifir);
+    halka_.sona_ekle(ornekler);
+}
+
+void SesGecmisi::ac_kapa(bool acik) {
+    acik_.store(acik ? 1 : 0);
+    if (acik) return;
+    auto b = kilit_.kilitle();
+    if (!b.kirik()) bosalt();
+}
+
+std::optional<std::vector<float>> SesGecmisi::pencere_oku(int64_t t_us, int64_t d_us) {
+    auto b = kilit_.kilitle();
+    if (b.kirik() || halka_.bos()) return std::nullopt;
+    if (t_us + d_us <= baslangic_ || t_us >= baslangic_ + ornek_us(halka_.boyut())) return std::nullopt;
+    const int64_t kare = d_us * 48'000 / 1'000'000;
+    std::vector<float> sonuc;
+    if (kare <= 0) return sonuc;
+    sonuc.assign(size_t(kare) * 2, 0.0f);
+    const int64_t o = (t_us - baslangic_) * 48'000 / 1'000'000;
+    const int64_t uzunluk = int64_t(halka_.boyut() / 2);
+    const int64_t ilk = std::max<int64_t>(0, -o);
+    const int64_t son = std::min<int64_t>(kare, uzunluk - o);
+    if (son > ilk)
+        halka_.kopyala(size_t(o + ilk) * 2, std::span<float>(sonuc.data() + ilk * 2, size_t(son - ilk) * 2));
+    return sonuc;
+}
+
+size_t SesGecmisi::boyut() {
+    auto b = kilit_.kilitle();
+    return halka_.boyut();
+}
+
+int64_t SesGecmisi::baslangic_us() {
+    auto b = kilit_.kilitle();
+    return baslangic_;
+}
+
+// ---- OrtakSes ----
+
+void OrtakSes::programdan_izlemeye(std::span<const float> ornekler, uint64_t simdi_ms) const {
+    const uint64_t son = son_mikrofon_izleme_ms->load();
+    if (son == 0 || (simdi_ms >= son && simdi_ms - son >= 251)) kuyruk->ekle(ornekler);
+}
+
+}  // namespace yakalama

@@ -1,0 +1,188 @@
+// Shared sound buffers, all 48 kHz interleaved stereo f32 ("sample" = one float, "frame" = a pair):
+//  - SesTamponu: the sound of one source (video player, SRT input); one writer, numbered readers,
+//    each with its own position; a playing file's readers follow a wall-clock position so that its
+//    sound stays with its pictures; a live input's readers hold enough in hand to ride out the
+//    sender's packing (a coarse sender hands over a third of a second of sound at once).
+//  - SesKuyrugu: the headphone monitor queue, newest 0.1 s ("mikrofon"/"medya-hatti" in,
+//    "ses-cikisi" out).
+//  - SesGecmisi: the last 16 s of programme sound with times, for replay clips.
+//  - OrtakSes: the queue, the history and the last microphone monitor write, shared by the media
+//    line and every microphone receiver.
+// Each has one lock, held only to copy or move positions; a broken lock turns reads into silence
+// or nothing and writes into no-ops.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "ortak/kirik_kilit.h"
+#include "yakalama/ses_halkasi.h"
+
+namespace yakalama {
+
+using Ani = std::chrono::steady_clock::time_point;  // an "instant"
+inline Ani simdi() { return std::chrono::steady_clock::now(); }
+
+constexpr int64_t kOrnekSaniyede = 96'000;  // samples per second (48 kHz stereo)
+
+class SesTamponu {
+public:
+    // Reader numbers: 0 the microphone receiver, 1 the recording's sound path, 2 + n the stream's
+    // encoding slot n. A stream has at most eight picture formats (four sizes, each landscape or
+    // vertical), so every slot has its own reader: slots sharing one would each get part of it.
+    static constexpr size_t kYayinOkuyucusu = 8;
+    static constexpr size_t kOkuyucuSayisi = 2 + kYayinOkuyucusu;
+    static constexpr size_t kKapasite = 192'000;  // 2 s
+    static constexpr uint64_t kYeniOkuyucuGerisi = 24'000;  // 0.25 s behind the end
+    static constexpr uint64_t kOkuyucuPayi = 19'200;        // 0.2 s of reader continuity
+    // A live input's reader holds the largest arrival it has seen between two of its reads plus
+    // this margin (at least kYeniOkuyucuGerisi, at most kEnCokTutma) before it plays.
+    static constexpr uint64_t kTutmaPayi = 9'600;
+    static constexpr uint64_t kEnCokTutma = 72'000;
+    // Beyond its hold plus its largest arrival plus this, a live reader has fallen behind a sender
+    // that runs fast, and moves up to its hold.
+    static constexpr uint64_t kKaymaPayi = 24'000;
+
+    SesTamponu() : halka_(kKapasite) {}
+    SesTamponu(const SesTamponu&) = delete;
+    SesTamponu& operator=(const SesTamponu&) = delete;
+
+    // A play pass begins at `an`: the next write anchors the wall clock there.
+    void baslangic_isaretle(Ani an);
+
+    // Appends; `ofset_us` is the media time of the first sample from the start of the current pass
+    // (it only matters for the write that follows a marked start). The oldest sound beyond 2 s is
+    // dropped.
+    void yaz(std::span<const float> ornekler, int64_t ofset_us);
+
+    // Exactly n samples for reader k into `sonuc` (resized; the caller reuses it): silence where
+    // nothing is there, and on a broken buffer or an unknown reader (which changes nothing).
+    // With a clock, `an` is the instant the block begins (the reader follows the clock); without
+    // one, a reader plays on from its own position and never past the end: what ran short is
+    // silence, and it waits until it holds enough again, so nothing it was given is skipped.
+    void oku(size_t k, size_t n, std::vector<float>& sonuc, Ani an = simdi());
+    std::vector<float> oku(size_t k, size_t n, Ani an = simdi()) {
+        std::vector<float> s;
+        oku(k, n, s, an);
+        return s;
+    }
+
+    // Peak of the last 50 ms before the wall-clock position (or the end), for the meter; 0 when
+    // broken or empty.
+    float tepe_seviyesi(Ani an = simdi());
+
+    void kir() { kilit_.kir(); }
+    bool kirik() const { return kilit_.kirik(); }
+
+    // The absolute sample index that the wall clock points at, at `an`; none before the first
+    // write of a pass has anchored the clock, or when broken. For tests and meters.
+    std::optional<int64_t> saat_konumu_oku(Ani an = simdi());
+
+    // For tests and meters: absolute index of the oldest sample and of the end.
+    uint64_t taban();
+    uint64_t son();
+
+private:
+    struct Okuyucu {
+        bool etkin = false;
+        uint64_t konum = 0;
+        // Live inputs only: the end seen at the last read, the largest growth between two reads,
+        // and whether the reader waits to hold enough before it plays.
+        uint64_t son_gorulen = 0;
+        uint64_t en_buyuk_gelis = 0;
+        bool bekliyor = false;
+    };
+    void saatsiz_oku(Okuyucu& o, size_t n, std::vector<float>& sonuc);  // needs the lock
+    struct Saat {
+        Ani an;
+        int64_t capa;
+    };
+    int64_t saat_konumu(Ani an) const;  // needs saat_
+
+    KirikKilit kilit_;
+    std::array<Okuyucu, kOkuyucuSayisi> okuyucular_{};
+    SesHalkasi halka_;
+    uint64_t taban_ = 0;
+    std::optional<Saat> saat_;
+    std::optional<Ani> bekleyen_baslangic_;
+};
+
+class SesKuyrugu {
+public:
+    static constexpr size_t kKapasite = 9'600;  // 0.1 s
+
+    SesKuyrugu() : halka_(kKapasite) {}
+    SesKuyrugu(const SesKuyrugu&) = delete;
+    SesKuyrugu& operator=(const SesKuyrugu&) = delete;
+
+    // Appends when on; keeps the newest 9,600 samples, dropping an even count from the front.
+    void ekle(std::span<const float> ornekler);
+    // Stores the flag; switching off also empties the queue.
+    void etkinlestir(bool acik);
+    bool acik() const { return acik_.load() != 0; }
+    // Takes at most m frames from the front (while two samples remain) into `sol` and `sag`
+    // (cleared first). Nothing from a broken queue.
+    void ciftleri_al(size_t m, std::vector<float>& sol, std::vector<float>& sag);
+
+    size_t boyut();
+    void kir() { kilit_.kir(); }
+
+private:
+    KirikKilit kilit_;
+    SesHalkasi halka_;
+    std::atomic<uint8_t> acik_{0};
+};
+
+class SesGecmisi {
+public:
+    static constexpr size_t kKapasite = 1'536'000;  // 16 s
+    static constexpr size_t kYaziciSayisi = 3;     // 0 microphone, 1 recording, 2 stream slot 0
+
+    SesGecmisi() : halka_(kKapasite + 2) {}
+    SesGecmisi(const SesGecmisi&) = delete;
+    SesGecmisi& operator=(const SesGecmisi&) = delete;
+
+    // Appends a block stamped `t_us` (first sample's time) for writer w, filling holes with
+    // silence, cutting overlaps, and yielding to a lower-numbered writer that wrote within 250 ms.
+    void yaz(size_t w, int64_t t_us, std::span<const float> ornekler, Ani an = simdi());
+    // Stores the flag; switching off also empties the history.
+    void ac_kapa(bool acik);
+    bool acik() const { return acik_.load() != 0; }
+    // The sound of [T, T + D) µs: silence where the history has none; none when the window misses
+    // the history entirely or the history is empty or broken.
+    std::optional<std::vector<float>> pencere_oku(int64_t t_us, int64_t d_us);
+
+    size_t boyut();
+    int64_t baslangic_us();
+    void kir() { kilit_.kir(); }
+
+private:
+    void bosalt();  // under the lock
+
+    KirikKilit kilit_;
+    SesHalkasi halka_;
+    int64_t baslangic_ = 0;
+    std::array<std::optional<Ani>, kYaziciSayisi> son_yazim_{};
+    std::atomic<uint8_t> acik_{0};
+};
+
+// The media line's shared sound: the monitor queue, the history, and the time (ms of the shared
+// clock, 0 = never) at which a microphone receiver last fed the monitor.
+struct OrtakSes {
+    std::shared_ptr<SesKuyrugu> kuyruk = std::make_shared<SesKuyrugu>();
+    std::shared_ptr<SesGecmisi> gecmis = std::make_shared<SesGecmisi>();
+    std::shared_ptr<std::atomic<uint64_t>> son_mikrofon_izleme_ms = std::make_shared<std::atomic<uint64_t>>(0);
+
+    // The programme paths (recording, stream slot 0) feed the monitor only while the microphone
+    // has not fed it for 251 ms: the microphone's own mix, which already carries the video sound,
+    // is what the operator should hear.
+    void programdan_izlemeye(std::span<const float> ornekler, uint64_t simdi_ms) const;
+};
+
+}  // namespace yakalama

@@ -1,0 +1,69 @@
+// The phone input: a small RTMP server on one TCP port whose thread "telefon-alici" serves one
+// publishing phone at a time, checks its stream key (the input's code) and decodes its H.264 into
+// the source's frame slot. Started and dropped by the interface thread (or the self-test runner);
+// the thread shares only the slot, the status record and the stop flag.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "ortak/is_parcacigi.h"
+#include "ortak/sonuc.h"
+#include "yakalama/acik_kaynak.h"
+#include "yakalama/giris_durumu.h"
+#include "yakalama/kare_yuvasi.h"
+
+namespace yakalama::telefon {
+
+inline constexpr uint16_t VARSAYILAN_KAPI = 1936;
+
+// How long a connection may stay without an accepted publish, and without a byte at any stage.
+struct TelefonSureleri {
+    std::chrono::milliseconds yayinsiz{10000};
+    std::chrono::milliseconds sessiz{10000};
+    std::chrono::milliseconds gonderme{5000};  // a peer that does not read fails our send after this
+};
+
+// The source handle. Dropping it sets the stop flag and joins the thread: bounded by the 200 ms
+// receive time-out, or by the send time-out when a phone stopped reading.
+class TelefonAlicisi final : public Yakalayici {
+public:
+    TelefonAlicisi(std::shared_ptr<KareYuvasi> yuva, std::shared_ptr<GirisDurumu> durum,
+                   std::shared_ptr<std::atomic<bool>> dur, uint16_t kapi)
+        : yuva_(std::move(yuva)), durum_(std::move(durum)), dur_(std::move(dur)), kapi_(kapi) {}
+    ~TelefonAlicisi() override;
+    TelefonAlicisi(const TelefonAlicisi&) = delete;
+    TelefonAlicisi& operator=(const TelefonAlicisi&) = delete;
+    void is_parcacigini_koy(is_parcacigi::IsParcacigi is) { is_ = std::move(is); }
+    const std::shared_ptr<KareYuvasi>& yuva() const { return yuva_; }
+    const std::shared_ptr<GirisDurumu>& durum() const { return durum_; }
+    uint16_t kapi() const { return kapi_; }
+
+private:
+    std::shared_ptr<KareYuvasi> yuva_;
+    std::shared_ptr<GirisDurumu> durum_;
+    std::shared_ptr<std::atomic<bool>> dur_;
+    is_parcacigi::IsParcacigi is_;
+    uint16_t kapi_ = 0;
+};
+
+// What the source opener builds its open source from.
+struct TelefonBaslangici {
+    std::string ad;  // "Telefon kamerası", translated
+    std::unique_ptr<TelefonAlicisi> alici;
+    std::shared_ptr<KareYuvasi> yuva;
+    double iddia_edilen_hiz = 30.0;
+    uint32_t genislik = 1920;
+    uint32_t yukseklik = 1080;
+};
+
+// Listens on 0.0.0.0:`kapi` (0 picks a free port, for tests) and starts the thread. Errors:
+// "{} kapısı açılamadı ({})" with the port and the system's text; the system's text when the
+// thread cannot start. Nothing is left running on failure.
+Sonuc<TelefonBaslangici, std::string> telefon_alicisini_baslat(uint16_t kapi, std::string anahtar,
+                                                              TelefonSureleri sureler = {});
+
+}  // namespace yakalama::telefon

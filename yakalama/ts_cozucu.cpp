@@ -1,0 +1,196 @@
+#include "yakalama/ts_cozucu.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavutil/channel_layout.h>
+#include <libavutil/mem.h>
+#include <libswresample/swresample.h>
+}
+
+#include <cstring>
+
+#include "kare/mf.h"
+#include "ortak/ceviri.h"
+#include "yayin/annexb.h"
+#include "yayin/flv.h"
+
+namespace ts_coz {
+
+void SwrSilici::operator()(SwrContext* s) const { swr_free(&s); }
+
+std::vector<float> IkiKanal::donustur(const float* ornekler, size_t kare_sayisi, const AVChannelLayout& duzen, int hiz) {
+    std::vector<float> cikti;
+    const int kanal = duzen.nb_channels;
+    if (kanal <= 0 || kare_sayisi == 0 || !ornekler) return cikti;
+    if (kanal <= 2) {
+        cikti.resize(kare_sayisi * 2);
+        for (size_t i = 0; i < kare_sayisi; ++i) {
+            cikti[2 * i] = ornekler[i * size_t(kanal)];
+            cikti[2 * i + 1] = ornekler[i * size_t(kanal) + size_t(kanal - 1)];
+        }
+        return cikti;
+    }
+    AVChannelLayout giris{};
+    if (duzen.order == AV_CHANNEL_ORDER_NATIVE) av_channel_layout_copy(&giris, &duzen);
+    else av_channel_layout_default(&giris, kanal);
+    const uint64_t maske = giris.order == AV_CHANNEL_ORDER_NATIVE ? giris.u.mask : 0;
+    if (!swr_ || swr_kanal_ != kanal || swr_hiz_ != hiz || swr_maske_ != maske) {
+        swr_.reset();
+        SwrContext* s = nullptr;
+        AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
+        if (swr_alloc_set_opts2(&s, &stereo, AV_SAMPLE_FMT_FLT, hiz, &giris, AV_SAMPLE_FMT_FLT, hiz, 0, nullptr) < 0 ||
+            swr_init(s) < 0) {
+            swr_free(&s);
+            av_channel_layout_uninit(&giris);
+            return cikti;
+        }
+        swr_.reset(s);
+        swr_kanal_ = kanal;
+        swr_hiz_ = hiz;
+        swr_maske_ = maske;
+    }
+    av_channel_layout_uninit(&giris);
+    cikti.resize(kare_sayisi * 2);
+    uint8_t* hedef = reinterpret_cast<uint8_t*>(cikti.data());
+    const uint8_t* kaynak = reinterpret_cast<const uint8_t*>(ornekler);
+    const int n = swr_convert(swr_.get(), &hedef, int(kare_sayisi), &kaynak, int(kare_sayisi));
+    cikti.resize(n > 0 ? size_t(n) * 2 : 0);
+    return cikti;
+}
+
+namespace {
+
+std::string ses_metni(const char* kaynak, uint32_t hiz, uint8_t kanal, const std::string& e) {
+    return ceviri::t_doldur(kaynak, {{"", std::to_string(hiz)}, {"", std::to_string(kanal)}, {"", e}});
+}
+
+}  // namespace
+
+Sonuc<std::unique_ptr<SesCozucusu>, std::string> ses_cozucusu_kur(uint32_t hiz, uint8_t kanal_yapilandirmasi) {
+    if (kanal_yapilandirmasi == 0) return hata(std::string(ceviri::t("ses kanal sayısı ADTS'te yok")));
+    constexpr const char* kAcilamadi = "AAC çözücüsü açılamadı ({} Hz, {} kanal; {})";
+    if (auto b = kare::mf::baslat(); !b) return hata(ses_metni(kAcilamadi, hiz, kanal_yapilandirmasi, b.hata()));
+    auto bulunan = kare::mf::donusturucu_bul(kare::mf::Yon::Cozucu, "aac");
+    if (!bulunan) return hata(ses_metni(kAcilamadi, hiz, kanal_yapilandirmasi, bulunan.hata()));
+    kare::mf::BaglamTutucu baglam = std::move(bulunan).deger();
+
+    // The decoder learns the stream from the AudioSpecificConfig alone, as ADTS carries it.
+    const auto asc = ses_yapilandirmasi(hiz, kanal_yapilandirmasi);
+    baglam->extradata = static_cast<uint8_t*>(av_mallocz(asc.size() + AV_INPUT_BUFFER_PADDING_SIZE));
+    if (!baglam->extradata)
+        return hata(kare::mf::hata_metni(ceviri::t("tür"), AVERROR(ENOMEM)));
+    std::memcpy(baglam->extradata, asc.data(), asc.size());
+    baglam->extradata_size = int(asc.size());
+    baglam->sample_rate = int(hiz);
+
+    auto c = std::make_unique<SesCozucusu>();
+    c->surucu = kare::mf::Donusturucu::yeni(std::move(baglam), kare::mf::IstenenCikti::KayanNokta);
+    if (auto b = c->surucu.baslat(); !b)
+        return hata(ses_metni("AAC çözücüsü bu sesi kabul etmedi ({} Hz, {} kanal; {})", hiz, kanal_yapilandirmasi,
+                              b.hata()));
+    if (auto s = c->surucu.cikti_turu_sec(); !s) return hata(std::move(s).hata());
+    // The output rate comes from the opened decoder (the ADTS rate when it names none); the channel
+    // count no longer matters: the resampler always gets two channels.
+    const AVCodecContext* b = c->surucu.baglam();
+    const uint32_t cikis_hizi = b && b->sample_rate > 0 ? uint32_t(b->sample_rate) : hiz;
+    auto o = kare::donustur::YenidenOrnekleyici::yeni(2, cikis_hizi);
+    if (!o) return hata(std::move(o).hata());
+    c->ornekleyici = *o;
+    c->adts_hizi = hiz;
+    c->adts_kanal = kanal_yapilandirmasi;
+    return c;
+}
+
+std::vector<float> ses_karesini_coz(SesCozucusu& c, std::span<const uint8_t> ham) {
+    std::vector<float> cikti;
+    auto paket = kare::mf::paket_olustur(ham.data(), ham.size(), 0, 0);
+    if (!paket) return cikti;
+    auto r = c.surucu.besle(paket->get());
+    // Outputs that came before a failure belong to the stream; the failing frame itself is lost.
+    std::vector<kare::mf::Ornek> ornekler = r ? std::move(*r) : std::move(r.hata().ciktilar);
+    for (auto& o : ornekler) {
+        const AVFrame* k = o.kare.get();
+        if (!k || k->nb_samples <= 0 || k->ch_layout.nb_channels <= 0 || !k->data[0]) continue;
+        // A stream whose real rate differs from the one announced (implicit SBR) is resampled from
+        // what the decoder actually gives.
+        if (k->sample_rate > 0 && uint32_t(k->sample_rate) != c.ornekleyici.kaynak_hizi) {
+            auto yeni = kare::donustur::YenidenOrnekleyici::yeni(2, uint32_t(k->sample_rate));
+            if (!yeni) continue;
+            c.ornekleyici = *yeni;
+        }
+        const auto iki = c.iki_kanal.donustur(reinterpret_cast<const float*>(k->data[0]), size_t(k->nb_samples),
+                                              k->ch_layout, int(c.ornekleyici.kaynak_hizi));
+        if (iki.empty()) continue;
+        auto parca = kare::donustur::yeniden_ornekle(c.ornekleyici, iki.data(), iki.size());
+        cikti.insert(cikti.end(), parca.begin(), parca.end());
+    }
+    return cikti;
+}
+
+void ses_isle(TsCozucu& c, yakalama::SesTamponu& tampon, yakalama::GirisDurumu& durum) {
+    std::vector<SesPesi> pesler = std::move(c.okuyucu.bekleyen_ses);
+    c.okuyucu.bekleyen_ses.clear();
+    for (const auto& pes : pesler) {
+        for (const auto& kare : adts_kareleri(pes.yuk)) {
+            if (!c.ses || c.ses->adts_hizi != kare.ornekleme_hizi || c.ses->adts_kanal != kare.kanal_yapilandirmasi) {
+                c.ses.reset();
+                auto yeni = ses_cozucusu_kur(kare.ornekleme_hizi, kare.kanal_yapilandirmasi);
+                if (!yeni) {
+                    durum.mesaj_koy(ceviri::t_doldur("SRT sesi çözülemiyor ({})", {{"", yeni.hata()}}));
+                    continue;
+                }
+                c.ses = std::move(yeni).deger();
+            }
+            const auto ornekler = ses_karesini_coz(*c.ses, kare.ham);
+            if (ornekler.empty()) continue;
+            tampon.yaz(ornekler, 0);
+            durum.ses.store(1);
+        }
+    }
+}
+
+void goruntu_isle(TsCozucu& c, std::vector<GoruntuPesi> pesler, const std::shared_ptr<yakalama::KareYuvasi>& yuva,
+                  yakalama::GirisDurumu& durum) {
+    for (const auto& pes : pesler) {
+        annexb::ErisimBirimi birim = annexb::erisim_birimi_kur(pes.yuk);
+        if (birim.sps && birim.pps && (!c.sps || !c.pps || *c.sps != *birim.sps || *c.pps != *birim.pps)) {
+            c.goruntu.reset();
+            if (auto kayit = ::avc_yapilandirma_kaydi_olustur(*birim.sps, *birim.pps)) {
+                auto yeni = yakalama::telefon::h264_cozucuyu_kur(*kayit, yuva);
+                if (yeni) c.goruntu = std::move(yeni).deger();
+                else durum.mesaj_koy(ceviri::t_doldur("SRT görüntüsü çözülemiyor ({})", {{"", yeni.hata()}}));
+            }
+            c.sps = std::move(birim.sps);
+            c.pps = std::move(birim.pps);
+        }
+        if (!c.goruntu || birim.avcc.empty()) continue;
+        const int64_t kompozisyon = (int64_t(pes.pts) - int64_t(pes.dts)) / 90;
+        yakalama::telefon::cozulen_kareyi_al(*c.goruntu, birim.avcc, uint32_t(pes.dts / 90), int32_t(kompozisyon),
+                                             birim.anahtar_kare);
+        durum.cozulen_erisim_birimi.fetch_add(1);
+    }
+    if (c.okuyucu.hevc)
+        durum.mesaj_koy(std::string(ceviri::t("Gönderen H.265/HEVC yolluyor — kodlayıcıda H.264 seç")));
+}
+
+void besle(TsCozucu& c, std::span<const uint8_t> bayt, const std::shared_ptr<yakalama::KareYuvasi>& yuva,
+           yakalama::SesTamponu& tampon, yakalama::GirisDurumu& durum) {
+    goruntu_isle(c, besle(c.okuyucu, bayt), yuva, durum);
+    ses_isle(c, tampon, durum);
+}
+
+void bosalt(TsCozucu& c, const std::shared_ptr<yakalama::KareYuvasi>& yuva, yakalama::SesTamponu& tampon,
+            yakalama::GirisDurumu& durum) {
+    goruntu_isle(c, bosalt(c.okuyucu), yuva, durum);
+    ses_isle(c, tampon, durum);
+}
+
+void sifirla(TsCozucu& c) {
+    sifirla(c.okuyucu);
+    c.goruntu.reset();
+    c.sps.reset();
+    c.pps.reset();
+    c.ses.reset();
+}
+
+}  // namespace ts_coz

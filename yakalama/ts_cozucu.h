@@ -1,0 +1,95 @@
+// The decoding half of the SRT input's transport stream reader: H.264 access units into the
+// source's frame slot, AAC (ADTS) frames into its sound buffer as 48 kHz stereo, problems with the
+// sender's media as the input's status message. Runs on the thread "srt-girisi" only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "kare/donustur.h"
+#include "kare/donusturucu.h"
+#include "ortak/sonuc.h"
+#include "yakalama/giris_durumu.h"
+#include "yakalama/h264_cozucu.h"
+#include "yakalama/kare_yuvasi.h"
+#include "yakalama/ses_tamponu.h"
+#include "yayin/ts_coz.h"
+
+extern "C" {
+struct SwrContext;
+struct AVChannelLayout;
+}
+
+namespace ts_coz {
+
+struct SwrSilici {
+    void operator()(SwrContext* s) const;
+};
+
+// Sound of any channel layout → two channels: mono to both sides, stereo as it is, more channels
+// through libswresample's standard downmix (made once per layout).
+class IkiKanal {
+public:
+    // Interleaved float frames in the layout `duzen` (its channel count; an unspecified order counts
+    // as the default order of that count) → interleaved stereo. Nothing when it cannot be mixed.
+    std::vector<float> donustur(const float* ornekler, size_t kare_sayisi, const AVChannelLayout& duzen, int hiz);
+
+private:
+    std::unique_ptr<SwrContext, SwrSilici> swr_;
+    int swr_kanal_ = 0, swr_hiz_ = 0;
+    uint64_t swr_maske_ = 0;
+};
+
+// One AAC decoder with what it was made for and the resampler of its output.
+struct SesCozucusu {
+    kare::mf::Donusturucu surucu;
+    uint32_t adts_hizi = 0;
+    uint8_t adts_kanal = 0;
+    kare::donustur::YenidenOrnekleyici ornekleyici;  // always 2 channels: the sound is made stereo first
+    IkiKanal iki_kanal;
+};
+
+// Makes the decoder for an ADTS rate and channel configuration; the texts of the status message on
+// failure ("ses kanal sayısı ADTS'te yok", "AAC çözücüsü açılamadı (…)", "AAC çözücüsü bu sesi
+// kabul etmedi (…)", the output-type text).
+Sonuc<std::unique_ptr<SesCozucusu>, std::string> ses_cozucusu_kur(uint32_t hiz, uint8_t kanal_yapilandirmasi);
+
+// One raw AAC frame → 48 kHz interleaved stereo (empty when it gave nothing or could not be fed).
+std::vector<float> ses_karesini_coz(SesCozucusu& c, std::span<const uint8_t> ham);
+
+// The reader state of one SRT input: the demultiplexer and the decoders.
+struct TsCozucu {
+    TsOkuyucu okuyucu;
+    // The picture decoder with the SPS and PPS it was made from (kept after a failed set-up too, so
+    // that it is tried again only when the sender's parameter sets change).
+    std::unique_ptr<yakalama::telefon::H264Cozucu> goruntu;
+    std::optional<Bayt> sps, pps;
+    std::unique_ptr<SesCozucusu> ses;
+};
+
+// Feeds the delivered bytes of one batch: demultiplexes them, decodes the completed pictures and
+// sound.
+void besle(TsCozucu& c, std::span<const uint8_t> bayt, const std::shared_ptr<yakalama::KareYuvasi>& yuva,
+           yakalama::SesTamponu& tampon, yakalama::GirisDurumu& durum);
+
+// The sender is gone: its unfinished PES are completed and decoded; the rest stays.
+void bosalt(TsCozucu& c, const std::shared_ptr<yakalama::KareYuvasi>& yuva, yakalama::SesTamponu& tampon,
+            yakalama::GirisDurumu& durum);
+
+// A new sender: no streams, no decoders.
+void sifirla(TsCozucu& c);
+
+// The pictures of the completed video PES: a decoder made from each new SPS and PPS, every access
+// unit handed to it; the HEVC message while the stream is HEVC only.
+void goruntu_isle(TsCozucu& c, std::vector<GoruntuPesi> pesler, const std::shared_ptr<yakalama::KareYuvasi>& yuva,
+                  yakalama::GirisDurumu& durum);
+
+// The sound of the audio PES completed since the last call, appended to the sound buffer; the
+// sound flag is set once sound arrived.
+void ses_isle(TsCozucu& c, yakalama::SesTamponu& tampon, yakalama::GirisDurumu& durum);
+
+}  // namespace ts_coz
