@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ortak/ceviri.h"
-#include "uygulama/src/canli/hedef_metinleri.h"
+#include "uygulama/src/hat/hedef_metinleri.h"
 #include "uygulama/src/canli/sinama_satiri.h"
 #include "uygulama/src/canli/sinamalar.h"
 #include "yayin/istemci.h"

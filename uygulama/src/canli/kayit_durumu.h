@@ -1,7 +1,6 @@
 // What the operator's side knows about the programme recording (phase, file, last outcome) and
-// the small rules around recording files: the recordings folder, the disk-time text, the warning
-// before recording, and the names of per-source (ISO) files. `KayitDurumu` lives on the main
-// thread; the functions keep no state (`iso_dosya_yollari` runs on the media line).
+// the small rules around recording files: the recordings folder, the disk-time text and the warning
+// before recording. `KayitDurumu` lives on the main thread; the functions keep no state.
 #pragma once
 
 #include <chrono>
@@ -54,11 +53,5 @@ std::filesystem::path kayit_klasoru(const std::filesystem::path& ev);
 
 // "PROGRAM'da görüntü kaynağı yok · mikrofon kapalı — yine de kaydetmek için yeniden bas", or none.
 std::optional<std::string> kayit_uyarisi(bool program_goruntusu_var, bool mikrofon_acik);
-
-// The file of source `ad`'s own recording next to programme recording `program`: "<stem> — <ad>.mov"
-// (".mp4" for an .mp4 programme), numbered " (2)", " (3)", … past the paths in `alinan` and past
-// files already on the disk (an existing file would otherwise cost the source its file).
-std::filesystem::path iso_dosya_yollari(const std::filesystem::path& program, std::string_view ad,
-                                        const std::vector<std::filesystem::path>& alinan);
 
 }  // namespace kayit

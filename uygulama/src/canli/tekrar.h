@@ -18,20 +18,9 @@
 #include "ortak/is_parcacigi.h"
 #include "ortak/kanal.h"
 #include "ortak/sonuc.h"
+#include "uygulama/src/hat/tekrar_yaniti.h"
 
 namespace tekrar {
-
-// The media line's answer for the last seconds of the replay history.
-struct TekrarYaniti {
-    std::vector<std::filesystem::path> kopyalar;  // oldest first; they belong to whoever takes the answer
-    std::vector<int64_t> baslangiclar;            // µs, one per copy, or none
-    std::vector<float> ses;                       // interleaved 48 kHz stereo from clip time 0, or none
-};
-
-// Asks the media line for the last `sure_sn` seconds (`klip`: copies for a clip), waiting at most
-// `bekleme`; none when no answer came.
-using TekrarIstegi =
-    std::function<std::optional<TekrarYaniti>(uint32_t sure_sn, bool klip, std::chrono::milliseconds bekleme)>;
 
 struct TekrarAyarlari {
     bool acik = false;     // "Son anları tut"

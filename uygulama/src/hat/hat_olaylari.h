@@ -11,7 +11,7 @@
 
 #include "cikis/turler.h"
 #include "ortak/kanal.h"
-#include "uygulama/src/canli/tekrar.h"
+#include "uygulama/src/hat/tekrar_yaniti.h"
 #include "uygulama/src/hat/hat_ayarlari.h"
 #include "uygulama/src/grafik/yayin_gorselleri.h"
 #include "yakalama/mikrofon.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "ortak/gunluk.h"
-#include "uygulama/src/canli/kayit_durumu.h"
+#include "uygulama/src/hat/iso_dosya_adi.h"
 
 namespace hat {
 
@@ -42,7 +42,7 @@ void IsoKayitlari::yenileri_ac(const std::vector<IsoGirisi>& girisler, uint64_t 
         denenen_.push_back(g.anahtar);
         std::vector<std::filesystem::path> alinan{program_yolu_};
         for (const auto& k : kayitlar_) alinan.push_back(k.kaydedici->yol());
-        const auto yol = kayit::iso_dosya_yollari(program_yolu_, g.etiket, alinan);
+        const auto yol = iso_dosya_yollari(program_yolu_, g.etiket, alinan);
         auto acilan = cikis::Kaydedici::ac(yol, goruntu_, false);
         if (!acilan) {
             gunluk::yaz(GunlukSeviyesi::Uyari, "kayıt",

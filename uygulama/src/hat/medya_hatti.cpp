@@ -17,7 +17,7 @@
 #include "uygulama/src/hat/gonderici_kuyrugu.h"
 #include "uygulama/src/hat/yayin_denetimi.h"
 #include "uygulama/src/hat/yayin_sesi.h"
-#include "uygulama/src/canli/hedef_metinleri.h"
+#include "uygulama/src/hat/hedef_metinleri.h"
 #include "cikis/sistem/yayin.h"
 
 namespace hat {

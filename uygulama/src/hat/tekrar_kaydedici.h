@@ -22,7 +22,7 @@
 #include "ortak/is_parcacigi.h"
 #include "ortak/kanal.h"
 #include "ortak/sonuc.h"
-#include "uygulama/src/canli/tekrar.h"
+#include "uygulama/src/hat/tekrar_yaniti.h"
 #include "yakalama/ses_tamponu.h"
 
 namespace hat {

@@ -1,5 +1,5 @@
 // The operator's recording state under the media line's events, and the recording-file rules:
-// disk time, the recordings folder, the warning, the per-source file names.
+// disk time, the recordings folder and the warning.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -80,43 +80,6 @@ TEST(KayitDurumu, KayitKlasoru) {
     fs::create_directories(k / ".config");
     std::ofstream(k / ".config" / "user-dirs.dirs") << "XDG_VIDEOS_DIR=\"$HOME/Filmler\"\n";
     EXPECT_EQ(kayit::kayit_klasoru(k.yol()), k / "Filmler" / "Vavudevi");
-}
-
-TEST(KayitDurumu, IsoDosyaAdlari) {
-    struct Durum {
-        fs::path program;
-        std::string ad;
-        std::vector<fs::path> alinan;
-        fs::path beklenen;
-    };
-    const fs::path K = "/olmayan/K";
-    const std::vector<Durum> durumlar = {
-        {K / "Yayın.mp4", "Kamera1", {K / "Yayın.mp4"}, K / "Yayın — Kamera1.mp4"},
-        {K / "Yayın.mp4", "Kamera1", {K / "Yayın.mp4", K / "Yayın — Kamera1.mp4"}, K / "Yayın — Kamera1 (2).mp4"},
-        {K / "Yayın.mov", "Kamera1", {K / "Yayın.mov"}, K / "Yayın — Kamera1.mov"},
-        {K / "Yayın.mov", "Kamera1", {K / "Yayın — Kamera1.mov"}, K / "Yayın — Kamera1 (2).mov"},
-        {K / "Yayın.MP4", "Kamera1", {}, K / "Yayın — Kamera1.mov"},
-        {K / "Yayın.mp4", "Saha:Kamera/2", {}, K / "Yayın — Saha-Kamera-2.mp4"},
-        {K / "Yayın.mp4", "  ..Saha:Kamera/2  ", {}, K / "Yayın — Saha-Kamera-2.mp4"},
-        {K / "Yayın.mp4", "   ", {}, K / "Yayın — Kaynak.mp4"},
-        {K / "Yayın.mp4", "...", {}, K / "Yayın — Kaynak.mp4"},
-        {K / "Yayın.mp4", ". .", {}, K / "Yayın — ..mp4"},
-        {K / "Yayın.mp4", std::string(70, 'a'), {}, K / ("Yayın — " + std::string(60, 'a') + ".mp4")},
-        {K / ".gizli", "A", {}, K / ".gizli — A.mov"},
-        {"/", "A", {}, "/Vavudevi — A.mov"},
-    };
-    for (const auto& d : durumlar)
-        EXPECT_EQ(kayit::iso_dosya_yollari(d.program, d.ad, d.alinan), d.beklenen) << d.program << " " << d.ad;
-}
-
-// A file already on the disk is passed over, so the source still gets its own file.
-TEST(KayitDurumu, IsoVarOlanDosyayiAtlar) {
-    sinama::GeciciKlasor k;
-    std::ofstream(k / "Maç — Kamera1.mp4") << "eski";
-    std::ofstream(k / "Maç — Kamera1 (2).mp4") << "eski";
-    EXPECT_EQ(kayit::iso_dosya_yollari(k / "Maç.mp4", "Kamera1", {k / "Maç.mp4"}), k / "Maç — Kamera1 (3).mp4");
-    fs::create_symlink(k / "yok", k / "Maç — Kamera2.mp4");  // a dangling link counts as taken too
-    EXPECT_EQ(kayit::iso_dosya_yollari(k / "Maç.mp4", "Kamera2", {}), k / "Maç — Kamera2 (2).mp4");
 }
 
 }  // namespace

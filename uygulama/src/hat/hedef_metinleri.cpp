@@ -1,4 +1,4 @@
-#include "uygulama/src/canli/hedef_metinleri.h"
+#include "uygulama/src/hat/hedef_metinleri.h"
 
 #include <optional>
 #include <string_view>
