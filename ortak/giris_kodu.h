@@ -33,6 +33,8 @@ struct GirisKodu {
     std::string satir_degeri() const;
 
     std::string_view metin() const { return {kod.data(), kod.size()}; }
+
+    bool operator==(const GirisKodu&) const = default;
 };
 
 namespace giris_kodu {

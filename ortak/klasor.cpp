@@ -2,7 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <system_error>
 #include <fstream>
 
 #include "ortak/metin.h"
@@ -117,6 +119,14 @@ std::string duzen_adini_temizle(std::string_view ad) {
         i += k.boy;
     }
     return sonuc;
+}
+
+Sonuc<void, std::string> veri_klasorunu_hazirla(const std::filesystem::path& klasor) {
+    std::error_code e;
+    std::filesystem::create_directories(klasor, e);
+    if (e) return hata(e.message());
+    if (::chmod(klasor.c_str(), 0700) != 0) return hata(std::error_code(errno, std::generic_category()).message());
+    return {};
 }
 
 }  // namespace klasorler

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "ortak/sonuc.h"
+
 namespace klasorler {
 
 inline constexpr std::string_view URUN_ADI = "Vavudevi";
@@ -28,6 +30,10 @@ std::filesystem::path urun_klasoru_sec(const std::filesystem::path& taban, std::
 
 // The data folder: the product folder under the roaming base. Not created here.
 std::optional<std::filesystem::path> uygulama_klasoru();
+
+// Makes the data folder and its missing parents; the folder itself is left readable by its owner
+// only (it holds ingest codes). Fails with the system's text.
+Sonuc<void, std::string> veri_klasorunu_hazirla(const std::filesystem::path& klasor);
 
 enum class BilinenKlasor { Masaustu, Videolar };
 

@@ -59,4 +59,27 @@ size_t kod_noktasi_sayisi(std::string_view s) {
     return n;
 }
 
+std::string satir_metnini_temizle(std::string_view s, size_t en_fazla) {
+    std::string sonuc;
+    size_t sayi = 0;
+    bool bosluk_bekliyor = false;
+    for (size_t i = 0; i < s.size() && sayi < en_fazla;) {
+        const KodNoktasi k = coz(s, i);
+        const bool denetim = k.kod <= 0x1F || (k.kod >= 0x7F && k.kod <= 0x9F);
+        if (denetim || beyaz_bosluk_mu(k.kod)) {
+            bosluk_bekliyor = !sonuc.empty();
+        } else {
+            if (bosluk_bekliyor) {
+                sonuc += ' ';
+                if (++sayi == en_fazla) break;
+            }
+            bosluk_bekliyor = false;
+            sonuc.append(s.substr(i, k.boy));
+            ++sayi;
+        }
+        i += k.boy;
+    }
+    return sonuc;
+}
+
 }  // namespace metin

@@ -35,4 +35,9 @@ std::string utf8_onar(std::string_view s);
 // Number of code points of well-formed UTF-8 (an invalid byte counts as one).
 size_t kod_noktasi_sayisi(std::string_view s);
 
+// One line of at most `en_fazla` characters for names and on-air texts: control characters
+// (U+0000..U+001F, U+007F..U+009F) become blanks, runs of white space one blank, the ends are
+// trimmed, then the text is cut to its first `en_fazla` characters.
+std::string satir_metnini_temizle(std::string_view s, size_t en_fazla);
+
 }  // namespace metin

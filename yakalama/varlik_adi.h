@@ -15,6 +15,8 @@ struct MedyaOgesi {
     std::string dosya;  // stored file name in the assets folder
     uint32_t kimlik = 0;
     bool dongu = true;  // a video opened as a source starts again at its end
+
+    bool operator==(const MedyaOgesi&) const = default;
 };
 
 // The extension of a path: the text after the last dot of its file name. None for a file name that

@@ -42,4 +42,22 @@ TEST(Metin, KodNoktasiSayisiVeBosluk) {
     EXPECT_EQ(metin::coz("\x85", 0).kod, char32_t(0xFFFD));
 }
 
+TEST(Metin, SatirMetniniTemizle) {
+    struct Durum {
+        std::string_view girdi;
+        size_t sinir;
+        std::string_view beklenen;
+    };
+    const Durum durumlar[] = {
+        {"  Ali \t\n Veli  ", 48, "Ali Veli"},
+        {"a\x01\x7f" "b", 48, "a b"},
+        {"a\xc2\x85" "b", 48, "a b"},           // U+0085, a control character and white space
+        {" \t\x02 ", 48, ""},
+        {"çğüşöı İstanbul", 5, "çğüşö"},       // characters, not bytes
+        {"ab  cd", 3, "ab "},                   // cut after the blanks are joined
+        {"abc", 0, ""},
+    };
+    for (const auto& d : durumlar) EXPECT_EQ(metin::satir_metnini_temizle(d.girdi, d.sinir), d.beklenen) << d.girdi;
+}
+
 }  // namespace

@@ -106,9 +106,7 @@ Sonuc<void, std::string> hedefleri_kaydet(const HedefListesi& liste,
                                           const std::optional<std::filesystem::path>& veri_klasoru) {
     const std::string metin = hedef_listesi_metni(liste);
     if (!veri_klasoru) return hata(std::string(ceviri::t("ev dizini okunamadı")));
-    std::error_code ec;
-    std::filesystem::create_directories(*veri_klasoru, ec);
-    if (ec) return hata(ec.message());
+    if (auto k = klasorler::veri_klasorunu_hazirla(*veri_klasoru); !k) return hata(std::move(k.hata()));
     return dosya::atomik_yaz(*veri_klasoru / HEDEF_DOSYASI, metin);
 }
 
