@@ -1,8 +1,10 @@
 #include "uygulama/src/grafik/sablon.h"
 
 #include <algorithm>
+#include <system_error>
 
 #include "ortak/ceviri.h"
+#include "ortak/dosya.h"
 #include "ortak/metin.h"
 
 namespace grafik {
@@ -11,6 +13,7 @@ namespace {
 
 constexpr size_t kAdSiniri = 40, kSabitMetinSiniri = 80;
 constexpr std::string_view kSabitOnEki = "sabit:";
+constexpr std::string_view kUzanti = ".vavudevitema", kEskiUzanti = ".vesktema";
 
 constexpr std::pair<std::string_view, MetinKaynagi::Tur> kCanliAnahtarlar[] = {
     {"ev-ad", MetinKaynagi::EvAdi},
@@ -122,6 +125,22 @@ std::optional<MetinKaynagi> MetinKaynagi::coz(std::string_view kelime) {
     return std::nullopt;
 }
 
+std::string_view hiza_kelimesi(Hiza h) {
+    switch (h) {
+        case Hiza::Sol: return "sol";
+        case Hiza::Orta: return "orta";
+        case Hiza::Sag: return "sag";
+    }
+    return "sol";
+}
+
+std::string MetinKaynagi::kelime() const {
+    if (tur == Sabit) return std::string(kSabitOnEki) + sabit;
+    for (const auto& [anahtar, t] : kCanliAnahtarlar)
+        if (t == tur) return std::string(anahtar);
+    return std::string(kSabitOnEki);
+}
+
 std::optional<Hiza> hiza_coz(std::string_view kelime) {
     if (kelime == "sol") return Hiza::Sol;
     if (kelime == "orta") return Hiza::Orta;
@@ -213,6 +232,41 @@ Sonuc<Sablon, SablonHatasi> Sablon::ayristir(std::string_view metin) {
         if (!oge || !s.oge_ekle(std::move(*oge))) return okunamadi();
     }
     return s;
+}
+
+std::string Sablon::metin() const {
+    std::string m = "vavudevitema\t1\t" + sablon_adi + (yerlesik_skorbordu_gizle ? "\t1\n" : "\t0\n");
+    for (const SablonOgesi& o : ogeler) {
+        m += "oge";
+        for (uint16_t d : {o.x, o.y, o.w, o.h}) m += "\t" + std::to_string(d);
+        m += '\t';
+        for (size_t i = 0; i < 4; ++i) m += (i ? "," : "") + std::to_string(o.oge_rengi[i]);
+        if (const auto* k = std::get_if<oge_turu::Kutu>(&o.oge_turu)) {
+            m += "\tkutu\t" + std::to_string(k->yuvarlama);
+        } else if (const auto* t = std::get_if<oge_turu::Metin>(&o.oge_turu)) {
+            m += "\tmetin\t" + std::to_string(o.yazi_boyutu) + "\t";
+            m += hiza_kelimesi(o.yazi_hizasi);
+            m += "\t" + t->kaynak.kelime();
+        } else {
+            m += "\tlogo";
+        }
+        m += '\n';
+    }
+    return m;
+}
+
+Sonuc<void, std::string> Sablon::yaz(const std::filesystem::path& klasor, const Sablon& sablon) {
+    // The name becomes a file name: one the rules refuse ("..", "a/b", ...) never reaches a path.
+    auto ad = sablon_adini_dogrula(sablon.sablon_adi);
+    if (!ad) return hata(std::string(ad.hata().metin()));
+    if (*ad != sablon.sablon_adi) return hata(std::string(SablonHatasi::metin(SablonHatasi::GecersizAd)));
+    std::error_code h;
+    std::filesystem::create_directories(klasor, h);
+    if (h) return hata(h.message());
+    auto yazildi = dosya::atomik_yaz(klasor / (sablon.sablon_adi + std::string(kUzanti)), sablon.metin());
+    if (!yazildi) return yazildi;
+    std::filesystem::remove(klasor / (sablon.sablon_adi + std::string(kEskiUzanti)), h);
+    return {};
 }
 
 }  // namespace grafik

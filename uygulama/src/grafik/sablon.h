@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,8 @@ struct MetinKaynagi {
 
     // One file word: a live key ("ev-ad" …) or "sabit:" and the text; nothing for any other word.
     static std::optional<MetinKaynagi> coz(std::string_view kelime);
+    // The file word `coz` reads back.
+    std::string kelime() const;
     bool operator==(const MetinKaynagi&) const = default;
 };
 
@@ -52,6 +55,7 @@ enum class Hiza : uint8_t { Sol = 0, Orta = 1, Sag = 2 };
 
 // "sol", "orta" or "sag"; nothing for any other word.
 std::optional<Hiza> hiza_coz(std::string_view kelime);
+std::string_view hiza_kelimesi(Hiza hiza);
 
 namespace oge_turu {
 struct Metin {
@@ -98,6 +102,14 @@ struct Sablon {
     // The text of a template file. Any deviation from the format refuses the whole text with
     // `Okunamadi`; an accepted file comes back normalised.
     static Sonuc<Sablon, SablonHatasi> ayristir(std::string_view metin);
+
+    // Writes the template's file "<name>.vavudevitema" into `klasor` (created when missing) in
+    // one atomic step, then removes its older "<name>.vesktema". A name the rules refuse is
+    // refused before any path is made of it. The error is the text shown to the operator.
+    static Sonuc<void, std::string> yaz(const std::filesystem::path& klasor, const Sablon& sablon);
+
+    // The text `yaz` writes.
+    std::string metin() const;
 
     bool operator==(const Sablon&) const = default;
 };

@@ -41,6 +41,22 @@ TEST(SablonSinamasi, OkunanSablonlaKayitBiter) {
     }
 }
 
+// Everything the reader tolerates at once: the older magic word, CR LF, blank lines, "+060",
+// a name of 40 characters and 24 elements.
+TEST(SablonSinamasi, HosgorulenBicimlerleKayitBiter) {
+    sinama::GeciciKlasor k;
+    std::string icerik = "vesktema\t1\tğ" + std::string(39, 'x') + "\t0\r\n\r\n";
+    for (int i = 0; i < 23; ++i) icerik += "oge\t0\t0\t100\t100\t0,0,0,255\tkutu\t+060\r\n\n";
+    icerik += "oge\t0\t900\t400\t80\t255,255,255,255\tmetin\t+060\tsol\tsabit:Canlı";
+    yaz(k / "hosgoru.vesktema", icerik);
+    const auto cikis = k / "h.mp4";
+    auto s = program(k, {"--kayit-sinamasi=" + cikis.string(), "--kalite=720p", "--sure=1",
+                         "--sablon=" + (k / "hosgoru.vesktema").string()});
+    EXPECT_EQ(s.cikis_kodu, 0) << s.hata;
+    EXPECT_NE(s.cikti.find("KAYIT_SINAMASI bitti "), std::string::npos) << s.cikti;
+    EXPECT_TRUE(std::filesystem::exists(cikis));
+}
+
 TEST(SablonSinamasi, OkunamayanSablonIkiIleBiter) {
     sinama::GeciciKlasor k;
     std::string yirmi_bes = "vavudevitema\t1\tÇok\t0\n";
@@ -55,12 +71,16 @@ TEST(SablonSinamasi, OkunamayanSablonIkiIleBiter) {
         {"name with a slash", "vavudevitema\t1\t../Maç\t0\n"},
         {"bad element", "vavudevitema\t1\tMaç\t0\noge\t0\t0\t100\t100\t0,0,0\tlogo\n"},
         {"25 elements", yirmi_bes},
+        {"not UTF-8", "vavudevitema\t1\tMa\xe7\t0\n"},
+        {"missing file", ""},
     };
     const auto cikis = k / "o.mp4";
     for (const auto& d : durumlar) {
-        yaz(k / "bozuk.vavudevitema", d.icerik);
-        auto s = program(k, {"--kayit-sinamasi=" + cikis.string(), "--sure=2",
-                             "--sablon=" + (k / "bozuk.vavudevitema").string()});
+        const auto dosya = k / "bozuk.vavudevitema";
+        std::filesystem::remove(dosya);
+        if (d.ad != std::string("missing file")) yaz(dosya, d.icerik);
+        auto s = program(k, {"--kayit-sinamasi=" + cikis.string(), "--kalite=720p", "--sure=1",
+                             "--sablon=" + dosya.string()});
         EXPECT_EQ(s.cikis_kodu, 2) << d.ad;
         EXPECT_EQ(s.hata, "KAYIT_SINAMASI hata=şablon dosyası okunamadı\n") << d.ad;
         EXPECT_EQ(s.cikti.find("basladi"), std::string::npos) << d.ad;

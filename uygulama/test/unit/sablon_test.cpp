@@ -1,9 +1,18 @@
 // Template files read as the operator's designer writes them and as people write them by hand:
 // what is accepted comes back normalised, everything else is refused whole.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "ortak/dosya.h"
+#include "sinama/sinama.h"
 #include "uygulama/src/grafik/sablon.h"
 
 using namespace grafik;
@@ -11,6 +20,16 @@ using namespace grafik;
 namespace {
 
 const std::string kBaslik = "vavudevitema\t1\tMaç\t0\n";
+
+// Every kind of element, CR LF and LF, blank lines, numbers with "+" and leading zeros.
+const std::string kTamDosya =
+    "vavudevitema\t1\t  Derbi Şablonu \t1\r\n"
+    "oge\t10\t20\t300\t100\t0,0,0,200\tkutu\t250\r\n"
+    "\r\n"
+    "oge\t15\t25\t200\t80\t255,255,255,255\tmetin\t60\torta\tev-ad\n"
+    "\n"
+    "oge\t700\t20\t120\t90\t1,2,3,4\tlogo\n"
+    "oge\t0\t900\t1000\t100\t+255,0255,10,+0\tmetin\t+060\tsag\tsabit:Canlı · İstanbul\n";
 
 std::string tekrarla(const std::string& s, size_t n) {
     std::string r;
@@ -32,15 +51,7 @@ SablonOgesi tek_oge(const std::string& satir) {
 }  // namespace
 
 TEST(Sablon, TamDosyaHerAlaniylaOkunur) {
-    const std::string dosya =
-        "vavudevitema\t1\t  Derbi Şablonu \t1\r\n"
-        "oge\t10\t20\t300\t100\t0,0,0,200\tkutu\t250\r\n"
-        "\r\n"
-        "oge\t15\t25\t200\t80\t255,255,255,255\tmetin\t60\torta\tev-ad\n"
-        "\n"
-        "oge\t700\t20\t120\t90\t1,2,3,4\tlogo\n"
-        "oge\t0\t900\t1000\t100\t+255,0255,10,+0\tmetin\t+060\tsag\tsabit:Canlı · İstanbul\n";
-    auto s = Sablon::ayristir(dosya);
+    auto s = Sablon::ayristir(kTamDosya);
     ASSERT_TRUE(s);
     EXPECT_EQ(s->sablon_adi, "Derbi Şablonu");
     EXPECT_TRUE(s->yerlesik_skorbordu_gizle);
@@ -263,4 +274,152 @@ TEST(Sablon, OgeEklemeSinirdaDurur) {
     EXPECT_EQ(r.hata().kod, SablonHatasi::CokFazlaOge);
     EXPECT_EQ(s, dolu);
     EXPECT_EQ(SablonHatasi::metin(SablonHatasi::CokFazlaOge), "Bir şablonda en çok 24 öğe olabilir.");
+}
+
+namespace {
+
+std::string dosyayi_oku(const std::filesystem::path& yol) {
+    auto d = dosya::oku(yol);
+    EXPECT_TRUE(d) << yol;
+    return d ? *d : std::string{};
+}
+
+std::vector<std::string> klasordekiler(const std::filesystem::path& klasor) {
+    std::vector<std::string> adlar;
+    for (const auto& g : std::filesystem::directory_iterator(klasor)) adlar.push_back(g.path().filename().string());
+    std::sort(adlar.begin(), adlar.end());
+    return adlar;
+}
+
+Sablon sabit_metinli(std::string ad, size_t oge_sayisi) {
+    Sablon s;
+    s.sablon_adi = std::move(ad);
+    for (size_t i = 0; i < oge_sayisi; ++i) {
+        SablonOgesi o;
+        o.oge_turu = oge_turu::Metin{MetinKaynagi{MetinKaynagi::Sabit, tekrarla("ş", 80)}};
+        EXPECT_TRUE(s.oge_ekle(o));
+    }
+    return s;
+}
+
+}  // namespace
+
+// What the reader accepts, written, read and written again, is the same file byte for byte, and
+// reading it gives back the same template.
+TEST(SablonYazici, YazilanDosyaAynenGeriOkunur) {
+    std::vector<std::string> dosyalar = {
+        kTamDosya,
+        "vesktema\t1\tEski\t0",
+        "vavudevitema\t1\tA\t0\noge\t0\t0\t10\t10\t0,0,0,0\tlogo",
+        kBaslik + tekrarla("oge\t0\t0\t100\t100\t0,0,0,255\tlogo\n", 24),
+        kBaslik + "oge\t995\t0\t5\t100\t0,0,0,255\tmetin\t300\tsol\tduyuru\n",
+        kBaslik + "oge\t0\t0\t100\t100\t0,0,0,255\tmetin\t40\tsol\tsabit:\n",
+        kBaslik + "oge\t0\t0\t100\t100\t9,8,7,6\tkutu\t1000\n",
+        "vavudevitema\t1\t" + tekrarla("ı", 40) + "\t1\n" + "oge\t0\t0\t100\t100\t0,0,0,255\tmetin\t40\tsol\tsabit:" +
+            tekrarla("ğ", 100) + "\n",
+    };
+    for (const char* anahtar :
+         {"ev-ad", "dep-ad", "ev-skor", "dep-skor", "dakika", "devre", "altbant-ad", "altbant-unvan", "duyuru"})
+        dosyalar.push_back(kBaslik + "oge\t0\t0\t100\t100\t0,0,0,255\tmetin\t40\torta\t" + anahtar + "\n");
+
+    sinama::GeciciKlasor k;
+    for (const auto& d : dosyalar) {
+        auto ilk = Sablon::ayristir(d);
+        ASSERT_TRUE(ilk) << d;
+        ASSERT_TRUE(Sablon::yaz(k.yol(), *ilk)) << d;
+        const auto yol = k / (ilk->sablon_adi + ".vavudevitema");
+        const std::string yazilan = dosyayi_oku(yol);
+        auto ikinci = Sablon::ayristir(yazilan);
+        ASSERT_TRUE(ikinci) << yazilan;
+        EXPECT_EQ(*ikinci, *ilk) << d;
+        ASSERT_TRUE(Sablon::yaz(k.yol(), *ikinci));
+        EXPECT_EQ(dosyayi_oku(yol), yazilan) << d;
+    }
+}
+
+TEST(SablonYazici, DosyaMetni) {
+    auto s = Sablon::ayristir(kTamDosya);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->metin(),
+              "vavudevitema\t1\tDerbi Şablonu\t1\n"
+              "oge\t10\t20\t300\t100\t0,0,0,200\tkutu\t250\n"
+              "oge\t15\t25\t200\t80\t255,255,255,255\tmetin\t60\torta\tev-ad\n"
+              "oge\t700\t20\t120\t90\t1,2,3,4\tlogo\n"
+              "oge\t0\t900\t1000\t100\t255,255,10,0\tmetin\t60\tsag\tsabit:Canlı · İstanbul\n");
+    // Normalised values are what is stored: size 300 comes back as 200.
+    auto b = Sablon::ayristir(kBaslik + "oge\t0\t0\t100\t100\t0,0,0,255\tmetin\t300\tsol\tduyuru\n");
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->metin(), kBaslik + "oge\t0\t0\t100\t100\t0,0,0,255\tmetin\t200\tsol\tduyuru\n");
+}
+
+TEST(SablonYazici, KlasorKurulurEskiUzantiSilinir) {
+    sinama::GeciciKlasor k;
+    const auto klasor = k / "uygulama" / "sablonlar";
+    auto s = Sablon::ayristir(kBaslik);
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(Sablon::yaz(klasor, *s));
+    EXPECT_EQ(klasordekiler(klasor), (std::vector<std::string>{"Maç.vavudevitema"}));
+
+    std::ofstream(klasor / "Maç.vesktema") << "vesktema\t1\tMaç\t0\n";
+    std::ofstream(klasor / "Başka.vesktema") << "vesktema\t1\tBaşka\t0\n";
+    s->yerlesik_skorbordu_gizle = true;
+    ASSERT_TRUE(Sablon::yaz(klasor, *s));
+    EXPECT_EQ(klasordekiler(klasor), (std::vector<std::string>{"Başka.vesktema", "Maç.vavudevitema"}));
+    EXPECT_EQ(dosyayi_oku(klasor / "Maç.vavudevitema"), "vavudevitema\t1\tMaç\t1\n");
+}
+
+TEST(SablonYazici, KurallaraUymayanAdYolaDonusmez) {
+    sinama::GeciciKlasor k;
+    const auto klasor = k / "sablonlar";
+    std::filesystem::create_directories(klasor);
+    const std::vector<std::string> adlar = {"..", "../x", ".a", "a/b", "a\\b", "a:b", "", " a", tekrarla("x", 41),
+                                            std::string("a\0b", 3)};
+    for (const std::string& ad : adlar) {
+        auto r = Sablon::yaz(klasor, sabit_metinli(ad, 1));
+        ASSERT_FALSE(r) << ad;
+        EXPECT_EQ(r.hata(), SablonHatasi::metin(ad.empty() ? SablonHatasi::AdYok : SablonHatasi::GecersizAd)) << ad;
+    }
+    EXPECT_TRUE(klasordekiler(k.yol()) == std::vector<std::string>{"sablonlar"});
+    EXPECT_TRUE(klasordekiler(klasor).empty());
+    // Forty characters of four bytes each are a valid name.
+    const std::string uzun = tekrarla("\U0001F600", 40);
+    ASSERT_TRUE(Sablon::yaz(klasor, sabit_metinli(uzun, 1)));
+    EXPECT_TRUE(std::filesystem::exists(klasor / (uzun + ".vavudevitema")));
+}
+
+TEST(SablonYazici, KlasorKurulamazsaHataMetniDoner) {
+    sinama::GeciciKlasor k;
+    std::ofstream(k / "dosya") << "x";
+    auto r = Sablon::yaz(k / "dosya" / "sablonlar", sabit_metinli("Maç", 1));
+    ASSERT_FALSE(r);
+    EXPECT_FALSE(r.hata().empty());
+}
+
+// A write cut off part-way (the file size limit of a child process) leaves the previous file and
+// the older-extension file as they were, and no temporary file behind.
+TEST(SablonYazici, YarimKalanYazmaEskiDosyayiKorur) {
+    sinama::GeciciKlasor k;
+    const auto klasor = k / "sablonlar";
+    ASSERT_TRUE(Sablon::yaz(klasor, sabit_metinli("Maç", 1)));
+    const std::string onceki = dosyayi_oku(klasor / "Maç.vavudevitema");
+    std::ofstream(klasor / "Maç.vesktema") << "vesktema\t1\tMaç\t0\n";
+
+    const Sablon buyuk = sabit_metinli("Maç", 24);
+    ASSERT_GT(buyuk.metin().size(), 4096u);
+    const pid_t cocuk = fork();
+    ASSERT_GE(cocuk, 0);
+    if (cocuk == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);  // the write then fails with EFBIG instead of killing
+        const rlimit sinir{1024, 1024};
+        if (setrlimit(RLIMIT_FSIZE, &sinir) != 0) _exit(3);
+        auto r = Sablon::yaz(klasor, buyuk);
+        _exit(r ? 0 : (r.hata().empty() ? 4 : 1));
+    }
+    int durum = 0;
+    ASSERT_EQ(waitpid(cocuk, &durum, 0), cocuk);
+    ASSERT_TRUE(WIFEXITED(durum));
+    EXPECT_EQ(WEXITSTATUS(durum), 1);
+    EXPECT_EQ(dosyayi_oku(klasor / "Maç.vavudevitema"), onceki);
+    EXPECT_EQ(dosyayi_oku(klasor / "Maç.vesktema"), "vesktema\t1\tMaç\t0\n");
+    EXPECT_EQ(klasordekiler(klasor), (std::vector<std::string>{"Maç.vavudevitema", "Maç.vesktema"}));
 }
