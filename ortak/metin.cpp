@@ -82,4 +82,59 @@ std::string satir_metnini_temizle(std::string_view s, size_t en_fazla) {
     return sonuc;
 }
 
+void ekle(std::string& hedef, char32_t kod) {
+    if (kod > 0x10FFFF || (kod >= 0xD800 && kod <= 0xDFFF)) kod = 0xFFFD;
+    if (kod < 0x80) {
+        hedef += static_cast<char>(kod);
+    } else if (kod < 0x800) {
+        hedef += static_cast<char>(0xC0 | (kod >> 6));
+        hedef += static_cast<char>(0x80 | (kod & 0x3F));
+    } else if (kod < 0x10000) {
+        hedef += static_cast<char>(0xE0 | (kod >> 12));
+        hedef += static_cast<char>(0x80 | ((kod >> 6) & 0x3F));
+        hedef += static_cast<char>(0x80 | (kod & 0x3F));
+    } else {
+        hedef += static_cast<char>(0xF0 | (kod >> 18));
+        hedef += static_cast<char>(0x80 | ((kod >> 12) & 0x3F));
+        hedef += static_cast<char>(0x80 | ((kod >> 6) & 0x3F));
+        hedef += static_cast<char>(0x80 | (kod & 0x3F));
+    }
+}
+
+std::string_view kirp(std::string_view s) {
+    size_t bas = s.size(), son = 0;
+    for (size_t i = 0; i < s.size();) {
+        const KodNoktasi k = coz(s, i);
+        if (!beyaz_bosluk_mu(k.kod)) {
+            if (bas == s.size()) bas = i;
+            son = i + k.boy;
+        }
+        i += k.boy;
+    }
+    return bas == s.size() ? std::string_view() : s.substr(bas, son - bas);
+}
+
+std::string_view ilk_kod_noktalari(std::string_view s, size_t n) {
+    size_t i = 0;
+    for (size_t sayi = 0; i < s.size() && sayi < n; ++sayi) i += coz(s, i).boy;
+    return s.substr(0, i);
+}
+
+std::vector<std::string_view> kelimeler(std::string_view s) {
+    std::vector<std::string_view> parcalar;
+    size_t bas = std::string_view::npos;
+    for (size_t i = 0; i < s.size();) {
+        const KodNoktasi k = coz(s, i);
+        if (beyaz_bosluk_mu(k.kod)) {
+            if (bas != std::string_view::npos) parcalar.push_back(s.substr(bas, i - bas));
+            bas = std::string_view::npos;
+        } else if (bas == std::string_view::npos) {
+            bas = i;
+        }
+        i += k.boy;
+    }
+    if (bas != std::string_view::npos) parcalar.push_back(s.substr(bas));
+    return parcalar;
+}
+
 }  // namespace metin

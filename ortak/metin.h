@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace metin {
 
@@ -39,5 +40,17 @@ size_t kod_noktasi_sayisi(std::string_view s);
 // (U+0000..U+001F, U+007F..U+009F) become blanks, runs of white space one blank, the ends are
 // trimmed, then the text is cut to its first `en_fazla` characters.
 std::string satir_metnini_temizle(std::string_view s, size_t en_fazla);
+
+// The UTF-8 form of one code point (U+FFFD for a surrogate or a value above U+10FFFF), appended.
+void ekle(std::string& hedef, char32_t kod);
+
+// The text without White_Space characters at either end.
+std::string_view kirp(std::string_view s);
+
+// The first `n` code points of the text (an invalid byte counts as one and is kept as it is).
+std::string_view ilk_kod_noktalari(std::string_view s, size_t n);
+
+// The pieces of the text between runs of White_Space characters; no empty pieces.
+std::vector<std::string_view> kelimeler(std::string_view s);
 
 }  // namespace metin

@@ -1,8 +1,5 @@
 #include "yakalama/sistem/kamera_aygit.h"
 
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -10,7 +7,7 @@
 #include <tuple>
 
 #include "ortak/kirik_kilit.h"
-
+#include "platform/harf.h"
 
 namespace aygit {
 namespace {
@@ -84,10 +81,7 @@ std::vector<KameraBicimi> bicim_listesi(const std::vector<DogalTur>& turler) {
 uint8_t kamera_turu(const std::string& ad) {
     // Full Unicode lower-casing without a language: the dotted capital İ becomes i + U+0307, so
     // "DAHİLİ" does not read as "dahili".
-    icu::UnicodeString u = icu::UnicodeString::fromUTF8(ad);
-    u.toLower(icu::Locale::getRoot());
-    std::string kucuk;
-    u.toUTF8String(kucuk);
+    const std::string kucuk = harf::kucuk_harf(ad);
     for (const char* s : {"integrated", "built-in", "dahili"})
         if (kucuk.find(s) != std::string::npos) return yakalama::KAYNAK_DAHILI;
     return yakalama::KAYNAK_HARICI;

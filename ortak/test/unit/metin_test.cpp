@@ -61,3 +61,37 @@ TEST(Metin, SatirMetniniTemizle) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Metin, KodNoktasiYazma) {
+    struct Durum {
+        char32_t kod;
+        const char* beklenen;
+    } durumlar[] = {
+        {U'a', "a"}, {0xE7, "ç"}, {0x20AC, "€"}, {0x1F600, "\xF0\x9F\x98\x80"},
+        {0xD800, "\xEF\xBF\xBD"}, {0x110000, "\xEF\xBF\xBD"},
+    };
+    for (const auto& d : durumlar) {
+        std::string s;
+        metin::ekle(s, d.kod);
+        EXPECT_EQ(s, d.beklenen) << uint32_t(d.kod);
+    }
+}
+
+TEST(Metin, KirpmaKesmeKelimeler) {
+    EXPECT_EQ(metin::kirp("\u00A0 ab c\t\u3000"), "ab c");
+    EXPECT_EQ(metin::kirp(" \t "), "");
+    EXPECT_EQ(metin::kirp(""), "");
+    EXPECT_EQ(metin::ilk_kod_noktalari("çğış", 2), "çğ");
+    EXPECT_EQ(metin::ilk_kod_noktalari("ab", 5), "ab");
+    EXPECT_EQ(metin::ilk_kod_noktalari("a\xFF" "b", 2), "a\xFF");
+    const auto k = metin::kelimeler("  Orta \u2003saha\t9 ");
+    ASSERT_EQ(k.size(), 3u);
+    EXPECT_EQ(k[0], "Orta");
+    EXPECT_EQ(k[1], "saha");
+    EXPECT_EQ(k[2], "9");
+    EXPECT_TRUE(metin::kelimeler(" \n ").empty());
+}
+
+}  // namespace

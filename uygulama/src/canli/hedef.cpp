@@ -1,12 +1,10 @@
 #include "uygulama/src/canli/hedef.h"
 
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
-
 #include <array>
 
 #include "ortak/ceviri.h"
 #include "ortak/metin.h"
+#include "platform/harf.h"
 
 namespace {
 
@@ -29,29 +27,9 @@ size_t karakter_sayisi(std::string_view s) { return metin::kod_noktasi_sayisi(s)
 
 bool uzun_mu(std::string_view s) { return karakter_sayisi(s) >= 10; }
 
-// The first `n` characters.
-std::string_view ilk_karakterler(std::string_view s, size_t n) {
-    size_t i = 0;
-    for (size_t k = 0; k < n && i < s.size(); ++k) i = karakter_oku(s, i).son;
-    return s.substr(0, i);
-}
+std::string_view ilk_karakterler(std::string_view s, size_t n) { return metin::ilk_kod_noktalari(s, n); }
 
-std::string_view kirp(std::string_view s) {
-    size_t bas = 0;
-    while (bas < s.size()) {
-        Karakter k = karakter_oku(s, bas);
-        if (!bosluk_mu(k.kod)) break;
-        bas = k.son;
-    }
-    // Walk forward once, remembering where the last non-space character ended.
-    size_t son = bas;
-    for (size_t i = bas; i < s.size();) {
-        Karakter k = karakter_oku(s, i);
-        if (!bosluk_mu(k.kod)) son = k.son;
-        i = k.son;
-    }
-    return s.substr(bas, son - bas);
-}
+std::string_view kirp(std::string_view s) { return metin::kirp(s); }
 
 bool bosluk_iceriyor(std::string_view s) {
     for (size_t i = 0; i < s.size();) {
@@ -145,12 +123,7 @@ std::string yuzde_coz(std::string_view metin) {
             else if (a == '+' && onaltilik(b) >= 0)
                 kod = onaltilik(b);
             if (kod >= 0) {
-                if (kod < 0x80) {
-                    r += static_cast<char>(kod);
-                } else {
-                    r += static_cast<char>(0xC0 | (kod >> 6));
-                    r += static_cast<char>(0x80 | (kod & 0x3F));
-                }
+                ::metin::ekle(r, static_cast<char32_t>(kod));
                 i += 2;
                 continue;
             }
@@ -166,11 +139,7 @@ std::string parametre_adi_duzle(std::string_view ad) {
     arinmis.reserve(cozulen.size());
     for (char c : cozulen)
         if (c != '-' && c != '_') arinmis += c;
-    icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(arinmis.data(), static_cast<int32_t>(arinmis.size())));
-    u.toLower(icu::Locale::getRoot());
-    std::string sonuc;
-    u.toUTF8String(sonuc);
-    return sonuc;
+    return harf::kucuk_harf(arinmis);
 }
 
 std::vector<SorguAdi> sorgu_adlari(std::string_view kalan) {

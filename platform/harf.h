@@ -1,0 +1,23 @@
+// Letter case through ICU, the one place the program maps case. The Turkish forms do not follow
+// the interface language: a short name or a badge is written the same way whichever language the
+// operator chose. Pure; any thread. Invalid UTF-8 reads as U+FFFD.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace harf {
+
+// Turkish upper case: "i" -> "İ", "ı" -> "I", every other character by its full Unicode mapping
+// (which may be longer, "ß" -> "SS").
+std::string turkce_buyuk_harf(std::string_view metin);
+
+// Turkish lower case: "I" -> "ı", "İ" -> "i", A-Z and U+00C0..U+00DE (not U+00D7) to their small
+// letters, every other character below U+0100 unchanged, from U+0100 on the simple Unicode mapping.
+std::string turkce_kucuk_harf(std::string_view metin);
+
+// Lower case with no language (the root mapping): "İ" becomes "i" followed by U+0307. For
+// comparing names and words that are not Turkish text (parameter names, device names).
+std::string kucuk_harf(std::string_view metin);
+
+}  // namespace harf

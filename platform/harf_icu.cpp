@@ -1,0 +1,61 @@
+#include "platform/harf.h"
+
+#include "ortak/metin.h"
+
+#include <unicode/locid.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+namespace harf {
+
+namespace {
+
+icu::UnicodeString unicode(std::string_view s) {
+    icu::UnicodeString u;
+    for (size_t i = 0; i < s.size();) {
+        const metin::KodNoktasi k = metin::coz(s, i);
+        u.append(static_cast<UChar32>(k.kod));
+        i += k.boy;
+    }
+    return u;
+}
+
+std::string utf8(const icu::UnicodeString& u) {
+    std::string s;
+    u.toUTF8String(s);
+    return s;
+}
+
+char32_t turkce_kucuk(char32_t c) {
+    if (c == U'I') return 0x0131;
+    if (c >= U'A' && c <= U'Z') return c + 32;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
+    if (c < 0x100) return c;
+    return static_cast<char32_t>(u_tolower(static_cast<UChar32>(c)));
+}
+
+}  // namespace
+
+std::string turkce_buyuk_harf(std::string_view metin) {
+    icu::UnicodeString u = unicode(metin);
+    u.toUpper(icu::Locale("tr"));
+    return utf8(u);
+}
+
+std::string turkce_kucuk_harf(std::string_view s) {
+    icu::UnicodeString u;
+    for (size_t i = 0; i < s.size();) {
+        const metin::KodNoktasi k = metin::coz(s, i);
+        u.append(static_cast<UChar32>(turkce_kucuk(k.kod)));
+        i += k.boy;
+    }
+    return utf8(u);
+}
+
+std::string kucuk_harf(std::string_view metin) {
+    icu::UnicodeString u = unicode(metin);
+    u.toLower(icu::Locale::getRoot());
+    return utf8(u);
+}
+
+}  // namespace harf
