@@ -57,6 +57,7 @@ endif()
 # A folder's tests, one executable per label: every .cpp in test/<label>/.
 #   unit, peer, stres: each test case is its own ctest entry. stres holds the bounded concurrency
 #   stress tests that the ThreadSanitizer tree builds and runs alone.
+#   ekran: screen tests through the screen harness (sinama/ekran), headless; each case its own entry.
 #   keyring, x11, audio: the executable runs whole inside its environment script (scripts/ortam/).
 #   vavudevi_testler(klasor_adi BAGLANTI lib... [STRES_BAGLANTI lib...])
 #   STRES_BAGLANTI links the stres executable to less than the folder's library, so that the
@@ -66,7 +67,7 @@ function(vavudevi_testler onek)
     return()
   endif()
   cmake_parse_arguments(T "" "" "BAGLANTI;STRES_BAGLANTI" ${ARGN})
-  foreach(etiket unit peer stres keyring x11 audio)
+  foreach(etiket unit peer stres ekran keyring x11 audio)
     file(GLOB kaynaklar CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test/${etiket}/*.cpp)
     if(NOT kaynaklar)
       continue()
@@ -77,11 +78,14 @@ function(vavudevi_testler onek)
     if(etiket STREQUAL "stres" AND T_STRES_BAGLANTI)
       set(baglanti ${T_STRES_BAGLANTI})
     endif()
+    if(etiket STREQUAL "ekran")
+      list(APPEND baglanti sinama_ekran)
+    endif()
     target_link_libraries(${hedef} PRIVATE ${baglanti} sinama_ortak GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_definitions(${hedef} PRIVATE
       VAVUDEVI_KAYNAK_KOKU="${PROJECT_SOURCE_DIR}"
       VAVUDEVI_TEST_VERISI="${CMAKE_CURRENT_SOURCE_DIR}/test/veri")
-    if(etiket STREQUAL "unit" OR etiket STREQUAL "peer" OR etiket STREQUAL "stres")
+    if(etiket STREQUAL "unit" OR etiket STREQUAL "peer" OR etiket STREQUAL "stres" OR etiket STREQUAL "ekran")
       gtest_discover_tests(${hedef} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
         PROPERTIES LABELS ${etiket} TIMEOUT 600)
     else()

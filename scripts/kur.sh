@@ -18,19 +18,25 @@ paketler=(
   # peers
   ffmpeg srt-tools nginx libnginx-mod-rtmp stunnel4 gnome-keyring libsecret-tools dbus dbus-x11
   xvfb xauth xterm xdotool imagemagick libgl1-mesa-dri libegl-mesa0 pulseaudio pulseaudio-utils curl python3 xdg-utils
+  # the program's fonts: fetched from npm, WOFF turned into TrueType at build time; fallbacks; xrdb
+  python3-fonttools fonts-symbola x11-xserver-utils
 )
+# Node.js packages that bring their own npm conflict with Debian's npm package.
+command -v npm >/dev/null 2>&1 || paketler+=(npm)
 
 eksik=()
 for p in "${paketler[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || eksik+=("$p")
 done
-[ ${#eksik[@]} -eq 0 ] && exit 0
+if [ ${#eksik[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${eksik[@]}" >/dev/null
+  # nginx comes up as a service on install; tests start their own on free ports.
+  if command -v systemctl >/dev/null 2>&1; then $sudo systemctl disable --now nginx >/dev/null 2>&1 || true; fi
+  $sudo service nginx stop >/dev/null 2>&1 || true
+fi
 
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${eksik[@]}" >/dev/null
-# nginx comes up as a service on install; tests start their own on free ports.
-if command -v systemctl >/dev/null 2>&1; then $sudo systemctl disable --now nginx >/dev/null 2>&1 || true; fi
-$sudo service nginx stop >/dev/null 2>&1 || true
+bash "$(dirname "$0")/yazi_tipleri.sh"

@@ -1,0 +1,403 @@
+// The interface layer: everything the screens draw goes through here, over Dear ImGui 1.86 with its
+// SDL2 and OpenGL 3 back ends. No screen includes imgui.h, so every element a screen adds passes
+// through this layer and the witness (`Tanik`) sees it.
+//
+// Contract:
+// - Sizes are points. A context's pixels per point (ppp) = zoom × display scale; the back end's
+//   display size and mouse are divided by it, the framebuffer scale is ppp, and fonts are baked at
+//   size × ppp pixels and drawn at size points, so the style itself stays in points.
+// - Colours are given premultiplied, as the look is written down; the layer converts them for
+//   Dear ImGui, which blends straight alpha.
+// - A font family is one merged font per (family, size): its fonts in order, the first that has a
+//   glyph wins. Pairs are baked between frames; a pair first asked for during a frame draws with
+//   the nearest baked size for that frame.
+// - Containers take closures and always close what they open, also when the closure throws
+//   (Debian's libimgui keeps its asserts).
+// - One `Baglam` is current at a time on the calling thread (Dear ImGui keeps one global context).
+//   Main thread only; the on-air painter never uses this layer.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct SDL_Window;
+typedef union SDL_Event SDL_Event;
+
+namespace arayuz {
+
+// ---- values ---------------------------------------------------------------------------------
+
+// Four bytes red, green, blue, alpha, premultiplied by alpha.
+struct Renk {
+    uint8_t r = 0, g = 0, b = 0, a = 255;
+    friend bool operator==(const Renk&, const Renk&) = default;
+};
+
+// An opaque colour from 0xRRGGBB.
+constexpr Renk renk(uint32_t rgb) {
+    return {uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), 255};
+}
+// A tint: all four channels multiplied by `carpan`, rounded and clamped to 0..255.
+Renk carp(Renk r, float carpan);
+inline constexpr Renk kSaydam{0, 0, 0, 0};
+inline constexpr Renk kBeyaz{255, 255, 255, 255};
+
+struct Vek2 {
+    float x = 0, y = 0;
+    friend bool operator==(const Vek2&, const Vek2&) = default;
+};
+
+struct Dikdortgen {
+    float x = 0, y = 0, w = 0, h = 0;
+    float sag() const { return x + w; }
+    float alt() const { return y + h; }
+    Vek2 orta() const { return {x + w / 2, y + h / 2}; }
+    bool icinde(Vek2 p) const { return p.x >= x && p.y >= y && p.x < x + w && p.y < y + h; }
+};
+
+// ---- fonts and style -----------------------------------------------------------------------
+
+// Family names: the two toolkit families; every other name is a named family.
+inline constexpr std::string_view kOrantili = "orantili";
+inline constexpr std::string_view kEsAralikli = "esaralikli";
+
+// One font's bytes, borrowed (static data) or owned.
+struct YaziVerisi {
+    std::string ad;
+    std::span<const unsigned char> baytlar;
+    std::shared_ptr<const std::string> sahip;  // set when the bytes are owned
+};
+
+// The fonts and families of a context. The defaults hold the system's fallbacks, DejaVu Sans and
+// then Symbola, in every family.
+struct YaziTanimlari {
+    std::vector<YaziVerisi> veriler;
+    std::map<std::string, std::vector<std::string>, std::less<>> aileler;
+
+    static YaziTanimlari varsayilan();
+    // Adds the font data under `ad`, replacing a font of that name.
+    void ekle(std::string ad, std::span<const unsigned char> baytlar);
+    const YaziVerisi* bul(std::string_view ad) const;
+};
+
+enum class YaziStili : uint8_t { Baslik, Govde, Dugme, Kucuk, EsAralikli };
+
+struct YaziBicimi {
+    float boy = 13.5f;
+    std::string aile = std::string(kOrantili);
+};
+
+// The look of one state of the elements: outline, text and icon stroke, fill, corner radius.
+struct GorselDurum {
+    float cizgi_kalinligi = 0;
+    Renk cizgi = kSaydam;
+    float yazi_kalinligi = 1;
+    Renk yazi = renk(0xEDEEF0);
+    Renk dolgu = kSaydam;
+    float kose = 4;
+};
+
+struct Stil {
+    std::map<YaziStili, YaziBicimi> yazi_stilleri;
+    bool koyu = true;
+    std::optional<Renk> yazi_rengi;  // colour of all text that brings none of its own
+    bool kaydirici_yuvarlak = false;  // slider handle a circle
+    bool kaydirici_dolu = false;      // rail left of the handle filled
+    float pencere_cizgi = 1;
+    Renk pencere_cizgi_rengi = renk(0x363A3F);
+    Renk secim_dolgu = renk(0x0090FF);
+    float secim_cizgi = 1;
+    Renk secim_cizgi_rengi = renk(0x0090FF);
+    Renk soluk_zemin = renk(0x212225);
+    Renk uc_zemin = renk(0x0A0A0B);
+    Renk uyari_yazi = renk(0xFFC53D);
+    Renk hata_yazi = renk(0xEC5D5E);
+    Renk pencere_dolgu = renk(0x18191B);
+    Renk panel_dolgu = renk(0x18191B);
+    float pencere_kose = 8;
+    float menu_kose = 6;
+    GorselDurum etkilesimsiz, duragan, uzerinde, basili, acik;
+    Vek2 oge_araligi{8, 8};
+    Vek2 dugme_ic_boslugu{12, 6};
+    float etkilesim_yuksekligi = 30;
+    float pencere_kenar = 12;
+    float menu_kenar = 8;
+    float kaydirici_genisligi = 96;
+    float kaydirici_ray = 4;
+    float kaydirma_cubugu = 8;
+    bool kaydirma_cubugu_yer_kaplar = true;  // solid bars take room beside the content
+
+    const YaziBicimi& bicim(YaziStili s) const;
+};
+
+// ---- witness -------------------------------------------------------------------------------
+
+// One element as the witness saw it this frame.
+struct TanikOgesi {
+    std::string tur;    // "dugme", "etiket", "anahtar", ...
+    std::string metin;  // "•••" when secret
+    std::optional<size_t> uzunluk;  // length of a secret text
+    std::string yol;    // scope ids joined by "/"
+    uint32_t kimlik = 0;  // the toolkit's id
+    Dikdortgen dikdortgen;
+    bool etkin = true, secili = false, gorunur = true;
+    std::string panel;
+};
+
+struct TanikPaneli {
+    std::string ad;
+    uint32_t kimlik = 0;
+    Dikdortgen dikdortgen;
+};
+
+struct Tanik {
+    uint64_t kare = 0;
+    float ppp = 1;
+    Vek2 pencere;  // points
+    std::vector<TanikPaneli> paneller;
+    std::vector<TanikOgesi> ogeler;
+
+    // As JSON text: {"kare", "ppp", "pencere", "dil", "paneller", "ogeler"}.
+    std::string json(uint8_t dil) const;
+};
+
+// ---- elements ------------------------------------------------------------------------------
+
+// A toolkit response of one element.
+struct Yanit {
+    bool tiklandi = false;
+    bool cift_tiklandi = false;
+    bool uzerinde = false;
+    bool enter_ile_birakildi = false;  // a text field left with Enter
+    bool degisti = false;              // the value changed this frame
+    Dikdortgen alan;
+    uint32_t kimlik = 0;
+};
+
+// A label's text and how it is set.
+struct Etiket {
+    std::string metin;
+    std::optional<float> boy;         // points; none = body style
+    std::optional<std::string> aile;  // none = the size's style family, else proportional
+    std::optional<Renk> renk;         // none = the style's text colour
+    enum class Kaydirma : uint8_t { Duzen, Acik, Kapali, Uc } kaydirma = Kaydirma::Duzen;  // Uc: one line, cut with "…"
+    bool tiklanabilir = false;
+};
+
+// A button's content: a list of text pieces, optionally with a spring between them.
+struct Dugme {
+    std::vector<Etiket> parcalar;  // text pieces; an empty `metin` with `yay` true takes spare width
+    std::vector<bool> yaylar;      // per piece: a spring after it
+    std::optional<Renk> dolgu;
+    std::optional<Renk> cizgi_rengi;
+    float cizgi = 0;
+    Vek2 en_az_boy;
+    std::optional<float> kose;
+    bool cerceveli = true;
+
+    static Dugme yazili(std::string metin);
+};
+
+// A frame around content: margins left/right/top/bottom, fill, outline, corner radius.
+struct Cerceve {
+    float sol = 0, sag = 0, ust = 0, alt = 0;
+    Renk dolgu = kSaydam;
+    float cizgi = 0;
+    Renk cizgi_rengi = kSaydam;
+    float kose = 0;
+    bool tiklanabilir = false;
+    std::string tur;  // the witness kind of a clickable frame
+    std::string metin;
+};
+
+enum class Yon : uint8_t { SoldanSaga, SagdanSola, Yukaridan };
+
+struct Satir {
+    Yon yon = Yon::SoldanSaga;  // SagdanSola lays out from the right end with last frame's widths
+    bool kaydir = false;        // wraps onto further lines
+    bool ortala = true;         // children centred on the cross axis (else top)
+    std::optional<float> yukseklik;  // none: the whole free height when `tum_alan`, else the interaction height
+    bool tum_alan = false;
+    std::optional<float> genislik;   // none: free width
+};
+
+// What a panel is: a side of the window or its centre, with a frame.
+struct Panel {
+    enum class Yer : uint8_t { Ust, Alt, Sol, Sag, Orta } yer = Yer::Orta;
+    std::string kimlik;
+    Cerceve cerceve;
+    std::optional<float> boy;  // exact height (top/bottom) or width (sides); none: automatic
+};
+
+class Baglam;
+class Boyayici;
+
+// A place to add elements: a layout scope of the current frame. Cheap to copy; valid during the
+// closure it was handed to.
+class Ui {
+public:
+    Vek2 bos_alan() const;
+    float bos_genislik() const { return bos_alan().x; }
+    float bos_yukseklik() const { return bos_alan().y; }
+    // The layout prefers right to left: it runs so, or it is vertical and aligns to the right.
+    bool sagdan_sola() const;
+    Yon yon() const;
+
+    Vek2 oge_araligi() const;
+    void oge_araligi_x(float x);
+    void oge_araligi_y(float y);
+    void en_fazla_genislik(float w);
+    void en_az_genislik(float w);
+    void saga_hizala();  // a vertical scope aligns its children to the right end
+    void bosluk(float miktar);  // space along the layout's direction
+
+    // Containers.
+    void satir(const Satir& s, const std::function<void(Ui&)>& icerik);
+    void dikey(const std::function<void(Ui&)>& icerik, bool saga_hizali = false);
+    Yanit cerceve(const Cerceve& c, const std::function<void(Ui&)>& icerik);
+    void devre_disi(bool kapali, const std::function<void(Ui&)>& icerik);
+    void kimlik(std::string_view ad, const std::function<void(Ui&)>& icerik);
+    void kaydirma(std::string_view ad, const std::function<void(Ui&)>& icerik, Vek2 en_az = {64, 64});
+    void panel(const Panel& p, const std::function<void(Ui&)>& icerik);
+
+    // Leaves.
+    Vek2 metin_boyutu(const Etiket& e, float sarma_genisligi = 0) const;
+    Yanit etiket(const Etiket& e);
+    Yanit dugme(const Dugme& d, std::string_view kimlik = {});
+    Yanit secilebilir(bool secili, std::string_view metin, Vek2 boy = {});
+    Yanit onay_kutusu(bool& deger, std::string_view metin);
+    Yanit alan(std::string_view kimlik, std::string& tampon, std::string_view ipucu = {}, bool parola = false,
+               float genislik = 0);
+    Yanit acilir(std::string_view kimlik, size_t& secili, std::span<const std::string> secenekler, float genislik = 0);
+    Yanit kaydirici(std::string_view kimlik, float& deger, float en_az, float en_cok, float adim = 0,
+                    std::string_view sonek = {});
+    Yanit surukle(std::string_view kimlik, float& deger, float hiz, float en_az, float en_cok,
+                  std::string_view bicim = "%.1f");
+    Yanit gorsel(uint64_t doku, Vek2 boy, Vek2 uv0 = {0, 0}, Vek2 uv1 = {1, 1});
+    Yanit baglanti(std::string_view metin);
+    // A rectangle of `boy` laid out like any element; clickable ones sense clicks and focus.
+    Yanit alan_ayir(Vek2 boy, bool tiklanabilir, std::string_view tur, std::string_view metin,
+                    std::string_view kimlik = {});
+
+    // The witness kind and state of the next element (kit widgets name themselves this way).
+    void sonraki_tanik(std::string_view tur, std::optional<bool> secili = {});
+    void sonraki_gizli();  // the next element's text is secret
+    void ipucu(std::string_view metin);  // hover text of the last element
+    void el_imleci();                    // pointing hand while the last element is hovered
+    Boyayici boyayici();
+
+    Baglam& baglam() const { return *b_; }
+
+private:
+    friend class Baglam;
+    friend class Boyayici;
+    Ui(Baglam* b, int duzen) : b_(b), duzen_(duzen) {}
+    Baglam* b_;
+    int duzen_;
+};
+
+// Paints into the current window in points; colours premultiplied.
+class Boyayici {
+public:
+    void dikdortgen_doldur(Dikdortgen d, Renk r, float kose = 0);
+    void dikdortgen_ciz(Dikdortgen d, Renk r, float kose = 0, float kalinlik = 1);  // inside the edge
+    void daire_doldur(Vek2 merkez, float yaricap, Renk r);
+    void cizgi(Vek2 a, Vek2 b, Renk r, float kalinlik = 1);
+    void metin(Vek2 sol_ust, const Etiket& e, float sarma_genisligi = 0);
+    void gorsel(uint64_t doku, Dikdortgen d, Vek2 uv0 = {0, 0}, Vek2 uv1 = {1, 1});
+
+private:
+    friend class Ui;
+    explicit Boyayici(Baglam* b) : b_(b) {}
+    Baglam* b_;
+};
+
+// A key as the layer names it (the harness and the window both use these).
+enum class Tus : uint16_t {
+    Enter, Tab, Escape, Backspace, Delete, Space, Sol, Sag, Yukari, Asagi, Home, End, A, C, V, X, Z, F1
+};
+
+// One GUI context with its back ends.
+class Baglam {
+public:
+    // A context; with `atlasi_paylas` it shares that context's fonts (the output window).
+    static std::unique_ptr<Baglam> olustur(Baglam* atlasi_paylas = nullptr);
+    ~Baglam();
+    Baglam(const Baglam&) = delete;
+    Baglam& operator=(const Baglam&) = delete;
+
+    void etkinlestir();  // makes it the toolkit's current context
+
+    // Fonts and style.
+    void yazi_tanimlarini_kur(YaziTanimlari t);
+    const YaziTanimlari& yazi_tanimlari() const;
+    void tema_tercihi_koyu();  // the system's light or dark setting is ignored
+    void stil_kur(const Stil& s);  // installed as the style of both the dark and the light theme
+    const Stil& stil() const;
+    // Code points baked into every family beyond Latin-1, Latin Extended-A/B, Greek and Cyrillic.
+    void kod_noktalari_ekle(std::span<const char32_t> noktalar);
+    // Characters of `metin` that no font of `aile` has (the glyph check).
+    std::u32string eksik_karakterler(std::u32string_view metin, std::string_view aile = kOrantili, float boy = 14);
+    // The merged font's source for `c` in `aile`: the font name whose glyph is drawn, or empty.
+    std::string karakterin_yazisi(char32_t c, std::string_view aile);
+    struct AtlasBilgisi {
+        int genislik = 0, yukseklik = 0, cift_sayisi = 0;
+        double kurma_ms = 0;
+    };
+    AtlasBilgisi atlas_bilgisi() const;
+    // Bakes (family, size) pairs at the current ppp now (between frames).
+    void yazilari_hazirla(std::span<const std::pair<std::string, float>> ciftler);
+
+    // Points.
+    void zoom_ayarla(float zoom);
+    float zoom() const;
+    void ekran_olcegi_ayarla(float olcek);  // display scale, Xft.dpi / 96
+    float ppp() const;
+
+    // Back ends. `gl_kur` needs a current GL 3.3 context.
+    bool gl_kur();
+    bool sdl_kur(SDL_Window* pencere, void* gl_baglami);
+    // An SDL event for the context, through the key latch; true when the interface wants it.
+    bool sdl_olayi(const SDL_Event& olay);
+
+    // Scripted input (the harness), in points.
+    void fare_konumu(Vek2 p);
+    void fare_dugmesi(int dugme, bool basili);
+    void tekerlek(float dy);
+    void tus(Tus t, bool basili);
+    void karakter(char32_t c);
+
+    // A frame. With SDL: sizes and mouse from the window; otherwise `pencere_px` and `dt`.
+    void kare_baslat(std::optional<Vek2> pencere_px = {}, double dt = 1.0 / 60.0);
+    Ui kok();  // the whole window, for panels
+    void kare_bitir();  // lays out and ends the frame (no drawing)
+    void gl_ciz();      // draws the last frame into the bound framebuffer
+    bool imlec_el() const;  // the pointer should show the pointing hand
+
+    const Tanik& tanik() const;
+    uint64_t kare_sayisi() const;
+
+    // Per-context temporary memory (the texture cache of images).
+    std::optional<std::optional<uint64_t>> bellek_oku(uint32_t anahtar) const;
+    void bellek_yaz(uint32_t anahtar, std::optional<uint64_t> deger);
+    uint32_t kimlik_uret(std::string_view ad) const;
+
+    struct Ic;
+    Ic& ic() { return *ic_; }
+
+private:
+    Baglam();
+    std::unique_ptr<Ic> ic_;
+};
+
+// The display scale from the X resources (Xft.dpi / 96), else 1.
+float ekran_olcegi_oku();
+
+}  // namespace arayuz

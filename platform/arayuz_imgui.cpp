@@ -1,0 +1,1537 @@
+#include <SDL2/SDL.h>
+#include <X11/Xlib.h>
+#include <imgui.h>
+#include <imgui_freetype.h>
+#include <imgui_internal.h>
+#include <imgui_stdlib.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <unordered_map>
+
+#include "ortak/dosya.h"
+#include "platform/arayuz.h"
+#include "platform/gl.h"
+
+namespace arayuz {
+
+// ---- colours -------------------------------------------------------------------------------
+
+Renk carp(Renk r, float c) {
+    auto k = [c](uint8_t v) { return uint8_t(std::clamp(std::lround(float(v) * c), 0L, 255L)); };
+    return {k(r.r), k(r.g), k(r.b), k(r.a)};
+}
+
+namespace {
+
+// Premultiplied to the straight alpha Dear ImGui blends with (within one level of rounding).
+ImU32 duz(Renk r) {
+    if (r.a == 0) return 0;
+    auto k = [a = r.a](uint8_t v) { return unsigned(std::min(255L, std::lround(float(v) * 255.0f / float(a)))); };
+    return IM_COL32(k(r.r), k(r.g), k(r.b), r.a);
+}
+ImVec4 duz4(Renk r) { return ImGui::ColorConvertU32ToFloat4(duz(r)); }
+
+ImVec2 iv(Vek2 v) { return {v.x, v.y}; }
+Dikdortgen dd(const ImRect& r) { return {r.Min.x, r.Min.y, r.GetWidth(), r.GetHeight()}; }
+
+std::string hex8(uint32_t v) {
+    char t[9];
+    std::snprintf(t, sizeof t, "%08X", v);
+    return t;
+}
+
+// Latin-1, Latin Extended-A and B, Greek, Cyrillic: always baked.
+constexpr std::pair<char32_t, char32_t> kTemelAraliklar[] = {
+    {0x20, 0x7E}, {0xA0, 0x24F}, {0x370, 0x3FF}, {0x400, 0x4FF}};
+
+}  // namespace
+
+// ---- fonts ---------------------------------------------------------------------------------
+
+YaziTanimlari YaziTanimlari::varsayilan() {
+    YaziTanimlari t;
+    const char* dosyalar[][2] = {{"dejavu", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
+                                 {"symbola", "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf"}};
+    std::vector<std::string> yedekler;
+    for (auto& [ad, yol] : dosyalar) {
+        auto b = dosya::oku(yol);
+        if (!b || b->empty()) continue;
+        auto sahip = std::make_shared<const std::string>(std::move(*b));
+        t.veriler.push_back({ad, {reinterpret_cast<const unsigned char*>(sahip->data()), sahip->size()}, sahip});
+        yedekler.push_back(ad);
+    }
+    t.aileler[std::string(kOrantili)] = yedekler;
+    t.aileler[std::string(kEsAralikli)] = yedekler;
+    return t;
+}
+
+void YaziTanimlari::ekle(std::string ad, std::span<const unsigned char> baytlar) {
+    for (auto& v : veriler)
+        if (v.ad == ad) {
+            v.baytlar = baytlar;
+            v.sahip.reset();
+            return;
+        }
+    veriler.push_back({std::move(ad), baytlar, nullptr});
+}
+
+const YaziVerisi* YaziTanimlari::bul(std::string_view ad) const {
+    for (auto& v : veriler)
+        if (v.ad == ad) return &v;
+    return nullptr;
+}
+
+const YaziBicimi& Stil::bicim(YaziStili s) const {
+    static const YaziBicimi kVarsayilan;
+    auto it = yazi_stilleri.find(s);
+    return it == yazi_stilleri.end() ? kVarsayilan : it->second;
+}
+
+// The font atlas, shared by the contexts of one GL context (main and output window).
+struct YaziAtlasi {
+    ImFontAtlas atlas;
+    YaziTanimlari tanimlar = YaziTanimlari::varsayilan();
+    std::set<char32_t> ek_noktalar;
+    std::vector<ImWchar> araliklar;
+    // (family, size in quarter pixels) -> font; pairs asked for during a frame wait in `istenen`.
+    std::map<std::pair<std::string, int>, ImFont*> fontlar;
+    std::set<std::pair<std::string, int>> istenen;
+    bool kirli = true;
+    GLuint doku = 0;
+    bool gl_var = false;
+    double kurma_ms = 0;
+
+    ~YaziAtlasi() {
+        if (doku && gl_var) glDeleteTextures(1, &doku);
+    }
+
+    void araliklari_kur() {
+        std::set<char32_t> hepsi;
+        for (auto [a, b] : kTemelAraliklar)
+            for (char32_t c = a; c <= b; ++c) hepsi.insert(c);
+        for (char32_t c : ek_noktalar)
+            if (c <= 0xFFFF && c >= 0x20) hepsi.insert(c);
+        araliklar.clear();
+        for (auto it = hepsi.begin(); it != hepsi.end();) {
+            char32_t bas = *it, son = *it;
+            for (++it; it != hepsi.end() && *it == son + 1; ++it) son = *it;
+            araliklar.push_back(ImWchar(bas));
+            araliklar.push_back(ImWchar(son));
+        }
+        araliklar.push_back(0);
+    }
+
+    // Rebuilds every pair in use plus the ones asked for; GL upload when a GL context is there.
+    void kur() {
+        const auto bas = std::chrono::steady_clock::now();
+        std::set<std::pair<std::string, int>> ciftler;
+        for (auto& [k, f] : fontlar) ciftler.insert(k);
+        ciftler.insert(istenen.begin(), istenen.end());
+        istenen.clear();
+        if (ciftler.empty()) ciftler.insert({std::string(kOrantili), 13 * 4});
+        araliklari_kur();
+        atlas.Clear();
+        atlas.FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
+        atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
+        atlas.TexDesiredWidth = 4096;
+        fontlar.clear();
+        for (auto& [aile, ceyrek] : ciftler) {
+            const float px = float(ceyrek) / 4.0f;
+            ImFont* ilk = nullptr;
+            auto it = tanimlar.aileler.find(aile);
+            if (it != tanimlar.aileler.end())
+                for (auto& ad : it->second) {
+                    const YaziVerisi* v = tanimlar.bul(ad);
+                    if (!v || v->baytlar.empty()) continue;
+                    ImFontConfig c;
+                    c.FontDataOwnedByAtlas = false;
+                    c.MergeMode = ilk != nullptr;
+                    c.OversampleH = 1;
+                    c.PixelSnapH = false;
+                    std::snprintf(c.Name, sizeof c.Name, "%s", ad.c_str());
+                    ImFont* f = atlas.AddFontFromMemoryTTF(const_cast<unsigned char*>(v->baytlar.data()),
+                                                           int(v->baytlar.size()), px, &c, araliklar.data());
+                    if (!ilk) ilk = f;
+                }
+            if (!ilk) {
+                ImFontConfig c;
+                c.SizePixels = px;
+                ilk = atlas.AddFontDefault(&c);
+            }
+            fontlar[{aile, ceyrek}] = ilk;
+        }
+        atlas.Build();
+        if (gl_var) yukle();
+        kirli = false;
+        kurma_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - bas).count();
+    }
+
+    void yukle() {
+        unsigned char* p = nullptr;
+        int w = 0, h = 0;
+        atlas.GetTexDataAsRGBA32(&p, &w, &h);
+        if (!doku) glGenTextures(1, &doku);
+        glBindTexture(GL_TEXTURE_2D, doku);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, p);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        atlas.SetTexID(reinterpret_cast<ImTextureID>(static_cast<uintptr_t>(doku)));
+        atlas.ClearTexData();
+    }
+
+    static int ceyrek(float px) { return std::max(4, int(std::lround(px * 4.0f))); }
+
+    // The font of (family, size × ppp), or the nearest baked one while the pair waits.
+    ImFont* al(std::string_view aile, float boy, float ppp) {
+        const int q = ceyrek(boy * ppp);
+        std::pair<std::string, int> k{std::string(aile), q};
+        if (auto it = fontlar.find(k); it != fontlar.end()) return it->second;
+        istenen.insert(k);
+        kirli = true;
+        if (fontlar.empty()) {  // outside any frame, before the first: bake at once
+            kur();
+            return fontlar.at(k);
+        }
+        ImFont* en_iyi = nullptr;
+        int fark = INT32_MAX;
+        for (auto& [kk, f] : fontlar) {
+            const int d = std::abs(kk.second - q) + (kk.first == k.first ? 0 : 1 << 20);
+            if (d < fark) fark = d, en_iyi = f;
+        }
+        return en_iyi ? en_iyi : ImGui::GetDefaultFont();
+    }
+};
+
+// ---- the context ---------------------------------------------------------------------------
+
+namespace {
+
+struct Duzen {
+    Yon yon = Yon::Yukaridan;
+    bool kaydir = false, ortala = false, saga_hizali = false;
+    ImVec2 kok, boyut;  // origin and room, points
+    float imlec = 0;    // advance along the main axis
+    float satir_y = 0, satir_h = 0;
+    ImVec2 kapsam{0, 0};  // extent used, from the origin
+    ImVec2 aralik;
+    int sayac = 0;
+    ImRect son;  // last placement
+    ImGuiID anahtar = 0;  // names the scope's groups from frame to frame
+};
+
+struct Kayit {  // one deferred key release
+    int tus;
+};
+
+}  // namespace
+
+struct Baglam::Ic {
+    ImGuiContext* imgui = nullptr;
+    std::shared_ptr<YaziAtlasi> atlas;
+    Stil stil;
+    float zoom = 1, ekran_olcegi = 1;
+    bool gl = false, sdl = false;
+    SDL_Window* pencere = nullptr;
+    std::vector<Duzen> duzenler;
+    std::vector<std::string> yol;
+    std::string panel;
+    Tanik tanik;
+    std::string sonraki_tur;
+    std::optional<bool> sonraki_secili;
+    bool sonraki_gizli = false;
+    bool el = false, el_son = false;
+    std::unordered_map<uint32_t, std::optional<uint64_t>> bellek;
+    std::unordered_map<ImGuiID, ImVec2> boyutlar;  // last frame's sizes of groups and panels
+    // The key latch: releases of keys pressed since the last frame wait one frame.
+    std::set<int> bu_karede_basilan;
+    std::vector<std::function<void()>> ertelenen, sonraki_karede;
+
+    float ppp() const { return zoom * ekran_olcegi; }
+    Duzen& d(int i) { return duzenler[size_t(i)]; }
+
+    void yazi_it(std::string_view aile, float boy) {
+        ImFont* f = atlas->al(aile, boy, ppp());
+        // Drawn at `boy` points from a font baked at boy × ppp pixels (or its nearest).
+        f->Scale = boy / f->FontSize;
+        ImGui::PushFont(f);
+    }
+
+    // A place in scope `i` for an element of `boy`.
+    ImRect yer_ayir(int i, ImVec2 boy) {
+        Duzen& u = d(i);
+        ImVec2 p;
+        if (u.yon == Yon::Yukaridan) {
+            const float bosluk = u.sayac > 0 ? u.aralik.y : 0;
+            p.y = u.kok.y + u.imlec + bosluk;
+            p.x = u.saga_hizali ? u.kok.x + u.boyut.x - boy.x : u.kok.x;
+            u.imlec = p.y - u.kok.y + boy.y;
+            u.kapsam.x = std::max(u.kapsam.x, u.saga_hizali ? u.boyut.x : boy.x);
+            u.kapsam.y = std::max(u.kapsam.y, u.imlec);
+        } else {
+            float bosluk = u.sayac > 0 ? u.aralik.x : 0;
+            if (u.kaydir && u.sayac > 0 && u.imlec + bosluk + boy.x > u.boyut.x + 0.01f) {
+                u.satir_y += u.satir_h + u.aralik.y;
+                u.satir_h = 0;
+                u.imlec = 0;
+                bosluk = 0;
+            }
+            const float sira_h = u.kaydir ? boy.y : u.boyut.y;
+            p.y = u.kok.y + u.satir_y + (u.ortala ? std::round((sira_h - boy.y) / 2 * 32) / 32 : 0);
+            if (u.yon == Yon::SagdanSola)
+                p.x = u.kok.x + u.boyut.x - u.imlec - bosluk - boy.x;
+            else
+                p.x = u.kok.x + u.imlec + bosluk;
+            u.imlec += bosluk + boy.x;
+            u.satir_h = std::max(u.satir_h, boy.y);
+            u.kapsam.x = std::max(u.kapsam.x, u.yon == Yon::SagdanSola ? u.boyut.x : u.imlec);
+            u.kapsam.y = std::max(u.kapsam.y, u.satir_y + (u.kaydir ? u.satir_h : std::max(u.satir_h, u.boyut.y)));
+        }
+        ++u.sayac;
+        u.son = ImRect(p, ImVec2(p.x + boy.x, p.y + boy.y));
+        ImGui::SetCursorScreenPos(p);
+        return u.son;
+    }
+
+    // The last placement of scope `i` turned out `gercek` big (a group measured after drawing).
+    void son_boyut(int i, ImVec2 gercek) {
+        Duzen& u = d(i);
+        const ImVec2 eski = u.son.GetSize();
+        if (u.yon == Yon::Yukaridan) {
+            u.imlec += gercek.y - eski.y;
+            u.kapsam.x = std::max(u.kapsam.x, gercek.x);
+            u.kapsam.y = std::max(u.kapsam.y, u.imlec);
+        } else {
+            u.imlec += gercek.x - eski.x;
+            u.satir_h = std::max(u.satir_h, gercek.y);
+            u.kapsam.x = std::max(u.kapsam.x, u.yon == Yon::SagdanSola ? u.boyut.x : u.imlec);
+            u.kapsam.y = std::max(u.kapsam.y, u.satir_y + u.satir_h);
+        }
+        u.son.Max = ImVec2(u.son.Min.x + gercek.x, u.son.Min.y + gercek.y);
+    }
+
+    Vek2 bos(int i) {
+        const Duzen& u = d(i);
+        if (u.yon == Yon::Yukaridan) {
+            const float bosluk = u.sayac > 0 ? u.aralik.y : 0;
+            return {u.boyut.x, std::max(0.0f, u.boyut.y - u.imlec - bosluk)};
+        }
+        const float bosluk = u.sayac > 0 ? u.aralik.x : 0;
+        return {std::max(0.0f, u.boyut.x - u.imlec - bosluk), u.boyut.y - u.satir_y};
+    }
+
+    // The id under which a group's size is kept between frames: its place in its parent scope.
+    ImGuiID grup_kimligi(int i, uint32_t tur) {
+        const Duzen& u = d(i);
+        const uint32_t v[3] = {uint32_t(u.sayac), tur, ImGui::GetID("")};
+        return ImHashData(v, sizeof v, u.anahtar);
+    }
+
+    int it(Duzen yeni) {
+        duzenler.push_back(yeni);
+        return int(duzenler.size()) - 1;
+    }
+
+    // Records an element for the witness.
+    void kaydet(std::string_view tur, std::string_view metin, const ImRect& r, ImGuiID id, bool secili = false) {
+        TanikOgesi o;
+        o.tur = sonraki_tur.empty() ? std::string(tur) : sonraki_tur;
+        if (sonraki_gizli) {
+            o.uzunluk = metin.size();
+            o.metin = "•••";
+        } else {
+            o.metin = std::string(metin);
+        }
+        for (size_t k = 0; k < yol.size(); ++k) o.yol += (k ? "/" : "") + yol[k];
+        o.kimlik = id;
+        o.dikdortgen = dd(r);
+        ImGuiContext& g = *GImGui;
+        o.etkin = !(g.CurrentItemFlags & ImGuiItemFlags_Disabled);
+        o.secili = sonraki_secili.value_or(secili);
+        o.gorunur = g.CurrentWindow ? g.CurrentWindow->ClipRect.Overlaps(r) : true;
+        o.panel = panel;
+        tanik.ogeler.push_back(std::move(o));
+        sonraki_tur.clear();
+        sonraki_secili.reset();
+        sonraki_gizli = false;
+    }
+
+    void tus_olayi(int tus, bool basili, std::function<void()> uygula) {
+        if (basili) {
+            bu_karede_basilan.insert(tus);
+            uygula();
+        } else if (bu_karede_basilan.count(tus)) {
+            ertelenen.push_back(std::move(uygula));
+        } else {
+            uygula();
+        }
+    }
+};
+
+Baglam::Baglam() : ic_(std::make_unique<Ic>()) {}
+
+std::unique_ptr<Baglam> Baglam::olustur(Baglam* atlasi_paylas) {
+    std::unique_ptr<Baglam> b(new Baglam());
+    b->ic_->atlas = atlasi_paylas ? atlasi_paylas->ic_->atlas : std::make_shared<YaziAtlasi>();
+    b->ic_->imgui = ImGui::CreateContext(&b->ic_->atlas->atlas);
+    ImGui::SetCurrentContext(b->ic_->imgui);
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.LogFilename = nullptr;
+    // Key indices are SDL scancodes, for the window and the harness alike.
+    const std::pair<ImGuiKey_, int> esler[] = {
+        {ImGuiKey_Tab, SDL_SCANCODE_TAB},           {ImGuiKey_LeftArrow, SDL_SCANCODE_LEFT},
+        {ImGuiKey_RightArrow, SDL_SCANCODE_RIGHT},  {ImGuiKey_UpArrow, SDL_SCANCODE_UP},
+        {ImGuiKey_DownArrow, SDL_SCANCODE_DOWN},    {ImGuiKey_PageUp, SDL_SCANCODE_PAGEUP},
+        {ImGuiKey_PageDown, SDL_SCANCODE_PAGEDOWN}, {ImGuiKey_Home, SDL_SCANCODE_HOME},
+        {ImGuiKey_End, SDL_SCANCODE_END},           {ImGuiKey_Insert, SDL_SCANCODE_INSERT},
+        {ImGuiKey_Delete, SDL_SCANCODE_DELETE},     {ImGuiKey_Backspace, SDL_SCANCODE_BACKSPACE},
+        {ImGuiKey_Space, SDL_SCANCODE_SPACE},       {ImGuiKey_Enter, SDL_SCANCODE_RETURN},
+        {ImGuiKey_Escape, SDL_SCANCODE_ESCAPE},     {ImGuiKey_KeyPadEnter, SDL_SCANCODE_KP_ENTER},
+        {ImGuiKey_A, SDL_SCANCODE_A},               {ImGuiKey_C, SDL_SCANCODE_C},
+        {ImGuiKey_V, SDL_SCANCODE_V},               {ImGuiKey_X, SDL_SCANCODE_X},
+        {ImGuiKey_Y, SDL_SCANCODE_Y},               {ImGuiKey_Z, SDL_SCANCODE_Z}};
+    for (auto [k, s] : esler) io.KeyMap[k] = s;
+    return b;
+}
+
+Baglam::~Baglam() {
+    if (!ic_->imgui) return;
+    ImGuiContext* onceki = ImGui::GetCurrentContext();
+    ImGui::SetCurrentContext(ic_->imgui);
+    if (ic_->gl) ImGui_ImplOpenGL3_Shutdown();
+    if (ic_->sdl) ImGui_ImplSDL2_Shutdown();
+    // The shared atlas outlives this context: Dear ImGui must not free it.
+    ImGui::GetIO().Fonts = nullptr;
+    ImGui::DestroyContext(ic_->imgui);
+    ImGui::SetCurrentContext(onceki == ic_->imgui ? nullptr : onceki);
+}
+
+void Baglam::etkinlestir() { ImGui::SetCurrentContext(ic_->imgui); }
+
+void Baglam::yazi_tanimlarini_kur(YaziTanimlari t) {
+    ic_->atlas->tanimlar = std::move(t);
+    ic_->atlas->kirli = true;
+}
+const YaziTanimlari& Baglam::yazi_tanimlari() const { return ic_->atlas->tanimlar; }
+
+void Baglam::tema_tercihi_koyu() { ic_->stil.koyu = true; }
+
+void Baglam::kod_noktalari_ekle(std::span<const char32_t> noktalar) {
+    const size_t once = ic_->atlas->ek_noktalar.size();
+    ic_->atlas->ek_noktalar.insert(noktalar.begin(), noktalar.end());
+    if (ic_->atlas->ek_noktalar.size() != once) ic_->atlas->kirli = true;
+}
+
+void Baglam::stil_kur(const Stil& s) {
+    etkinlestir();
+    ic_->stil = s;
+    ImGuiStyle st;
+    ImGui::StyleColorsDark(&st);
+    st.WindowPadding = ImVec2(s.pencere_kenar, s.pencere_kenar);
+    st.WindowRounding = s.pencere_kose;
+    st.WindowBorderSize = s.pencere_cizgi;
+    st.ChildRounding = 0;
+    st.PopupRounding = s.menu_kose;
+    st.PopupBorderSize = 1;
+    st.FramePadding = ImVec2(s.dugme_ic_boslugu.x, s.dugme_ic_boslugu.y);
+    st.FrameRounding = s.duragan.kose;
+    st.ItemSpacing = iv(s.oge_araligi);
+    st.ItemInnerSpacing = ImVec2(s.oge_araligi.x, s.oge_araligi.y / 2);
+    st.ScrollbarSize = s.kaydirma_cubugu;
+    st.ScrollbarRounding = s.kaydirma_cubugu / 2;
+    st.GrabRounding = s.kaydirici_yuvarlak ? 255 : 4;
+    st.GrabMinSize = 12;
+    auto& c = st.Colors;
+    const Renk yazi = s.yazi_rengi.value_or(renk(0xEDEEF0));
+    c[ImGuiCol_Text] = duz4(yazi);
+    c[ImGuiCol_TextDisabled] = duz4(s.etkilesimsiz.yazi);
+    c[ImGuiCol_WindowBg] = duz4(s.pencere_dolgu);
+    c[ImGuiCol_ChildBg] = duz4(kSaydam);
+    c[ImGuiCol_PopupBg] = duz4(s.pencere_dolgu);
+    c[ImGuiCol_Border] = duz4(s.pencere_cizgi_rengi);
+    c[ImGuiCol_FrameBg] = duz4(s.uc_zemin);
+    c[ImGuiCol_FrameBgHovered] = duz4(s.uc_zemin);
+    c[ImGuiCol_FrameBgActive] = duz4(s.uc_zemin);
+    c[ImGuiCol_Button] = duz4(s.duragan.dolgu);
+    c[ImGuiCol_ButtonHovered] = duz4(s.uzerinde.dolgu);
+    c[ImGuiCol_ButtonActive] = duz4(s.basili.dolgu);
+    c[ImGuiCol_Header] = duz4(s.secim_dolgu);
+    c[ImGuiCol_HeaderHovered] = duz4(s.uzerinde.dolgu);
+    c[ImGuiCol_HeaderActive] = duz4(s.basili.dolgu);
+    c[ImGuiCol_CheckMark] = duz4(yazi);
+    c[ImGuiCol_SliderGrab] = duz4(yazi);
+    c[ImGuiCol_SliderGrabActive] = duz4(yazi);
+    c[ImGuiCol_TextSelectedBg] = duz4(s.secim_dolgu);
+    c[ImGuiCol_ScrollbarBg] = duz4(kSaydam);
+    c[ImGuiCol_NavHighlight] = duz4(s.secim_cizgi_rengi);
+    c[ImGuiCol_ModalWindowDimBg] = ImVec4(0, 0, 0, 0.45f);
+    ImGui::GetStyle() = st;
+}
+
+const Stil& Baglam::stil() const { return ic_->stil; }
+
+std::u32string Baglam::eksik_karakterler(std::u32string_view metin, std::string_view aile, float boy) {
+    etkinlestir();
+    YaziAtlasi& a = *ic_->atlas;
+    ImFont* f = a.al(aile, boy, ppp());
+    if (a.kirli) {
+        a.kur();
+        f = a.al(aile, boy, ppp());
+    }
+    std::u32string eksik;
+    for (char32_t c : metin) {
+        if (c < 0x20 || c == 0x7F) continue;
+        if (c > 0xFFFF || !f->FindGlyphNoFallback(ImWchar(c)))
+            if (eksik.find(c) == std::u32string::npos) eksik += c;
+    }
+    return eksik;
+}
+
+std::string Baglam::karakterin_yazisi(char32_t c, std::string_view aile) {
+    // Which of the family's fonts has it first: the merged font takes the first glyph.
+    const YaziAtlasi& a = *ic_->atlas;
+    auto it = a.tanimlar.aileler.find(aile);
+    if (it == a.tanimlar.aileler.end()) return {};
+    for (auto& ad : it->second) {
+        const YaziVerisi* v = a.tanimlar.bul(ad);
+        if (!v) continue;
+        ImFontAtlas tek;
+        tek.FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
+        ImFontConfig cfg;
+        cfg.FontDataOwnedByAtlas = false;
+        const ImWchar aralik[] = {ImWchar(c), ImWchar(c), 0};
+        ImFont* f = tek.AddFontFromMemoryTTF(const_cast<unsigned char*>(v->baytlar.data()), int(v->baytlar.size()),
+                                             16, &cfg, aralik);
+        tek.Build();
+        if (f && f->FindGlyphNoFallback(ImWchar(c))) return ad;
+    }
+    return {};
+}
+
+Baglam::AtlasBilgisi Baglam::atlas_bilgisi() const {
+    const YaziAtlasi& a = *ic_->atlas;
+    return {a.atlas.TexWidth, a.atlas.TexHeight, int(a.fontlar.size()), a.kurma_ms};
+}
+
+void Baglam::yazilari_hazirla(std::span<const std::pair<std::string, float>> ciftler) {
+    etkinlestir();
+    for (auto& [aile, boy] : ciftler) ic_->atlas->al(aile, boy, ppp());
+    if (ic_->atlas->kirli) ic_->atlas->kur();
+}
+
+void Baglam::zoom_ayarla(float z) {
+    if (z > 0) ic_->zoom = z;
+}
+float Baglam::zoom() const { return ic_->zoom; }
+void Baglam::ekran_olcegi_ayarla(float o) {
+    if (o > 0) ic_->ekran_olcegi = o;
+}
+float Baglam::ppp() const { return ic_->ppp(); }
+
+bool Baglam::gl_kur() {
+    etkinlestir();
+    ic_->gl = ImGui_ImplOpenGL3_Init("#version 330 core");
+    ic_->atlas->gl_var = ic_->gl;
+    ic_->atlas->kirli = true;
+    return ic_->gl;
+}
+
+bool Baglam::sdl_kur(SDL_Window* pencere, void* gl_baglami) {
+    etkinlestir();
+    ic_->sdl = ImGui_ImplSDL2_InitForOpenGL(pencere, gl_baglami);
+    ic_->pencere = pencere;
+    return ic_->sdl;
+}
+
+bool Baglam::sdl_olayi(const SDL_Event& olay) {
+    etkinlestir();
+    // The 1.86 back end writes key state straight into the frame's input: a key pressed and
+    // released between two frames would never be seen down. Its release waits one frame.
+    if (olay.type == SDL_KEYDOWN || olay.type == SDL_KEYUP) {
+        SDL_Event kopya = olay;
+        ic_->tus_olayi(olay.key.keysym.scancode, olay.type == SDL_KEYDOWN,
+                       [kopya] { ImGui_ImplSDL2_ProcessEvent(&kopya); });
+        return ImGui::GetIO().WantCaptureKeyboard;
+    }
+    ImGui_ImplSDL2_ProcessEvent(&olay);
+    return ImGui::GetIO().WantCaptureMouse || ImGui::GetIO().WantCaptureKeyboard;
+}
+
+void Baglam::fare_konumu(Vek2 p) {
+    etkinlestir();
+    ImGui::GetIO().MousePos = iv(p);
+}
+void Baglam::fare_dugmesi(int d, bool basili) {
+    etkinlestir();
+    if (d >= 0 && d < 5) ImGui::GetIO().MouseDown[d] = basili;
+}
+void Baglam::tekerlek(float dy) {
+    etkinlestir();
+    ImGui::GetIO().MouseWheel += dy;
+}
+
+namespace {
+int tus_kodu(Tus t) {
+    switch (t) {
+        case Tus::Enter: return SDL_SCANCODE_RETURN;
+        case Tus::Tab: return SDL_SCANCODE_TAB;
+        case Tus::Escape: return SDL_SCANCODE_ESCAPE;
+        case Tus::Backspace: return SDL_SCANCODE_BACKSPACE;
+        case Tus::Delete: return SDL_SCANCODE_DELETE;
+        case Tus::Space: return SDL_SCANCODE_SPACE;
+        case Tus::Sol: return SDL_SCANCODE_LEFT;
+        case Tus::Sag: return SDL_SCANCODE_RIGHT;
+        case Tus::Yukari: return SDL_SCANCODE_UP;
+        case Tus::Asagi: return SDL_SCANCODE_DOWN;
+        case Tus::Home: return SDL_SCANCODE_HOME;
+        case Tus::End: return SDL_SCANCODE_END;
+        case Tus::A: return SDL_SCANCODE_A;
+        case Tus::C: return SDL_SCANCODE_C;
+        case Tus::V: return SDL_SCANCODE_V;
+        case Tus::X: return SDL_SCANCODE_X;
+        case Tus::Z: return SDL_SCANCODE_Z;
+        case Tus::F1: return SDL_SCANCODE_F1;
+    }
+    return 0;
+}
+}  // namespace
+
+void Baglam::tus(Tus t, bool basili) {
+    etkinlestir();
+    const int k = tus_kodu(t);
+    ImGuiContext* c = ic_->imgui;
+    ic_->tus_olayi(k, basili, [c, k, basili] { c->IO.KeysDown[k] = basili; });
+}
+
+void Baglam::karakter(char32_t c) {
+    etkinlestir();
+    ImGui::GetIO().AddInputCharacter(unsigned(c));
+}
+
+void Baglam::kare_baslat(std::optional<Vek2> pencere_px, double dt) {
+    etkinlestir();
+    Ic& ic = *ic_;
+    // Releases held back by the latch reach the toolkit one frame after their press.
+    for (auto& f : ic.sonraki_karede) f();
+    ic.sonraki_karede = std::move(ic.ertelenen);
+    ic.ertelenen.clear();
+    ic.bu_karede_basilan.clear();
+
+    YaziAtlasi& a = *ic.atlas;
+    if (a.kirli) a.kur();
+    ImGuiIO& io = ImGui::GetIO();
+    const float p = ic.ppp();
+    if (ic.gl) ImGui_ImplOpenGL3_NewFrame();
+    if (ic.sdl && !pencere_px) {
+        ImGui_ImplSDL2_NewFrame();
+        io.DisplaySize = ImVec2(io.DisplaySize.x / p, io.DisplaySize.y / p);
+        if (io.MousePos.x > -FLT_MAX / 2) io.MousePos = ImVec2(io.MousePos.x / p, io.MousePos.y / p);
+    } else {
+        const Vek2 px = pencere_px.value_or(Vek2{1280, 720});
+        io.DisplaySize = ImVec2(px.x / p, px.y / p);
+        io.DeltaTime = float(dt > 0 ? dt : 1.0 / 60.0);
+    }
+    io.DisplayFramebufferScale = ImVec2(p, p);
+    // The back end draws the atlas that this layer uploads.
+    if (a.doku) a.atlas.SetTexID(reinterpret_cast<ImTextureID>(static_cast<uintptr_t>(a.doku)));
+    ImGui::NewFrame();
+    ic.tanik = Tanik{};
+    ic.tanik.kare = ImGui::GetFrameCount();
+    ic.tanik.ppp = p;
+    ic.tanik.pencere = {io.DisplaySize.x, io.DisplaySize.y};
+    ic.duzenler.clear();
+    Duzen kok;
+    kok.boyut = io.DisplaySize;
+    kok.aralik = iv(ic.stil.oge_araligi);
+    ic.duzenler.push_back(kok);
+    ic.yol.clear();
+    ic.panel.clear();
+    ic.el = false;
+}
+
+Ui Baglam::kok() { return Ui(this, 0); }
+
+void Baglam::kare_bitir() {
+    etkinlestir();
+    if (ic_->el) ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
+    ic_->el_son = ic_->el;
+    ImGui::Render();
+}
+
+void Baglam::gl_ciz() {
+    etkinlestir();
+    if (ic_->gl) ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+bool Baglam::imlec_el() const { return ic_->el_son; }
+const Tanik& Baglam::tanik() const { return ic_->tanik; }
+uint64_t Baglam::kare_sayisi() const { return uint64_t(ic_->imgui->FrameCount); }
+
+std::optional<std::optional<uint64_t>> Baglam::bellek_oku(uint32_t k) const {
+    auto it = ic_->bellek.find(k);
+    if (it == ic_->bellek.end()) return std::nullopt;
+    return it->second;
+}
+void Baglam::bellek_yaz(uint32_t k, std::optional<uint64_t> v) { ic_->bellek[k] = v; }
+uint32_t Baglam::kimlik_uret(std::string_view ad) const {
+    return ImHashStr(ad.data(), ad.size(), 0x5641u);
+}
+
+// ---- Ui ------------------------------------------------------------------------------------
+
+Vek2 Ui::bos_alan() const { return b_->ic().bos(duzen_); }
+bool Ui::sagdan_sola() const {
+    const Duzen& u = b_->ic().d(duzen_);
+    return u.yon == Yon::SagdanSola || (u.yon == Yon::Yukaridan && u.saga_hizali);
+}
+Yon Ui::yon() const { return b_->ic().d(duzen_).yon; }
+Vek2 Ui::oge_araligi() const {
+    auto a = b_->ic().d(duzen_).aralik;
+    return {a.x, a.y};
+}
+void Ui::oge_araligi_x(float x) { b_->ic().d(duzen_).aralik.x = x; }
+void Ui::oge_araligi_y(float y) { b_->ic().d(duzen_).aralik.y = y; }
+void Ui::en_fazla_genislik(float w) {
+    auto& u = b_->ic().d(duzen_);
+    u.boyut.x = std::max(0.0f, std::min(u.boyut.x, w));
+}
+void Ui::en_az_genislik(float w) {
+    auto& u = b_->ic().d(duzen_);
+    u.kapsam.x = std::max(u.kapsam.x, w);
+}
+void Ui::saga_hizala() { b_->ic().d(duzen_).saga_hizali = true; }
+
+void Ui::bosluk(float miktar) {
+    auto& ic = b_->ic();
+    auto& u = ic.d(duzen_);
+    const int sayac = u.sayac;
+    if (u.yon == Yon::Yukaridan) {
+        u.imlec += miktar;
+        u.kapsam.y = std::max(u.kapsam.y, u.imlec);
+    } else {
+        u.imlec += miktar;
+        u.kapsam.x = std::max(u.kapsam.x, u.yon == Yon::SagdanSola ? u.boyut.x : u.imlec);
+    }
+    // Space is not an element: the next one gets no item spacing before it, as after a space.
+    u.sayac = sayac;
+}
+
+namespace {
+
+// Runs `f` with a nested scope, closing it also when `f` throws; returns the extent it used.
+template <class F>
+ImVec2 kapsamda(Baglam::Ic& ic, Duzen yeni, F&& f, Baglam*) {
+    const int i = ic.it(yeni);
+    struct Kapat {
+        Baglam::Ic& ic;
+        size_t boy;
+        ~Kapat() { ic.duzenler.resize(boy); }
+    } kapat{ic, size_t(i)};
+    f(i);
+    return ic.d(i).kapsam;
+}
+
+}  // namespace
+
+void Ui::satir(const Satir& s, const std::function<void(Ui&)>& icerik) {
+    auto& ic = b_->ic();
+    const Vek2 bosa = bos_alan();
+    const ImGuiID id = ic.grup_kimligi(duzen_, 1);
+    const float w = s.genislik.value_or(bosa.x);
+    float h = s.yukseklik.value_or(s.tum_alan ? bosa.y : ic.stil.etkilesim_yuksekligi);
+    if (s.kaydir && !s.yukseklik) {
+        auto it = ic.boyutlar.find(id);
+        h = it != ic.boyutlar.end() ? it->second.y : ic.stil.etkilesim_yuksekligi;
+    }
+    const ImRect r = ic.yer_ayir(duzen_, ImVec2(w, h));
+    Duzen yeni;
+    yeni.yon = s.yon == Yon::Yukaridan ? Yon::SoldanSaga : s.yon;
+    yeni.kaydir = s.kaydir;
+    yeni.ortala = s.ortala;
+    yeni.anahtar = id;
+    yeni.kok = r.Min;
+    yeni.boyut = ImVec2(w, s.kaydir ? 1e6f : h);
+    yeni.aralik = ic.d(duzen_).aralik;
+    const ImVec2 k = kapsamda(ic, yeni, [&](int i) {
+        Ui alt(b_, i);
+        icerik(alt);
+    }, b_);
+    if (s.kaydir) {
+        ic.boyutlar[id] = ImVec2(w, k.y);
+        ic.son_boyut(duzen_, ImVec2(w, k.y));
+    }
+}
+
+void Ui::dikey(const std::function<void(Ui&)>& icerik, bool saga_hizali) {
+    auto& ic = b_->ic();
+    const Vek2 bosa = bos_alan();
+    const ImGuiID id = ic.grup_kimligi(duzen_, 2);
+    auto it = ic.boyutlar.find(id);
+    const ImVec2 tahmin = it != ic.boyutlar.end() ? it->second : ImVec2(0, 0);
+    const ImRect r = ic.yer_ayir(duzen_, tahmin);
+    Duzen yeni;
+    yeni.yon = Yon::Yukaridan;
+    yeni.saga_hizali = saga_hizali;
+    yeni.anahtar = id;
+    yeni.kok = r.Min;
+    if (ic.d(duzen_).yon == Yon::SagdanSola) yeni.kok.x = r.Max.x - std::max(tahmin.x, 0.0f);
+    yeni.boyut = ImVec2(bosa.x, bosa.y);
+    yeni.aralik = ic.d(duzen_).aralik;
+    const ImVec2 k = kapsamda(ic, yeni, [&](int i) {
+        Ui alt(b_, i);
+        icerik(alt);
+    }, b_);
+    ic.boyutlar[id] = k;
+    ic.son_boyut(duzen_, k);
+}
+
+Yanit Ui::cerceve(const Cerceve& c, const std::function<void(Ui&)>& icerik) {
+    auto& ic = b_->ic();
+    const Vek2 bosa = bos_alan();
+    // A clickable frame is named by its text (stable for the witness), others by their place.
+    const ImGuiID id = c.tiklanabilir && !c.metin.empty() ? ImGui::GetID(("##" + c.tur + c.metin).c_str())
+                                                          : ic.grup_kimligi(duzen_, 3);
+    auto it = ic.boyutlar.find(id);
+    const ImVec2 tahmin = it != ic.boyutlar.end() ? it->second : ImVec2(c.sol + c.sag, c.ust + c.alt);
+    const std::string tur = ic.sonraki_tur.empty() ? c.tur : ic.sonraki_tur;
+    const std::optional<bool> secili = ic.sonraki_secili;
+    ic.sonraki_tur.clear();
+    ic.sonraki_secili.reset();
+    const ImRect r = ic.yer_ayir(duzen_, tahmin);
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    ImDrawListSplitter ayirici;
+    ayirici.Split(dl, 2);
+    ayirici.SetCurrentChannel(dl, 1);
+    Duzen yeni;
+    yeni.yon = Yon::Yukaridan;
+    yeni.kok = ImVec2(r.Min.x + c.sol, r.Min.y + c.ust);
+    yeni.anahtar = id;
+    yeni.boyut = ImVec2(std::max(0.0f, bosa.x - c.sol - c.sag), std::max(0.0f, bosa.y - c.ust - c.alt));
+    yeni.aralik = ic.d(duzen_).aralik;
+    ImVec2 k;
+    try {
+        k = kapsamda(ic, yeni, [&](int i) {
+            Ui alt(b_, i);
+            icerik(alt);
+        }, b_);
+    } catch (...) {
+        ayirici.Merge(dl);
+        throw;
+    }
+    const ImVec2 boy(k.x + c.sol + c.sag, k.y + c.ust + c.alt);
+    ic.boyutlar[id] = boy;
+    ic.son_boyut(duzen_, boy);
+    const ImRect son(r.Min, ImVec2(r.Min.x + boy.x, r.Min.y + boy.y));
+    ayirici.SetCurrentChannel(dl, 0);
+    if (c.dolgu.a) dl->AddRectFilled(son.Min, son.Max, duz(c.dolgu), c.kose);
+    if (c.cizgi > 0 && c.cizgi_rengi.a) {
+        const float y = c.cizgi / 2;
+        dl->AddRect(ImVec2(son.Min.x + y, son.Min.y + y), ImVec2(son.Max.x - y, son.Max.y - y), duz(c.cizgi_rengi),
+                    c.kose, 0, c.cizgi);
+    }
+    ayirici.Merge(dl);
+    Yanit y;
+    y.alan = dd(son);
+    if (c.tiklanabilir) {
+        ImGui::SetCursorScreenPos(son.Min);
+        ImGui::ItemSize(son);
+        if (ImGui::ItemAdd(son, id)) {
+            bool uzerinde = false, basili = false;
+            y.tiklandi = ImGui::ButtonBehavior(son, id, &uzerinde, &basili);
+            y.uzerinde = uzerinde;
+            y.cift_tiklandi = uzerinde && ImGui::IsMouseDoubleClicked(0);
+        }
+        y.kimlik = id;
+        ic.sonraki_tur = tur.empty() ? "cerceve" : tur;
+        ic.sonraki_secili = secili;
+        ic.kaydet("cerceve", c.metin, son, id);
+    }
+    return y;
+}
+
+void Ui::devre_disi(bool kapali, const std::function<void(Ui&)>& icerik) {
+    if (!kapali) {
+        icerik(*this);
+        return;
+    }
+    ImGui::BeginDisabled(true);
+    struct Kapat {
+        ~Kapat() { ImGui::EndDisabled(); }
+    } kapat;
+    icerik(*this);
+}
+
+void Ui::kimlik(std::string_view ad, const std::function<void(Ui&)>& icerik) {
+    auto& ic = b_->ic();
+    ImGui::PushID(ad.data(), ad.data() + ad.size());
+    ic.yol.emplace_back(ad);
+    struct Kapat {
+        Baglam::Ic& ic;
+        ~Kapat() {
+            ic.yol.pop_back();
+            ImGui::PopID();
+        }
+    } kapat{ic};
+    icerik(*this);
+}
+
+void Ui::kaydirma(std::string_view ad, const std::function<void(Ui&)>& icerik, Vek2 en_az) {
+    auto& ic = b_->ic();
+    const Vek2 bosa = bos_alan();
+    const ImVec2 boy(std::max(bosa.x, en_az.x), std::max(bosa.y, en_az.y));
+    const ImRect r = ic.yer_ayir(duzen_, boy);
+    const std::string kimlik(ad);
+    ImGui::BeginChild(kimlik.c_str(), boy, false, 0);
+    struct Kapat {
+        ~Kapat() { ImGui::EndChild(); }
+    } kapat;
+    (void)r;
+    Duzen yeni;
+    yeni.yon = Yon::Yukaridan;
+    yeni.kok = ImGui::GetCursorScreenPos();
+    yeni.boyut = ImVec2(ImGui::GetContentRegionAvail().x, 1e6f);
+    yeni.aralik = ic.d(duzen_).aralik;
+    const ImVec2 bas = yeni.kok;
+    const ImVec2 k = kapsamda(ic, yeni, [&](int i) {
+        Ui alt(b_, i);
+        icerik(alt);
+    }, b_);
+    ImGui::SetCursorScreenPos(bas);
+    ImGui::Dummy(ImVec2(std::max(k.x, 1.0f), std::max(k.y, 1.0f)));
+}
+
+void Ui::panel(const Panel& p, const std::function<void(Ui&)>& icerik) {
+    auto& ic = b_->ic();
+    Duzen& kok = ic.d(duzen_);
+    const ImGuiID id = ImHashStr(p.kimlik.c_str());
+    auto it = ic.boyutlar.find(id);
+    const float kenar_y = p.cerceve.ust + p.cerceve.alt, kenar_x = p.cerceve.sol + p.cerceve.sag;
+    const float onceki = it != ic.boyutlar.end() ? it->second.y : 0;
+    ImRect r;
+    const ImVec2 a = kok.kok, s = kok.boyut;
+    switch (p.yer) {
+        case Panel::Yer::Ust:
+        case Panel::Yer::Alt: {
+            const float h = std::min(s.y, p.boy.value_or(std::max(20.0f, onceki)));
+            r = p.yer == Panel::Yer::Ust ? ImRect(a, ImVec2(a.x + s.x, a.y + h))
+                                         : ImRect(ImVec2(a.x, a.y + s.y - h), ImVec2(a.x + s.x, a.y + s.y));
+            if (p.yer == Panel::Yer::Ust) kok.kok.y += h;
+            kok.boyut.y -= h;
+            break;
+        }
+        case Panel::Yer::Sol:
+        case Panel::Yer::Sag: {
+            const float onceki_w = it != ic.boyutlar.end() ? it->second.x : 0;
+            const float w = std::min(s.x, p.boy.value_or(std::max(20.0f, onceki_w)));
+            r = p.yer == Panel::Yer::Sol ? ImRect(a, ImVec2(a.x + w, a.y + s.y))
+                                         : ImRect(ImVec2(a.x + s.x - w, a.y), ImVec2(a.x + s.x, a.y + s.y));
+            if (p.yer == Panel::Yer::Sol) kok.kok.x += w;
+            kok.boyut.x -= w;
+            break;
+        }
+        case Panel::Yer::Orta:
+            r = ImRect(a, ImVec2(a.x + s.x, a.y + s.y));
+            break;
+    }
+    ImGui::SetNextWindowPos(r.Min);
+    ImGui::SetNextWindowSize(r.GetSize());
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0);
+    ImGui::PushStyleColor(ImGuiCol_WindowBg, duz4(p.cerceve.dolgu));
+    const ImGuiWindowFlags bayraklar = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                                       ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoSavedSettings |
+                                       ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoFocusOnAppearing;
+    ImGui::Begin(p.kimlik.c_str(), nullptr, bayraklar);
+    ImGui::PopStyleColor();
+    ImGui::PopStyleVar(3);
+    const std::string onceki_panel = ic.panel;
+    ic.panel = p.kimlik;
+    struct Kapat {
+        Baglam::Ic& ic;
+        std::string panel;
+        ~Kapat() {
+            ic.panel = panel;
+            ImGui::End();
+        }
+    } kapat{ic, onceki_panel};
+    ic.tanik.paneller.push_back({p.kimlik, id, dd(r)});
+    if (p.cerceve.cizgi > 0 && p.cerceve.cizgi_rengi.a)
+        ImGui::GetWindowDrawList()->AddRect(r.Min, r.Max, duz(p.cerceve.cizgi_rengi), p.cerceve.kose, 0,
+                                            p.cerceve.cizgi);
+    Duzen yeni;
+    yeni.yon = Yon::Yukaridan;
+    yeni.kok = ImVec2(r.Min.x + p.cerceve.sol, r.Min.y + p.cerceve.ust);
+    yeni.boyut = ImVec2(std::max(0.0f, r.GetWidth() - kenar_x), std::max(0.0f, r.GetHeight() - kenar_y));
+    yeni.aralik = iv(ic.stil.oge_araligi);
+    const ImVec2 k = kapsamda(ic, yeni, [&](int i) {
+        Ui alt(b_, i);
+        icerik(alt);
+    }, b_);
+    ic.boyutlar[id] = ImVec2(k.x + kenar_x, k.y + kenar_y);
+}
+
+Vek2 Ui::metin_boyutu(const Etiket& e, float sarma) const {
+    auto& ic = b_->ic();
+    const YaziBicimi& g = ic.stil.bicim(YaziStili::Govde);
+    ic.yazi_it(e.aile.value_or(e.boy ? std::string(kOrantili) : g.aile), e.boy.value_or(g.boy));
+    const ImVec2 s = ImGui::CalcTextSize(e.metin.c_str(), e.metin.c_str() + e.metin.size(), false, sarma);
+    ImGui::PopFont();
+    return {s.x, s.y};
+}
+
+namespace {
+
+// Cuts `metin` to fit `genislik` with a trailing "…" (current font).
+std::string uca_kes(const std::string& metin, float genislik) {
+    if (ImGui::CalcTextSize(metin.c_str()).x <= genislik) return metin;
+    const char* uc = "…";
+    const float uc_w = ImGui::CalcTextSize(uc).x;
+    size_t n = metin.size();
+    while (n > 0) {
+        do --n;
+        while (n > 0 && (static_cast<unsigned char>(metin[n]) & 0xC0) == 0x80);
+        if (ImGui::CalcTextSize(metin.c_str(), metin.c_str() + n).x + uc_w <= genislik) break;
+    }
+    return metin.substr(0, n) + uc;
+}
+
+}  // namespace
+
+Yanit Ui::etiket(const Etiket& e) {
+    auto& ic = b_->ic();
+    const Duzen& u = ic.d(duzen_);
+    const YaziBicimi& g = ic.stil.bicim(YaziStili::Govde);
+    ic.yazi_it(e.aile.value_or(e.boy ? std::string(kOrantili) : g.aile), e.boy.value_or(g.boy));
+    struct Kapat {
+        ~Kapat() { ImGui::PopFont(); }
+    } kapat;
+    const Vek2 bosa = bos_alan();
+    float sarma = 0;
+    std::string metin = e.metin;
+    switch (e.kaydirma) {
+        case Etiket::Kaydirma::Duzen:
+            if (u.yon == Yon::Yukaridan) sarma = std::max(1.0f, bosa.x);
+            break;
+        case Etiket::Kaydirma::Acik: sarma = std::max(1.0f, bosa.x); break;
+        case Etiket::Kaydirma::Kapali: break;
+        case Etiket::Kaydirma::Uc: metin = uca_kes(metin, bosa.x); break;
+    }
+    const ImVec2 s = ImGui::CalcTextSize(metin.c_str(), metin.c_str() + metin.size(), false, sarma);
+    const ImRect r = ic.yer_ayir(duzen_, s);
+    const Renk rk = e.renk.value_or(ic.stil.yazi_rengi.value_or(renk(0xEDEEF0)));
+    const ImGuiID id = e.tiklanabilir ? ImGui::GetID(e.metin.c_str()) : 0;
+    ImGui::ItemSize(r);
+    Yanit y;
+    y.alan = dd(r);
+    y.kimlik = id;
+    if (ImGui::ItemAdd(r, id)) {
+        ImU32 renk32 = duz(rk);
+        if (GImGui->CurrentItemFlags & ImGuiItemFlags_Disabled) {
+            ImVec4 v = ImGui::ColorConvertU32ToFloat4(renk32);
+            v.w *= ImGui::GetStyle().DisabledAlpha;
+            renk32 = ImGui::GetColorU32(v);
+        }
+        ImGui::GetWindowDrawList()->AddText(ImGui::GetFont(), ImGui::GetFontSize(), r.Min, renk32, metin.c_str(),
+                                            metin.c_str() + metin.size(), sarma);
+        if (id) {
+            bool uzerinde = false, basili = false;
+            y.tiklandi = ImGui::ButtonBehavior(r, id, &uzerinde, &basili);
+            y.uzerinde = uzerinde;
+        } else {
+            y.uzerinde = ImGui::IsItemHovered();
+        }
+    }
+    ic.kaydet("etiket", metin, r, id);
+    return y;
+}
+
+Dugme Dugme::yazili(std::string metin) {
+    Dugme d;
+    d.parcalar.push_back(Etiket{std::move(metin)});
+    d.yaylar.push_back(false);
+    return d;
+}
+
+Yanit Ui::dugme(const Dugme& d, std::string_view kimlik) {
+    auto& ic = b_->ic();
+    const Stil& st = ic.stil;
+    const YaziBicimi& db = st.bicim(YaziStili::Dugme);
+    std::string tum;
+    std::vector<ImVec2> olcu;
+    std::vector<std::string> metinler;
+    float w = 0, h = 0;
+    bool yay_var = false;
+    for (size_t i = 0; i < d.parcalar.size(); ++i) {
+        const Etiket& e = d.parcalar[i];
+        ic.yazi_it(e.aile.value_or(e.boy ? std::string(kOrantili) : db.aile), e.boy.value_or(db.boy));
+        const ImVec2 s = ImGui::CalcTextSize(e.metin.c_str(), e.metin.c_str() + e.metin.size());
+        ImGui::PopFont();
+        olcu.push_back(s);
+        if (i) w += e.metin.empty() ? 0 : st.oge_araligi.x;
+        w += s.x;
+        h = std::max(h, s.y);
+        if (i < d.yaylar.size() && d.yaylar[i]) yay_var = true;
+        tum += e.metin;
+    }
+    const ImVec2 boy(std::max(d.en_az_boy.x, w + 2 * st.dugme_ic_boslugu.x),
+                     std::max({d.en_az_boy.y, h + 2 * st.dugme_ic_boslugu.y, st.etkilesim_yuksekligi}));
+    const ImRect r = ic.yer_ayir(duzen_, boy);
+    const std::string ks = kimlik.empty() ? tum : std::string(kimlik);
+    const ImGuiID id = ImGui::GetID(ks.c_str(), ks.c_str() + ks.size());
+    ImGui::ItemSize(r);
+    Yanit y;
+    y.alan = dd(r);
+    y.kimlik = id;
+    if (ImGui::ItemAdd(r, id)) {
+        bool uzerinde = false, basili = false;
+        y.tiklandi = ImGui::ButtonBehavior(r, id, &uzerinde, &basili);
+        y.uzerinde = uzerinde;
+        y.cift_tiklandi = uzerinde && ImGui::IsMouseDoubleClicked(0);
+        const bool kapali = GImGui->CurrentItemFlags & ImGuiItemFlags_Disabled;
+        const GorselDurum& g = kapali ? st.etkilesimsiz : basili ? st.basili : uzerinde ? st.uzerinde : st.duragan;
+        ImDrawList* dl = ImGui::GetWindowDrawList();
+        const float kose = d.kose.value_or(g.kose);
+        if (d.cerceveli) {
+            const Renk dolgu = d.dolgu.value_or(g.dolgu);
+            if (dolgu.a) dl->AddRectFilled(r.Min, r.Max, duz(dolgu), kose);
+            const float cz = d.cizgi > 0 ? d.cizgi : g.cizgi_kalinligi;
+            const Renk czr = d.cizgi_rengi.value_or(g.cizgi);
+            if (cz > 0 && czr.a)
+                dl->AddRect(ImVec2(r.Min.x + cz / 2, r.Min.y + cz / 2), ImVec2(r.Max.x - cz / 2, r.Max.y - cz / 2),
+                            duz(czr), kose, 0, cz);
+        }
+        const float bos = boy.x - 2 * st.dugme_ic_boslugu.x - w;
+        float x = r.Min.x + st.dugme_ic_boslugu.x + (yay_var ? 0 : bos / 2);
+        for (size_t i = 0; i < d.parcalar.size(); ++i) {
+            const Etiket& e = d.parcalar[i];
+            if (i && !e.metin.empty()) x += st.oge_araligi.x;
+            ic.yazi_it(e.aile.value_or(e.boy ? std::string(kOrantili) : db.aile), e.boy.value_or(db.boy));
+            ImU32 rk = duz(e.renk.value_or(g.yazi));
+            if (kapali) {
+                ImVec4 v = ImGui::ColorConvertU32ToFloat4(rk);
+                v.w *= ImGui::GetStyle().DisabledAlpha;
+                rk = ImGui::GetColorU32(v);
+            }
+            dl->AddText(ImGui::GetFont(), ImGui::GetFontSize(),
+                        ImVec2(x, r.Min.y + std::round((boy.y - olcu[i].y) / 2)), rk, e.metin.c_str(),
+                        e.metin.c_str() + e.metin.size());
+            ImGui::PopFont();
+            x += olcu[i].x;
+            if (i < d.yaylar.size() && d.yaylar[i]) x += std::max(0.0f, bos);
+        }
+    }
+    ic.kaydet("dugme", tum, r, id);
+    return y;
+}
+
+Yanit Ui::secilebilir(bool secili, std::string_view metin, Vek2 boy_istek) {
+    auto& ic = b_->ic();
+    const Stil& st = ic.stil;
+    const YaziBicimi& g = st.bicim(YaziStili::Govde);
+    ic.yazi_it(g.aile, g.boy);
+    struct Kapat {
+        ~Kapat() { ImGui::PopFont(); }
+    } kapat;
+    const std::string m(metin);
+    const ImVec2 s = ImGui::CalcTextSize(m.c_str());
+    const ImVec2 boy(std::max(boy_istek.x, s.x + 2 * 4.0f), std::max({boy_istek.y, s.y + 2 * 2.0f}));
+    const ImRect r = ic.yer_ayir(duzen_, boy);
+    const ImGuiID id = ImGui::GetID(m.c_str());
+    ImGui::ItemSize(r);
+    Yanit y;
+    y.alan = dd(r);
+    y.kimlik = id;
+    if (ImGui::ItemAdd(r, id)) {
+        bool uzerinde = false, basili = false;
+        y.tiklandi = ImGui::ButtonBehavior(r, id, &uzerinde, &basili);
+        y.uzerinde = uzerinde;
+        y.cift_tiklandi = uzerinde && ImGui::IsMouseDoubleClicked(0);
+        ImDrawList* dl = ImGui::GetWindowDrawList();
+        const Renk dolgu = secili ? st.secim_dolgu : basili ? st.basili.dolgu : uzerinde ? st.uzerinde.dolgu : kSaydam;
+        if (dolgu.a) dl->AddRectFilled(r.Min, r.Max, duz(dolgu), st.duragan.kose);
+        dl->AddText(ImGui::GetFont(), ImGui::GetFontSize(), ImVec2(r.Min.x + 4, r.Min.y + (boy.y - s.y) / 2),
+                    ImGui::GetColorU32(ImGuiCol_Text), m.c_str());
+    }
+    ic.kaydet("secilebilir", m, r, id, secili);
+    return y;
+}
+
+Yanit Ui::onay_kutusu(bool& deger, std::string_view metin) {
+    auto& ic = b_->ic();
+    const YaziBicimi& g = ic.stil.bicim(YaziStili::Govde);
+    ic.yazi_it(g.aile, g.boy);
+    struct Kapat {
+        ~Kapat() { ImGui::PopFont(); }
+    } kapat;
+    const std::string m(metin);
+    const float kare = 18;
+    const ImVec2 s = ImGui::CalcTextSize(m.c_str());
+    const ImVec2 boy(kare + (m.empty() ? 0 : ic.stil.oge_araligi.x / 2 + s.x), std::max(kare, s.y));
+    const ImRect r = ic.yer_ayir(duzen_, boy);
+    const ImGuiID id = ImGui::GetID(m.c_str());
+    ImGui::ItemSize(r);
+    Yanit y;
+    y.alan = dd(r);
+    y.kimlik = id;
+    if (ImGui::ItemAdd(r, id)) {
+        bool uzerinde = false, basili = false;
+        y.tiklandi = ImGui::ButtonBehavior(r, id, &uzerinde, &basili);
+        if (y.tiklandi) deger = !deger, y.degisti = true;
+        y.uzerinde = uzerinde;
+        const Stil& st = ic.stil;
+        const GorselDurum& gd = basili ? st.basili : uzerinde ? st.uzerinde : st.duragan;
+        ImDrawList* dl = ImGui::GetWindowDrawList();
+        const ImVec2 k0(r.Min.x, r.Min.y + (boy.y - kare) / 2);
+        dl->AddRectFilled(k0, ImVec2(k0.x + kare, k0.y + kare), duz(gd.dolgu), gd.kose);
+        if (deger) ImGui::RenderCheckMark(dl, ImVec2(k0.x + 3, k0.y + 3), duz(gd.yazi), kare - 6);
+        dl->AddText(ImVec2(k0.x + kare + st.oge_araligi.x / 2, r.Min.y + (boy.y - s.y) / 2),
+                    ImGui::GetColorU32(ImGuiCol_Text), m.c_str());
+    }
+    ic.kaydet("onay", m, r, id, deger);
+    return y;
+}
+
+Yanit Ui::alan(std::string_view kimlik, std::string& tampon, std::string_view ipucu_metni, bool parola,
+               float genislik) {
+    auto& ic = b_->ic();
+    const Stil& st = ic.stil;
+    const YaziBicimi& g = st.bicim(YaziStili::Govde);
+    ic.yazi_it(g.aile, g.boy);
+    struct Kapat {
+        ~Kapat() { ImGui::PopFont(); }
+    } kapat;
+    const float w = genislik > 0 ? genislik : bos_alan().x;
+    const float h = std::max(st.etkilesim_yuksekligi, ImGui::GetFontSize() + 2 * st.dugme_ic_boslugu.y);
+    const ImRect r = ic.yer_ayir(duzen_, ImVec2(w, h));
+    const std::string k = "##" + std::string(kimlik);
+    const std::string ip(ipucu_metni);
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(8, (h - ImGui::GetFontSize()) / 2));
+    ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 1);
+    ImGui::SetNextItemWidth(w);
+    Yanit y;
+    // A password field never offers its text to the clipboard (the toolkit refuses copy and cut).
+    y.degisti = ImGui::InputTextWithHint(k.c_str(), ip.c_str(), &tampon, parola ? ImGuiInputTextFlags_Password : 0);
+    ImGui::PopStyleVar(2);
+    y.kimlik = ImGui::GetItemID();
+    y.alan = dd(r);
+    y.uzerinde = ImGui::IsItemHovered();
+    y.enter_ile_birakildi = ImGui::IsItemDeactivated() &&
+                            (ImGui::IsKeyPressed(SDL_SCANCODE_RETURN) || ImGui::IsKeyPressed(SDL_SCANCODE_KP_ENTER));
+    if (parola) ic.sonraki_gizli = true;
+    ic.kaydet("alan", tampon, r, y.kimlik);
+    return y;
+}
+
+Yanit Ui::acilir(std::string_view kimlik, size_t& secili, std::span<const std::string> secenekler, float genislik) {
+    auto& ic = b_->ic();
+    const Stil& st = ic.stil;
+    const YaziBicimi& g = st.bicim(YaziStili::Govde);
+    ic.yazi_it(g.aile, g.boy);
+    struct Kapat {
+        ~Kapat() { ImGui::PopFont(); }
+    } kapat;
+    const float w = genislik > 0 ? genislik : std::min(bos_alan().x, 200.0f);
+    const float h = st.etkilesim_yuksekligi;
+    const ImRect r = ic.yer_ayir(duzen_, ImVec2(w, h));
+    const std::string k = "##" + std::string(kimlik);
+    const std::string onizleme = secili < secenekler.size() ? secenekler[secili] : std::string();
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(st.dugme_ic_boslugu.x, (h - ImGui::GetFontSize()) / 2));
+    ImGui::PushStyleColor(ImGuiCol_FrameBg, duz4(st.duragan.dolgu));
+    ImGui::PushStyleColor(ImGuiCol_FrameBgHovered, duz4(st.uzerinde.dolgu));
+    ImGui::SetNextItemWidth(w);
+    Yanit y;
+    const bool acik = ImGui::BeginCombo(k.c_str(), onizleme.c_str());
+    ImGui::PopStyleColor(2);
+    ImGui::PopStyleVar();
+    y.kimlik = ImGui::GetItemID();
+    y.uzerinde = ImGui::IsItemHovered();
+    y.alan = dd(r);
+    ic.kaydet("acilir", onizleme, r, y.kimlik, acik);
+    if (acik) {
+        struct KapatAcilir {
+            ~KapatAcilir() { ImGui::EndCombo(); }
+        } ka;
+        for (size_t i = 0; i < secenekler.size(); ++i) {
+            const bool bu = i == secili;
+            if (ImGui::Selectable(secenekler[i].c_str(), bu)) {
+                y.degisti = secili != i;
+                secili = i;
+                y.tiklandi = true;
+            }
+            ImRect sr = GImGui->LastItemData.Rect;
+            ic.kaydet("secenek", secenekler[i], sr, ImGui::GetItemID(), bu);
+        }
+    }
+    return y;
+}
+
+Yanit Ui::kaydirici(std::string_view kimlik, float& deger, float en_az, float en_cok, float adim,
+                    std::string_view sonek) {
+    auto& ic = b_->ic();
+    const Stil& st = ic.stil;
+    const YaziBicimi& g = st.bicim(YaziStili::Govde);
+    ic.yazi_it(g.aile, g.boy);
+    struct Kapat {
+        ~Kapat() { ImGui::PopFont(); }
+    } kapat;
+    char metin[64];
+    std::snprintf(metin, sizeof metin, adim >= 1 || adim == 0 ? "%.0f%.*s" : "%.2f%.*s", double(deger),
+                  int(sonek.size()), sonek.data());
+    const ImVec2 ms = ImGui::CalcTextSize(metin);
+    const float ray_w = st.kaydirici_genisligi;
+    const float h = std::max(18.0f, ms.y);
+    const ImVec2 boy(ray_w + st.oge_araligi.x + ms.x, h);
+    const ImRect r = ic.yer_ayir(duzen_, boy);
+    const ImRect ray(r.Min, ImVec2(r.Min.x + ray_w, r.Max.y));
+    const std::string ks(kimlik);
+    const ImGuiID id = ImGui::GetID(ks.c_str());
+    ImGui::ItemSize(r);
+    Yanit y;
+    y.alan = dd(r);
+    y.kimlik = id;
+    if (ImGui::ItemAdd(ray, id)) {
+        bool uzerinde = false, basili = false;
+        const float yaricap = h / 2.5f;
+        y.tiklandi = ImGui::ButtonBehavior(ray, id, &uzerinde, &basili, ImGuiButtonFlags_PressedOnClick);
+        y.uzerinde = uzerinde;
+        if (basili && en_cok > en_az) {
+            const float x0 = ray.Min.x + yaricap, x1 = ray.Max.x - yaricap;
+            float t = std::clamp((ImGui::GetIO().MousePos.x - x0) / std::max(1.0f, x1 - x0), 0.0f, 1.0f);
+            float v = en_az + t * (en_cok - en_az);
+            if (adim > 0) v = en_az + std::round((v - en_az) / adim) * adim;
+            v = std::clamp(v, en_az, en_cok);
+            if (v != deger) deger = v, y.degisti = true;
+        }
+        const float t = en_cok > en_az ? std::clamp((deger - en_az) / (en_cok - en_az), 0.0f, 1.0f) : 0;
+        const float x0 = ray.Min.x + yaricap, x1 = ray.Max.x - yaricap;
+        const float hx = x0 + t * (x1 - x0), cy = ray.GetCenter().y;
+        ImDrawList* dl = ImGui::GetWindowDrawList();
+        const GorselDurum& gd = basili ? st.basili : uzerinde ? st.uzerinde : st.duragan;
+        const float rh = st.kaydirici_ray / 2;
+        dl->AddRectFilled(ImVec2(ray.Min.x, cy - rh), ImVec2(ray.Max.x, cy + rh), duz(st.acik.dolgu), rh);
+        if (st.kaydirici_dolu)
+            dl->AddRectFilled(ImVec2(ray.Min.x, cy - rh), ImVec2(hx, cy + rh), duz(st.secim_cizgi_rengi), rh);
+        if (st.kaydirici_yuvarlak)
+            dl->AddCircleFilled(ImVec2(hx, cy), yaricap, duz(gd.yazi), 24);
+        else
+            dl->AddRectFilled(ImVec2(hx - yaricap, cy - yaricap), ImVec2(hx + yaricap, cy + yaricap), duz(gd.yazi), 2);
+        dl->AddText(ImVec2(ray.Max.x + st.oge_araligi.x, r.Min.y + (h - ms.y) / 2), ImGui::GetColorU32(ImGuiCol_Text),
+                    metin);
+    }
+    ic.kaydet("kaydirici", metin, r, id);
+    return y;
+}
+
+Yanit Ui::surukle(std::string_view kimlik, float& deger, float hiz, float en_az, float en_cok,
+                  std::string_view bicim) {
+    auto& ic = b_->ic();
+    const Stil& st = ic.stil;
+    const YaziBicimi& g = st.bicim(YaziStili::Govde);
+    ic.yazi_it(g.aile, g.boy);
+    struct Kapat {
+        ~Kapat() { ImGui::PopFont(); }
+    } kapat;
+    const std::string b(bicim);
+    char metin[64];
+    std::snprintf(metin, sizeof metin, b.c_str(), double(deger));
+    const float w = ImGui::CalcTextSize(metin).x + 2 * st.dugme_ic_boslugu.x + 16;
+    const float h = st.etkilesim_yuksekligi;
+    const ImRect r = ic.yer_ayir(duzen_, ImVec2(w, h));
+    const std::string k = "##" + std::string(kimlik);
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(st.dugme_ic_boslugu.x, (h - ImGui::GetFontSize()) / 2));
+    ImGui::PushStyleColor(ImGuiCol_FrameBg, duz4(st.duragan.dolgu));
+    ImGui::PushStyleColor(ImGuiCol_FrameBgHovered, duz4(st.uzerinde.dolgu));
+    ImGui::PushStyleColor(ImGuiCol_FrameBgActive, duz4(st.basili.dolgu));
+    ImGui::SetNextItemWidth(w);
+    Yanit y;
+    y.degisti = ImGui::DragFloat(k.c_str(), &deger, hiz, en_az, en_cok, b.c_str(),
+                                 ImGuiSliderFlags_AlwaysClamp | ImGuiSliderFlags_NoInput);
+    ImGui::PopStyleColor(3);
+    ImGui::PopStyleVar();
+    y.kimlik = ImGui::GetItemID();
+    y.uzerinde = ImGui::IsItemHovered();
+    y.alan = dd(r);
+    ic.kaydet("surukle", metin, r, y.kimlik);
+    return y;
+}
+
+Yanit Ui::gorsel(uint64_t doku, Vek2 boy, Vek2 uv0, Vek2 uv1) {
+    auto& ic = b_->ic();
+    const ImRect r = ic.yer_ayir(duzen_, iv(boy));
+    ImGui::ItemSize(r);
+    Yanit y;
+    y.alan = dd(r);
+    if (ImGui::ItemAdd(r, 0)) {
+        ImGui::GetWindowDrawList()->AddImage(reinterpret_cast<ImTextureID>(static_cast<uintptr_t>(doku)), r.Min,
+                                             r.Max, iv(uv0), iv(uv1));
+        y.uzerinde = ImGui::IsItemHovered();
+    }
+    ic.kaydet("gorsel", "", r, 0);
+    return y;
+}
+
+Yanit Ui::baglanti(std::string_view metin) {
+    auto& ic = b_->ic();
+    const YaziBicimi& g = ic.stil.bicim(YaziStili::Govde);
+    ic.yazi_it(g.aile, g.boy);
+    struct Kapat {
+        ~Kapat() { ImGui::PopFont(); }
+    } kapat;
+    const std::string m(metin);
+    const ImVec2 s = ImGui::CalcTextSize(m.c_str());
+    const ImRect r = ic.yer_ayir(duzen_, s);
+    const ImGuiID id = ImGui::GetID(m.c_str());
+    ImGui::ItemSize(r);
+    Yanit y;
+    y.alan = dd(r);
+    y.kimlik = id;
+    if (ImGui::ItemAdd(r, id)) {
+        bool uzerinde = false, basili = false;
+        y.tiklandi = ImGui::ButtonBehavior(r, id, &uzerinde, &basili);
+        y.uzerinde = uzerinde;
+        const ImU32 rk = IM_COL32(90, 170, 255, 255);
+        ImDrawList* dl = ImGui::GetWindowDrawList();
+        dl->AddText(r.Min, rk, m.c_str());
+        if (uzerinde) {
+            dl->AddLine(ImVec2(r.Min.x, r.Max.y - 1), ImVec2(r.Max.x, r.Max.y - 1), rk);
+            ic.el = true;
+        }
+    }
+    ic.kaydet("baglanti", m, r, id);
+    return y;
+}
+
+Yanit Ui::alan_ayir(Vek2 boy, bool tiklanabilir, std::string_view tur, std::string_view metin,
+                    std::string_view kimlik) {
+    auto& ic = b_->ic();
+    const ImRect r = ic.yer_ayir(duzen_, iv(boy));
+    const std::string ks = kimlik.empty() ? std::string(metin) : std::string(kimlik);
+    const ImGuiID id = tiklanabilir ? ImGui::GetID(("##" + std::string(tur) + ks).c_str()) : 0;
+    ImGui::ItemSize(r);
+    Yanit y;
+    y.alan = dd(r);
+    y.kimlik = id;
+    if (ImGui::ItemAdd(r, id)) {
+        if (id) {
+            bool uzerinde = false, basili = false;
+            y.tiklandi = ImGui::ButtonBehavior(r, id, &uzerinde, &basili);
+            y.uzerinde = uzerinde;
+            y.cift_tiklandi = uzerinde && ImGui::IsMouseDoubleClicked(0);
+        } else {
+            y.uzerinde = ImGui::IsItemHovered();
+        }
+    }
+    ic.kaydet(tur, metin, r, id);
+    return y;
+}
+
+void Ui::sonraki_tanik(std::string_view tur, std::optional<bool> secili) {
+    b_->ic().sonraki_tur = std::string(tur);
+    b_->ic().sonraki_secili = secili;
+}
+void Ui::sonraki_gizli() { b_->ic().sonraki_gizli = true; }
+
+void Ui::ipucu(std::string_view metin) {
+    if (!ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) return;
+    const std::string m(metin);
+    ImGui::BeginTooltip();
+    ImGui::TextUnformatted(m.c_str());
+    ImGui::EndTooltip();
+}
+
+void Ui::el_imleci() {
+    if (ImGui::IsItemHovered()) b_->ic().el = true;
+}
+
+Boyayici Ui::boyayici() { return Boyayici(b_); }
+
+// ---- painter -------------------------------------------------------------------------------
+
+void Boyayici::dikdortgen_doldur(Dikdortgen d, Renk r, float kose) {
+    ImGui::GetWindowDrawList()->AddRectFilled(ImVec2(d.x, d.y), ImVec2(d.sag(), d.alt()), duz(r), kose);
+}
+void Boyayici::dikdortgen_ciz(Dikdortgen d, Renk r, float kose, float k) {
+    ImGui::GetWindowDrawList()->AddRect(ImVec2(d.x + k / 2, d.y + k / 2), ImVec2(d.sag() - k / 2, d.alt() - k / 2),
+                                        duz(r), kose, 0, k);
+}
+void Boyayici::daire_doldur(Vek2 m, float yaricap, Renk r) {
+    ImGui::GetWindowDrawList()->AddCircleFilled(iv(m), yaricap, duz(r), 0);
+}
+void Boyayici::cizgi(Vek2 a, Vek2 b, Renk r, float k) {
+    ImGui::GetWindowDrawList()->AddLine(iv(a), iv(b), duz(r), k);
+}
+void Boyayici::metin(Vek2 p, const Etiket& e, float sarma) {
+    auto& ic = b_->ic();
+    const YaziBicimi& g = ic.stil.bicim(YaziStili::Govde);
+    ic.yazi_it(e.aile.value_or(e.boy ? std::string(kOrantili) : g.aile), e.boy.value_or(g.boy));
+    const Renk rk = e.renk.value_or(ic.stil.yazi_rengi.value_or(renk(0xEDEEF0)));
+    ImGui::GetWindowDrawList()->AddText(ImGui::GetFont(), ImGui::GetFontSize(), iv(p), duz(rk), e.metin.c_str(),
+                                        e.metin.c_str() + e.metin.size(), sarma);
+    ImGui::PopFont();
+}
+void Boyayici::gorsel(uint64_t doku, Dikdortgen d, Vek2 uv0, Vek2 uv1) {
+    ImGui::GetWindowDrawList()->AddImage(reinterpret_cast<ImTextureID>(static_cast<uintptr_t>(doku)),
+                                         ImVec2(d.x, d.y), ImVec2(d.sag(), d.alt()), iv(uv0), iv(uv1));
+}
+
+// ---- witness -------------------------------------------------------------------------------
+
+std::string Tanik::json(uint8_t dil) const {
+    using nlohmann::json;
+    auto dik = [](const Dikdortgen& d) { return json::array({d.x, d.y, d.w, d.h}); };
+    json j;
+    j["kare"] = kare;
+    j["ppp"] = ppp;
+    j["pencere"] = json::array({pencere.x, pencere.y});
+    j["dil"] = dil == 1 ? "en" : "tr";
+    j["paneller"] = json::array();
+    for (auto& p : paneller) j["paneller"].push_back({{"ad", p.ad}, {"kimlik", hex8(p.kimlik)}, {"dikdortgen", dik(p.dikdortgen)}});
+    j["ogeler"] = json::array();
+    for (auto& o : ogeler) {
+        json e = {{"tur", o.tur},          {"metin", o.metin},     {"yol", o.yol},
+                  {"kimlik", hex8(o.kimlik)}, {"dikdortgen", dik(o.dikdortgen)}, {"etkin", o.etkin},
+                  {"secili", o.secili},    {"gorunur", o.gorunur}, {"panel", o.panel}};
+        if (o.uzunluk) e["uzunluk"] = *o.uzunluk;
+        j["ogeler"].push_back(std::move(e));
+    }
+    return j.dump(1, ' ', false, json::error_handler_t::replace);
+}
+
+// ---- display scale -------------------------------------------------------------------------
+
+float ekran_olcegi_oku() {
+    Display* x = XOpenDisplay(nullptr);
+    if (!x) return 1;
+    float olcek = 1;
+    if (const char* kaynaklar = XResourceManagerString(x)) {
+        std::string_view s(kaynaklar);
+        for (size_t bas = 0; bas < s.size();) {
+            size_t son = s.find('\n', bas);
+            if (son == std::string_view::npos) son = s.size();
+            std::string_view satir = s.substr(bas, son - bas);
+            if (satir.starts_with("Xft.dpi:")) {
+                const double dpi = std::atof(std::string(satir.substr(8)).c_str());
+                if (dpi > 0) olcek = float(dpi / 96.0);
+            }
+            bas = son + 1;
+        }
+    }
+    XCloseDisplay(x);
+    return olcek;
+}
+
+}  // namespace arayuz
