@@ -199,6 +199,7 @@ struct Dugme {
     std::optional<Renk> cizgi_rengi;
     float cizgi = 0;
     Vek2 en_az_boy;
+    bool kesin_boy = false;  // `en_az_boy` is the exact size, whatever the content needs
     std::optional<float> kose;
     bool cerceveli = true;
 
@@ -222,6 +223,7 @@ enum class Yon : uint8_t { SoldanSaga, SagdanSola, Yukaridan };
 struct Satir {
     Yon yon = Yon::SoldanSaga;  // SagdanSola lays out from the right end with last frame's widths
     bool kaydir = false;        // wraps onto further lines
+    bool icerik_yuksekligi = false;  // as high as its tallest child (last frame's), top-aligned
     bool ortala = true;         // children centred on the cross axis (else top)
     std::optional<float> yukseklik;  // none: the whole free height when `tum_alan`, else the interaction height
     bool tum_alan = false;
@@ -238,6 +240,12 @@ struct Panel {
 
 class Baglam;
 class Boyayici;
+
+// A key as the layer names it (the harness and the window both use these).
+enum class Tus : uint16_t {
+    Enter, Tab, Escape, Backspace, Delete, Space, Sol, Sag, Yukari, Asagi, Home, End, A, C, V, X, Z, F1
+};
+
 
 // A place to add elements: a layout scope of the current frame. Cheap to copy; valid during the
 // closure it was handed to.
@@ -290,6 +298,7 @@ public:
     void sonraki_tanik(std::string_view tur, std::optional<bool> secili = {});
     void sonraki_gizli();  // the next element's text is secret
     void ipucu(std::string_view metin);  // hover text of the last element
+    bool tus_basildi(Tus t) const;       // the key went down before this frame (no repeats)
     void el_imleci();                    // pointing hand while the last element is hovered
     Boyayici boyayici();
 
@@ -317,11 +326,6 @@ private:
     friend class Ui;
     explicit Boyayici(Baglam* b) : b_(b) {}
     Baglam* b_;
-};
-
-// A key as the layer names it (the harness and the window both use these).
-enum class Tus : uint16_t {
-    Enter, Tab, Escape, Backspace, Delete, Space, Sol, Sag, Yukari, Asagi, Home, End, A, C, V, X, Z, F1
 };
 
 // One GUI context with its back ends.
@@ -384,9 +388,10 @@ public:
     const Tanik& tanik() const;
     uint64_t kare_sayisi() const;
 
-    // Per-context temporary memory (the texture cache of images).
-    std::optional<std::optional<uint64_t>> bellek_oku(uint32_t anahtar) const;
-    void bellek_yaz(uint32_t anahtar, std::optional<uint64_t> deger);
+    // Per-context temporary memory (the texture cache of images): any value under a key, kept as
+    // long as the context.
+    std::shared_ptr<void> bellek_oku(uint32_t anahtar) const;
+    void bellek_yaz(uint32_t anahtar, std::shared_ptr<void> deger);
     uint32_t kimlik_uret(std::string_view ad) const;
 
     struct Ic;
@@ -399,5 +404,9 @@ private:
 
 // The display scale from the X resources (Xft.dpi / 96), else 1.
 float ekran_olcegi_oku();
+
+// With VAVUDEVI_ARAYUZ_TANIGI=<file> set, replaces that file atomically with the witness of the
+// frame just painted (the main window calls it after each painted frame); unset, nothing.
+void tanik_dosyasini_yaz(const Tanik& t, uint8_t dil);
 
 }  // namespace arayuz

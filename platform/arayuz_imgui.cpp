@@ -222,6 +222,7 @@ namespace {
 struct Duzen {
     Yon yon = Yon::Yukaridan;
     bool kaydir = false, ortala = false, saga_hizali = false;
+    bool serbest = false;  // a row whose height follows its children (wrapping or content-high)
     ImVec2 kok, boyut;  // origin and room, points
     float imlec = 0;    // advance along the main axis
     float satir_y = 0, satir_h = 0;
@@ -229,6 +230,7 @@ struct Duzen {
     ImVec2 aralik;
     int sayac = 0;
     ImRect son;  // last placement
+    ImVec2 kapsam_once;  // the extent before the last placement
     ImGuiID anahtar = 0;  // names the scope's groups from frame to frame
 };
 
@@ -253,7 +255,7 @@ struct Baglam::Ic {
     std::optional<bool> sonraki_secili;
     bool sonraki_gizli = false;
     bool el = false, el_son = false;
-    std::unordered_map<uint32_t, std::optional<uint64_t>> bellek;
+    std::unordered_map<uint32_t, std::shared_ptr<void>> bellek;
     std::unordered_map<ImGuiID, ImVec2> boyutlar;  // last frame's sizes of groups and panels
     // The key latch: releases of keys pressed since the last frame wait one frame.
     std::set<int> bu_karede_basilan;
@@ -272,6 +274,7 @@ struct Baglam::Ic {
     // A place in scope `i` for an element of `boy`.
     ImRect yer_ayir(int i, ImVec2 boy) {
         Duzen& u = d(i);
+        u.kapsam_once = u.kapsam;
         ImVec2 p;
         if (u.yon == Yon::Yukaridan) {
             const float bosluk = u.sayac > 0 ? u.aralik.y : 0;
@@ -288,7 +291,7 @@ struct Baglam::Ic {
                 u.imlec = 0;
                 bosluk = 0;
             }
-            const float sira_h = u.kaydir ? boy.y : u.boyut.y;
+            const float sira_h = u.serbest ? boy.y : u.boyut.y;
             p.y = u.kok.y + u.satir_y + (u.ortala ? std::round((sira_h - boy.y) / 2 * 32) / 32 : 0);
             if (u.yon == Yon::SagdanSola)
                 p.x = u.kok.x + u.boyut.x - u.imlec - bosluk - boy.x;
@@ -297,7 +300,7 @@ struct Baglam::Ic {
             u.imlec += bosluk + boy.x;
             u.satir_h = std::max(u.satir_h, boy.y);
             u.kapsam.x = std::max(u.kapsam.x, u.yon == Yon::SagdanSola ? u.boyut.x : u.imlec);
-            u.kapsam.y = std::max(u.kapsam.y, u.satir_y + (u.kaydir ? u.satir_h : std::max(u.satir_h, u.boyut.y)));
+            u.kapsam.y = std::max(u.kapsam.y, u.satir_y + (u.serbest ? u.satir_h : std::max(u.satir_h, u.boyut.y)));
         }
         ++u.sayac;
         u.son = ImRect(p, ImVec2(p.x + boy.x, p.y + boy.y));
@@ -309,15 +312,17 @@ struct Baglam::Ic {
     void son_boyut(int i, ImVec2 gercek) {
         Duzen& u = d(i);
         const ImVec2 eski = u.son.GetSize();
+        // The extent is recomputed from before the placement, so a group smaller than reserved
+        // gives its room back.
         if (u.yon == Yon::Yukaridan) {
             u.imlec += gercek.y - eski.y;
-            u.kapsam.x = std::max(u.kapsam.x, gercek.x);
-            u.kapsam.y = std::max(u.kapsam.y, u.imlec);
+            u.kapsam.x = std::max(u.kapsam_once.x, u.saga_hizali ? u.boyut.x : gercek.x);
+            u.kapsam.y = std::max(u.kapsam_once.y, u.imlec);
         } else {
             u.imlec += gercek.x - eski.x;
             u.satir_h = std::max(u.satir_h, gercek.y);
-            u.kapsam.x = std::max(u.kapsam.x, u.yon == Yon::SagdanSola ? u.boyut.x : u.imlec);
-            u.kapsam.y = std::max(u.kapsam.y, u.satir_y + u.satir_h);
+            u.kapsam.x = std::max(u.kapsam_once.x, u.yon == Yon::SagdanSola ? u.boyut.x : u.imlec);
+            u.kapsam.y = std::max(u.kapsam_once.y, u.satir_y + (u.serbest ? u.satir_h : std::max(u.satir_h, u.boyut.y)));
         }
         u.son.Max = ImVec2(u.son.Min.x + gercek.x, u.son.Min.y + gercek.y);
     }
@@ -680,12 +685,11 @@ bool Baglam::imlec_el() const { return ic_->el_son; }
 const Tanik& Baglam::tanik() const { return ic_->tanik; }
 uint64_t Baglam::kare_sayisi() const { return uint64_t(ic_->imgui->FrameCount); }
 
-std::optional<std::optional<uint64_t>> Baglam::bellek_oku(uint32_t k) const {
+std::shared_ptr<void> Baglam::bellek_oku(uint32_t k) const {
     auto it = ic_->bellek.find(k);
-    if (it == ic_->bellek.end()) return std::nullopt;
-    return it->second;
+    return it == ic_->bellek.end() ? nullptr : it->second;
 }
-void Baglam::bellek_yaz(uint32_t k, std::optional<uint64_t> v) { ic_->bellek[k] = v; }
+void Baglam::bellek_yaz(uint32_t k, std::shared_ptr<void> v) { ic_->bellek[k] = std::move(v); }
 uint32_t Baglam::kimlik_uret(std::string_view ad) const {
     return ImHashStr(ad.data(), ad.size(), 0x5641u);
 }
@@ -752,7 +756,8 @@ void Ui::satir(const Satir& s, const std::function<void(Ui&)>& icerik) {
     const ImGuiID id = ic.grup_kimligi(duzen_, 1);
     const float w = s.genislik.value_or(bosa.x);
     float h = s.yukseklik.value_or(s.tum_alan ? bosa.y : ic.stil.etkilesim_yuksekligi);
-    if (s.kaydir && !s.yukseklik) {
+    const bool serbest = s.kaydir || s.icerik_yuksekligi;
+    if (serbest && !s.yukseklik) {
         auto it = ic.boyutlar.find(id);
         h = it != ic.boyutlar.end() ? it->second.y : ic.stil.etkilesim_yuksekligi;
     }
@@ -760,19 +765,22 @@ void Ui::satir(const Satir& s, const std::function<void(Ui&)>& icerik) {
     Duzen yeni;
     yeni.yon = s.yon == Yon::Yukaridan ? Yon::SoldanSaga : s.yon;
     yeni.kaydir = s.kaydir;
+    yeni.serbest = serbest;
     yeni.ortala = s.ortala;
     yeni.anahtar = id;
     yeni.kok = r.Min;
-    yeni.boyut = ImVec2(w, s.kaydir ? 1e6f : h);
+    yeni.boyut = ImVec2(w, serbest ? 1e6f : h);
     yeni.aralik = ic.d(duzen_).aralik;
     const ImVec2 k = kapsamda(ic, yeni, [&](int i) {
         Ui alt(b_, i);
         icerik(alt);
     }, b_);
-    if (s.kaydir) {
-        ic.boyutlar[id] = ImVec2(w, k.y);
-        ic.son_boyut(duzen_, ImVec2(w, k.y));
-    }
+    // The row keeps what it used: its content's width (the full width when it runs from the
+    // right), its height, or for a wrapping row the height of its lines.
+    const float kw = s.yon == Yon::SagdanSola || s.tum_alan ? w : std::min(w, k.x);
+    const float kh = serbest ? k.y : h;
+    if (serbest) ic.boyutlar[id] = ImVec2(w, k.y);
+    ic.son_boyut(duzen_, ImVec2(kw, kh));
 }
 
 void Ui::dikey(const std::function<void(Ui&)>& icerik, bool saga_hizali) {
@@ -1087,8 +1095,10 @@ Yanit Ui::dugme(const Dugme& d, std::string_view kimlik) {
         if (i < d.yaylar.size() && d.yaylar[i]) yay_var = true;
         tum += e.metin;
     }
-    const ImVec2 boy(std::max(d.en_az_boy.x, w + 2 * st.dugme_ic_boslugu.x),
-                     std::max({d.en_az_boy.y, h + 2 * st.dugme_ic_boslugu.y, st.etkilesim_yuksekligi}));
+    const ImVec2 boy = d.kesin_boy ? iv(d.en_az_boy)
+                                   : ImVec2(std::max(d.en_az_boy.x, w + 2 * st.dugme_ic_boslugu.x),
+                                            std::max({d.en_az_boy.y, h + 2 * st.dugme_ic_boslugu.y,
+                                                      st.etkilesim_yuksekligi}));
     const ImRect r = ic.yer_ayir(duzen_, boy);
     const std::string ks = kimlik.empty() ? tum : std::string(kimlik);
     const ImGuiID id = ImGui::GetID(ks.c_str(), ks.c_str() + ks.size());
@@ -1453,6 +1463,8 @@ void Ui::ipucu(std::string_view metin) {
     ImGui::EndTooltip();
 }
 
+bool Ui::tus_basildi(Tus t) const { return ImGui::IsKeyPressed(tus_kodu(t), false); }
+
 void Ui::el_imleci() {
     if (ImGui::IsItemHovered()) b_->ic().el = true;
 }
@@ -1509,6 +1521,12 @@ std::string Tanik::json(uint8_t dil) const {
         j["ogeler"].push_back(std::move(e));
     }
     return j.dump(1, ' ', false, json::error_handler_t::replace);
+}
+
+void tanik_dosyasini_yaz(const Tanik& t, uint8_t dil) {
+    static const char* const yol = std::getenv("VAVUDEVI_ARAYUZ_TANIGI");
+    if (!yol || !*yol) return;
+    (void)dosya::atomik_yaz(yol, t.json(dil));
 }
 
 // ---- display scale -------------------------------------------------------------------------

@@ -12,6 +12,10 @@ namespace harf {
 // (which may be longer, "ß" -> "SS").
 std::string turkce_buyuk_harf(std::string_view metin);
 
+// Upper case with no language (the root mapping, full: "ß" -> "SS", "i" -> "I"): the interface's
+// capitals while it is in English.
+std::string buyuk_harf(std::string_view metin);
+
 // Turkish lower case: "I" -> "ı", "İ" -> "i", A-Z and U+00C0..U+00DE (not U+00D7) to their small
 // letters, every other character below U+0100 unchanged, from U+0100 on the simple Unicode mapping.
 std::string turkce_kucuk_harf(std::string_view metin);

@@ -52,6 +52,12 @@ std::string turkce_kucuk_harf(std::string_view s) {
     return utf8(u);
 }
 
+std::string buyuk_harf(std::string_view metin) {
+    icu::UnicodeString u = unicode(metin);
+    u.toUpper(icu::Locale::getRoot());
+    return utf8(u);
+}
+
 std::string kucuk_harf(std::string_view metin) {
     icu::UnicodeString u = unicode(metin);
     u.toLower(icu::Locale::getRoot());

@@ -1,4 +1,4 @@
-# The program's compiled-in assets: the fonts (fetched by scripts/kur.sh into .onbellek/yazi-tipleri,
+# The program's compiled-in assets: the logo images, the fonts (fetched by scripts/kur.sh into .onbellek/yazi-tipleri,
 # Plex turned from WOFF into TrueType here), their licences and the code points of the texts.
 set(VAVUDEVI_YAZI_ONBELLEGI ${PROJECT_SOURCE_DIR}/.onbellek/yazi-tipleri CACHE PATH "the fetched fonts")
 find_program(VAVUDEVI_PYTHON3 NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH)
@@ -55,9 +55,25 @@ add_custom_command(OUTPUT ${kod_noktalari}
 
 set(varlik_kaynagi ${CMAKE_CURRENT_SOURCE_DIR}/varliklar/varliklar.cpp)
 set_source_files_properties(${varlik_kaynagi} PROPERTIES
-  OBJECT_DEPENDS "${gomulecek_yazilar};${lisanslar}"
-  COMPILE_DEFINITIONS "VAVUDEVI_YAZI_YAZI=\"${yazi_YAZI}\";VAVUDEVI_YAZI_ORTA=\"${yazi_ORTA}\";VAVUDEVI_YAZI_KALIN=\"${yazi_KALIN}\";VAVUDEVI_YAZI_RAKAM=\"${yazi_RAKAM}\";VAVUDEVI_YAZI_SIMGE=\"${yazi_SIMGE}\";VAVUDEVI_YAZI_LISANSLARI=\"${lisanslar}\"")
+  OBJECT_DEPENDS "${gomulecek_yazilar};${lisanslar};${CMAKE_CURRENT_SOURCE_DIR}/varliklar/simge-kucuk.png;${CMAKE_CURRENT_SOURCE_DIR}/varliklar/yazi.png"
+  COMPILE_DEFINITIONS "VAVUDEVI_YAZI_YAZI=\"${yazi_YAZI}\";VAVUDEVI_YAZI_ORTA=\"${yazi_ORTA}\";VAVUDEVI_YAZI_KALIN=\"${yazi_KALIN}\";VAVUDEVI_YAZI_RAKAM=\"${yazi_RAKAM}\";VAVUDEVI_YAZI_SIMGE=\"${yazi_SIMGE}\";VAVUDEVI_YAZI_LISANSLARI=\"${lisanslar}\";VAVUDEVI_URUN_SIMGESI=\"${CMAKE_CURRENT_SOURCE_DIR}/varliklar/simge-kucuk.png\";VAVUDEVI_URUN_YAZISI=\"${CMAKE_CURRENT_SOURCE_DIR}/varliklar/yazi.png\"")
 add_custom_target(yazi_tipleri DEPENDS ${gomulecek_yazilar} ${lisanslar})
 add_library(varliklar STATIC ${varlik_kaynagi} ${kod_noktalari})
 add_dependencies(varliklar yazi_tipleri)
 target_include_directories(varliklar PUBLIC ${PROJECT_SOURCE_DIR})
+
+# The assembler reads the embedded files itself, out of ccache's sight: their digest joins the
+# compile line, and a change to one of them configures again.
+set(varlik_girdileri ${CMAKE_CURRENT_SOURCE_DIR}/varliklar/simge-kucuk.png ${CMAKE_CURRENT_SOURCE_DIR}/varliklar/yazi.png
+    ${lisans_girdileri} ${PROJECT_SOURCE_DIR}/cmake/woff_ttf.py)
+foreach(cift "IBMPlexSans-Regular.woff" "IBMPlexSans-Medium.woff" "IBMPlexSans-SemiBold.woff" "IBMPlexMono-Medium.woff" "Phosphor.ttf")
+  list(APPEND varlik_girdileri ${VAVUDEVI_YAZI_ONBELLEGI}/${cift})
+endforeach()
+set(varlik_ozeti "")
+foreach(g ${varlik_girdileri})
+  file(SHA256 ${g} h)
+  string(APPEND varlik_ozeti ${h})
+endforeach()
+string(SHA256 varlik_ozeti "${varlik_ozeti}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${varlik_girdileri})
+set_property(SOURCE ${varlik_kaynagi} APPEND PROPERTY COMPILE_DEFINITIONS "VAVUDEVI_VARLIK_OZETI=\"${varlik_ozeti}\"")

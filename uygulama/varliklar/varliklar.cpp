@@ -14,6 +14,8 @@ VAVUDEVI_GOM(vavudevi_yazi_kalin, VAVUDEVI_YAZI_KALIN)
 VAVUDEVI_GOM(vavudevi_rakam, VAVUDEVI_YAZI_RAKAM)
 VAVUDEVI_GOM(vavudevi_simge, VAVUDEVI_YAZI_SIMGE)
 VAVUDEVI_GOM(vavudevi_yazi_lisanslari, VAVUDEVI_YAZI_LISANSLARI)
+VAVUDEVI_GOM(vavudevi_urun_simgesi, VAVUDEVI_URUN_SIMGESI)
+VAVUDEVI_GOM(vavudevi_urun_yazisi, VAVUDEVI_URUN_YAZISI)
 
 namespace varliklar {
 
@@ -33,6 +35,9 @@ std::span<const unsigned char> yazi_orta() { return aralik(vavudevi_yazi_orta, v
 std::span<const unsigned char> yazi_kalin() { return aralik(vavudevi_yazi_kalin, vavudevi_yazi_kalin_son); }
 std::span<const unsigned char> rakam() { return aralik(vavudevi_rakam, vavudevi_rakam_son); }
 std::span<const unsigned char> simge() { return aralik(vavudevi_simge, vavudevi_simge_son); }
+
+std::span<const unsigned char> urun_simgesi() { return aralik(vavudevi_urun_simgesi, vavudevi_urun_simgesi_son); }
+std::span<const unsigned char> urun_yazisi() { return aralik(vavudevi_urun_yazisi, vavudevi_urun_yazisi_son); }
 
 std::span<const char32_t> metin_kod_noktalari() { return {ic::METIN_KOD_NOKTALARI, ic::METIN_KOD_NOKTASI_SAYISI}; }
 

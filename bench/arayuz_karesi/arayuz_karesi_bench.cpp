@@ -1,0 +1,173 @@
+// Cost of one interface frame at 1920 × 1080 on the machine's GL (llvmpipe where there is no
+// card): the pass, the draw and glFinish. Ours: a specimen page with every kit widget 20 times in
+// the program's style; the peer: Dear ImGui's own demo window with every header open, in a plain
+// context, same run, same target. Prints median and p95 ms of each and the p95 ratio (target ≤ 2),
+// then the font atlas's build time and size at 100 and 125 %.
+#include <imgui.h>
+#include <imgui_internal.h>
+#include <backends/imgui_impl_opengl3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/arayuz.h"
+#include "platform/gpu.h"
+#include "uygulama/src/arayuz/kit.h"
+#include "uygulama/src/arayuz/sayfa.h"
+#include "uygulama/src/arayuz/tema.h"
+#include "uygulama/src/arayuz/urun_logosu_satiri.h"
+
+namespace {
+
+constexpr uint32_t W = 1920, H = 1080;
+constexpr int kKareler = 120;
+
+struct Olcum {
+    double medyan, p95;
+};
+
+Olcum olc(std::vector<double> ms) {
+    std::sort(ms.begin(), ms.end());
+    return {ms[ms.size() / 2], ms[std::min(ms.size() - 1, size_t(double(ms.size()) * 0.95))]};
+}
+
+double simdi_ms() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void ornek_sayfa(arayuz::Ui& ui, std::vector<bool>& anahtarlar, std::vector<std::string>& alanlar,
+                 std::vector<float>& degerler, uint8_t& alt) {
+    ui.kaydirma("ornek", [&](arayuz::Ui& k) {
+        sayfa::sayfa_cercevesi(k, 3, 3, [&](arayuz::Ui& u, uint32_t sutun, float, std::span<const size_t>) {
+            for (int i = 0; i < 20; ++i) {
+                const std::string n = std::to_string(sutun) + "-" + std::to_string(i);
+                u.kimlik(n, [&](arayuz::Ui& s) {
+                    const size_t j = size_t(sutun) * 20 + size_t(i);
+                    switch (sutun) {
+                        case 0:
+                            kit::kalin_baslik(s, "BAŞLIK " + n);
+                            kit::durum_notu(s, tema::renk::TAMAM, "Hazır: kamera " + n);
+                            kit::rozet(s, "bağlı değil", tema::renk::UYARI);
+                            kit::aciklama(s, "Açıklama metni, birkaç kelimelik bir not.");
+                            if (kit::acma_kapama_anahtari(s, anahtarlar[j], "Anahtar " + n).tiklandi)
+                                anahtarlar[j] = !anahtarlar[j];
+                            break;
+                        case 1:
+                            kit::gezinme_dugmesi(s, i % 3 == 0, "\uE000", "Gezinme " + n, false);
+                            kit::sekme_dugmesi(s, i % 2 == 0, "Sekme " + n);
+                            s.dugme(tema::kisayollu_dugme("KES", "Enter"));
+                            kit::dar_etiket(s, "Dar etiket uzun bir hedef adıyla " + n, tema::renk::VURGU);
+                            kit::olcum_kutusu(s, "bit hızı", "4500 kb/sn", tema::renk::YAZI);
+                            break;
+                        default:
+                            s.alan("alan", alanlar[j], "ipucu");
+                            s.kaydirici("kaydirici", degerler[j], 0, 100, 1, " %");
+                            s.secilebilir(i % 4 == 0, "Seçilebilir " + n);
+                            kit::tasarim_sekmeleri_satiri(s, alt);
+                            kit::urun_logosu_satiri(s, 18, 13);
+                            break;
+                    }
+                });
+            }
+        });
+    });
+}
+
+}  // namespace
+
+int main() {
+    auto g = gpu::Baglam::olustur();
+    if (!g) {
+        std::fprintf(stderr, "EGL bağlamı açılamadı: %s\n", g.hata().c_str());
+        return 1;
+    }
+    auto gb = std::move(*g);
+    auto hedef = gpu::cizim_hedefi_olustur(*gb, W, H, GL_RGBA8, "arayuz-karesi");
+    if (!hedef) return 1;
+    std::printf("GL: %s\n", gb->isleyici().c_str());
+
+    auto ciz_ve_bekle = [&](auto&& kare) {
+        glBindFramebuffer(GL_FRAMEBUFFER, hedef->cerceve.ad());
+        glViewport(0, 0, W, H);
+        glClear(GL_COLOR_BUFFER_BIT);
+        const double bas = simdi_ms();
+        kare();
+        glFinish();
+        return simdi_ms() - bas;
+    };
+
+    // Ours.
+    std::vector<double> bizim;
+    {
+        auto b = arayuz::Baglam::olustur();
+        tema::stili_kur(*b);
+        b->gl_kur();
+        std::vector<bool> anahtarlar(60, false);
+        std::vector<std::string> alanlar(60, "metin");
+        std::vector<float> degerler(60, 40);
+        uint8_t alt = 0;
+        for (int i = 0; i < kKareler + 10; ++i) {
+            const double ms = ciz_ve_bekle([&] {
+                b->kare_baslat(arayuz::Vek2{float(W), float(H)});
+                arayuz::Panel p;
+                p.kimlik = "sayfa";
+                p.cerceve.dolgu = tema::renk::SAYFA;
+                b->kok().panel(p, [&](arayuz::Ui& ui) { ornek_sayfa(ui, anahtarlar, alanlar, degerler, alt); });
+                b->kare_bitir();
+                b->gl_ciz();
+            });
+            if (i >= 10) bizim.push_back(ms);
+        }
+    }
+
+    // Dear ImGui's demo window, every header open.
+    std::vector<double> demo;
+    {
+        ImGuiContext* c = ImGui::CreateContext();
+        ImGui::SetCurrentContext(c);
+        ImGui::GetIO().IniFilename = nullptr;
+        ImGui::GetIO().DisplaySize = ImVec2(W, H);
+        ImGui_ImplOpenGL3_Init("#version 330 core");
+        for (int i = 0; i < kKareler + 10; ++i) {
+            const double ms = ciz_ve_bekle([&] {
+                ImGui_ImplOpenGL3_NewFrame();
+                ImGui::GetIO().DeltaTime = 1.0f / 60;
+                ImGui::NewFrame();
+                ImGui::SetNextWindowPos(ImVec2(0, 0));
+                ImGui::SetNextWindowSize(ImVec2(W, H));
+                ImGui::ShowDemoWindow();
+                // Open every header and tree node as they appear.
+                if (ImGuiWindow* w = ImGui::FindWindowByName("Dear ImGui Demo")) w->StateStorage.SetAllInt(1);
+                ImGui::Render();
+                ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+            });
+            if (i >= 10) demo.push_back(ms);
+        }
+        ImGui_ImplOpenGL3_Shutdown();
+        ImGui::DestroyContext(c);
+    }
+
+    const Olcum a = olc(bizim), d = olc(demo);
+    std::printf("örnek sayfa: medyan %.2f ms, p95 %.2f ms\n", a.medyan, a.p95);
+    std::printf("ImGui demo : medyan %.2f ms, p95 %.2f ms\n", d.medyan, d.p95);
+    std::printf("oran (p95): %.2f (hedef ≤ 2; 60 Hz kare bütçesi 16.7 ms)\n", a.p95 / d.p95);
+
+    // The atlas of the style's text styles at 100 and 125 %.
+    for (float zoom : {1.0f, 1.25f}) {
+        auto b = arayuz::Baglam::olustur();
+        b->zoom_ayarla(zoom);
+        tema::stili_kur(*b);
+        b->gl_kur();
+        const std::pair<std::string, float> ciftler[] = {
+            {tema::YAZI_KALIN, 17}, {std::string(arayuz::kOrantili), 13.5f}, {tema::YAZI_ORTA, 12.5f},
+            {std::string(arayuz::kOrantili), 11.5f}, {std::string(arayuz::kEsAralikli), 12.5f}};
+        b->yazilari_hazirla(ciftler);
+        const auto bilgi = b->atlas_bilgisi();
+        std::printf("atlas %%%d: %d × %d, %d çift, %.1f ms\n", int(zoom * 100), bilgi.genislik, bilgi.yukseklik,
+                    bilgi.cift_sayisi, bilgi.kurma_ms);
+    }
+    return 0;
+}

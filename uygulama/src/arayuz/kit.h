@@ -1,0 +1,70 @@
+// The interface kit: small building blocks every screen uses (status notes, badges, notes and
+// headings, the measurement tile, the on/off switch, the narrow label, the navigation button, the
+// tab button, the design sub-tabs, the error line and the screen pieces with disabled groups).
+// Each adds its elements to the given area and keeps no state; none changes the application
+// state: a caller acts on the result itself.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/arayuz.h"
+
+namespace kit {
+
+using arayuz::Renk;
+using arayuz::Ui;
+
+// The text in capitals: Turkish rules (i → İ, ı → I) while the interface is Turkish, the standard
+// full mapping while it is English; ß gives SS, µ gives Μ, ÿ gives Ÿ.
+std::string turkce_buyuk_harf(std::string_view metin);
+
+// One-line status note: a dot in `r`, then the text (11.5 pt, secondary text).
+void durum_notu(Ui& ui, Renk r, std::string_view metin);
+// Status note for texts of several lines: top-aligned over the free area, the text wraps.
+void durum_notu_kaydirmali(Ui& ui, Renk r, std::string_view metin);
+// Badge: the text in capitals in a pill; no fill and side margins 2 for the two greys, else the
+// colour at 16 % and side margins 5.
+void rozet(Ui& ui, std::string_view metin, Renk r);
+// Measurement tile: the caption in capitals over the value in the monospace style at 15 pt.
+void olcum_kutusu(Ui& ui, std::string_view baslik, std::string_view deger, Renk r);
+// Labelled on/off switch; the caller flips its value on a click.
+arayuz::Yanit acma_kapama_anahtari(Ui& ui, bool acik, std::string_view etiket);
+// Explanatory note (11 pt, muted); the second always wraps at the free width.
+void aciklama(Ui& ui, std::string_view metin);
+void aciklama_kaydirmali(Ui& ui, std::string_view metin);
+// Section heading: 10 pt, "yazi-kalin", muted; callers pass upper-case titles.
+void kalin_baslik(Ui& ui, std::string_view metin);
+// A coloured label of 11.5 pt on one line, never wider than 170 points (cut with "…").
+void dar_etiket(Ui& ui, std::string_view metin, Renk r);
+// Navigation entry: icon (a private-use character of "simge") and label, 44 points high.
+bool gezinme_dugmesi(Ui& ui, bool secili, std::string_view simge, std::string_view etiket, bool tam_genislik);
+
+// Tab button: true on a primary click, also when it is already selected.
+bool sekme_dugmesi(Ui& ui, bool secili, std::string_view metin);
+// The three design sub-tabs; a click stores the value in `alt_sayfa` at once.
+void tasarim_sekmeleri(Ui& ui, uint8_t& alt_sayfa);
+// The error line: the text in red, then "Cihaz raporu", which asks for the device-report page
+// (page 0) and a device report.
+void hata_satiri(Ui& ui, std::string_view metin, std::optional<uint8_t>& acilacak_sayfa, bool& cihaz_raporu_yaz);
+
+// Screen pieces with a disabled group: when not allowed the piece is greyed at its full size and
+// ignores clicks.
+// A scene button exactly `genislik` × 30 with the scene's title as hover text.
+bool sahne_dugmesi(Ui& ui, bool izinli, float genislik, const arayuz::Dugme& dugme, std::string_view sahne_basligi);
+// A choice button, shown selected when `mevcut` equals `bu`; reports a click also when selected.
+bool secenek_dugmesi(Ui& ui, bool izinli, bool secili, std::string_view etiket);
+template <class T>
+bool secenek_dugmesi(Ui& ui, bool izinli, const T& mevcut, const T& bu, std::string_view etiket) {
+    return secenek_dugmesi(ui, izinli, mevcut == bu, etiket);
+}
+// One wrapping row of choices (the weak-connection reductions); returns the clicked one.
+std::optional<size_t> zayif_baglanti_satiri(Ui& ui, bool izinli, std::span<const std::string> secenekler,
+                                            size_t secili);
+// One row holding the design sub-tabs.
+void tasarim_sekmeleri_satiri(Ui& ui, uint8_t& alt_sayfa);
+
+}  // namespace kit

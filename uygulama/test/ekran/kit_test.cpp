@@ -1,0 +1,270 @@
+// The kit's widgets on real frames: sizes, placement, colours and clicks.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "sinama/ekran.h"
+#include "uygulama/src/arayuz/kit.h"
+#include "uygulama/src/arayuz/sayfa.h"
+#include "uygulama/src/arayuz/tema.h"
+#include "uygulama/src/arayuz/urun_logosu_satiri.h"
+#include "uygulama/varliklar/varliklar.h"
+
+namespace {
+
+using arayuz::Renk;
+using arayuz::Ui;
+
+::testing::AssertionResult renk_yakin(Renk g, Renk b, int tolerans = 1) {
+    auto y = [&](int x, int z) { return std::abs(x - z) <= tolerans; };
+    if (y(g.r, b.r) && y(g.g, b.g) && y(g.b, b.b)) return ::testing::AssertionSuccess();
+    char t[96];
+    std::snprintf(t, sizeof t, "#%02X%02X%02X, beklenen #%02X%02X%02X", g.r, g.g, g.b, b.r, b.g, b.b);
+    return ::testing::AssertionFailure() << t;
+}
+
+Renk ustune(Renk r, Renk z) {
+    auto k = [&](uint8_t c, uint8_t zz) { return uint8_t(std::lround(c + zz * (255 - r.a) / 255.0)); };
+    return {k(r.r, z.r), k(r.g, z.g), k(r.b, z.b), 255};
+}
+
+// Runs a screen for two frames (the second with every font baked).
+void iki_kare(sinama::EkranSinamasi& s) {
+    s.ciz();
+    s.ciz();
+}
+
+TEST(Kit, AnahtarBoyutlariVeRenkleri) {
+    bool acik = true;
+    sinama::EkranSinamasi s([&](Ui& ui, ArayuzIstekleri&) {
+        ui.kimlik("bos", [&](Ui& u) { kit::acma_kapama_anahtari(u, false, ""); });
+        ui.kimlik("iki", [&](Ui& u) { kit::acma_kapama_anahtari(u, false, "Birinci satır\nİkinci satır"); });
+        ui.kimlik("acik", [&](Ui& u) {
+            if (kit::acma_kapama_anahtari(u, acik, "Skorbord").tiklandi) acik = !acik;
+        });
+    });
+    ASSERT_TRUE(s.hazir());
+    iki_kare(s);
+    const auto anahtarlar = s.hepsi("anahtar");
+    ASSERT_EQ(anahtarlar.size(), 3u);
+    // Empty label: exactly the track and knob, 38 × 16.
+    EXPECT_FLOAT_EQ(anahtarlar[0]->dikdortgen.w, 38);
+    EXPECT_FLOAT_EQ(anahtarlar[0]->dikdortgen.h, 16);
+    // Two lines: as high as the label, the track centred on its middle.
+    const auto iki = anahtarlar[1]->dikdortgen;
+    EXPECT_GT(iki.h, 16);
+    const float cy = iki.y + iki.h / 2;
+    EXPECT_TRUE(renk_yakin(s.piksel(iki.x + 15, cy), tema::renk::ARAC_ACIK, 2));
+    EXPECT_TRUE(renk_yakin(s.piksel(iki.x + 15, cy - 10), tema::renk::SAYFA, 2));
+    // On: the track #71D083, the knob at x0 + 22.
+    const auto a = anahtarlar[2]->dikdortgen;
+    EXPECT_TRUE(anahtarlar[2]->secili);
+    EXPECT_TRUE(renk_yakin(s.piksel(a.x + 4, a.y + a.h / 2), tema::renk::TAMAM, 2));
+    EXPECT_TRUE(renk_yakin(s.piksel(a.x + 22, a.y + a.h / 2), tema::renk::SAYFA, 2));
+    ASSERT_TRUE(s.tikla("Skorbord"));
+    EXPECT_FALSE(acik);
+}
+
+TEST(Kit, GezinmeGirisi) {
+    int secili = 0;
+    sinama::EkranSinamasi s([&](Ui& ui, ArayuzIstekleri&) {
+        if (kit::gezinme_dugmesi(ui, secili == 0, "\uE000", "Canlı", false)) secili = 0;
+        if (kit::gezinme_dugmesi(ui, secili == 1, "\uE002", "Hedefler", true)) secili = 1;
+    });
+    ASSERT_TRUE(s.hazir());
+    iki_kare(s);
+    const auto g = s.hepsi("gezinme");
+    ASSERT_EQ(g.size(), 2u);
+    EXPECT_FLOAT_EQ(g[0]->dikdortgen.h, 44);
+    EXPECT_TRUE(g[0]->secili);
+    // The selected entry's fill is widget open; the full-width one takes the whole row.
+    EXPECT_TRUE(renk_yakin(s.piksel(g[0]->dikdortgen.x + 3, g[0]->dikdortgen.y + 22), tema::renk::ARAC_ACIK));
+    EXPECT_FLOAT_EQ(g[1]->dikdortgen.w, 1280);
+    EXPECT_LT(g[0]->dikdortgen.w, 300);
+    s.ustune_gel(g[1]->dikdortgen.orta());
+    EXPECT_TRUE(s.baglam().imlec_el());
+    ASSERT_TRUE(s.tikla("Hedefler"));
+    s.ciz();
+    EXPECT_EQ(secili, 1);
+    EXPECT_TRUE(s.hepsi("gezinme")[1]->secili);
+}
+
+TEST(Kit, DarEtiketVeNotlar) {
+    sinama::EkranSinamasi s([&](Ui& ui, ArayuzIstekleri&) {
+        kit::dar_etiket(ui, "Çok uzun bir hedef adı ki yüz yetmiş noktaya hiçbir zaman sığmaz, kesilir", tema::renk::UYARI);
+        ui.dikey([&](Ui& u) { kit::durum_notu(u, tema::renk::TAMAM, "Hazır"); }, true);
+    });
+    ASSERT_TRUE(s.hazir());
+    iki_kare(s);
+    const auto& ogeler = s.tanik().ogeler;
+    ASSERT_FALSE(ogeler.empty());
+    EXPECT_LE(ogeler[0].dikdortgen.w, 170);
+    EXPECT_TRUE(ogeler[0].metin.ends_with("…"));
+    // Right-aligned: the dot at the right end, the text to its left.
+    const auto* not_ = s.hepsi("not").at(0);
+    const auto* nokta = s.hepsi("nokta").at(0);
+    EXPECT_GT(nokta->dikdortgen.x, not_->dikdortgen.x);
+    EXPECT_NEAR(nokta->dikdortgen.sag(), 1280, 0.01);
+}
+
+TEST(Kit, Rozetler) {
+    const Renk neredeyse_gri{0xB0, 0xB4, 0xBB, 255};
+    sinama::EkranSinamasi s([&](Ui& ui, ArayuzIstekleri&) {
+        ui.kimlik("1", [&](Ui& u) { kit::rozet(u, "yakında", tema::renk::SOLUK); });
+        ui.kimlik("2", [&](Ui& u) { kit::rozet(u, "bağlı değil", tema::renk::IKINCIL); });
+        ui.kimlik("3", [&](Ui& u) { kit::rozet(u, "uyarı", tema::renk::UYARI); });
+        ui.kimlik("4", [&](Ui& u) { kit::rozet(u, "neredeyse", neredeyse_gri); });
+    });
+    ASSERT_TRUE(s.hazir());
+    iki_kare(s);
+    const auto r = s.hepsi("rozet");
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_EQ(r[0]->metin, "YAKINDA");
+    EXPECT_EQ(r[2]->metin, "UYARI");
+    // The label sits 2 (greys) or 5 points in from the pill's left edge; the pill starts at x 0.
+    EXPECT_FLOAT_EQ(r[0]->dikdortgen.x, 2);
+    EXPECT_FLOAT_EQ(r[1]->dikdortgen.x, 2);
+    EXPECT_FLOAT_EQ(r[2]->dikdortgen.x, 5);
+    EXPECT_FLOAT_EQ(r[3]->dikdortgen.x, 5);
+    // Fill: none for the greys, the colour at 16 % (41, 32, 10, 41 for the warning) otherwise.
+    const float y0 = r[0]->dikdortgen.y + r[0]->dikdortgen.h / 2;
+    EXPECT_TRUE(renk_yakin(s.piksel(1, y0), tema::renk::SAYFA));
+    const float y2 = r[2]->dikdortgen.y + r[2]->dikdortgen.h / 2;
+    EXPECT_TRUE(renk_yakin(s.piksel(2.5f, y2), ustune(Renk{41, 32, 10, 41}, tema::renk::SAYFA)));
+}
+
+TEST(Kit, OlcumKutusuEsAralikliRakamlar) {
+    sinama::EkranSinamasi s([&](Ui& ui, ArayuzIstekleri&) {
+        ui.satir({}, [&](Ui& r) {
+            kit::olcum_kutusu(r, "bit hızı", "1111", tema::renk::YAZI);
+            kit::olcum_kutusu(r, "kare", "8888", tema::renk::YAZI);
+        });
+    });
+    ASSERT_TRUE(s.hazir());
+    iki_kare(s);
+    ASSERT_NE(s.bul("BİT HIZI"), nullptr);
+    // Monospace: ones and eights are equally wide.
+    EXPECT_FLOAT_EQ(s.bul("1111")->dikdortgen.w, s.bul("8888")->dikdortgen.w);
+}
+
+TEST(Kit, SekmelerVeHataSatiri) {
+    uint8_t alt = 0;
+    sinama::EkranSinamasi s([&](Ui& ui, ArayuzIstekleri& ist) {
+        kit::tasarim_sekmeleri_satiri(ui, alt);
+        kit::hata_satiri(ui, "Kayıt başlamadı: disk dolu", ist.acilacak_sayfa, ist.cihaz_raporu_yaz);
+    });
+    ASSERT_TRUE(s.hazir());
+    iki_kare(s);
+    auto sekmeler = s.hepsi("sekme");
+    ASSERT_EQ(sekmeler.size(), 3u);
+    EXPECT_TRUE(sekmeler[0]->secili);
+    // Selected and not: the same size for the same text.
+    EXPECT_FLOAT_EQ(sekmeler[0]->dikdortgen.h, sekmeler[1]->dikdortgen.h);
+    ASSERT_TRUE(s.tikla("Şablonlar"));
+    EXPECT_EQ(alt, 2);
+    ASSERT_TRUE(s.tikla("Şablonlar"));  // already selected: the click still counts
+    EXPECT_EQ(alt, 2);
+    EXPECT_FALSE(s.istekler().cihaz_raporu_yaz);
+    ASSERT_TRUE(s.tikla("Cihaz raporu"));
+    EXPECT_EQ(s.istekler().acilacak_sayfa, std::optional<uint8_t>(0));
+    EXPECT_TRUE(s.istekler().cihaz_raporu_yaz);
+}
+
+TEST(Kit, HataSatiriUzunMetinSarar) {
+    sinama::EkranSinamasi s(
+        [&](Ui& ui, ArayuzIstekleri& ist) {
+            kit::hata_satiri(ui, "Kısa hata", ist.acilacak_sayfa, ist.cihaz_raporu_yaz);
+            std::string uzun_metin = "Uzun hata";
+            for (int i = 0; i < 40; ++i) uzun_metin += " kelime";
+            kit::hata_satiri(ui, uzun_metin, ist.acilacak_sayfa, ist.cihaz_raporu_yaz);
+        },
+        {.pencere = {500, 400}});
+    ASSERT_TRUE(s.hazir());
+    iki_kare(s);
+    const auto* kisa = s.bul("Kısa hata");
+    const auto* b1 = s.bul("Cihaz raporu", 0);
+    const auto* b2 = s.bul("Cihaz raporu", 1);
+    ASSERT_TRUE(kisa && b1 && b2);
+    EXPECT_NEAR(b1->dikdortgen.y + b1->dikdortgen.h / 2, kisa->dikdortgen.y + kisa->dikdortgen.h / 2, 16);
+    EXPECT_GT(b1->dikdortgen.x, kisa->dikdortgen.sag());  // the button follows on the same line
+    const auto* uzun_e = s.hepsi("etiket").back();
+    EXPECT_GT(b2->dikdortgen.y, uzun_e->dikdortgen.y + 10);  // after a wrapped text: next line
+}
+
+TEST(Kit, DevreDisiParcalar) {
+    int tik = 0;
+    sinama::EkranSinamasi s([&](Ui& ui, ArayuzIstekleri&) {
+        ui.kimlik("a", [&](Ui& u) {
+            if (kit::sahne_dugmesi(u, false, 120, arayuz::Dugme::yazili("Kadro"), "Ev sahibi kadrosu")) ++tik;
+        });
+        ui.kimlik("b", [&](Ui& u) {
+            if (kit::sahne_dugmesi(u, true, 120, arayuz::Dugme::yazili("Çok uzun bir sahne adı burada"), "t"))
+                tik += 10;
+        });
+        if (kit::secenek_dugmesi(ui, true, 3, 3, "Üç")) tik += 100;
+    });
+    ASSERT_TRUE(s.hazir());
+    iki_kare(s);
+    const auto* k = s.bul("Kadro");
+    ASSERT_NE(k, nullptr);
+    EXPECT_FALSE(k->etkin);
+    EXPECT_FLOAT_EQ(k->dikdortgen.w, 120);
+    EXPECT_FLOAT_EQ(k->dikdortgen.h, 30);
+    EXPECT_FLOAT_EQ(s.bul("Çok uzun bir sahne adı burada")->dikdortgen.w, 120);
+    s.tikla("Kadro");
+    EXPECT_EQ(tik, 0);
+    s.tikla("Çok uzun bir sahne adı burada");
+    EXPECT_EQ(tik, 10);
+    s.tikla("Üç");  // already the selected option: still reported
+    EXPECT_EQ(tik, 110);
+}
+
+TEST(Kit, UrunLogosuSatiri) {
+    sinama::EkranSinamasi s([&](Ui& ui, ArayuzIstekleri&) { kit::urun_logosu_satiri(ui, 18, 13); });
+    ASSERT_TRUE(s.hazir());
+    iki_kare(s);
+    const auto l = s.hepsi("logo");
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_FLOAT_EQ(l[0]->dikdortgen.w, 18);
+    EXPECT_FLOAT_EQ(l[0]->dikdortgen.h, 18);
+    EXPECT_FLOAT_EQ(l[1]->dikdortgen.h, 13);
+    EXPECT_NEAR(l[1]->dikdortgen.w, 75.0f, 0.01);  // 75 × 13 pixels at 13 points
+    EXPECT_FLOAT_EQ(l[1]->dikdortgen.x - l[0]->dikdortgen.sag(), 7);  // round(0.4 × 18)
+    auto& b = s.baglam();
+    auto simge = kit::simge_dokusu(b, "simge-kucuk", varliklar::urun_simgesi(), 18);
+    auto yazi = kit::simge_dokusu(b, "yazi", varliklar::urun_yazisi(), 13);
+    ASSERT_TRUE(simge && yazi);
+    EXPECT_EQ(simge->genislik, 18u);
+    EXPECT_EQ(yazi->genislik, 75u);
+    EXPECT_EQ(yazi->yukseklik, 13u);
+    // 200 points at ppp 1: 200 px is taller than the image, which stays 921 × 160.
+    auto buyuk = kit::simge_dokusu(b, "yazi", varliklar::urun_yazisi(), 200);
+    ASSERT_TRUE(buyuk);
+    EXPECT_EQ(buyuk->genislik, 921u);
+    EXPECT_EQ(buyuk->yukseklik, 160u);
+    // 0 points: the one-pixel entry.
+    auto sifir = kit::simge_dokusu(b, "simge-kucuk", varliklar::urun_simgesi(), 0);
+    ASSERT_TRUE(sifir);
+    EXPECT_EQ(sifir->yukseklik, 1u);
+}
+
+TEST(Kit, GorselDokusuOnbellegi) {
+    sinama::EkranSinamasi s({}, {.zoom = 1.5f});
+    ASSERT_TRUE(s.hazir());
+    auto& b = s.baglam();
+    s.gpu().gecerli_yap();
+    const unsigned char bozuk[] = {0x89, 'P', 'N', 'G', 0, 1, 2};
+    // A broken image is remembered as none: the good bytes later under the same key are not decoded.
+    EXPECT_FALSE(kit::simge_dokusu(b, "deneme", bozuk, 20));
+    EXPECT_FALSE(kit::simge_dokusu(b, "deneme", varliklar::urun_simgesi(), 20));
+    // A decoded one is decoded once: the same texture comes back for other bytes under its key.
+    auto a = kit::simge_dokusu(b, "simge-kucuk", varliklar::urun_simgesi(), 20);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->genislik, 30u);  // 20 points at 1.5
+    EXPECT_EQ(a->yukseklik, 30u);
+    auto tekrar = kit::simge_dokusu(b, "simge-kucuk", bozuk, 20);
+    ASSERT_TRUE(tekrar);
+    EXPECT_EQ(tekrar->ad, a->ad);
+}
+
+}  // namespace
