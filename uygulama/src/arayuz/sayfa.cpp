@@ -155,7 +155,7 @@ void sablon_duzenleyici_sutunu(Ui& ui, float genislik, const std::function<void(
 
 }  // namespace sayfa
 
-namespace main {
+namespace ana {
 
 void kisayol_cizelgesi_sutunlari(arayuz::Ui& ui, size_t n, size_t k, uint32_t sutun_sayisi, float genislik,
                                  const std::function<void(arayuz::Ui&, size_t)>& satir) {
@@ -184,4 +184,4 @@ void kisayol_cizelgesi_sutunlari(arayuz::Ui& ui, size_t n, size_t k, uint32_t su
     });
 }
 
-}  // namespace main
+}  // namespace ana

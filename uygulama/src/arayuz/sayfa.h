@@ -64,7 +64,8 @@ void sablon_duzenleyici_sutunu(Ui& ui, float genislik, const std::function<void(
 
 }  // namespace sayfa
 
-namespace main {
+// The main window's helpers (named `ana`, not `main`, which every program's entry takes).
+namespace ana {
 
 // The keyboard cheat sheet's columns: entry i goes to column floor(i / k) (k below 1 counts as 1;
 // an entry past the last column stays in the last), one row of interaction height each, drawn by
@@ -72,4 +73,4 @@ namespace main {
 void kisayol_cizelgesi_sutunlari(arayuz::Ui& ui, size_t giris_sayisi, size_t k, uint32_t sutun_sayisi,
                                  float sutun_genisligi, const std::function<void(arayuz::Ui&, size_t)>& satir);
 
-}  // namespace main
+}  // namespace ana

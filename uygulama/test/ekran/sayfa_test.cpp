@@ -94,7 +94,7 @@ TEST(Sayfa, KisayolCizelgesiSutunlari) {
     for (const auto& d : durumlar) {
         SCOPED_TRACE(std::to_string(d.n) + "/" + std::to_string(d.k));
         sinama::EkranSinamasi s([&](Ui& ui, ArayuzIstekleri&) {
-            main::kisayol_cizelgesi_sutunlari(ui, d.n, d.k, 3, 300, [](Ui& r, size_t i) {
+            ana::kisayol_cizelgesi_sutunlari(ui, d.n, d.k, 3, 300, [](Ui& r, size_t i) {
                 r.alan_ayir({50, 20}, false, "giris", std::to_string(i));
             });
         });
