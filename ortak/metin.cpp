@@ -137,4 +137,25 @@ std::vector<std::string_view> kelimeler(std::string_view s) {
     return parcalar;
 }
 
+std::optional<uint64_t> ondalik_oku(std::string_view s, uint64_t en_cok) {
+    if (!s.empty() && s.front() == '+') {
+        s.remove_prefix(1);
+    }
+    if (s.empty()) {
+        return std::nullopt;
+    }
+    uint64_t deger = 0;
+    for (const char c : s) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        const auto rakam = static_cast<uint64_t>(c - '0');
+        if (rakam > en_cok || deger > (en_cok - rakam) / 10) {
+            return std::nullopt;
+        }
+        deger = deger * 10 + rakam;
+    }
+    return deger;
+}
+
 }  // namespace metin

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,5 +54,9 @@ std::string_view ilk_kod_noktalari(std::string_view s, size_t n);
 
 // The pieces of the text between runs of White_Space characters; no empty pieces.
 std::vector<std::string_view> kelimeler(std::string_view s);
+
+// An unsigned decimal number as the show file writes it: an optional leading "+", then at least one
+// digit and nothing else; nothing when it does not read or exceeds `en_cok`.
+std::optional<uint64_t> ondalik_oku(std::string_view s, uint64_t en_cok = UINT64_MAX);
 
 }  // namespace metin

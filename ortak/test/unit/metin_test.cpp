@@ -94,4 +94,20 @@ TEST(Metin, KirpmaKesmeKelimeler) {
     EXPECT_TRUE(metin::kelimeler(" \n ").empty());
 }
 
+TEST(Metin, OndalikOku) {
+    struct Durum {
+        const char* metin;
+        uint64_t en_cok;
+        std::optional<uint64_t> beklenen;
+    };
+    for (const Durum d : std::initializer_list<Durum>{
+             {"0", UINT64_MAX, 0u}, {"+15", UINT64_MAX, 15u}, {"007", UINT64_MAX, 7u},
+             {"18446744073709551615", UINT64_MAX, UINT64_MAX}, {"18446744073709551616", UINT64_MAX, {}},
+             {"4294967295", UINT32_MAX, UINT32_MAX}, {"4294967296", UINT32_MAX, {}}, {"127", 127, 127u},
+             {"128", 127, {}}, {"5", 0, {}}, {"", UINT64_MAX, {}}, {"+", UINT64_MAX, {}},
+             {"-1", UINT64_MAX, {}}, {" 1", UINT64_MAX, {}}, {"1a", UINT64_MAX, {}}, {"++1", UINT64_MAX, {}}}) {
+        EXPECT_EQ(metin::ondalik_oku(d.metin, d.en_cok), d.beklenen) << d.metin;
+    }
+}
+
 }  // namespace
