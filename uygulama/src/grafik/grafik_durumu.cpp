@@ -1,6 +1,72 @@
 #include "uygulama/src/grafik/grafik_durumu.h"
 
+#include <algorithm>
+#include <cstdio>
+
+#include "ortak/ceviri.h"
+
 namespace grafik {
+
+namespace {
+
+// Whole seconds from `bas` to `simdi`; 0 when `bas` lies after `simdi`.
+uint64_t gecen_sn(Ani bas, Ani simdi) {
+    if (simdi <= bas) return 0;
+    return uint64_t(std::chrono::duration_cast<std::chrono::seconds>(simdi - bas).count());
+}
+
+// The content and look of the frame, before the scoreboard and the match are added.
+GrafikDurumu icerik_ve_gorunum(const YayinIcerigi& icerik, const MarkaAyarlari& marka, Ani simdi) {
+    GrafikDurumu d;
+    if (icerik.yayindaki_alt_bant && *icerik.yayindaki_alt_bant < icerik.alt_bantlar.size())
+        d.alt_bant = icerik.alt_bantlar[*icerik.yayindaki_alt_bant];
+    if (icerik.duyuru_yayinda && !icerik.duyuru.empty()) d.duyuru = icerik.duyuru;
+    d.bekleme = bekleme_ekrani(icerik, simdi);
+    if (icerik.yayindaki_medya != 0 &&
+        std::any_of(icerik.medya.begin(), icerik.medya.end(),
+                    [&](const yakalama::MedyaOgesi& m) { return m.kimlik == icerik.yayindaki_medya_id; }))
+        d.medya = icerik.yayindaki_medya_id;
+    d.cerceve_acik = marka.cerceve && marka.cerceve_yayinda;
+    if (marka.logo && marka.logo_yayinda) d.logo_kosesi = marka.logo_kosesi;
+    if (marka.ozel_renk) d.ozel_renkler = yayin_temasi::OzelRenkler{marka.panel_rengi, marka.vurgu_rengi};
+    if (marka.ozel_skorbord) d.ozel_skorbord = marka.ozel_skorbord_degerleri;
+    d.skor_bicimi = marka.skorbord_bicimi;
+    d.skor_kosesi = marka.skorbord_kosesi;
+    d.tema = marka.tema;
+    return d;
+}
+
+bool yayinda_bir_sey_var(const GrafikDurumu& d) {
+    return d.alt_bant || d.duyuru || d.skorbord || d.bekleme || d.medya || d.logo_kosesi || d.cerceve_acik;
+}
+
+}  // namespace
+
+std::optional<BeklemeEkrani> bekleme_ekrani(const YayinIcerigi& icerik, Ani simdi) {
+    if (!icerik.bekleme_baslangici) return std::nullopt;
+    BeklemeEkrani b;
+    b.baslik = icerik.bekleme_metni.empty() ? std::string(ceviri::t("Birazdan başlıyoruz")) : icerik.bekleme_metni;
+    if (icerik.bekleme_dk == 0) return b;
+    const uint64_t toplam = uint64_t(icerik.bekleme_dk) * 60, gecen = gecen_sn(*icerik.bekleme_baslangici, simdi);
+    if (gecen >= toplam) {
+        b.geri_sayim = ceviri::t("Başlamak üzere");
+    } else {
+        const uint64_t kalan = toplam - gecen;
+        char m[48];
+        std::snprintf(m, sizeof m, "%02llu:%02llu", static_cast<unsigned long long>(kalan / 60),
+                      static_cast<unsigned long long>(kalan % 60));
+        b.geri_sayim = m;
+    }
+    return b;
+}
+
+std::optional<GrafikDurumu> grafik_durumunu_kur(std::optional<SkorbordBilgisi> parca, const YayinIcerigi& icerik,
+                                                const MarkaAyarlari& marka, Ani simdi) {
+    GrafikDurumu d = icerik_ve_gorunum(icerik, marka, simdi);
+    d.skorbord = std::move(parca);
+    if (!yayinda_bir_sey_var(d)) return std::nullopt;
+    return d;
+}
 
 std::optional<GrafikDurumu> GrafikDurumu::kopyala(std::optional<GrafikDurumu> durum, const Sablon* sablon) {
     if (!sablon) return durum;

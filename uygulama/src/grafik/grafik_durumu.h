@@ -1,13 +1,19 @@
 // The on-air graphics state of one frame, held as plain values: the media line copies it with its
 // settings every tick and paints from the copy, so a copy shares nothing with the state it came
-// from. Built on the main thread (the self-test builds its own); read by the media line's painter.
+// from. Rebuilt from scratch every frame on the main thread from the instant passed in (no builder
+// reads a clock; the self-test builds its own); read by the media line's painter, the output
+// window and the live view.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "uygulama/src/grafik/alt_bant.h"
 #include "uygulama/src/grafik/sablon.h"
+#include "uygulama/src/grafik/yayin_temasi.h"
+#include "uygulama/src/kabuk/yayin_ayarlari/icerik.h"
 
 namespace grafik {
 
@@ -22,11 +28,11 @@ struct SkorbordBilgisi {
     bool operator==(const SkorbordBilgisi&) const = default;
 };
 
-// The lower third on air.
-struct AltBant {
-    std::string ad;
-    std::string unvan;
-    bool operator==(const AltBant&) const = default;
+// The holding screen: its title and the countdown ("04:05", "Başlamak üzere" or empty).
+struct BeklemeEkrani {
+    std::string baslik;
+    std::string geri_sayim;
+    bool operator==(const BeklemeEkrani&) const = default;
 };
 
 // The values a template's live text fields show this frame.
@@ -51,10 +57,18 @@ struct SablonYayini {
 
 struct GrafikDurumu {
     std::optional<SkorbordBilgisi> skorbord;
+    std::optional<BeklemeEkrani> bekleme;
     std::optional<AltBant> alt_bant;
     std::optional<std::string> duyuru;  // the ticker text
     std::optional<SablonYayini> sablon;
-    bool cerceve_acik = false;  // the frame overlay is shown (only when a frame image is set)
+    std::optional<uint32_t> medya;  // id of the media-library item on air
+    bool cerceve_acik = false;      // the frame overlay is shown (only when a frame image is set)
+    std::optional<yayin_temasi::OzelRenkler> ozel_renkler;
+    std::optional<OzelSkorbord> ozel_skorbord;  // present when an own scoreboard image is set
+    uint8_t skor_bicimi = 0;                    // 0 Şerit, 1 Kompakt, 2 Yayın bandı, 3 Rozet
+    uint8_t skor_kosesi = 0;  // 0 top left, 1 top centre, 2 top right, 3 bottom left, 4 bottom right
+    std::optional<uint8_t> logo_kosesi;  // present only while a logo is shown
+    uint8_t tema = 0;
 
     // Attaches a template: without one the state passes unchanged; with one and no state, an
     // empty state carries it. The template's live values are taken from the state, and a
@@ -63,5 +77,19 @@ struct GrafikDurumu {
 
     bool operator==(const GrafikDurumu&) const = default;
 };
+
+using Ani = std::chrono::steady_clock::time_point;
+
+// The holding screen of the show content at `simdi`, or nothing while it is down. The countdown
+// reads the time left of `bekleme_dk` minutes from its start ("04:05"), "Başlamak üzere" once
+// it is used up, and stays empty for 0 minutes.
+std::optional<BeklemeEkrani> bekleme_ekrani(const YayinIcerigi& icerik, Ani simdi);
+
+// The state of the show content and the brand settings with the scoreboard part made beforehand.
+// Nothing on air at all (no lower third, ticker, scoreboard, holding screen, media item, logo or
+// frame) gives no state. Stale references (a lower third or media id no longer in the lists) show
+// nothing.
+std::optional<GrafikDurumu> grafik_durumunu_kur(std::optional<SkorbordBilgisi> parca, const YayinIcerigi& icerik,
+                                                const MarkaAyarlari& marka, Ani simdi);
 
 }  // namespace grafik

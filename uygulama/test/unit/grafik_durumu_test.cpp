@@ -78,3 +78,124 @@ TEST(GrafikDurumu, YeniSablonEskisininYerineGecer) {
     ikinci.ogeler.clear();
     EXPECT_EQ(d->sablon->sablon.ogeler.size(), 1u);
 }
+
+namespace {
+
+using namespace std::chrono_literals;
+const Ani kSimdi = Ani(10'000s);
+
+YayinIcerigi bekleme_icerigi(uint32_t dk, Ani bas, std::string metin = "") {
+    YayinIcerigi i;
+    i.bekleme_baslangici = bas;
+    i.bekleme_dk = dk;
+    i.bekleme_metni = std::move(metin);
+    return i;
+}
+
+}  // namespace
+
+TEST(GrafikDurumu, BeklemeGeriSayimi) {
+    struct Durum {
+        const char* ad;
+        YayinIcerigi icerik;
+        BeklemeEkrani beklenen;
+    };
+    const Durum durumlar[] = {
+        {"2 minutes, 115 s ago", bekleme_icerigi(2, kSimdi - 115s, "Maç başlıyor"), {"Maç başlıyor", "00:05"}},
+        {"2 minutes, 115.9 s ago: whole seconds", bekleme_icerigi(2, kSimdi - 115900ms), {"Birazdan başlıyoruz", "00:05"}},
+        {"exactly used up", bekleme_icerigi(2, kSimdi - 120s), {"Birazdan başlıyoruz", "Başlamak üzere"}},
+        {"long after", bekleme_icerigi(2, kSimdi - 1h), {"Birazdan başlıyoruz", "Başlamak üzere"}},
+        {"120 minutes just started", bekleme_icerigi(120, kSimdi), {"Birazdan başlıyoruz", "120:00"}},
+        {"start after now", bekleme_icerigi(3, kSimdi + 5s), {"Birazdan başlıyoruz", "03:00"}},
+        {"0 minutes", bekleme_icerigi(0, kSimdi - 5s, "Ara"), {"Ara", ""}},
+        {"4 minutes 5 seconds left", bekleme_icerigi(5, kSimdi - 55s), {"Birazdan başlıyoruz", "04:05"}},
+    };
+    for (const auto& d : durumlar) {
+        const auto b = bekleme_ekrani(d.icerik, kSimdi);
+        ASSERT_TRUE(b) << d.ad;
+        EXPECT_EQ(*b, d.beklenen) << d.ad;
+        // The holding screen alone is something on air.
+        const auto g = grafik_durumunu_kur(std::nullopt, d.icerik, MarkaAyarlari{}, kSimdi);
+        ASSERT_TRUE(g) << d.ad;
+        EXPECT_EQ(g->bekleme, b) << d.ad;
+    }
+    EXPECT_EQ(bekleme_ekrani(YayinIcerigi{}, kSimdi), std::nullopt);
+}
+
+TEST(GrafikDurumu, IcerikVeGorunum) {
+    YayinIcerigi icerik;
+    icerik.alt_bant_ekle("Ali", "");
+    icerik.alt_bant_ekle("Veli", "Yorumcu");
+    auto resim = icerik.medya_ekle("Afiş", "medya-1.png");
+    ASSERT_TRUE(resim);
+    MarkaAyarlari marka;
+    marka.tema = 6;
+    marka.skorbord_bicimi = 2;
+    marka.skorbord_kosesi = 4;
+    marka.logo_kosesi = 1;
+
+    // Nothing on air and no logo or frame: no state at all.
+    EXPECT_EQ(grafik_durumunu_kur(std::nullopt, icerik, marka, kSimdi), std::nullopt);
+    // Switches without content, or references that are no longer in the lists, show nothing.
+    {
+        auto i = icerik;
+        i.duyuru_yayinda = true;
+        i.yayindaki_alt_bant = 2;
+        i.yayindaki_medya = 1;
+        i.yayindaki_medya_id = *resim + 7;
+        MarkaAyarlari m = marka;
+        m.logo_yayinda = true;   // but no logo image
+        m.cerceve_yayinda = true;  // but no frame image
+        EXPECT_EQ(grafik_durumunu_kur(std::nullopt, i, m, kSimdi), std::nullopt);
+    }
+    // A logo alone gives its corner and the look, nothing else.
+    {
+        MarkaAyarlari m = marka;
+        m.logo = "logo.png";
+        m.logo_yayinda = true;
+        const auto d = grafik_durumunu_kur(std::nullopt, icerik, m, kSimdi);
+        ASSERT_TRUE(d);
+        GrafikDurumu beklenen;
+        beklenen.logo_kosesi = 1;
+        beklenen.tema = 6;
+        beklenen.skor_bicimi = 2;
+        beklenen.skor_kosesi = 4;
+        EXPECT_EQ(*d, beklenen);
+    }
+    // Everything on.
+    {
+        auto i = icerik;
+        i.yayindaki_alt_bant = 0;
+        i.duyuru = "Son dakika";
+        i.duyuru_yayinda = true;
+        i.yayindaki_medya = 1;
+        i.yayindaki_medya_id = *resim;
+        MarkaAyarlari m = marka;
+        m.cerceve = "cerceve.png";
+        m.cerceve_yayinda = true;
+        m.ozel_renk = true;
+        m.panel_rengi = {1, 2, 3};
+        m.vurgu_rengi = {4, 5, 6};
+        m.ozel_skorbord = "skor.png";
+        m.ozel_skorbord_degerleri = {true, {10, 20, 30, 40, 50}, 120};
+        const SkorbordBilgisi parca{"Ev", "Dep", "1. SET", "", 1, 0};
+        const auto d = grafik_durumunu_kur(parca, i, m, kSimdi);
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->alt_bant, (AltBant{"Ali", ""}));
+        EXPECT_EQ(d->duyuru, std::optional<std::string>("Son dakika"));
+        EXPECT_EQ(d->medya, resim.deger());
+        EXPECT_TRUE(d->cerceve_acik);
+        EXPECT_EQ(d->logo_kosesi, std::nullopt);
+        EXPECT_EQ(d->ozel_renkler, (yayin_temasi::OzelRenkler{{1, 2, 3}, {4, 5, 6}}));
+        EXPECT_EQ(d->ozel_skorbord, m.ozel_skorbord_degerleri);
+        EXPECT_EQ(d->skorbord, parca);
+        EXPECT_EQ(d->bekleme, std::nullopt);
+        EXPECT_EQ(d->sablon, std::nullopt);
+    }
+    // The ticker switch with an empty text shows no ticker.
+    {
+        auto i = icerik;
+        i.duyuru_yayinda = true;
+        EXPECT_EQ(grafik_durumunu_kur(std::nullopt, i, marka, kSimdi), std::nullopt);
+    }
+}

@@ -13,14 +13,11 @@
 #include <vector>
 
 #include "ortak/sonuc.h"
+#include "uygulama/src/grafik/alt_bant.h"
 #include "yakalama/varlik_adi.h"
 
-struct AltBant {
-    std::string ad;     // at most 48 characters, never empty
-    std::string unvan;  // at most 48 characters
-
-    bool operator==(const AltBant&) const = default;
-};
+// The on-air state's lower third is the same record.
+using grafik::AltBant;
 
 enum class MedyaEklemeHatasi : uint8_t { BosAd, KutuphaneDolu };
 
