@@ -51,6 +51,12 @@ std::string dakika_metni(const MacSaati& saat, int64_t simdi_ms) {
     return std::to_string(dakika) + "'";
 }
 
+void kosuyu_kapat(MacSaati& s, int64_t simdi_ms) {
+    if (s.kosu_baslangici && !s.duraklatildi && simdi_ms > *s.kosu_baslangici)
+        s.gecen_ms = doyan_toplam(s.gecen_ms, uint64_t(simdi_ms) - uint64_t(*s.kosu_baslangici));
+    s.kosu_baslangici.reset();
+}
+
 namespace yerel {
 
 namespace {
@@ -100,24 +106,7 @@ YerelMacDeposu maci_kur(const YerelMacAyari& ayar, std::chrono::steady_clock::ti
     return depo;
 }
 
-std::string ad_temizle(std::string_view metin) {
-    std::string bosluklu;
-    bosluklu.reserve(metin.size());
-    for (size_t i = 0; i < metin.size();) {
-        const metin::KodNoktasi k = metin::coz(metin, i);
-        if (k.kod < 0x20 || (k.kod >= 0x7F && k.kod <= 0x9F))
-            bosluklu += ' ';
-        else
-            metin::ekle(bosluklu, k.kod);
-        i += k.boy;
-    }
-    std::string sonuc;
-    for (std::string_view kelime : metin::kelimeler(bosluklu)) {
-        if (!sonuc.empty()) sonuc += ' ';
-        sonuc += kelime;
-    }
-    return ilk(sonuc, AZAMI_AD);
-}
+std::string ad_temizle(std::string_view metin) { return metin::satir_metnini_temizle(metin, AZAMI_AD); }
 
 Takim& takim(YerelMacDeposu& depo, uint8_t taraf) { return taraf == 0 ? depo.mac.ev : depo.mac.deplasman; }
 

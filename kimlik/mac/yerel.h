@@ -23,6 +23,10 @@ std::string kisa_ad_uret(std::string_view ad);
 // "45'" at half-time, empty outside the two halves and half-time.
 std::string dakika_metni(const MacSaati& saat, int64_t simdi_ms);
 
+// Closes the clock's current run at `simdi_ms`: unless paused, the time since `kosu_baslangici`
+// (nothing when negative) joins `gecen_ms`, saturating; `kosu_baslangici` becomes none.
+void kosuyu_kapat(MacSaati& saat, int64_t simdi_ms);
+
 namespace yerel {
 
 inline constexpr size_t AZAMI_AD = 40;

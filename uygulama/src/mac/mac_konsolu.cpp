@@ -1,0 +1,186 @@
+#include "uygulama/src/mac/mac_konsolu.h"
+
+#include <algorithm>
+#include <type_traits>
+
+#include "ortak/ceviri.h"
+#include "ortak/gunluk.h"
+
+namespace mac {
+
+namespace {
+
+bool kimlik_var(const std::vector<Olay>& olaylar, const std::string& kimlik) {
+    return std::any_of(olaylar.begin(), olaylar.end(), [&](const Olay& o) { return o.kimlik == kimlik; });
+}
+
+void anlik_goruntu_al(MacKonsolAlani& alan, AnlikGoruntu g, An simdi) {
+    if (!alan.konsol) return;
+    MacKonsolu& k = *alan.konsol;
+    if (k.durum) {
+        const Olay* en_yeni = nullptr;
+        for (const Olay& o : g.durum.olaylar)
+            if (o.tur && !o.oneri && !kimlik_var(k.durum->olaylar, o.kimlik)) en_yeni = &o;
+        if (en_yeni) {
+            const Takim* takim = olay_takimi(g.durum, en_yeni->taraf);
+            k.olay_bandi = OlayBandi{takim ? takim->kisa_ad : std::string(), en_yeni->oyuncu, en_yeni->ikinci_oyuncu,
+                                     en_yeni->oyuncu_foto, simdi, *en_yeni->tur};
+        }
+    }
+    k.durum = std::move(g.durum);
+    k.saat_referansi = g.saat_referansi;
+    k.sahne_dugmeleri_kullanilir = g.sahne_dugmeleri_kullanilir;
+    k.eskime_notu.reset();
+}
+
+void konsol_kapandi(MacKonsolAlani& alan, KonsolKapandi kapanis) {
+    std::optional<std::string> iptal_edilen;
+    if (alan.konsol) {
+        MacKonsolu& k = *alan.konsol;
+        if (k.geri_alinabilir) iptal_edilen = k.geri_alinabilir->etiket;
+        for (BekleyenYazma& y : k.bekleyen_yazmalar)
+            alan.kapali_yazmalar.push_back({k.mac_anahtari, std::move(y.etiket), std::move(y.duzenleme), y.n});
+        alan.konsol.reset();
+    }
+    if (kapanis.sinif == MESAJ_YOK) {
+        alan.kapanis_notu.reset();
+        return;
+    }
+    std::string ayrinti = kapanis.neden.value_or("");
+    if (iptal_edilen)
+        ayrinti += ceviri::t_doldur(" Gönderilmeyi bekleyen kayıt İPTAL EDİLDİ: {}.", {{"", *iptal_edilen}});
+    alan.kapanis_notu = KapanisNotu{std::move(ayrinti), kapanis.sinif};
+}
+
+void okuma_basarisiz(MacKonsolAlani& alan, OkumaBasarisiz o) {
+    if (alan.konsol && o.konsol_icin) {
+        alan.konsol->eskime_notu = EskimeNotu{o.sinif, std::move(o.metin)};
+        return;
+    }
+    alan.mac_listesi = MacListesiDurumu{.hal = MacListesiHali::Alinamadi, .ayrinti = std::move(o.metin), .sinif = o.sinif};
+}
+
+void yazma_sonucu_geldi(MacKonsolAlani& alan, YazmaSonucuGeldi g) {
+    if (alan.konsol) {
+        auto& bekleyen = alan.konsol->bekleyen_yazmalar;
+        auto y = std::find_if(bekleyen.begin(), bekleyen.end(), [&](const BekleyenYazma& b) { return b.n == g.n; });
+        if (y != bekleyen.end()) {
+            if (g.sonuc.hal == YazmaHali::Yazildi)
+                alan.konsol->son_yazma.reset();
+            else
+                alan.konsol->son_yazma = SonYazma{std::move(y->etiket), std::move(g.sonuc), std::move(y->duzenleme)};
+            bekleyen.erase(y);
+            return;
+        }
+    }
+    // A write whose console has closed: its failure must not vanish.
+    auto& kapali = alan.kapali_yazmalar;
+    auto y = std::find_if(kapali.begin(), kapali.end(), [&](const KapaliYazma& b) { return b.n == g.n; });
+    if (y == kapali.end()) return;
+    if (g.sonuc.hal != YazmaHali::Yazildi) {
+        SonYazma son{std::move(y->etiket), std::move(g.sonuc), std::move(y->duzenleme)};
+        gunluk::yaz(GunlukSeviyesi::Uyari, "maç", yazma_sonucu_satiri(son));
+        alan.kapanan_son_yazma = std::move(son);
+    }
+    kapali.erase(y);
+}
+
+}  // namespace
+
+std::string mac_yazma_hatasi_metni(MacYazmaHatasi sinif) {
+    const char* metin;
+    switch (sinif) {
+        case MacYazmaHatasi::Ulasilamadi:
+            metin = "Sunucuya ulaşılamıyor. Bağlantı gelince kendiliğinden sürer.";
+            break;
+        case MacYazmaHatasi::OturumReddedildi:
+            metin = "Oturum yenileniyor. Sürmezse Bağlantılar'dan yeniden giriş yapın.";
+            break;
+        case MacYazmaHatasi::KimlikBagliDegil:
+            metin = "Korvatek hesabı bağlı değil. Bağlantılar ekranından bağlayın.";
+            break;
+        case MacYazmaHatasi::BagliKullaniciYok:
+            metin = "Bağlı Korvatek hesabı kullanılamıyor. Bağlantılar ekranından başka bir hesap bağlayın.";
+            break;
+        case MacYazmaHatasi::Yasak:
+            metin = "Bu maçı yönetme yetkiniz yok. Turnuva yöneticisinden görev isteyin.";
+            break;
+        case MacYazmaHatasi::Bulunamadi:
+            metin = "Maç bulunamadı; silinmiş ya da taşınmış olabilir. Listeyi yenileyin.";
+            break;
+        case MacYazmaHatasi::CiftCanliOlay:
+            metin = "Aynı olay az önce girilmiş. Gerçekten ikinci bir kayıtsa alttaki düğmeyle ekleyin.";
+            break;
+        case MacYazmaHatasi::Cakisma:
+            metin = "Maçın şu anki durumu buna izin vermiyor.";
+            break;
+        case MacYazmaHatasi::Kilitli:
+            metin = "Turnuva yönetici tarafından donduruldu; kayıt girilemez.";
+            break;
+        case MacYazmaHatasi::CokIstek:
+            metin = "Çok sık istek gönderildi. Birkaç saniye sonra yeniden deneyin.";
+            break;
+        case MacYazmaHatasi::Reddedildi:
+            metin = "Sunucu isteği kabul etmedi.";
+            break;
+        case MacYazmaHatasi::SunucuArizasi:
+            metin = "Sunucuda geçici bir arıza var. Kendiliğinden yeniden denenir.";
+            break;
+        default:
+            metin = "Uygulama ile sunucu uyumsuz. Uygulamayı güncelleyin.";
+            break;
+    }
+    return std::string(ceviri::t(metin));
+}
+
+std::string yazma_sonucu_satiri(const SonYazma& y) {
+    const ceviri::CeviriArgumani etiket{"etiket", y.etiket};
+    switch (y.sonuc.hal) {
+        case YazmaHali::Reddedildi:
+            return ceviri::t_doldur("{etiket}: YAZILMADI", {etiket}) + " " + y.sonuc.metin + " " +
+                   mac_yazma_hatasi_metni(y.sonuc.sinif);
+        case YazmaHali::Belirsiz:
+            return ceviri::t_doldur("{etiket}: YAZILDI MI BİLİNMİYOR — skoru kontrol edin", {etiket}) + " " +
+                   y.sonuc.metin;
+        case YazmaHali::Gonderilmedi:
+            return ceviri::t_doldur("{etiket}: bağlantı uzun süre gelmedi, GÖNDERİLMEDİ", {etiket}) + " ";
+        case YazmaHali::Yazildi: break;
+    }
+    return y.etiket;
+}
+
+void konsol_ac(MacKonsolAlani& alan, std::string mac_anahtari, std::string kaynak_adi) {
+    alan.kapanis_notu.reset();
+    alan.kapanan_son_yazma.reset();
+    alan.konsol = MacKonsolu{};
+    alan.konsol->mac_anahtari = std::move(mac_anahtari);
+    alan.konsol->kaynak_adi = std::move(kaynak_adi);
+}
+
+void konsolu_guncelle(MacKonsolAlani& alan, MacGuncellemesi guncelleme, An simdi) {
+    std::visit(
+        [&](auto&& g) {
+            using T = std::decay_t<decltype(g)>;
+            if constexpr (std::is_same_v<T, ListeGuncellemesi>)
+                alan.mac_listesi = std::move(g.durum);
+            else if constexpr (std::is_same_v<T, AnlikGoruntu>)
+                anlik_goruntu_al(alan, std::move(g), simdi);
+            else if constexpr (std::is_same_v<T, KonsolKapandi>)
+                konsol_kapandi(alan, std::move(g));
+            else if constexpr (std::is_same_v<T, OkumaBasarisiz>)
+                okuma_basarisiz(alan, std::move(g));
+            else if constexpr (std::is_same_v<T, YazmaSonucuGeldi>)
+                yazma_sonucu_geldi(alan, std::move(g));
+            else
+                alan.yazici_birikimi = g.sayi;
+        },
+        std::move(guncelleme));
+}
+
+void elle_maci_konsola_yukle(MacKonsolAlani& alan, std::string mac_anahtari, MacDurumu durum,
+                             SaatReferansi referans, An simdi) {
+    if (!alan.konsol) konsol_ac(alan, std::move(mac_anahtari), std::string(ceviri::t("Elle maç")));
+    konsolu_guncelle(alan, AnlikGoruntu{std::move(durum), referans, true}, simdi);
+}
+
+}  // namespace mac

@@ -1,0 +1,137 @@
+// The console of the match open for running, and the fields beside it that outlive a console
+// (the edit queue, the closing note, the partner match list, the writer's backlog, writes whose
+// console closed). Changed from outside only by the match updates and by loading the local match.
+// Main thread only.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "kimlik/mac/guncelleme.h"
+#include "kimlik/mac/tipler.h"
+
+namespace mac {
+
+using An = std::chrono::steady_clock::time_point;
+
+enum class GirisAdimi : uint8_t { Yok = 0, IlkSecim = 1, IkinciSecim = 2 };
+
+// The event entry in progress: `ilk_secim` holds the player picked first during IkinciSecim.
+struct OlayGirisi {
+    GirisAdimi adim = GirisAdimi::Yok;
+    std::string ilk_secim;
+    std::optional<uint32_t> dakika;
+    std::optional<uint32_t> uzatma_dakikasi;
+    uint8_t taraf = 0;
+    OlayTuru tur;
+};
+
+struct BekleyenYazma {
+    std::string etiket;
+    MacDuzenlemesi duzenleme;
+    uint64_t n = 0;
+};
+
+struct SonYazma {
+    std::string etiket;
+    YazmaSonucu sonuc;
+    MacDuzenlemesi duzenleme;
+};
+
+// An added event waiting out its undo window.
+struct GeriAlinabilirDuzenleme {
+    std::string etiket;
+    An an;
+    MacDuzenlemesi duzenleme;
+};
+
+// The banner of the newest event, for the on-air graphics.
+struct OlayBandi {
+    std::string takim;
+    std::optional<std::string> oyuncu;
+    std::optional<std::string> ikinci_oyuncu;
+    std::optional<std::string> oyuncu_foto;
+    An an;
+    OlayTuru tur;
+};
+
+struct EskimeNotu {
+    MacYazmaHatasi sinif = MacYazmaHatasi::Diger;
+    std::string metin;
+};
+
+struct MacKonsolu {
+    std::optional<MacDurumu> durum;  // none while waiting for the first snapshot
+    std::string mac_anahtari;
+    std::string kaynak_adi;
+    std::vector<BekleyenYazma> bekleyen_yazmalar;
+    std::optional<SonYazma> son_yazma;
+    std::optional<GeriAlinabilirDuzenleme> geri_alinabilir;
+    std::optional<std::string> secili_olay;
+    std::optional<OlayBandi> olay_bandi;
+    std::optional<EskimeNotu> eskime_notu;
+    OlayGirisi olay_girisi;
+    std::optional<SaatReferansi> saat_referansi;
+    std::optional<Sahne> program_sahnesi;
+    std::optional<Sahne> onizleme_sahnesi;
+    bool sahne_dugmeleri_kullanilir = true;
+};
+
+struct KuyruktakiDuzenleme {
+    std::string mac_anahtari;
+    MacDuzenlemesi duzenleme;
+    std::string etiket;
+};
+
+struct KapanisNotu {
+    std::string ayrinti;
+    uint8_t sinif = MESAJ_YOK;
+};
+
+// A write whose outcome had not come back when its console closed (or that was sent with no
+// console open): its outcome is still reported.
+struct KapaliYazma {
+    std::string mac_anahtari;
+    std::string etiket;
+    MacDuzenlemesi duzenleme;
+    uint64_t n = 0;
+};
+
+// The console area of the application state.
+struct MacKonsolAlani {
+    std::optional<MacKonsolu> konsol;
+    std::vector<KuyruktakiDuzenleme> duzenleme_kuyrugu;
+    std::optional<KapanisNotu> kapanis_notu;
+    MacListesiDurumu mac_listesi;
+    MacFiltresi liste_filtresi = MacFiltresi::Tumu;
+    uint64_t yazici_birikimi = 0;
+    bool skorbord_acik = true;
+    bool once_onizle_acik = false;
+    std::vector<KapaliYazma> kapali_yazmalar;
+    // The last of those that did not succeed; the match list shows it until a console opens.
+    std::optional<SonYazma> kapanan_son_yazma;
+};
+
+// The operator text of a failure class (translated).
+std::string mac_yazma_hatasi_metni(MacYazmaHatasi sinif);
+
+// The console's line for a write that did not succeed: "{etiket}: YAZILMADI {text} {class text}",
+// "{etiket}: YAZILDI MI BİLİNMİYOR — skoru kontrol edin {text}" or "{etiket}: bağlantı uzun süre
+// gelmedi, GÖNDERİLMEDİ " (translated; a written outcome gives the label alone).
+std::string yazma_sonucu_satiri(const SonYazma& yazma);
+
+// Opens an empty console waiting for its first snapshot; clears the closing note and the last
+// outcome of a closed console's write.
+void konsol_ac(MacKonsolAlani& alan, std::string mac_anahtari, std::string kaynak_adi);
+
+// Applies one update from the match workers or the local store.
+void konsolu_guncelle(MacKonsolAlani& alan, MacGuncellemesi guncelleme, An simdi);
+
+// Opens the local console when none is open, then applies the snapshot as an update.
+void elle_maci_konsola_yukle(MacKonsolAlani& alan, std::string mac_anahtari, MacDurumu durum,
+                             SaatReferansi referans, An simdi);
+
+}  // namespace mac

@@ -1,0 +1,200 @@
+// The console state fed by the match workers: snapshots and banners, write outcomes (also those
+// of writes whose console has closed), closing notes and failed reads.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "sinama/sinama.h"
+#include "uygulama/src/mac/duzenleme.h"
+#include "uygulama/src/mac/mac_konsolu.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using mac::An;
+
+const An T0 = An(100s);
+
+mac::Olay olay(std::string kimlik, uint8_t taraf, std::optional<mac::OlayTuru> tur = mac::OlayTuru::gol(),
+               bool oneri = false) {
+    mac::Olay o;
+    o.kimlik = std::move(kimlik);
+    o.oyuncu = "Oyuncu " + o.kimlik;
+    o.taraf = taraf;
+    o.tur = tur;
+    o.oneri = oneri;
+    return o;
+}
+
+mac::MacDurumu goruntu(std::vector<mac::Olay> olaylar) {
+    mac::MacDurumu m;
+    m.ev.kisa_ad = "KRT";
+    m.deplasman.kisa_ad = "BOĞ";
+    m.olaylar = std::move(olaylar);
+    return m;
+}
+
+mac::AnlikGoruntu anlik(std::vector<mac::Olay> olaylar) {
+    return {goruntu(std::move(olaylar)), mac::SaatReferansi{7, T0}, false};
+}
+
+struct Konsol : ::testing::Test {
+    mac::MacKonsolAlani alan;
+    void guncelle(mac::MacGuncellemesi g, An an = T0) { mac::konsolu_guncelle(alan, std::move(g), an); }
+};
+
+TEST_F(Konsol, IlkGoruntudeBantYokSonrakiYeniGolleriBildirir) {
+    guncelle(anlik({olay("a", 0)}));  // no console: dropped
+    EXPECT_FALSE(alan.konsol);
+
+    mac::konsol_ac(alan, "m1", "Kartal - Boğa");
+    guncelle(anlik({olay("a", 0), olay("b", 1)}));
+    ASSERT_TRUE(alan.konsol->durum);
+    EXPECT_FALSE(alan.konsol->olay_bandi);
+    EXPECT_EQ(alan.konsol->saat_referansi, (mac::SaatReferansi{7, T0}));
+    EXPECT_FALSE(alan.konsol->sahne_dugmeleri_kullanilir);
+
+    // Two new goals: the later one in snapshot order raises the banner.
+    guncelle(anlik({olay("a", 0), olay("b", 1), olay("c", 1), olay("d", 0)}), T0 + 1s);
+    ASSERT_TRUE(alan.konsol->olay_bandi);
+    EXPECT_EQ(alan.konsol->olay_bandi->takim, "KRT");
+    EXPECT_EQ(alan.konsol->olay_bandi->oyuncu, "Oyuncu d");
+    EXPECT_EQ(alan.konsol->olay_bandi->an, T0 + 1s);
+
+    // Only a suggestion, or an event without a kind, is new: the old banner stays.
+    guncelle(anlik({olay("a", 0), olay("b", 1), olay("c", 1), olay("d", 0), olay("e", 1, mac::OlayTuru::gol(), true),
+                    olay("f", 1, std::nullopt)}),
+             T0 + 2s);
+    EXPECT_EQ(alan.konsol->olay_bandi->oyuncu, "Oyuncu d");
+    EXPECT_EQ(alan.konsol->durum->olaylar.size(), 6u);
+
+    // An id that changed counts as new; side 1 takes the away team's short name.
+    guncelle(anlik({olay("c2", 1, mac::OlayTuru::kart_olayi(mac::KartTuru::Kirmizi))}), T0 + 3s);
+    EXPECT_EQ(alan.konsol->olay_bandi->takim, "BOĞ");
+    EXPECT_EQ(alan.konsol->olay_bandi->tur, mac::OlayTuru::kart_olayi(mac::KartTuru::Kirmizi));
+
+    // Side 2 ("not given") is no team at all: the banner's team text is empty.
+    guncelle(anlik({olay("c2", 1), olay("g", 2)}), T0 + 4s);
+    EXPECT_EQ(alan.konsol->olay_bandi->takim, "");
+}
+
+TEST_F(Konsol, OkumaHatasiEskimeNotuYaDaListe) {
+    mac::konsol_ac(alan, "m1", "x");
+    guncelle(mac::OkumaBasarisiz{"zaman aşımı", true, mac::MacYazmaHatasi::Ulasilamadi});
+    ASSERT_TRUE(alan.konsol->eskime_notu);
+    EXPECT_EQ(alan.konsol->eskime_notu->metin, "zaman aşımı");
+    guncelle(mac::OkumaBasarisiz{"liste yok", false, mac::MacYazmaHatasi::Yasak});
+    EXPECT_EQ(alan.mac_listesi.hal, mac::MacListesiHali::Alinamadi);
+    EXPECT_EQ(alan.mac_listesi.ayrinti, "liste yok");
+    EXPECT_EQ(alan.mac_listesi.sinif, mac::MacYazmaHatasi::Yasak);
+    guncelle(anlik({}));
+    EXPECT_FALSE(alan.konsol->eskime_notu);  // a snapshot clears the stale note
+    guncelle(mac::YaziciBirikimi{4});
+    EXPECT_EQ(alan.yazici_birikimi, 4u);
+    guncelle(mac::ListeGuncellemesi{{.hal = mac::MacListesiHali::Yuklendi, .okunamayan = 2}});
+    EXPECT_EQ(alan.mac_listesi.okunamayan, 2u);
+}
+
+TEST_F(Konsol, YazmaSonuclari) {
+    mac::konsol_ac(alan, "m1", "x");
+    alan.konsol->bekleyen_yazmalar = {{"Gol", mac::GolSil{"g1"}, 3}, {"Kart", mac::KartSil{"k1"}, 4}};
+    guncelle(mac::YazmaSonucuGeldi{mac::YazmaSonucu::reddedildi(mac::MacYazmaHatasi::Yasak, "403"), 9});
+    EXPECT_EQ(alan.konsol->bekleyen_yazmalar.size(), 2u);  // an unknown n is ignored
+    EXPECT_FALSE(alan.konsol->son_yazma);
+
+    guncelle(mac::YazmaSonucuGeldi{mac::YazmaSonucu::reddedildi(mac::MacYazmaHatasi::CiftCanliOlay, "çift"), 3});
+    ASSERT_TRUE(alan.konsol->son_yazma);
+    EXPECT_EQ(alan.konsol->son_yazma->etiket, "Gol");
+    EXPECT_EQ(alan.konsol->son_yazma->duzenleme, mac::MacDuzenlemesi(mac::GolSil{"g1"}));
+    EXPECT_EQ(mac::yazma_sonucu_satiri(*alan.konsol->son_yazma),
+              "Gol: YAZILMADI çift Aynı olay az önce girilmiş. Gerçekten ikinci bir kayıtsa alttaki düğmeyle ekleyin.");
+    // "written" clears the older failure.
+    guncelle(mac::YazmaSonucuGeldi{mac::YazmaSonucu::yazildi(), 4});
+    EXPECT_FALSE(alan.konsol->son_yazma);
+    EXPECT_TRUE(alan.konsol->bekleyen_yazmalar.empty());
+}
+
+TEST_F(Konsol, KapanisNotlari) {
+    // Class 255: no note, even with an edit waiting.
+    mac::konsol_ac(alan, "m1", "x");
+    alan.konsol->geri_alinabilir = mac::GeriAlinabilirDuzenleme{"Gol · Kartal", T0, mac::GolEkle{"t"}};
+    guncelle(mac::KonsolKapandi{std::nullopt, mac::MESAJ_YOK});
+    EXPECT_FALSE(alan.konsol);
+    EXPECT_FALSE(alan.kapanis_notu);
+
+    // Another class without a reason: the note starts with the cancellation's blank.
+    mac::konsol_ac(alan, "m1", "x");
+    alan.konsol->geri_alinabilir = mac::GeriAlinabilirDuzenleme{"Gol · Kartal", T0, mac::GolEkle{"t"}};
+    guncelle(mac::KonsolKapandi{std::nullopt, uint8_t(mac::MacYazmaHatasi::Bulunamadi)});
+    ASSERT_TRUE(alan.kapanis_notu);
+    EXPECT_EQ(alan.kapanis_notu->ayrinti, " Gönderilmeyi bekleyen kayıt İPTAL EDİLDİ: Gol · Kartal.");
+    EXPECT_EQ(alan.kapanis_notu->sinif, uint8_t(mac::MacYazmaHatasi::Bulunamadi));
+
+    // With no console open the note is still left; a reason without a waiting edit stands alone.
+    guncelle(mac::KonsolKapandi{"Maç silindi.", uint8_t(mac::MacYazmaHatasi::Diger)});
+    EXPECT_EQ(alan.kapanis_notu->ayrinti, "Maç silindi.");
+
+    // Loading the local match clears the note and keeps an open server console as it is.
+    mac::elle_maci_konsola_yukle(alan, "yerel-mac", goruntu({olay("a", 0)}), {0, T0}, T0);
+    EXPECT_FALSE(alan.kapanis_notu);
+    EXPECT_EQ(alan.konsol->kaynak_adi, "Elle maç");
+    EXPECT_FALSE(alan.konsol->olay_bandi);
+    mac::konsol_ac(alan, "sunucu-1", "Sunucu maçı");
+    mac::elle_maci_konsola_yukle(alan, "yerel-mac", goruntu({}), {0, T0}, T0);
+    EXPECT_EQ(alan.konsol->mac_anahtari, "sunucu-1");
+    EXPECT_EQ(alan.konsol->kaynak_adi, "Sunucu maçı");
+    EXPECT_TRUE(alan.konsol->durum);
+}
+
+// The lines of the log under `klasor` (XDG_STATE_HOME).
+std::string gunluk(const sinama::GeciciKlasor& k) {
+    std::ifstream f(k.yol() / "Vavudevi" / "Logs" / "vavudevi.log");
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+TEST_F(Konsol, KapananKonsolunYazmaSonucuKaybolmaz) {
+    sinama::GeciciKlasor k;
+    sinama::OrtamDegistir ortam({{"XDG_STATE_HOME", k.yol().string()}});
+    auto [gonderen, alici] = kanal::sinirsiz<mac::MacYazmaIsi>();
+    mac::MacYaziciTutamaci yazici{gonderen};
+
+    mac::konsol_ac(alan, "m1", "x");
+    mac::mac_duzenlemesi_uygula(yazici, nullptr, alan, "m1", mac::GolEkle{"t1"}, "Gol · Kartal", T0, 42);
+    mac::mac_duzenlemesi_uygula(yazici, nullptr, alan, "m1", mac::KartSil{"k"}, "Olayı sil", T0, 42);
+    ASSERT_EQ(alan.konsol->bekleyen_yazmalar.size(), 2u);
+    auto is0 = alici.dene_al();
+    auto is1 = alici.dene_al();
+    ASSERT_TRUE(is0 && is1);
+    EXPECT_EQ(is0->n, 0u);
+    EXPECT_EQ(is1->n, 1u);
+    EXPECT_EQ(is0->mac_anahtari, "m1");
+    EXPECT_EQ(is0->olusturma, T0);
+    EXPECT_EQ(is0->duzenleme, mac::MacDuzenlemesi(mac::GolEkle{"t1"}));
+    EXPECT_NE(is0->yazma_anahtari, is1->yazma_anahtari);  // same nanosecond, different keys
+
+    guncelle(mac::KonsolKapandi{std::nullopt, mac::MESAJ_YOK});
+    // A write sent with no console open is kept the same way.
+    mac::mac_duzenlemesi_uygula(yazici, nullptr, alan, "m2", mac::GolSil{"g"}, "Olayı sil", T0, 42);
+    EXPECT_EQ(alan.kapali_yazmalar.size(), 3u);
+
+    guncelle(mac::YazmaSonucuGeldi{mac::YazmaSonucu::yazildi(), 1});
+    EXPECT_FALSE(alan.kapanan_son_yazma);
+    guncelle(mac::YazmaSonucuGeldi{mac::YazmaSonucu::reddedildi(mac::MacYazmaHatasi::Cakisma, "409"), 0});
+    ASSERT_TRUE(alan.kapanan_son_yazma);
+    EXPECT_EQ(alan.kapanan_son_yazma->etiket, "Gol · Kartal");
+    EXPECT_EQ(alan.kapanan_son_yazma->sonuc.sinif, mac::MacYazmaHatasi::Cakisma);
+    EXPECT_EQ(alan.kapali_yazmalar.size(), 1u);
+    EXPECT_NE(gunluk(k).find("UYARI maç: Gol · Kartal: YAZILMADI 409 Maçın şu anki durumu buna izin vermiyor."),
+              std::string::npos)
+        << gunluk(k);
+
+    guncelle(mac::YazmaSonucuGeldi{mac::YazmaSonucu{mac::YazmaHali::Belirsiz, "zaman aşımı", {}}, 2});
+    EXPECT_EQ(alan.kapanan_son_yazma->etiket, "Olayı sil");
+    EXPECT_TRUE(alan.kapali_yazmalar.empty());
+
+    // The next console that opens clears it.
+    mac::konsol_ac(alan, "m3", "y");
+    EXPECT_FALSE(alan.kapanan_son_yazma);
+}
+
+}  // namespace
