@@ -100,7 +100,8 @@ int main() {
     };
 
     // Ours.
-    std::vector<double> bizim;
+    std::vector<double> bizim, bizim_gecis;
+    int bizim_kose = 0, demo_kose = 0, bizim_komut = 0, demo_komut = 0;
     {
         auto b = arayuz::Baglam::olustur();
         tema::stili_kur(*b);
@@ -110,16 +111,23 @@ int main() {
         std::vector<float> degerler(60, 40);
         uint8_t alt = 0;
         for (int i = 0; i < kKareler + 10; ++i) {
+            double gecis = 0;
             const double ms = ciz_ve_bekle([&] {
+                const double bas = simdi_ms();
                 b->kare_baslat(arayuz::Vek2{float(W), float(H)});
                 arayuz::Panel p;
                 p.kimlik = "sayfa";
                 p.cerceve.dolgu = tema::renk::SAYFA;
                 b->kok().panel(p, [&](arayuz::Ui& ui) { ornek_sayfa(ui, anahtarlar, alanlar, degerler, alt); });
                 b->kare_bitir();
+                gecis = simdi_ms() - bas;
+                bizim_kose = ImGui::GetDrawData()->TotalVtxCount;
+                bizim_komut = 0;
+                for (int l = 0; l < ImGui::GetDrawData()->CmdListsCount; ++l)
+                    bizim_komut += ImGui::GetDrawData()->CmdLists[l]->CmdBuffer.Size;
                 b->gl_ciz();
             });
-            if (i >= 10) bizim.push_back(ms);
+            if (i >= 10) bizim.push_back(ms), bizim_gecis.push_back(gecis);
         }
     }
 
@@ -139,9 +147,18 @@ int main() {
                 ImGui::SetNextWindowPos(ImVec2(0, 0));
                 ImGui::SetNextWindowSize(ImVec2(W, H));
                 ImGui::ShowDemoWindow();
-                // Open every header and tree node as they appear.
-                if (ImGuiWindow* w = ImGui::FindWindowByName("Dear ImGui Demo")) w->StateStorage.SetAllInt(1);
+                // Every collapsing header of the demo open (its open state is kept under the
+                // header's id in the window's storage).
+                if (ImGuiWindow* w = ImGui::FindWindowByName("Dear ImGui Demo"))
+                    for (const char* b : {"Help", "Configuration", "Window options", "Widgets", "Layout & Scrolling",
+                                          "Popups & Modal windows", "Tables & Columns", "Filtering",
+                                          "Inputs, Navigation & Focus"})
+                        w->StateStorage.SetInt(ImHashStr(b, 0, w->ID), 1);
                 ImGui::Render();
+                demo_kose = ImGui::GetDrawData()->TotalVtxCount;
+                demo_komut = 0;
+                for (int l = 0; l < ImGui::GetDrawData()->CmdListsCount; ++l)
+                    demo_komut += ImGui::GetDrawData()->CmdLists[l]->CmdBuffer.Size;
                 ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
             });
             if (i >= 10) demo.push_back(ms);
@@ -151,8 +168,11 @@ int main() {
     }
 
     const Olcum a = olc(bizim), d = olc(demo);
-    std::printf("örnek sayfa: medyan %.2f ms, p95 %.2f ms\n", a.medyan, a.p95);
-    std::printf("ImGui demo : medyan %.2f ms, p95 %.2f ms\n", d.medyan, d.p95);
+    const Olcum ag = olc(bizim_gecis);
+    std::printf("örnek sayfa: medyan %.2f ms, p95 %.2f ms (geçiş medyan %.2f ms, %d köşe)\n", a.medyan, a.p95,
+                ag.medyan, bizim_kose);
+    std::printf("çizim komutu: örnek %d, demo %d\n", bizim_komut, demo_komut);
+    std::printf("ImGui demo : medyan %.2f ms, p95 %.2f ms (%d köşe)\n", d.medyan, d.p95, demo_kose);
     std::printf("oran (p95): %.2f (hedef ≤ 2; 60 Hz kare bütçesi 16.7 ms)\n", a.p95 / d.p95);
 
     // The atlas of the style's text styles at 100 and 125 %.

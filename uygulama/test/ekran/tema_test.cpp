@@ -125,3 +125,40 @@ TEST(Tema, IkinciKurulumAyniSonuc) {
 }
 
 }  // namespace
+
+namespace {
+
+// The layout stays in points at every pixels-per-point factor; only the pixels grow.
+TEST(Tema, NoktalarHerOlcekteAyni) {
+    struct Durum {
+        float zoom, ekran;
+    };
+    const Durum durumlar[] = {{1, 1}, {1.25f, 1}, {1, 1.5f}};
+    std::optional<arayuz::Dikdortgen> ilk;
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.zoom * d.ekran);
+        sinama::EkranSinamasi s(
+            [](arayuz::Ui& ui, ArayuzIstekleri&) {
+                ui.bosluk(10);
+                ui.dugme(arayuz::Dugme::yazili("Yayına geç"));
+            },
+            {.pencere = {640, 400}, .zoom = d.zoom, .ekran_olcegi = d.ekran});
+        ASSERT_TRUE(s.hazir());
+        s.ciz();
+        s.ciz();
+        EXPECT_FLOAT_EQ(s.tanik().ppp, d.zoom * d.ekran);
+        EXPECT_FLOAT_EQ(s.tanik().pencere.x, 640);
+        const auto* b = s.bul("Yayına geç");
+        ASSERT_NE(b, nullptr);
+        if (!ilk) ilk = b->dikdortgen;
+        EXPECT_FLOAT_EQ(b->dikdortgen.y, ilk->y);
+        EXPECT_FLOAT_EQ(b->dikdortgen.h, ilk->h);
+        // Text is measured at the baked pixel size, whose hinted advances round differently.
+        EXPECT_NEAR(b->dikdortgen.w, ilk->w, ilk->w * 0.05f);
+        // The fill where the points say, in the bigger picture.
+        EXPECT_TRUE(renk_yakin(s.piksel(b->dikdortgen.x + 4, b->dikdortgen.y + 4), tema::renk::ARAC));
+        EXPECT_TRUE(renk_yakin(s.piksel(b->dikdortgen.x + 4, b->dikdortgen.y - 4), tema::renk::SAYFA));
+    }
+}
+
+}  // namespace
