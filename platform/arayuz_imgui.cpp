@@ -264,6 +264,15 @@ struct Baglam::Ic {
     float ppp() const { return zoom * ekran_olcegi; }
     Duzen& d(int i) { return duzenler[size_t(i)]; }
 
+    // A font pushed for the life of the object.
+    struct Yazi {
+        Yazi(Ic& ic, std::string_view aile, float boy) { ic.yazi_it(aile, boy); }
+        explicit Yazi(Ic& ic) : Yazi(ic, ic.stil.bicim(YaziStili::Govde).aile, ic.stil.bicim(YaziStili::Govde).boy) {}
+        ~Yazi() { ImGui::PopFont(); }
+        Yazi(const Yazi&) = delete;
+        Yazi& operator=(const Yazi&) = delete;
+    };
+
     void yazi_it(std::string_view aile, float boy) {
         ImFont* f = atlas->al(aile, boy, ppp());
         // Drawn at `boy` points from a font baked at boy × ppp pixels (or its nearest).
@@ -735,6 +744,15 @@ void Ui::bosluk(float miktar) {
 
 namespace {
 
+// An element at `r` sensing clicks under `id`: fills the response, tells whether it is held.
+bool tiklama(const ImRect& r, ImGuiID id, Yanit& y, ImGuiButtonFlags bayrak = 0) {
+    bool uzerinde = false, basili = false;
+    y.tiklandi = ImGui::ButtonBehavior(r, id, &uzerinde, &basili, bayrak);
+    y.uzerinde = uzerinde;
+    y.cift_tiklandi = uzerinde && ImGui::IsMouseDoubleClicked(0);
+    return basili;
+}
+
 // Runs `f` with a nested scope, closing it also when `f` throws; returns the extent it used.
 template <class F>
 ImVec2 kapsamda(Baglam::Ic& ic, Duzen yeni, F&& f, Baglam*) {
@@ -857,10 +875,7 @@ Yanit Ui::cerceve(const Cerceve& c, const std::function<void(Ui&)>& icerik) {
         ImGui::SetCursorScreenPos(son.Min);
         ImGui::ItemSize(son);
         if (ImGui::ItemAdd(son, id)) {
-            bool uzerinde = false, basili = false;
-            y.tiklandi = ImGui::ButtonBehavior(son, id, &uzerinde, &basili);
-            y.uzerinde = uzerinde;
-            y.cift_tiklandi = uzerinde && ImGui::IsMouseDoubleClicked(0);
+            tiklama(son, id, y);
         }
         y.kimlik = id;
         ic.sonraki_tur = tur.empty() ? "cerceve" : tur;
@@ -1023,10 +1038,7 @@ Yanit Ui::etiket(const Etiket& e) {
     auto& ic = b_->ic();
     const Duzen& u = ic.d(duzen_);
     const YaziBicimi& g = ic.stil.bicim(YaziStili::Govde);
-    ic.yazi_it(e.aile.value_or(e.boy ? std::string(kOrantili) : g.aile), e.boy.value_or(g.boy));
-    struct Kapat {
-        ~Kapat() { ImGui::PopFont(); }
-    } kapat;
+    const Baglam::Ic::Yazi yazi(ic, e.aile.value_or(e.boy ? std::string(kOrantili) : g.aile), e.boy.value_or(g.boy));
     const Vek2 bosa = bos_alan();
     float sarma = 0;
     std::string metin = e.metin;
@@ -1056,9 +1068,7 @@ Yanit Ui::etiket(const Etiket& e) {
         ImGui::GetWindowDrawList()->AddText(ImGui::GetFont(), ImGui::GetFontSize(), r.Min, renk32, metin.c_str(),
                                             metin.c_str() + metin.size(), sarma);
         if (id) {
-            bool uzerinde = false, basili = false;
-            y.tiklandi = ImGui::ButtonBehavior(r, id, &uzerinde, &basili);
-            y.uzerinde = uzerinde;
+            tiklama(r, id, y);
         } else {
             y.uzerinde = ImGui::IsItemHovered();
         }
@@ -1107,10 +1117,8 @@ Yanit Ui::dugme(const Dugme& d, std::string_view kimlik) {
     y.alan = dd(r);
     y.kimlik = id;
     if (ImGui::ItemAdd(r, id)) {
-        bool uzerinde = false, basili = false;
-        y.tiklandi = ImGui::ButtonBehavior(r, id, &uzerinde, &basili);
-        y.uzerinde = uzerinde;
-        y.cift_tiklandi = uzerinde && ImGui::IsMouseDoubleClicked(0);
+        const bool basili = tiklama(r, id, y);
+        const bool uzerinde = y.uzerinde;
         const bool kapali = GImGui->CurrentItemFlags & ImGuiItemFlags_Disabled;
         const GorselDurum& g = kapali ? st.etkilesimsiz : basili ? st.basili : uzerinde ? st.uzerinde : st.duragan;
         ImDrawList* dl = ImGui::GetWindowDrawList();
@@ -1151,11 +1159,7 @@ Yanit Ui::dugme(const Dugme& d, std::string_view kimlik) {
 Yanit Ui::secilebilir(bool secili, std::string_view metin, Vek2 boy_istek) {
     auto& ic = b_->ic();
     const Stil& st = ic.stil;
-    const YaziBicimi& g = st.bicim(YaziStili::Govde);
-    ic.yazi_it(g.aile, g.boy);
-    struct Kapat {
-        ~Kapat() { ImGui::PopFont(); }
-    } kapat;
+    const Baglam::Ic::Yazi yazi(ic);
     const std::string m(metin);
     const ImVec2 s = ImGui::CalcTextSize(m.c_str());
     const ImVec2 boy(std::max(boy_istek.x, s.x + 2 * 4.0f), std::max({boy_istek.y, s.y + 2 * 2.0f}));
@@ -1166,10 +1170,8 @@ Yanit Ui::secilebilir(bool secili, std::string_view metin, Vek2 boy_istek) {
     y.alan = dd(r);
     y.kimlik = id;
     if (ImGui::ItemAdd(r, id)) {
-        bool uzerinde = false, basili = false;
-        y.tiklandi = ImGui::ButtonBehavior(r, id, &uzerinde, &basili);
-        y.uzerinde = uzerinde;
-        y.cift_tiklandi = uzerinde && ImGui::IsMouseDoubleClicked(0);
+        const bool basili = tiklama(r, id, y);
+        const bool uzerinde = y.uzerinde;
         ImDrawList* dl = ImGui::GetWindowDrawList();
         const Renk dolgu = secili ? st.secim_dolgu : basili ? st.basili.dolgu : uzerinde ? st.uzerinde.dolgu : kSaydam;
         if (dolgu.a) dl->AddRectFilled(r.Min, r.Max, duz(dolgu), st.duragan.kose);
@@ -1182,11 +1184,7 @@ Yanit Ui::secilebilir(bool secili, std::string_view metin, Vek2 boy_istek) {
 
 Yanit Ui::onay_kutusu(bool& deger, std::string_view metin) {
     auto& ic = b_->ic();
-    const YaziBicimi& g = ic.stil.bicim(YaziStili::Govde);
-    ic.yazi_it(g.aile, g.boy);
-    struct Kapat {
-        ~Kapat() { ImGui::PopFont(); }
-    } kapat;
+    const Baglam::Ic::Yazi yazi(ic);
     const std::string m(metin);
     const float kare = 18;
     const ImVec2 s = ImGui::CalcTextSize(m.c_str());
@@ -1219,11 +1217,7 @@ Yanit Ui::alan(std::string_view kimlik, std::string& tampon, std::string_view ip
                float genislik) {
     auto& ic = b_->ic();
     const Stil& st = ic.stil;
-    const YaziBicimi& g = st.bicim(YaziStili::Govde);
-    ic.yazi_it(g.aile, g.boy);
-    struct Kapat {
-        ~Kapat() { ImGui::PopFont(); }
-    } kapat;
+    const Baglam::Ic::Yazi yazi(ic);
     const float w = genislik > 0 ? genislik : bos_alan().x;
     const float h = std::max(st.etkilesim_yuksekligi, ImGui::GetFontSize() + 2 * st.dugme_ic_boslugu.y);
     const ImRect r = ic.yer_ayir(duzen_, ImVec2(w, h));
@@ -1249,11 +1243,7 @@ Yanit Ui::alan(std::string_view kimlik, std::string& tampon, std::string_view ip
 Yanit Ui::acilir(std::string_view kimlik, size_t& secili, std::span<const std::string> secenekler, float genislik) {
     auto& ic = b_->ic();
     const Stil& st = ic.stil;
-    const YaziBicimi& g = st.bicim(YaziStili::Govde);
-    ic.yazi_it(g.aile, g.boy);
-    struct Kapat {
-        ~Kapat() { ImGui::PopFont(); }
-    } kapat;
+    const Baglam::Ic::Yazi yazi(ic);
     const float w = genislik > 0 ? genislik : std::min(bos_alan().x, 200.0f);
     const float h = st.etkilesim_yuksekligi;
     const ImRect r = ic.yer_ayir(duzen_, ImVec2(w, h));
@@ -1293,11 +1283,7 @@ Yanit Ui::kaydirici(std::string_view kimlik, float& deger, float en_az, float en
                     std::string_view sonek) {
     auto& ic = b_->ic();
     const Stil& st = ic.stil;
-    const YaziBicimi& g = st.bicim(YaziStili::Govde);
-    ic.yazi_it(g.aile, g.boy);
-    struct Kapat {
-        ~Kapat() { ImGui::PopFont(); }
-    } kapat;
+    const Baglam::Ic::Yazi yazi(ic);
     char metin[64];
     std::snprintf(metin, sizeof metin, adim >= 1 || adim == 0 ? "%.0f%.*s" : "%.2f%.*s", double(deger),
                   int(sonek.size()), sonek.data());
@@ -1350,11 +1336,7 @@ Yanit Ui::surukle(std::string_view kimlik, float& deger, float hiz, float en_az,
                   std::string_view bicim) {
     auto& ic = b_->ic();
     const Stil& st = ic.stil;
-    const YaziBicimi& g = st.bicim(YaziStili::Govde);
-    ic.yazi_it(g.aile, g.boy);
-    struct Kapat {
-        ~Kapat() { ImGui::PopFont(); }
-    } kapat;
+    const Baglam::Ic::Yazi yazi(ic);
     const std::string b(bicim);
     char metin[64];
     std::snprintf(metin, sizeof metin, b.c_str(), double(deger));
@@ -1396,11 +1378,7 @@ Yanit Ui::gorsel(uint64_t doku, Vek2 boy, Vek2 uv0, Vek2 uv1) {
 
 Yanit Ui::baglanti(std::string_view metin) {
     auto& ic = b_->ic();
-    const YaziBicimi& g = ic.stil.bicim(YaziStili::Govde);
-    ic.yazi_it(g.aile, g.boy);
-    struct Kapat {
-        ~Kapat() { ImGui::PopFont(); }
-    } kapat;
+    const Baglam::Ic::Yazi yazi(ic);
     const std::string m(metin);
     const ImVec2 s = ImGui::CalcTextSize(m.c_str());
     const ImRect r = ic.yer_ayir(duzen_, s);
@@ -1410,9 +1388,8 @@ Yanit Ui::baglanti(std::string_view metin) {
     y.alan = dd(r);
     y.kimlik = id;
     if (ImGui::ItemAdd(r, id)) {
-        bool uzerinde = false, basili = false;
-        y.tiklandi = ImGui::ButtonBehavior(r, id, &uzerinde, &basili);
-        y.uzerinde = uzerinde;
+        tiklama(r, id, y);
+        const bool uzerinde = y.uzerinde;
         const ImU32 rk = IM_COL32(90, 170, 255, 255);
         ImDrawList* dl = ImGui::GetWindowDrawList();
         dl->AddText(r.Min, rk, m.c_str());
@@ -1437,10 +1414,7 @@ Yanit Ui::alan_ayir(Vek2 boy, bool tiklanabilir, std::string_view tur, std::stri
     y.kimlik = id;
     if (ImGui::ItemAdd(r, id)) {
         if (id) {
-            bool uzerinde = false, basili = false;
-            y.tiklandi = ImGui::ButtonBehavior(r, id, &uzerinde, &basili);
-            y.uzerinde = uzerinde;
-            y.cift_tiklandi = uzerinde && ImGui::IsMouseDoubleClicked(0);
+            tiklama(r, id, y);
         } else {
             y.uzerinde = ImGui::IsItemHovered();
         }

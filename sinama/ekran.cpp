@@ -16,6 +16,19 @@ namespace {
 constexpr double kKareSuresi = 1.0 / 60.0;
 }
 
+::testing::AssertionResult renk_yakin(arayuz::Renk g, arayuz::Renk b, int tolerans) {
+    auto yakin = [&](int x, int y) { return std::abs(x - y) <= tolerans; };
+    if (yakin(g.r, b.r) && yakin(g.g, b.g) && yakin(g.b, b.b)) return ::testing::AssertionSuccess();
+    char t[96];
+    std::snprintf(t, sizeof t, "#%02X%02X%02X, beklenen #%02X%02X%02X", g.r, g.g, g.b, b.r, b.g, b.b);
+    return ::testing::AssertionFailure() << t;
+}
+
+arayuz::Renk ustune(arayuz::Renk r, arayuz::Renk z) {
+    auto k = [&](uint8_t c, uint8_t zz) { return uint8_t(std::lround(c + zz * (255 - r.a) / 255.0)); };
+    return {k(r.r, z.r), k(r.g, z.g), k(r.b, z.b), 255};
+}
+
 EkranSinamasi::EkranSinamasi(Ekran ekran, Ayar ayar) : ekran_(std::move(ekran)), ayar_(ayar) {
     auto g = gpu::Baglam::olustur();
     if (!g) {

@@ -5,6 +5,8 @@
 // leaves the picture (PNG), the witness and the record (JSON) in build/ekran-ciktisi/<test>/.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,6 +19,11 @@
 #include "uygulama/src/uygulayici/istekler.h"
 
 namespace sinama {
+
+// A pixel of a frame against a colour, channel by channel within `tolerans` levels (alpha aside).
+::testing::AssertionResult renk_yakin(arayuz::Renk gorulen, arayuz::Renk beklenen, int tolerans = 1);
+// Premultiplied `r` drawn over the opaque `zemin`, as the frame shows it.
+arayuz::Renk ustune(arayuz::Renk r, arayuz::Renk zemin);
 
 struct EkranAyari {
     arayuz::Vek2 pencere{1280, 800};  // points

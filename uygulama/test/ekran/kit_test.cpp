@@ -13,20 +13,10 @@
 namespace {
 
 using arayuz::Renk;
+using sinama::renk_yakin;
+using sinama::ustune;
 using arayuz::Ui;
 
-::testing::AssertionResult renk_yakin(Renk g, Renk b, int tolerans = 1) {
-    auto y = [&](int x, int z) { return std::abs(x - z) <= tolerans; };
-    if (y(g.r, b.r) && y(g.g, b.g) && y(g.b, b.b)) return ::testing::AssertionSuccess();
-    char t[96];
-    std::snprintf(t, sizeof t, "#%02X%02X%02X, beklenen #%02X%02X%02X", g.r, g.g, g.b, b.r, b.g, b.b);
-    return ::testing::AssertionFailure() << t;
-}
-
-Renk ustune(Renk r, Renk z) {
-    auto k = [&](uint8_t c, uint8_t zz) { return uint8_t(std::lround(c + zz * (255 - r.a) / 255.0)); };
-    return {k(r.r, z.r), k(r.g, z.g), k(r.b, z.b), 255};
-}
 
 // Runs a screen for two frames (the second with every font baked).
 void iki_kare(sinama::EkranSinamasi& s) {

@@ -11,23 +11,8 @@
 namespace {
 
 using arayuz::Renk;
-
-// A pixel of the frame against a colour written premultiplied and opaque, within one level.
-::testing::AssertionResult renk_yakin(Renk gorulen, Renk beklenen) {
-    auto yakin = [](int a, int b) { return std::abs(a - b) <= 1; };
-    if (yakin(gorulen.r, beklenen.r) && yakin(gorulen.g, beklenen.g) && yakin(gorulen.b, beklenen.b))
-        return ::testing::AssertionSuccess();
-    char t[96];
-    std::snprintf(t, sizeof t, "#%02X%02X%02X, beklenen #%02X%02X%02X", gorulen.r, gorulen.g, gorulen.b, beklenen.r,
-                  beklenen.g, beklenen.b);
-    return ::testing::AssertionFailure() << t;
-}
-
-// Premultiplied `r` drawn over opaque `zemin`.
-Renk ustune(Renk r, Renk zemin) {
-    auto k = [&](uint8_t c, uint8_t z) { return uint8_t(std::lround(c + z * (255 - r.a) / 255.0)); };
-    return {k(r.r, zemin.r), k(r.g, zemin.g), k(r.b, zemin.b), 255};
-}
+using sinama::renk_yakin;
+using sinama::ustune;
 
 TEST(Tema, DugmeDurumlarininDolgusu) {
     sinama::EkranSinamasi s([](arayuz::Ui& ui, ArayuzIstekleri&) {
@@ -127,6 +112,8 @@ TEST(Tema, IkinciKurulumAyniSonuc) {
 }  // namespace
 
 namespace {
+
+using sinama::renk_yakin;
 
 // The layout stays in points at every pixels-per-point factor; only the pixels grow.
 TEST(Tema, NoktalarHerOlcekteAyni) {
