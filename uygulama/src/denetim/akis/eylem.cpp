@@ -35,8 +35,6 @@ constexpr std::array<std::pair<std::string_view, EylemTuru>, 6> kDuzKelimeler{{
     {"klip", EylemTuru::Klip},
 }};
 
-bool taraf_onemli(uint8_t sahne_turu) { return sahne_turu == kSahneKadro || sahne_turu == kSahneDizilis; }
-
 }  // namespace
 
 EylemIcerigi sahne_icerigi(uint8_t sahne_turu, uint8_t taraf) {
@@ -73,7 +71,7 @@ bool ayni_icerik(const EylemIcerigi& a, const EylemIcerigi& b) {
     }
     switch (a.tur) {
         case EylemTuru::Sahne:
-            return a.sahne_turu == b.sahne_turu && (!taraf_onemli(a.sahne_turu) || a.taraf == b.taraf);
+            return a.sahne_turu == b.sahne_turu && (!tarafli_sahne_mi(a.sahne_turu) || a.taraf == b.taraf);
         case EylemTuru::AltBant:
             return a.alt_bant_sirasi == b.alt_bant_sirasi;
         case EylemTuru::Medya:
@@ -87,7 +85,7 @@ std::string eylem_adi(const EylemIcerigi& e) {
     switch (e.tur) {
         case EylemTuru::Sahne:
             for (const auto& s : kSahneKelimeleri) {
-                if (s.sahne_turu == e.sahne_turu && (!taraf_onemli(s.sahne_turu) || (s.taraf == 0) == (e.taraf == 0))) {
+                if (s.sahne_turu == e.sahne_turu && (!tarafli_sahne_mi(s.sahne_turu) || (s.taraf == 0) == (e.taraf == 0))) {
                     return std::string(s.kelime);
                 }
             }

@@ -52,6 +52,9 @@ EylemIcerigi alt_bant_icerigi(uint64_t sira);
 EylemIcerigi medya_icerigi(uint32_t id);
 EylemIcerigi duz_icerik(EylemTuru tur);  // kinds without a payload
 
+// Lineup and formation scenes show one side; the other scenes the whole match.
+constexpr bool tarafli_sahne_mi(uint8_t sahne_turu) { return sahne_turu == kSahneKadro || sahne_turu == kSahneDizilis; }
+
 // Same kind, and for a scene the same scene kind (plus the side for lineup and formation), for a
 // lower third the same index, for a media item the same id.
 bool ayni_icerik(const EylemIcerigi& a, const EylemIcerigi& b);
