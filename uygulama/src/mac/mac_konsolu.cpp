@@ -33,15 +33,18 @@ void anlik_goruntu_al(MacKonsolAlani& alan, AnlikGoruntu g, An simdi) {
     k.eskime_notu.reset();
 }
 
+// Drops the console; its writes still waiting for an outcome stay in the area.
+void konsolu_kapat(MacKonsolAlani& alan) {
+    if (!alan.konsol) return;
+    for (BekleyenYazma& y : alan.konsol->bekleyen_yazmalar)
+        alan.kapali_yazmalar.push_back({alan.konsol->mac_anahtari, std::move(y.etiket), std::move(y.duzenleme), y.n});
+    alan.konsol.reset();
+}
+
 void konsol_kapandi(MacKonsolAlani& alan, KonsolKapandi kapanis) {
     std::optional<std::string> iptal_edilen;
-    if (alan.konsol) {
-        MacKonsolu& k = *alan.konsol;
-        if (k.geri_alinabilir) iptal_edilen = k.geri_alinabilir->etiket;
-        for (BekleyenYazma& y : k.bekleyen_yazmalar)
-            alan.kapali_yazmalar.push_back({k.mac_anahtari, std::move(y.etiket), std::move(y.duzenleme), y.n});
-        alan.konsol.reset();
-    }
+    if (alan.konsol && alan.konsol->geri_alinabilir) iptal_edilen = alan.konsol->geri_alinabilir->etiket;
+    konsolu_kapat(alan);
     if (kapanis.sinif == MESAJ_YOK) {
         alan.kapanis_notu.reset();
         return;
@@ -175,6 +178,24 @@ void konsolu_guncelle(MacKonsolAlani& alan, MacGuncellemesi guncelleme, An simdi
                 alan.yazici_birikimi = g.sayi;
         },
         std::move(guncelleme));
+}
+
+void geri_alinabiliri_kuyruga_al(MacKonsolAlani& alan, An simdi) {
+    if (!alan.konsol || !alan.konsol->geri_alinabilir) return;
+    GeriAlinabilirDuzenleme& g = *alan.konsol->geri_alinabilir;
+    if (simdi < g.an + std::chrono::seconds(5)) return;
+    alan.duzenleme_kuyrugu.push_back({alan.konsol->mac_anahtari, std::move(g.duzenleme), std::move(g.etiket)});
+    alan.konsol->geri_alinabilir.reset();
+}
+
+void konsol_alanini_sifirla(MacKonsolAlani& alan, bool elle_giris) {
+    konsolu_kapat(alan);
+    alan.duzenleme_kuyrugu.clear();
+    alan.kapanis_notu.reset();
+    alan.mac_listesi = MacListesiDurumu{};
+    alan.liste_filtresi = MacFiltresi::Tumu;
+    alan.yazici_birikimi = 0;
+    alan.skorbord_acik = !elle_giris;
 }
 
 void elle_maci_konsola_yukle(MacKonsolAlani& alan, std::string mac_anahtari, MacDurumu durum,

@@ -130,6 +130,15 @@ void konsol_ac(MacKonsolAlani& alan, std::string mac_anahtari, std::string kayna
 // Applies one update from the match workers or the local store.
 void konsolu_guncelle(MacKonsolAlani& alan, MacGuncellemesi guncelleme, An simdi);
 
+// Once five whole seconds have passed since an added event began waiting in the open console's
+// undo slot, it moves to the end of the edit queue.
+void geri_alinabiliri_kuyruga_al(MacKonsolAlani& alan, An simdi);
+
+// The whole area back to its start when the match data source changes: no console, an empty queue,
+// no closing note, the list not requested under "Tümü", no backlog, the scoreboard shown unless
+// the new source is manual entry. Writes still waiting for an outcome keep being waited for.
+void konsol_alanini_sifirla(MacKonsolAlani& alan, bool elle_giris);
+
 // Opens the local console when none is open, then applies the snapshot as an update.
 void elle_maci_konsola_yukle(MacKonsolAlani& alan, std::string mac_anahtari, MacDurumu durum,
                              SaatReferansi referans, An simdi);

@@ -198,3 +198,52 @@ TEST_F(Konsol, KapananKonsolunYazmaSonucuKaybolmaz) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KonsolAlani, VeriKaynagiDegisinceSifirlanir) {
+    mac::MacKonsolAlani alan;
+    mac::konsol_ac(alan, "m1", "x");
+    alan.konsol->bekleyen_yazmalar = {{"Gol", mac::GolSil{"g"}, 5}};
+    alan.duzenleme_kuyrugu.push_back({"m1", mac::KartSil{"k"}, "Olayı sil"});
+    alan.kapanis_notu = mac::KapanisNotu{"not", 0};
+    alan.mac_listesi.hal = mac::MacListesiHali::Yukleniyor;
+    alan.liste_filtresi = mac::MacFiltresi::Bugun;
+    alan.yazici_birikimi = 3;
+    mac::konsol_alanini_sifirla(alan, true);
+    EXPECT_FALSE(alan.konsol);
+    EXPECT_TRUE(alan.duzenleme_kuyrugu.empty());
+    EXPECT_FALSE(alan.kapanis_notu);
+    EXPECT_EQ(alan.mac_listesi.hal, mac::MacListesiHali::Istenmedi);
+    EXPECT_EQ(alan.liste_filtresi, mac::MacFiltresi::Tumu);
+    EXPECT_EQ(alan.yazici_birikimi, 0u);
+    EXPECT_FALSE(alan.skorbord_acik);
+    ASSERT_EQ(alan.kapali_yazmalar.size(), 1u);  // its outcome is still awaited
+    EXPECT_EQ(alan.kapali_yazmalar[0].mac_anahtari, "m1");
+    mac::konsol_alanini_sifirla(alan, false);
+    EXPECT_TRUE(alan.skorbord_acik);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KonsolAlani, GeriAlmaPenceresiBesSaniye) {
+    using namespace std::chrono_literals;
+    const mac::An t = mac::An(10s);
+    mac::MacKonsolAlani alan;
+    mac::geri_alinabiliri_kuyruga_al(alan, t);  // no console: nothing
+    mac::konsol_ac(alan, "m1", "x");
+    alan.konsol->geri_alinabilir = mac::GeriAlinabilirDuzenleme{"Gol · Kartal", t, mac::GolEkle{"t"}};
+    mac::geri_alinabiliri_kuyruga_al(alan, t + 4999ms);
+    EXPECT_TRUE(alan.konsol->geri_alinabilir);
+    EXPECT_TRUE(alan.duzenleme_kuyrugu.empty());
+    mac::geri_alinabiliri_kuyruga_al(alan, t + 5s);
+    EXPECT_FALSE(alan.konsol->geri_alinabilir);
+    ASSERT_EQ(alan.duzenleme_kuyrugu.size(), 1u);
+    EXPECT_EQ(alan.duzenleme_kuyrugu[0].mac_anahtari, "m1");
+    EXPECT_EQ(alan.duzenleme_kuyrugu[0].etiket, "Gol · Kartal");
+    EXPECT_EQ(alan.duzenleme_kuyrugu[0].duzenleme, mac::MacDuzenlemesi(mac::GolEkle{"t"}));
+}
+
+}  // namespace
