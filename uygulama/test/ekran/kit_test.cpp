@@ -258,3 +258,37 @@ TEST(Kit, GorselDokusuOnbellegi) {
 }
 
 }  // namespace
+
+namespace {
+
+// Fields take typed text and Enter; a password field's text never reaches the witness.
+TEST(Katman, AlanYaziEnterVeGizliMetin) {
+    std::string ad, parola;
+    bool enter = false;
+    sinama::EkranSinamasi s([&](arayuz::Ui& ui, ArayuzIstekleri&) {
+        if (ui.alan("ad", ad, "Ad").enter_ile_birakildi) enter = true;
+        ui.alan("parola", parola, "Parola", true);
+    });
+    ASSERT_TRUE(s.hazir());
+    s.ciz();
+    const auto alanlar = s.hepsi("alan");
+    ASSERT_EQ(alanlar.size(), 2u);
+    const arayuz::TanikOgesi ad_alani = *alanlar[0], parola_alani = *alanlar[1];
+    s.tikla(ad_alani);
+    s.yaz("Şükrü");
+    s.ciz();
+    EXPECT_EQ(ad, "Şükrü");
+    EXPECT_EQ(s.hepsi("alan")[0]->metin, "Şükrü");
+    s.tus(arayuz::Tus::Enter);
+    EXPECT_TRUE(enter);
+    s.tikla(parola_alani);
+    s.yaz("gizli-123");
+    s.ciz();
+    EXPECT_EQ(parola, "gizli-123");
+    const auto* p = s.hepsi("alan")[1];
+    EXPECT_EQ(p->metin, "•••");
+    EXPECT_EQ(p->uzunluk, std::optional<size_t>(9));
+    EXPECT_EQ(s.tanik().json(0).find("gizli"), std::string::npos);
+}
+
+}  // namespace
