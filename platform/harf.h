@@ -12,8 +12,8 @@ namespace harf {
 // (which may be longer, "ß" -> "SS").
 std::string turkce_buyuk_harf(std::string_view metin);
 
-// Upper case with no language (the root mapping, full: "ß" -> "SS", "i" -> "I"): the interface's
-// capitals while it is in English.
+// Upper case with no language (the root mapping, full: "ß" -> "SS", "i" -> "I", "ı" -> "I"): the
+// interface's capitals while it is in English, and server error codes matched by their words.
 std::string buyuk_harf(std::string_view metin);
 
 // Turkish lower case: "I" -> "ı", "İ" -> "i", A-Z and U+00C0..U+00DE (not U+00D7) to their small

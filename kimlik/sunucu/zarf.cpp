@@ -1,10 +1,8 @@
 #include "kimlik/sunucu/zarf.h"
 
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
-
 #include "kimlik/json/kayit.h"
 #include "ortak/metin.h"
+#include "platform/harf.h"
 
 namespace sunucu {
 namespace {
@@ -44,10 +42,7 @@ constexpr KayitTanimi<Zarf> ZARF{"Zarf", Yineleme::Reddedilir, ZARF_ALANLARI};
 
 // The code names the session or the token, after Unicode upper-casing (so "sessıon" counts too).
 bool oturum_kodu_mu(const std::string& kod) {
-    icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(kod.data(), int32_t(kod.size())));
-    u.toUpper(icu::Locale::getRoot());
-    std::string b;
-    u.toUTF8String(b);
+    const std::string b = harf::buyuk_harf(kod);
     for (std::string_view parca : {"TOKEN", "SESSION", "OTURUM", "ACCOUNT_INACTIVE"})
         if (b.find(parca) != std::string::npos) return true;
     return false;
@@ -56,19 +51,7 @@ bool oturum_kodu_mu(const std::string& kod) {
 // A support reference is shown only when it is short and plain.
 std::optional<std::string> referans_ayikla(const std::optional<std::string>& r) {
     if (!r) return std::nullopt;
-    // Unicode white space at both ends; what remains must be plain ASCII anyway.
-    const std::string_view t = *r;
-    size_t bas = 0, son = 0;
-    for (size_t i = 0; i < t.size();) {
-        const metin::KodNoktasi k = metin::coz(t, i);
-        i += k.boy;
-        if (metin::beyaz_bosluk_mu(k.kod)) {
-            if (son == 0) bas = i;
-        } else {
-            son = i;
-        }
-    }
-    const std::string_view k = son > bas ? t.substr(bas, son - bas) : std::string_view();
+    const std::string_view k = metin::kirp(*r);
     if (k.empty() || k.size() > 20) return std::nullopt;
     for (char c : k)
         if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_'))

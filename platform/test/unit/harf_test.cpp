@@ -42,4 +42,11 @@ TEST(Harf, KokKucukHarfDiliBilmez) {
     EXPECT_EQ(harf::kucuk_harf(std::string("a\0B", 3)), std::string("a\0b", 3));
 }
 
+TEST(Harf, KokBuyukHarfDiliBilmez) {
+    EXPECT_EQ(harf::buyuk_harf("token_expired"), "TOKEN_EXPIRED");
+    EXPECT_EQ(harf::buyuk_harf("sessıon"), "SESSION");  // dotless i has I as its capital everywhere
+    EXPECT_EQ(harf::buyuk_harf("straße"), "STRASSE");
+    EXPECT_EQ(harf::buyuk_harf("oturum"), "OTURUM");   // no dotted İ from a Turkish rule
+}
+
 }  // namespace
