@@ -102,13 +102,13 @@ public:
     }
     bool string(string_t& s) {
         if (!ekle(Tur::Metin, bitis())) return false;
-        b_.dugumler_.back().metin = std::move(s);
+        b_.dugumler_.back().metin = s;  // a copy: moving would take the lexer's buffer from it
         return true;
     }
     bool binary(binary_t&) { return false; }  // JSON text never carries it
     bool start_object(std::size_t) { return ac(Tur::Nesne); }
     bool key(string_t& k) {
-        anahtar_ = std::move(k);
+        anahtar_ = k;
         anahtar_bayti_ = bitis();
         return true;
     }
@@ -141,7 +141,7 @@ private:
             Dugum& ust = b_.dugumler_[acik_.back()];
             ++ust.cocuk_sayisi;
             if (ust.tur == Tur::Nesne) {
-                d.anahtar = std::move(anahtar_);
+                d.anahtar.swap(anahtar_);
                 d.anahtar_bayti = anahtar_bayti_;
                 anahtar_.clear();
             }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <deque>
 #include <vector>
 
 #include "ortak/sonuc.h"
@@ -93,7 +94,9 @@ struct OkumaHatasi {
     size_t bayt = 0;
 };
 
-// A parsed text. Holds only the tree (not the text).
+// A parsed text. Holds only the tree (not the text), in blocks that never move while it grows: a
+// single growing array would be moved to fresh pages again and again, which costs more than the
+// parse itself.
 class Belge {
 public:
     // Parses `metin` as one JSON value; white space around it is allowed, anything else after it
@@ -102,11 +105,11 @@ public:
 
     Deger kok() const { return Deger(*this, 0); }
     Deger deger(uint32_t i) const { return Deger(*this, i); }
-    const std::vector<Dugum>& dugumler() const { return dugumler_; }
+    const std::deque<Dugum>& dugumler() const { return dugumler_; }
 
 private:
     friend class Kurucu;
-    std::vector<Dugum> dugumler_;
+    std::deque<Dugum> dugumler_;
 };
 
 inline const Dugum& Deger::dugum() const { return b_->dugumler()[i_]; }
