@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -67,6 +68,16 @@ public:
     // default surfaceless display (Mesa; llvmpipe where there is no GPU) when `dugum` is empty.
     // The new context is current on the calling thread.
     static Sonuc<std::shared_ptr<Baglam>, std::string> olustur(const std::string& dugum = {});
+
+    // Adopts a context that another library made and keeps (the window library's, current on the
+    // calling thread now): `gecerli_yap` makes it current on the calling thread, `gecerli_mi`
+    // tells whether it is. The handle never destroys that context; its owner must outlive it.
+    struct Benimseme {
+        std::function<bool()> gecerli_yap;
+        std::function<void()> birak;
+        std::function<bool()> gecerli_mi;
+    };
+    static Sonuc<std::shared_ptr<Baglam>, std::string> benimse(Benimseme islevler);
     ~Baglam();
     Baglam(const Baglam&) = delete;
     Baglam& operator=(const Baglam&) = delete;
@@ -95,6 +106,7 @@ public:
     void sonra_sil(Nesne::Tur tur, GLuint ad);
 
 private:
+    void metinleri_oku();
     Baglam() = default;
     struct Ic;
     std::unique_ptr<Ic> ic_;

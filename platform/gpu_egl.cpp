@@ -110,6 +110,7 @@ std::string gl_metni(GLenum ad) {
 struct Baglam::Ic {
     EGLDisplay ekran = EGL_NO_DISPLAY;
     EGLContext baglam = EGL_NO_CONTEXT;
+    std::optional<Benimseme> benimsenen;  // another library's context: not ours to destroy
 };
 
 std::vector<EglAygiti> egl_aygitlari() {
@@ -159,15 +160,31 @@ Sonuc<std::shared_ptr<Baglam>, std::string> Baglam::olustur(const std::string& d
     s->ic_->baglam = *b;
     s->kimlik_ = sonraki_kimlik.fetch_add(1);
     if (!s->gecerli_yap()) return hata(egl_hatasi("OpenGL bağlamı etkinleştirilemedi"));
-    s->isleyici_ = gl_metni(GL_RENDERER);
-    s->surum_ = gl_metni(GL_VERSION);
+    s->metinleri_oku();
+    return s;
+}
+
+Sonuc<std::shared_ptr<Baglam>, std::string> Baglam::benimse(Benimseme islevler) {
+    if (!islevler.gecerli_yap || !islevler.birak || !islevler.gecerli_mi)
+        return hata(std::string("benimsenen bağlamın işlevleri eksik"));
+    std::shared_ptr<Baglam> s(new Baglam());
+    s->ic_ = std::make_unique<Ic>();
+    s->ic_->benimsenen = std::move(islevler);
+    s->kimlik_ = sonraki_kimlik.fetch_add(1);
+    if (!s->gecerli_yap()) return hata(std::string("OpenGL bağlamı etkinleştirilemedi"));
+    s->metinleri_oku();
+    return s;
+}
+
+void Baglam::metinleri_oku() {
+    isleyici_ = gl_metni(GL_RENDERER);
+    surum_ = gl_metni(GL_VERSION);
     GLint n = 0;
     glGetIntegerv(GL_NUM_EXTENSIONS, &n);
     for (GLint i = 0; i < n; ++i) {
         const GLubyte* u = glGetStringi(GL_EXTENSIONS, GLuint(i));
-        if (u && std::strcmp(reinterpret_cast<const char*>(u), "GL_KHR_debug") == 0) s->etiket_var_ = true;
+        if (u && std::strcmp(reinterpret_cast<const char*>(u), "GL_KHR_debug") == 0) etiket_var_ = true;
     }
-    return s;
 }
 
 Baglam::~Baglam() {
@@ -176,12 +193,18 @@ Baglam::~Baglam() {
     // thread that still holds it, so only a context current on this thread is cleaned first.
     if (bu_is_parcaciginda_gecerli()) {
         bekleyenleri_sil();
-        birak();
+        if (!ic_->benimsenen) birak();
     }
-    eglDestroyContext(ic_->ekran, ic_->baglam);
+    if (bu_is_parcacigindaki == this) bu_is_parcacigindaki = nullptr;
+    if (!ic_->benimsenen) eglDestroyContext(ic_->ekran, ic_->baglam);
 }
 
 bool Baglam::gecerli_yap() {
+    if (ic_->benimsenen) {
+        if (!ic_->benimsenen->gecerli_yap()) return false;
+        bu_is_parcacigindaki = this;
+        return true;
+    }
     if (!eglMakeCurrent(ic_->ekran, EGL_NO_SURFACE, EGL_NO_SURFACE, ic_->baglam)) return false;
     bu_is_parcacigindaki = this;
     return true;
@@ -189,13 +212,15 @@ bool Baglam::gecerli_yap() {
 
 void Baglam::birak() {
     if (bu_is_parcacigindaki == this) {
-        eglMakeCurrent(ic_->ekran, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        if (ic_->benimsenen) ic_->benimsenen->birak();
+        else eglMakeCurrent(ic_->ekran, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         bu_is_parcacigindaki = nullptr;
     }
 }
 
 bool Baglam::bu_is_parcaciginda_gecerli() const {
-    return bu_is_parcacigindaki == this && eglGetCurrentContext() == ic_->baglam;
+    if (bu_is_parcacigindaki != this) return false;
+    return ic_->benimsenen ? ic_->benimsenen->gecerli_mi() : eglGetCurrentContext() == ic_->baglam;
 }
 
 void Baglam::etiketle(GLenum tur, GLuint ad, const char* etiket) const {
