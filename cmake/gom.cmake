@@ -1,4 +1,4 @@
-# Turns text files into a C++ source with one byte array each (build-time embedding).
+# Turns files into a C++ source with one byte array each (build-time embedding).
 #   cmake -DCIKTI=out.cpp -DAD_LISTESI="AD1;AD2" -DGIRDI_LISTESI="a.tsv;b.tsv" -DAD_ALANI=ns -P gom.cmake
 set(icerik "// Made by cmake/gom.cmake from the tables beside the sources; do not edit.\n#include <cstddef>\nnamespace ${AD_ALANI} {\n")
 list(LENGTH AD_LISTESI n)

@@ -20,6 +20,8 @@ paketler=(
   xvfb xauth xterm xdotool imagemagick libgl1-mesa-dri libegl-mesa0 pulseaudio pulseaudio-utils curl python3 xdg-utils
   # the program's fonts: fetched from npm, WOFF turned into TrueType at build time; fallbacks; xrdb
   python3-fonttools fonts-symbola x11-xserver-utils
+  # two-display tests: an Xorg server with the dummy driver, xwininfo and xprop
+  xserver-xorg-core xserver-xorg-video-dummy x11-utils
 )
 # Node.js packages that bring their own npm conflict with Debian's npm package.
 command -v npm >/dev/null 2>&1 || paketler+=(npm)

@@ -6,6 +6,14 @@
 
 namespace sinama {
 
+std::string ekran_numarasini_oku(int fd) {
+    std::string numara;
+    char c;
+    while (read(fd, &c, 1) == 1 && c != '\n') numara += c;
+    close(fd);
+    return numara;
+}
+
 XvfbSunucusu::XvfbSunucusu(const std::vector<std::string>& ek_secenekler) {
     int boru[2];
     if (pipe(boru) != 0) return;
@@ -13,11 +21,7 @@ XvfbSunucusu::XvfbSunucusu(const std::vector<std::string>& ek_secenekler) {
     argv.insert(argv.end(), ek_secenekler.begin(), ek_secenekler.end());
     surec_ = std::make_unique<ArkaPlanSureci>(argv, "/dev/null", "/dev/null", boru[1]);
     close(boru[1]);
-    // Xvfb writes the number once it accepts clients; end of file means it died first.
-    std::string numara;
-    char c;
-    while (read(boru[0], &c, 1) == 1 && c != '\n') numara += c;
-    close(boru[0]);
+    const std::string numara = ekran_numarasini_oku(boru[0]);
     if (!surec_->calisiyor() || numara.empty()) return;
     ekran_ = ":" + numara;
     if (const char* e = std::getenv("DISPLAY")) onceki_ekran_ = e;

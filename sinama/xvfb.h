@@ -11,6 +11,10 @@
 
 namespace sinama {
 
+// The display number an X server started with "-displayfd <fd>" writes once it accepts clients,
+// read from the pipe's end `fd` (closed here); empty when the server died first.
+std::string ekran_numarasini_oku(int fd);
+
 class XvfbSunucusu {
 public:
     // One 1366×768×24 screen, no TCP; `ek_secenekler` go after those (e.g. "-extension", "Composite").

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <system_error>
 #include <variant>
 #include <vector>
 
@@ -15,7 +16,15 @@
 #include "ortak/gunluk.h"
 #include "ortak/is_parcacigi.h"
 #include "platform/paket.h"
+#include "ortak/durus.h"
+#include "uygulama/src/kabuk/acilis_penceresi.h"
 #include "uygulama/src/kabuk/baslangic.h"
+#include "ortak/klasor.h"
+#include "uygulama/src/kabuk/oturum_izi.h"
+#include "uygulama/src/kabuk/pencere/dongu.h"
+#include "uygulama/src/kabuk/pencere/sinyal_bekcisi.h"
+#include "uygulama/src/kabuk/pencere/uyandirici.h"
+#include "uygulama/src/kabuk/uygulama_durumu.h"
 #include "uygulama/src/kabuk/cokme.h"
 #include "uygulama/src/canli/sinama_ayarlari.h"
 #include "uygulama/src/canli/sinamalar.h"
@@ -35,6 +44,8 @@ bool ekran_var() {
         if (const char* d = std::getenv(ad); d && *d) return true;
     return false;
 }
+
+int etkilesimli();
 
 int giris(int argc, char** argv) {
     const SurecKorumasi koruma = sureci_koru();
@@ -79,10 +90,35 @@ int giris(int argc, char** argv) {
     if (!kilit_tutuldu) uygulama_gunlugu(GunlukSeviyesi::Uyari, std::string(KILIT_UYARISI));
     cokme::cokme_kancasini_kur();
 
-    // The window and its event loop come with the interface.
-    const std::string_view pencere_yok = "arayüz penceresi bu derlemede yok";
-    uygulama_gunlugu(GunlukSeviyesi::Uyari, std::string(pencere_yok));
-    stderr_satiri(ceviri::t(pencere_yok));
+    return etkilesimli();
+}
+
+// The interactive application: the splash, the event loop with the window, and the orderly end.
+int etkilesimli() {
+    auto durum = std::make_unique<UygulamaDurumu>();
+    try {
+        // Ends by itself when the state is released (or after 30 s); joined at the very end.
+        is_parcacigi::sonra_katil(is_parcacigi::baslat(
+            "vavudevi-acilis", [kapat = durum->acilis_kapat] { acilis::acilis_govdesi(kapat); }));
+    } catch (const std::system_error& e) {
+        uygulama_gunlugu(GunlukSeviyesi::Uyari, std::string("açılış ekranı başlatılamadı: ") + e.what());
+    }
+
+    auto dongu = pencere::olay_dongusunu_kur();
+    if (!dongu) durdur("olay döngüsü kurulamadı: " + dongu.hata());
+    const pencere::OlayDongusu d = *dongu;
+    auto uyandirici = pencere::sdl_uyandiricisi(d.olay_turu);
+    durum->uyandirici = [uyandirici] { (*uyandirici)(); };
+    auto sinyaller =
+        pencere::SinyalBekcisi::baslat([d] { pencere::kullanici_olayi_gonder(d, pencere::KullaniciOlayi::Cik); });
+
+    pencere::olay_dongusunu_calistir(d, *durum);
+
+    uyandirici->kapat();
+    sinyaller.durdur();
+    durum.reset();
+    oturum_dosyasini_sil(klasorler::uygulama_klasoru());
+    SDL_Quit();
     is_parcacigi::bekleyenlere_katil();
     return 0;
 }

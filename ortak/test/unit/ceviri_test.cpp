@@ -145,7 +145,7 @@ TEST(CeviriTablosu, HerSatirKaynagininYerTutucularinıKorurVeKaynakTekrarlanmaz)
         }
         EXPECT_GT(n, 0u);
     }
-    EXPECT_EQ(ceviri::tablo_satirlari(ceviri::linux_tablosu()).size(), 40u);
+    EXPECT_EQ(ceviri::tablo_satirlari(ceviri::linux_tablosu()).size(), 41u);
 }
 
 TEST(CeviriTablosu, LinuxSozundeBaskaSistemAdiKalmaz) {

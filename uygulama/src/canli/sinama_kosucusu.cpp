@@ -261,12 +261,8 @@ private:
             satir::hata("KAYIT_SINAMASI hata=" + std::string(ceviri::t("GPU bağdaştırıcısı yok")));
             return 1;
         }
-        kart_karari::SecilenKartKimligi kimlik;
-        if (karar.secim && karar.secim->kart_sirasi < karar.kartlar.size()) {
-            const auto& k = karar.kartlar[karar.secim->kart_sirasi].kimlik;
-            kimlik = {k.kart_adi, k.surucu_surumu, k.luid, k.satici_kimligi, k.aygit_kimligi, 0};
-        }
-        auto sira = kart_karari::adaptor_secici(adaptorler, kimlik);
+        auto sira = kart_karari::adaptor_secici(adaptorler, kart_karari::secilen_kart(karar).value_or(
+                                                                  kart_karari::SecilenKartKimligi{}));
         const auto& adaptor = adaptorler[sira ? *sira : 0];
         for (const auto& s :
              cikis::sistem::kart::secim_ozeti(karar.kartlar, karar.kayitli_secim, karar.secim, adaptor.ad))

@@ -148,6 +148,12 @@ std::vector<Adaptor> adaptorler() {
     return liste;
 }
 
+std::optional<SecilenKartKimligi> secilen_kart(const KartKarari& karar) {
+    if (!karar.secim || karar.secim->kart_sirasi >= karar.kartlar.size()) return std::nullopt;
+    const auto& k = karar.kartlar[karar.secim->kart_sirasi].kimlik;
+    return SecilenKartKimligi{k.kart_adi, k.surucu_surumu, k.luid, k.satici_kimligi, k.aygit_kimligi, 0};
+}
+
 Sonuc<size_t, std::string> adaptor_secici(const std::vector<Adaptor>& a, const SecilenKartKimligi& kart) {
     if (a.empty()) return hata(std::string(ceviri::t("uygun ekran kartı yok")));
     auto ayni_kimlik = [&](const Adaptor& d) {

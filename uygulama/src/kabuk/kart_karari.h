@@ -77,6 +77,9 @@ struct SecilenKartKimligi {
     uint8_t bayrak = 0;
 };
 
+// The chosen card's identity, when the decision chose one inside its list.
+std::optional<SecilenKartKimligi> secilen_kart(const KartKarari& karar);
+
 // The adapter to draw on: name and both ids equal, else both ids equal, else the first real GPU,
 // else the first. Fails with "uygun ekran kartı yok" (translated) when there is none.
 Sonuc<size_t, std::string> adaptor_secici(const std::vector<Adaptor>& adaptorler, const SecilenKartKimligi& kart);

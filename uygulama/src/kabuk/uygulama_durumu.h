@@ -5,8 +5,11 @@
 // codes, workers' channel ends) from the construction's second half.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -14,16 +17,79 @@
 
 #include "ortak/giris_kodu.h"
 #include "uygulama/src/canli/hedef_listesi.h"
+#include "uygulama/src/canli/kayit_durumu.h"
+#include "uygulama/src/canli/yayin_durumu.h"
 #include "uygulama/src/grafik/sablon.h"
+#include "uygulama/src/denetim/midi/klavye.h"
+#include "uygulama/src/hat/doku_aynasi.h"
+#include "uygulama/src/hat/medya_hatti.h"
+#include "uygulama/src/kabuk/bellek_bekcisi.h"
 #include "uygulama/src/kabuk/oturum_izi.h"
+#include "uygulama/src/kabuk/pencere/ana_pencere.h"
+#include "uygulama/src/kabuk/pencere/cikis_penceresi.h"
 #include "uygulama/src/kabuk/yayin_ayarlari/icerik.h"
 #include "uygulama/src/kabuk/yayin_ayarlari/turler.h"
 #include "yakalama/goruntu_ayari.h"
 #include "yakalama/kaynak_girdisi.h"
 #include "yakalama/mikrofon.h"
 
+// The graphics-card facts the settings page shows.
+struct EkranKartiSecimi {
+    std::vector<std::string> kart_adlari;
+    std::string kullanilan;  // the adapter the windows draw on
+    std::optional<std::string> kayitli_secim;
+    bool degisti = false;
+};
+
 struct UygulamaDurumu {
     using Ani = std::chrono::steady_clock::time_point;
+
+    // Made unbuilt by the entry routine; released, it closes the splash and drops the waker and
+    // every worker it holds.
+    UygulamaDurumu() = default;
+    UygulamaDurumu(const UygulamaDurumu&) = delete;
+    UygulamaDurumu& operator=(const UygulamaDurumu&) = delete;
+    ~UygulamaDurumu() {
+        if (acilis_kapat) acilis_kapat->store(true);
+        // The texture mirror ends when its sender goes, after the media line has quit.
+        if (hat) hat->kapat();
+        if (doku_aynasi) doku_aynasi->gonderici = {};
+    }
+
+    // ---- From the start ----
+
+    std::shared_ptr<std::atomic<bool>> acilis_kapat = std::make_shared<std::atomic<bool>>(false);
+    std::function<void()> uyandirici;
+    bool kurulu = false;
+
+    // ---- Window half ----
+
+    // The windows, their GL context and GUI contexts. The output window is declared after the main
+    // one so that it goes first; the texture mirror before the media line so that it is joined
+    // after the line has quit.
+    std::unique_ptr<pencere::AnaPencere> ana_pencere;
+    pencere::ProgramCikisi program_cikisi;
+    std::optional<pencere::ProgramCikisIstegi> bekleyen_program_cikisi;
+    EkranKartiSecimi ekran_karti;
+    BellekBekcisi bellek_bekcisi;
+    ses_mikseri::PaylasilanMikserAyarlari mikser = ses_mikseri::yeni_paylasilan_ayarlar();
+    std::optional<hat::DokuAynasi> doku_aynasi;
+    std::optional<hat::HatTutamaci> hat;
+    std::vector<yakalama::KaynakGirdisi> kameralar;
+
+    // Window event handler and painting.
+    std::optional<Ani> kapatma_basisi;
+    std::optional<Ani> sonraki_cizim_zamani;
+    bool cizim_istendi = false;  // the main window's redraw request; the loop runs one frame for it
+    bool girdi_geldi = false;    // a main-window input event since the last frame
+    std::vector<std::string> birakilan_dosyalar;  // dropped on the main window, for the frame
+    std::vector<kisayol::Tus> basilan_tuslar;     // keys pressed on the main window, for the frame
+    float zum = 1.0f;                             // the interface zoom
+    uint8_t sayfa = 1;                            // 1 live, 4 preparation, others other pages
+    bool yayin_paneli = false;
+    kayit::KayitDurumu kayit;
+    yayin::YayinDurumu yayin;
+    std::optional<std::string> kaynak_bildirimi;  // the sources-and-system notice slot
 
     // ---- Data half ----
 

@@ -1,0 +1,86 @@
+#include "uygulama/src/kabuk/kare_isle.h"
+
+#include <SDL2/SDL.h>
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <variant>
+
+#include "ortak/ceviri.h"
+#include "platform/gl.h"
+#include "uygulama/src/arayuz/kok.h"
+#include "uygulama/src/kabuk/pencere/cizim_kurallari.h"
+#include "uygulama/src/kabuk/uygulama_durumu.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+void boya(arayuz::Baglam& b, SDL_Window* w, float kirmizi, float yesil, float mavi) {
+    int gen = 0, yuk = 0;
+    SDL_GL_GetDrawableSize(w, &gen, &yuk);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, gen, yuk);
+    glClearColor(kirmizi, yesil, mavi, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    b.gl_ciz();
+    SDL_GL_SwapWindow(w);
+}
+
+bool bekliyor(const std::optional<UygulamaDurumu::Ani>& basis, UygulamaDurumu::Ani simdi) {
+    return basis && (*basis > simdi || simdi - *basis < 3s);
+}
+
+}  // namespace
+
+void kare_isle(UygulamaDurumu& d) {
+    if (!d.kurulu || !d.ana_pencere) return;
+    const auto simdi = std::chrono::steady_clock::now();
+    d.son_kare_ani = simdi;
+    pencere::AnaPencere& ana = *d.ana_pencere;
+    const auto etiketler = pencere::ekran_etiketleri(ana);
+
+    ana.gpu()->gecerli_yap();
+    arayuz::Baglam& arayuz = *ana.arayuz();
+    arayuz.zoom_ayarla(d.zum);
+    arayuz.kare_baslat();
+    {
+        arayuz::Ui kok = arayuz.kok();
+        arayuz::ana_pencereyi_ciz(kok, d, etiketler);
+    }
+    arayuz.kare_bitir();
+    // What the pass asks of the next repaint: now after input or while an item is held, at the
+    // caret's next blink while a text field has focus.
+    const ImGuiContext& g = *GImGui;
+    const auto gecikme = pencere::arayuz_gecikmesi(d.girdi_geldi, g.ActiveId != 0, g.IO.WantTextInput,
+                                                   double(g.InputTextState.CursorAnim));
+    d.girdi_geldi = false;
+    const auto zaman = pencere::cizim_zamani(gecikme, simdi);
+    if (zaman.simdi_ciz) d.cizim_istendi = true;
+    d.sonraki_cizim_zamani = zaman.sonraki_cizim;
+    boya(arayuz, ana.sdl(), 0.02f, 0.02f, 0.03f);
+    arayuz::tanik_dosyasini_yaz(arayuz.tanik(), ceviri::DIL.load());
+
+    if (const auto& cikis = d.program_cikisi.pencere) {
+        SDL_GL_MakeCurrent(cikis->sdl(), ana.gl());
+        arayuz::Baglam& cb = *cikis->arayuz();
+        cb.zoom_ayarla(d.zum);
+        cb.kare_baslat();
+        {
+            arayuz::Ui kok = cb.kok();
+            arayuz::program_penceresini_ciz(kok);
+        }
+        cb.kare_bitir();
+        boya(cb, cikis->sdl(), 0, 0, 0);
+        ana.gpu()->gecerli_yap();
+        arayuz.etkinlestir();
+    }
+
+    pencere::SurenIsler s;
+    s.kapatma_basisi = bekliyor(d.kapatma_basisi, simdi);
+    s.kayit = !std::holds_alternative<kayit::Bosta>(d.kayit.asama);
+    s.yayin_bosta_degil = !std::holds_alternative<yayin::Bosta>(d.yayin.asama);
+    if (pencere::hemen_yeniden_ciz(s)) d.cizim_istendi = true;
+    d.birakilan_dosyalar.clear();
+    d.basilan_tuslar.clear();
+}

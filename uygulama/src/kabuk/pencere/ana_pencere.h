@@ -1,0 +1,61 @@
+// The main window: an SDL window with the one OpenGL 3.3 core context that both windows draw
+// with (adopted as a `gpu::Baglam`, so frame views and on-air pictures use the GPU layer there),
+// and the GUI context with its SDL and OpenGL back ends. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "ortak/sonuc.h"
+#include "platform/arayuz.h"
+#include "platform/gpu.h"
+
+struct SDL_Window;
+
+namespace pencere {
+
+class AnaPencere {
+public:
+    AnaPencere() = default;
+    AnaPencere(const AnaPencere&) = delete;
+    AnaPencere& operator=(const AnaPencere&) = delete;
+    ~AnaPencere();
+
+    // Hidden, OpenGL, resizable, 1360 × 860 × s, at least 900 × 700 × s, titled "Vavudevi", with
+    // the logo as its 32 × 32 and 256 × 256 icons. Fails with the window library's error.
+    static Sonuc<std::unique_ptr<AnaPencere>, std::string> olustur(float olcek);
+
+    // One surface attempt: the GL context on this window, current, swapping with vsync. Fails with
+    // the window library's error (nothing is kept then).
+    std::optional<std::string> gl_kur();
+
+    // The GUI context with the program's style, at this window's display scale.
+    void arayuz_baglami_olustur();
+    // The SDL and OpenGL back ends of the GUI context, once the GL context exists.
+    std::optional<std::string> arka_uclari_kur();
+
+    SDL_Window* sdl() const { return pencere_; }
+    uint32_t kimlik() const;
+    void* gl() const { return gl_; }
+    const std::shared_ptr<gpu::Baglam>& gpu() const { return gpu_; }
+    arayuz::Baglam* arayuz() const { return arayuz_.get(); }
+    float olcek() const { return olcek_; }
+
+    // Makes the GL context current on this window (after the output window painted).
+    bool gecerli_yap() const;
+
+private:
+    SDL_Window* pencere_ = nullptr;
+    void* gl_ = nullptr;
+    std::shared_ptr<gpu::Baglam> gpu_;
+    std::unique_ptr<arayuz::Baglam> arayuz_;
+    float olcek_ = 1.0f;
+};
+
+// Puts the logo as the window's icons (_NET_WM_ICON at 32 × 32 and 256 × 256). An icon that
+// cannot be made is left out.
+void simgeleri_koy(SDL_Window* pencere);
+
+}  // namespace pencere

@@ -1,0 +1,173 @@
+#include "uygulama/src/kabuk/pencere/dongu.h"
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <algorithm>
+#include <cmath>
+#include <variant>
+
+#include "ortak/gunluk.h"
+#include "uygulama/src/kabuk/kare_isle.h"
+#include "ortak/klasor.h"
+#include "uygulama/src/kabuk/oturum_izi.h"
+#include "uygulama/src/kabuk/pencere/olay_kurallari.h"
+#include "uygulama/src/kabuk/pencere/tus_eslemesi.h"
+#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/kabuk/uygulama_kurulumu.h"
+
+namespace pencere {
+
+namespace {
+
+// The window an event belongs to; 0 for events of no window.
+uint32_t pencere_kimligi(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_WINDOWEVENT: return e.window.windowID;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: return e.key.windowID;
+        case SDL_TEXTEDITING: return e.edit.windowID;
+        case SDL_TEXTINPUT: return e.text.windowID;
+        case SDL_MOUSEMOTION: return e.motion.windowID;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: return e.button.windowID;
+        case SDL_MOUSEWHEEL: return e.wheel.windowID;
+        case SDL_DROPFILE:
+        case SDL_DROPTEXT:
+        case SDL_DROPBEGIN:
+        case SDL_DROPCOMPLETE: return e.drop.windowID;
+        default: return 0;
+    }
+}
+
+bool mesgul(const UygulamaDurumu& d) {
+    return !std::holds_alternative<kayit::Bosta>(d.kayit.asama) || !std::holds_alternative<yayin::Bosta>(d.yayin.asama);
+}
+
+UyanmaDurumu uyanma_durumu(const UygulamaDurumu& d) {
+    UyanmaDurumu u;
+    u.sayfa = d.sayfa;
+    u.yayin_paneli = d.yayin_paneli;
+    u.etkinlik_turu = int(d.etkinlik);
+    // Without a linked partner account (the account page comes later) the partner source falls
+    // back to hand entry; only the external feed is not manual.
+    u.elle_veri = d.veri_kaynagi != VeriKaynagi::Genel;
+    u.sonraki_cizim = d.sonraki_cizim_zamani;
+    if (d.ana_pencere) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(d.ana_pencere->sdl(), &w, &h);
+        u.genislik_nokta = double(w) / double(d.ana_pencere->olcek()) / double(d.zum > 0 ? d.zum : 1.0f);
+    }
+    return u;
+}
+
+// The output window's events: Escape and close shut it; everything redraws the main window.
+void cikis_penceresi_olayi(UygulamaDurumu& d, const SDL_Event& e) {
+    const bool kapat = (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) ||
+                       (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE);
+    if (kapat) {
+        program_cikisini_ayarla(d, CikisKipi::Kapali, 0);
+    } else if (d.program_cikisi.pencere) {
+        d.program_cikisi.pencere->arayuz()->sdl_olayi(e);
+        d.ana_pencere->arayuz()->etkinlestir();
+    }
+    d.cizim_istendi = true;
+}
+
+void ana_pencere_olayi(UygulamaDurumu& d, const SDL_Event& e, bool& cik) {
+    d.ana_pencere->arayuz()->sdl_olayi(e);
+    d.cizim_istendi = true;
+    if (e.type != SDL_WINDOWEVENT) d.girdi_geldi = true;
+    if (e.type == SDL_DROPFILE && e.drop.file) d.birakilan_dosyalar.emplace_back(e.drop.file);
+    if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+        if (auto t = tus_cevir(e.key.keysym.sym, e.key.keysym.scancode)) d.basilan_tuslar.push_back(*t);
+    }
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) {
+        if (kapatma_kurali(mesgul(d), d.kapatma_basisi, std::chrono::steady_clock::now()) == KapatmaSonucu::Cik)
+            cik = true;
+    }
+}
+
+}  // namespace
+
+Sonuc<OlayDongusu, std::string> olay_dongusunu_kur() {
+    // Without a display SDL would fall back to its offscreen driver and run an invisible program.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    // Signals are ours (the signal watcher); closing is the close rule's, not SDL's quit.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return hata(std::string(SDL_GetError()));
+    const uint32_t tur = SDL_RegisterEvents(1);
+    if (tur == uint32_t(-1)) {
+        std::string h = SDL_GetError();
+        SDL_Quit();
+        return hata(std::move(h));
+    }
+    SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
+    return OlayDongusu{tur};
+}
+
+void kullanici_olayi_gonder(const OlayDongusu& dongu, KullaniciOlayi kod) {
+    SDL_Event o{};
+    o.type = dongu.olay_turu;
+    o.user.code = int32_t(kod);
+    SDL_PushEvent(&o);
+}
+
+bool uygulama_olayi_isle(const OlayDongusu& dongu, UygulamaDurumu& d, const SDL_Event& e) {
+    bool cik = false;
+    if (e.type == dongu.olay_turu) {
+        if (e.user.code == int32_t(KullaniciOlayi::Cik)) return true;
+        if (d.kurulu) d.cizim_istendi = true;
+    } else if (const uint32_t kimlik = pencere_kimligi(e); kimlik != 0 && d.kurulu && d.ana_pencere) {
+        if (auto istek = d.bekleyen_program_cikisi) {
+            d.bekleyen_program_cikisi.reset();
+            program_cikisini_ayarla(d, istek->kip, istek->ekran);
+        }
+        if (d.program_cikisi.pencere && kimlik == d.program_cikisi.pencere->kimlik())
+            cikis_penceresi_olayi(d, e);
+        else if (kimlik == d.ana_pencere->kimlik())
+            ana_pencere_olayi(d, e, cik);
+    }
+    if (e.type == SDL_DROPFILE || e.type == SDL_DROPTEXT) SDL_free(e.drop.file);
+    return cik;
+}
+
+void olay_dongusunu_calistir(const OlayDongusu& dongu, UygulamaDurumu& d) {
+    using Saat = std::chrono::steady_clock;
+    uygulamayi_kur(d);  // the first pass is the resume
+    bool cik = false;
+    while (!cik) {
+        SDL_Event e;
+        int geldi = 0;
+        std::optional<Saat::time_point> uyanma;
+        if (d.cizim_istendi) {
+            geldi = SDL_PollEvent(&e);
+        } else {
+            const auto simdi = Saat::now();
+            uyanma = uyanma_ani(uyanma_durumu(d), simdi);
+            const double ms = std::chrono::duration<double, std::milli>(*uyanma - simdi).count();
+            geldi = SDL_WaitEventTimeout(&e, int(std::clamp(std::ceil(ms), 0.0, 1000.0)));
+        }
+        if (geldi) {
+            do {
+                if (uygulama_olayi_isle(dongu, d, e)) cik = true;
+            } while (SDL_PollEvent(&e));
+        } else if (uyanma && Saat::now() >= *uyanma) {
+            d.cizim_istendi = true;
+        }
+        if (!cik && d.cizim_istendi) {
+            d.cizim_istendi = false;
+            kare_isle(d);
+        }
+    }
+    cikis_sirasi(d);
+}
+
+void cikis_sirasi(UygulamaDurumu& d) {
+    if (d.kurulu && d.hat) d.hat->kapat();
+    oturum_dosyasini_sil(klasorler::uygulama_klasoru());
+    gunluk::yaz(GunlukSeviyesi::Bilgi, "uygulama", "düzgün kapandı");
+}
+
+}  // namespace pencere

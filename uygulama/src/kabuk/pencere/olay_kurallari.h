@@ -1,0 +1,40 @@
+// The window event handler's two decisions that depend only on time and state: whether a close of
+// the main window ends the program or only arms the warning (the close-twice rule while a stream
+// or recording runs), and until when the event loop may sleep. Pure; the loop gives the instant.
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+namespace pencere {
+
+using Ani = std::chrono::steady_clock::time_point;
+
+enum class KapatmaSonucu { Cik, Uyar };
+
+// The close rule. `mesgul`: a recording runs or the stream is not idle. `basis` is the instant of
+// the first close while busy; it is armed (set to `simdi`) on a warning and emptied on an exit
+// that it allowed. A first close less than 3 whole seconds ago, or one in the future, allows it.
+KapatmaSonucu kapatma_kurali(bool mesgul, std::optional<Ani>& basis, Ani simdi);
+
+// What the wake-up instant reads of the state.
+struct UyanmaDurumu {
+    int sayfa = 1;                      // 1 live, 4 preparation, others other pages
+    bool mac_yuklu = false;
+    bool bekleyen_mac_duzenlemesi = false;
+    bool mac_listesi_bekleniyor = false;  // the match list is requested or loading
+    bool yayin_paneli = false;
+    double genislik_nokta = 0;          // the main window's width in interface points
+    bool elle_veri = false;             // the effective match-data source is manual
+    int etkinlik_turu = 0;              // 5: a broadcast without a match
+    std::optional<Ani> sonraki_cizim;   // the interface's own repaint instant
+};
+
+// The short wake-up (0.25 s) applies.
+bool kisa_uyanma(const UyanmaDurumu& d);
+
+// The instant the loop waits until: at most 1 s away, at most 0.25 s with the short wake-up, and
+// no later than the interface's repaint instant.
+Ani uyanma_ani(const UyanmaDurumu& d, Ani simdi);
+
+}  // namespace pencere

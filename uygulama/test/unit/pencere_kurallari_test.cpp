@@ -1,0 +1,143 @@
+// The window event handler's rules with an injected clock: the close-twice rule, the wake-up
+// instant, the repaint delay, the redraw rule and the waker after the loop.
+#include <gtest/gtest.h>
+
+#include "uygulama/src/kabuk/pencere/cizim_kurallari.h"
+#include "uygulama/src/kabuk/pencere/olay_kurallari.h"
+#include "uygulama/src/kabuk/pencere/uyandirici.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using pencere::Ani;
+using pencere::KapatmaSonucu;
+
+const Ani T0 = Ani{} + 1000h;
+
+TEST(KapatmaKurali, IkinciKapatmaUcSaniyeIcindeCikar) {
+    struct Durum {
+        const char* ad;
+        bool mesgul;
+        std::optional<Ani> basis;
+        KapatmaSonucu beklenen;
+        std::optional<Ani> sonra;
+    };
+    const Durum durumlar[] = {
+        {"boşta hemen çıkar", false, std::nullopt, KapatmaSonucu::Cik, std::nullopt},
+        {"ilk kapatma uyarır", true, std::nullopt, KapatmaSonucu::Uyar, T0},
+        {"2,9 s sonra çıkar", true, T0 - 2900ms, KapatmaSonucu::Cik, std::nullopt},
+        {"3,0 s sonra yeniden kurar", true, T0 - 3000ms, KapatmaSonucu::Uyar, T0},
+        {"gelecekteki an çıkar", true, T0 + 5s, KapatmaSonucu::Cik, std::nullopt},
+    };
+    for (const auto& d : durumlar) {
+        std::optional<Ani> basis = d.basis;
+        EXPECT_EQ(pencere::kapatma_kurali(d.mesgul, basis, T0), d.beklenen) << d.ad;
+        if (d.mesgul) {
+            EXPECT_EQ(basis, d.sonra) << d.ad;
+        }
+    }
+}
+
+TEST(KapatmaKurali, YayinBitinceBekleyenBasisHemenCikar) {
+    std::optional<Ani> basis = T0 - 10s;
+    EXPECT_EQ(pencere::kapatma_kurali(false, basis, T0), KapatmaSonucu::Cik);
+}
+
+TEST(UyanmaAni, TablodakiKosullar) {
+    pencere::UyanmaDurumu canli_liste;
+    canli_liste.sayfa = 1;
+    canli_liste.mac_listesi_bekleniyor = true;
+    canli_liste.yayin_paneli = true;
+    struct Durum {
+        const char* ad;
+        pencere::UyanmaDurumu d;
+        std::chrono::milliseconds beklenen;
+    };
+    auto ile = [](pencere::UyanmaDurumu d, auto degistir) {
+        degistir(d);
+        return d;
+    };
+    const Durum durumlar[] = {
+        {"hiçbir şey: 1 s", {}, 1000ms},
+        {"liste yükleniyor, 1179 nokta", ile(canli_liste, [](auto& d) { d.genislik_nokta = 1179; }), 1000ms},
+        {"liste yükleniyor, 1180 nokta", ile(canli_liste, [](auto& d) { d.genislik_nokta = 1180; }), 250ms},
+        {"liste geldi", ile(canli_liste, [](auto& d) { d.genislik_nokta = 1500, d.mac_listesi_bekleniyor = false; }),
+         1000ms},
+        {"panel kapalı", ile(canli_liste, [](auto& d) { d.genislik_nokta = 1500, d.yayin_paneli = false; }), 1000ms},
+        {"elle veri, maçsız yayın",
+         ile(canli_liste, [](auto& d) { d.genislik_nokta = 1500, d.elle_veri = true, d.etkinlik_turu = 5; }), 1000ms},
+        {"canlıda maç yüklü", ile({}, [](auto& d) { d.mac_yuklu = true; }), 250ms},
+        {"hazırlıkta liste yükleniyor", ile({}, [](auto& d) { d.sayfa = 4, d.mac_listesi_bekleniyor = true; }),
+         250ms},
+        {"başka sayfada maç yüklü", ile({}, [](auto& d) { d.sayfa = 2, d.mac_yuklu = true; }), 1000ms},
+        {"başka sayfada bekleyen düzenleme",
+         ile({}, [](auto& d) { d.sayfa = 2, d.mac_yuklu = true, d.bekleyen_mac_duzenlemesi = true; }), 250ms},
+        {"arayüzün yeniden çizimi önce", ile({}, [](auto& d) { d.sonraki_cizim = T0 + 100ms; }), 100ms},
+        {"arayüzün yeniden çizimi sonra", ile({}, [](auto& d) { d.sonraki_cizim = T0 + 5s; }), 1000ms},
+    };
+    for (const auto& d : durumlar) EXPECT_EQ(pencere::uyanma_ani(d.d, T0), T0 + d.beklenen) << d.ad;
+}
+
+TEST(CizimZamani, Gecikmeler) {
+    using Sn = std::chrono::duration<double>;
+    auto z = pencere::cizim_zamani(Sn(0), T0);
+    EXPECT_TRUE(z.simdi_ciz);
+    EXPECT_FALSE(z.sonraki_cizim);
+
+    z = pencere::cizim_zamani(Sn(0.5), T0);
+    EXPECT_FALSE(z.simdi_ciz);
+    EXPECT_EQ(z.sonraki_cizim, T0 + 500ms);
+
+    z = pencere::cizim_zamani(Sn(86400), T0);
+    EXPECT_EQ(z.sonraki_cizim, T0 + 24h);
+
+    for (auto g : {std::optional<Sn>(Sn(86400.5)), std::optional<Sn>(Sn(1e30)), std::optional<Sn>()}) {
+        z = pencere::cizim_zamani(g, T0);
+        EXPECT_FALSE(z.simdi_ciz);
+        EXPECT_FALSE(z.sonraki_cizim);
+    }
+    // An instant the clock cannot hold.
+    z = pencere::cizim_zamani(Sn(10), Ani::max() - 1s);
+    EXPECT_FALSE(z.sonraki_cizim);
+}
+
+TEST(CizimZamani, ArayuzGecikmesi) {
+    EXPECT_EQ(pencere::arayuz_gecikmesi(true, false, false, 0)->count(), 0);
+    EXPECT_EQ(pencere::arayuz_gecikmesi(false, true, true, 0.3)->count(), 0);
+    EXPECT_FALSE(pencere::arayuz_gecikmesi(false, false, false, 0.3));
+    // The caret: on until 0.8 s of each 1.2 s, off until 1.2 s; just typed (negative) stays on.
+    EXPECT_NEAR(pencere::arayuz_gecikmesi(false, false, true, 0.3)->count(), 0.5, 1e-9);
+    EXPECT_NEAR(pencere::arayuz_gecikmesi(false, false, true, 1.0)->count(), 0.2, 1e-9);
+    EXPECT_NEAR(pencere::arayuz_gecikmesi(false, false, true, 2.5)->count(), 0.7, 1e-9);
+    EXPECT_NEAR(pencere::arayuz_gecikmesi(false, false, true, -0.3)->count(), 1.1, 1e-9);
+}
+
+TEST(YenidenCizim, SurenHerIsCizdirirBostaCizdirmez) {
+    EXPECT_FALSE(pencere::hemen_yeniden_ciz({}));
+    bool pencere::SurenIsler::*alanlar[] = {
+        &pencere::SurenIsler::kayit_basisi,   &pencere::SurenIsler::kapatma_basisi,
+        &pencere::SurenIsler::durdurma_basisi, &pencere::SurenIsler::yayin_basisi,
+        &pencere::SurenIsler::otomasyon,      &pencere::SurenIsler::akis,
+        &pencere::SurenIsler::bekleme_ekrani, &pencere::SurenIsler::skor_saati,
+        &pencere::SurenIsler::kaynak_acik,    &pencere::SurenIsler::kayit,
+        &pencere::SurenIsler::yayin_bosta_degil, &pencere::SurenIsler::mikrofon,
+    };
+    for (auto a : alanlar) {
+        pencere::SurenIsler s;
+        s.*a = true;
+        EXPECT_TRUE(pencere::hemen_yeniden_ciz(s));
+    }
+}
+
+TEST(Uyandirici, DonguBittiktenSonraHicbirSeyYapmaz) {
+    int gonderilen = 0;
+    pencere::Uyandirici u([&] { ++gonderilen; });
+    u();
+    u();
+    EXPECT_EQ(gonderilen, 2);
+    u.kapat();
+    u();
+    EXPECT_EQ(gonderilen, 2);
+}
+
+}  // namespace
