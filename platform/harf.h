@@ -24,4 +24,7 @@ std::string turkce_kucuk_harf(std::string_view metin);
 // comparing names and words that are not Turkish text (parameter names, device names).
 std::string kucuk_harf(std::string_view metin);
 
+// A letter or a digit: the Unicode Alphabetic property or a number (general category N).
+bool harf_ya_da_rakam_mi(char32_t kod);
+
 }  // namespace harf

@@ -64,4 +64,9 @@ std::string kucuk_harf(std::string_view metin) {
     return utf8(u);
 }
 
+bool harf_ya_da_rakam_mi(char32_t kod) {
+    const auto c = static_cast<UChar32>(kod);
+    return u_hasBinaryProperty(c, UCHAR_ALPHABETIC) || (U_GET_GC_MASK(c) & U_GC_N_MASK) != 0;
+}
+
 }  // namespace harf

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "ortak/ceviri.h"
+#include "ortak/metin.h"
+#include "platform/harf.h"
 
 namespace yayin_temasi {
 
@@ -224,6 +226,26 @@ std::pair<uint32_t, float> yazi_rengi_sec(uint32_t dolgu) {
 
 uint32_t renk_okunursa(uint32_t aday, uint32_t dolgu, uint32_t yedek) {
     return en_kotu_kontrast(aday, kompozitler(dolgu)) >= 3.0f ? aday : yedek;
+}
+
+std::string bas_harfler(std::string_view metin) {
+    std::string sonuc;
+    int sayi = 0;
+    bool kelime_basi = true;  // the next letter or digit of this word is its initial
+    for (size_t i = 0; i < metin.size() && sayi < 2;) {
+        const auto k = metin::coz(metin, i);
+        if (metin::beyaz_bosluk_mu(k.kod)) {
+            kelime_basi = true;
+        } else if (kelime_basi && harf::harf_ya_da_rakam_mi(k.kod)) {
+            kelime_basi = false;
+            // The first character of the Turkish upper case: i gives İ, ı gives I, ß gives S.
+            const std::string buyuk = harf::turkce_buyuk_harf(metin.substr(i, k.boy));
+            sonuc += buyuk.substr(0, metin::coz(buyuk, 0).boy);
+            ++sayi;
+        }
+        i += k.boy;
+    }
+    return sonuc;
 }
 
 }  // namespace yayin_temasi

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -73,5 +74,9 @@ std::pair<uint32_t, float> yazi_rengi_sec(uint32_t dolgu);
 // `aday` when it keeps a contrast of at least 3 against the fill composited over black and over
 // white, else `yedek`.
 uint32_t renk_okunursa(uint32_t aday, uint32_t dolgu, uint32_t yedek);
+
+// The initials of badges without a picture: the first letter or digit of each of the first two
+// words that have one, in Turkish upper case (i gives İ, ı gives I, ß gives S). May be empty.
+std::string bas_harfler(std::string_view metin);
 
 }  // namespace yayin_temasi

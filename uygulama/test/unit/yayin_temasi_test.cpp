@@ -185,3 +185,26 @@ TEST(YayinTemasi, RenkYardimcilari) {
     EXPECT_EQ(renk_okunursa(renk("#16A34A"), renk("#FAFBFD/247"), kKoyuYazi), kKoyuYazi);
     EXPECT_EQ(renk_okunursa(renk("#22C55E"), renk("#060B14/245"), kBeyaz), renk("#22C55E"));
 }
+
+TEST(YayinTemasi, BasHarfler) {
+    struct Durum {
+        const char* metin;
+        const char* beklenen;
+    };
+    const Durum durumlar[] = {
+        {"Kartal Spor", "KS"},
+        {"ismail ılgaz", "İI"},
+        {"ıspanak", "I"},
+        {"straße ßx", "SS"},
+        {"çağlar öztürk", "ÇÖ"},
+        {"Ahmet Can Yılmaz Kaya", "AC"},
+        {"  \u00a0\u3000\t ", ""},
+        {"", ""},
+        {"1907 Fenerbahçe", "1F"},
+        {"(Beşiktaş) - JK", "BJ"},  // a word without a letter or digit gives nothing
+        {"-- ..", ""},
+        {"Ωmega 日本", "Ω日"},
+        {"Ali\xff Veli", "AV"},
+    };
+    for (const auto& d : durumlar) EXPECT_EQ(bas_harfler(d.metin), d.beklenen) << d.metin;
+}
