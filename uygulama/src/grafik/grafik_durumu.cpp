@@ -4,10 +4,14 @@
 #include <cstdio>
 
 #include "ortak/ceviri.h"
+#include "ortak/metin.h"
+#include "uygulama/src/grafik/skor_metinleri.h"
 
 namespace grafik {
 
 namespace {
+
+constexpr size_t kKisaAdSiniri = 14;
 
 // Whole seconds from `bas` to `simdi`; 0 when `bas` lies after `simdi`.
 uint64_t gecen_sn(Ani bas, Ani simdi) {
@@ -85,6 +89,42 @@ std::optional<GrafikDurumu> GrafikDurumu::kopyala(std::optional<GrafikDurumu> du
     if (sablon->yerlesik_skorbordu_gizle) d.skorbord.reset();
     d.sablon = SablonYayini{*sablon, std::move(v)};
     return d;
+}
+
+std::optional<SkorbordBilgisi> skorbord_durumunu_hazirla(VeriKaynagi kaynak, EtkinlikTuru etkinlik, const mac::SkorMaci* m,
+                                                         Ani simdi) {
+    if (kaynak != VeriKaynagi::Elle || uint8_t(etkinlik) >= 5 || !m || !m->skorbord_gosteriliyor) return std::nullopt;
+    const SkorMetinleri t = skor_metinleri(*m, simdi);
+    const bool tenis = m->ayar->kural.tur == mac::SayiKuraliTuru::Tenis;
+    const bool setler = m->ayar->kural.tur == mac::SayiKuraliTuru::Setler;
+    SkorbordBilgisi s;
+    s.ev_adi = metin::ilk_kod_noktalari(m->ev_adi, kKisaAdSiniri);
+    s.dep_adi = metin::ilk_kod_noktalari(m->deplasman_adi, kKisaAdSiniri);
+    if (tenis) {
+        s.ev_skor = m->oyunlar[0];
+        s.dep_skor = m->oyunlar[1];
+    } else {
+        s.ev_skor = m->sayilar[0];
+        s.dep_skor = m->sayilar[1];
+    }
+    std::vector<std::string> parcalar;
+    if (!t.donem.empty()) {
+        if (tenis && t.kazanilan_setler)
+            parcalar.push_back(ceviri::t_doldur("{} ({}-{})", {{{}, t.donem},
+                                                               {{}, std::to_string((*t.kazanilan_setler)[0])},
+                                                               {{}, std::to_string((*t.kazanilan_setler)[1])}}));
+        else
+            parcalar.push_back(t.donem);
+    }
+    if (setler && t.kazanilan_setler)
+        parcalar.push_back(std::to_string((*t.kazanilan_setler)[0]) + "-" + std::to_string((*t.kazanilan_setler)[1]));
+    else if (tenis && m->kazanan == 2)
+        parcalar.push_back(t.ev_skor + "-" + t.dep_skor);
+    if (!t.saat.empty()) parcalar.push_back(t.saat);
+    for (size_t i = 0; i < parcalar.size(); ++i) s.dakika += (i ? " · " : "") + parcalar[i];
+    s.ev_renk = m->ev_rengi;
+    s.dep_renk = m->deplasman_rengi;
+    return s;
 }
 
 }  // namespace grafik

@@ -10,21 +10,33 @@
 #include <optional>
 #include <string>
 
+#include "kimlik/mac/tipler.h"
 #include "uygulama/src/grafik/alt_bant.h"
 #include "uygulama/src/grafik/sablon.h"
+#include "uygulama/src/grafik/sahne_icerigi.h"
 #include "uygulama/src/grafik/yayin_temasi.h"
 #include "uygulama/src/kabuk/yayin_ayarlari/icerik.h"
+#include "uygulama/src/kabuk/yayin_ayarlari/turler.h"
+
+namespace mac {
+struct SkorMaci;
+}
 
 namespace grafik {
 
-// The scoreboard part: names, minute or status text, period label and scores.
+// The scoreboard part: names, minute or status text, period label and scores; crests and team
+// colours when the source has them.
 struct SkorbordBilgisi {
     std::string ev_adi;
     std::string dep_adi;
-    std::string dakika;
-    std::string devre;
+    std::string dakika;  // "37'", "45+2'", "2. ÇEYREK · 07:41"; may be empty
+    std::string devre;   // the period label; empty when the source has none
     uint32_t ev_skor = 0;
     uint32_t dep_skor = 0;
+    std::optional<std::string> ev_arma;  // keys of the on-air image registry
+    std::optional<std::string> dep_arma;
+    mac::MacRengi ev_renk;
+    mac::MacRengi dep_renk;
     bool operator==(const SkorbordBilgisi&) const = default;
 };
 
@@ -61,6 +73,8 @@ struct GrafikDurumu {
     std::optional<AltBant> alt_bant;
     std::optional<std::string> duyuru;  // the ticker text
     std::optional<SablonYayini> sablon;
+    std::optional<SahneIcerigi> sahne;             // the full-screen scene on program
+    std::optional<SahneIcerigi> onizleme_sahnesi;  // the scene waiting in preview
     std::optional<uint32_t> medya;  // id of the media-library item on air
     bool cerceve_acik = false;      // the frame overlay is shown (only when a frame image is set)
     std::optional<yayin_temasi::OzelRenkler> ozel_renkler;
@@ -91,5 +105,11 @@ std::optional<BeklemeEkrani> bekleme_ekrani(const YayinIcerigi& icerik, Ani simd
 // nothing.
 std::optional<GrafikDurumu> grafik_durumunu_kur(std::optional<SkorbordBilgisi> parca, const YayinIcerigi& icerik,
                                                 const MarkaAyarlari& marka, Ani simdi);
+
+// The score match's scoreboard: only with manual match data, a score sport, a score match and its
+// scoreboard switch on. Names cut to 14 characters; the status line joins the period ("2. SET
+// (1-0)" in tennis), the sets won or the game points, and the clock with " · ".
+std::optional<SkorbordBilgisi> skorbord_durumunu_hazirla(VeriKaynagi kaynak, EtkinlikTuru etkinlik,
+                                                         const mac::SkorMaci* mac, Ani simdi);
 
 }  // namespace grafik

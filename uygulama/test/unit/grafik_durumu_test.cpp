@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "uygulama/src/grafik/grafik_durumu.h"
+#include "uygulama/src/mac/skor_maci.h"
 
 using namespace grafik;
 
@@ -198,4 +199,66 @@ TEST(GrafikDurumu, IcerikVeGorunum) {
         i.duyuru_yayinda = true;
         EXPECT_EQ(grafik_durumunu_kur(std::nullopt, i, marka, kSimdi), std::nullopt);
     }
+}
+
+TEST(GrafikDurumu, SkorMacininSkorbordu) {
+    using namespace std::chrono_literals;
+    const auto mac_kur = [](uint8_t spor) { return mac::skor_maci_yeni(mac::spor_ayari(spor)); };
+    struct Durum {
+        const char* ad;
+        mac::SkorMaci mac;
+        std::string dakika;
+        uint32_t ev, dep;
+    };
+    auto tenis = mac_kur(2);
+    tenis.biten_setler = {{6, 3}};
+    tenis.oyunlar = {2, 1};
+    tenis.sayilar = {3, 3};
+    auto biten_tenis = mac_kur(2);
+    biten_tenis.biten_setler = {{6, 3}, {7, 6}};
+    biten_tenis.kazanan = 0;
+    auto basket = mac_kur(0);
+    basket.donem = 2;
+    basket.kalan = 461s;
+    basket.sayilar = {40, 38};
+    auto voleybol = mac_kur(1);
+    voleybol.biten_setler = {{25, 20}, {18, 25}};
+    voleybol.sayilar = {10, 12};
+    auto puan = mac_kur(4);
+    puan.sayilar = {3, 9};
+    const Durum durumlar[] = {
+        {"tennis at deuce in the second set", tenis, "2. SET (1-0) · 40-40", 2, 1},
+        {"tennis decided: no point text", biten_tenis, "MAÇ SONU (2-0)", 0, 0},
+        {"basketball with its clock", basket, "2. ÇEYREK · 07:41", 40, 38},
+        {"volleyball with sets won", voleybol, "3. SET · 1-1", 10, 12},
+        {"points table: no period, no clock", puan, "", 3, 9},
+    };
+    for (const auto& d : durumlar) {
+        const auto s = skorbord_durumunu_hazirla(VeriKaynagi::Elle, EtkinlikTuru(d.mac.ayar->sira), &d.mac, kSimdi);
+        ASSERT_TRUE(s) << d.ad;
+        EXPECT_EQ(s->dakika, d.dakika) << d.ad;
+        EXPECT_EQ(s->ev_skor, d.ev) << d.ad;
+        EXPECT_EQ(s->dep_skor, d.dep) << d.ad;
+        EXPECT_EQ(s->devre, "") << d.ad;
+        EXPECT_EQ(s->ev_arma, std::nullopt) << d.ad;
+    }
+
+    auto adlar = mac_kur(1);
+    adlar.ev_adi = "Çukurovaspor Kulübü Derneği";  // 27 characters
+    adlar.deplasman_adi = "Kısa";
+    adlar.ev_rengi = mac::MacRengi::rgb(1, 2, 3);
+    const auto s = skorbord_durumunu_hazirla(VeriKaynagi::Elle, EtkinlikTuru::Voleybol, &adlar, kSimdi);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->ev_adi, "Çukurovaspor K");
+    EXPECT_EQ(s->dep_adi, "Kısa");
+    EXPECT_EQ(s->ev_renk, mac::MacRengi::rgb(1, 2, 3));
+    EXPECT_EQ(s->dep_renk, mac::MacRengi{});
+
+    // Only manual data, a score sport, a match and its scoreboard switch give a scoreboard.
+    EXPECT_EQ(skorbord_durumunu_hazirla(VeriKaynagi::Ortak, EtkinlikTuru::Voleybol, &adlar, kSimdi), std::nullopt);
+    EXPECT_EQ(skorbord_durumunu_hazirla(VeriKaynagi::Genel, EtkinlikTuru::Voleybol, &adlar, kSimdi), std::nullopt);
+    EXPECT_EQ(skorbord_durumunu_hazirla(VeriKaynagi::Elle, EtkinlikTuru::Futbol, &adlar, kSimdi), std::nullopt);
+    EXPECT_EQ(skorbord_durumunu_hazirla(VeriKaynagi::Elle, EtkinlikTuru::Voleybol, nullptr, kSimdi), std::nullopt);
+    adlar.skorbord_gosteriliyor = false;
+    EXPECT_EQ(skorbord_durumunu_hazirla(VeriKaynagi::Elle, EtkinlikTuru::Voleybol, &adlar, kSimdi), std::nullopt);
 }
