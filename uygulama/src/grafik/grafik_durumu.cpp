@@ -5,7 +5,9 @@
 
 #include "ortak/ceviri.h"
 #include "ortak/metin.h"
+#include "kimlik/mac/yerel.h"
 #include "uygulama/src/grafik/skor_metinleri.h"
+#include "uygulama/src/mac/sahne_engeli.h"
 
 namespace grafik {
 
@@ -40,6 +42,29 @@ GrafikDurumu icerik_ve_gorunum(const YayinIcerigi& icerik, const MarkaAyarlari& 
     return d;
 }
 
+// The scoreboard of the open match: short names, crests, colours and scores; the minute from the
+// server time estimate when the console knows it, else none; "0'" before kick-off.
+SkorbordBilgisi mactan_skorbord(const mac::MacKonsolu& konsol, const mac::MacDurumu& m, Ani simdi) {
+    SkorbordBilgisi s{m.ev.kisa_ad,      m.deplasman.kisa_ad, {},           {},     m.ev.skor, m.deplasman.skor,
+                      m.ev.arma,         m.deplasman.arma,    m.ev.renk,    m.deplasman.renk};
+    if (konsol.saat_referansi) {
+        s.dakika = mac::dakika_metni(m.saat, mac::referans_simdisi(*konsol.saat_referansi, simdi));
+        s.devre = mac::devre_adi(m.saat.devre);
+    } else {
+        s.devre = mac::devre_adi(m.devre);
+    }
+    if (s.dakika.empty() && m.saat.devre == mac::Devre::Baslamadi) s.dakika = "0'";
+    return s;
+}
+
+// A scene slot's content; nothing when the slot is empty or the scene cannot go on air.
+std::optional<SahneIcerigi> sahne_yuvasi(const std::optional<mac::Sahne>& yuva, const mac::MacDurumu& m) {
+    if (!yuva || mac::sahne_engeli(yuva->tur, yuva->taraf, m)) return std::nullopt;
+    return sahne_icerigini_kur(uint8_t(yuva->tur), yuva->taraf, m);
+}
+
+constexpr auto kBantSuresi = std::chrono::seconds(6);
+
 bool yayinda_bir_sey_var(const GrafikDurumu& d) {
     return d.alt_bant || d.duyuru || d.skorbord || d.bekleme || d.medya || d.logo_kosesi || d.cerceve_acik;
 }
@@ -64,9 +89,19 @@ std::optional<BeklemeEkrani> bekleme_ekrani(const YayinIcerigi& icerik, Ani simd
     return b;
 }
 
-std::optional<GrafikDurumu> grafik_durumunu_kur(std::optional<SkorbordBilgisi> parca, const YayinIcerigi& icerik,
+std::optional<GrafikDurumu> grafik_durumunu_kur(const mac::MacKonsolu* konsol, bool konsol_skorbordu,
+                                                std::optional<SkorbordBilgisi> parca, const YayinIcerigi& icerik,
                                                 const MarkaAyarlari& marka, Ani simdi) {
     GrafikDurumu d = icerik_ve_gorunum(icerik, marka, simdi);
+    if (konsol && konsol->durum) {
+        const mac::MacDurumu& m = *konsol->durum;
+        if (konsol_skorbordu) d.skorbord = mactan_skorbord(*konsol, m, simdi);
+        const auto& bant = konsol->olay_bandi;
+        if (bant && (bant->an > simdi || simdi - bant->an < kBantSuresi)) d.olay_bandi = *bant;
+        d.sahne = sahne_yuvasi(konsol->program_sahnesi, m);
+        d.onizleme_sahnesi = sahne_yuvasi(konsol->onizleme_sahnesi, m);
+        return d;
+    }
     d.skorbord = std::move(parca);
     if (!yayinda_bir_sey_var(d)) return std::nullopt;
     return d;

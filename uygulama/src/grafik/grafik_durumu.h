@@ -18,6 +18,8 @@
 #include "uygulama/src/kabuk/yayin_ayarlari/icerik.h"
 #include "uygulama/src/kabuk/yayin_ayarlari/turler.h"
 
+#include "uygulama/src/mac/mac_konsolu.h"
+
 namespace mac {
 struct SkorMaci;
 }
@@ -69,6 +71,7 @@ struct SablonYayini {
 
 struct GrafikDurumu {
     std::optional<SkorbordBilgisi> skorbord;
+    std::optional<mac::OlayBandi> olay_bandi;  // only while younger than 6 seconds
     std::optional<BeklemeEkrani> bekleme;
     std::optional<AltBant> alt_bant;
     std::optional<std::string> duyuru;  // the ticker text
@@ -99,11 +102,13 @@ using Ani = std::chrono::steady_clock::time_point;
 // it is used up, and stays empty for 0 minutes.
 std::optional<BeklemeEkrani> bekleme_ekrani(const YayinIcerigi& icerik, Ani simdi);
 
-// The state of the show content and the brand settings with the scoreboard part made beforehand.
-// Nothing on air at all (no lower third, ticker, scoreboard, holding screen, media item, logo or
-// frame) gives no state. Stale references (a lower third or media id no longer in the lists) show
-// nothing.
-std::optional<GrafikDurumu> grafik_durumunu_kur(std::optional<SkorbordBilgisi> parca, const YayinIcerigi& icerik,
+// The state of the show content, the brand settings and, when it holds an open match, the match
+// console: then the console's scoreboard switch alone decides the scoreboard (`parca` is dropped),
+// and its banner and scenes are added; the state is always present. Without such a console the
+// scoreboard is `parca`, and nothing on air at all (no lower third, ticker, scoreboard, holding
+// screen, media item, logo or frame) gives no state. Stale references show nothing.
+std::optional<GrafikDurumu> grafik_durumunu_kur(const mac::MacKonsolu* konsol, bool konsol_skorbordu,
+                                                std::optional<SkorbordBilgisi> parca, const YayinIcerigi& icerik,
                                                 const MarkaAyarlari& marka, Ani simdi);
 
 // The score match's scoreboard: only with manual match data, a score sport, a score match and its

@@ -56,6 +56,7 @@ struct OlayBandi {
     std::optional<std::string> oyuncu_foto;
     An an;
     OlayTuru tur;
+    bool operator==(const OlayBandi&) const = default;
 };
 
 struct EskimeNotu {

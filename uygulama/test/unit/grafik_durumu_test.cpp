@@ -116,7 +116,7 @@ TEST(GrafikDurumu, BeklemeGeriSayimi) {
         ASSERT_TRUE(b) << d.ad;
         EXPECT_EQ(*b, d.beklenen) << d.ad;
         // The holding screen alone is something on air.
-        const auto g = grafik_durumunu_kur(std::nullopt, d.icerik, MarkaAyarlari{}, kSimdi);
+        const auto g = grafik_durumunu_kur(nullptr, false, std::nullopt, d.icerik, MarkaAyarlari{}, kSimdi);
         ASSERT_TRUE(g) << d.ad;
         EXPECT_EQ(g->bekleme, b) << d.ad;
     }
@@ -136,7 +136,7 @@ TEST(GrafikDurumu, IcerikVeGorunum) {
     marka.logo_kosesi = 1;
 
     // Nothing on air and no logo or frame: no state at all.
-    EXPECT_EQ(grafik_durumunu_kur(std::nullopt, icerik, marka, kSimdi), std::nullopt);
+    EXPECT_EQ(grafik_durumunu_kur(nullptr, false, std::nullopt, icerik, marka, kSimdi), std::nullopt);
     // Switches without content, or references that are no longer in the lists, show nothing.
     {
         auto i = icerik;
@@ -147,14 +147,14 @@ TEST(GrafikDurumu, IcerikVeGorunum) {
         MarkaAyarlari m = marka;
         m.logo_yayinda = true;   // but no logo image
         m.cerceve_yayinda = true;  // but no frame image
-        EXPECT_EQ(grafik_durumunu_kur(std::nullopt, i, m, kSimdi), std::nullopt);
+        EXPECT_EQ(grafik_durumunu_kur(nullptr, false, std::nullopt, i, m, kSimdi), std::nullopt);
     }
     // A logo alone gives its corner and the look, nothing else.
     {
         MarkaAyarlari m = marka;
         m.logo = "logo.png";
         m.logo_yayinda = true;
-        const auto d = grafik_durumunu_kur(std::nullopt, icerik, m, kSimdi);
+        const auto d = grafik_durumunu_kur(nullptr, false, std::nullopt, icerik, m, kSimdi);
         ASSERT_TRUE(d);
         GrafikDurumu beklenen;
         beklenen.logo_kosesi = 1;
@@ -180,7 +180,7 @@ TEST(GrafikDurumu, IcerikVeGorunum) {
         m.ozel_skorbord = "skor.png";
         m.ozel_skorbord_degerleri = {true, {10, 20, 30, 40, 50}, 120};
         const SkorbordBilgisi parca{"Ev", "Dep", "1. SET", "", 1, 0};
-        const auto d = grafik_durumunu_kur(parca, i, m, kSimdi);
+        const auto d = grafik_durumunu_kur(nullptr, false, parca, i, m, kSimdi);
         ASSERT_TRUE(d);
         EXPECT_EQ(d->alt_bant, (AltBant{"Ali", ""}));
         EXPECT_EQ(d->duyuru, std::optional<std::string>("Son dakika"));
@@ -197,7 +197,7 @@ TEST(GrafikDurumu, IcerikVeGorunum) {
     {
         auto i = icerik;
         i.duyuru_yayinda = true;
-        EXPECT_EQ(grafik_durumunu_kur(std::nullopt, i, marka, kSimdi), std::nullopt);
+        EXPECT_EQ(grafik_durumunu_kur(nullptr, false, std::nullopt, i, marka, kSimdi), std::nullopt);
     }
 }
 
@@ -261,4 +261,129 @@ TEST(GrafikDurumu, SkorMacininSkorbordu) {
     EXPECT_EQ(skorbord_durumunu_hazirla(VeriKaynagi::Elle, EtkinlikTuru::Voleybol, nullptr, kSimdi), std::nullopt);
     adlar.skorbord_gosteriliyor = false;
     EXPECT_EQ(skorbord_durumunu_hazirla(VeriKaynagi::Elle, EtkinlikTuru::Voleybol, &adlar, kSimdi), std::nullopt);
+}
+
+namespace {
+
+mac::MacKonsolu acik_konsol() {
+    mac::MacKonsolu k;
+    mac::MacDurumu m;
+    m.turnuva_adi = "Lig";
+    m.ev.ad = "Galatasaray";
+    m.ev.kisa_ad = "GS";
+    m.ev.arma = "arma:gs";
+    m.ev.renk = mac::MacRengi::rgb(200, 16, 46);
+    m.ev.skor = 2;
+    m.deplasman.ad = "Fenerbahçe";
+    m.deplasman.kisa_ad = "FB";
+    m.deplasman.skor = 1;
+    m.devre = mac::Devre::DevreArasi;
+    k.durum = m;
+    return k;
+}
+
+mac::OlayBandi bant(Ani an) {
+    mac::OlayBandi b;
+    b.takim = "GS";
+    b.oyuncu = "Icardi";
+    b.an = an;
+    b.tur = mac::OlayTuru::gol();
+    return b;
+}
+
+}  // namespace
+
+TEST(GrafikDurumu, OlayBandiAltiSaniyeKalir) {
+    using namespace std::chrono_literals;
+    struct Durum {
+        const char* ad;
+        Ani an;
+        bool kalir;
+    };
+    const Durum durumlar[] = {
+        {"5.9 s old", kSimdi - 5900ms, true},
+        {"6.0 s old", kSimdi - 6s, false},
+        {"an hour old", kSimdi - 1h, false},
+        {"just up", kSimdi, true},
+        {"instant after now", kSimdi + 3s, true},
+    };
+    for (const auto& d : durumlar) {
+        auto k = acik_konsol();
+        k.olay_bandi = bant(d.an);
+        const auto g = grafik_durumunu_kur(&k, true, std::nullopt, YayinIcerigi{}, MarkaAyarlari{}, kSimdi);
+        ASSERT_TRUE(g) << d.ad;
+        EXPECT_EQ(g->olay_bandi.has_value(), d.kalir) << d.ad;
+        if (d.kalir) {
+            EXPECT_EQ(*g->olay_bandi, bant(d.an)) << d.ad;
+        }
+    }
+}
+
+TEST(GrafikDurumu, KonsolunSkorborduVeSahneleri) {
+    using namespace std::chrono_literals;
+    const SkorbordBilgisi parca{"Ev", "Dep", "1. SET", "", 1, 0};
+    // Server time known: the minute runs from the reference; the period is the clock's.
+    {
+        auto k = acik_konsol();
+        k.durum->saat.kosu_baslangici = 1'000'000;
+        k.durum->saat.devre_suresi_dk = 45;
+        k.durum->saat.basladi = true;
+        k.durum->saat.devre = mac::Devre::IlkYari;
+        k.saat_referansi = mac::SaatReferansi{1'000'000 + 36 * 60'000, kSimdi - 30s};
+        const auto g = grafik_durumunu_kur(&k, true, parca, YayinIcerigi{}, MarkaAyarlari{}, kSimdi);
+        ASSERT_TRUE(g && g->skorbord);
+        EXPECT_EQ(*g->skorbord, (SkorbordBilgisi{"GS", "FB", "37'", "1. YARI", 2, 1, "arma:gs", std::nullopt,
+                                                 mac::MacRengi::rgb(200, 16, 46), mac::MacRengi{}}));
+    }
+    // Without the server's time: no minute, the status period; before kick-off "0'".
+    {
+        auto k = acik_konsol();
+        const auto g = grafik_durumunu_kur(&k, true, parca, YayinIcerigi{}, MarkaAyarlari{}, kSimdi);
+        ASSERT_TRUE(g && g->skorbord);
+        EXPECT_EQ(g->skorbord->dakika, "0'");
+        EXPECT_EQ(g->skorbord->devre, "DEVRE ARASI");
+        k.durum->saat.devre = mac::Devre::IkinciYari;
+        const auto g2 = grafik_durumunu_kur(&k, true, parca, YayinIcerigi{}, MarkaAyarlari{}, kSimdi);
+        ASSERT_TRUE(g2 && g2->skorbord);
+        EXPECT_EQ(g2->skorbord->dakika, "");
+    }
+    // The console's switch off: no scoreboard (the part passed in is dropped), banner and scenes stay.
+    {
+        auto k = acik_konsol();
+        k.olay_bandi = bant(kSimdi - 1s);
+        k.program_sahnesi = mac::Sahne{mac::SahneTuru::SkorKarti, 0};
+        k.onizleme_sahnesi = mac::Sahne{mac::SahneTuru::MacOnu, 0};
+        const auto g = grafik_durumunu_kur(&k, false, parca, YayinIcerigi{}, MarkaAyarlari{}, kSimdi);
+        ASSERT_TRUE(g);
+        EXPECT_EQ(g->skorbord, std::nullopt);
+        EXPECT_TRUE(g->olay_bandi);
+        ASSERT_TRUE(g->sahne);
+        EXPECT_TRUE(std::holds_alternative<sahne_turu::SkorKarti>(g->sahne->veri));
+        ASSERT_TRUE(g->onizleme_sahnesi);
+        EXPECT_TRUE(std::holds_alternative<sahne_turu::MacOnu>(g->onizleme_sahnesi->veri));
+    }
+    // A scene that cannot go on air shows nothing; an open console with nothing to show still gives a state.
+    {
+        auto k = acik_konsol();
+        k.program_sahnesi = mac::Sahne{mac::SahneTuru::Kadro, 1};  // away roster empty
+        k.onizleme_sahnesi = mac::Sahne{mac::SahneTuru::PuanDurumu, 0};
+        MarkaAyarlari marka;
+        marka.tema = 3;
+        const auto g = grafik_durumunu_kur(&k, false, std::nullopt, YayinIcerigi{}, marka, kSimdi);
+        ASSERT_TRUE(g);
+        GrafikDurumu bos;
+        bos.tema = 3;
+        EXPECT_EQ(*g, bos);
+    }
+    // A console still waiting for its first match counts as none.
+    {
+        mac::MacKonsolu bekleyen;
+        bekleyen.olay_bandi = bant(kSimdi);
+        const auto g = grafik_durumunu_kur(&bekleyen, true, parca, YayinIcerigi{}, MarkaAyarlari{}, kSimdi);
+        ASSERT_TRUE(g);
+        EXPECT_EQ(g->skorbord, parca);
+        EXPECT_EQ(g->olay_bandi, std::nullopt);
+        EXPECT_EQ(grafik_durumunu_kur(&bekleyen, true, std::nullopt, YayinIcerigi{}, MarkaAyarlari{}, kSimdi),
+                  std::nullopt);
+    }
 }
