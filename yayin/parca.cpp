@@ -97,13 +97,15 @@ Sonuc<std::vector<RtmpMesaji>, ParcaHatasi> parca_akisi(ParcaOkuyucu& o, std::sp
         const size_t toplanan = eski.veri.size();
         if (boy < toplanan) return basarisiz(ParcaHatasi::TutarsizUzunluk);
         const size_t parca = std::min<size_t>(boy - toplanan, o.parca_boyu);
+        // Judged on the announced chunk, before waiting for its bytes: an incomplete chunk is held
+        // in the buffer just as surely as a collected one.
+        if (o.tutulan_bayt + parca > o.bayt_siniri()) return basarisiz(ParcaHatasi::SinirAsildi);
         if (n - p < parca) break;
 
         if (bulunan == o.kanallar.end()) {
             if (o.kanallar.size() >= o.en_cok_kanal) return basarisiz(ParcaHatasi::SinirAsildi);
             bulunan = o.kanallar.emplace(kanal_no, ParcaKanali{}).first;
         }
-        if (o.tutulan_bayt + parca > o.bayt_siniri()) return basarisiz(ParcaHatasi::SinirAsildi);
         ParcaKanali& k = bulunan->second;
         if (toplanan == 0) {
             k.zaman = fmt == 0 ? alan : k.zaman + alan;

@@ -217,6 +217,20 @@ TEST(ParcaOkuyucu, KanalVeBaytSinirlari) {
         EXPECT_TRUE(o.tampon.empty());
     }
     {
+        // An incomplete chunk counts as held: with a huge chunk size, an 8 MiB message whose bytes
+        // trickle in is refused at its header, not parked in the buffer past the 1 MiB limit.
+        ParcaOkuyucu o = parca::okuyucu(parca::ALICI_EN_BUYUK_MESAJ);
+        o.en_cok_bayt = 1 << 20;
+        auto r = parca::parca_akisi(o, parca_boyu_mesaji(parca::EN_BUYUK_PARCA_BOYU));
+        ASSERT_TRUE(r.tamam());
+        Bayt b = {4, 0, 0, 0, 0x80, 0x00, 0x00, 9, 1, 0, 0, 0};  // 8 MiB declared
+        b.insert(b.end(), 4096, 7);
+        r = parca::parca_akisi(o, b);
+        ASSERT_FALSE(r.tamam());
+        EXPECT_EQ(r.hata(), ParcaHatasi::SinirAsildi);
+        EXPECT_TRUE(o.tampon.empty());
+    }
+    {
         // The owner may set tighter limits (the ingest server before a publish).
         ParcaOkuyucu o = parca::okuyucu(parca::ALICI_EN_BUYUK_MESAJ);
         o.en_cok_kanal = 8;
