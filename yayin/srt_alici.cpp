@@ -76,7 +76,13 @@ void sonuclanmayi_isle(Dinleyici& d, const ElSikisma& istek, const ag::SoketAdre
         if (istek.sifreleme != 0 || km) return reddet(d, istek, kimden, simdi, 0, 11, p);
     } else {
         if (!km) return reddet(d, istek, kimden, simdi, 1, 11, p);
-        auto o = srt_sifre::malzemeyi_oku(*d.ayar.parola, km->icerik);
+        auto kek_istegi = srt_sifre::kek_istegi(km->icerik);
+        if (!kek_istegi) return reddet(d, istek, kimden, simdi, 2, 10, p);
+        // Past the derivation budget: no answer; a real caller repeats its conclusion.
+        auto kek = d.kekler.al(*d.ayar.parola, *kek_istegi, udp::ip_baytlari(kimden), simdi);
+        if (!kek) return;
+        auto o = srt_sifre::malzemeyi_kekle_oku(*kek, km->icerik);
+        srt_sifre::sil(*kek);
         if (!o.malzeme) return reddet(d, istek, kimden, simdi, 2, 10, p);
         anahtarlar = std::move(o.malzeme);
     }
@@ -188,7 +194,12 @@ void denetim_isle(Dinleyici& d, std::span<const uint8_t> v, int64_t simdi, Parti
             if (!d.ayar.parola || !b.anahtarlar) {
                 ekle32(icerik, 3);
             } else {
-                auto o = srt_sifre::malzemeyi_oku(*d.ayar.parola, km);
+                srt_sifre::MalzemeOkumasi o;
+                if (auto ki = srt_sifre::kek_istegi(km)) {
+                    auto kek = d.kekler.al(*d.ayar.parola, *ki, udp::ip_baytlari(b.gonderen), simdi, true);
+                    o = srt_sifre::malzemeyi_kekle_oku(*kek, km);
+                    srt_sifre::sil(*kek);
+                }
                 if (!o.malzeme) {
                     ekle32(icerik, 4);
                 } else {
@@ -336,8 +347,14 @@ void zamanlayicilar(Dinleyici& d, int64_t simdi, Parti& p) {
 std::array<Parti, 2> gecis(Dinleyici& d, udp::UdpSoketi& soket) {
     std::array<Parti, 2> partiler;
     uint8_t tampon[kEnBuyukPaket];
-    if (auto r = soket.al(tampon, -1); r && r->boy >= 16)
-        paket_isle(d, std::span<const uint8_t>(tampon, r->boy), r->kimden, saat::simdi_us(), partiler[0]);
+    // Everything queued in one pass: one datagram per pass lets a flood fill the socket's buffer
+    // and starves both the timers and a real caller's handshake.
+    for (size_t i = 0; i < kGecisteEnCokPaket; ++i) {
+        auto r = soket.al(tampon, i == 0 ? -1 : 0);
+        if (!r) break;
+        if (r->boy >= 16)
+            paket_isle(d, std::span<const uint8_t>(tampon, r->boy), r->kimden, saat::simdi_us(), partiler[0]);
+    }
     zamanlayicilar(d, saat::simdi_us(), partiler[1]);
     for (auto& p : partiler)
         for (auto& g : p.paketler) (void)soket.gonder(g.veri, g.hedef);

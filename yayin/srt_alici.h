@@ -12,6 +12,7 @@
 
 #include "platform/ag.h"
 #include "platform/udp.h"
+#include "yayin/srt_kek_deposu.h"
 #include "yayin/srt_paket.h"
 #include "yayin/srt_sifre.h"
 
@@ -83,6 +84,8 @@ struct Dinleyici {
     uint32_t sonraki_ack = 1;
     uint32_t rtt = 100000;
     std::optional<SrtBaglantisi> baglanti;
+    // Keys derived from `ayar.parola`, which stays the same for the listener's life.
+    KekDeposu kekler;
 };
 
 // New own socket id and cookie seed (from the system random source; the id odd and below 2^30) and
@@ -105,8 +108,11 @@ void reddet(const Dinleyici& d, const srt::ElSikisma& istek, const ag::SoketAdre
 // Hands every stored payload from next-to-deliver on, in order, and keeps the gap timer.
 void sirayla_teslim_et(SrtBaglantisi& b, int64_t simdi_us, Bayt& cikti);
 
-// One pass of the listener's loop: at most one datagram (waiting at most the socket's receive
-// time-out), then the timers. The batches' packets are sent (send errors ignored); the batches are
+// Datagrams one pass takes at most before the timers run.
+constexpr size_t kGecisteEnCokPaket = 256;
+
+// One pass of the listener's loop: every datagram waiting (the first waiting at most the socket's
+// receive time-out, then up to kGecisteEnCokPaket without waiting), then the timers. The batches' packets are sent (send errors ignored); the batches are
 // returned for their payload and events.
 std::array<Parti, 2> gecis(Dinleyici& d, udp::UdpSoketi& soket);
 

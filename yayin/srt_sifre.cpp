@@ -151,21 +151,31 @@ Sonuc<UretilenMalzeme, MalzemeHatasi> malzeme_uret(std::string_view parola) {
     return m;
 }
 
-MalzemeOkumasi malzemeyi_oku(std::string_view parola, std::span<const uint8_t> mesaj) {
-    MalzemeOkumasi sonuc;
-    if (mesaj.size() < 32) return sonuc;
+std::optional<KekIstegi> kek_istegi(std::span<const uint8_t> mesaj) {
+    if (mesaj.size() < 32) return std::nullopt;
     const uint8_t kk = mesaj[3] & 0x03;
     const uint8_t anahtar_kelime = mesaj[15];
     if (mesaj[0] != 0x12 || mesaj[1] != 0x20 || mesaj[2] != 0x29 || kk == 0 || mesaj[8] != 2 ||
         mesaj[10] != 2 || mesaj[14] != 4 ||
         (anahtar_kelime != 4 && anahtar_kelime != 6 && anahtar_kelime != 8))
-        return sonuc;
+        return std::nullopt;
     const size_t l = size_t(anahtar_kelime) * 4;
     const size_t n = kk == 3 ? 2 * l : l;
-    if (mesaj.size() < n + 40) return sonuc;
-    Bayt kek = kek_turet(parola, mesaj.subspan(16 + 8, 8), l);
+    if (mesaj.size() < n + 40) return std::nullopt;
+    KekIstegi k;
+    std::memcpy(k.tuz8.data(), mesaj.data() + 16 + 8, 8);
+    k.uzunluk = l;
+    return k;
+}
+
+MalzemeOkumasi malzemeyi_kekle_oku(std::span<const uint8_t> kek, std::span<const uint8_t> mesaj) {
+    MalzemeOkumasi sonuc;
+    auto istek = kek_istegi(mesaj);
+    if (!istek || kek.size() != istek->uzunluk) return sonuc;
+    const uint8_t kk = mesaj[3] & 0x03;
+    const size_t l = istek->uzunluk;
+    const size_t n = kk == 3 ? 2 * l : l;
     auto acik = anahtari_coz(kek, mesaj.subspan(32, n + 8));
-    sil(kek);
     if (!acik) {
         sonuc.parola_yanlis = true;
         return sonuc;
@@ -180,6 +190,15 @@ MalzemeOkumasi malzemeyi_oku(std::string_view parola, std::span<const uint8_t> m
         sil(*acik);
     }
     sonuc.malzeme = std::move(m);
+    return sonuc;
+}
+
+MalzemeOkumasi malzemeyi_oku(std::string_view parola, std::span<const uint8_t> mesaj) {
+    auto istek = kek_istegi(mesaj);
+    if (!istek) return {};
+    Bayt kek = kek_turet(parola, istek->tuz8, istek->uzunluk);
+    auto sonuc = malzemeyi_kekle_oku(kek, mesaj);
+    sil(kek);
     return sonuc;
 }
 

@@ -76,8 +76,20 @@ struct MalzemeOkumasi {
     bool parola_yanlis = false;
 };
 
+// What chooses a KM message's key-encrypting key: the 8 salt bytes it is derived over and its
+// length (the key length). None when the message is not a well-formed KM message.
+struct KekIstegi {
+    std::array<uint8_t, 8> tuz8{};
+    size_t uzunluk = 0;
+    bool operator==(const KekIstegi&) const = default;
+};
+std::optional<KekIstegi> kek_istegi(std::span<const uint8_t> mesaj);
+
 // The listener's reader of a KM message.
 MalzemeOkumasi malzemeyi_oku(std::string_view parola, std::span<const uint8_t> mesaj);
+// The same with the key-encrypting key already derived (`kek_turet` over the message's
+// `kek_istegi`): the derivation is the costly part, and a listener keeps its result.
+MalzemeOkumasi malzemeyi_kekle_oku(std::span<const uint8_t> kek, std::span<const uint8_t> mesaj);
 
 // The counter-mode payload cipher with its AES key schedule made once per connection. The same
 // call encrypts and decrypts.

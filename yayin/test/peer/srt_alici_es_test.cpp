@@ -4,9 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <mutex>
+#include <random>
+#include <thread>
 
 #include "ortak/is_parcacigi.h"
 #include "sinama/sinama.h"
@@ -168,6 +180,124 @@ TEST(SrtAliciEs, GercekArayanlarinRetleri) {
         EXPECT_EQ(o.front(), srt_alici::olay(srt_alici::kRet, c.mesaj));
         EXPECT_TRUE(d.alinan().empty());
     }
+}
+
+// A host that has done its induction and then repeats conclusions with well-formed key material
+// under fresh salts and random wrapped keys, about 10,000 a second, from its own address. Each
+// would cost a passphrase derivation; a real srt-live-transmit caller with the right passphrase
+// still connects within its 2 s connection time-out and delivers.
+class SonuclanmaSelinci {
+public:
+    explicit SonuclanmaSelinci(int hedef_kapi) {
+        fd_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(0x7F000002);  // another loopback address than the real caller's
+        ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        hedef_.sin_family = AF_INET;
+        hedef_.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        hedef_.sin_port = htons(uint16_t(hedef_kapi));
+        is_ = is_parcacigi::baslat("srt-selinci", [this] { calis(); });
+    }
+    ~SonuclanmaSelinci() {
+        dur_ = true;
+        is_.katil();
+        ::close(fd_);
+    }
+    uint64_t gonderilen() const { return gonderilen_; }
+
+private:
+    void gonder(const Bayt& b) {
+        ::sendto(fd_, b.data(), b.size(), 0, reinterpret_cast<const sockaddr*>(&hedef_), sizeof hedef_);
+    }
+    void calis() {
+        srt::ElSikisma istek;
+        istek.surum = 4;
+        istek.uzanti = 2;
+        istek.ilk_sira = 77;
+        istek.soket_kimligi = 0x4444;
+        uint32_t cerez = 0;
+        while (!dur_ && !cerez) {
+            gonder(srt::el_sikisma_paketi(istek, 0, 0, {}));
+            pollfd p{fd_, POLLIN, 0};
+            if (::poll(&p, 1, 200) <= 0) continue;
+            uint8_t t[2048];
+            const ssize_t n = ::recv(fd_, t, sizeof t, 0);
+            if (n <= 0) continue;
+            if (auto y = srt::el_sikisma_coz(std::span<const uint8_t>(t, size_t(n)))) cerez = y->cerez;
+        }
+        std::mt19937 r(11);
+        const auto bas = std::chrono::steady_clock::now();
+        while (!dur_) {
+            srt::ElSikisma e;
+            e.surum = 5;
+            e.ilk_sira = 77;
+            e.tur = srt::kSonuclanma;
+            e.soket_kimligi = 0x4444;
+            e.cerez = cerez;
+            e.sifreleme = 2;
+            e.uzanti = 3;
+            Bayt hs;
+            srt::ekle32(hs, srt::kSrtSurumu);
+            srt::ekle32(hs, 0x3F);
+            srt::ekle32(hs, 120u << 16 | 120u);
+            e.uzantilar.push_back({srt::kHsIstek, hs});
+            Bayt km = {0x12, 0x20, 0x29, 0x01, 0, 0, 0, 0, 2, 0, 2, 0, 0, 0, 4, 4};
+            for (int i = 0; i < 40; ++i) km.push_back(uint8_t(r()));  // salt and wrapped key
+            e.uzantilar.push_back({srt::kKmIstek, km});
+            gonder(srt::el_sikisma_paketi(e, 0, 0, {}));
+            // Paced to 10,000 a second: a load of its own, not a wait of the test.
+            const auto hedef = bas + std::chrono::microseconds(100 * ++gonderilen_);
+            if (hedef > std::chrono::steady_clock::now()) std::this_thread::sleep_until(hedef);
+        }
+    }
+    int fd_ = -1;
+    sockaddr_in hedef_{};
+    std::atomic<bool> dur_{false};
+    std::atomic<uint64_t> gonderilen_{0};
+    is_parcacigi::IsParcacigi is_;
+};
+
+TEST(SrtAliciEs, SonuclanmaSelindeGercekArayanBaglanir) {
+    SINAMA_ARAC_GEREKLI("srt-live-transmit");
+    sinama::GeciciKlasor k;
+    SinamaDinleyicisi d("", kParola);
+    SonuclanmaSelinci sel(d.kapi());
+    // The flood is on before the caller starts: its conclusions are already being refused.
+    ASSERT_TRUE(sinama::bekle([&] { return !d.olaylar().empty(); }, std::chrono::seconds(10)));
+    ASSERT_TRUE(sinama::bekle([&] { return sel.gonderilen() > 5000; }, std::chrono::seconds(10)));
+    // The caller takes its input over UDP, so it holds its connection while the test feeds it
+    // until the data is seen to arrive; its 2 s connection time-out is the bound.
+    const uint64_t once = sel.gonderilen();
+    const int giris = sinama::bos_kapi(true);
+    sinama::ArkaPlanSureci arayan(
+        {sinama::arac_bul("srt-live-transmit"), "-a:no", "udp://127.0.0.1:" + std::to_string(giris),
+         "srt://127.0.0.1:" + std::to_string(d.kapi()) + "?latency=200&conntimeo=2000&passphrase=" + kParola},
+        k / "arayan.out", k / "arayan.err");
+    ASSERT_TRUE(sinama::udp_kapisi_baglanana_kadar_bekle(giris));
+    const int besleyen = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_in hedef{};
+    hedef.sin_family = AF_INET;
+    hedef.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    hedef.sin_port = htons(uint16_t(giris));
+    Bayt yedi(7 * 188, 0);
+    for (size_t i = 0; i < yedi.size(); i += 188) yedi[i] = 0x47;
+    EXPECT_TRUE(sinama::bekle(
+        [&] {
+            ::sendto(besleyen, yedi.data(), yedi.size(), 0, reinterpret_cast<const sockaddr*>(&hedef), sizeof hedef);
+            return d.alinan().size() >= 10 * yedi.size();
+        },
+        std::chrono::seconds(15)))
+        << d.alinan().size() << " " << sinama::dosya_oku(k / "arayan.err");
+    ::close(besleyen);
+    const auto o = d.olaylar();
+    EXPECT_NE(std::find(o.begin(), o.end(), srt_alici::olay(srt_alici::kKabul)), o.end());
+    EXPECT_GT(sel.gonderilen(), once) << "the flood went on meanwhile";
+    // Decrypted with the caller's key: exactly the packets it was fed.
+    const Bayt a = d.alinan();
+    ASSERT_EQ(a.size() % 188, 0u);
+    for (size_t i = 0; i < a.size(); i += 188)
+        ASSERT_TRUE(a[i] == 0x47 && std::all_of(a.begin() + long(i) + 1, a.begin() + long(i) + 188, [](uint8_t b) { return b == 0; }));
 }
 
 }  // namespace

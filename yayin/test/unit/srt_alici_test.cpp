@@ -13,11 +13,11 @@ namespace {
 using srt::Bayt;
 using namespace srt_alici;
 
-ag::SoketAdresi adres(uint16_t kapi) {
+ag::SoketAdresi adres(uint16_t kapi, uint32_t ip = INADDR_LOOPBACK) {
     ag::SoketAdresi s;
     sockaddr_in a{};
     a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_addr.s_addr = htonl(ip);
     a.sin_port = htons(kapi);
     std::memcpy(s.bayt.data(), &a, sizeof a);
     s.uzunluk = sizeof a;
@@ -134,6 +134,53 @@ TEST(SrtAlici, RetTablosu) {
             EXPECT_TRUE(y->uzantilar.empty());
         }
     }
+}
+
+// A host that repeats conclusions with well-formed key material it cannot open: a key it already
+// sent costs no new derivation, fresh salts get only its own small budget (the rest go unanswered),
+// and a caller from another address with the right passphrase is accepted meanwhile.
+TEST(SrtAlici, AnahtarTuretmeBaskinindaGercekArayanGirer) {
+    const std::string parola = "parola-0123";
+    Dinleyici d = dinleyici("", parola);
+    Gonderen saldiran{adres(5000, 0x7F000002)};
+    saldiran.parola = "parola-9999";
+    Parti p;
+    ASSERT_TRUE(baglan(d, saldiran, p));
+    // The same key material again and again: one derivation in all.
+    srt::ElSikisma ayni = saldiran.sonuclanma();
+    for (int i = 0; i < 1000; ++i) paket_isle(d, srt::el_sikisma_paketi(ayni, 0, 0, {}), saldiran.adres, T0, p);
+    EXPECT_EQ(d.kekler.turetilen(), 2u);
+    // Fresh salts every time, from many ports of one address: its budget, then silence.
+    Parti q;
+    for (uint16_t i = 0; i < 200; ++i) {
+        Gonderen g{adres(uint16_t(6000 + i), 0x7F000002)};
+        g.parola = "parola-9999";
+        Parti r;
+        baglan(d, g, r, T0 + i);
+        q.olaylar.insert(q.olaylar.end(), r.olaylar.begin(), r.olaylar.end());
+    }
+    EXPECT_EQ(d.kekler.turetilen(), size_t(KekDeposu::kAdresKapasitesi));
+    EXPECT_EQ(q.olaylar.size(), size_t(KekDeposu::kAdresKapasitesi) - 2);
+    for (uint32_t o : q.olaylar) EXPECT_EQ(o, olay(kRet, 2));
+    EXPECT_FALSE(d.baglanti);
+
+    Gonderen gercek{adres(7000)};
+    gercek.parola = parola;
+    Parti k;
+    auto y = baglan(d, gercek, k, T0 + 300);
+    ASSERT_TRUE(y);
+    EXPECT_EQ(y->tur, srt::kSonuclanma);
+    ASSERT_EQ(k.olaylar.size(), 1u);
+    EXPECT_EQ(k.olaylar[0], olay(kKabul));
+
+    // A second later the flooding address may try once more.
+    d.baglanti.reset();
+    const size_t once = d.kekler.turetilen();
+    Gonderen sonra{adres(8000, 0x7F000002)};
+    sonra.parola = "parola-9999";
+    Parti s2;
+    ASSERT_TRUE(baglan(d, sonra, s2, T0 + 1'100'000));
+    EXPECT_EQ(d.kekler.turetilen(), once + 1);
 }
 
 TEST(SrtAlici, TekrarVeIkinciGonderen) {
