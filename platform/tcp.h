@@ -72,12 +72,19 @@ public:
     // Waits at most `sure` for a connection; none when nothing came (or errno on failure).
     Sonuc<std::unique_ptr<TcpSoketi>, int> kabul_et(std::chrono::milliseconds sure);
     uint16_t kapi() const { return kapi_; }
+    int tanitici() const { return fd_; }
 
 private:
     TcpDinleyici(int fd, uint16_t kapi) : fd_(fd), kapi_(kapi) {}
     int fd_;
     uint16_t kapi_;
 };
+
+// Waits at most `sure` until one of `soketler` has something to read (bytes, its end or an error)
+// or, when `dinleyici` is given, a connection waits to be accepted. The answer holds one flag per
+// socket, then the listener's.
+std::vector<bool> hazir_olanlar(std::span<TcpSoketi* const> soketler, const TcpDinleyici* dinleyici,
+                                std::chrono::milliseconds sure);
 
 // The system's text for an errno value.
 std::string hata_metni(int hata_no);

@@ -181,6 +181,19 @@ Sonuc<std::unique_ptr<TcpSoketi>, int> TcpDinleyici::kabul_et(std::chrono::milli
     return std::make_unique<TcpSoketi>(fd);
 }
 
+std::vector<bool> hazir_olanlar(std::span<TcpSoketi* const> soketler, const TcpDinleyici* dinleyici,
+                                std::chrono::milliseconds sure) {
+    std::vector<pollfd> p;
+    p.reserve(soketler.size() + 1);
+    for (const TcpSoketi* s : soketler) p.push_back({s->tanitici(), POLLIN, 0});
+    p.push_back({dinleyici ? dinleyici->tanitici() : -1, POLLIN, 0});  // a negative descriptor is skipped
+    const int r = ::poll(p.data(), nfds_t(p.size()), int(sure.count()));
+    std::vector<bool> hazir(p.size(), false);
+    if (r <= 0) return hazir;
+    for (size_t i = 0; i < p.size(); ++i) hazir[i] = p[i].revents != 0;
+    return hazir;
+}
+
 std::string hata_metni(int hata_no) {
     char t[256];
     // The GNU strerror_r returns the text, which may or may not be in `t`.

@@ -1,6 +1,6 @@
 // The phone input: a small RTMP server on one TCP port whose thread "telefon-alici" serves one
-// publishing phone at a time, checks its stream key (the input's code) and decodes its H.264 into
-// the source's frame slot. Started and dropped by the interface thread (or the self-test runner);
+// publishing phone at a time (and, until one publishes, several connections at once), checks its
+// stream key (the input's code) and decodes its H.264 into the source's frame slot. Started and dropped by the interface thread (or the self-test runner);
 // the thread shares only the slot, the status record and the stop flag.
 #pragma once
 
@@ -25,7 +25,13 @@ struct TelefonSureleri {
     std::chrono::milliseconds yayinsiz{10000};
     std::chrono::milliseconds sessiz{10000};
     std::chrono::milliseconds gonderme{5000};  // a peer that does not read fails our send after this
+    std::chrono::milliseconds el_sikisma{4000};  // the RTMP handshake must be complete by then
 };
+
+// Connections served at once while none publishes: a host that opens connections and sends
+// nothing must not make a real phone wait behind it. When all are taken, a new connection pushes
+// out the oldest that has sent nothing, else the oldest whose handshake is not complete.
+inline constexpr size_t EN_COK_BEKLEYEN = 8;
 
 // The source handle. Dropping it sets the stop flag and joins the thread: bounded by the 200 ms
 // receive time-out, or by the send time-out when a phone stopped reading.

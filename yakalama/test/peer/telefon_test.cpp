@@ -5,6 +5,7 @@
 
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <thread>
@@ -261,9 +262,9 @@ TEST(TelefonAlicisi, BetikliIstemcilerVeSonrakiTelefon) {
     EXPECT_TRUE(bekle([&] { return durum->bagli.load() == 1; }, 5s));
 }
 
-// A host that connects and says nothing holds the input only until the silence limit; the phone
-// waiting in the backlog is then served. One that completes the handshake but never publishes is
-// dropped at the no-publish limit even while it keeps talking.
+// A host that connects and says nothing does not hold the input: the phone that connects after it
+// is served at once, and once that phone publishes the silent host is closed. One that completes
+// the handshake but never publishes is dropped at the no-publish limit even while it keeps talking.
 TEST(TelefonAlicisi, SessizVeYayinsizBaglantilarKapanir) {
     TelefonSureleri s;
     s.sessiz = 1500ms;
@@ -274,13 +275,10 @@ TEST(TelefonAlicisi, SessizVeYayinsizBaglantilarKapanir) {
     auto durum = b->alici->durum();
 
     Istemci sessiz(kapi);
-    std::this_thread::sleep_for(100ms);  // let it be the one being served
     Istemci telefon(kapi);
     ASSERT_TRUE(telefon.yaz(yayin_acilisi(kAnahtar)));
-    EXPECT_FALSE(telefon.oku_ki([&] { return !telefon.yanit.el_sikisma.empty(); }, 500ms))
-        << "the waiting phone is answered only after the silent one";
-    EXPECT_TRUE(sessiz.kapanana_kadar(20s));
     EXPECT_TRUE(telefon.oku_ki([&] { return telefon.komut_geldi("NetStream.Publish.Start"); }, 10s));
+    EXPECT_TRUE(sessiz.kapanana_kadar(5s)) << "the publishing phone owns the input; the others go";
     // Cleared by the accepted publish, which the server acts on just after sending its answer.
     EXPECT_TRUE(bekle([&] { return !durum->mesaj_al().has_value(); }, 5s)) << durum->mesaj_al().value_or("");
     telefon.soket.reset();
@@ -301,6 +299,33 @@ TEST(TelefonAlicisi, SessizVeYayinsizBaglantilarKapanir) {
     EXPECT_TRUE(geveze.kapandi || geveze.kapanana_kadar(2s));
     EXPECT_TRUE(bekle([&] { return durum->mesaj_al().has_value(); }, 5s));
     EXPECT_EQ(durum->mesaj_al(), "telefon bağlantısı koptu (" + ag::hata_metni(ETIMEDOUT) + ")");
+}
+
+// Hosts that open connections and send nothing, more than the backlog holds and faster than their
+// limits end them: a real ffmpeg publishing meanwhile is served at once and its pictures arrive.
+TEST(TelefonAlicisi, BostaBaglantilarGercekTelefonuBekletmez) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    sinama::GeciciKlasor k;
+    const auto flv = cubuklu_flv(k, "320x240", 25, 1.0, {"-bf", "0"});
+    auto b = baslat();
+    ASSERT_TRUE(b) << b.hata();
+    const uint16_t kapi = b->alici->kapi();
+    std::vector<int> bostakiler;
+    for (int i = 0; i < 200; ++i) {
+        // Non-blocking: a connect the backlog cannot take must not hold the test up.
+        int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(kapi);
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        (void)::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        bostakiler.push_back(fd);
+    }
+    auto s = sinama::calistir({"ffmpeg", "-v", "error", "-re", "-i", flv, "-c", "copy", "-f", "flv", adres(kapi, kAnahtar)},
+                              {}, 30);
+    EXPECT_EQ(s.cikis_kodu, 0) << s.hata;
+    EXPECT_TRUE(bekle([&] { return b->yuva->teslim.load() >= 10; }, 5s)) << b->yuva->teslim.load();
+    for (int fd : bostakiler) ::close(fd);
 }
 
 // A host that floods commands and never reads fills the socket buffers; the send time-out ends the
