@@ -21,6 +21,7 @@ namespace cikis {
 namespace {
 
 constexpr int kIoTamponu = 1 << 16;
+constexpr int64_t kParcaSuresiUs = 1'000'000;
 
 int fd_yaz(void* opak, uint8_t* veri, int uzunluk) {
     const int fd = *static_cast<int*>(opak);
@@ -75,7 +76,13 @@ Sonuc<std::unique_ptr<Yazici>, std::string> yazici_olustur(const std::filesystem
     }
     y->bicim_->pb = y->io_;
     y->bicim_->flags |= AVFMT_FLAG_CUSTOM_IO;
-    if (parcali) av_opt_set(y->bicim_->priv_data, "movflags", "frag_keyframe+empty_moov+default_base_moof", 0);
+    if (parcali) {
+        av_opt_set(y->bicim_->priv_data, "movflags", "frag_keyframe+empty_moov+default_base_moof", 0);
+        // A fragment also ends after a second, not only at a key frame: a recording killed in its
+        // first key-frame interval still holds its pictures, and one killed later loses at most a
+        // second. Each fragment goes to the file as it is finished.
+        av_opt_set_int(y->bicim_->priv_data, "frag_duration", kParcaSuresiUs, 0);
+    }
     return y;
 }
 

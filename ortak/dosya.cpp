@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -78,6 +79,47 @@ Sonuc<std::string, std::string> oku(const std::filesystem::path& yol) {
         }
         if (n == 0) break;
         icerik.append(tampon, size_t(n));
+    }
+    ::close(fd);
+    return icerik;
+}
+
+Sonuc<std::string, std::string> sinirli_oku(const std::filesystem::path& yol, uint64_t en_cok) {
+    // Non-blocking open: opening a FIFO for reading would otherwise wait for a writer.
+    int fd = ::open(yol.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return hata(sistem_hatasi("dosya açılamadı", errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int e = errno;
+        ::close(fd);
+        return hata(sistem_hatasi("dosya okunamadı", e));
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return hata(std::string("sıradan bir dosya değil"));
+    }
+    if (uint64_t(st.st_size) > en_cok) {
+        ::close(fd);
+        return hata(std::string("dosya çok büyük"));
+    }
+    // A file that grows while it is read is cut at one byte past the limit and refused.
+    std::string icerik;
+    char tampon[65536];
+    for (;;) {
+        const size_t iste = size_t(std::min<uint64_t>(sizeof tampon, en_cok + 1 - icerik.size()));
+        ssize_t n = ::read(fd, tampon, iste);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int e = errno;
+            ::close(fd);
+            return hata(sistem_hatasi("dosya okunamadı", e));
+        }
+        if (n == 0) break;
+        icerik.append(tampon, size_t(n));
+        if (icerik.size() > en_cok) {
+            ::close(fd);
+            return hata(std::string("dosya çok büyük"));
+        }
     }
     ::close(fd);
     return icerik;

@@ -2,6 +2,7 @@
 // rename, fsync of the folder. A crash leaves either the old file or the new one, never half of one.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -20,5 +21,10 @@ Sonuc<std::filesystem::path, std::string> kenara_koy(const std::filesystem::path
 
 // Reads a whole file. Fails with the system's text.
 Sonuc<std::string, std::string> oku(const std::filesystem::path& yol);
+
+// Reads a file that someone named (a flag, a variable): only a regular file of at most `en_cok`
+// bytes, judged before reading, so that a device, a FIFO without a writer or an endless file never
+// blocks or fills memory. Fails with "sıradan bir dosya değil", "dosya çok büyük" or the system's text.
+Sonuc<std::string, std::string> sinirli_oku(const std::filesystem::path& yol, uint64_t en_cok);
 
 }  // namespace dosya

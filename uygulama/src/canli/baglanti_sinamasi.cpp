@@ -1,8 +1,6 @@
 #include "uygulama/src/canli/baglanti_sinamasi.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 
@@ -33,13 +31,7 @@ int baglanti_sinamasi_calistir(std::string_view metin) {
         sinama_satiri::hata("HATA: " + std::string(ceviri::t("--baglanti-sinamasi= geçerli bir rtmp:// adresi değil")));
         return 3;
     }
-    // An unreadable root file counts as none, silently.
-    std::optional<std::string> kok;
-    if (const char* yol = std::getenv("VAVUDEVI_SINAMA_KOK")) {
-        std::ifstream f(yol, std::ios::binary);
-        if (f) kok = std::string(std::istreambuf_iterator<char>(f), {});
-    }
-    auto r = istemci::baglantiyi_sina(*adres, kok);
+    auto r = istemci::baglantiyi_sina(*adres, sinama_koku());
     if (r) {
         sinama_satiri::cikti("BAGLANTI_SINAMASI ulasildi ms=" + std::to_string(sinama_ms(*r)));
         return 0;

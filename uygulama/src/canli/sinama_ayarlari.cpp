@@ -1,9 +1,13 @@
 #include "uygulama/src/canli/sinama_ayarlari.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <map>
 
 #include "ortak/ceviri.h"
+#include "ortak/dosya.h"
+#include "ortak/metin.h"
 
 namespace {
 
@@ -196,6 +200,23 @@ const char* birlesim_hatasi(const SinamaAyarlari& a) {
     return nullptr;
 }
 
+// An unknown flag as a usage error shows it: a value after "=" may be a mistyped stream key or an
+// address holding one, so only a plain number is shown; anything else is masked as the log masks.
+std::string bilinmeyen_bayrak(std::string_view arg) {
+    const size_t esit = arg.find('=');
+    if (esit == std::string_view::npos) return std::string(arg);
+    const std::string_view deger = arg.substr(esit + 1);
+    const bool sayi = std::all_of(deger.begin(), deger.end(), [](char c) {
+        return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == ',' || c == '.';
+    });
+    return std::string(arg.substr(0, esit + 1)) + (sayi ? std::string(deger) : std::string("•••"));
+}
+
+SinamaBayraklari kullanim_hatasi(std::string metin) {
+    // Standard error stays UTF-8 whatever bytes the command line held.
+    return KullanimHatasi{metin::utf8_onar(metin)};
+}
+
 }  // namespace
 
 SinamaBayraklari sinama_bayraklarini_coz(const std::vector<std::string>& argumanlar) {
@@ -211,9 +232,19 @@ SinamaBayraklari sinama_bayraklarini_coz(const std::vector<std::string>& arguman
         auto o = esit == std::string::npos ? secenekler.end()
                                            : secenekler.find(std::string_view(arg).substr(0, esit + 1));
         if (o == secenekler.end())
-            return KullanimHatasi{t_doldur("tanınmayan bayrak: {bayrak}", {{"bayrak", arg}})};
-        if (auto h = o->second(std::string_view(arg).substr(esit + 1), a)) return KullanimHatasi{std::move(*h)};
+            return kullanim_hatasi(t_doldur("tanınmayan bayrak: {bayrak}", {{"bayrak", bilinmeyen_bayrak(arg)}}));
+        if (auto h = o->second(std::string_view(arg).substr(esit + 1), a)) return kullanim_hatasi(std::move(*h));
     }
-    if (const char* h = birlesim_hatasi(a)) return KullanimHatasi{std::string(t(h))};
+    if (const char* h = birlesim_hatasi(a)) return kullanim_hatasi(std::string(t(h)));
     return a;
+}
+
+std::optional<std::string> sinama_koku() {
+    // A system's whole trust store in one PEM file is a few hundred kilobytes.
+    constexpr uint64_t kKokSiniri = 1 << 20;
+    const char* yol = std::getenv("VAVUDEVI_SINAMA_KOK");
+    if (!yol) return std::nullopt;
+    auto r = dosya::sinirli_oku(yol, kKokSiniri);
+    if (!r) return std::nullopt;
+    return std::move(r).deger();
 }

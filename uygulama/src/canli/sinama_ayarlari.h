@@ -73,6 +73,11 @@ struct KullanimHatasi {
 
 using SinamaBayraklari = std::variant<SinamaYok, SinamaAyarlari, KullanimHatasi>;
 
+// The extra root certificate of the self-tests' secure connections, read from the file that
+// VAVUDEVI_SINAMA_KOK names: a regular file of at most 1 MiB. Anything else (unset, missing,
+// unreadable, a device or FIFO, too large) counts as none, silently.
+std::optional<std::string> sinama_koku();
+
 // Parses the arguments after the program path. Checks form, ranges and combinations only; whether a
 // quality, path or address is usable is the runner's to judge.
 SinamaBayraklari sinama_bayraklarini_coz(const std::vector<std::string>& argumanlar);

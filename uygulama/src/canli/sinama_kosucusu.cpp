@@ -17,6 +17,7 @@
 #include "ortak/ceviri.h"
 #include "cikis/sistem/klip.h"
 #include "ortak/dosya.h"
+#include "ortak/gunluk.h"
 #include "ortak/metin.h"
 #include "platform/gpu.h"
 #include "uygulama/src/hat/medya_hatti.h"
@@ -25,6 +26,7 @@
 #include "uygulama/src/canli/kaynak_sinamasi.h"
 #include "uygulama/src/grafik/sablon.h"
 #include "uygulama/src/canli/sinama_satiri.h"
+#include "uygulama/src/canli/sinama_sinyali.h"
 #include "uygulama/src/canli/sinamalar.h"
 #include "uygulama/src/hat/doku_aynasi.h"
 #include "uygulama/src/hat/gpu_cizici.h"
@@ -115,6 +117,14 @@ YayinSatiri yayin_satiri(const hat::YayinOlayi& o) {
         o.deger);
 }
 
+// What a file named on the command line is read with; its reason joins the failure line.
+std::optional<std::string> adli_dosya(const std::string& yol, uint64_t en_cok, std::string_view ne) {
+    auto r = dosya::sinirli_oku(yol, en_cok);
+    if (r) return std::move(r).deger();
+    satir::hata("KAYIT_SINAMASI hata=" + std::string(ceviri::t(ne)) + " (" + metin::utf8_onar(r.hata()) + ")");
+    return std::nullopt;
+}
+
 // The outputs the streaming test asks for, or the usage error line (exit 3).
 Sonuc<std::vector<GondericiAyari>, std::string> cikislari_kur(const SinamaAyarlari& a, Kalite kalite) {
     std::vector<GondericiAyari> hedefler;
@@ -123,11 +133,7 @@ Sonuc<std::vector<GondericiAyari>, std::string> cikislari_kur(const SinamaAyarla
         return hata("HATA: " + std::string(ceviri::t("--yayin-sinamasi= geçerli bir rtmp:// ya da srt:// adresi değil")));
     const std::string anahtar = ortam_degeri("VAVUDEVI_SINAMA_ANAHTARI").value_or(std::string(kVarsayilanSinamaAnahtari));
     const std::optional<std::string> parola = ortam_degeri("VAVUDEVI_SINAMA_PAROLA");
-    std::optional<std::string> kok;
-    if (auto yol = ortam_degeri("VAVUDEVI_SINAMA_KOK")) {
-        if (auto icerik = dosya::oku(*yol)) kok = std::move(icerik).deger();  // unreadable: ignored
-    }
-    GondericiAyari g{anahtar, std::move(ana).deger(), parola, kok, std::nullopt, 0};
+    GondericiAyari g{anahtar, std::move(ana).deger(), parola, sinama_koku(), std::nullopt, 0};
     hedefler.push_back(g);
 
     if (a.yayin_2_adresi) {
@@ -336,9 +342,10 @@ private:
     // Steps 8–11: the frame image, the template, the corner picture.
     int ek_katmanlari_hazirla() {
         if (a_.cerceve) {
-            auto baytlar = dosya::oku(*a_.cerceve);
-            std::optional<yakalama::CozulmusGorsel> g;
-            if (baytlar) g = yakalama::gorsel_coz(*baytlar, kCerceveKenari);
+            // The media library's limit for a picture.
+            auto baytlar = adli_dosya(*a_.cerceve, yakalama::kGorselSiniri, "çerçeve görseli okunamadı");
+            if (!baytlar) return 2;
+            auto g = yakalama::gorsel_coz(*baytlar, kCerceveKenari);
             if (!g) {
                 satir::hata("KAYIT_SINAMASI hata=" + std::string(ceviri::t("çerçeve görseli okunamadı")));
                 return 2;
@@ -351,9 +358,9 @@ private:
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
         }
         if (a_.sablon) {
-            if (auto metin = dosya::oku(*a_.sablon)) {
-                if (auto s = grafik::Sablon::ayristir(*metin)) sablon_ = std::move(*s);
-            }
+            auto metin = adli_dosya(*a_.sablon, grafik::kSablonDosyaSiniri, "şablon dosyası okunamadı");
+            if (!metin) return 2;
+            if (auto s = grafik::Sablon::ayristir(*metin)) sablon_ = std::move(*s);
             if (!sablon_) {
                 satir::hata("KAYIT_SINAMASI hata=" + std::string(ceviri::t("şablon dosyası okunamadı")));
                 return 2;
@@ -579,7 +586,10 @@ private:
                 kayit_durduruldu = true;
                 hat_.kaydi_durdur();
             }
-            if (!sona_gelindi && t >= test_sonu) {
+            if (!sona_gelindi && (t >= test_sonu || sinama_sinyali::istenen())) {
+                if (const int no = sinama_sinyali::istenen())
+                    gunluk::yaz(GunlukSeviyesi::Bilgi, "sınama",
+                                "sınama sinyalle durduruldu (" + std::to_string(no) + ")");
                 sona_gelindi = true;
                 if (!kayit_durduruldu) hat_.kaydi_durdur();
                 if (!yayin_durduruldu) hat_.yayini_durdur();
@@ -627,6 +637,7 @@ private:
 
 int sinamalari_calistir(const SinamaAyarlari& ayarlar) {
     sinama_satiri::sigpipe_yoksay();
+    sinama_sinyali::kur();
     int kod;
     {
         Kosucu k(ayarlar);

@@ -89,6 +89,8 @@ struct SablonOgesi {
 };
 
 inline constexpr size_t kSablonOgeSiniri = 24;
+// A template file is at most this long: 24 elements of a few short lines each fit many times over.
+inline constexpr uint64_t kSablonDosyaSiniri = 1 << 20;
 
 struct Sablon {
     std::string sablon_adi;

@@ -99,6 +99,24 @@ TEST(SinamaBayraklari, SecenekRetMetinleri) {
     }
 }
 
+// A mistyped flag may carry a stream key or an address with one: its value is not echoed unless
+// it is a plain number, and whatever bytes the command line held, the text is UTF-8.
+TEST(SinamaBayraklari, RetMetniSirriVeBozukBaytiYansitmaz) {
+    const std::vector<RetDurumu> durumlar = {
+        {{"--telefonn=41000:gizlianahtar"}, "tanınmayan bayrak: --telefonn=•••"},
+        {{"--yayin-sinamasi2=rtmp://h/live/gizlianahtar"}, "tanınmayan bayrak: --yayin-sinamasi2=•••"},
+        {{"--srt-giris=9000:gizlikimlik"}, "tanınmayan bayrak: --srt-giris=•••"},
+        {{"--kamera=-1,5"}, "tanınmayan bayrak: --kamera=-1,5"},
+        {{"--bilinmeyen\xff\xfe"}, "tanınmayan bayrak: --bilinmeyen\uFFFD\uFFFD"},
+        {kayit({"--sure=\xc3"}), "--sure= 1–600 arası tam sayı olmalı: \uFFFD"},
+    };
+    for (const auto& d : durumlar) {
+        const std::string m = hata_metni(d.argumanlar);
+        EXPECT_EQ(m, d.metin);
+        EXPECT_EQ(m.find("gizli"), std::string::npos) << m;
+    }
+}
+
 TEST(SinamaBayraklari, IlkRetDurdururSonrakilerBakilmaz) {
     EXPECT_EQ(hata_metni({"--sure=0", "--bilinmeyen"}), "--sure= 1–600 arası tam sayı olmalı: 0");
     EXPECT_EQ(hata_metni({"--bilinmeyen", "--sure=0"}), "tanınmayan bayrak: --bilinmeyen");
