@@ -1,8 +1,11 @@
 #include "uygulama/src/hat/tekrar_kaydedici.h"
 
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -92,6 +95,34 @@ void tekrar_yanitini_ver(kanal::Gonderici<tekrar::TekrarYaniti>& yanit, tekrar::
                     "tekrar yanıtı geç kaldı, " + std::to_string(geri.kopyalar.size()) + " kopya silindi");
 }
 
+void eski_tekrar_klasorlerini_temizle(const std::filesystem::path& kok) {
+    constexpr std::string_view on_ek = "dirurora-ridodi-";
+    std::error_code ec;
+    for (const auto& g : std::filesystem::directory_iterator(kok, ec)) {
+        const std::string ad = g.path().filename().string();
+        if (!ad.starts_with(on_ek)) continue;
+        // <pid>-<counter>-XXXXXX and nothing else.
+        const std::string_view kalan = std::string_view(ad).substr(on_ek.size());
+        const size_t c1 = kalan.find('-');
+        const size_t c2 = c1 == std::string_view::npos ? c1 : kalan.find('-', c1 + 1);
+        auto rakam = [](std::string_view v) {
+            return !v.empty() && v.size() <= 10 && std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; });
+        };
+        if (c2 == std::string_view::npos || !rakam(kalan.substr(0, c1)) || !rakam(kalan.substr(c1 + 1, c2 - c1 - 1)) ||
+            kalan.size() - c2 - 1 != 6)
+            continue;
+        const long pid = std::stol(std::string(kalan.substr(0, c1)));
+        if (pid <= 0 || pid > 0x7FFFFFFF || pid == long(::getpid())) continue;
+        // Only a gone process's folder: a live one (ours or someone's) keeps it.
+        if (::kill(pid_t(pid), 0) == 0 || errno != ESRCH) continue;
+        struct stat st {};
+        if (::lstat(g.path().c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid()) continue;
+        std::error_code sil_ec;
+        if (std::filesystem::remove_all(g.path(), sil_ec) != static_cast<std::uintmax_t>(-1) && !sil_ec)
+            gunluk::yaz(GunlukSeviyesi::Bilgi, "tekrar", "kalmış tekrar klasörü silindi: " + ad);
+    }
+}
+
 Sonuc<std::filesystem::path, std::string> tekrar_klasoru_olustur() {
     std::filesystem::path kok = "/tmp";
     for (const char* ad : {"XDG_RUNTIME_DIR", "TMPDIR"}) {
@@ -101,6 +132,7 @@ Sonuc<std::filesystem::path, std::string> tekrar_klasoru_olustur() {
             break;
         }
     }
+    eski_tekrar_klasorlerini_temizle(kok);
     const uint64_t sayac = g_klasor_sayaci.fetch_add(1);
     std::string sablon = (kok / ("dirurora-ridodi-" + std::to_string(::getpid()) + "-" + std::to_string(sayac) +
                                  "-XXXXXX"))

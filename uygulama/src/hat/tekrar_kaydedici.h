@@ -78,6 +78,11 @@ void tekrar_yanitini_ver(kanal::Gonderici<tekrar::TekrarYaniti>& yanit, tekrar::
 // and grows at every attempt.
 Sonuc<std::filesystem::path, std::string> tekrar_klasoru_olustur();
 
+// Removes what a killed run left in `kok`: folders named exactly like the replay folder, ours, whose
+// process is gone. Links, files, other names and folders of live processes stay. Called before a
+// new folder is made.
+void eski_tekrar_klasorlerini_temizle(const std::filesystem::path& kok);
+
 // A clock in nanoseconds and one in microseconds (the shared µs clock of the sound history).
 struct TekrarSaati {
     std::function<int64_t()> ns;

@@ -2,6 +2,7 @@
 // number under slow finishers, the answer to a request, broken links, the private folder.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -406,6 +407,39 @@ TEST(TekrarKaydedici, OzelKlasorVeKapanis) {
     }
     EXPECT_FALSE(fs::exists(ikinci));
     EXPECT_TRUE(fs::exists(c.k / "disarida.txt"));
+}
+
+// A killed run's replay folder (its process gone) is removed when the next one is made; anything
+// else that merely looks like one stays.
+TEST(TekrarKaydedici, OlmusSurecinKlasoruTemizlenir) {
+    CalismaKlasoru c;
+    // A process id that surely names no process: a child that has ended and been waited for.
+    const pid_t olu = fork();
+    if (olu == 0) _exit(0);
+    ASSERT_GT(olu, 0);
+    int durum = 0;
+    ASSERT_EQ(waitpid(olu, &durum, 0), olu);
+    const std::string o = std::to_string(olu);
+    const fs::path kalmis = c.k / ("dirurora-ridodi-" + o + "-0-AbC123");
+    fs::create_directories(kalmis / "ic");
+    std::ofstream(kalmis / "ic" / "parca-000001.mov") << "x";
+    fs::create_symlink(c.k / "disarida", kalmis / "baglanti");
+    fs::create_directory(c.k / "disarida");
+    const fs::path canli = c.k / ("dirurora-ridodi-" + std::to_string(getppid()) + "-0-AbC123");
+    const fs::path dosya = c.k / ("dirurora-ridodi-" + o + "-1-AbC123");
+    const fs::path baglanti = c.k / ("dirurora-ridodi-" + o + "-2-AbC123");
+    const fs::path baska_ad = c.k / ("dirurora-ridodi-" + o + "-3-AbC1234");
+    const fs::path baska_on_ek = c.k / ("dirurora-" + o + "-0-AbC123");
+    for (const auto& k : {canli, baska_ad, baska_on_ek}) fs::create_directory(k);
+    std::ofstream(dosya) << "x";
+    fs::create_directory_symlink(c.k / "disarida", baglanti);
+
+    auto yeni = hat::tekrar_klasoru_olustur();
+    ASSERT_TRUE(yeni);
+    EXPECT_FALSE(fs::exists(kalmis));
+    EXPECT_TRUE(fs::exists(c.k / "disarida"));
+    for (const auto& k : {canli, dosya, baska_ad, baska_on_ek, *yeni}) EXPECT_TRUE(fs::exists(k)) << k;
+    EXPECT_TRUE(fs::is_symlink(baglanti));
 }
 
 }  // namespace
