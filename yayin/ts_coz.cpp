@@ -153,9 +153,21 @@ std::vector<GoruntuPesi> besle(TsOkuyucu& o, std::span<const uint8_t> bayt) {
     const size_t n = o.tampon.size();
     while (n - i >= 188) {
         const uint8_t* p = o.tampon.data() + i;
-        if (p[0] != 0x47 || (i + 188 < n && p[188] != 0x47)) {
+        if (p[0] != 0x47) {
+            o.senkron = false;
             ++i;
             continue;
+        }
+        // In step, a sync byte where the next packet is due is enough; while hunting, the packet
+        // after it must start with one too. That byte is waited for rather than guessed at, so how
+        // the stream was cut into receives never changes what is read.
+        if (!o.senkron) {
+            if (n - i < 189) break;
+            if (p[188] != 0x47) {
+                ++i;
+                continue;
+            }
+            o.senkron = true;
         }
         i += 188;
         if (p[1] & 0x80) continue;  // transport error

@@ -47,6 +47,7 @@ struct TsOkuyucu {
     bool pmt_var = false;
     uint16_t pmt_pid = 0;
     bool hevc = false;  // the last PMT listed HEVC and no H.264
+    bool senkron = true;  // packets are in step: a sender starts on a packet boundary
 };
 
 // Appends the bytes, consumes every whole packet and returns the video PES completed in this call;
