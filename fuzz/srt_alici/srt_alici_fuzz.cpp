@@ -4,9 +4,6 @@
 // then the datagram. The fuzzer cannot guess a cookie, so the harness writes it in when asked, and
 // the whole handshake, data and control paths are reached. The reorder store stays within its
 // window and its count, and at most one sender is connected.
-#include <arpa/inet.h>
-#include <netinet/in.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -14,20 +11,9 @@
 #include <vector>
 
 #include "yayin/srt_alici.h"
+#include "yayin/test/srt_betik.h"
 
 namespace {
-
-ag::SoketAdresi adres(uint16_t kapi) {
-    ag::SoketAdresi s;
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    a.sin_port = htons(kapi);
-    std::memcpy(s.bayt.data(), &a, sizeof a);
-    s.uzunluk = sizeof a;
-    s.aile = AF_INET;
-    return s;
-}
 
 void yaz32(std::vector<uint8_t>& v, size_t i, uint32_t x) {
     if (v.size() < i + 4) return;
@@ -46,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boy) {
     if (veri[0] & 1) d.ayar.parola = "fuzz-parolasi-12";
     if (veri[0] & 2) d.ayar.beklenen_kimlik = "kimlik";
     if (!srt_alici::kimlikleri_yenile(d, 1'000'000)) return 0;
-    const ag::SoketAdresi gonderenler[2] = {adres(5000), adres(5001)};
+    const ag::SoketAdresi gonderenler[2] = {sinama_srt::yerel_adres(5000), sinama_srt::yerel_adres(5001)};
     int64_t simdi = 1'000'000;
     size_t i = 1;
     while (boy - i >= 3) {

@@ -20,6 +20,19 @@
 
 namespace sinama_srt {
 
+// An IPv4 socket address (127.0.0.1 unless another address is given).
+inline ag::SoketAdresi yerel_adres(uint16_t kapi, uint32_t ip = INADDR_LOOPBACK) {
+    ag::SoketAdresi s;
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(ip);
+    a.sin_port = htons(kapi);
+    std::memcpy(s.bayt.data(), &a, sizeof a);
+    s.uzunluk = sizeof a;
+    s.aile = AF_INET;
+    return s;
+}
+
 class BetikliDinleyici {
 public:
     BetikliDinleyici() {
@@ -36,17 +49,7 @@ public:
 
     uint16_t kapi() const { return kapi_; }
 
-    ag::SoketAdresi adres() const {
-        ag::SoketAdresi s;
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        a.sin_port = htons(kapi_);
-        std::memcpy(s.bayt.data(), &a, sizeof a);
-        s.uzunluk = sizeof a;
-        s.aile = AF_INET;
-        return s;
-    }
+    ag::SoketAdresi adres() const { return yerel_adres(kapi_); }
 
     // The next datagram within `ms`, remembering its sender for `gonder`.
     std::optional<srt::Bayt> al(int ms = 2000) {

@@ -117,11 +117,11 @@ YayinSatiri yayin_satiri(const hat::YayinOlayi& o) {
         o.deger);
 }
 
-// What a file named on the command line is read with; its reason joins the failure line.
+// The bytes of a file named on the command line, or its one failure line written.
 std::optional<std::string> adli_dosya(const std::string& yol, uint64_t en_cok, std::string_view ne) {
     auto r = dosya::sinirli_oku(yol, en_cok);
     if (r) return std::move(r).deger();
-    satir::hata("KAYIT_SINAMASI hata=" + std::string(ceviri::t(ne)) + " (" + metin::utf8_onar(r.hata()) + ")");
+    satir::hata("KAYIT_SINAMASI hata=" + std::string(ceviri::t(ne)));
     return std::nullopt;
 }
 

@@ -46,10 +46,10 @@ TEST(KosucuKesinti, AdiVerilenDosyaSiradanVeSinirli) {
         std::string bayrak;
         const char* satir;
     } durumlar[] = {
-        {"--cerceve=/dev/zero", "KAYIT_SINAMASI hata=çerçeve görseli okunamadı (sıradan bir dosya değil)\n"},
-        {"--cerceve=" + (k / "fifo").string(), "KAYIT_SINAMASI hata=çerçeve görseli okunamadı (sıradan bir dosya değil)\n"},
-        {"--sablon=/dev/zero", "KAYIT_SINAMASI hata=şablon dosyası okunamadı (sıradan bir dosya değil)\n"},
-        {"--sablon=" + k.yol().string(), "KAYIT_SINAMASI hata=şablon dosyası okunamadı (sıradan bir dosya değil)\n"},
+        {"--cerceve=/dev/zero", "KAYIT_SINAMASI hata=çerçeve görseli okunamadı\n"},
+        {"--cerceve=" + (k / "fifo").string(), "KAYIT_SINAMASI hata=çerçeve görseli okunamadı\n"},
+        {"--sablon=/dev/zero", "KAYIT_SINAMASI hata=şablon dosyası okunamadı\n"},
+        {"--sablon=" + k.yol().string(), "KAYIT_SINAMASI hata=şablon dosyası okunamadı\n"},
     };
     const auto kayit = k / "k.mp4";
     for (const auto& d : durumlar) {

@@ -58,6 +58,20 @@ std::string adres(uint16_t kapi, const std::string& ad) {
     return "rtmp://127.0.0.1:" + std::to_string(kapi) + "/canli/" + ad;
 }
 
+// A TCP connection to the server on 127.0.0.1 started on a new socket; non-blocking when asked
+// (a connect that the backlog cannot take then does not hold the test up).
+int baglanti_baslat(uint16_t kapi, bool bloklamasiz = false, int alma_tamponu = 0) {
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | (bloklamasiz ? SOCK_NONBLOCK : 0), 0);
+    if (alma_tamponu > 0) ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &alma_tamponu, sizeof alma_tamponu);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(kapi);
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const int r = ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    if (!bloklamasiz) EXPECT_EQ(r, 0);
+    return fd;
+}
+
 // A scripted client on a plain socket.
 struct Istemci {
     std::unique_ptr<ag::TcpSoketi> soket;
@@ -65,14 +79,7 @@ struct Istemci {
     bool kapandi = false;
 
     explicit Istemci(uint16_t kapi, int alma_tamponu = 0) {
-        int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (alma_tamponu > 0) ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &alma_tamponu, sizeof alma_tamponu);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_port = htons(kapi);
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        EXPECT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-        soket = std::make_unique<ag::TcpSoketi>(fd);
+        soket = std::make_unique<ag::TcpSoketi>(baglanti_baslat(kapi, false, alma_tamponu));
         (void)soket->alma_zaman_asimi(50ms);
     }
     bool yaz(const Baytlar& b) { return soket->yaz(b).tamam(); }
@@ -311,16 +318,7 @@ TEST(TelefonAlicisi, BostaBaglantilarGercekTelefonuBekletmez) {
     ASSERT_TRUE(b) << b.hata();
     const uint16_t kapi = b->alici->kapi();
     std::vector<int> bostakiler;
-    for (int i = 0; i < 200; ++i) {
-        // Non-blocking: a connect the backlog cannot take must not hold the test up.
-        int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_port = htons(kapi);
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        (void)::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        bostakiler.push_back(fd);
-    }
+    for (int i = 0; i < 200; ++i) bostakiler.push_back(baglanti_baslat(kapi, true));
     auto s = sinama::calistir({"ffmpeg", "-v", "error", "-re", "-i", flv, "-c", "copy", "-f", "flv", adres(kapi, kAnahtar)},
                               {}, 30);
     EXPECT_EQ(s.cikis_kodu, 0) << s.hata;

@@ -8,22 +8,14 @@
 
 #include <cstring>
 
+#include "yayin/test/srt_betik.h"
+
 namespace {
 
 using srt::Bayt;
 using namespace srt_alici;
 
-ag::SoketAdresi adres(uint16_t kapi, uint32_t ip = INADDR_LOOPBACK) {
-    ag::SoketAdresi s;
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(ip);
-    a.sin_port = htons(kapi);
-    std::memcpy(s.bayt.data(), &a, sizeof a);
-    s.uzunluk = sizeof a;
-    s.aile = AF_INET;
-    return s;
-}
+ag::SoketAdresi adres(uint16_t kapi, uint32_t ip = INADDR_LOOPBACK) { return sinama_srt::yerel_adres(kapi, ip); }
 
 constexpr int64_t T0 = 1'000'000'000;
 
