@@ -59,6 +59,19 @@ size_t kod_noktasi_sayisi(std::string_view s) {
     return n;
 }
 
+std::vector<std::string_view> bol(std::string_view s, char ayirici) {
+    std::vector<std::string_view> parcalar;
+    for (size_t bas = 0;;) {
+        const size_t i = s.find(ayirici, bas);
+        if (i == std::string_view::npos) {
+            parcalar.push_back(s.substr(bas));
+            return parcalar;
+        }
+        parcalar.push_back(s.substr(bas, i - bas));
+        bas = i + 1;
+    }
+}
+
 std::string satir_metnini_temizle(std::string_view s, size_t en_fazla) {
     std::string sonuc;
     size_t sayi = 0;

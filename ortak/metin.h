@@ -38,6 +38,9 @@ std::string utf8_onar(std::string_view s);
 // Number of code points of well-formed UTF-8 (an invalid byte counts as one).
 size_t kod_noktasi_sayisi(std::string_view s);
 
+// The pieces between the separators, empty ones kept: "a,,b" gives "a", "", "b"; "" gives one "".
+std::vector<std::string_view> bol(std::string_view s, char ayirici);
+
 // One line of at most `en_fazla` characters for names and on-air texts: control characters
 // (U+0000..U+001F, U+007F..U+009F) become blanks, runs of white space one blank, the ends are
 // trimmed, then the text is cut to its first `en_fazla` characters.

@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "ortak/dosya.h"
+#include "ortak/metin.h"
 
 namespace cikis::sistem::kart {
 
@@ -13,20 +14,6 @@ namespace {
 
 constexpr std::string_view ilk_satir_yeni = "vavudevi-kart\t3";
 constexpr std::string_view ilk_satir_eski = "vesk-kart\t3";
-
-std::vector<std::string_view> bol(std::string_view s, char ayrac) {
-    std::vector<std::string_view> p;
-    size_t bas = 0;
-    for (;;) {
-        size_t i = s.find(ayrac, bas);
-        if (i == std::string_view::npos) {
-            p.push_back(s.substr(bas));
-            return p;
-        }
-        p.push_back(s.substr(bas, i - bas));
-        bas = i + 1;
-    }
-}
 
 std::optional<SinamaSonucu> sonucu_oku(std::string_view alan) {
     if (alan.empty()) return std::nullopt;
@@ -130,7 +117,7 @@ std::string kart_onbellegi_metni(const std::vector<KartBilgisi>& satirlar) {
 }
 
 std::optional<std::vector<KartBilgisi>> onbellegi_oku(std::string_view metin, const std::vector<KartKimligi>& kartlar) {
-    std::vector<std::string_view> satirlar = bol(metin, '\n');
+    std::vector<std::string_view> satirlar = ::metin::bol(metin, '\n');
     std::string_view ilk = satirlar.front();
     if (!ilk.empty() && ilk.back() == '\r') ilk.remove_suffix(1);
     if (ilk != ilk_satir_yeni && ilk != ilk_satir_eski) return std::nullopt;
@@ -144,7 +131,7 @@ std::optional<std::vector<KartBilgisi>> onbellegi_oku(std::string_view metin, co
     if (kart_satirlari.size() != kartlar.size()) return std::nullopt;
     std::vector<KartBilgisi> sonuc;
     for (size_t k = 0; k < kartlar.size(); ++k) {
-        const auto alanlar = bol(kart_satirlari[k], '\t');
+        const auto alanlar = ::metin::bol(kart_satirlari[k], '\t');
         const KartKimligi& kart = kartlar[k];
         if (alanlar.size() != 6) return std::nullopt;
         if (alanlar[0] != std::to_string(kart.satici_kimligi) || alanlar[1] != std::to_string(kart.aygit_kimligi) ||

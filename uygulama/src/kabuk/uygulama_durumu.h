@@ -15,19 +15,24 @@
 #include <utility>
 #include <vector>
 
+#include "kimlik/mac/yerel.h"
 #include "ortak/giris_kodu.h"
 #include "uygulama/src/canli/hedef_listesi.h"
 #include "uygulama/src/canli/kayit_durumu.h"
 #include "uygulama/src/canli/yayin_durumu.h"
-#include "uygulama/src/grafik/sablon.h"
+#include "uygulama/src/denetim/akis/otomasyon.h"
+#include "uygulama/src/denetim/midi/kisayol.h"
 #include "uygulama/src/denetim/midi/klavye.h"
+#include "uygulama/src/grafik/sablon.h"
 #include "uygulama/src/hat/doku_aynasi.h"
 #include "uygulama/src/hat/medya_hatti.h"
+#include "uygulama/src/hat/ses_mikseri.h"
 #include "uygulama/src/kabuk/bellek_bekcisi.h"
 #include "uygulama/src/kabuk/oturum_izi.h"
 #include "uygulama/src/kabuk/pencere/ana_pencere.h"
 #include "uygulama/src/kabuk/pencere/cikis_penceresi.h"
 #include "uygulama/src/kabuk/yayin_ayarlari/icerik.h"
+#include "uygulama/src/kabuk/yayin_ayarlari/kayit.h"
 #include "uygulama/src/kabuk/yayin_ayarlari/turler.h"
 #include "yakalama/goruntu_ayari.h"
 #include "yakalama/kaynak_girdisi.h"
@@ -103,6 +108,11 @@ struct UygulamaDurumu {
     MarkaAyarlari marka;
     EtkinlikTuru etkinlik = EtkinlikTuru::Macsiz;
     std::optional<VeriKaynagi> veri_kaynagi;  // the operator's choice; none until one is made
+    bool mac_onizle = false;                  // the match console's preview-first switch
+    mac::yerel::YerelMacDeposu yerel_mac;
+
+    // Automation rules and the flow plan.
+    akis::Otomasyon otomasyon;
 
     // Templates (at most 20, sorted by name) and the notice of the last import or of the files
     // left out at start: success byte (1 success, 0 failure) and text.
@@ -150,8 +160,13 @@ struct UygulamaDurumu {
     bool sihirbaz_bitti = false;
     uint8_t sihirbaz_gorunumu = 0;  // 0 shown, 1 shown small, 2 finished
 
+    kisayol::KlavyeKisayollari kisayollar;
+    std::vector<kisayol::KisayolBaglantisi> midi_baglantilari;
     Ani midi_son_yenileme{};
     Ani son_kare_ani{};
+
+    // The show file: the text last written and the notice of a failed write.
+    YayinKaydi yayin_kaydi;
 
     // The session file: the trace of the last run (an unclean end when present) and this run's.
     std::optional<OturumIzi> onceki_oturum;
