@@ -1,6 +1,7 @@
 #include "kimlik/mac/tipler.h"
 
 #include "ortak/ceviri.h"
+#include "ortak/metin.h"
 
 #include <cstdint>
 
@@ -92,6 +93,30 @@ const Takim* olay_takimi(const MacDurumu& mac, uint8_t taraf) {
     if (taraf == 0) return &mac.ev;
     if (taraf == 1) return &mac.deplasman;
     return nullptr;
+}
+
+std::optional<MacRengi> tipler::renk_ayristir(std::string_view metin) {
+    std::string_view s = metin::kirp(metin);
+    if (s.empty() || s.front() != '#') return std::nullopt;
+    s.remove_prefix(1);
+    if (s.size() != 3 && s.size() != 6) return std::nullopt;
+    uint8_t hane[6];
+    for (size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c >= '0' && c <= '9') {
+            hane[i] = static_cast<uint8_t>(c - '0');
+        } else if (c >= 'a' && c <= 'f') {
+            hane[i] = static_cast<uint8_t>(c - 'a' + 10);
+        } else if (c >= 'A' && c <= 'F') {
+            hane[i] = static_cast<uint8_t>(c - 'A' + 10);
+        } else {
+            return std::nullopt;
+        }
+    }
+    auto bayt = [&](size_t k) {
+        return s.size() == 3 ? static_cast<uint8_t>(hane[k] * 17) : static_cast<uint8_t>(hane[2 * k] * 16 + hane[2 * k + 1]);
+    };
+    return MacRengi::rgb(bayt(0), bayt(1), bayt(2));
 }
 
 }  // namespace mac

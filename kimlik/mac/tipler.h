@@ -29,6 +29,12 @@ struct MacRengi {
     bool operator==(const MacRengi&) const = default;
 };
 
+namespace tipler {
+// A colour as the show file and the feeds write it: "#" and three or six hexadecimal digits (either
+// case; each digit of the short form doubled), white space around it ignored. Nothing otherwise.
+std::optional<MacRengi> renk_ayristir(std::string_view metin);
+}  // namespace tipler
+
 // The ink drawn on a colour: white when R*299 + G*587 + B*114 is at most 150000, else black;
 // unset for an unset colour.
 MacRengi murekkep_rengi(MacRengi renk);
