@@ -145,6 +145,19 @@ TEST(VeriKurulumu, OturumIziVeSablonBildirimi) {
               "1 şablon dosyası okunamadı (bozuk ya da fazla) — klasörden kontrol et.");
 }
 
+// Whatever the screens leave in the state, the snapshot's text reads back.
+TEST(YayinAnligi, YazilanGeriOkunur) {
+    UygulamaDurumu d;
+    for (const char* adres : {"https://skor.example/a", "htp:/yarim", "https://a b"}) {
+        d.disveri_adresi = adres;
+        d.disveri_acik = true;
+        const std::string m = yayin_dosyasi_metni(yayin_anligi(d));
+        EXPECT_TRUE(yayin_dosyasini_coz(m)) << adres << "\n" << m;
+    }
+    d.disveri_adresi = "https://skor.example/a";
+    EXPECT_EQ(yayin_anligi(d).disveri_adresi, "https://skor.example/a");
+}
+
 TEST(YayinAnligi, KazancYuvarlama) {
     EXPECT_EQ(kazanc_db(-100.0f), -60);
     EXPECT_EQ(kazanc_db(20.0f), 12);

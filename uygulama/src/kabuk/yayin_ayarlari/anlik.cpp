@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kimlik/dis_veri.h"
 #include "ortak/ceviri.h"
 #include "uygulama/src/kabuk/yayin_ayarlari/yazici.h"
 
@@ -34,7 +35,8 @@ YayinAyarlari yayin_anligi(const UygulamaDurumu& d) {
     b.gecikme_ms = std::min<uint32_t>(m.mikrofon_gecikme_ms, 500);
     b.stinger = d.stinger;
     b.stinger_id = d.stinger_id;
-    if (!d.disveri_adresi.empty()) b.disveri_adresi = d.disveri_adresi;
+    // Only an address the reader takes back: the form may hold one still being typed.
+    if (!d.disveri_adresi.empty() && !dis_veri::adresi_dogrula(d.disveri_adresi)) b.disveri_adresi = d.disveri_adresi;
     b.disveri_acik = d.disveri_acik;
     b.pip_kosesi = d.pip_kosesi;
     b.pip_boyutu = d.pip_boyutu;
