@@ -58,11 +58,13 @@ TEST(Giris, RedlerUcIleBiterVeGunlukYazmaz) {
         {{"--kart-yokla", "-12", "0"}, "HATA: tanınmayan bayrak: --kart-yokla\n"},
         {{"--baglanti-sinamasi="}, "HATA: --baglanti-sinamasi= geçerli bir rtmp:// adresi değil\n"},
         {{"--baglanti-sinamasi=http://ornek/a"}, "HATA: --baglanti-sinamasi= geçerli bir rtmp:// adresi değil\n"},
-        {{"--baglanti-sinamasi=rtmp://127.0.0.1/a/k", "--kamera"}, "HATA: tanınmayan bayrak: --baglanti-sinamasi=rtmp://127.0.0.1/a/k\n"},
+        // The address of a refused flag may carry a stream key: its value is never echoed.
+        {{"--baglanti-sinamasi=rtmp://127.0.0.1/a/k", "--kamera"}, "HATA: tanınmayan bayrak: --baglanti-sinamasi=•••\n"},
         {{"--kayit-sinamasi=k.mp4", "--ses-kazanc=13", "--ses-tonu"}, "HATA: --ses-kazanc= −60…12 arası tam sayı (dB) olmalı: 13\n"},
         {{"--kayit-sinamasi=k.mp4", "--sure=601"}, "HATA: --sure= 1–600 arası tam sayı olmalı: 601\n"},
         {{"--kayit-sinamasi=k.mp4", "--video=v", "--renk=1,2"}, "HATA: --renk=1,2: üç yüzde bekleniyor (parlaklık,kontrast,doygunluk; her biri ±50)\n"},
-        {{"\xff\xfe"}, "HATA: tanınmayan bayrak: \xff\xfe\n"},
+        // Bytes that are not UTF-8 reach the terminal repaired, never raw.
+        {{"\xff\xfe"}, "HATA: tanınmayan bayrak: \xef\xbf\xbd\xef\xbf\xbd\n"},
     };
     for (const auto& d : durumlar) {
         auto c = calistir(d.argumanlar);
@@ -113,9 +115,11 @@ const std::vector<std::string> kBaslangicSatirlari = {
     "BİLGİ uygulama: süreç koruması: DLL arama açık · uzantı noktaları açık · imaj yükleme açık",
 };
 
+// With no display the start lines are written, then the window cannot be made: 101.
 TEST(Giris, ArgumansizBaslangicSatirlari) {
     auto c = calistir({});
-    EXPECT_EQ(c.sonuc.cikis_kodu, 0) << c.sonuc.hata;
+    EXPECT_EQ(c.sonuc.cikis_kodu, 101) << c.sonuc.hata;
+    EXPECT_NE(c.sonuc.hata.find("olay döngüsü kurulamadı"), std::string::npos) << c.sonuc.hata;
     auto s = satirlar(c.gunluk);
     ASSERT_GE(s.size(), 3u) << c.gunluk;
     EXPECT_EQ(std::vector<std::string>(s.begin(), s.begin() + 3), kBaslangicSatirlari);
@@ -135,7 +139,9 @@ TEST(Giris, KurulumKilidiUyarisi) {
     ASSERT_GE(fd, 0);
     ASSERT_EQ(flock(fd, LOCK_SH), 0);
     auto paylasilan = satirlar(calistir({}, true, sinama::program_yolu(), &calisma.yol()).gunluk);
-    EXPECT_EQ(paylasilan.size(), 4u) << "only the window line follows the start lines";
+    ASSERT_GE(paylasilan.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(paylasilan.begin(), paylasilan.begin() + 3), kBaslangicSatirlari);
+    for (const auto& l : paylasilan) EXPECT_EQ(l.find("kurulum kilidi"), std::string::npos) << l;
     ASSERT_EQ(flock(fd, LOCK_EX), 0);
     auto ozel = satirlar(calistir({}, true, sinama::program_yolu(), &calisma.yol()).gunluk);
     ASSERT_GE(ozel.size(), 4u);
