@@ -525,6 +525,9 @@ private:
                     case hat::KayitOlayi::Basladi:
                         satir::cikti("KAYIT_SINAMASI basladi");
                         baslangic = Saat::now();
+                        // The length is the recording's own: a warm-up slowed by a busy machine must
+                        // not come out of the file.
+                        test_sonu = *baslangic + std::chrono::seconds(a_.sure);
                         if (a_.ses_tonu) ton_zamani = *baslangic + std::chrono::seconds(1);
                         break;
                     case hat::KayitOlayi::Bitti:
