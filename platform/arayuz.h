@@ -385,6 +385,15 @@ public:
     void gl_ciz();      // draws the last frame into the bound framebuffer
     bool imlec_el() const;  // the pointer should show the pointing hand
 
+    // What the last frame left for the repaint decision: an element held, a text field with
+    // focus, and the caret's blink clock in seconds.
+    struct OdakDurumu {
+        bool oge_tutuluyor = false;
+        bool metin_girisi = false;
+        double imlec_saati = 0;
+    };
+    OdakDurumu odak_durumu() const;
+
     const Tanik& tanik() const;
     uint64_t kare_sayisi() const;
 

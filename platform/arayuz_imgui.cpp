@@ -691,6 +691,11 @@ void Baglam::gl_ciz() {
 }
 
 bool Baglam::imlec_el() const { return ic_->el_son; }
+
+Baglam::OdakDurumu Baglam::odak_durumu() const {
+    const ImGuiContext& g = *ic_->imgui;
+    return {g.ActiveId != 0, g.IO.WantTextInput, double(g.InputTextState.CursorAnim)};
+}
 const Tanik& Baglam::tanik() const { return ic_->tanik; }
 uint64_t Baglam::kare_sayisi() const { return uint64_t(ic_->imgui->FrameCount); }
 

@@ -1,8 +1,6 @@
 #include "uygulama/src/kabuk/kare_isle.h"
 
 #include <SDL2/SDL.h>
-#include <imgui.h>
-#include <imgui_internal.h>
 
 #include <variant>
 
@@ -51,9 +49,9 @@ void kare_isle(UygulamaDurumu& d) {
     arayuz.kare_bitir();
     // What the pass asks of the next repaint: now after input or while an item is held, at the
     // caret's next blink while a text field has focus.
-    const ImGuiContext& g = *GImGui;
-    const auto gecikme = pencere::arayuz_gecikmesi(d.girdi_geldi, g.ActiveId != 0, g.IO.WantTextInput,
-                                                   double(g.InputTextState.CursorAnim));
+    const auto odak = arayuz.odak_durumu();
+    const auto gecikme =
+        pencere::arayuz_gecikmesi(d.girdi_geldi, odak.oge_tutuluyor, odak.metin_girisi, odak.imlec_saati);
     d.girdi_geldi = false;
     const auto zaman = pencere::cizim_zamani(gecikme, simdi);
     if (zaman.simdi_ciz) d.cizim_istendi = true;
