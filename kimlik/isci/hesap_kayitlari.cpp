@@ -1,6 +1,25 @@
 #include "kimlik/isci/hesap_kayitlari.h"
 
 #include "kimlik/json/kayit.h"
+#include "ortak/metin.h"
+
+std::string Hesap::gorunen_ad() const {
+    if (ad) {
+        const std::string_view k = metin::kirp(*ad);
+        if (!k.empty()) return std::string(k);
+    }
+    const std::string_view e = metin::kirp(std::string_view(eposta).substr(0, eposta.find('@')));
+    if (!e.empty()) return std::string(e);
+    return std::string(metin::ilk_kod_noktalari(kimlik, 8));
+}
+
+std::string Baglanti::etiket() const {
+    if (etiket_metni) {
+        const std::string_view k = metin::kirp(*etiket_metni);
+        if (!k.empty()) return std::string(k);
+    }
+    return saglayici;
+}
 
 namespace isci {
 namespace {

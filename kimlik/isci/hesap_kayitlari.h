@@ -19,6 +19,10 @@ struct Hesap {
     std::string eposta;
     std::optional<std::string> ad;  // the name the operator gave
     bool eposta_dogrulandi = false;
+
+    // The name shown for the account: the given name trimmed, else the trimmed part of the e-mail
+    // address before its first "@", else the first 8 characters of the id.
+    std::string gorunen_ad() const;
 };
 
 // The reply of sign-up, sign-in, account restore and refresh.
@@ -34,6 +38,10 @@ struct Baglanti {
     std::optional<std::string> etiket_metni;  // "label" at the provider
     std::optional<std::string> baglanma;      // "linkedAt" (server time)
     std::optional<std::string> son_kullanim;  // "lastUsedAt" (server time)
+
+    // The label trimmed when it is not blank, else the provider key as it is.
+    std::string etiket() const;
+    bool operator==(const Baglanti&) const = default;
 };
 
 // The reply of linking a partner account.
@@ -41,6 +49,7 @@ struct BaglamaYaniti {
     std::string sonuc;                          // "outcome": "YENI", "DEGISTIR", "ZATEN_BAGLI", or unknown
     std::optional<std::string> degisen_etiket;  // "replacedLabel"
     std::vector<Baglanti> baglantilar;          // "identities"
+    bool operator==(const BaglamaYaniti&) const = default;
 };
 
 // One open order that a deletion cancels ("no").

@@ -82,6 +82,14 @@ std::string adres(std::string_view taban, std::string_view yol) {
     return std::string(taban) + std::string(yol);
 }
 
+bool kimlik_gecerli_mi(std::string_view kimlik) {
+    if (kimlik.empty() || kimlik.size() > 64) return false;
+    for (char c : kimlik)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_'))
+            return false;
+    return true;
+}
+
 void kullanici_araci_ata(CURL* h) {
     static const std::string ua(KULLANICI_ARACI);
     curl_easy_setopt(h, CURLOPT_USERAGENT, ua.c_str());

@@ -91,6 +91,10 @@ SunucuHatasi istemci_hatasi(const IstemciHatasi& h);
 // The base without its trailing "/" characters, then the path ("/auth/login").
 std::string adres(std::string_view taban, std::string_view yol);
 
+// An id taken from a server reply may go into a request address only when it has 1 to 64 ASCII
+// letters, digits, "-" or "_" (anything else could change the path, "../" included).
+bool kimlik_gecerli_mi(std::string_view kimlik);
+
 // Sets the program's user agent on a libcurl handle (also for agents other than this client's).
 void kullanici_araci_ata(CURL* h);
 

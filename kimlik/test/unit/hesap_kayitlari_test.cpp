@@ -25,6 +25,34 @@ TEST(HesapKayitlari, OturumYaniti) {
     EXPECT_FALSE(r->hesap.eposta_dogrulandi);
 }
 
+TEST(HesapKayitlari, GorunenAd) {
+    struct Durum {
+        std::optional<std::string> ad;
+        std::string eposta, kimlik, beklenen;
+    };
+    const Durum durumlar[] = {
+        {"  Ayşe Yılmaz ", "a@x", "u1", "Ayşe Yılmaz"},
+        {" \t\u00a0", "  ali.veli @x.com", "u1", "ali.veli"},
+        {std::nullopt, "ali", "u1", "ali"},
+        {"", "@x.com", "0123456789ab", "01234567"},
+        {"   ", "  @x", "çğıöşü", "çğıöşü"},
+        {std::nullopt, "", "ğğğğğğğğğğ", "ğğğğğğğğ"},
+    };
+    for (const auto& d : durumlar) {
+        Hesap h;
+        h.ad = d.ad;
+        h.eposta = d.eposta;
+        h.kimlik = d.kimlik;
+        EXPECT_EQ(h.gorunen_ad(), d.beklenen) << d.eposta;
+    }
+}
+
+TEST(HesapKayitlari, BaglantiEtiketi) {
+    EXPECT_EQ((Baglanti{"KORVATEK", "  Kulüp A "}).etiket(), "Kulüp A");
+    EXPECT_EQ((Baglanti{"KORVATEK", " \t"}).etiket(), "KORVATEK");
+    EXPECT_EQ((Baglanti{" KORVATEK ", std::nullopt}).etiket(), " KORVATEK ");
+}
+
 TEST(HesapKayitlari, OkunamayanVeriler) {
     struct Durum {
         const char* metin;

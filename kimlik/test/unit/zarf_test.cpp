@@ -151,4 +151,15 @@ TEST(Adres, TabanVeYol) {
     EXPECT_EQ(sunucu::adres("", "/x"), "/x");
 }
 
+TEST(Adres, SunucudanGelenKimlikKurali) {
+    const std::pair<std::string, bool> durumlar[] = {
+        {"KORVATEK", true},       {"a-b_C9", true},      {std::string(64, 'x'), true},
+        {"", false},              {std::string(65, 'x'), false},
+        {"../auth/account", false}, {"a/b", false},   {"a b", false},
+        {"a%2F", false},          {"ğ", false},          {"a?b", false},
+        {"a.b", false},
+    };
+    for (const auto& [k, gecerli] : durumlar) EXPECT_EQ(sunucu::kimlik_gecerli_mi(k), gecerli) << k;
+}
+
 }  // namespace

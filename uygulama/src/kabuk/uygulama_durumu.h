@@ -15,8 +15,11 @@
 #include <utility>
 #include <vector>
 
+#include "kimlik/isci/mesajlar.h"
 #include "kimlik/mac/yerel.h"
 #include "ortak/giris_kodu.h"
+#include "ortak/is_parcacigi.h"
+#include "ortak/kanal.h"
 #include "uygulama/src/canli/hedef_listesi.h"
 #include "uygulama/src/canli/kayit_durumu.h"
 #include "uygulama/src/canli/yayin_durumu.h"
@@ -173,4 +176,16 @@ struct UygulamaDurumu {
     OturumDosyasi oturum_dosyasi;
 
     std::vector<std::string> kurulumlar;  // names of the saved set-ups, sorted
+
+    // ---- Workers ----
+
+    // The account worker "kimlik": the request sender for the request applier (the match threads
+    // get clones), the event receiver the frame drains, and the access-token slot. The thread is
+    // declared before its sender so that the sender goes first and the thread ends and is joined.
+    // Threads holding a clone of the sender must be declared after the thread, so that they end
+    // before it is joined.
+    is_parcacigi::IsParcacigi kimlik_isci;
+    kanal::Gonderici<KimlikIstegi> kimlik_istekleri;
+    kanal::Alici<KimlikOlayi> kimlik_olaylari;
+    std::shared_ptr<BelirtecYuvasi> belirtec_yuvasi = std::make_shared<BelirtecYuvasi>();
 };
