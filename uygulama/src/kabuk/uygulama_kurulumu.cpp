@@ -11,6 +11,7 @@
 #include "platform/arayuz.h"
 #include "platform/gl.h"
 #include "uygulama/src/hat/gpu_cizici.h"
+#include "uygulama/src/kabuk/isci_kurulumu.h"
 #include "uygulama/src/kabuk/kare_isle.h"
 #include "uygulama/src/kabuk/kart_karari.h"
 #include "uygulama/src/kabuk/pencere/yuzey.h"
@@ -110,6 +111,9 @@ void uygulamayi_kur(UygulamaDurumu& d) {
     // Steps 18–20.
     if (adaptor) medya_hattini_kur(d, *adaptor);
     d.kameralar = aygit::kameralari_listele();
+
+    // The account client and the saved session, with the thread "kimlik".
+    kimlik_iscisini_baslat(d, sunucu::ApiIstemcisi::ortamdan());
 
     // End of construction: the first frame, the window shown, the splash closed.
     d.kurulu = true;

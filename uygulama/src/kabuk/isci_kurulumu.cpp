@@ -1,0 +1,23 @@
+#include "uygulama/src/kabuk/isci_kurulumu.h"
+
+#include <system_error>
+
+#include "kimlik/isci/kimlik_isci.h"
+#include "ortak/durus.h"
+#include "uygulama/src/kabuk/uygulama_durumu.h"
+
+void kimlik_iscisini_baslat(UygulamaDurumu& d, sunucu::ApiIstemcisi istemci) {
+    auto [istek_gonderici, istek_alici] = kanal::sinirsiz<KimlikIstegi>();
+    auto [olay_gonderici, olay_alici] = kanal::sinirsiz<KimlikOlayi>();
+    // std::function copies its callable: the move-only bundle travels behind a shared pointer.
+    auto b = std::make_shared<KimlikBaslangici>(KimlikBaslangici{
+        std::move(istek_alici), std::move(olay_gonderici), d.uyandirici, std::move(istemci),
+        std::make_unique<GuvenliDepoGirisi>(guvenli_depo::giris("oturum")), d.belirtec_yuvasi});
+    try {
+        d.kimlik_isci = is_parcacigi::baslat("kimlik", [b] { isci::kimlik_baslat(std::move(*b)); });
+    } catch (const std::system_error& e) {
+        durdur(std::string("kimlik iş parçacığı başlatılamadı: ") + e.what());
+    }
+    d.kimlik_istekleri = std::move(istek_gonderici);
+    d.kimlik_olaylari = std::move(olay_alici);
+}
