@@ -7,6 +7,15 @@ namespace sinama {
 
 std::string sahte_sunucu_betigi() { return std::string(VAVUDEVI_KAYNAK_KOKU) + "/sinama/sahte_sunucu.py"; }
 
+const std::map<std::string, std::optional<std::string>>& vekilsiz_ortam() {
+    static const std::map<std::string, std::optional<std::string>> ortam = {
+        {"http_proxy", std::nullopt},  {"HTTP_PROXY", std::nullopt}, {"https_proxy", std::nullopt},
+        {"HTTPS_PROXY", std::nullopt}, {"all_proxy", std::nullopt},  {"ALL_PROXY", std::nullopt},
+        {"no_proxy", std::nullopt},    {"NO_PROXY", std::nullopt},   {"SSL_CERT_FILE", std::nullopt},
+        {"SSL_CERT_DIR", std::nullopt}};
+    return ortam;
+}
+
 std::unique_ptr<SahteSunucu> SahteSunucu::baslat(const SahteSunucuAyari& ayar, std::string* neden) {
     if (arac_bul("python3").empty()) {
         if (neden) *neden = "python3 yok";

@@ -57,4 +57,8 @@ private:
 // The script's path in the source tree.
 std::string sahte_sunucu_betigi();
 
+// The client's proxy variables (either case) and the extra trust settings, all removed: for calls
+// that must go straight to the fake server.
+const std::map<std::string, std::optional<std::string>>& vekilsiz_ortam();
+
 }  // namespace sinama

@@ -21,11 +21,6 @@ using I = KimlikIstegi;
 using O = KimlikOlayi;
 using Saat = std::chrono::steady_clock;
 
-const std::map<std::string, std::optional<std::string>> VEKILSIZ = {
-    {"http_proxy", std::nullopt},  {"HTTP_PROXY", std::nullopt}, {"https_proxy", std::nullopt},
-    {"HTTPS_PROXY", std::nullopt}, {"all_proxy", std::nullopt},  {"ALL_PROXY", std::nullopt},
-    {"no_proxy", std::nullopt},    {"NO_PROXY", std::nullopt},   {"SSL_CERT_FILE", std::nullopt}};
-
 std::string kod(const HesapHataKodu& k) {
     for (const char* c : {"DESKTOP_PASSWORD_WRONG", "DESKTOP_DELETE_CONFIRM_MISMATCH", "DESKTOP_ACCOUNT_PENDING_ORDER",
                           "DESKTOP_RESTORE_EXPIRED", "DESKTOP_LOGIN_FAILED", "RATE_LIMIT_EXCEEDED"})
@@ -178,7 +173,7 @@ protected:
         if (!s_) GTEST_SKIP() << "sahte sunucu yok";
         ASSERT_TRUE(s_->sifirla());
         ASSERT_TRUE(depo_.sil());
-        ortam_ = std::make_unique<sinama::OrtamDegistir>(VEKILSIZ);
+        ortam_ = std::make_unique<sinama::OrtamDegistir>(sinama::vekilsiz_ortam());
         onceki_ = s_->istekler().size();
     }
     void TearDown() override { (void)depo_.sil(); }

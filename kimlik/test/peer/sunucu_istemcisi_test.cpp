@@ -11,12 +11,6 @@ namespace {
 using sunucu::ApiIstemcisi;
 using T = SunucuHatasi::Tur;
 
-const std::map<std::string, std::optional<std::string>> VEKILSIZ = {
-    {"http_proxy", std::nullopt},  {"HTTP_PROXY", std::nullopt}, {"https_proxy", std::nullopt},
-    {"HTTPS_PROXY", std::nullopt}, {"all_proxy", std::nullopt},  {"ALL_PROXY", std::nullopt},
-    {"no_proxy", std::nullopt},    {"NO_PROXY", std::nullopt},   {"SSL_CERT_FILE", std::nullopt},
-    {"SSL_CERT_DIR", std::nullopt}};
-
 // One fake server for the whole suite; each test starts from no rules and no proxy variables.
 class SunucuIstemcisi : public ::testing::Test {
 protected:
@@ -34,7 +28,7 @@ protected:
     void SetUp() override {
         if (!s_) GTEST_SKIP() << "sahte sunucu yok";
         ASSERT_TRUE(s_->sifirla());
-        ortam_ = std::make_unique<sinama::OrtamDegistir>(VEKILSIZ);
+        ortam_ = std::make_unique<sinama::OrtamDegistir>(sinama::vekilsiz_ortam());
         onceki_ = s_->istekler().size();
     }
     // The requests since the test began.

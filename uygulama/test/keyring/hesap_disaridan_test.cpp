@@ -89,9 +89,7 @@ protected:
         ortam["DISPLAY"] = x_->ekran();
         ortam["VAVUDEVI_API_TABAN"] = taban;
         ortam["VESK_API_TABAN"] = std::nullopt;
-        for (const char* v : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY",
-                              "no_proxy", "NO_PROXY", "SSL_CERT_FILE", "SSL_CERT_DIR"})
-            ortam[v] = std::nullopt;
+        for (const auto& [a, d] : sinama::vekilsiz_ortam()) ortam[a] = d;
         for (const auto& [a, d] : ek) ortam[a] = d;
         sinama::ArkaPlanSureci p({sinama::program_yolu()}, k / "cikti", k / "hata", -1, ortam);
         const auto gunluk = [&] { return sinama::dosya_oku(k / "durum/Vavudevi/Logs/vavudevi.log"); };
