@@ -75,6 +75,7 @@ struct BellekDepoDurumu {
     std::mutex kilit;
     std::optional<std::string> metin;
     bool yazma_bozuk = false;
+    bool silme_bozuk = false;
     int yazma = 0;
 };
 
@@ -94,6 +95,7 @@ public:
     }
     Sonuc<void, DepoHatasi> sil() const override {
         std::lock_guard k(d_->kilit);
+        if (d_->silme_bozuk) return hata(DepoHatasi{DepoHatasi::Tur::Erisim, "kilitli"});
         d_->metin.reset();
         return {};
     }
@@ -365,6 +367,45 @@ TEST_F(KimlikIscisi, KosulOzetiGecersizseSurumGonderilmez) {
     EXPECT_EQ(r[1]["govde"].get<std::string>().find("termsVersion"), std::string::npos) << r[1]["govde"];
 }
 
+TEST_F(KimlikIscisi, KosulOzetiBuyukKucukHarfKarisikOlabilir) {
+    const std::string ozet = "0123456789abcdefABCDEF0123456789abcdefABCDEF0123456789abcdefABCD";
+    ASSERT_TRUE(s_->kural({{"yontem", "GET"}, {"yol", "/v1/yasal/surumler"},
+                           {"govde", {{"success", true}, {"data", {{"en", {{"terms", {{"ozet", ozet}}}}}}}}}}));
+    ASSERT_TRUE(s_->kural({{"yontem", "POST"}, {"yol", "/v1/auth/register"}, {"durum", 400},
+                           {"govde", {{"success", false}, {"code", "X"}, {"error", {{"message", "Hayır."}}}}}}));
+    Isci i(istemci(), anahtarlik());
+    EXPECT_EQ(i.olay(), "Basladi{-}");
+    i.iste(I::KayitOl{"k3@x", "p", "K", "en"});
+    EXPECT_EQ(i.olay(), "Hata{Hayır.}");
+    i.bitir();
+    const auto r = yeni_istekler();
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_NE(r[1]["govde"].get<std::string>().find("\"termsVersion\": \"" + ozet + "\""), std::string::npos);
+}
+
+// Where a refused sign-in carries the final date: under `data`, else under `error` / `data`.
+TEST_F(KimlikIscisi, SilinmeTarihininYeri) {
+    const std::pair<std::string, std::string> durumlar[] = {
+        {R"({"success":false,"code":"DESKTOP_ACCOUNT_PENDING_DELETION","data":{"deletionDueAt":"2027-02-03T08:00:00Z"},
+            "error":{"data":{"deletionDueAt":"2027-09-09"}}})", "SilinmeyiBekliyor{2027-2-3}"},
+        {R"({"success":false,"error":{"code":"DESKTOP_ACCOUNT_PENDING_DELETION","data":{"deletionDueAt":"2027-03-04"}}})",
+         "SilinmeyiBekliyor{2027-3-4}"},
+        {R"({"success":false,"code":"DESKTOP_ACCOUNT_PENDING_DELETION","data":{"deletionDueAt":5}})", "SilinmeyiBekliyor{-}"},
+        {R"({"success":false,"code":"DESKTOP_ACCOUNT_PENDING_DELETION","data":{"deletionDueAt":"yakında"}})",
+         "SilinmeyiBekliyor{-}"},
+        {R"({"success":false,"code":"DESKTOP_ACCOUNT_PENDING_DELETION"})", "SilinmeyiBekliyor{-}"},
+    };
+    Isci i(istemci(), anahtarlik());
+    EXPECT_EQ(i.olay(), "Basladi{-}");
+    for (const auto& [govde, olay] : durumlar) {
+        ASSERT_TRUE(s_->kural({{"yontem", "POST"}, {"yol", "/v1/auth/login"}, {"durum", 403}, {"sayi", 1}, {"govde", govde}}));
+        i.iste(I::GirisYap{"a@x", "p"});
+        EXPECT_EQ(i.olay(), olay) << govde;
+    }
+    EXPECT_TRUE(i.bitir().empty());
+    EXPECT_FALSE(kayitli());
+}
+
 TEST_F(KimlikIscisi, GirisVeSilinmeyiBekleyenHesap) {
     Isci i(istemci(), anahtarlik());
     EXPECT_EQ(i.olay(), "Basladi{-}");
@@ -539,6 +580,32 @@ TEST_F(KimlikIscisi, VadesiGelenYenilemedenOnceBekleyenIstek) {
     EXPECT_TRUE(i.bitir().empty());
     EXPECT_EQ(yollar(), (std::vector<std::string>{"POST /v1/auth/refresh", "POST /v1/auth/password/forgot",
                                                   "POST /v1/auth/refresh"}));
+}
+
+// Closing the request channel lets the operation in progress finish and its event go out.
+TEST_F(KimlikIscisi, KapanirkenSurenIslemBiter) {
+    ASSERT_TRUE(s_->kural({{"yontem", "POST"}, {"yol", "/v1/auth/password/forgot"}, {"gecikme", 0.5},
+                           {"govde", {{"success", true}}}}));
+    Isci i(istemci(), anahtarlik(), {{I::ParolaSifirla{"a@x", "tr"}}});
+    EXPECT_EQ(i.bitir(), (std::vector<std::string>{"Basladi{-}", "SifirlamaSonucu{-}"}));
+}
+
+// A stored entry that cannot be deleted does not keep the session alive.
+TEST_F(KimlikIscisi, SilinemeyenKayitlaCikis) {
+    auto durum = std::make_shared<BellekDepoDurumu>();
+    durum->metin = isci::oturum_metni(gecerli_oturum("b@x"));
+    durum->silme_bozuk = true;
+    Isci i(istemci(), std::make_unique<BellekDepo>(durum));
+    EXPECT_EQ(i.olay(), "Basladi{Eski Ad}");
+    ASSERT_TRUE(sinama::bekle([&] { return i.yuva->kopyala().has_value(); }, 40s));
+    i.iste(I::CikisYap{});
+    EXPECT_EQ(i.olay(), "OturumKapandi{-}");
+    i.iste(I::OturumuYenile{});
+    i.iste(I::SilmeOnBilgisiIste{});
+    EXPECT_EQ(i.olay(), "OturumKapandi{" + std::string(isci::OTURUM_YOK_METNI) + "}");
+    EXPECT_TRUE(i.bitir().empty());
+    EXPECT_FALSE(i.yuva->kopyala());
+    EXPECT_EQ(yollar(), (std::vector<std::string>{"POST /v1/auth/refresh", "POST /v1/auth/logout"}));
 }
 
 // ---- Mends ----
