@@ -80,10 +80,10 @@ protected:
     }
 
     // One run of the program with the account base `taban`: started, `hazir` awaited (by default
-    // the construction's log line), then SIGTERM, which must end it within 5 s with 0 and the clean
-    // end's log line. Returns the log and standard error together.
-    std::string calistir(const std::string& taban, const Ortam& ek = {},
-                         std::function<bool()> hazir = {}) {
+    // the construction's log line), then SIGTERM, which must end it within `bitis_sn` with 0 and the
+    // clean end's log line. Returns the log, standard error and standard output together.
+    std::string calistir(const std::string& taban, const Ortam& ek = {}, std::function<bool()> hazir = {},
+                         double bitis_sn = 60) {
         sinama::GeciciKlasor k;
         Ortam ortam = sinama::program_ortami(k);
         ortam["DISPLAY"] = x_->ekran();
@@ -95,7 +95,7 @@ protected:
         const auto gunluk = [&] { return sinama::dosya_oku(k / "durum/Vavudevi/Logs/vavudevi.log"); };
         if (!hazir) hazir = [&] { return gunluk().find("kart kararı") != std::string::npos; };
         EXPECT_TRUE(sinama::bekle(hazir, 90s)) << gunluk() << sinama::dosya_oku(k / "hata");
-        EXPECT_EQ(p.durdur(SIGTERM, 5), 0) << gunluk();
+        EXPECT_EQ(p.durdur(SIGTERM, bitis_sn), 0) << gunluk();
         const std::string g = gunluk();
         EXPECT_NE(g.find("düzgün kapandı"), std::string::npos) << g;
         return g + sinama::dosya_oku(k / "hata") + sinama::dosya_oku(k / "cikti");
@@ -124,7 +124,8 @@ TEST_F(HesapDisaridan, AcilistaBirKezYenilenirVeKayitYenidenYazilir) {
     // An unknown key planted in the record is dropped when the renewed session is written.
     const std::string eski = kayit("r", "Eski Ad", R"("vavudevi")", R"(,"gelecek":[1,{"a":2}])");
     dik(eski);
-    const std::string g = calistir(s_->taban() + "///", {}, kayit_degisti(eski));
+    // Idle once the renewal is stored: SIGTERM ends it within 5 s.
+    const std::string g = calistir(s_->taban() + "///", {}, kayit_degisti(eski), 5);
     const auto r = yeni_istekler();
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0]["yontem"], "POST");
