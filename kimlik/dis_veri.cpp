@@ -46,4 +46,10 @@ std::optional<std::string> adresi_dogrula(std::string_view adres) {
     return std::nullopt;
 }
 
+DisVeriDurumu son_durumu_oku(KirikKilitli<DisVeriDurumu>& durum) {
+    auto e = durum.kilitle();
+    if (e.kirik()) return {};
+    return *e;
+}
+
 }  // namespace dis_veri

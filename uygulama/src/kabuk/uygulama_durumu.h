@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "kimlik/dis_veri.h"
 #include "kimlik/isci/mesajlar.h"
 #include "kimlik/mac/yerel.h"
 #include "ortak/giris_kodu.h"
@@ -37,6 +38,8 @@
 #include "uygulama/src/kabuk/yayin_ayarlari/icerik.h"
 #include "uygulama/src/kabuk/yayin_ayarlari/kayit.h"
 #include "uygulama/src/kabuk/yayin_ayarlari/turler.h"
+#include "uygulama/src/mac/mac_konsolu.h"
+#include "uygulama/src/mac/skor_maci.h"
 #include "yakalama/goruntu_ayari.h"
 #include "yakalama/kaynak_girdisi.h"
 #include "yakalama/mikrofon.h"
@@ -113,6 +116,11 @@ struct UygulamaDurumu {
     std::optional<VeriKaynagi> veri_kaynagi;  // the operator's choice; none until one is made
     bool mac_onizle = false;                  // the match console's preview-first switch
     mac::yerel::YerelMacDeposu yerel_mac;
+    mac::MacKonsolAlani mac_konsolu;     // the open match console and what outlives it
+    std::optional<mac::SkorMaci> skor_maci;  // the score match of a score sport
+    // The running external score feed and its scoreboard switch (off whenever the feed stops).
+    std::optional<dis_veri::DisVeriOkuyucu> dis_veri_okuyucu;
+    bool skor_yayinda = false;
 
     // Automation rules and the flow plan.
     akis::Otomasyon otomasyon;
@@ -120,6 +128,7 @@ struct UygulamaDurumu {
     // Templates (at most 20, sorted by name) and the notice of the last import or of the files
     // left out at start: success byte (1 success, 0 failure) and text.
     std::vector<grafik::Sablon> sablonlar;
+    std::optional<size_t> yayindaki_sablon;  // index into `sablonlar`; none after a restart
     std::optional<std::pair<uint8_t, std::string>> sablon_ice_alma_sonucu;
 
     // The show's "mikrofon" setting, kept as loaded even when the microphone did not open.
