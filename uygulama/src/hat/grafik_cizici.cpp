@@ -24,8 +24,8 @@ out vec2 uv;
 out vec4 renk;
 void main() {
     uv = uv_giris;
-    // Vertex colours are straight; the textures are premultiplied.
-    renk = vec4(renk_giris.rgb * renk_giris.a, renk_giris.a);
+    // Vertex colours and textures are both premultiplied: the painter multiplies its colours.
+    renk = renk_giris;
     gl_Position = izdusum * vec4(konum, 0.0, 1.0);
 }
 )";
@@ -168,7 +168,7 @@ void GrafikCizici::ciz(const grafik::GrafikDurumu& durum, const grafik::YayinGor
     const ImVec2 tuval{float(W) / ppp, float(H) / ppp};
     ImDrawList liste(paylasilan_.get());
     listeyi_hazirla(liste, tuval);
-    grafik::grafikleri_ciz(liste, ImVec2(0, 0), tuval, durum, gorseller);
+    grafik::grafikleri_ciz(liste, ImVec2(0, 0), tuval, durum, gorseller, grafik::YaziAileleri{orta_, kalin_});
     listeyi_ciz(liste, W, H, ppp);
 }
 

@@ -116,7 +116,8 @@ TEST(GrafikCizici, DoluSekilVeYaziYerindeBaskaYerdeHicbirSey) {
     ImDrawList liste(&c->paylasilan());
     c->listeyi_hazirla(liste, ImVec2(320, 180));
     liste.AddRectFilled(ImVec2(10, 10), ImVec2(60, 40), IM_COL32(255, 0, 0, 255));
-    liste.AddRectFilled(ImVec2(40, 10), ImVec2(80, 40), IM_COL32(255, 255, 255, 128));
+    // Lists carry premultiplied colours: half-covering white.
+    liste.AddRectFilled(ImVec2(40, 10), ImVec2(80, 40), IM_COL32(128, 128, 128, 128));
     const char* yazi = "Kayıt Sınaması ğüşöçİ";
     const float boy = 24;
     const ImVec2 yazi_konumu(20, 100);

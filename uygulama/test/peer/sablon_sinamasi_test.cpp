@@ -1,10 +1,13 @@
 // The self-test runner with a graphics template file, run as the program itself: a file the
-// template reader accepts records; one it refuses stops set-up before anything is written.
+// template reader accepts records; one it refuses stops set-up before anything is written. The
+// recorded picture carries the demonstration scoreboard and ticker, or the template's elements.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "sinama/medya_olcumu.h"
 #include "sinama/sinama.h"
 
 namespace {
@@ -17,6 +20,46 @@ sinama::CocukSonucu program(const sinama::GeciciKlasor& k, std::vector<std::stri
 void yaz(const std::filesystem::path& yol, const std::string& icerik) {
     std::ofstream(yol, std::ios::binary) << icerik;
 }
+
+// Six seconds of plain mid grey at 1280 × 720: whatever is not grey was painted over it.
+bool gri_video(const std::filesystem::path& yol) {
+    return sinama::calistir({sinama::arac_bul("ffmpeg"), "-v", "error", "-y", "-f", "lavfi", "-i",
+                             "color=gray:s=1280x720:r=30:d=6", "-c:v", "libx264", "-pix_fmt", "yuv420p", yol.string()},
+                            {}, 60)
+               .cikis_kodu == 0;
+}
+
+bool gri(const sinama::Renk& r) {
+    return std::abs(r.r - 128) < 20 && std::abs(r.g - 128) < 20 && std::abs(r.b - 128) < 20;
+}
+bool koyu(const sinama::Renk& r) { return r.r < 50 && r.g < 50 && r.b < 50; }
+bool beyaz(const sinama::Renk& r) { return r.r > 200 && r.g > 200 && r.b > 200; }
+bool yakin(const sinama::Renk& r, int R, int G, int B) {
+    return std::abs(r.r - R) < 40 && std::abs(r.g - G) < 40 && std::abs(r.b - B) < 40;
+}
+
+// Runs of dark pixels along row `y`, as (first x, width).
+std::vector<std::pair<int, int>> koyu_parcalar(const sinama::Resim& r, int y) {
+    std::vector<std::pair<int, int>> p;
+    for (int x = 0; x < r.genislik; ++x) {
+        if (!koyu(r.renk(x, y))) continue;
+        if (!p.empty() && p.back().first + p.back().second == x)
+            ++p.back().second;
+        else
+            p.push_back({x, 1});
+    }
+    return p;
+}
+
+bool murekkep_var(const sinama::Resim& r, int x0, int y0, int x1, int y1) {
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (beyaz(r.renk(x, y))) return true;
+    return false;
+}
+
+// At 720 lines the canvas is 468 points high: the base size s = 36 points is 55.4 pixels.
+constexpr double kS = 36.0 * 720 / 468;
 
 }  // namespace
 
@@ -86,4 +129,77 @@ TEST(SablonSinamasi, OkunamayanSablonIkiIleBiter) {
         EXPECT_EQ(s.cikti.find("basladi"), std::string::npos) << d.ad;
         EXPECT_FALSE(std::filesystem::exists(cikis)) << d.ad;
     }
+}
+
+// The demonstration graphics arrive after the tone's first second: the Şerit (home, score and away
+// boxes, dark with white text, top left) and the ticker strip with its blue accent at the bottom.
+TEST(SablonSinamasi, GosteriSkorborduVeDuyuruKaydaGecer) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    sinama::GeciciKlasor k;
+    ASSERT_TRUE(gri_video(k / "grey.mp4"));
+    const auto cikis = k / "k.mp4";
+    auto s = program(k, {"--kayit-sinamasi=" + cikis.string(), "--video=" + (k / "grey.mp4").string(),
+                         "--kalite=720p", "--sure=3", "--ses-tonu"});
+    ASSERT_EQ(s.cikis_kodu, 0) << s.hata;
+    const auto once = sinama::kare_resmi(cikis, 0.4), sonra = sinama::kare_resmi(cikis, 2.2);
+    ASSERT_TRUE(once && sonra);
+    ASSERT_EQ(sonra->genislik, 1280);
+    for (auto [x, y] : {std::pair{100, 59}, std::pair{8, 690}, std::pair{640, 700}})
+        EXPECT_TRUE(gri(once->renk(x, y))) << "bare source at " << x << "," << y;
+
+    // Three boxes 1.15 s high from the margin (0.5 s), 2 points apart; the home name is the widest.
+    const int m = int(0.5 * kS);
+    const auto parcalar = koyu_parcalar(*sonra, m + 4);
+    ASSERT_EQ(parcalar.size(), 3u);
+    EXPECT_NEAR(parcalar[0].first, m, 2);
+    EXPECT_GT(parcalar[0].second, parcalar[2].second) << "home wider than away";
+    EXPECT_TRUE(gri(sonra->renk(parcalar[2].first + parcalar[2].second + 3, m + 4)));
+    EXPECT_TRUE(koyu(sonra->renk(m + 4, int(m + 1.15 * kS) - 3)));
+    EXPECT_TRUE(gri(sonra->renk(m + 4, int(m + 1.15 * kS) + 3)));
+    for (const auto& [x, w] : parcalar)
+        EXPECT_TRUE(murekkep_var(*sonra, x, m, x + w, int(m + 1.15 * kS))) << "white text in the box at " << x;
+
+    // Ticker: 1.1 s high at the bottom, a 0.3 s accent of #0090FF, dark strip, white text.
+    const int ust = int(720 - 1.1 * kS);
+    EXPECT_TRUE(yakin(sonra->renk(8, 700), 0x00, 0x90, 0xFF));
+    EXPECT_TRUE(koyu(sonra->renk(1200, ust + 4)));
+    EXPECT_TRUE(gri(sonra->renk(1200, ust - 4)));
+    EXPECT_TRUE(murekkep_var(*sonra, int(0.75 * kS), ust, 640, 720));
+}
+
+// A template that hides the built-in scoreboard: its boxes at their thousandths (a box past the
+// right edge pulled inside), the home name in its text box, the lower-third field empty with no
+// lower third up, no scoreboard, and the ticker kept.
+TEST(SablonSinamasi, SablonKaydaCizilir) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    sinama::GeciciKlasor k;
+    ASSERT_TRUE(gri_video(k / "grey.mp4"));
+    yaz(k / "s.vavudevitema",
+        "vavudevitema\t1\tSınama\t1\n"
+        "oge\t500\t300\t300\t200\t255,0,0,255\tkutu\t0\n"
+        "oge\t995\t600\t100\t100\t0,0,255,255\tkutu\t0\n"
+        "oge\t50\t50\t400\t100\t255,255,255,255\tmetin\t60\tsol\tev-ad\n"
+        "oge\t50\t700\t400\t100\t255,255,255,255\tmetin\t60\tsol\taltbant-ad\n");
+    const auto cikis = k / "s.mp4";
+    auto s = program(k, {"--kayit-sinamasi=" + cikis.string(), "--video=" + (k / "grey.mp4").string(),
+                         "--kalite=720p", "--sure=3", "--ses-tonu", "--sablon=" + (k / "s.vavudevitema").string()});
+    ASSERT_EQ(s.cikis_kodu, 0) << s.hata;
+    const auto r = sinama::kare_resmi(cikis, 2.2);
+    ASSERT_TRUE(r);
+    // Red box: x 640..1024, y 216..360.
+    EXPECT_TRUE(yakin(r->renk(832, 288), 255, 0, 0));
+    EXPECT_TRUE(yakin(r->renk(644, 220), 255, 0, 0));
+    EXPECT_TRUE(gri(r->renk(634, 288)));
+    EXPECT_TRUE(gri(r->renk(832, 210)));
+    EXPECT_TRUE(gri(r->renk(1030, 288)));
+    // The box asked at x 995 starts at 900: 1152..1280, y 432..504.
+    EXPECT_TRUE(yakin(r->renk(1156, 468), 0, 0, 255));
+    EXPECT_TRUE(yakin(r->renk(1276, 468), 0, 0, 255));
+    EXPECT_TRUE(gri(r->renk(1146, 468)));
+    // "Kayıt Sınaması" in the home-name box (64..576 × 36..108); nothing in the lower-third box.
+    EXPECT_TRUE(murekkep_var(*r, 64, 36, 576, 108));
+    EXPECT_FALSE(murekkep_var(*r, 60, 500, 580, 580));
+    // No Şerit where it would stand, and the ticker stays.
+    EXPECT_TRUE(koyu_parcalar(*r, int(0.5 * kS) + 4).empty());
+    EXPECT_TRUE(yakin(r->renk(8, 700), 0x00, 0x90, 0xFF));
 }

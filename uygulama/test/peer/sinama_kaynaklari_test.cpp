@@ -237,7 +237,7 @@ TEST(SinamaKaynaklari, KoseResmiSagAltta) {
 }
 
 // The frame image lies over the programme: its opaque border shows, its transparent middle lets
-// the video through.
+// the video through. (The demonstration ticker lies over its bottom edge.)
 TEST(SinamaKaynaklari, CerceveProgramUstunde) {
     SINAMA_ARAC_GEREKLI("ffmpeg");
     sinama::GeciciKlasor k;
@@ -253,7 +253,7 @@ TEST(SinamaKaynaklari, CerceveProgramUstunde) {
         double x, y;
         char renk;
     };
-    for (const Nokta& n : {Nokta{0.01, 0.5, 'g'}, Nokta{0.5, 0.02, 'g'}, Nokta{0.98, 0.97, 'g'}, Nokta{0.5, 0.5, 'r'}}) {
+    for (const Nokta& n : {Nokta{0.01, 0.5, 'g'}, Nokta{0.5, 0.02, 'g'}, Nokta{0.98, 0.5, 'g'}, Nokta{0.5, 0.5, 'r'}}) {
         const auto r = sinama::kare_rengi(cikis, 1.0, n.x, n.y);
         ASSERT_TRUE(r);
         EXPECT_EQ(sinama::baskin_renk(*r), n.renk) << n.x << "," << n.y;

@@ -1,0 +1,108 @@
+#include "uygulama/src/grafik/cizim.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include "uygulama/src/grafik/yayin_temasi.h"
+
+namespace grafik {
+
+namespace {
+
+float yaricap_siniri(float r) { return std::floor(std::clamp(r, 0.0f, 255.0f)); }
+
+}  // namespace
+
+float taban_olcusu(float H) { return std::clamp(H / 13.0f, 12.0f, 36.0f); }
+
+ImVec2 kose_konumu(uint8_t kose, float w, float h, const Alan& a, float m) {
+    switch (kose) {
+        case 0: return {a.sol + m, a.ust + m};
+        case 1: return {(a.sol + a.sag) / 2 - w / 2, a.ust + m};
+        case 2: return {a.sag - m - w, a.ust + m};
+        case 3: return {a.sol + m, a.alt - m - h};
+        default: return {a.sag - m - w, a.alt - m - h};
+    }
+}
+
+ImU32 boya(uint32_t duz) { return yayin_temasi::alfa_ile_carp(duz); }
+
+ImTextureID doku_kimligi(const GorselDokusu& d) {
+    return reinterpret_cast<ImTextureID>(static_cast<uintptr_t>(d.doku.ad()));
+}
+
+std::pair<ImVec2, ImVec2> sigdirilmis(ImVec2 min, ImVec2 max, uint32_t tw, uint32_t th) {
+    const float w = max.x - min.x, h = max.y - min.y;
+    const ImVec2 orta{(min.x + max.x) / 2, (min.y + max.y) / 2};
+    if (tw == 0 || th == 0 || !(w > 0) || !(h > 0)) return {orta, orta};
+    const float s = std::min(w / float(tw), h / float(th));
+    const float gw = float(tw) * s, gh = float(th) * s;
+    return {ImVec2{orta.x - gw / 2, orta.y - gh / 2}, ImVec2{orta.x + gw / 2, orta.y + gh / 2}};
+}
+
+void gorseli_sigdirarak_ciz(ImDrawList& ressam, ImVec2 min, ImVec2 max, const GorselDokusu& d) {
+    const auto [a, b] = sigdirilmis(min, max, d.genislik, d.yukseklik);
+    ressam.AddImage(doku_kimligi(d), a, b, ImVec2(0, 0), ImVec2(1, 1), IM_COL32_WHITE);
+}
+
+ImVec4 kaplama_araligi(ImVec2 min, ImVec2 max, uint32_t tw, uint32_t th) {
+    const float w = max.x - min.x, h = max.y - min.y;
+    if (!(w > 0) || !(h > 0) || tw == 0 || th == 0) return {0, 0, 1, 1};
+    const float a = w / h, t = float(tw) / float(th);
+    if (a < t) return {(1 - a / t) / 2, 0, (1 + a / t) / 2, 1};
+    return {0, (1 - t / a) / 2, 1, (1 + t / a) / 2};
+}
+
+void gorseli_kaplayarak_ciz(ImDrawList& ressam, ImVec2 min, ImVec2 max, const GorselDokusu& d, float yaricap) {
+    const ImVec4 uv = kaplama_araligi(min, max, d.genislik, d.yukseklik);
+    ressam.AddImageRounded(doku_kimligi(d), min, max, ImVec2(uv.x, uv.y), ImVec2(uv.z, uv.w), IM_COL32_WHITE,
+                           yaricap_siniri(yaricap));
+}
+
+ImVec2 yazi_olcusu(ImFont* yazi, float boy, std::string_view metin) {
+    if (!yazi || metin.empty()) return {0, yazi ? boy : 0};
+    return yazi->CalcTextSizeA(boy, FLT_MAX, 0, metin.data(), metin.data() + metin.size());
+}
+
+void yazi_yaz(ImDrawList& ressam, ImFont* yazi, float boy, ImVec2 konum, uint32_t renk, std::string_view metin) {
+    if (!yazi || metin.empty() || yayin_temasi::alfa(renk) == 0) return;
+    ressam.AddText(yazi, boy, konum, boya(renk), metin.data(), metin.data() + metin.size());
+}
+
+void yazi_ortala(ImDrawList& ressam, ImFont* yazi, float boy, ImVec2 orta, uint32_t renk, std::string_view metin) {
+    const ImVec2 o = yazi_olcusu(yazi, boy, metin);
+    yazi_yaz(ressam, yazi, boy, ImVec2(orta.x - o.x / 2, orta.y - o.y / 2), renk, metin);
+}
+
+void yazi_sol_orta(ImDrawList& ressam, ImFont* yazi, float boy, float x, float orta_y, uint32_t renk,
+                   std::string_view metin) {
+    const ImVec2 o = yazi_olcusu(yazi, boy, metin);
+    yazi_yaz(ressam, yazi, boy, ImVec2(x, orta_y - o.y / 2), renk, metin);
+}
+
+void bas_harf_rozeti_ciz(ImDrawList& ressam, const YaziAileleri& yazi, ImVec2 min, ImVec2 max, std::string_view metin,
+                         uint32_t dolgu, uint32_t yazi_rengi, float yaricap) {
+    ressam.AddRectFilled(min, max, boya(dolgu), yaricap_siniri(yaricap));
+    yazi_ortala(ressam, yazi.kalin, 0.42f * (max.y - min.y), ImVec2((min.x + max.x) / 2, (min.y + max.y) / 2),
+                yazi_rengi, metin);
+}
+
+void arma_ciz(ImDrawList& ressam, const YaziAileleri& yazi, ImVec2 min, ImVec2 max, const GorselDokusu* arma,
+              std::string_view takim_adi, mac::MacRengi renk, mac::MacRengi murekkep, uint32_t yedek_dolgu,
+              uint32_t yedek_yazi) {
+    if (arma) {
+        gorseli_sigdirarak_ciz(ressam, min, max, *arma);
+        return;
+    }
+    uint32_t dolgu = yedek_dolgu, yazi_rengi = yedek_yazi;
+    if (renk.var) {
+        dolgu = yayin_temasi::rgba(renk.r, renk.g, renk.b);
+        yazi_rengi = murekkep.var ? yayin_temasi::rgba(murekkep.r, murekkep.g, murekkep.b)
+                                  : yayin_temasi::okunur_yazi_rengi(dolgu);
+    }
+    bas_harf_rozeti_ciz(ressam, yazi, min, max, yayin_temasi::bas_harfler(takim_adi), dolgu, yazi_rengi,
+                        0.18f * (max.y - min.y));
+}
+
+}  // namespace grafik

@@ -1,0 +1,62 @@
+#include "uygulama/src/grafik/sablon_cizimi.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "uygulama/src/grafik/yayin_temasi.h"
+
+namespace grafik {
+
+std::string oge_metni(const MetinKaynagi& kaynak, const SablonDegerleri& v) {
+    const auto sayi = [](const std::optional<uint32_t>& n) { return n ? std::to_string(*n) : std::string(); };
+    switch (kaynak.tur) {
+        case MetinKaynagi::Sabit: return kaynak.sabit;
+        case MetinKaynagi::EvAdi: return v.ev_adi;
+        case MetinKaynagi::DeplasmanAdi: return v.dep_adi;
+        case MetinKaynagi::EvSkoru: return sayi(v.ev_skor);
+        case MetinKaynagi::DeplasmanSkoru: return sayi(v.dep_skor);
+        case MetinKaynagi::DakikaYazisi: return v.dakika;
+        case MetinKaynagi::DevreYazisi: return v.devre;
+        case MetinKaynagi::AltbantAdi: return v.alt_bant ? v.alt_bant->ad : std::string();
+        case MetinKaynagi::AltbantUnvani: return v.alt_bant ? v.alt_bant->unvan : std::string();
+        case MetinKaynagi::DuyuruYazisi: return v.duyuru.value_or(std::string());
+    }
+    return {};
+}
+
+std::pair<ImVec2, ImVec2> oge_kutusu(const SablonOgesi& o, ImVec2 min, ImVec2 max) {
+    const float W = max.x - min.x, H = max.y - min.y;
+    const ImVec2 a{min.x + float(o.x) * W / 1000.0f, min.y + float(o.y) * H / 1000.0f};
+    return {a, ImVec2{a.x + float(o.w) * W / 1000.0f, a.y + float(o.h) * H / 1000.0f}};
+}
+
+void sablonu_ciz(ImDrawList& ressam, const YaziAileleri& yazi, ImVec2 min, ImVec2 max,
+                 std::span<const SablonOgesi> ogeler, const SablonDegerleri& degerler, const GorselDokusu* logo) {
+    const float H = max.y - min.y;
+    for (const SablonOgesi& o : ogeler) {
+        const auto [a, b] = oge_kutusu(o, min, max);
+        const uint32_t renk = yayin_temasi::rgba(o.oge_rengi[0], o.oge_rengi[1], o.oge_rengi[2], o.oge_rengi[3]);
+        if (const auto* kutu = std::get_if<oge_turu::Kutu>(&o.oge_turu)) {
+            if (yayin_temasi::alfa(renk) == 0) continue;
+            const float r = std::floor(std::clamp(float(kutu->yuvarlama) * std::min(b.x - a.x, b.y - a.y) / 2000.0f,
+                                                  0.0f, 255.0f));
+            ressam.AddRectFilled(a, b, boya(renk), r);
+        } else if (std::holds_alternative<oge_turu::Logo>(o.oge_turu)) {
+            if (logo) gorseli_sigdirarak_ciz(ressam, a, b, *logo);
+        } else if (const auto* m = std::get_if<oge_turu::Metin>(&o.oge_turu)) {
+            const std::string metin = oge_metni(m->kaynak, degerler);
+            if (metin.empty()) continue;
+            const float boy = float(o.yazi_boyutu) * H / 1000.0f;
+            const ImVec2 olcu = yazi_olcusu(yazi.kalin, boy, metin);
+            const float orta_y = (a.y + b.y) / 2;
+            float x = a.x;
+            if (o.yazi_hizasi == Hiza::Orta) x = (a.x + b.x) / 2 - olcu.x / 2;
+            if (o.yazi_hizasi == Hiza::Sag) x = b.x - olcu.x;
+            ressam.PushClipRect(a, b, true);
+            yazi_yaz(ressam, yazi.kalin, boy, ImVec2(x, orta_y - olcu.y / 2), renk, metin);
+            ressam.PopClipRect();
+        }
+    }
+}
+
+}  // namespace grafik
