@@ -84,6 +84,13 @@ bool kose_kiyisinda(int x, int y) {
     return x + 4 > kKoseSol && x - 4 < kKoseSag && y + 4 > kKoseUst && y - 4 < kKoseAlt && !kosede(x, y);
 }
 bool kenarda(int x, int y) { return x + 4 < kKenar || y + 4 < kKenar || x - 4 >= W - kKenar || y - 4 >= H - kKenar; }
+// The demonstration graphics over the programme: the scoreboard top left (three boxes 1.15 s high a
+// margin from the corner) and the ticker strip 1.1 s high at the bottom; s = 36 × 720 ÷ 468 pixels.
+constexpr double kS = 36.0 * H / 468;
+constexpr int kSeritUstu = int(H - 1.1 * kS);
+bool grafikte(int x, int y) {
+    return (y + 4 > 0.5 * kS && y - 4 < 1.65 * kS && x - 4 < W / 2) || y + 4 > kSeritUstu;
+}
 
 TEST(IsoSinamasi, ProgramVeKaynakDosyalari) {
     SINAMA_ARAC_GEREKLI("ffprobe");
@@ -136,6 +143,7 @@ TEST(IsoSinamasi, ProgramVeKaynakDosyalari) {
             if (!bars->duz(x, y) || !rgb_icinde(bars->yuv(x, y))) continue;
             // The source's own file: the bars alone, no corner, no frame image.
             EXPECT_TRUE(yakin(r_program->yuv(x, y), bars->yuv(x, y), 3));
+            if (grafikte(x, y)) continue;
             // The programme: frame image, then corner, then bars.
             if (kenarda(x, y)) {
                 EXPECT_TRUE(yakin(r_kayit->yuv(x, y), yesil, 6));
@@ -166,7 +174,8 @@ TEST(IsoSinamasi, ProgramVeKaynakDosyalari) {
     EXPECT_NEAR(sol, kKoseSol, 2);
     EXPECT_NEAR(sag + 1, kKoseSag, 2);
     EXPECT_NEAR(ust, kKoseUst, 2);
-    EXPECT_NEAR(alt + 1, kKoseAlt, 2);
+    // The ticker lies over the corner's foot: the corner shows down to the strip.
+    EXPECT_NEAR(alt + 1, std::min<double>(kKoseAlt, kSeritUstu), 2);
 }
 
 }  // namespace

@@ -223,12 +223,13 @@ TEST(SinamaKaynaklari, KoseResmiSagAltta) {
     ASSERT_EQ(s.cikis_kodu, 0) << s.hata;
     EXPECT_EQ(s.cikti.rfind(std::string(kKartSatiri) + "KAYIT_SINAMASI video=ana 320x180\nKAYIT_SINAMASI video=kose 320x180\n", 0), 0u)
         << s.cikti;
-    // 30 % of the width in the lower right corner; the rest is the main source.
+    // 30 % of the width in the lower right corner; the rest is the main source (away from the
+    // demonstration scoreboard at the top left).
     struct Nokta {
         double x, y;
         char renk;
     };
-    const Nokta noktalar[] = {{0.9, 0.9, 'b'}, {0.1, 0.1, 'r'}, {0.5, 0.5, 'r'}, {0.9, 0.1, 'r'}, {0.1, 0.9, 'r'}, {0.6, 0.9, 'r'}};
+    const Nokta noktalar[] = {{0.9, 0.9, 'b'}, {0.1, 0.3, 'r'}, {0.5, 0.5, 'r'}, {0.9, 0.1, 'r'}, {0.1, 0.9, 'r'}, {0.6, 0.9, 'r'}};
     for (const auto& n : noktalar) {
         const auto r = sinama::kare_rengi(cikis, 1.0, n.x, n.y);
         ASSERT_TRUE(r);

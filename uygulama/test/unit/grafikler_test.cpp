@@ -1,0 +1,369 @@
+// Where the on-air painter puts things: the painter fills a draw list on a CPU-only font atlas, and
+// the shapes are read back from its vertices (a flat fill is a run of vertices of one colour on the
+// atlas's white pixel; a picture is a draw command on its own texture).
+#include <gtest/gtest.h>
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "uygulama/src/grafik/cizim.h"
+#include "uygulama/src/grafik/grafikler.h"
+#include "uygulama/src/grafik/skorbord_cizimi.h"
+#include "uygulama/src/grafik/yayin_temasi.h"
+
+using namespace grafik;
+using yayin_temasi::SkorbordRenkleri;
+
+namespace {
+
+const ImTextureID kAtlas = reinterpret_cast<ImTextureID>(uintptr_t(1));
+
+// One font atlas and shared data for every test, like the renderers build theirs.
+struct Tuval {
+    ImFontAtlas atlas;
+    ImDrawListSharedData paylasilan;
+    YaziAileleri yazi;
+    Tuval() {
+        ImFontConfig ayar;
+        ayar.SizePixels = 32;
+        yazi.orta = atlas.AddFontDefault(&ayar);
+        yazi.kalin = atlas.AddFontDefault(&ayar);
+        unsigned char* p = nullptr;
+        int w = 0, h = 0;
+        atlas.GetTexDataAsAlpha8(&p, &w, &h);
+        atlas.SetTexID(kAtlas);
+        paylasilan.TexUvWhitePixel = atlas.TexUvWhitePixel;
+        paylasilan.TexUvLines = atlas.TexUvLines;
+        paylasilan.Font = yazi.orta;
+        paylasilan.FontSize = yazi.orta->FontSize;
+        paylasilan.CurveTessellationTol = 1.25f;
+        paylasilan.SetCircleTessellationMaxError(0.30f);
+        paylasilan.InitialFlags = ImDrawListFlags_AntiAliasedFill | ImDrawListFlags_AllowVtxOffset;
+    }
+};
+Tuval& tuval() {
+    static Tuval t;
+    return t;
+}
+
+struct Kutu {
+    float x0, y0, x1, y1;
+    ImU32 renk;
+    float w() const { return x1 - x0; }
+    float h() const { return y1 - y0; }
+};
+
+// The painted list of one state on a W × H canvas, read back.
+struct Cizim {
+    std::vector<Kutu> dolgular;  // in painting order
+    std::vector<Kutu> resimler;  // draw commands on textures other than the atlas
+    std::vector<Kutu> yazilar;   // glyph runs, one per colour change
+
+    std::vector<Kutu> renkli(uint32_t duz) const {
+        std::vector<Kutu> k;
+        for (const Kutu& d : dolgular)
+            if (d.renk == boya(duz)) k.push_back(d);
+        return k;
+    }
+};
+
+// A rounded fill's inner vertices lie half a point inside its edges (the fringe fades outwards):
+// ±1 covers an edge, a little more a size measured between two edges.
+constexpr float kPay = 1.0f;
+constexpr float kBoyPay = 1.1f;
+
+Cizim ciz(const GrafikDurumu& d, const YayinGorselleri& g, float W, float H) {
+    Tuval& t = tuval();
+    t.paylasilan.ClipRectFullscreen = ImVec4(0, 0, W, H);
+    ImDrawList liste(&t.paylasilan);
+    liste._ResetForNewFrame();
+    liste.PushTextureID(kAtlas);
+    liste.PushClipRect(ImVec2(0, 0), ImVec2(W, H));
+    grafikleri_ciz(liste, ImVec2(0, 0), ImVec2(W, H), d, g, t.yazi);
+    Cizim c;
+    const ImVec2 beyaz = t.atlas.TexUvWhitePixel;
+    // Per draw command: texture pictures whole; on the atlas, runs of one colour and one kind.
+    for (const ImDrawCmd& cmd : liste.CmdBuffer) {
+        if (cmd.ElemCount == 0) continue;
+        std::optional<Kutu> acik;
+        bool acik_dolgu = false;
+        const auto kapat = [&] {
+            if (acik) (acik_dolgu ? c.dolgular : c.yazilar).push_back(*acik);
+            acik.reset();
+        };
+        Kutu resim{1e9f, 1e9f, -1e9f, -1e9f, 0};
+        // Vertices used by this command, in index order without repeats.
+        std::vector<unsigned> koseler;
+        for (unsigned i = 0; i < cmd.ElemCount; ++i) {
+            const unsigned v = cmd.VtxOffset + liste.IdxBuffer[int(cmd.IdxOffset + i)];
+            if (koseler.empty() || v > koseler.back()) koseler.push_back(v);
+        }
+        for (unsigned v : koseler) {
+            const ImDrawVert& k = liste.VtxBuffer[int(v)];
+            if (cmd.TextureId != kAtlas) {
+                resim = {std::min(resim.x0, k.pos.x), std::min(resim.y0, k.pos.y), std::max(resim.x1, k.pos.x),
+                         std::max(resim.y1, k.pos.y), k.col};
+                continue;
+            }
+            const bool dolgu = k.uv.x == beyaz.x && k.uv.y == beyaz.y;
+            if (!acik || acik->renk != k.col || acik_dolgu != dolgu) {
+                kapat();
+                acik = Kutu{k.pos.x, k.pos.y, k.pos.x, k.pos.y, k.col};
+                acik_dolgu = dolgu;
+            }
+            acik->x0 = std::min(acik->x0, k.pos.x);
+            acik->y0 = std::min(acik->y0, k.pos.y);
+            acik->x1 = std::max(acik->x1, k.pos.x);
+            acik->y1 = std::max(acik->y1, k.pos.y);
+        }
+        kapat();
+        if (cmd.TextureId != kAtlas) c.resimler.push_back(resim);
+    }
+    return c;
+}
+
+DokuYapici sahte_yapici() {
+    return [](const std::vector<uint8_t>&, uint32_t w, uint32_t h, const std::string&) -> DokuTutamaci {
+        auto d = std::make_shared<GorselDokusu>();
+        d->genislik = w;
+        d->yukseklik = h;
+        return d;
+    };
+}
+RgbaGorsel gorsel(uint32_t w, uint32_t h) { return RgbaGorsel{std::vector<uint8_t>(size_t(w) * h * 4, 255), w, h}; }
+
+SkorbordRenkleri palet(uint8_t tema) {
+    SkorbordRenkleri r{};
+    yayin_temasi::skorbord_renkleri(r, std::nullopt, tema);
+    return r;
+}
+
+GrafikDurumu skorlu(uint8_t bicim, uint8_t kose, std::string dakika = "") {
+    GrafikDurumu d;
+    d.tema = 1;
+    d.skor_bicimi = bicim;
+    d.skor_kosesi = kose;
+    d.skorbord = SkorbordBilgisi{"Ev Sahibi Uzun", "Dep", std::move(dakika), "", 2, 1};
+    return d;
+}
+
+}  // namespace
+
+TEST(Grafikler, TabanOlcusuVeKoseKurali) {
+    struct Olcu {
+        float H, s;
+    };
+    for (const Olcu& o : {Olcu{1080, 36}, Olcu{468, 36}, Olcu{120, 12}, Olcu{100, 12}, Olcu{260, 20}})
+        EXPECT_FLOAT_EQ(taban_olcusu(o.H), o.s) << o.H;
+    const Alan a{0, 0, 800, 400};
+    struct Kose {
+        uint8_t k;
+        float x, y;
+    };
+    for (const Kose& k : {Kose{0, 18, 18}, Kose{1, 350, 18}, Kose{2, 682, 18}, Kose{3, 18, 332}, Kose{4, 682, 332}}) {
+        const ImVec2 p = kose_konumu(k.k, 100, 50, a, 18);
+        EXPECT_FLOAT_EQ(p.x, k.x) << int(k.k);
+        EXPECT_FLOAT_EQ(p.y, k.y) << int(k.k);
+    }
+}
+
+TEST(Grafikler, Serit) {
+    const float W = 832, H = 468, s = 36, m = 18;
+    const SkorbordRenkleri r = palet(1);
+    YayinGorselleri g(sahte_yapici());
+    // Without a minute: home, score and away boxes, the first flush at the corner, 2 points apart.
+    const Cizim c = ciz(skorlu(0, 0), g, W, H);
+    const auto takim = c.renkli(r[0]), skor = c.renkli(r[2]);
+    ASSERT_EQ(takim.size(), 2u);
+    ASSERT_EQ(skor.size(), 1u);
+    EXPECT_TRUE(c.renkli(r[3]).empty()) << "no minute box";
+    EXPECT_NEAR(takim[0].x0, m, kPay);
+    EXPECT_NEAR(takim[0].y0, m, kPay);
+    EXPECT_NEAR(takim[0].h(), 1.15f * s, kBoyPay);
+    EXPECT_NEAR(skor[0].x0 - takim[0].x1, 2, 2 * kPay);
+    EXPECT_NEAR(takim[1].x0 - skor[0].x1, 2, 2 * kPay);
+    EXPECT_GT(takim[0].w(), takim[1].w());
+
+    // A home crest widens the home box by 0.3 s + 0.78 × 1.15 s and sits inside it.
+    g.adla_ayarla("arma:ev", gorsel(100, 100));
+    GrafikDurumu d = skorlu(0, 0);
+    d.skorbord->ev_arma = "arma:ev";
+    const Cizim ca = ciz(d, g, W, H);
+    const auto takim_a = ca.renkli(r[0]);
+    ASSERT_EQ(takim_a.size(), 2u);
+    EXPECT_NEAR(takim_a[0].w() - takim[0].w(), 0.3f * s + 0.78f * 1.15f * s, 2 * kPay);
+    EXPECT_NEAR(takim_a[1].w(), takim[1].w(), 2 * kPay);
+    ASSERT_EQ(ca.resimler.size(), 1u);
+    EXPECT_NEAR(ca.resimler[0].x0, m + 0.3f * s, kPay);
+    EXPECT_NEAR(ca.resimler[0].w(), 0.78f * 1.15f * s, kPay);
+
+    // A minute adds its box first; a team colour adds its 0.12 s strip at the box's foot.
+    d = skorlu(0, 2, "37'");
+    d.skorbord->ev_renk = mac::MacRengi::rgb(200, 16, 46);
+    const Cizim cd = ciz(d, g, W, H);
+    const auto dakika = cd.renkli(r[3]), serit = cd.renkli(yayin_temasi::rgba(200, 16, 46));
+    ASSERT_EQ(dakika.size(), 1u);
+    ASSERT_EQ(serit.size(), 1u);
+    EXPECT_NEAR(serit[0].h(), 0.12f * s, kPay);
+    EXPECT_NEAR(serit[0].y1, m + 1.15f * s, kPay);
+    const auto dep = cd.renkli(r[0]);
+    ASSERT_EQ(dep.size(), 2u);
+    EXPECT_NEAR(dep[1].x1, W - m, kPay) << "corner 2 ends at W − m";
+    EXPECT_LT(dakika[0].x1, dep[0].x0);
+}
+
+TEST(Grafikler, DigerBicimlerVeOzelGorsel) {
+    const float W = 832, H = 468, s = 36, m = 18;
+    const SkorbordRenkleri r = palet(1);
+    YayinGorselleri g(sahte_yapici());
+    // Kompakt at corner 4: the status strip on top (drawn even when empty), the box ends at W − m
+    // and at the bottom less the margin.
+    const Cizim k = ciz(skorlu(1, 4), g, W, H);
+    const auto durum = k.renkli(r[3]);
+    ASSERT_EQ(durum.size(), 1u);
+    EXPECT_NEAR(durum[0].x1, W - m, kPay);
+    EXPECT_NEAR(durum[0].y0, H - m - 2.65f * s, kPay);
+    EXPECT_NEAR(durum[0].h(), 0.75f * s, kBoyPay);
+    ASSERT_FALSE(k.renkli(r[0]).empty());
+    EXPECT_NEAR(k.renkli(r[0]).back().y1, H - m, kPay);
+
+    // Rozet without minute and period: one pill, s high.
+    const Cizim ro = ciz(skorlu(3, 0), g, W, H);
+    ASSERT_EQ(ro.renkli(r[0]).size(), 1u);
+    EXPECT_TRUE(ro.renkli(r[3]).empty());
+    EXPECT_NEAR(ro.renkli(r[0])[0].h(), s, 2 * kPay);
+
+    // Yayın bandı with a white home colour writes the home name in #0B1220.
+    GrafikDurumu b = skorlu(2, 0);
+    b.skorbord->ev_renk = mac::MacRengi::rgb(255, 255, 255);
+    const Cizim yb = ciz(b, g, W, H);
+    ASSERT_EQ(yb.renkli(yayin_temasi::kBeyaz).size(), 1u) << "the home block";
+    bool koyu_yazi = false;
+    for (const Kutu& y : yb.yazilar) koyu_yazi |= y.renk == boya(yayin_temasi::kKoyuYazi);
+    EXPECT_TRUE(koyu_yazi);
+    EXPECT_TRUE(yb.renkli(r[3]).empty()) << "no status strip without a status line";
+
+    // Own image 2000 × 500 at size 250 on a narrow picture: cut to W − 2m, the height with it; a
+    // text position of 150 counts as the right edge.
+    g.skorbord_ayarla(gorsel(2000, 500));
+    GrafikDurumu o = skorlu(0, 0, "12'");
+    o.ozel_skorbord = OzelSkorbord{false, {150, 20, 40, 60, 80}, 250};
+    const float dar = 300;
+    const Cizim oc = ciz(o, g, dar, H);
+    ASSERT_EQ(oc.resimler.size(), 1u);
+    EXPECT_NEAR(oc.resimler[0].w(), dar - 2 * m, kPay);
+    EXPECT_NEAR(oc.resimler[0].h(), (dar - 2 * m) / 4, kPay);
+    EXPECT_TRUE(oc.renkli(r[0]).empty()) << "no style under the own image";
+    ASSERT_FALSE(oc.yazilar.empty());
+    // The five texts are one white run; the minute, centred on the right edge, ends it.
+    const float dakika_w = yazi_olcusu(tuval().yazi.kalin, 0.42f * (dar - 2 * m) / 4, "12'").x;
+    EXPECT_GT(oc.yazilar[0].x1, dar - m) << "the minute centred on the right edge";
+    EXPECT_LE(oc.yazilar[0].x1, dar - m + dakika_w / 2 + 1) << "not at 150 %";
+}
+
+TEST(Grafikler, DuyuruAltBantVeOlayBandi) {
+    const float W = 832, H = 468, s = 36, m = 18;
+    const SkorbordRenkleri r = palet(1);
+    YayinGorselleri g(sahte_yapici());
+    GrafikDurumu d;
+    d.tema = 1;
+    d.duyuru = "Duyuru";
+    d.alt_bant = AltBant{"Ali Veli", ""};
+    const Cizim c = ciz(d, g, W, H);
+    // Ticker strip 1.1 s high over the whole width, accent 0.3 s wide.
+    const auto serit = c.renkli(r[0]);
+    ASSERT_EQ(serit.size(), 2u) << "strip and name box";
+    EXPECT_NEAR(serit[0].y0, H - 1.1f * s, kPay);
+    EXPECT_NEAR(serit[0].w(), W, kPay);
+    ASSERT_EQ(c.renkli(r[5]).size(), 1u);
+    EXPECT_NEAR(c.renkli(r[5])[0].w(), 0.3f * s, kPay);
+    // Lower third without a title: the name box alone, its bottom a margin above the strip.
+    EXPECT_NEAR(serit[1].y1, H - 1.1f * s - m, kPay);
+    EXPECT_NEAR(serit[1].h(), 1.25f * s, kPay);
+    EXPECT_NEAR(serit[1].x0, m, kPay);
+
+    // With a banner only the banner; with the scoreboard and a logo at bottom corners the banner's
+    // foot is at bottom − max(sbH, 1.6 s) − 2m.
+    g.logo_ayarla(gorsel(200, 100));
+    d = skorlu(0, 3);
+    d.alt_bant = AltBant{"Ali Veli", "Yorumcu"};
+    d.logo_kosesi = 4;
+    d.olay_bandi = mac::OlayBandi{"Kartallar", "Ali", {}, {}, {}, mac::OlayTuru::kendi_kalesine()};
+    const Cizim b = ciz(d, g, W, H);
+    EXPECT_TRUE(b.renkli(r[5]).empty()) << "no lower third under a banner";
+    const auto panel = b.renkli(r[0]);
+    ASSERT_FALSE(panel.empty());
+    const Kutu& bant = panel.back();
+    EXPECT_NEAR(bant.y1, H - std::max(1.15f * s, 1.6f * s) - 2 * m, kPay);
+    EXPECT_NEAR(bant.h(), 1.6f * s, kPay);
+    EXPECT_NEAR((bant.x0 + bant.x1) / 2, W / 2, kPay);
+    ASSERT_EQ(b.renkli(yayin_temasi::rgba(0x71, 0xD0, 0x83)).size(), 1u) << "the goal title box";
+    EXPECT_EQ(olay_bandi_metni(*d.olay_bandi), "Ali (kendi kalesine) · Kartallar");
+    // The logo: 1.6 s high, as wide as its proportions allow within 3.6 s, at its corner.
+    ASSERT_EQ(b.resimler.size(), 1u);
+    EXPECT_NEAR(b.resimler[0].h(), 1.6f * s, kPay);
+    EXPECT_NEAR(b.resimler[0].x1, W - m, kPay);
+
+    // No scoreboard: no banner either.
+    d.skorbord.reset();
+    EXPECT_TRUE(ciz(d, g, W, H).renkli(yayin_temasi::rgba(0x71, 0xD0, 0x83)).empty());
+    mac::OlayBandi degisiklik{"Kartallar", "Ali", "Veli", {}, {}, mac::OlayTuru::degisiklik()};
+    EXPECT_EQ(olay_bandi_metni(degisiklik), "Giren: Ali · Çıkan: Veli · Kartallar");
+    degisiklik.ikinci_oyuncu.reset();
+    EXPECT_EQ(olay_bandi_metni(degisiklik), "Giren: Ali · Kartallar");
+}
+
+TEST(Grafikler, OrtuVeSablonSirasi) {
+    const float W = 832, H = 468;
+    const SkorbordRenkleri r = palet(0);
+    YayinGorselleri g(sahte_yapici());
+    const auto sablon = *Sablon::ayristir("vavudevitema\t1\tA\t0\noge\t0\t0\t500\t500\t255,0,0,255\tkutu\t0\n");
+    const uint32_t kirmizi = yayin_temasi::rgba(255, 0, 0);
+    GrafikDurumu d = *GrafikDurumu::kopyala(skorlu(0, 0), &sablon);
+    d.tema = 0;
+    d.alt_bant = AltBant{"Ali", ""};
+    // Over a lower third and the scoreboard, the template is painted last.
+    Cizim c = ciz(d, g, W, H);
+    ASSERT_EQ(c.renkli(kirmizi).size(), 1u);
+    EXPECT_NEAR(c.renkli(kirmizi)[0].x1, W / 2, kPay);
+    EXPECT_EQ(c.dolgular.back().renk, boya(kirmizi));
+
+    // The holding screen covers everything: entry 13 over the picture, nothing else.
+    GrafikDurumu b = d;
+    b.bekleme = BeklemeEkrani{"Birazdan", "00:05"};
+    c = ciz(b, g, W, H);
+    ASSERT_EQ(c.dolgular.size(), 1u);
+    EXPECT_EQ(c.dolgular[0].renk, boya(r[13]));
+    EXPECT_NEAR(c.dolgular[0].w(), W, kPay);
+    // The title's ink inside its 1.5 s line centred 1.3 s above the middle, with a countdown below.
+    ASSERT_EQ(c.yazilar.size(), 2u);
+    EXPECT_GE(c.yazilar[0].y0, H / 2 - 1.3f * 36 - 0.75f * 36);
+    EXPECT_LE(c.yazilar[0].y1, H / 2 - 1.3f * 36 + 0.75f * 36);
+    EXPECT_GT(c.yazilar[1].y0, H / 2);
+
+    // A media item without its picture: black, no template.
+    GrafikDurumu m = d;
+    m.medya = 7;
+    c = ciz(m, g, W, H);
+    ASSERT_EQ(c.dolgular.size(), 1u);
+    EXPECT_EQ(c.dolgular[0].renk, IM_COL32(0, 0, 0, 255));
+
+    // A programme scene: its background, no template.
+    GrafikDurumu sh = d;
+    sh.sahne = SahneIcerigi{"Lig", std::nullopt, sahne_turu::Istatistik{}};
+    c = ciz(sh, g, W, H);
+    ASSERT_FALSE(c.dolgular.empty());
+    EXPECT_EQ(c.dolgular[0].renk, boya(r[9]));
+    EXPECT_TRUE(c.renkli(kirmizi).empty());
+}
+
+TEST(Grafikler, AlfaIleCarpilmisRenk) {
+    // Standart's panel over white: 255 × (1 − 215/255) = 40.
+    const ImU32 p = boya(palet(0)[0]);
+    const uint8_t a = uint8_t(p >> 24), c = uint8_t(p);
+    EXPECT_NEAR(c + 255 * (255 - a) / 255, 40, 1);
+}
