@@ -49,8 +49,16 @@ DokuTutamaci YayinGorselleri::yap(const RgbaGorsel& g, const std::string& ad) co
 }
 
 void YayinGorselleri::gonder(GorselMesaji m) {
-    if (kanal_) (void)kanal_->gonder(std::move(m));
+    // The mirror ends before the interface's registry at shutdown, or when it failed: pictures
+    // are then kept here only, and that is said once.
+    if (!kanal_ || kanal_->gonder(std::move(m)) || ayna_kapali_bildirildi_) return;
+    ayna_kapali_bildirildi_ = true;
+    gunluk::yaz(GunlukSeviyesi::Uyari, "grafik", "doku aynası kapalı");
 }
+
+void logo_gorselini_ayarla(YayinGorselleri& gorseller, RgbaGorsel g) { gorseller.logo_ayarla(g); }
+void skorbord_gorselini_ayarla(YayinGorselleri& gorseller, RgbaGorsel g) { gorseller.skorbord_ayarla(g); }
+void cerceve_gorselini_ayarla(YayinGorselleri& gorseller, RgbaGorsel g) { gorseller.cerceve_ayarla(g); }
 
 void YayinGorselleri::logo_ayarla(const RgbaGorsel& g) {
     logo_ = yap(g, "logo");

@@ -111,6 +111,13 @@ private:
     DokuTutamaci logo_, skorbord_, cerceve_;
     std::unordered_map<std::string, DokuTutamaci> adlar_;
     std::unordered_map<uint32_t, DokuTutamaci> medya_;
+    bool ayna_kapali_bildirildi_ = false;
 };
+
+// A brand picture imported by the operator handed to the registry (and so to its mirror); the
+// pixels go with the call.
+void logo_gorselini_ayarla(YayinGorselleri& gorseller, RgbaGorsel g);
+void skorbord_gorselini_ayarla(YayinGorselleri& gorseller, RgbaGorsel g);
+void cerceve_gorselini_ayarla(YayinGorselleri& gorseller, RgbaGorsel g);
 
 }  // namespace grafik

@@ -2,6 +2,11 @@
 // order, and a receiving registry that ends equal to the sending one.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
+#include "ortak/gunluk.h"
+#include "sinama/sinama.h"
 #include "uygulama/src/grafik/grafikler.h"
 #include "uygulama/src/hat/doku_aynasi.h"
 #include "uygulama/src/grafik/yayin_gorselleri.h"
@@ -111,6 +116,34 @@ TEST(YayinGorselleri, AlanKayitDegisiklikleriniAynaylaEsitler) {
         EXPECT_EQ(sahte(r->medya(5)).ad, "medya-5");
         EXPECT_FALSE(r->skorbord());
     }
+}
+
+// Without a channel nothing is sent; once the mirror is gone the registry still changes and says
+// so once in the log.
+TEST(YayinGorselleri, KapananAynaBirKezBildirilir) {
+    sinama::GeciciKlasor k;
+    sinama::OrtamDegistir o({{"XDG_STATE_HOME", k.yol().string()}});
+    YayinGorselleri yalniz(sahte_yapici());
+    logo_gorselini_ayarla(yalniz, tek(1, 2, 3, 255));
+    ASSERT_TRUE(yalniz.logo());
+    auto [g, a] = kanal::sinirsiz<GorselMesaji>();
+    YayinGorselleri arayuz(sahte_yapici(), std::move(g));
+    skorbord_gorselini_ayarla(arayuz, tek(4, 5, 6, 255));
+    EXPECT_TRUE(a.dene_al());
+    { auto gecen = std::move(a); }
+    cerceve_gorselini_ayarla(arayuz, tek(7, 8, 9, 255));
+    arayuz.medya_ayarla(3, tek(0, 0, 0, 255));
+    arayuz.adla_kaldir("yok");
+    EXPECT_TRUE(arayuz.cerceve());
+    EXPECT_TRUE(arayuz.medya(3));
+    const auto klasor = gunluk::klasor();
+    ASSERT_TRUE(klasor);
+    std::ifstream f(*klasor / "vavudevi.log");
+    std::string satir;
+    size_t n = 0;
+    while (std::getline(f, satir))
+        if (satir.find("UYARI grafik: doku aynası kapalı") != std::string::npos) ++n;
+    EXPECT_EQ(n, 1u);
 }
 
 TEST(DokuAynasi, MesajlariSirasiylaKomutaCevirirVeKanalKapaninciBiter) {
