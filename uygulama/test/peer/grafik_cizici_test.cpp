@@ -188,3 +188,34 @@ TEST(GrafikCizici, YaziDosyasiYoksaYerlesikYaziTipi) {
         EXPECT_GT(s.icerde, 50u) << d.ad;
     }
 }
+
+// The on-air painter through the media line's renderer over a white picture: the Standart panel
+// (black at alpha 215) leaves 40 of white, the ticker's accent is opaque #0090FF, and both sit
+// where the base size puts them at 720 and 1080 lines.
+TEST(GrafikCizici, YayinGrafikleriCarpilmisVeYerinde) {
+    auto b = baglam();
+    ASSERT_TRUE(b);
+    auto c = GrafikCizici::kur(*b);
+    ASSERT_TRUE(c) << c.hata();
+    grafik::YayinGorselleri gorseller(grafik::DokuYapici{});
+    grafik::GrafikDurumu d;
+    d.skorbord = grafik::SkorbordBilgisi{"Kayıt Sınaması", "Vavudevi"};
+    d.duyuru = "Kayıt sınaması";
+    for (auto [w, h] : {std::pair{1280u, 720u}, std::pair{1920u, 1080u}}) {
+        SCOPED_TRACE(std::to_string(h));
+        auto t = hedef_kur(*b, w, h);
+        glClearColor(1, 1, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        c->ciz(d, gorseller, w, h);
+        oku(t);
+        const float p = float(h) / kTuvalYuksekligi, s = 36 * p, m = 18 * p;
+        const auto at = [&](float x, float y) { return t(uint32_t(x), uint32_t(y)); };
+        yakin(at(m + 4, m + 4), {40, 40, 40}, 1, "home box");
+        yakin(at(m + 4, m + 1.15f * s + 2), {255, 255, 255}, 0, "under the boxes");
+        yakin(at(m - 2, m + 4), {255, 255, 255}, 0, "left of the boxes");
+        yakin(at(float(w) - 4, float(h) - 0.1f * s), {40, 40, 40}, 1, "ticker strip");
+        yakin(at(0.15f * s, float(h) - 0.5f * s), {0x00, 0x90, 0xFF}, 1, "ticker accent");
+        yakin(at(0.3f * s + 2, float(h) - 0.1f * s), {40, 40, 40}, 1, "strip after the accent");
+        yakin(at(float(w) - 4, float(h) - 1.1f * s - 2), {255, 255, 255}, 0, "above the strip");
+    }
+}
