@@ -100,23 +100,33 @@ std::optional<MacRengi> tipler::renk_ayristir(std::string_view metin) {
     if (s.empty() || s.front() != '#') return std::nullopt;
     s.remove_prefix(1);
     if (s.size() != 3 && s.size() != 6) return std::nullopt;
-    uint8_t hane[6];
-    for (size_t i = 0; i < s.size(); ++i) {
-        const char c = s[i];
-        if (c >= '0' && c <= '9') {
-            hane[i] = static_cast<uint8_t>(c - '0');
-        } else if (c >= 'a' && c <= 'f') {
-            hane[i] = static_cast<uint8_t>(c - 'a' + 10);
-        } else if (c >= 'A' && c <= 'F') {
-            hane[i] = static_cast<uint8_t>(c - 'A' + 10);
+    auto hane = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    uint8_t kanal[3];
+    for (size_t k = 0; k < 3; ++k) {
+        if (s.size() == 3) {
+            const int h = hane(s[k]);
+            if (h < 0) return std::nullopt;
+            kanal[k] = static_cast<uint8_t>(h * 17);
         } else {
-            return std::nullopt;
+            // A pair reads as a base-16 number, so a leading "+" is its sign: "+F" is 15.
+            const char a = s[2 * k], b = s[2 * k + 1];
+            const int hb = hane(b);
+            if (hb < 0) return std::nullopt;
+            if (a == '+') {
+                kanal[k] = static_cast<uint8_t>(hb);
+            } else {
+                const int ha = hane(a);
+                if (ha < 0) return std::nullopt;
+                kanal[k] = static_cast<uint8_t>(ha * 16 + hb);
+            }
         }
     }
-    auto bayt = [&](size_t k) {
-        return s.size() == 3 ? static_cast<uint8_t>(hane[k] * 17) : static_cast<uint8_t>(hane[2 * k] * 16 + hane[2 * k + 1]);
-    };
-    return MacRengi::rgb(bayt(0), bayt(1), bayt(2));
+    return MacRengi::rgb(kanal[0], kanal[1], kanal[2]);
 }
 
 }  // namespace mac

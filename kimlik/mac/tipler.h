@@ -31,7 +31,8 @@ struct MacRengi {
 
 namespace tipler {
 // A colour as the show file and the feeds write it: "#" and three or six hexadecimal digits (either
-// case; each digit of the short form doubled), white space around it ignored. Nothing otherwise.
+// case; each digit of the short form doubled), white space around it ignored. A pair of the long
+// form reads as a base-16 number, so "+F" is 15. Nothing otherwise.
 std::optional<MacRengi> renk_ayristir(std::string_view metin);
 }  // namespace tipler
 

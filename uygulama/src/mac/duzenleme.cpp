@@ -213,7 +213,7 @@ void mac_duzenlemesi_uygula(MacYaziciTutamaci& yazici, yerel::YerelMacDeposu* de
         if (!ret)
             alan.konsol->son_yazma.reset();
         else
-            alan.konsol->son_yazma = SonYazma{std::move(etiket), YazmaSonucu::reddedildi(ret->sinif, std::move(ret->metin)),
+            alan.konsol->son_yazma = SonYazma{std::move(etiket), YazmaDurumu::reddedildi(ret->sinif, std::move(ret->metin)),
                                               std::move(duzenleme)};
         return;
     }
@@ -222,7 +222,7 @@ void mac_duzenlemesi_uygula(MacYaziciTutamaci& yazici, yerel::YerelMacDeposu* de
     if (!yazici.isler.gonder(std::move(is))) {
         // The writer is gone: no outcome will ever come back for this edit.
         if (alan.konsol)
-            alan.konsol->son_yazma = SonYazma{std::move(etiket), YazmaSonucu{YazmaHali::Gonderilmedi, {}, {}},
+            alan.konsol->son_yazma = SonYazma{std::move(etiket), YazmaDurumu{YazmaHali::Gonderilmedi, {}, {}},
                                               std::move(duzenleme)};
         return;
     }

@@ -14,7 +14,7 @@ bool kimlik_var(const std::vector<Olay>& olaylar, const std::string& kimlik) {
     return std::any_of(olaylar.begin(), olaylar.end(), [&](const Olay& o) { return o.kimlik == kimlik; });
 }
 
-void anlik_goruntu_al(MacKonsolAlani& alan, AnlikGoruntu g, An simdi) {
+void anlik_goruntu_al(MacKonsolAlani& alan, guncelleme::Durum g, An simdi) {
     if (!alan.konsol) return;
     MacKonsolu& k = *alan.konsol;
     if (k.durum) {
@@ -28,8 +28,8 @@ void anlik_goruntu_al(MacKonsolAlani& alan, AnlikGoruntu g, An simdi) {
         }
     }
     k.durum = std::move(g.durum);
-    k.saat_referansi = g.saat_referansi;
-    k.sahne_dugmeleri_kullanilir = g.sahne_dugmeleri_kullanilir;
+    k.saat_referansi = g.taban;
+    k.sahne_dugmeleri_kullanilir = g.elle_isaretler_gecerli;
     k.eskime_notu.reset();
 }
 
@@ -41,32 +41,32 @@ void konsolu_kapat(MacKonsolAlani& alan) {
     alan.konsol.reset();
 }
 
-void konsol_kapandi(MacKonsolAlani& alan, KonsolKapandi kapanis) {
+void konsol_kapandi(MacKonsolAlani& alan, guncelleme::Kapandi kapanis) {
     std::optional<std::string> iptal_edilen;
     if (alan.konsol && alan.konsol->geri_alinabilir) iptal_edilen = alan.konsol->geri_alinabilir->etiket;
     konsolu_kapat(alan);
-    if (kapanis.sinif == MESAJ_YOK) {
+    if (!kapanis.sinif) {
         alan.kapanis_notu.reset();
         return;
     }
-    std::string ayrinti = kapanis.neden.value_or("");
+    std::string ayrinti = kapanis.metin.value_or("");
     if (iptal_edilen)
         ayrinti += ceviri::t_doldur(" Gönderilmeyi bekleyen kayıt İPTAL EDİLDİ: {}.", {{"", *iptal_edilen}});
-    alan.kapanis_notu = KapanisNotu{std::move(ayrinti), kapanis.sinif};
+    alan.kapanis_notu = KapanisNotu{std::move(ayrinti), uint8_t(*kapanis.sinif)};
 }
 
-void okuma_basarisiz(MacKonsolAlani& alan, OkumaBasarisiz o) {
-    if (alan.konsol && o.konsol_icin) {
+void okuma_basarisiz(MacKonsolAlani& alan, guncelleme::Hata o) {
+    if (alan.konsol && o.mac_icin) {
         alan.konsol->eskime_notu = EskimeNotu{o.sinif, std::move(o.metin)};
         return;
     }
     alan.mac_listesi = MacListesiDurumu{.hal = MacListesiHali::Alinamadi, .ayrinti = std::move(o.metin), .sinif = o.sinif};
 }
 
-void yazma_sonucu_geldi(MacKonsolAlani& alan, YazmaSonucuGeldi g) {
+void yazma_sonucu_geldi(MacKonsolAlani& alan, guncelleme::YazmaSonucu g) {
     if (alan.konsol) {
         auto& bekleyen = alan.konsol->bekleyen_yazmalar;
-        auto y = std::find_if(bekleyen.begin(), bekleyen.end(), [&](const BekleyenYazma& b) { return b.n == g.n; });
+        auto y = std::find_if(bekleyen.begin(), bekleyen.end(), [&](const BekleyenYazma& b) { return b.n == g.sira; });
         if (y != bekleyen.end()) {
             if (g.sonuc.hal == YazmaHali::Yazildi)
                 alan.konsol->son_yazma.reset();
@@ -78,7 +78,7 @@ void yazma_sonucu_geldi(MacKonsolAlani& alan, YazmaSonucuGeldi g) {
     }
     // A write whose console has closed: its failure must not vanish.
     auto& kapali = alan.kapali_yazmalar;
-    auto y = std::find_if(kapali.begin(), kapali.end(), [&](const KapaliYazma& b) { return b.n == g.n; });
+    auto y = std::find_if(kapali.begin(), kapali.end(), [&](const KapaliYazma& b) { return b.n == g.sira; });
     if (y == kapali.end()) return;
     if (g.sonuc.hal != YazmaHali::Yazildi) {
         SonYazma son{std::move(y->etiket), std::move(g.sonuc), std::move(y->duzenleme)};
@@ -164,15 +164,18 @@ void konsolu_guncelle(MacKonsolAlani& alan, MacGuncellemesi guncelleme, An simdi
     std::visit(
         [&](auto&& g) {
             using T = std::decay_t<decltype(g)>;
-            if constexpr (std::is_same_v<T, ListeGuncellemesi>)
-                alan.mac_listesi = std::move(g.durum);
-            else if constexpr (std::is_same_v<T, AnlikGoruntu>)
+            if constexpr (std::is_same_v<T, guncelleme::Liste>)
+                alan.mac_listesi = MacListesiDurumu{.hal = MacListesiHali::Yuklendi,
+                                                    .maclar = std::move(g.ogeler),
+                                                    .okunamayan = g.atlanan,
+                                                    .eksik_olabilir = g.kesik};
+            else if constexpr (std::is_same_v<T, guncelleme::Durum>)
                 anlik_goruntu_al(alan, std::move(g), simdi);
-            else if constexpr (std::is_same_v<T, KonsolKapandi>)
+            else if constexpr (std::is_same_v<T, guncelleme::Kapandi>)
                 konsol_kapandi(alan, std::move(g));
-            else if constexpr (std::is_same_v<T, OkumaBasarisiz>)
+            else if constexpr (std::is_same_v<T, guncelleme::Hata>)
                 okuma_basarisiz(alan, std::move(g));
-            else if constexpr (std::is_same_v<T, YazmaSonucuGeldi>)
+            else if constexpr (std::is_same_v<T, guncelleme::YazmaSonucu>)
                 yazma_sonucu_geldi(alan, std::move(g));
             else
                 alan.yazici_birikimi = g.sayi;
@@ -193,7 +196,7 @@ void konsol_alanini_sifirla(MacKonsolAlani& alan, bool elle_giris) {
     alan.duzenleme_kuyrugu.clear();
     alan.kapanis_notu.reset();
     alan.mac_listesi = MacListesiDurumu{};
-    alan.liste_filtresi = MacFiltresi::Tumu;
+    alan.liste_filtresi = KesifPenceresi::Acik;
     alan.yazici_birikimi = 0;
     alan.skorbord_acik = !elle_giris;
 }
@@ -201,7 +204,7 @@ void konsol_alanini_sifirla(MacKonsolAlani& alan, bool elle_giris) {
 void elle_maci_konsola_yukle(MacKonsolAlani& alan, std::string mac_anahtari, MacDurumu durum,
                              SaatReferansi referans, An simdi) {
     if (!alan.konsol) konsol_ac(alan, std::move(mac_anahtari), std::string(ceviri::t("Elle maç")));
-    konsolu_guncelle(alan, AnlikGoruntu{std::move(durum), referans, true}, simdi);
+    konsolu_guncelle(alan, guncelleme::Durum{std::move(durum), referans, true}, simdi);
 }
 
 }  // namespace mac

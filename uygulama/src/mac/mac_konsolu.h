@@ -37,7 +37,7 @@ struct BekleyenYazma {
 
 struct SonYazma {
     std::string etiket;
-    YazmaSonucu sonuc;
+    YazmaDurumu sonuc;
     MacDuzenlemesi duzenleme;
 };
 
@@ -107,7 +107,7 @@ struct MacKonsolAlani {
     std::vector<KuyruktakiDuzenleme> duzenleme_kuyrugu;
     std::optional<KapanisNotu> kapanis_notu;
     MacListesiDurumu mac_listesi;
-    MacFiltresi liste_filtresi = MacFiltresi::Tumu;
+    KesifPenceresi liste_filtresi = KesifPenceresi::Acik;
     uint64_t yazici_birikimi = 0;
     bool skorbord_acik = true;
     bool once_onizle_acik = false;

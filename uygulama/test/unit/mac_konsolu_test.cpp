@@ -34,7 +34,7 @@ mac::MacDurumu goruntu(std::vector<mac::Olay> olaylar) {
     return m;
 }
 
-mac::AnlikGoruntu anlik(std::vector<mac::Olay> olaylar) {
+mac::guncelleme::Durum anlik(std::vector<mac::Olay> olaylar) {
     return {goruntu(std::move(olaylar)), mac::SaatReferansi{7, T0}, false};
 }
 
@@ -80,36 +80,36 @@ TEST_F(Konsol, IlkGoruntudeBantYokSonrakiYeniGolleriBildirir) {
 
 TEST_F(Konsol, OkumaHatasiEskimeNotuYaDaListe) {
     mac::konsol_ac(alan, "m1", "x");
-    guncelle(mac::OkumaBasarisiz{"zaman aşımı", true, mac::MacYazmaHatasi::Ulasilamadi});
+    guncelle(mac::guncelleme::Hata{"zaman aşımı", true, mac::MacYazmaHatasi::Ulasilamadi});
     ASSERT_TRUE(alan.konsol->eskime_notu);
     EXPECT_EQ(alan.konsol->eskime_notu->metin, "zaman aşımı");
-    guncelle(mac::OkumaBasarisiz{"liste yok", false, mac::MacYazmaHatasi::Yasak});
+    guncelle(mac::guncelleme::Hata{"liste yok", false, mac::MacYazmaHatasi::Yasak});
     EXPECT_EQ(alan.mac_listesi.hal, mac::MacListesiHali::Alinamadi);
     EXPECT_EQ(alan.mac_listesi.ayrinti, "liste yok");
     EXPECT_EQ(alan.mac_listesi.sinif, mac::MacYazmaHatasi::Yasak);
     guncelle(anlik({}));
     EXPECT_FALSE(alan.konsol->eskime_notu);  // a snapshot clears the stale note
-    guncelle(mac::YaziciBirikimi{4});
+    guncelle(mac::guncelleme::BekleyenSayisi{4});
     EXPECT_EQ(alan.yazici_birikimi, 4u);
-    guncelle(mac::ListeGuncellemesi{{.hal = mac::MacListesiHali::Yuklendi, .okunamayan = 2}});
+    guncelle(mac::guncelleme::Liste{.atlanan = 2});
     EXPECT_EQ(alan.mac_listesi.okunamayan, 2u);
 }
 
 TEST_F(Konsol, YazmaSonuclari) {
     mac::konsol_ac(alan, "m1", "x");
     alan.konsol->bekleyen_yazmalar = {{"Gol", mac::GolSil{"g1"}, 3}, {"Kart", mac::KartSil{"k1"}, 4}};
-    guncelle(mac::YazmaSonucuGeldi{mac::YazmaSonucu::reddedildi(mac::MacYazmaHatasi::Yasak, "403"), 9});
+    guncelle(mac::guncelleme::YazmaSonucu{9, mac::YazmaDurumu::reddedildi(mac::MacYazmaHatasi::Yasak, "403")});
     EXPECT_EQ(alan.konsol->bekleyen_yazmalar.size(), 2u);  // an unknown n is ignored
     EXPECT_FALSE(alan.konsol->son_yazma);
 
-    guncelle(mac::YazmaSonucuGeldi{mac::YazmaSonucu::reddedildi(mac::MacYazmaHatasi::CiftCanliOlay, "çift"), 3});
+    guncelle(mac::guncelleme::YazmaSonucu{3, mac::YazmaDurumu::reddedildi(mac::MacYazmaHatasi::CiftCanliOlay, "çift")});
     ASSERT_TRUE(alan.konsol->son_yazma);
     EXPECT_EQ(alan.konsol->son_yazma->etiket, "Gol");
     EXPECT_EQ(alan.konsol->son_yazma->duzenleme, mac::MacDuzenlemesi(mac::GolSil{"g1"}));
     EXPECT_EQ(mac::yazma_sonucu_satiri(*alan.konsol->son_yazma),
               "Gol: YAZILMADI çift Aynı olay az önce girilmiş. Gerçekten ikinci bir kayıtsa alttaki düğmeyle ekleyin.");
     // "written" clears the older failure.
-    guncelle(mac::YazmaSonucuGeldi{mac::YazmaSonucu::yazildi(), 4});
+    guncelle(mac::guncelleme::YazmaSonucu{4, mac::YazmaDurumu::yazildi()});
     EXPECT_FALSE(alan.konsol->son_yazma);
     EXPECT_TRUE(alan.konsol->bekleyen_yazmalar.empty());
 }
@@ -118,20 +118,20 @@ TEST_F(Konsol, KapanisNotlari) {
     // Class 255: no note, even with an edit waiting.
     mac::konsol_ac(alan, "m1", "x");
     alan.konsol->geri_alinabilir = mac::GeriAlinabilirDuzenleme{"Gol · Kartal", T0, mac::GolEkle{"t"}};
-    guncelle(mac::KonsolKapandi{std::nullopt, mac::MESAJ_YOK});
+    guncelle(mac::guncelleme::Kapandi{});
     EXPECT_FALSE(alan.konsol);
     EXPECT_FALSE(alan.kapanis_notu);
 
     // Another class without a reason: the note starts with the cancellation's blank.
     mac::konsol_ac(alan, "m1", "x");
     alan.konsol->geri_alinabilir = mac::GeriAlinabilirDuzenleme{"Gol · Kartal", T0, mac::GolEkle{"t"}};
-    guncelle(mac::KonsolKapandi{std::nullopt, uint8_t(mac::MacYazmaHatasi::Bulunamadi)});
+    guncelle(mac::guncelleme::Kapandi{std::nullopt, mac::MacYazmaHatasi::Bulunamadi});
     ASSERT_TRUE(alan.kapanis_notu);
     EXPECT_EQ(alan.kapanis_notu->ayrinti, " Gönderilmeyi bekleyen kayıt İPTAL EDİLDİ: Gol · Kartal.");
     EXPECT_EQ(alan.kapanis_notu->sinif, uint8_t(mac::MacYazmaHatasi::Bulunamadi));
 
     // With no console open the note is still left; a reason without a waiting edit stands alone.
-    guncelle(mac::KonsolKapandi{"Maç silindi.", uint8_t(mac::MacYazmaHatasi::Diger)});
+    guncelle(mac::guncelleme::Kapandi{"Maç silindi.", mac::MacYazmaHatasi::Diger});
     EXPECT_EQ(alan.kapanis_notu->ayrinti, "Maç silindi.");
 
     // Loading the local match clears the note and keeps an open server console as it is.
@@ -172,14 +172,14 @@ TEST_F(Konsol, KapananKonsolunYazmaSonucuKaybolmaz) {
     EXPECT_EQ(is0->duzenleme, mac::MacDuzenlemesi(mac::GolEkle{"t1"}));
     EXPECT_NE(is0->yazma_anahtari, is1->yazma_anahtari);  // same nanosecond, different keys
 
-    guncelle(mac::KonsolKapandi{std::nullopt, mac::MESAJ_YOK});
+    guncelle(mac::guncelleme::Kapandi{});
     // A write sent with no console open is kept the same way.
     mac::mac_duzenlemesi_uygula(yazici, nullptr, alan, "m2", mac::GolSil{"g"}, "Olayı sil", T0, 42);
     EXPECT_EQ(alan.kapali_yazmalar.size(), 3u);
 
-    guncelle(mac::YazmaSonucuGeldi{mac::YazmaSonucu::yazildi(), 1});
+    guncelle(mac::guncelleme::YazmaSonucu{1, mac::YazmaDurumu::yazildi()});
     EXPECT_FALSE(alan.kapanan_son_yazma);
-    guncelle(mac::YazmaSonucuGeldi{mac::YazmaSonucu::reddedildi(mac::MacYazmaHatasi::Cakisma, "409"), 0});
+    guncelle(mac::guncelleme::YazmaSonucu{0, mac::YazmaDurumu::reddedildi(mac::MacYazmaHatasi::Cakisma, "409")});
     ASSERT_TRUE(alan.kapanan_son_yazma);
     EXPECT_EQ(alan.kapanan_son_yazma->etiket, "Gol · Kartal");
     EXPECT_EQ(alan.kapanan_son_yazma->sonuc.sinif, mac::MacYazmaHatasi::Cakisma);
@@ -188,7 +188,7 @@ TEST_F(Konsol, KapananKonsolunYazmaSonucuKaybolmaz) {
               std::string::npos)
         << gunluk(k);
 
-    guncelle(mac::YazmaSonucuGeldi{mac::YazmaSonucu{mac::YazmaHali::Belirsiz, "zaman aşımı", {}}, 2});
+    guncelle(mac::guncelleme::YazmaSonucu{2, mac::YazmaDurumu{mac::YazmaHali::Belirsiz, "zaman aşımı", {}}});
     EXPECT_EQ(alan.kapanan_son_yazma->etiket, "Olayı sil");
     EXPECT_TRUE(alan.kapali_yazmalar.empty());
 
@@ -208,14 +208,14 @@ TEST(KonsolAlani, VeriKaynagiDegisinceSifirlanir) {
     alan.duzenleme_kuyrugu.push_back({"m1", mac::KartSil{"k"}, "Olayı sil"});
     alan.kapanis_notu = mac::KapanisNotu{"not", 0};
     alan.mac_listesi.hal = mac::MacListesiHali::Yukleniyor;
-    alan.liste_filtresi = mac::MacFiltresi::Bugun;
+    alan.liste_filtresi = mac::KesifPenceresi::Bugun;
     alan.yazici_birikimi = 3;
     mac::konsol_alanini_sifirla(alan, true);
     EXPECT_FALSE(alan.konsol);
     EXPECT_TRUE(alan.duzenleme_kuyrugu.empty());
     EXPECT_FALSE(alan.kapanis_notu);
     EXPECT_EQ(alan.mac_listesi.hal, mac::MacListesiHali::Istenmedi);
-    EXPECT_EQ(alan.liste_filtresi, mac::MacFiltresi::Tumu);
+    EXPECT_EQ(alan.liste_filtresi, mac::KesifPenceresi::Acik);
     EXPECT_EQ(alan.yazici_birikimi, 0u);
     EXPECT_FALSE(alan.skorbord_acik);
     ASSERT_EQ(alan.kapali_yazmalar.size(), 1u);  // its outcome is still awaited
