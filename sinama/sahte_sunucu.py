@@ -388,10 +388,11 @@ class Isleyici(BaseHTTPRequestHandler):
             return 200, basari(d.konsollar[parcalar[1]])
         if m == "GET" and len(parcalar) == 4 and parcalar[0] == "matches" and parcalar[2] == "boards":
             self.hesap()
-            tablo = d.tablolar.get(parcalar[1], {}).get(parcalar[3])
-            if tablo is None:
+            tablolar = d.tablolar.get(parcalar[1], {})
+            if parcalar[3] not in tablolar:
                 return 404, ret("BOARD_NOT_FOUND", "Tablo yok.")
-            return 200, basari(tablo)
+            # A board given as null: the match has no such board yet (success without data).
+            return 200, basari(tablolar[parcalar[3]])
         if len(parcalar) >= 2 and parcalar[0] == "matches" and m in ("POST", "PATCH", "DELETE"):
             self.hesap()
             return self.mac_yazimi(m, parcalar, govde)
