@@ -1,6 +1,7 @@
 #include "kimlik/mac/donustur.h"
 
 #include "kimlik/gorsel.h"
+#include "kimlik/sunucu/istemci.h"
 #include "ortak/metin.h"
 
 namespace mac {
@@ -54,13 +55,6 @@ std::string ad_ya_da_tire(const std::optional<std::string>& ad) {
 }  // namespace isci
 
 namespace tipler {
-
-bool kimlik_gecerli_mi(std::string_view k) {
-    if (k.empty() || k.size() > 64) return false;
-    for (char c : k)
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || rakam_mi(c) || c == '-' || c == '_')) return false;
-    return true;
-}
 
 CanliDurum canli_durum(std::string_view s) {
     if (s == "SCHEDULED") return CanliDurum::Planlandi;
@@ -131,7 +125,7 @@ std::vector<Oyuncu> kadroyu_donustur(TelKadro kadro, uint64_t& atlanan) {
     o.reserve(kadro.ilk_onbir.size() + kadro.yedekler.size());
     auto ekle = [&](std::vector<TelOyuncu>& liste, uint8_t yedek) {
         for (TelOyuncu& t : liste) {
-            if (!kimlik_gecerli_mi(t.kadro_kimligi)) {
+            if (!sunucu::kimlik_gecerli_mi(t.kadro_kimligi)) {
                 ++atlanan;
                 continue;
             }
@@ -168,7 +162,7 @@ Takim takimi_donustur(TelTakim t, std::vector<Oyuncu> kadro, std::optional<std::
     o.ad = std::move(t.ad);
     o.kadro = std::move(kadro);
     o.form = std::move(form);
-    if (t.takim_kimligi && kimlik_gecerli_mi(*t.takim_kimligi)) o.takim_kimligi = std::move(t.takim_kimligi);
+    if (t.takim_kimligi && sunucu::kimlik_gecerli_mi(*t.takim_kimligi)) o.takim_kimligi = std::move(t.takim_kimligi);
     o.arma = gorsel::adresi_dogrula(t.arma);
     o.teknik_direktor = std::move(teknik_direktor);
     o.penalti_skoru = t.penalti_skoru;
@@ -221,7 +215,7 @@ KonsolOkumasi konsolu_donustur(TelKonsol konsol) {
             ++atlanan;
             continue;
         }
-        if (!kimlik_gecerli_mi(t.kimlik)) {
+        if (!sunucu::kimlik_gecerli_mi(t.kimlik)) {
             ++atlanan;
             continue;
         }
@@ -284,7 +278,7 @@ std::optional<std::string> tarih_metni(std::string_view m) {
 }
 
 std::optional<MacListeOgesi> liste_ogesi(TelKesifMaci t) {
-    if (!kimlik_gecerli_mi(t.kimlik)) return std::nullopt;
+    if (!sunucu::kimlik_gecerli_mi(t.kimlik)) return std::nullopt;
     MacListeOgesi o;
     o.mac_kimligi = std::move(t.kimlik);
     o.turnuva = isci::ad_ya_da_tire(t.turnuva.ad);

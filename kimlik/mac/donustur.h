@@ -25,10 +25,6 @@ struct KonsolOkumasi {
 
 namespace tipler {
 
-// 1 to 64 bytes, each an ASCII letter, digit, "-" or "_": what a match, team, player or event id
-// must be to go into an address.
-bool kimlik_gecerli_mi(std::string_view kimlik);
-
 // "SCHEDULED" 0 ... "POSTPONED" 4, anything else Diger; exact words.
 CanliDurum canli_durum(std::string_view sozcuk);
 // "NOT_STARTED" 0 ... "ENDED" 6, anything else Diger; exact words.

@@ -104,7 +104,7 @@ void oturum_yenilemesi_iste(CagriOrtami& o) {
 KonsolSonucu konsolu_getir(CagriOrtami& o, std::string_view mac_kimligi) {
     const auto belirtec = belirteci_al(o);
     if (!belirtec) return Basarisiz{std::string(OTURUM_HAZIR_DEGIL), MacYazmaHatasi::OturumReddedildi};
-    if (!tipler::kimlik_gecerli_mi(mac_kimligi))
+    if (!sunucu::kimlik_gecerli_mi(mac_kimligi))
         return basarisiz(o, SunucuHatasi::gecersiz_adres(std::string(KIMLIK_YAZILAMIYOR)), 0);
     auto v = veriyi_getir(o, *belirtec, "/matches/" + std::string(mac_kimligi) + "/console", OKUMA_SURESI_SN);
     if (!v) return basarisiz(o, v.hata().hata, v.hata().durum);
@@ -116,7 +116,7 @@ KonsolSonucu konsolu_getir(CagriOrtami& o, std::string_view mac_kimligi) {
 TabloSonucu tablo_getir(CagriOrtami& o, std::string_view mac_kimligi, TabloTuru tur) {
     const auto belirtec = belirteci_al(o);
     if (!belirtec) return Basarisiz{std::string(OTURUM_HAZIR_DEGIL), MacYazmaHatasi::OturumReddedildi};
-    if (!tipler::kimlik_gecerli_mi(mac_kimligi))
+    if (!sunucu::kimlik_gecerli_mi(mac_kimligi))
         return basarisiz(o, SunucuHatasi::gecersiz_adres(std::string(KIMLIK_YAZILAMIYOR)), 0);
     const std::string yol = "/matches/" + std::string(mac_kimligi) + "/boards/" +
                             (tur == TabloTuru::PuanDurumu ? "standings" : "scorers");

@@ -78,6 +78,7 @@ protected:
     void SetUp() override {
         if (!s_) GTEST_SKIP() << "sahte sunucu yok";
         ASSERT_TRUE(s_->sifirla());
+        ortam_ = std::make_unique<sinama::OrtamDegistir>(sinama::vekilsiz_ortam());
         onceki_ = s_->istekler().size();
     }
     void TearDown() override { durdur(); }
@@ -153,6 +154,7 @@ protected:
     static inline const std::chrono::steady_clock::time_point T0 = std::chrono::steady_clock::now();
     static sinama::SahteSunucu* s_;
     size_t onceki_ = 0;
+    std::unique_ptr<sinama::OrtamDegistir> ortam_;
     kanal::Gonderici<std::optional<mac::MacOkumaIstegi>> istek_;
     kanal::Alici<MacGuncellemesi> guncellemeler_;
     is_parcacigi::IsParcacigi is_;

@@ -214,14 +214,6 @@ TEST(MacDonusum, FormVeAdlar) {
     EXPECT_EQ(mac::isci::ad_ya_da_tire(std::nullopt), "—");
 }
 
-TEST(MacDonusum, KimlikDenetimi) {
-    EXPECT_TRUE(mac::tipler::kimlik_gecerli_mi(std::string(64, 'a')));
-    EXPECT_TRUE(mac::tipler::kimlik_gecerli_mi("A-z_09"));
-    for (std::string k : {std::string(65, 'a'), std::string(), std::string("a b"), std::string("a.b"),
-                          std::string("a/b"), std::string("maç")})
-        EXPECT_FALSE(mac::tipler::kimlik_gecerli_mi(k)) << k;
-}
-
 TEST(MacDonusum, TakimKisaAdiVeRenkler) {
     mac::TelTakim t;
     t.ad = "Ad";

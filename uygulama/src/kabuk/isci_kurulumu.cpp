@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "kimlik/isci/kimlik_isci.h"
+#include "kimlik/mac/isci.h"
 #include "ortak/durus.h"
 #include "uygulama/src/kabuk/uygulama_durumu.h"
 
@@ -20,4 +21,21 @@ void kimlik_iscisini_baslat(UygulamaDurumu& d, sunucu::ApiIstemcisi istemci) {
     }
     d.kimlik_istekleri = std::move(istek_gonderici);
     d.kimlik_olaylari = std::move(olay_alici);
+}
+
+void mac_okuyucusunu_baslat(UygulamaDurumu& d, sunucu::ApiIstemcisi istemci) {
+    auto [istek_gonderici, istek_alici] = kanal::sinirsiz<std::optional<mac::MacOkumaIstegi>>();
+    auto [guncelleme_gonderici, guncelleme_alici] = kanal::sinirsiz<mac::MacGuncellemesi>();
+    mac::isci::HesapBaglantisi hesap{
+        [yuva = d.belirtec_yuvasi] { return yuva->kopyala(); },
+        [istekler = d.kimlik_istekleri]() mutable { (void)istekler.gonder(KimlikIstegi{KimlikIstegi::OturumuYenile{}}); }};
+    mac::isci::OkuyucuBaslangici b{std::move(istek_alici), std::move(guncelleme_gonderici), d.uyandirici,
+                                   std::move(hesap), std::move(istemci), {}};
+    try {
+        d.mac_okuyucu = mac::isci::okuyucuyu_baslat(std::move(b));
+    } catch (const std::system_error& e) {
+        durdur(std::string("mac iş parçacığı başlatılamadı: ") + e.what());
+    }
+    d.mac_istekleri = std::move(istek_gonderici);
+    d.mac_guncellemeleri = std::move(guncelleme_alici);
 }

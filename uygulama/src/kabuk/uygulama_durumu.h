@@ -17,6 +17,7 @@
 
 #include "kimlik/dis_veri.h"
 #include "kimlik/isci/mesajlar.h"
+#include "kimlik/mac/guncelleme.h"
 #include "kimlik/mac/yerel.h"
 #include "ortak/giris_kodu.h"
 #include "ortak/is_parcacigi.h"
@@ -197,4 +198,11 @@ struct UygulamaDurumu {
     kanal::Gonderici<KimlikIstegi> kimlik_istekleri;
     kanal::Alici<KimlikOlayi> kimlik_olaylari;
     std::shared_ptr<BelirtecYuvasi> belirtec_yuvasi = std::make_shared<BelirtecYuvasi>();
+
+    // The match reader "mac": its request sender (the match writer gets a clone for its nudge) and
+    // the update receiver the frame drains, which the writer's outcomes share. The sender is
+    // declared after the thread, so that it goes first and the thread ends before it is joined.
+    is_parcacigi::IsParcacigi mac_okuyucu;
+    kanal::Gonderici<std::optional<mac::MacOkumaIstegi>> mac_istekleri;
+    kanal::Alici<mac::MacGuncellemesi> mac_guncellemeleri;
 };

@@ -39,7 +39,7 @@ struct KonsolIstekleri {
     std::optional<std::pair<std::string, std::string>> konsolu_ac;
     bool maclara_don = false;
     bool canliya_gec = false;
-    std::optional<MacFiltresi> mac_listesi_iste;
+    std::optional<KesifPenceresi> mac_listesi_iste;
     std::optional<EtkinlikTuru> etkinlik_turu_sec;
     std::vector<YerelMacKomutu> yerel_komut;
     // A look change of the look card; the interface root moves it into the record's look request.

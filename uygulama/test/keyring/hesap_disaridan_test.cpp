@@ -6,6 +6,10 @@
 
 #include <signal.h>
 
+#include <filesystem>
+#include <fstream>
+#include <set>
+
 #include <nlohmann/json.hpp>
 
 #include "sinama/sahte_sunucu.h"
@@ -81,10 +85,14 @@ protected:
 
     // One run of the program with the account base `taban`: started, `hazir` awaited (by default
     // the construction's log line), then SIGTERM, which must end it within `bitis_sn` with 0 and the
-    // clean end's log line. Returns the log, standard error and standard output together.
+    // clean end's log line. Returns the log, standard error and standard output together. `once`
+    // prepares the private folder before the start; `calisirken` looks at the running process
+    // before SIGTERM.
     std::string calistir(const std::string& taban, const Ortam& ek = {}, std::function<bool()> hazir = {},
-                         double bitis_sn = 60) {
+                         double bitis_sn = 60, std::function<void(const sinama::GeciciKlasor&)> once = {},
+                         std::function<void(pid_t)> calisirken = {}) {
         sinama::GeciciKlasor k;
+        if (once) once(k);
         Ortam ortam = sinama::program_ortami(k);
         ortam["DISPLAY"] = x_->ekran();
         ortam["VAVUDEVI_API_TABAN"] = taban;
@@ -95,6 +103,7 @@ protected:
         const auto gunluk = [&] { return sinama::dosya_oku(k / "durum/Vavudevi/Logs/vavudevi.log"); };
         if (!hazir) hazir = [&] { return gunluk().find("kart kararı") != std::string::npos; };
         EXPECT_TRUE(sinama::bekle(hazir, 90s)) << gunluk() << sinama::dosya_oku(k / "hata");
+        if (calisirken) calisirken(p.pid());
         EXPECT_EQ(p.durdur(SIGTERM, bitis_sn), 0) << gunluk();
         const std::string g = gunluk();
         EXPECT_NE(g.find("düzgün kapandı"), std::string::npos) << g;
@@ -139,6 +148,32 @@ TEST_F(HesapDisaridan, AcilistaBirKezYenilenirVeKayitYenidenYazilir) {
     const std::string belirtec = yeni->substr(bas, yeni->find('"', bas) - bas);
     EXPECT_EQ(belirtec.rfind("yenileme-", 0), 0u) << *yeni;
     EXPECT_EQ(*yeni, kayit(belirtec, "Ayşe Yılmaz"));
+    gunlukte_belirtec_yok(g);
+}
+
+// The match reader starts with the program and, with nothing asked of it (no match followed, no
+// list wanted), sends nothing: the server sees only the account worker's renewal.
+TEST_F(HesapDisaridan, MacOkuyucusuIstenmedikceSunucuyaGitmez) {
+    dik(kayit("r"));
+    std::set<std::string> adlar;
+    auto veri_kaynagi = [](const sinama::GeciciKlasor& k) {
+        std::filesystem::create_directories(k / "veri/Vavudevi");
+        std::ofstream(k / "veri/Vavudevi/yayin.tsv") << "veri\tkorvatek\n";
+    };
+    auto is_parcaciklari = [&](pid_t pid) {
+        // Threads that start with the program: the account worker has answered by now.
+        for (const auto& g : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
+            std::string ad = sinama::dosya_oku(g.path() / "comm");
+            while (!ad.empty() && ad.back() == '\n') ad.pop_back();
+            adlar.insert(ad);
+        }
+    };
+    const std::string g = calistir(s_->taban(), {}, istek_geldi(1), 5, veri_kaynagi, is_parcaciklari);
+    EXPECT_TRUE(adlar.count("kimlik")) << g;
+    EXPECT_TRUE(adlar.count("mac")) << g;
+    const auto r = yeni_istekler();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0]["yol"], "/v1/auth/refresh");
     gunlukte_belirtec_yok(g);
 }
 
