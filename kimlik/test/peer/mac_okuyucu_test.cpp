@@ -182,7 +182,8 @@ TEST_F(MacOkuyucu, KesifBirListe) {
     EXPECT_EQ(l.ogeler[1].tarih, "05.03.2024");
     EXPECT_EQ(l.ogeler[1].devre, mac::Devre::DevreArasi);
     EXPECT_EQ(l.ogeler[1].canli_durum, mac::CanliDurum::Suruyor);
-    EXPECT_GE(uyandirma_.load(), 1);
+    durdur();  // the wake-up follows the send
+    EXPECT_EQ(uyandirma_.load(), 1);
 }
 
 TEST_F(MacOkuyucu, KesifHatasiTakibiBozmaz) {
