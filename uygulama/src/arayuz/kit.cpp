@@ -53,6 +53,17 @@ void durum_notu_kaydirmali(Ui& ui, Renk r, std::string_view metin) {
     });
 }
 
+bool kucuk_dugme(Ui& ui, std::string_view metin) {
+    const auto& stil = ui.baglam().stil();
+    const auto& b = stil.bicim(arayuz::YaziStili::Dugme);
+    const arayuz::Vek2 m = ui.metin_boyutu({std::string(metin), b.boy, b.aile});
+    arayuz::Dugme d = arayuz::Dugme::yazili(std::string(metin));
+    d.kesin_boy = true;
+    d.en_az_boy = {m.x + 2 * stil.dugme_ic_boslugu.x, m.y};
+    ui.sonraki_tanik("kucuk-dugme");
+    return ui.dugme(d).tiklandi;
+}
+
 void rozet(Ui& ui, std::string_view metin, Renk r) {
     const std::string buyuk = turkce_buyuk_harf(metin);
     const bool gri = r == tema::renk::SOLUK || r == tema::renk::IKINCIL;

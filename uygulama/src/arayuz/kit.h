@@ -43,6 +43,9 @@ void dar_etiket(Ui& ui, std::string_view metin, Renk r);
 // Navigation entry: icon (a private-use character of "simge") and label, 44 points high.
 bool gezinme_dugmesi(Ui& ui, bool secili, std::string_view simge, std::string_view etiket, bool tam_genislik);
 
+// The compact button: the button style's text with side margins only, as high as the text.
+bool kucuk_dugme(Ui& ui, std::string_view metin);
+
 // Tab button: true on a primary click, also when it is already selected.
 bool sekme_dugmesi(Ui& ui, bool secili, std::string_view metin);
 // The three design sub-tabs; a click stores the value in `alt_sayfa` at once.
