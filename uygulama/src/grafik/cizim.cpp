@@ -60,22 +60,32 @@ void gorseli_kaplayarak_ciz(ImDrawList& ressam, ImVec2 min, ImVec2 max, const Go
                            yaricap_siniri(yaricap));
 }
 
-ImVec2 yazi_olcusu(ImFont* yazi, float boy, std::string_view metin) {
-    if (!yazi || metin.empty()) return {0, yazi ? boy : 0};
-    return yazi->CalcTextSizeA(boy, FLT_MAX, 0, metin.data(), metin.data() + metin.size());
+ImFont* YaziAilesi::sec(float boy) const {
+    const float px = boy * ppp;
+    for (ImFont* f : boylar)
+        if (f->FontSize >= px) return f;
+    return boylar.empty() ? nullptr : boylar.back();
 }
 
-void yazi_yaz(ImDrawList& ressam, ImFont* yazi, float boy, ImVec2 konum, uint32_t renk, std::string_view metin) {
-    if (!yazi || metin.empty() || yayin_temasi::alfa(renk) == 0) return;
-    ressam.AddText(yazi, boy, konum, boya(renk), metin.data(), metin.data() + metin.size());
+ImVec2 yazi_olcusu(const YaziAilesi& yazi, float boy, std::string_view metin) {
+    ImFont* f = yazi.sec(boy);
+    if (!f || metin.empty()) return {0, f ? boy : 0};
+    return f->CalcTextSizeA(boy, FLT_MAX, 0, metin.data(), metin.data() + metin.size());
 }
 
-void yazi_ortala(ImDrawList& ressam, ImFont* yazi, float boy, ImVec2 orta, uint32_t renk, std::string_view metin) {
+void yazi_yaz(ImDrawList& ressam, const YaziAilesi& yazi, float boy, ImVec2 konum, uint32_t renk,
+              std::string_view metin) {
+    ImFont* f = yazi.sec(boy);
+    if (!f || metin.empty() || yayin_temasi::alfa(renk) == 0) return;
+    ressam.AddText(f, boy, konum, boya(renk), metin.data(), metin.data() + metin.size());
+}
+
+void yazi_ortala(ImDrawList& ressam, const YaziAilesi& yazi, float boy, ImVec2 orta, uint32_t renk, std::string_view metin) {
     const ImVec2 o = yazi_olcusu(yazi, boy, metin);
     yazi_yaz(ressam, yazi, boy, ImVec2(orta.x - o.x / 2, orta.y - o.y / 2), renk, metin);
 }
 
-void yazi_sol_orta(ImDrawList& ressam, ImFont* yazi, float boy, float x, float orta_y, uint32_t renk,
+void yazi_sol_orta(ImDrawList& ressam, const YaziAilesi& yazi, float boy, float x, float orta_y, uint32_t renk,
                    std::string_view metin) {
     const ImVec2 o = yazi_olcusu(yazi, boy, metin);
     yazi_yaz(ressam, yazi, boy, ImVec2(x, orta_y - o.y / 2), renk, metin);

@@ -9,16 +9,28 @@
 #include <cstdint>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "kimlik/mac/tipler.h"
 #include "uygulama/src/grafik/yayin_gorselleri.h"
 
 namespace grafik {
 
+// One font family as a renderer baked it: the same face at several pixel sizes, smallest first,
+// and the target's pixels per point. A text is drawn from the smallest size that is at least its
+// size in pixels (scaled down), or from the largest.
+struct YaziAilesi {
+    std::vector<ImFont*> boylar;
+    float ppp = 1;
+
+    // The font to draw a text of `boy` points from; null when the family is empty.
+    ImFont* sec(float boy) const;
+};
+
 // "yazi-orta" (medium) and "yazi-kalin" (bold) of the renderer that paints.
 struct YaziAileleri {
-    ImFont* orta = nullptr;
-    ImFont* kalin = nullptr;
+    YaziAilesi orta;
+    YaziAilesi kalin;
 };
 
 // The base size s of a picture `H` points high: H ÷ 13 within 12..36; the margin is s ÷ 2.
@@ -55,13 +67,13 @@ ImVec4 kaplama_araligi(ImVec2 min, ImVec2 max, uint32_t tw, uint32_t th);
 void gorseli_kaplayarak_ciz(ImDrawList& ressam, ImVec2 min, ImVec2 max, const GorselDokusu& d, float yaricap);
 
 // Size of a one-line text at `boy` points.
-ImVec2 yazi_olcusu(ImFont* yazi, float boy, std::string_view metin);
+ImVec2 yazi_olcusu(const YaziAilesi& yazi, float boy, std::string_view metin);
 // One line of text with its top-left at `konum`.
-void yazi_yaz(ImDrawList& ressam, ImFont* yazi, float boy, ImVec2 konum, uint32_t renk, std::string_view metin);
+void yazi_yaz(ImDrawList& ressam, const YaziAilesi& yazi, float boy, ImVec2 konum, uint32_t renk, std::string_view metin);
 // Centred on `orta` both ways.
-void yazi_ortala(ImDrawList& ressam, ImFont* yazi, float boy, ImVec2 orta, uint32_t renk, std::string_view metin);
+void yazi_ortala(ImDrawList& ressam, const YaziAilesi& yazi, float boy, ImVec2 orta, uint32_t renk, std::string_view metin);
 // Left edge at `x`, centred vertically on `orta_y`.
-void yazi_sol_orta(ImDrawList& ressam, ImFont* yazi, float boy, float x, float orta_y, uint32_t renk,
+void yazi_sol_orta(ImDrawList& ressam, const YaziAilesi& yazi, float boy, float x, float orta_y, uint32_t renk,
                    std::string_view metin);
 
 // A filled rectangle (corners `yaricap`, 0..255, whole) with the text centred in bold at 0.42 of its

@@ -23,9 +23,9 @@ struct Kart {
     float cx() const { return (min.x + max.x) / 2; }
     float W() const { return max.x - min.x; }
     const GorselDokusu* bul(const std::optional<std::string>& k) const { return g.adla_bul(k).get(); }
-    ImVec2 olc(ImFont* f, float boy, std::string_view t) const { return yazi_olcusu(f, boy, t); }
+    ImVec2 olc(const YaziAilesi& f, float boy, std::string_view t) const { return yazi_olcusu(f, boy, t); }
     // Anchored text: ax, ay 0 left/top, 0.5 centre, 1 right/bottom.
-    ImVec2 yaz(ImFont* f, float boy, float x, float yy, float ax, float ay, uint32_t c, std::string_view t) const {
+    ImVec2 yaz(const YaziAilesi& f, float boy, float x, float yy, float ax, float ay, uint32_t c, std::string_view t) const {
         const ImVec2 o = olc(f, boy, t);
         yazi_yaz(r, f, boy, ImVec2(x - ax * o.x, yy - ay * o.y), c, t);
         return o;
@@ -278,7 +278,7 @@ void skor_karti(const Kart& k, const SahneIcerigi& ic, const sahne_turu::SkorKar
 }  // namespace
 
 KadroSatiri kadro_satiri_yerlestir(ImDrawList& ressam, ImVec2 min, ImVec2 max, float s, std::string_view metin,
-                                   float y, ImFont* yazi, float boy, uint32_t renk, float on, float arka) {
+                                   float y, const YaziAilesi& yazi, float boy, uint32_t renk, float on, float arka) {
     const ImVec2 o = yazi_olcusu(yazi, boy, metin);
     const float ara = 0.35f * s, on_pay = on > 0 ? on + ara : 0, arka_pay = arka > 0 ? arka + ara : 0;
     const float sol = (min.x + max.x) / 2 - (on_pay + o.x + arka_pay) / 2;

@@ -21,7 +21,7 @@ struct KadroSatiri {
     ImVec2 arka_min, arka_max;
 };
 KadroSatiri kadro_satiri_yerlestir(ImDrawList& ressam, ImVec2 min, ImVec2 max, float s, std::string_view metin,
-                                   float y, ImFont* yazi, float boy, uint32_t renk, float on, float arka);
+                                   float y, const YaziAilesi& yazi, float boy, uint32_t renk, float on, float arka);
 
 void sahne_kartini_ciz(ImDrawList& ressam, const YaziAileleri& yazi, ImVec2 min, ImVec2 max, const SahneIcerigi& icerik,
                        float s, const YayinGorselleri& gorseller, const yayin_temasi::SkorbordRenkleri& renk);

@@ -29,7 +29,7 @@ const GorselDokusu* doku(const DokuTutamaci& t) { return t.get(); }
 
 void kompakt_ciz(const SkorbordCizimi& c, const SkorbordBilgisi& b, uint8_t kose) {
     const float s = c.s, boy = 0.55f * s;
-    ImFont* k = c.yazi.kalin;
+    const YaziAilesi& k = c.yazi.kalin;
     const std::string durum = durum_satiri(b), ev_skor = std::to_string(b.ev_skor), dep_skor = std::to_string(b.dep_skor);
     const float n = std::max(yazi_olcusu(k, boy, b.ev_adi).x, yazi_olcusu(k, boy, b.dep_adi).x);
     const float sk = std::max(yazi_olcusu(k, boy, ev_skor).x, yazi_olcusu(k, boy, dep_skor).x) + 0.7f * s;
@@ -55,7 +55,7 @@ void kompakt_ciz(const SkorbordCizimi& c, const SkorbordBilgisi& b, uint8_t kose
 
 void yayin_bandi_ciz(const SkorbordCizimi& c, const SkorbordBilgisi& b, uint8_t kose) {
     const float s = c.s, bant = 1.5f * s, ks = 0.66f * bant;
-    ImFont* k = c.yazi.kalin;
+    const YaziAilesi& k = c.yazi.kalin;
     const std::string skor = skor_metni(b), durum = durum_satiri(b);
     const GorselDokusu* ev_arma = doku(c.gorseller.adla_bul(b.ev_arma));
     const GorselDokusu* dep_arma = doku(c.gorseller.adla_bul(b.dep_arma));
@@ -91,7 +91,7 @@ void yayin_bandi_ciz(const SkorbordCizimi& c, const SkorbordBilgisi& b, uint8_t 
 
 void rozet_ciz(const SkorbordCizimi& c, const SkorbordBilgisi& b, uint8_t kose) {
     const float s = c.s, boy = 0.55f * s;
-    ImFont* k = c.yazi.kalin;
+    const YaziAilesi& k = c.yazi.kalin;
     const std::string ana = b.ev_adi + " " + std::to_string(b.ev_skor) + " – " + std::to_string(b.dep_skor) + " " +
                             b.dep_adi;
     const std::string durum = durum_satiri(b);

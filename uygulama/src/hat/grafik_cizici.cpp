@@ -4,9 +4,7 @@
 
 #include <atomic>
 #include <cstddef>
-#include <cstring>
 
-#include "ortak/dosya.h"
 #include "ortak/gunluk.h"
 #include "uygulama/src/grafik/grafikler.h"
 #include "uygulama/src/hat/gpu_hatlari.h"
@@ -43,41 +41,51 @@ void main() { cikti = renk * texture(doku, uv); }
 constexpr ImWchar kYaziAraliklari[] = {0x0020, 0x007E, 0x00A0, 0x017F, 0x2013, 0x2014, 0x2018, 0x201E,
                                        0x2022, 0x2022, 0x2026, 0x2026, 0x20AC, 0x20AC, 0x20BA, 0x20BA, 0};
 
-// Glyph height the fonts are rasterised at, in pixels: on-air texts are some 20 to 90 canvas
-// points at 1080p's 2.3 pixels per point, so one size serves them all with little scaling.
-constexpr float kYaziPikseli = 64.0f;
-
-// The font file's bytes handed to the atlas, which frees them; none when it cannot be read.
-ImFont* yazi_tipi_ekle(ImFontAtlas& atlas, const std::filesystem::path& yol, std::string& sorun) {
-    auto baytlar = dosya::oku(yol);
-    if (!baytlar || baytlar->empty()) {
-        sorun = yol.string() + ": " + (baytlar ? std::string("boş") : baytlar.hata());
-        return nullptr;
-    }
-    void* veri = IM_ALLOC(baytlar->size());
-    std::memcpy(veri, baytlar->data(), baytlar->size());
-    ImFontConfig ayar;
-    ayar.FontDataOwnedByAtlas = true;
-    return atlas.AddFontFromMemoryTTF(veri, int(baytlar->size()), kYaziPikseli, &ayar, kYaziAraliklari);
-}
-
 struct KurulanAtlas {
     std::unique_ptr<ImFontAtlas> atlas;
-    ImFont* orta = nullptr;
-    ImFont* kalin = nullptr;
+    std::vector<ImFont*> orta, kalin;
 };
 
-// The two families from their files, or both on the built-in font when a file is missing or is
-// not a font FreeType can load.
-KurulanAtlas atlas_kur(const YaziDosyalari& yazilar) {
+// One family at every baked size: the face, then each fallback merged behind it.
+std::vector<ImFont*> aile_ekle(ImFontAtlas& atlas, std::span<const unsigned char> yuz,
+                               const std::vector<arayuz::YaziVerisi>& yedekler) {
+    std::vector<ImFont*> boylar;
+    for (float px : kYaziBoylari) {
+        ImFontConfig ayar;
+        ayar.FontDataOwnedByAtlas = false;
+        ayar.OversampleH = 1;
+        ImFont* f = atlas.AddFontFromMemoryTTF(const_cast<unsigned char*>(yuz.data()), int(yuz.size()), px, &ayar,
+                                               kYaziAraliklari);
+        for (const arayuz::YaziVerisi& y : yedekler) {
+            if (y.baytlar.empty()) continue;
+            ImFontConfig ek;
+            ek.FontDataOwnedByAtlas = false;
+            ek.OversampleH = 1;
+            ek.MergeMode = true;
+            atlas.AddFontFromMemoryTTF(const_cast<unsigned char*>(y.baytlar.data()), int(y.baytlar.size()), px, &ek,
+                                       kYaziAraliklari);
+        }
+        boylar.push_back(f);
+    }
+    return boylar;
+}
+
+// The two families, or both on the built-in font when a face is missing or is not a font FreeType
+// can load.
+KurulanAtlas atlas_kur(const YaziKaynaklari& yazilar) {
     KurulanAtlas k;
     k.atlas = std::make_unique<ImFontAtlas>();
     k.atlas->FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
+    k.atlas->TexDesiredWidth = 4096;
     std::string sorun;
-    k.orta = yazi_tipi_ekle(*k.atlas, yazilar.orta, sorun);
-    k.kalin = k.orta ? yazi_tipi_ekle(*k.atlas, yazilar.kalin, sorun) : nullptr;
-    if (k.orta && k.kalin && k.atlas->Build()) return k;
-    if (sorun.empty()) sorun = "yazı tipi yüklenemedi";
+    if (yazilar.orta.empty() || yazilar.kalin.empty()) {
+        sorun = "yazı tipi verisi boş";
+    } else {
+        k.orta = aile_ekle(*k.atlas, yazilar.orta, yazilar.yedekler);
+        k.kalin = aile_ekle(*k.atlas, yazilar.kalin, yazilar.yedekler);
+        if (k.atlas->Build()) return k;
+        sorun = "yazı tipi yüklenemedi";
+    }
     static std::atomic<bool> bildirildi{false};
     if (!bildirildi.exchange(true))
         gunluk::yaz(GunlukSeviyesi::Uyari, "uygulama", "yayın grafikleri yerleşik yazı tipiyle çiziliyor: " + sorun);
@@ -85,22 +93,23 @@ KurulanAtlas atlas_kur(const YaziDosyalari& yazilar) {
     k.atlas->FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
     ImFontConfig ayar;
     ayar.SizePixels = 13.0f;
-    k.orta = k.kalin = k.atlas->AddFontDefault(&ayar);
-    if (!k.atlas->Build()) k.orta = k.kalin = nullptr;
+    ImFont* yerlesik = k.atlas->AddFontDefault(&ayar);
+    k.orta = k.kalin = {yerlesik};
+    if (!k.atlas->Build()) k.orta.clear(), k.kalin.clear();
     return k;
 }
 
 }  // namespace
 
-Sonuc<GrafikCizici, std::string> GrafikCizici::kur(gpu::Baglam& b, const YaziDosyalari& yazilar) {
+Sonuc<GrafikCizici, std::string> GrafikCizici::kur(gpu::Baglam& b, const YaziKaynaklari& yazilar) {
     auto p = program_kur(b, "program-grafik", {grafik_vs}, {grafik_fs});
     if (!p) return hata(std::move(p).hata());
     GrafikCizici c;
     auto atlas = atlas_kur(yazilar);
-    if (!atlas.orta) return hata(std::string("yazı tipi atlası kurulamadı"));
+    if (atlas.orta.empty()) return hata(std::string("yazı tipi atlası kurulamadı"));
     c.atlas_ = std::move(atlas.atlas);
-    c.orta_ = atlas.orta;
-    c.kalin_ = atlas.kalin;
+    c.orta_ = std::move(atlas.orta);
+    c.kalin_ = std::move(atlas.kalin);
     {
         // Coverage only, as GL_R8; sampled as (a, a, a, a), which is white premultiplied.
         unsigned char* piksel = nullptr;
@@ -122,8 +131,8 @@ Sonuc<GrafikCizici, std::string> GrafikCizici::kur(gpu::Baglam& b, const YaziDos
     // What Dear ImGui's own frame start sets up from its default style.
     c.paylasilan_->TexUvWhitePixel = c.atlas_->TexUvWhitePixel;
     c.paylasilan_->TexUvLines = c.atlas_->TexUvLines;
-    c.paylasilan_->Font = c.orta_;
-    c.paylasilan_->FontSize = c.orta_->FontSize;
+    c.paylasilan_->Font = c.orta_.back();
+    c.paylasilan_->FontSize = c.orta_.back()->FontSize;
     c.paylasilan_->CurveTessellationTol = 1.25f;
     c.paylasilan_->SetCircleTessellationMaxError(0.30f);
     c.paylasilan_->InitialFlags = ImDrawListFlags_AntiAliasedLines | ImDrawListFlags_AntiAliasedFill |
@@ -168,7 +177,7 @@ void GrafikCizici::ciz(const grafik::GrafikDurumu& durum, const grafik::YayinGor
     const ImVec2 tuval{float(W) / ppp, float(H) / ppp};
     ImDrawList liste(paylasilan_.get());
     listeyi_hazirla(liste, tuval);
-    grafik::grafikleri_ciz(liste, ImVec2(0, 0), tuval, durum, gorseller, grafik::YaziAileleri{orta_, kalin_});
+    grafik::grafikleri_ciz(liste, ImVec2(0, 0), tuval, durum, gorseller, aileler(ppp));
     listeyi_ciz(liste, W, H, ppp);
 }
 

@@ -7,31 +7,43 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
-#include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "ortak/sonuc.h"
+#include "platform/arayuz.h"
 #include "platform/gpu.h"
+#include "uygulama/src/grafik/cizim.h"
 #include "uygulama/src/grafik/grafik_durumu.h"
 #include "uygulama/src/grafik/yayin_gorselleri.h"
+#include "uygulama/varliklar/varliklar.h"
 
 namespace hat {
 
 // Logical canvas height of the on-air graphics, in points, at every output size.
 inline constexpr float kTuvalYuksekligi = 468.0f;
 
-// The TrueType files of the two on-air font families: medium ("yazi-orta") and bold ("yazi-kalin").
-struct YaziDosyalari {
-    std::filesystem::path orta = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    std::filesystem::path kalin = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+// The faces of the two on-air families, medium ("yazi-orta") and bold ("yazi-kalin"): the
+// interface's own Plex faces, with the system's fallbacks (DejaVu Sans, then Symbola) merged
+// behind each for the glyphs Plex lacks. Borrowed bytes that must outlive `kur`.
+struct YaziKaynaklari {
+    std::span<const unsigned char> orta = varliklar::yazi_orta();
+    std::span<const unsigned char> kalin = varliklar::yazi_kalin();
+    std::vector<arayuz::YaziVerisi> yedekler = arayuz::YaziTanimlari::varsayilan().veriler;
 };
+
+// Pixel sizes every family is baked at, at most 1.5 apart, up to 128: a text is drawn from the
+// nearest size at or above its pixels (the largest above 128), so it is only ever scaled down a
+// little, at any output height.
+inline constexpr float kYaziBoylari[] = {11.24f, 16.86f, 25.28f, 37.93f, 56.89f, 85.33f, 128.0f};
 
 class GrafikCizici {
 public:
-    // Builds the renderer and its font atlas on the current context. A font file that cannot be
-    // read or loaded leaves its family on Dear ImGui's built-in font (Latin-1 only), logged once.
-    static Sonuc<GrafikCizici, std::string> kur(gpu::Baglam& b, const YaziDosyalari& yazilar = {});
+    // Builds the renderer and its font atlas on the current context. A face that cannot be loaded
+    // leaves both families on Dear ImGui's built-in font (Latin-1 only), logged once.
+    static Sonuc<GrafikCizici, std::string> kur(gpu::Baglam& b, const YaziKaynaklari& yazilar = {});
 
     // Paints `durum` on a canvas of (W ÷ ppp) × (H ÷ ppp) points, ppp = `ppp`, and draws it into
     // the framebuffer bound now, W × H pixels. With ppp 0 the canvas is 468 points high.
@@ -46,14 +58,17 @@ public:
     void listeyi_ciz(const ImDrawList& liste, uint32_t W, uint32_t H, float ppp);
 
     ImDrawListSharedData& paylasilan() { return *paylasilan_; }
-    ImFont* orta() const { return orta_; }
-    ImFont* kalin() const { return kalin_; }
+    // The largest size of each family.
+    ImFont* orta() const { return orta_.back(); }
+    ImFont* kalin() const { return kalin_.back(); }
+    // Both families for a target of `ppp` pixels per point.
+    grafik::YaziAileleri aileler(float ppp) const { return {{orta_, ppp}, {kalin_, ppp}}; }
+    ImVec2 atlas_boyutu() const { return {float(atlas_->TexWidth), float(atlas_->TexHeight)}; }
 
 private:
     std::unique_ptr<ImDrawListSharedData> paylasilan_;
     std::unique_ptr<ImFontAtlas> atlas_;
-    ImFont* orta_ = nullptr;
-    ImFont* kalin_ = nullptr;
+    std::vector<ImFont*> orta_, kalin_;  // smallest first, never empty
     gpu::Nesne atlas_dokusu_;
     gpu::Nesne program_, ornekleyici_, dizi_, kose_tamponu_, indis_tamponu_;
     GLint izdusum_ = -1;

@@ -12,6 +12,7 @@
 #include "platform/gpu.h"
 #include "sinama/sinama.h"
 #include "uygulama/src/hat/grafik_cizici.h"
+#include "uygulama/varliklar/varliklar.h"
 
 using namespace hat;
 
@@ -142,7 +143,7 @@ TEST(GrafikCizici, DoluSekilVeYaziYerindeBaskaYerdeHicbirSey) {
     EXPECT_FALSE(s.disarida) << s.disarida->first << "," << s.disarida->second;
     const double alan = double(yazi_kutusu.x1 - yazi_kutusu.x0) * (yazi_kutusu.y1 - yazi_kutusu.y0);
     EXPECT_GT(double(s.icerde) / alan, 0.08) << "the text left little ink";
-    EXPECT_GT(olcu.x, 200) << "21 letters at 24 points";
+    EXPECT_GT(olcu.x, 160) << "21 letters at 24 points";
     // Glyph edges are partial coverage, blended as premultiplied white: neutral greys between
     // black and white, never a coloured or a square-edged glyph.
     size_t gri = 0;
@@ -155,22 +156,23 @@ TEST(GrafikCizici, DoluSekilVeYaziYerindeBaskaYerdeHicbirSey) {
     EXPECT_GT(double(gri) / double(s.icerde), 0.1) << "glyph edges without partial coverage";
 }
 
-TEST(GrafikCizici, YaziDosyasiYoksaYerlesikYaziTipi) {
+TEST(GrafikCizici, YaziTipiYuklenemezseYerlesikYaziTipi) {
     auto b = baglam();
     ASSERT_TRUE(b);
-    sinama::GeciciKlasor k;
-    std::ofstream(k / "bozuk.ttf") << "bu bir yazı tipi değil";
+    const std::string bozuk = "bu bir yazı tipi değil";
+    const std::span<const unsigned char> bozuk_baytlar(reinterpret_cast<const unsigned char*>(bozuk.data()),
+                                                       bozuk.size());
     struct Durum {
         const char* ad;
-        YaziDosyalari dosyalar;
+        YaziKaynaklari kaynaklar;
     };
     const Durum durumlar[] = {
-        {"missing files", YaziDosyalari{k / "yok.ttf", k / "yok-kalin.ttf"}},
-        {"not a font", YaziDosyalari{k / "bozuk.ttf", k / "bozuk.ttf"}},
-        {"bold missing", YaziDosyalari{YaziDosyalari{}.orta, k / "yok-kalin.ttf"}},
+        {"no faces", YaziKaynaklari{{}, {}, {}}},
+        {"not a font", YaziKaynaklari{bozuk_baytlar, bozuk_baytlar, {}}},
+        {"bold not a font", YaziKaynaklari{varliklar::yazi_orta(), bozuk_baytlar, {}}},
     };
     for (const auto& d : durumlar) {
-        auto c = GrafikCizici::kur(*b, d.dosyalar);
+        auto c = GrafikCizici::kur(*b, d.kaynaklar);
         ASSERT_TRUE(c) << d.ad << ": " << c.hata();
         EXPECT_EQ(c->orta(), c->kalin()) << d.ad;
         EXPECT_NE(c->orta()->FindGlyphNoFallback(u'A'), nullptr) << d.ad;
@@ -187,6 +189,26 @@ TEST(GrafikCizici, YaziDosyasiYoksaYerlesikYaziTipi) {
         EXPECT_FALSE(s.disarida) << d.ad;
         EXPECT_GT(s.icerde, 50u) << d.ad;
     }
+}
+
+// Every size of both families in one atlas no larger than 4096 × 4096, the sizes at most 1.5
+// apart up to 128 pixels, and a text drawn from the size at or above its pixels.
+TEST(GrafikCizici, YaziBoylariTekAtlasta) {
+    auto b = baglam();
+    ASSERT_TRUE(b);
+    auto c = GrafikCizici::kur(*b);
+    ASSERT_TRUE(c) << c.hata();
+    EXPECT_LE(c->atlas_boyutu().x, 4096);
+    EXPECT_LE(c->atlas_boyutu().y, 4096);
+    for (const grafik::YaziAilesi& a : {c->aileler(1).orta, c->aileler(1).kalin}) {
+        ASSERT_EQ(a.boylar.size(), std::size(kYaziBoylari));
+        for (size_t i = 1; i < a.boylar.size(); ++i)
+            EXPECT_LE(a.boylar[i]->FontSize / a.boylar[i - 1]->FontSize, 1.5f + 1e-3f);
+        EXPECT_FLOAT_EQ(a.boylar.back()->FontSize, 128);
+    }
+    // At 2160 lines (ppp 4.6) a 20-point text needs 92 pixels: the 128 size.
+    EXPECT_EQ(c->aileler(2160 / kTuvalYuksekligi).kalin.sec(20), c->kalin());
+    EXPECT_FLOAT_EQ(c->aileler(1).kalin.sec(20)->FontSize, 25.28f);
 }
 
 // The on-air painter through the media line's renderer over a white picture: the Standart panel

@@ -30,16 +30,16 @@ struct Tuval {
     Tuval() {
         ImFontConfig ayar;
         ayar.SizePixels = 32;
-        yazi.orta = atlas.AddFontDefault(&ayar);
-        yazi.kalin = atlas.AddFontDefault(&ayar);
+        yazi.orta.boylar = {atlas.AddFontDefault(&ayar)};
+        yazi.kalin.boylar = {atlas.AddFontDefault(&ayar)};
         unsigned char* p = nullptr;
         int w = 0, h = 0;
         atlas.GetTexDataAsAlpha8(&p, &w, &h);
         atlas.SetTexID(kAtlas);
         paylasilan.TexUvWhitePixel = atlas.TexUvWhitePixel;
         paylasilan.TexUvLines = atlas.TexUvLines;
-        paylasilan.Font = yazi.orta;
-        paylasilan.FontSize = yazi.orta->FontSize;
+        paylasilan.Font = yazi.orta.boylar[0];
+        paylasilan.FontSize = yazi.orta.boylar[0]->FontSize;
         paylasilan.CurveTessellationTol = 1.25f;
         paylasilan.SetCircleTessellationMaxError(0.30f);
         paylasilan.InitialFlags = ImDrawListFlags_AntiAliasedFill | ImDrawListFlags_AllowVtxOffset;
@@ -169,6 +169,18 @@ TEST(Grafikler, TabanOlcusuVeKoseKurali) {
         EXPECT_FLOAT_EQ(p.x, k.x) << int(k.k);
         EXPECT_FLOAT_EQ(p.y, k.y) << int(k.k);
     }
+    // A text takes the smallest baked size at or above its pixels, else the largest.
+    ImFont f[3];
+    f[0].FontSize = 16, f[1].FontSize = 24, f[2].FontSize = 36;
+    const YaziAilesi aile{{&f[0], &f[1], &f[2]}, 2};
+    struct Secim {
+        float boy;
+        const ImFont* font;
+    };
+    for (const Secim& s : {Secim{4, &f[0]}, Secim{8, &f[0]}, Secim{8.5f, &f[1]}, Secim{12, &f[1]}, Secim{18, &f[2]},
+                           Secim{40, &f[2]}})
+        EXPECT_EQ(aile.sec(s.boy), s.font) << s.boy;
+    EXPECT_EQ(YaziAilesi{}.sec(10), nullptr);
 }
 
 TEST(Grafikler, Serit) {
