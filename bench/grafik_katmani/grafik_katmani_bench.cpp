@@ -2,18 +2,16 @@
 // states, against an ffmpeg filter graph that draws the same items (drawbox, drawtext, overlay) on
 // the same size, measured in one run. Prints CPU milliseconds per frame of both, their ratio, and
 // our median wall milliseconds against 33.3 ms.
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "sinama/surec.h"
 #include "uygulama/src/grafik/grafik_durumu.h"
 #include "uygulama/src/hat/grafik_cizici.h"
 
@@ -22,17 +20,8 @@ namespace {
 using saat_t = std::chrono::steady_clock;
 constexpr uint32_t W = 1920, H = 1080;
 
-double islemci_ms() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
-double cocuk_islemci_ms() {
-    rusage r{};
-    getrusage(RUSAGE_CHILDREN, &r);
-    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3 + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
-}
+double islemci_ms() { return sinama::islemci_sn(RUSAGE_SELF) * 1e3; }
+double cocuk_islemci_ms() { return sinama::islemci_sn(RUSAGE_CHILDREN) * 1e3; }
 
 grafik::RgbaGorsel gorsel(uint32_t w, uint32_t h, bool cerceve) {
     grafik::RgbaGorsel g{std::vector<uint8_t>(size_t(w) * h * 4), w, h};
