@@ -16,9 +16,10 @@ what is gone and 409 for a repeated deletion or a clock command already in effec
   --durum FILE      the starting state (JSON)
 
 POST /__sahte/kural puts a rule first: {"yontem", "yol", "durum", "govde" (text, or any JSON which
-is written compactly), "govde_hex" (raw bytes), "basliklar", "gecikme" (seconds), "kapat" (close without a reply), "sayi"
+is written compactly), "govde_hex" (raw bytes), "basliklar", "gecikme" (seconds), "kapat" (close without a reply), "isle_ve_kapat" (carry the call out, then close without a reply), "sayi"
 (how many requests it answers; none: all), "boyut" (pad the body with blanks to this many bytes)}.
-POST /__sahte/sifirla clears the rules.
+POST /__sahte/sifirla clears the rules; GET /__sahte/kayitlar lists the goals, cards and substitutions
+written.
 """
 
 import argparse
@@ -187,6 +188,16 @@ class Isleyici(BaseHTTPRequestHandler):
             "govde": govde.decode("utf-8", "replace"),
         })
         kural = self.kural_bul(yol, self.path)
+        if kural is not None and kural.get("isle_ve_kapat"):
+            # The call takes effect, but its answer is lost with the connection.
+            try:
+                with KILIT:
+                    self.yonlendir(yol, parse_qs(parca.query), govde)
+            except Yanit:
+                pass
+            self.close_connection = True
+            self.connection.shutdown(2)
+            return
         if kural is not None:
             if kural.get("gecikme"):
                 time.sleep(float(kural["gecikme"]))
@@ -232,6 +243,9 @@ class Isleyici(BaseHTTPRequestHandler):
             with KILIT:
                 self.server.kurallar.insert(0, k)
             return self.gonder(200, basari(None))
+        if yol == "/__sahte/kayitlar":
+            with KILIT:
+                return self.gonder(200, basari(self.server.durum.kayitlar))
         if yol == "/__sahte/sifirla":
             with KILIT:
                 self.server.kurallar.clear()

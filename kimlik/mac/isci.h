@@ -1,6 +1,7 @@
 // The match reader "mac": it lists the operator's matches on request and follows at most one
 // match, reading its console every 2 s (10 s after a 429), keeping its two league boards and a
 // base for the server's clock, and sending the console a snapshot only when something changed.
+// The writer "mac-yazici" (below) writes the operator's edits of a server match, strictly in order.
 // Also the pieces every match-API call of the match workers shares: the access-token rule with its
 // rate-limited renewal request, the failure classes, the console fetch and the board fetch.
 //
@@ -19,6 +20,7 @@
 
 #include "kimlik/mac/donustur.h"
 #include "kimlik/mac/guncelleme.h"
+#include "kimlik/mac/yazici.h"
 #include "kimlik/sunucu/istemci.h"
 #include "ortak/is_parcacigi.h"
 #include "ortak/kanal.h"
@@ -110,5 +112,37 @@ void okuyucu_govdesi(OkuyucuBaslangici b);
 
 // Starts "mac".
 is_parcacigi::IsParcacigi okuyucuyu_baslat(OkuyucuBaslangici b);
+
+}  // namespace mac::isci
+
+// ---- The match writer "mac-yazici" ------------------------------------------------------------
+
+namespace mac::isci {
+
+// The body of one command: method, path under the base and JSON body, after the id check (every
+// id of the edit must pass it: "kimlik adrese yazılamıyor" otherwise, and nothing is sent).
+Sonuc<void, SunucuHatasi> duzenlemeyi_yaz(const sunucu::ApiIstemcisi& istemci, std::string_view belirtec,
+                                          std::string_view mac_kimligi, const MacDuzenlemesi& duzenleme,
+                                          std::string_view istemci_olay_kimligi);
+
+inline constexpr std::string_view BELIRSIZ_METNI =
+    "Bağlantı koptu; komutun yazılıp yazılmadığı bilinmiyor. Skoru kontrol et, yazılmadıysa yeniden gir.";
+
+struct YaziciBaslangici {
+    kanal::Alici<MacYazmaIsi> istekler;
+    kanal::Gonderici<MacGuncellemesi> guncellemeler;
+    std::function<void()> uyandirici;  // after every update sent; may be empty
+    HesapBaglantisi hesap;
+    kanal::Gonderici<std::optional<MacOkumaIstegi>> okuyucu;  // the refresh nudge after a write
+    sunucu::ApiIstemcisi istemci;
+    OkuyucuZamanlari zamanlar;
+    Saat saat = [] { return std::chrono::steady_clock::now(); };
+};
+
+// The body of "mac-yazici": writes the queued edits one after the other, in arrival order, until its
+// request channel closes (what is still queued then is dropped unreported).
+void yazici_govdesi(YaziciBaslangici b);
+
+is_parcacigi::IsParcacigi yaziciyi_baslat(YaziciBaslangici b);
 
 }  // namespace mac::isci

@@ -23,19 +23,24 @@ void kimlik_iscisini_baslat(UygulamaDurumu& d, sunucu::ApiIstemcisi istemci) {
     d.kimlik_olaylari = std::move(olay_alici);
 }
 
-void mac_okuyucusunu_baslat(UygulamaDurumu& d, sunucu::ApiIstemcisi istemci) {
+void mac_iscilerini_baslat(UygulamaDurumu& d, sunucu::ApiIstemcisi istemci) {
     auto [istek_gonderici, istek_alici] = kanal::sinirsiz<std::optional<mac::MacOkumaIstegi>>();
     auto [guncelleme_gonderici, guncelleme_alici] = kanal::sinirsiz<mac::MacGuncellemesi>();
-    mac::isci::HesapBaglantisi hesap{
+    auto [is_gonderici, is_alici] = kanal::sinirsiz<mac::MacYazmaIsi>();
+    const mac::isci::HesapBaglantisi hesap{
         [yuva = d.belirtec_yuvasi] { return yuva->kopyala(); },
         [istekler = d.kimlik_istekleri]() mutable { (void)istekler.gonder(KimlikIstegi{KimlikIstegi::OturumuYenile{}}); }};
-    mac::isci::OkuyucuBaslangici b{std::move(istek_alici), std::move(guncelleme_gonderici), d.uyandirici,
-                                   std::move(hesap), std::move(istemci), {}};
+    mac::isci::YaziciBaslangici y{std::move(is_alici), guncelleme_gonderici, d.uyandirici, hesap, istek_gonderici,
+                                  istemci, {}};
+    mac::isci::OkuyucuBaslangici o{std::move(istek_alici), std::move(guncelleme_gonderici), d.uyandirici, hesap,
+                                   std::move(istemci), {}};
     try {
-        d.mac_okuyucu = mac::isci::okuyucuyu_baslat(std::move(b));
+        d.mac_yazici = mac::isci::yaziciyi_baslat(std::move(y));
+        d.mac_okuyucu = mac::isci::okuyucuyu_baslat(std::move(o));
     } catch (const std::system_error& e) {
-        durdur(std::string("mac iş parçacığı başlatılamadı: ") + e.what());
+        durdur(std::string("maç iş parçacıkları başlatılamadı: ") + e.what());
     }
     d.mac_istekleri = std::move(istek_gonderici);
     d.mac_guncellemeleri = std::move(guncelleme_alici);
+    d.mac_yazici_tutamaci.isler = std::move(is_gonderici);
 }

@@ -1,6 +1,6 @@
 // The workers that start with the application state, in start-up's order: the account worker
 // "kimlik" with its two channels, the store entry "oturum" and the shared access-token slot; the
-// match reader "mac". Main
+// match writer "mac-yazici" and reader "mac". Main
 // thread, once, while the state is built.
 #pragma once
 
@@ -12,7 +12,9 @@ struct UygulamaDurumu;
 // the system refuses stops the program ("kimlik iş parçacığı başlatılamadı: …").
 void kimlik_iscisini_baslat(UygulamaDurumu& d, sunucu::ApiIstemcisi istemci);
 
-// Starts the match reader "mac" with a clone of the account client, the token slot and a clone of
-// the account worker's request sender (for renewals), and keeps its request sender and the update
-// receiver in `d`. After "kimlik". A thread the system refuses stops the program.
-void mac_okuyucusunu_baslat(UygulamaDurumu& d, sunucu::ApiIstemcisi istemci);
+// Starts the match writer "mac-yazici", then the match reader "mac", each with a clone of the
+// account client, the token slot and a clone of the account worker's request sender (for renewals);
+// the writer also gets a clone of the reader's request sender (its nudge after a write). Keeps the
+// reader's request sender, the shared update receiver and the writer's handle in `d`. After
+// "kimlik". A thread the system refuses stops the program.
+void mac_iscilerini_baslat(UygulamaDurumu& d, sunucu::ApiIstemcisi istemci);

@@ -18,6 +18,7 @@
 #include "kimlik/dis_veri.h"
 #include "kimlik/isci/mesajlar.h"
 #include "kimlik/mac/guncelleme.h"
+#include "kimlik/mac/yazici.h"
 #include "kimlik/mac/yerel.h"
 #include "ortak/giris_kodu.h"
 #include "ortak/is_parcacigi.h"
@@ -205,4 +206,9 @@ struct UygulamaDurumu {
     is_parcacigi::IsParcacigi mac_okuyucu;
     kanal::Gonderici<std::optional<mac::MacOkumaIstegi>> mac_istekleri;
     kanal::Alici<mac::MacGuncellemesi> mac_guncellemeleri;
+
+    // The match writer "mac-yazici" and the handle the console sends edits through. Declared after
+    // the reader: the writer holds a clone of the reader's request sender, so it must end first.
+    is_parcacigi::IsParcacigi mac_yazici;
+    mac::MacYaziciTutamaci mac_yazici_tutamaci;
 };

@@ -112,11 +112,11 @@ void uygulamayi_kur(UygulamaDurumu& d) {
     if (adaptor) medya_hattini_kur(d, *adaptor);
     d.kameralar = aygit::kameralari_listele();
 
-    // The account client and the saved session, with the thread "kimlik"; the match reader "mac"
-    // with a clone of the same client.
+    // The account client and the saved session, with the thread "kimlik"; the match threads
+    // "mac-yazici" and "mac" with clones of the same client.
     const auto istemci = sunucu::ApiIstemcisi::ortamdan();
     kimlik_iscisini_baslat(d, istemci);
-    mac_okuyucusunu_baslat(d, istemci);
+    mac_iscilerini_baslat(d, istemci);
 
     // End of construction: the first frame, the window shown, the splash closed.
     d.kurulu = true;

@@ -151,8 +151,8 @@ TEST_F(HesapDisaridan, AcilistaBirKezYenilenirVeKayitYenidenYazilir) {
     gunlukte_belirtec_yok(g);
 }
 
-// The match reader starts with the program and, with nothing asked of it (no match followed, no
-// list wanted), sends nothing: the server sees only the account worker's renewal.
+// The match threads start with the program and, with nothing asked of them (no match followed, no
+// list wanted, no edit made), send nothing: the server sees only the account worker's renewal.
 TEST_F(HesapDisaridan, MacOkuyucusuIstenmedikceSunucuyaGitmez) {
     dik(kayit("r"));
     std::set<std::string> adlar;
@@ -171,6 +171,7 @@ TEST_F(HesapDisaridan, MacOkuyucusuIstenmedikceSunucuyaGitmez) {
     const std::string g = calistir(s_->taban(), {}, istek_geldi(1), 5, veri_kaynagi, is_parcaciklari);
     EXPECT_TRUE(adlar.count("kimlik")) << g;
     EXPECT_TRUE(adlar.count("mac")) << g;
+    EXPECT_TRUE(adlar.count("mac-yazici")) << g;
     const auto r = yeni_istekler();
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0]["yol"], "/v1/auth/refresh");
