@@ -195,14 +195,8 @@ private:
     }
 
     void isle(okuma::Takip& t) {
+        birak();
         takip_edilen_ = std::move(t.mac_kimligi);
-        mevcut_.reset();
-        puan_durumu_ = {};
-        gol_kralligi_ = {};
-        saat_tabani_.reset();
-        gonderilen_taban_.reset();
-        son_tablo_denemesi_.reset();
-        son_hata_sinifi_.reset();
         aralik_ = b_.zamanlar.normal;
         maci_yenile(true);
     }
@@ -225,6 +219,7 @@ private:
         mevcut_ = std::move(kopya);
     }
 
+    // Nothing followed; the renewal instant and the cue flag are kept.
     void birak() {
         takip_edilen_.reset();
         mevcut_.reset();
@@ -268,11 +263,7 @@ private:
                 case MacYazmaHatasi::Bulunamadi:
                 case MacYazmaHatasi::Kilitli:
                 case MacYazmaHatasi::Diger:
-                    takip_edilen_.reset();
-                    mevcut_.reset();
-                    saat_tabani_.reset();
-                    gonderilen_taban_.reset();
-                    son_hata_sinifi_.reset();
+                    birak();
                     gonder(guncelleme::Kapandi{std::move(h->metin), h->sinif});
                     return;
                 default:
