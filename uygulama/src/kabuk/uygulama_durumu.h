@@ -120,6 +120,8 @@ struct UygulamaDurumu {
     mac::yerel::YerelMacDeposu yerel_mac;
     mac::MacKonsolAlani mac_konsolu;     // the open match console and what outlives it
     std::optional<mac::SkorMaci> skor_maci;  // the score match of a score sport
+    // While 0 the score console copies the score match's side names into its fields once.
+    uint16_t skor_konsolu_kopyasi = 0;
     // The running external score feed and its scoreboard switch (off whenever the feed stops).
     std::optional<dis_veri::DisVeriOkuyucu> dis_veri_okuyucu;
     bool skor_yayinda = false;

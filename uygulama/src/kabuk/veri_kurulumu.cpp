@@ -50,6 +50,9 @@ void yayin_ayarlarini_dagit(UygulamaDurumu& d, const YayinAyarlari& b, std::chro
     d.etkinlik = b.etkinlik;
     d.mac_onizle = b.onizle;
     d.veri_kaynagi = b.veri;
+    d.skor_maci = mac::skor_maci_kur(static_cast<uint8_t>(b.etkinlik), b.skor_adlari,
+                                     {b.skor_renkleri[0], b.skor_renkleri[1]});
+    d.skor_konsolu_kopyasi = 0;
     d.otomasyon = akis::otomasyonu_kur(b.kurallar, b.otomasyon);
     d.otomasyon.akis.yukle(b.akis);
 

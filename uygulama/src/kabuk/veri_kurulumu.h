@@ -24,9 +24,9 @@ struct VeriKurulumu {
 // audio values.
 void verileri_kur(UygulamaDurumu& d, const VeriKurulumu& k);
 
-// The show settings spread into the state's parts (content, brand, local match, automation and
-// flow plan, mixer, language, picture in picture, layouts, shortcuts and the values the screens
-// edit). The input codes are copied as they are; the caller renews invalid ones.
+// The show settings spread into the state's parts (content, brand, local match, score match,
+// automation and flow plan, mixer, language, picture in picture, layouts, shortcuts and the values
+// the screens edit). The input codes are copied as they are; the caller renews invalid ones.
 void yayin_ayarlarini_dagit(UygulamaDurumu& d, const YayinAyarlari& b, std::chrono::steady_clock::time_point simdi);
 
 // The document a start-up without a show file begins from: the defaults, with a fresh hand-entered

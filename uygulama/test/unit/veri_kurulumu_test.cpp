@@ -171,3 +171,66 @@ TEST(YayinAnligi, KazancYuvarlama) {
 }
 
 }  // namespace
+
+// The score match follows the show's event kind: made with the saved names when both are given
+// and the saved colours, none for football and the show without a match; the snapshot writes back
+// what the match holds.
+TEST(VeriKurulumu, SkorMaciGosteridenKurulurVeGeriYazilir) {
+    struct Durum {
+        const char* etkinlik;
+        const char* satirlar;
+        bool mac_var;
+        const char* beklenen;  // the snapshot's score lines; empty: none
+    };
+    const Durum durumlar[] = {
+        {"tenis", "", true, "skoradlari\t1. Oyuncu\t2. Oyuncu\n"},
+        {"basketbol", "skoradlari\tKartallar\t  \nskorrenk\t#f00\t-\n", true,
+         "skoradlari\tEv sahibi\tDeplasman\nskorrenk\t#ff0000\t-\n"},
+        {"voleybol", "skoradlari\tA\tB\nskorrenk\tbozuk\t#00FF00\n", true, "skoradlari\tA\tB\nskorrenk\t-\t#00ff00\n"},
+        {"futbol", "skoradlari\tA\tB\nskorrenk\t#f00\t#0f0\n", false, ""},
+        {"macsiz", "", false, ""},
+    };
+    for (const Durum& d : durumlar) {
+        Kurulum t;
+        t.yaz("yayin.tsv", std::string("vavudevi-yayin\t1\netkinlik\t") + d.etkinlik + "\n" + d.satirlar);
+        t.kur();
+        EXPECT_TRUE(t.d.baslangic_bildirimleri.empty()) << d.etkinlik;
+        EXPECT_EQ(t.d.skor_maci.has_value(), d.mac_var) << d.etkinlik;
+        EXPECT_EQ(t.d.skor_konsolu_kopyasi, 0);
+        const std::string metin = yayin_dosyasi_metni(yayin_anligi(t.d));
+        std::string skor;
+        for (size_t bas = 0; bas < metin.size();) {
+            const size_t son = metin.find('\n', bas);
+            const std::string satir = metin.substr(bas, son - bas + 1);
+            if (satir.starts_with("skor") && !satir.starts_with("skorbord") && !satir.starts_with("skorbicim"))
+                skor += satir;
+            bas = son + 1;
+        }
+        EXPECT_EQ(skor, d.beklenen) << d.etkinlik;
+    }
+}
+
+// The hand-entered match is read through the store's limits, so the show file says what the
+// console runs: the half length, the short name in capitals, cleaned names, the roster cap.
+TEST(VeriKurulumu, YerelMacSinirlariGeriYazilir) {
+    Kurulum t;
+    std::string gosteri = "vavudevi-yayin\t1\netkinlik\tfutbol\nturnuva\t  Bahar   Kupası \ndevre\t95\n"
+                          "takim\tev\t#0af\t  Ankara   Gücü  \tist\ntakim\tdep\t-\t" +
+                          std::string(45, 'x') + "\n";
+    for (int i = 1; i <= 31; ++i) gosteri += "oyuncu\tev\t" + std::to_string(i) + "\tFW\t0\tOyuncu " + std::to_string(i) + "\n";
+    gosteri += "oyuncu\tdep\t-\t-\t0\t   \noyuncu\tdep\t7\tGK\t1\tKaleci\n";
+    t.yaz("yayin.tsv", gosteri);
+    t.kur();
+    ASSERT_TRUE(t.d.baslangic_bildirimleri.empty());
+    const std::string metin = yayin_dosyasi_metni(yayin_anligi(t.d));
+    EXPECT_NE(metin.find("turnuva\tBahar Kupası\ndevre\t90\ntakim\tev\t#00aaff\tAnkara Gücü\tİST\n"), std::string::npos)
+        << metin;
+    EXPECT_NE(metin.find("takim\tdep\t-\t" + std::string(40, 'x') + "\n"), std::string::npos);
+    EXPECT_NE(metin.find("oyuncu\tev\t30\tFW\t0\tOyuncu 30\n"), std::string::npos);
+    EXPECT_EQ(metin.find("Oyuncu 31"), std::string::npos);
+    EXPECT_NE(metin.find("\noyuncu\tdep\t7\tGK\t1\tKaleci\n"), std::string::npos);
+    EXPECT_EQ(metin.find("oyuncu\tdep\t-"), std::string::npos);
+    // The limits reach the console's match too.
+    EXPECT_EQ(t.d.yerel_mac.mac.ev.kisa_ad, "İST");
+    EXPECT_EQ(t.d.yerel_mac.mac.saat.devre_suresi_dk, 90u);
+}

@@ -24,6 +24,10 @@ YayinAyarlari yayin_anligi(const UygulamaDurumu& d) {
                                              mac::yerel::kayda_donustur(d.yerel_mac), d.marka);
     b.mikrofon = d.mikrofon_acik;
     b.veri = d.veri_kaynagi;
+    if (d.skor_maci) {
+        b.skor_adlari.emplace(d.skor_maci->ev_adi, d.skor_maci->deplasman_adi);
+        b.skor_renkleri = {d.skor_maci->ev_rengi, d.skor_maci->deplasman_rengi};
+    }
     b = kurallarla(std::move(b), d.otomasyon);
 
     const ses_mikseri::MikserAyarlari m =
