@@ -1,5 +1,6 @@
 #include "cikis/h264_kodlayici.h"
 
+#include <algorithm>
 #include <cstring>
 
 extern "C" {
@@ -60,6 +61,10 @@ Sonuc<kare::mf::Donusturucu, std::string> h264_kodlayici_kur(const AVCodec* kode
     const bool x264 = std::strcmp(kodek->name, "libx264") == 0;
     const bool vaapi = std::strcmp(kodek->name, "h264_vaapi") == 0;
     if (x264) {
+        // Left to itself every libx264 encoder starts about two threads per processor; the
+        // recording and two streams run together, so each takes a third of the processors and
+        // together they stay within the machine instead of queueing for it.
+        b->thread_count = static_cast<int>(std::max(1u, kare::mf::islemci_sayisi() / 3));
         av_opt_set(b->priv_data, "preset", "veryfast", 0);
         av_opt_set(b->priv_data, "tune", "zerolatency", 0);
         av_opt_set(b->priv_data, "forced-idr", "1", 0);

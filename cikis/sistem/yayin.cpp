@@ -94,9 +94,14 @@ Sonuc<void, std::string> YayinKodlayici::kare_gonder(kare::KodlayiciKaresi& kare
     return {};
 }
 
+bool YayinKodlayici::bit_hizi_degisebilir() {
+    AVCodecContext* b = donusturucu_ ? donusturucu_->baglam() : nullptr;
+    return b && b->codec && std::strcmp(b->codec->name, "libx264") == 0;
+}
+
 bool YayinKodlayici::bit_hizini_degistir(uint32_t bit_hizi) {
     AVCodecContext* b = donusturucu_ ? donusturucu_->baglam() : nullptr;
-    if (bit_hizi == 0 || !b || !b->codec || std::strcmp(b->codec->name, "libx264") != 0) return false;
+    if (bit_hizi == 0 || !bit_hizi_degisebilir()) return false;
     // libx264's wrapper compares these with its own parameters before every frame and reconfigures
     // the running encoder when they differ; the buffer follows the rate as at opening (one second).
     b->bit_rate = bit_hizi;

@@ -45,6 +45,8 @@ public:
     // next frame on. Only encoders that take a new rate between frames (libx264) do; false for the
     // others and for 0, and then nothing changed. On success ayar().bit_hizi is the new rate.
     bool bit_hizini_degistir(uint32_t bit_hizi);
+    // Whether bit_hizini_degistir can take a new rate on this encoder.
+    bool bit_hizi_degisebilir();
 
     std::vector<KodlanmisKare> cikti;             // the owner takes them out
     std::optional<std::vector<uint8_t>> yapilandirma;  // AVCDecoderConfigurationRecord

@@ -12,6 +12,7 @@
 #include "uygulama/src/hat/gpu_cizici.h"
 #include "uygulama/src/hat/iso_kayitlari.h"
 #include "uygulama/src/hat/kayit_sesi.h"
+#include "uygulama/src/hat/kodlama_iscisi.h"
 #include "uygulama/src/hat/ses_alicisi.h"
 #include "uygulama/src/hat/tekrar_kaydedici.h"
 #include "uygulama/src/hat/gonderici_kuyrugu.h"
@@ -50,18 +51,15 @@ struct AcikKayit {
     uint64_t atilan = 0;
 };
 
-using cikis::sistem::yayin::YayinKodlayici;
-
-// An open encoding: the live H.264 and AAC encoders of one picture format.
+// An open encoding: the live H.264 encoder of one picture format on its worker, and its AAC encoder.
 struct AcikKodlama {
-    YayinKodlayici h264;
+    std::unique_ptr<KodlamaIscisi> h264;
     kare::mf::Donusturucu aac;
     int64_t baslangic_ns = 0;
     int64_t baslangic_us = 0;
     CikisSaati saat;  // the encoding's own tick index from its opening: pictures are stamped with it
     YayinSesDurumu ses;
     BitHiziDenetimi bit;
-    uint64_t kare = 0;
     std::optional<std::string> ses_hatasi;       // the last distinct sound failure, logged once
     std::optional<int64_t> ses_hatasi_basi_ns;   // since when every block failed
 };
@@ -317,7 +315,7 @@ private:
             }
         }
         if (tekrar_) tekrar_->tik(**kare, boyut);
-        if (yayin_) yayin_tiki(**kare, dikeyler, ayarlar, mikser);
+        if (yayin_) yayin_tiki(*kare, dikeyler, ayarlar, mikser);
     }
 
     void kayit_sesini_yaz(AcikKayit& kayit, uint64_t gecen_us, const HatAyarlari& ayarlar,
@@ -426,7 +424,7 @@ private:
                     if (r) yv.acik = std::move(r).deger();
                     else acma_hatasi = std::move(r).hata();
                 }
-                if (bagli_var && yv.acik && yv.bu_tikte_baglandi) yv.acik->h264.anahtar_kare_istegi = true;
+                if (bagli_var && yv.acik && yv.bu_tikte_baglandi) yv.acik->h264->anahtar_kare_iste();
                 if (!bagli_var) kodlamayi_kapat(yv);
                 sonra_acik |= yv.acik.has_value();
             }
@@ -458,7 +456,7 @@ private:
     }
 
     Sonuc<AcikKodlama, std::string> kodlamayi_ac(const cikis::GoruntuAyari& g, int64_t simdi) {
-        auto h264 = YayinKodlayici::ac(g);
+        auto h264 = KodlamaIscisi::ac(g);
         if (!h264) return hata(std::move(h264).hata());
         auto aac = ses_kodlayicisini_ac();
         if (!aac) return hata(std::move(aac).hata());
@@ -472,13 +470,15 @@ private:
 
     void kodlamayi_kapat(KodlamaYuvasi& yv) {
         if (!yv.acik) return;
-        yayin_->kapali_kare += yv.acik->kare;
-        yayin_->kapali_atilan += yv.acik->h264.kacan_kare;
+        yv.acik->h264->bosalt();
+        yayin_->kapali_kare += yv.acik->h264->kodlanan();
+        yayin_->kapali_atilan += yv.acik->h264->kacan_kare();
         yv.acik.reset();
     }
 
-    // The encoded pictures and the due sound of one open encoding go to its connected outputs.
-    void kodlamayi_isle(size_t i, kare::KodlayiciKaresi* kare, const HatAyarlari* ayarlar,
+    // The frame goes to the encoding's worker (read back here, on the GPU context's thread); the
+    // pictures encoded since the last tick and the due sound go to its connected outputs.
+    void kodlamayi_isle(size_t i, const std::shared_ptr<kare::KodlayiciKaresi>& kare, const HatAyarlari* ayarlar,
                         const ses_mikseri::MikserAyarlari& mikser, int64_t simdi) {
         AcikYayin& y = *yayin_;
         AcikKodlama& k = *y.yuvalar[i].acik;
@@ -486,24 +486,24 @@ private:
         if (kare) {
             yayin_saatini_ilerlet(k.saat, simdi);
             gecen = tik_zamani_ns(k.saat);
-            auto r = k.h264.kare_gonder(*kare, gecen / kMilyar, uint32_t(gecen % kMilyar));
-            if (r) ++k.kare;
-            else gunluk::yaz(GunlukSeviyesi::Uyari, "yayın", r.hata());
+            if (kare->indir()) k.h264->kare_ver(kare, gecen);
+            else k.h264->kare_kacti();
         }
-        for (auto& paket : k.h264.cikti) {
+        std::optional<std::vector<uint8_t>> yapilandirma;
+        for (auto& paket : k.h264->cikti_al()) {
             const uint32_t ms = uint32_t(std::min<int64_t>(std::max<int64_t>(paket.zaman, 0) / 1000, UINT32_MAX));
             for (auto& c : y.cikislar) {
                 if (c.yuva != i || !c.bagli) continue;
                 if (!c.gonderim.yapilandirma_gitti) {
-                    if (!k.h264.yapilandirma) continue;
-                    YayinPaketi yp{PAKET_AVC_KAYDI, false, 0, *k.h264.yapilandirma};
+                    if (!yapilandirma) yapilandirma = k.h264->yapilandirma();
+                    if (!yapilandirma) continue;
+                    YayinPaketi yp{PAKET_AVC_KAYDI, false, 0, *yapilandirma};
                     if (!paketi_kuyruga_koy(c.gonderici, std::move(yp))) continue;
                     c.gonderim.yapilandirma_gitti = true;
                 }
                 goruntu_paketini_sun(c.gonderici, c.gonderim, YayinPaketi{PAKET_ERISIM_BIRIMI, paket.anahtar, ms, paket.veri});
             }
         }
-        k.h264.cikti.clear();
 
         std::vector<float> blok;
         if (y.mikrofon) {
@@ -536,19 +536,20 @@ private:
 
     // A vertical encoding takes its own cut from `dikeyler`; without one its frame counts as missed
     // and only its sound goes on.
-    void yayin_tiki(kare::KodlayiciKaresi& kare, const std::vector<std::shared_ptr<kare::KodlayiciKaresi>>& dikeyler,
-                    const HatAyarlari& ayarlar, const ses_mikseri::MikserAyarlari& mikser) {
+    void yayin_tiki(const std::shared_ptr<kare::KodlayiciKaresi>& kare,
+                    const std::vector<std::shared_ptr<kare::KodlayiciKaresi>>& dikeyler, const HatAyarlari& ayarlar,
+                    const ses_mikseri::MikserAyarlari& mikser) {
         AcikYayin& y = *yayin_;
         const int64_t simdi = simdi_ns();
         mikrofonu_dagit();
         for (size_t i = 0; i < y.yuvalar.size(); ++i) {
             if (!y.yuvalar[i].acik) continue;
-            kare::KodlayiciKaresi* k = &kare;
+            const std::shared_ptr<kare::KodlayiciKaresi>* k = &kare;
             if (y.yuvalar[i].goruntu.genislik < y.yuvalar[i].goruntu.yukseklik) {
-                k = i < dikeyler.size() ? dikeyler[i].get() : nullptr;
-                if (!k) ++y.yuvalar[i].acik->h264.kacan_kare;
+                k = i < dikeyler.size() && dikeyler[i] ? &dikeyler[i] : nullptr;
+                if (!k) y.yuvalar[i].acik->h264->kare_kacti();
             }
-            kodlamayi_isle(i, k, &ayarlar, mikser, simdi);
+            kodlamayi_isle(i, k ? *k : nullptr, &ayarlar, mikser, simdi);
             bit_hizi_denetimi_yap(i, simdi);
         }
         if (ses_hatasi_bitirir_) {
@@ -613,7 +614,7 @@ private:
         AcikKodlama& k = *y.yuvalar[i].acik;
         const auto yeni = bit_hizini_denetle(k.bit, oran, atilan, bayt, simdi);
         // An encoder that cannot take a new rate while running keeps its own; the next check tries again.
-        if (yeni && k.h264.bit_hizini_degistir(*yeni)) {
+        if (yeni && k.h264->bit_hizini_degistir(*yeni)) {
             gunluk::yaz(GunlukSeviyesi::Bilgi, "yayın",
                         "kodlama " + std::to_string(i) + " bit hızı: " + std::to_string(*yeni));
             yayin_olayi({YayinOlayi::BitHiziDegisti{i, *yeni, y.yuvalar[i].goruntu.bit_hizi}});
@@ -625,8 +626,8 @@ private:
         YayinOlayi::Toplamlar t{y.kapali_kare, y.kapali_atilan, 0};
         for (const auto& yv : y.yuvalar)
             if (yv.acik) {
-                t.kare += yv.acik->kare;
-                t.atilan += yv.acik->h264.kacan_kare;
+                t.kare += yv.acik->h264->kodlanan();
+                t.atilan += yv.acik->h264->kacan_kare();
             }
         for (const auto& c : y.cikislar) {
             t.atilan += cikis_atilani(c);
@@ -641,7 +642,10 @@ private:
         const int64_t simdi = simdi_ns();
         mikrofonu_dagit();
         for (size_t i = 0; i < yayin_->yuvalar.size(); ++i)
-            if (yayin_->yuvalar[i].acik) kodlamayi_isle(i, nullptr, nullptr, {}, simdi);
+            if (yayin_->yuvalar[i].acik) {
+                yayin_->yuvalar[i].acik->h264->bosalt();  // the frames handed over go out too
+                kodlamayi_isle(i, nullptr, nullptr, {}, simdi);
+            }
         for (auto& c : yayin_->cikislar) {
             c.gonderici.kuyruk = kanal::Gonderici<YayinPaketi>{};
             c.gonderici.is_parcacigi.katil();

@@ -1,0 +1,86 @@
+// The live H.264 encoder of one stream encoding on its own worker ("yayin-kodlayici"), fed from the
+// tick by a bounded hand-over: the tick only reads the picture back and hands the frame on; the
+// NV12 conversion and the encoder run here, so a slow encoder drops its own frames (and counts
+// them) instead of delaying the tick. Encoded access units come back to the tick, which passes them
+// to the senders. The media line owns it; every call but the worker's own comes from that thread.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cikis/sistem/yayin.h"
+#include "kare/kodlayici_karesi.h"
+#include "ortak/is_parcacigi.h"
+#include "ortak/kanal.h"
+#include "ortak/sonuc.h"
+
+namespace hat {
+
+class KodlamaIscisi {
+public:
+    // Frames handed over and not yet encoded beyond which a new frame is dropped.
+    static constexpr size_t kBekleyenSiniri = 15;
+
+    // Opens the encoder on this thread (its failure text as YayinKodlayici::ac gives it), then
+    // starts the worker.
+    static Sonuc<std::unique_ptr<KodlamaIscisi>, std::string> ac(const cikis::GoruntuAyari& ayar);
+    ~KodlamaIscisi();  // encodes what is waiting, then joins
+    KodlamaIscisi(const KodlamaIscisi&) = delete;
+    KodlamaIscisi& operator=(const KodlamaIscisi&) = delete;
+
+    // Hands a frame over at the encoding's elapsed time. The frame's pixels must already be on the
+    // processor (KodlayiciKaresi::indir on the GPU context's thread). False when it was dropped
+    // because the encoder is behind (counted in kacan_kare).
+    bool kare_ver(std::shared_ptr<kare::KodlayiciKaresi> kare, uint64_t gecen_ns);
+    // A frame that had no picture this tick.
+    void kare_kacti() { kacan_.fetch_add(1); }
+    // The next frame the worker encodes is a key frame (kept until a key frame has come out).
+    void anahtar_kare_iste() { anahtar_iste_.store(true); }
+    // A new rate for the next frames: true when this encoder takes rates while running (libx264),
+    // false for the others and for 0, and then nothing changes.
+    bool bit_hizini_degistir(uint32_t bit_hizi);
+
+    // The access units encoded since the last call, in order.
+    std::vector<cikis::sistem::yayin::KodlanmisKare> cikti_al();
+    // The AVC record once the encoder has given one.
+    std::optional<std::vector<uint8_t>> yapilandirma() const;
+
+    // Waits until every frame handed over so far has been encoded.
+    void bosalt();
+
+    uint64_t kodlanan() const { return kodlanan_.load(); }
+    // Frames without a picture, refused by the encoder or dropped because it was behind.
+    uint64_t kacan_kare() const { return kacan_.load(); }
+
+private:
+    struct Is {
+        std::shared_ptr<kare::KodlayiciKaresi> kare;
+        uint64_t gecen_ns = 0;
+    };
+    KodlamaIscisi() = default;
+    void calis(kanal::Alici<Is>& alici);
+    void kodla(Is& is);
+
+    std::optional<cikis::sistem::yayin::YayinKodlayici> h264_;  // the worker's alone once it runs
+    bool bit_degisir_ = false;
+    kanal::Gonderici<Is> gonderici_;
+    std::atomic<uint32_t> yeni_bit_{0};
+    std::atomic<bool> anahtar_iste_{false};
+    std::atomic<uint64_t> verilen_{0}, islenen_{0}, kodlanan_{0}, kacan_{0};
+
+    mutable std::mutex kilit_;  // guards what follows, and the wake-up of bosalt()
+    std::condition_variable islendi_;
+    std::vector<cikis::sistem::yayin::KodlanmisKare> cikti_;
+    std::optional<std::vector<uint8_t>> yapilandirma_;
+    std::string son_hata_;
+
+    is_parcacigi::IsParcacigi is_;
+};
+
+}  // namespace hat
