@@ -36,9 +36,10 @@ void bant_donustur(const BantIsi& is);
 
 // Same-size conversion split over `bant_sayisi` workers (at most 8, one more band when the even
 // band height leaves a short tail). Byte for byte what the single-threaded conversion gives.
-// The caller checks the source: at least yukseklik × width × 4 bytes, tight rows.
+// The caller checks the source: at least yukseklik × width × 4 bytes, tight rows. `tampon`, when
+// it already has the NV12 size, is written in place instead of a new zero-filled buffer.
 std::vector<uint8_t> bantli_donustur(const uint8_t* bgra, uint32_t genislik, uint32_t yukseklik,
-                                     unsigned isci_sayisi);
+                                     unsigned isci_sayisi, std::vector<uint8_t> tampon = {});
 
 // Tight NV12 of the top-left w×h of a strided picture; none when a plane is too short for it
 // (luma ≥ w + pitch × (h − 1); chroma ≥ w + pitch × (⌊h/2⌋ − 1), or ≥ w when h is 1).

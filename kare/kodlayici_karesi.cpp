@@ -2,6 +2,7 @@
 
 #include "kare/donustur.h"
 #include "kare/mf.h"
+#include "kare/sistem/buyuk_tampon.h"
 
 namespace kare {
 
@@ -10,6 +11,7 @@ namespace {
 // Read-back buffers of finished frames, kept for the next frames of the same size: a fresh
 // full-HD buffer pays its page faults again on every frame, tens of milliseconds each on a busy
 // virtual machine, on the tick's own thread.
+// The NV12 buffers of the conversions are kept the same way.
 struct PikselHavuzu {
     std::mutex kilit;
     std::vector<std::vector<uint8_t>> bostakiler;
@@ -21,24 +23,38 @@ PikselHavuzu& piksel_havuzu() {
     return *h;
 }
 
-std::vector<uint8_t> havuzdan_al(size_t boyut) {
-    auto& h = piksel_havuzu();
-    std::lock_guard k(h.kilit);
-    for (auto& t : h.bostakiler)
-        if (t.size() == boyut) {
-            std::vector<uint8_t> v = std::move(t);
-            t = std::move(h.bostakiler.back());
-            h.bostakiler.pop_back();
-            return v;
-        }
-    return {};
+PikselHavuzu& nv12_havuzu() {
+    static auto* h = new PikselHavuzu;
+    return *h;
 }
 
-void havuza_birak(std::vector<uint8_t> v) {
+std::vector<uint8_t> havuzdan_al(size_t boyut, PikselHavuzu& h = piksel_havuzu()) {
+    {
+        std::lock_guard k(h.kilit);
+        for (auto& t : h.bostakiler)
+            if (t.size() == boyut) {
+                std::vector<uint8_t> v = std::move(t);
+                t = std::move(h.bostakiler.back());
+                h.bostakiler.pop_back();
+                return v;
+            }
+    }
+    return sistem::buyuk_tampon(boyut);
+}
+
+void havuza_birak(std::vector<uint8_t> v, PikselHavuzu& h = piksel_havuzu()) {
     if (v.empty()) return;
-    auto& h = piksel_havuzu();
     std::lock_guard k(h.kilit);
     if (h.bostakiler.size() < azami_bos_tampon) h.bostakiler.push_back(std::move(v));
+}
+
+// Shared NV12 bytes whose buffer goes back to the pool when the last user lets go.
+Nv12Tamponu havuzlu_nv12(std::vector<uint8_t> v) {
+    return Nv12Tamponu(new std::vector<uint8_t>(std::move(v)), [](const std::vector<uint8_t>* p) {
+        auto* d = const_cast<std::vector<uint8_t>*>(p);
+        havuza_birak(std::move(*d), nv12_havuzu());
+        delete d;
+    });
 }
 
 }  // namespace
@@ -67,6 +83,9 @@ const std::vector<uint8_t>* KodlayiciKaresi::pikseller() {
         ++indirme_sayisi_;
         pikseller_ = sistem::hedefi_indir(hedef_, genislik_, yukseklik_, 1000,
                                           havuzdan_al(size_t(genislik_) * yukseklik_ * 4));
+        // Once on the processor the picture no longer needs its target: a frame that waits for
+        // an encoder's worker must not keep one from the next ticks.
+        if (pikseller_) sistem::hedefi_havuza_birak(hedef_);
     });
     return pikseller_ ? &*pikseller_ : nullptr;
 }
@@ -109,10 +128,11 @@ std::optional<Nv12Tamponu> KodlayiciKaresi::nv12_al(uint32_t genislik, uint32_t 
         // convert on this thread.
         if (islemci >= 2 && (genislik & ~1u) == genislik_ && yukseklik >= 64 && (yukseklik & ~1u) == yukseklik_ &&
             bgra->size() >= size_t(yukseklik_) * adim)
-            nv12 = donustur::bantli_donustur(bgra->data(), genislik_, yukseklik_, islemci);
+            nv12 = donustur::bantli_donustur(bgra->data(), genislik_, yukseklik_, islemci,
+                                             havuzdan_al(size_t(genislik) * yukseklik * 3 / 2, nv12_havuzu()));
         else
             nv12 = donustur::bgra_nv12(bgra->data(), bgra->size(), genislik_, yukseklik_, adim, genislik, yukseklik);
-        auto veri = std::make_shared<const std::vector<uint8_t>>(std::move(nv12));
+        auto veri = havuzlu_nv12(std::move(nv12));
         nv12_onbellegi_.push_back({genislik, yukseklik, veri});
         return veri;
     } catch (...) {

@@ -82,14 +82,16 @@ void bant_donustur(const BantIsi& is) {
 }
 
 std::vector<uint8_t> bantli_donustur(const uint8_t* bgra, uint32_t genislik, uint32_t yukseklik,
-                                     unsigned isci_sayisi) {
+                                     unsigned isci_sayisi, std::vector<uint8_t> tampon) {
     const uint32_t W = genislik & ~1u;
     const uint32_t H = yukseklik & ~1u;
     if (W != genislik || H != yukseklik || H == 0 || isci_sayisi < 2)
         return bgra_nv12(bgra, size_t(genislik) * 4 * yukseklik, genislik, yukseklik, size_t(genislik) * 4,
                          genislik, yukseklik);
     const size_t alan = size_t(W) * H;
-    std::vector<uint8_t> cikti(alan * 3 / 2);
+    // Every byte is written below: a buffer of the right size is reused as it is.
+    std::vector<uint8_t> cikti = std::move(tampon);
+    if (cikti.size() != alan * 3 / 2) cikti.resize(alan * 3 / 2);
     const uint32_t n = std::min(isci_sayisi, 8u);
     const uint32_t q = H / n;
     const uint32_t b = std::max<uint32_t>((q - q / 2) * 2, 2);

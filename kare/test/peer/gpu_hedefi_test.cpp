@@ -161,6 +161,7 @@ TEST_F(GpuHedefi, ProgramKaresiNv12ninTekGeriOkumasiHedeftenGelir) {
     auto d = kodlayici_hedefi_al(aygit(), kk->hedef_yuvasi(), 64, 64);
     ASSERT_TRUE(d);
     dortlu_ciz(*d);
+    const size_t once = havuzdaki_hedef_sayisi();
     auto a = kk->nv12_al(64, 64);
     auto b = kk->nv12_al(32, 32);
     ASSERT_TRUE(a && b);
@@ -168,9 +169,10 @@ TEST_F(GpuHedefi, ProgramKaresiNv12ninTekGeriOkumasiHedeftenGelir) {
     // Red top left is Y 63, white bottom right Y 235 (BT.709, limited range).
     EXPECT_NEAR((**a)[0], 63, 2);
     EXPECT_NEAR((**a)[64 * 64 - 1], 235, 2);
-    const size_t once = havuzdaki_hedef_sayisi();
+    // Read back, the frame needs its target no more: it is in the pool while the frame lives on.
+    EXPECT_EQ(havuzdaki_hedef_sayisi(), std::min<size_t>(once + 1, 8)) << "okunan kare hedefini havuza verir";
     kk.reset();
-    EXPECT_EQ(havuzdaki_hedef_sayisi(), std::min<size_t>(once + 1, 8)) << "bırakılan kare hedefini havuza verir";
+    EXPECT_EQ(havuzdaki_hedef_sayisi(), std::min<size_t>(once + 1, 8));
 }
 
 // A buffer of the picture's size is filled in place (same memory, every old byte overwritten); one
