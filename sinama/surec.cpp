@@ -153,13 +153,15 @@ std::string dosya_oku(const std::filesystem::path& yol) {
     return s.str();
 }
 
-SurecOlcumu olcerek_calistir(const std::vector<std::string>& argv, const std::function<void(int fd)>& besle) {
+SurecOlcumu olcerek_calistir(const std::vector<std::string>& argv, const std::function<void(int fd)>& besle,
+                             const std::filesystem::path& cikti) {
     SurecOlcumu o;
     int boru[2];
     if (pipe2(boru, O_CLOEXEC) != 0) return o;
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
     posix_spawn_file_actions_adddup2(&fa, boru[0], 0);
+    if (!cikti.empty()) posix_spawn_file_actions_addopen(&fa, 1, cikti.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     std::vector<char*> ap;
     std::vector<std::string> kopya = argv;
     for (auto& a : kopya) ap.push_back(a.data());
@@ -183,6 +185,7 @@ SurecOlcumu olcerek_calistir(const std::vector<std::string>& argv, const std::fu
     if (wait4(pid, &durum, 0, &ru) != pid) return o;
     o.duvar_sn = std::chrono::duration<double>(std::chrono::steady_clock::now() - bas).count();
     o.cpu_sn = islemci_sn(ru);
+    o.tepe_bellek_kb = ru.ru_maxrss;
     o.cikis_kodu = WIFEXITED(durum) ? WEXITSTATUS(durum) : 128 + WTERMSIG(durum);
     return o;
 }

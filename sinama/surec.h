@@ -54,13 +54,16 @@ bool udp_kapisi_baglanana_kadar_bekle(int kapi, double sure_sn = 10);
 bool dinleniyor_mu(int kapi, double sure_sn = 10);
 
 // A program run to its end while `besle` writes its standard input (closed after it), measured for
-// the benches: exit code (-1 when it could not start), its CPU seconds (user + system), wall seconds.
+// the benches: exit code (-1 when it could not start), its CPU seconds (user + system), wall seconds
+// and peak resident memory. With `cikti` its standard output goes to that file.
 struct SurecOlcumu {
     int cikis_kodu = -1;
     double cpu_sn = 0;
     double duvar_sn = 0;
+    long tepe_bellek_kb = 0;
 };
-SurecOlcumu olcerek_calistir(const std::vector<std::string>& argv, const std::function<void(int fd)>& besle);
+SurecOlcumu olcerek_calistir(const std::vector<std::string>& argv, const std::function<void(int fd)>& besle,
+                             const std::filesystem::path& cikti = {});
 
 // Processor seconds (user + system) in a resource report.
 double islemci_sn(const rusage& r);
