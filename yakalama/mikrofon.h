@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "ortak/is_parcacigi.h"
 #include "ortak/kirik_kilit.h"
@@ -39,6 +40,8 @@ public:
     ~Mikrofon();
 
     const std::string& ad() const { return ad_; }
+    // The name the interface shows; the frame renames it after a reported device change.
+    void ad_ayarla(std::string ad) { ad_ = std::move(ad); }
     const std::shared_ptr<MikrofonDurumu>& durum() const { return durum_; }
     // A device change reported by the thread since the last call: the new device's name, or an
     // empty text when the device is gone and no other could be opened.

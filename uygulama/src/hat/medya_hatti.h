@@ -58,6 +58,9 @@ public:
     std::optional<KayitOlayi> kayit_olayini_bekle(std::chrono::milliseconds sure);
     std::optional<YayinOlayi> yayin_olayini_bekle(std::chrono::milliseconds sure);
 
+    // The thread has ended (by quitting or by failing); also true for a handle that never ran.
+    bool bitti() const { return is_.bitti(); }
+
     // Sends quit and joins: an open recording is finished and a stream stopped by the line itself.
     void kapat();
 

@@ -29,10 +29,13 @@
 #include "uygulama/src/denetim/akis/otomasyon.h"
 #include "uygulama/src/denetim/midi/kisayol.h"
 #include "uygulama/src/denetim/midi/klavye.h"
+#include "uygulama/src/denetim/midi/midi_cozucu.h"
 #include "uygulama/src/grafik/sablon.h"
 #include "uygulama/src/hat/doku_aynasi.h"
 #include "uygulama/src/hat/medya_hatti.h"
 #include "uygulama/src/hat/ses_mikseri.h"
+#include "uygulama/src/kabuk/kare/gecis.h"
+#include "uygulama/src/kabuk/kare/tetikler.h"
 #include "uygulama/src/kabuk/bellek_bekcisi.h"
 #include "uygulama/src/kabuk/oturum_izi.h"
 #include "uygulama/src/kabuk/pencere/ana_pencere.h"
@@ -96,7 +99,7 @@ struct UygulamaDurumu {
     bool cizim_istendi = false;  // the main window's redraw request; the loop runs one frame for it
     bool girdi_geldi = false;    // a main-window input event since the last frame
     std::vector<std::string> birakilan_dosyalar;  // dropped on the main window, for the frame
-    std::vector<kisayol::Tus> basilan_tuslar;     // keys pressed on the main window, for the frame
+    std::vector<kisayol::GirdiOlayi> girdi_olaylari;  // key and text events of the main window, for the frame
     float zum = 1.0f;                             // the interface zoom
     uint8_t sayfa = 1;                            // 1 live, 4 preparation, others other pages
     bool yayin_paneli = false;
@@ -180,6 +183,25 @@ struct UygulamaDurumu {
     std::vector<kisayol::KisayolBaglantisi> midi_baglantilari;
     Ani midi_son_yenileme{};
     Ani son_kare_ani{};
+
+    // ---- What the frame keeps between frames ----
+
+    // Program and preview: indexes into the source list; the running transition between them.
+    std::optional<size_t> program_kaynagi;
+    std::optional<size_t> onizleme_kaynagi;
+    kare::Gecis gecis;
+    // The automation triggers' view of the last frame.
+    kare::TetikHafizasi tetik_hafizasi;
+    // Shortcuts: the cheat sheet and the operator view, a key action waiting for its new key, the
+    // action a MIDI control is being learned for, and the controllers held at 64 or more.
+    bool tus_cizelgesi_acik = false;
+    bool operator_gorunumu = false;
+    std::optional<kisayol::KlavyeEylemi> atanan_kisayol;
+    std::optional<kisayol::KisayolEylemi> midi_ogrenme_hedefi;
+    midi::CcBasili midi_denetleyici_durumlari{};
+    // The MIDI input layer's byte queue (none without MIDI input) and the names of the open inputs.
+    std::shared_ptr<midi::MidiKuyrugu> midi_kuyrugu;
+    std::vector<std::string> midi_aygitlari;
 
     // The show file: the text last written and the notice of a failed write.
     YayinKaydi yayin_kaydi;

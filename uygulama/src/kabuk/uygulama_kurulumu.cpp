@@ -12,7 +12,7 @@
 #include "platform/gl.h"
 #include "uygulama/src/hat/gpu_cizici.h"
 #include "uygulama/src/kabuk/isci_kurulumu.h"
-#include "uygulama/src/kabuk/kare_isle.h"
+#include "uygulama/src/kabuk/kare/kare_isle.h"
 #include "uygulama/src/kabuk/kart_karari.h"
 #include "uygulama/src/kabuk/pencere/yuzey.h"
 #include "uygulama/src/kabuk/uygulama_durumu.h"

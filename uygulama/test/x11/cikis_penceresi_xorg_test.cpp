@@ -11,7 +11,7 @@
 #include "sinama/sinama.h"
 #include "sinama/surec.h"
 #include "sinama/xvfb.h"
-#include "uygulama/src/kabuk/kare_isle.h"
+#include "uygulama/src/kabuk/kare/kare_isle.h"
 #include "uygulama/src/kabuk/pencere/dongu.h"
 #include "uygulama/src/kabuk/uygulama_durumu.h"
 

@@ -8,13 +8,14 @@
 #include <variant>
 
 #include "ortak/gunluk.h"
-#include "uygulama/src/kabuk/kare_isle.h"
+#include "uygulama/src/kabuk/kare/kare_isle.h"
 #include "ortak/klasor.h"
 #include "uygulama/src/kabuk/oturum_izi.h"
 #include "uygulama/src/kabuk/pencere/olay_kurallari.h"
 #include "uygulama/src/kabuk/pencere/tus_eslemesi.h"
 #include "uygulama/src/kabuk/uygulama_durumu.h"
 #include "uygulama/src/kabuk/uygulama_kurulumu.h"
+#include "uygulama/src/mac/veri_kaynagi.h"
 
 namespace pencere {
 
@@ -49,9 +50,7 @@ UyanmaDurumu uyanma_durumu(const UygulamaDurumu& d) {
     u.sayfa = d.sayfa;
     u.yayin_paneli = d.yayin_paneli;
     u.etkinlik_turu = int(d.etkinlik);
-    // Without a linked partner account (the account page comes later) the partner source falls
-    // back to hand entry; only the external feed is not manual.
-    u.elle_veri = d.veri_kaynagi != VeriKaynagi::Genel;
+    u.elle_veri = mac::etkin_veri_kaynagi(d.veri_kaynagi, false) == VeriKaynagi::Elle;
     u.sonraki_cizim = d.sonraki_cizim_zamani;
     if (d.ana_pencere) {
         int w = 0, h = 0;
@@ -79,8 +78,14 @@ void ana_pencere_olayi(UygulamaDurumu& d, const SDL_Event& e, bool& cik) {
     d.cizim_istendi = true;
     if (e.type != SDL_WINDOWEVENT) d.girdi_geldi = true;
     if (e.type == SDL_DROPFILE && e.drop.file) d.birakilan_dosyalar.emplace_back(e.drop.file);
-    if (e.type == SDL_KEYDOWN && !e.key.repeat) {
-        if (auto t = tus_cevir(e.key.keysym.sym, e.key.keysym.scancode)) d.basilan_tuslar.push_back(*t);
+    // Every press counts, an auto-repeated one too; "?" comes as text, whatever key typed it.
+    if (e.type == SDL_KEYDOWN) {
+        d.girdi_olaylari.push_back(tus_olayi(e.key.keysym.sym, e.key.keysym.scancode, e.key.keysym.mod, e.key.repeat != 0));
+    } else if (e.type == SDL_TEXTINPUT) {
+        kisayol::GirdiOlayi o;
+        o.tur = kisayol::GirdiOlayi::Tur::Metin;
+        o.metin = e.text.text;
+        d.girdi_olaylari.push_back(std::move(o));
     }
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) {
         if (kapatma_kurali(mesgul(d), d.kapatma_basisi, std::chrono::steady_clock::now()) == KapatmaSonucu::Cik)

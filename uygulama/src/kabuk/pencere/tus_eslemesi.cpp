@@ -95,4 +95,17 @@ std::optional<Tus> tus_cevir(int32_t tus, int32_t kod) {
     return std::nullopt;
 }
 
+kisayol::GirdiOlayi tus_olayi(int32_t tus, int32_t kod, uint16_t degistiriciler, bool tekrar) {
+    kisayol::GirdiOlayi o;
+    o.tur = kisayol::GirdiOlayi::Tur::TusBasildi;
+    o.tus = tus_cevir(tus, kod);
+    if (kod >= SDL_SCANCODE_1 && kod <= SDL_SCANCODE_9) o.fiziksel_rakam = uint32_t(kod - SDL_SCANCODE_1 + 1);
+    if (kod == SDL_SCANCODE_0) o.fiziksel_rakam = 0;
+    o.tekrar = tekrar;
+    o.alt = (degistiriciler & KMOD_ALT) != 0;
+    o.ctrl = (degistiriciler & (KMOD_CTRL | KMOD_GUI)) != 0;
+    o.shift = (degistiriciler & KMOD_SHIFT) != 0;
+    return o;
+}
+
 }  // namespace pencere

@@ -1,0 +1,35 @@
+#include "uygulama/src/kabuk/kare/kaydetme.h"
+
+#include <variant>
+
+#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/kabuk/yayin_ayarlari/anlik.h"
+
+namespace kare {
+
+namespace {
+
+std::optional<std::string> anahtar(const UygulamaDurumu& d, const std::optional<size_t>& sira) {
+    if (!sira || *sira >= d.kaynaklar.size()) return std::nullopt;
+    return d.kaynaklar[*sira].anahtar;
+}
+
+}  // namespace
+
+OturumIzi oturum_izi(const UygulamaDurumu& d) {
+    OturumIzi iz;
+    iz.program = anahtar(d, d.program_kaynagi);
+    iz.onizleme = anahtar(d, d.onizleme_kaynagi);
+    if (std::holds_alternative<kayit::Kayitta>(d.kayit.asama)) {
+        iz.kayit = d.kayit.dosya ? d.kayit.dosya->string() : std::string("-");
+    }
+    iz.yayin = !std::holds_alternative<yayin::Bosta>(d.yayin.asama);
+    return iz;
+}
+
+void kaydet(UygulamaDurumu& d, const std::optional<std::filesystem::path>& veri_klasoru) {
+    yayini_kaydet(d, veri_klasoru);
+    d.oturum_dosyasi.guncelle(oturum_izi(d), veri_klasoru);
+}
+
+}  // namespace kare

@@ -1,0 +1,20 @@
+// The frame's saving steps: the show file rebuilt from the state and written when its text
+// changed, then the session file's trace of what is live. Main thread.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "uygulama/src/kabuk/oturum_izi.h"
+
+struct UygulamaDurumu;
+
+namespace kare {
+
+// What the session file says of this run: the program and preview sources' keys, the file being
+// recorded while a recording runs, and whether going live is anything but idle.
+OturumIzi oturum_izi(const UygulamaDurumu& d);
+
+void kaydet(UygulamaDurumu& d, const std::optional<std::filesystem::path>& veri_klasoru);
+
+}  // namespace kare
