@@ -48,6 +48,7 @@
 #include "yakalama/goruntu_ayari.h"
 #include "yakalama/kaynak_girdisi.h"
 #include "yakalama/mikrofon.h"
+#include "yakalama/sistem/midi.h"
 
 // The graphics-card facts the settings page shows.
 struct EkranKartiSecimi {
@@ -198,9 +199,9 @@ struct UygulamaDurumu {
     bool operator_gorunumu = false;
     std::optional<kisayol::KlavyeEylemi> atanan_kisayol;
     std::optional<kisayol::KisayolEylemi> midi_ogrenme_hedefi;
-    midi::CcBasili midi_denetleyici_durumlari{};
-    // The MIDI input layer's byte queue (none without MIDI input) and the names of the open inputs.
-    std::shared_ptr<midi::MidiKuyrugu> midi_kuyrugu;
+    kisayol::CcBasili midi_denetleyici_durumlari{};
+    // The MIDI input layer (none until start-up builds it) and the names of its open inputs.
+    std::unique_ptr<yakalama::sistem::MidiGirisleri> midi_girisleri;
     std::vector<std::string> midi_aygitlari;
 
     // The show file: the text last written and the notice of a failed write.

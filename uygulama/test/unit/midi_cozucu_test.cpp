@@ -1,5 +1,5 @@
 // MIDI bytes as shortcut triggers: notes, controls acting as buttons, broken and truncated data,
-// the bounded queue and the 2 s refresh rule.
+// and the 2 s refresh rule.
 #include <gtest/gtest.h>
 
 #include "uygulama/src/denetim/midi/midi_cozucu.h"
@@ -11,8 +11,8 @@ using kisayol::KisayolTetigi;
 using Tetikler = std::vector<KisayolTetigi>;
 
 Tetikler coz(std::vector<uint8_t> b) {
-    midi::CcBasili cc{};
-    return midi::midi_tetiklerini_coz(b, cc);
+    kisayol::CcBasili cc{};
+    return kisayol::midi_tetiklerini_coz(b, cc);
 }
 
 TEST(MidiCozucu, Notalar) {
@@ -23,14 +23,14 @@ TEST(MidiCozucu, Notalar) {
 }
 
 TEST(MidiCozucu, DenetleyiciDugmeGibi) {
-    midi::CcBasili cc{};
+    kisayol::CcBasili cc{};
     Tetikler hepsi;
     for (uint8_t v : {10, 100, 120, 20, 90}) {
-        for (auto t : midi::midi_tetiklerini_coz({0xB1, 0x07, v}, cc)) hepsi.push_back(t);
+        for (auto t : kisayol::midi_tetiklerini_coz({0xB1, 0x07, v}, cc)) hepsi.push_back(t);
     }
     EXPECT_EQ(hepsi, (Tetikler{{KisayolTetigi::Cc, 1, 7}, {KisayolTetigi::Cc, 1, 7}}));
     EXPECT_TRUE(cc[1 * 128 + 7]) << "held across frames";
-    EXPECT_EQ(midi::midi_tetiklerini_coz({0xB1, 0x07, 127}, cc), Tetikler{});
+    EXPECT_EQ(kisayol::midi_tetiklerini_coz({0xB1, 0x07, 127}, cc), Tetikler{});
 }
 
 TEST(MidiCozucu, BozukVeKesikVeri) {
@@ -43,27 +43,11 @@ TEST(MidiCozucu, BozukVeKesikVeri) {
     EXPECT_EQ(coz({0x40}), Tetikler{});
 }
 
-TEST(MidiCozucu, KuyrukSinirli) {
-    int uyanma = 0;
-    midi::MidiKuyrugu k([&] { ++uyanma; });
-    k.mesaj_ekle(0x403C90);  // note on 60
-    k.mesaj_ekle(0x0005C0);  // program change: two bytes
-    k.mesaj_ekle(0x0000F8);  // clock: dropped
-    EXPECT_EQ(k.bosalt(), (std::vector<uint8_t>{0x90, 0x3C, 0x40, 0xC0, 0x05}));
-    EXPECT_EQ(uyanma, 2);
-    EXPECT_TRUE(k.bosalt().empty());
-    for (int i = 0; i < 2000; ++i) k.mesaj_ekle(0x403C90);
-    const auto b = k.bosalt();
-    ASSERT_EQ(b.size(), midi::kKuyrukSiniri);
-    EXPECT_EQ(b[0], 0x40) << "the oldest bytes went; the front message is cut";
-    EXPECT_EQ(coz(b).size(), 1365u);
-}
-
 TEST(MidiCozucu, YenilemeZamani) {
     const auto t0 = std::chrono::steady_clock::time_point{} + 100s;
-    EXPECT_FALSE(midi::yenileme_zamani(t0, t0 + 1900ms));
-    EXPECT_TRUE(midi::yenileme_zamani(t0, t0 + 2000ms));
-    EXPECT_FALSE(midi::yenileme_zamani(t0 + 5s, t0)) << "a refresh in the future is not due";
+    EXPECT_FALSE(kisayol::midi_yenileme_zamani(t0, t0 + 1900ms));
+    EXPECT_TRUE(kisayol::midi_yenileme_zamani(t0, t0 + 2000ms));
+    EXPECT_FALSE(kisayol::midi_yenileme_zamani(t0 + 5s, t0)) << "a refresh in the future is not due";
 }
 
 }  // namespace

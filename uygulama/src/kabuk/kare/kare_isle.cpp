@@ -12,6 +12,7 @@
 #include "uygulama/src/kabuk/kare/gecis.h"
 #include "uygulama/src/kabuk/kare/hat_adimi.h"
 #include "uygulama/src/kabuk/kare/kaydetme.h"
+#include "uygulama/src/kabuk/kare/kisayol_adimi.h"
 #include "uygulama/src/kabuk/kare/otomasyon_adimi.h"
 #include "uygulama/src/kabuk/kare/skor_adimi.h"
 #include "uygulama/src/kabuk/kare/yakinlastirma.h"
@@ -111,7 +112,10 @@ void kare_isle(UygulamaDurumu& d) {
 
     ana.gpu()->gecerli_yap();
     arayuz::Baglam& arayuz = *ana.arayuz();
-    // KISAYOL_ADIMI
+    // Keys go nowhere while a text field held the focus at the end of the last pass.
+    const bool metin_odakta = arayuz.odak_durumu().metin_girisi;
+    ArayuzIstekleri istekler;
+    kare::kisayollari_isle(d, simdi, metin_odakta, istekler);
 
     arayuz.zoom_ayarla(d.zum);
     arayuz.kare_baslat();
@@ -120,7 +124,9 @@ void kare_isle(UygulamaDurumu& d) {
         arayuz::ana_pencereyi_ciz(kok, d, etiketler);
     }
     arayuz.kare_bitir();
-    // UYGULAYICI
+    // The record reaches the request applier here once it is built; until then only the keys'
+    // share of it exists and nothing carries it out.
+    (void)istekler;
 
     kare::kaydet(d, klasorler::uygulama_klasoru());
     ciz(d, arayuz, simdi);
