@@ -69,9 +69,10 @@ IzlemeCikisi::~IzlemeCikisi() {
     is_.katil();
 }
 
-Sonuc<IzlemeCikisi, std::string> izlemeyi_baslat(std::shared_ptr<SesKuyrugu> kuyruk) {
+Sonuc<IzlemeCikisi, std::string> izlemeyi_baslat(std::shared_ptr<SesKuyrugu> kuyruk, bool baska_izleme_var) {
     auto bildirim = [&](std::string e) {
-        kuyruk->etkinlestir(false);
+        // A monitor already playing the queue keeps it: switched off, it would play silence.
+        if (!baska_izleme_var) kuyruk->etkinlestir(false);
         return ceviri::t_doldur("❌ Kulaklık açılamadı: {e}", {{"e", e}});
     };
     kuyruk->etkinlestir(true);
@@ -89,7 +90,8 @@ Sonuc<IzlemeCikisi, std::string> izlemeyi_baslat(std::shared_ptr<SesKuyrugu> kuy
     auto cevap = alici.al(5s);
     if (!cevap || !cevap->basladi) {
         c.dur_->store(true);
-        std::string e = cevap ? cevap->metin : std::string("ses çıkışı 5 sn'de başlamadı");
+        std::string e = cevap ? ceviri::t_doldur("ses çıkışı başlatılamadı: {}", {{"", cevap->metin}})
+                              : std::string(ceviri::t("ses çıkışı 5 sn'de başlamadı"));
         if (cevap || alici.kapandi()) {
             c.is_.katil();
         } else {

@@ -22,17 +22,17 @@ public:
     ~IzlemeCikisi();
 
 private:
-    friend Sonuc<IzlemeCikisi, std::string> izlemeyi_baslat(std::shared_ptr<SesKuyrugu> kuyruk);
+    friend Sonuc<IzlemeCikisi, std::string> izlemeyi_baslat(std::shared_ptr<SesKuyrugu> kuyruk, bool baska_izleme_var);
     IzlemeCikisi() = default;
     std::shared_ptr<std::atomic<bool>> dur_;
     is_parcacigi::IsParcacigi is_;
 };
 
-// Switches the queue on and starts "ses-cikisi", waiting at most 5 s for it. On failure the queue is
-// switched off again and the text is the translated notice "❌ Kulaklık açılamadı: {e}". (The
-// caller then installs a microphone receiver when the microphone is open and nothing records or
-// streams.)
-Sonuc<IzlemeCikisi, std::string> izlemeyi_baslat(std::shared_ptr<SesKuyrugu> kuyruk);
+// Switches the queue on and starts "ses-cikisi", waiting at most 5 s for it. On failure the text is
+// the translated notice "❌ Kulaklık açılamadı: {e}" and the queue is switched off again, unless
+// another monitor still plays it (`baska_izleme_var`). (The caller then installs a microphone
+// receiver when the microphone is open and nothing records or streams.)
+Sonuc<IzlemeCikisi, std::string> izlemeyi_baslat(std::shared_ptr<SesKuyrugu> kuyruk, bool baska_izleme_var = false);
 
 // Switches the queue off (which empties it), then drops the monitor.
 void izlemeyi_durdur(SesKuyrugu& kuyruk, std::optional<IzlemeCikisi>& izleme);

@@ -738,6 +738,17 @@ HatTutamaci& HatTutamaci::operator=(HatTutamaci&& o) noexcept {
 
 HatTutamaci::~HatTutamaci() { kapat(); }
 
+HatTutamaci hatsiz_tutamac(kanal::Gonderici<HatKomutu> komutlar, kanal::Alici<KayitOlayi> kayit_olaylari,
+                           kanal::Alici<YayinOlayi> yayin_olaylari) {
+    HatTutamaci h;
+    h.komutlar_ = std::move(komutlar);
+    h.kayit_olaylari_ = std::move(kayit_olaylari);
+    h.yayin_olaylari_ = std::move(yayin_olaylari);
+    h.ayarlar_ = yeni_hat_ayarlari();
+    h.mikser_ = ses_mikseri::yeni_paylasilan_ayarlar();
+    return h;
+}
+
 bool HatTutamaci::gonder(HatKomutu k) { return komutlar_.gonder(std::move(k)).tamam(); }
 
 bool HatTutamaci::kaydi_baslat(std::filesystem::path yol, bool iso, const cikis::GoruntuAyari& goruntu,

@@ -71,6 +71,7 @@ public:
 
 private:
     friend HatTutamaci medya_hattini_baslat(HatBaslangici);
+    friend HatTutamaci hatsiz_tutamac(kanal::Gonderici<HatKomutu>, kanal::Alici<KayitOlayi>, kanal::Alici<YayinOlayi>);
     bool gonder(HatKomutu k);
 
     kanal::Gonderici<HatKomutu> komutlar_;
@@ -88,5 +89,10 @@ tekrar::TekrarIstegi tekrar_istegi(HatTutamaci& h);
 // Starts "medya-hatti". When the thread cannot be started the handle is still returned; its
 // commands then fail to send.
 HatTutamaci medya_hattini_baslat(HatBaslangici baslangic);
+
+// A handle with no thread behind it: its commands go to `komutlar`, its events come from the two
+// receivers. For the tools and tests that replay the operator's requests and stand in for the line.
+HatTutamaci hatsiz_tutamac(kanal::Gonderici<HatKomutu> komutlar, kanal::Alici<KayitOlayi> kayit_olaylari,
+                           kanal::Alici<YayinOlayi> yayin_olaylari);
 
 }  // namespace hat

@@ -23,7 +23,10 @@
 #include "ortak/giris_kodu.h"
 #include "ortak/is_parcacigi.h"
 #include "ortak/kanal.h"
+#include "uygulama/src/canli/baglanti_sinamasi.h"
+#include "uygulama/src/canli/hedef_ekrani.h"
 #include "uygulama/src/canli/hedef_listesi.h"
+#include "uygulama/src/canli/kalite.h"
 #include "uygulama/src/canli/kayit_durumu.h"
 #include "uygulama/src/canli/yayin_durumu.h"
 #include "uygulama/src/denetim/akis/otomasyon.h"
@@ -37,6 +40,7 @@
 #include "uygulama/src/kabuk/kare/gecis.h"
 #include "uygulama/src/kabuk/kare/tetikler.h"
 #include "uygulama/src/kabuk/bellek_bekcisi.h"
+#include "uygulama/src/kabuk/durum_saati.h"
 #include "uygulama/src/kabuk/oturum_izi.h"
 #include "uygulama/src/kabuk/pencere/ana_pencere.h"
 #include "uygulama/src/kabuk/pencere/cikis_penceresi.h"
@@ -45,7 +49,9 @@
 #include "uygulama/src/kabuk/yayin_ayarlari/turler.h"
 #include "uygulama/src/mac/mac_konsolu.h"
 #include "uygulama/src/mac/skor_maci.h"
+#include "yakalama/acik_kaynak.h"
 #include "yakalama/goruntu_ayari.h"
+#include "yakalama/izleme.h"
 #include "yakalama/kaynak_girdisi.h"
 #include "yakalama/mikrofon.h"
 #include "yakalama/sistem/midi.h"
@@ -212,6 +218,29 @@ struct UygulamaDurumu {
     OturumDosyasi oturum_dosyasi;
 
     std::vector<std::string> kurulumlar;  // names of the saved set-ups, sorted
+
+    // ---- What the request applier keeps between frames ----
+
+    DurumSaati saat;
+    // The notice slots of live operations and of the device report (the sources one is above).
+    std::optional<std::string> islem_bildirimi;
+    std::optional<std::string> cihaz_raporu_bildirimi;
+    // First presses waiting for their second: a warned recording start, a warned go-live, a stop.
+    std::optional<Ani> kayit_onayi;
+    std::optional<Ani> yayin_onayi;
+    std::optional<Ani> yayin_bitir_onayi;
+    Kalite kalite_secimi = Kalite::P1080;  // the recording's and the main stream's
+    bool mikrofon_yeniden_ac = false;
+    // The media line's shared sound; its queue feeds the headphone monitor.
+    yakalama::OrtakSes ortak_ses;
+    std::optional<yakalama::IzlemeCikisi> kulaklik;
+    // The open sources, each with the source-list index it came from, and the one on program.
+    std::vector<yakalama::AcikKaynak> acik_kaynaklar;
+    std::optional<size_t> program_kaynagi;
+    HedefEkrani hedef_sayfasi;
+    // Connection tests: the latest result per destination, and the channel the test threads answer on.
+    std::vector<SinamaMesaji> sinama_sonuclari;
+    kanal::Kanal<SinamaMesaji> sinama_kanali = kanal::sinirsiz<SinamaMesaji>();
 
     // ---- Workers ----
 

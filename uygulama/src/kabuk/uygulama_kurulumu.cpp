@@ -48,6 +48,7 @@ void medya_hattini_kur(UygulamaDurumu& d, const kart_karari::Adaptor& adaptor) {
     b.cizici = std::move(cizici);
     b.uyandir = d.uyandirici;
     b.mikser = d.mikser;
+    b.ortak_ses = d.ortak_ses;
     d.hat = hat::medya_hattini_baslat(std::move(b));
     d.doku_aynasi = hat::doku_aynasini_baslat(d.hat->komut_gondericisi());
 }

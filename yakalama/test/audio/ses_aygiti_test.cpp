@@ -313,7 +313,7 @@ TEST(Kulaklik, SunucuYokkenBildirim) {
     auto izleme = izlemeyi_baslat(kuyruk);
     ::unsetenv("PULSE_SERVER");
     ASSERT_FALSE(izleme);
-    EXPECT_TRUE(izleme.hata().starts_with("❌ Kulaklık açılamadı: ses aygıtları okunamadı (0x")) << izleme.hata();
+    EXPECT_TRUE(izleme.hata().starts_with("❌ Kulaklık açılamadı: ses çıkışı başlatılamadı: ses aygıtları okunamadı (0x")) << izleme.hata();
     EXPECT_FALSE(kuyruk->acik());
 }
 

@@ -19,6 +19,7 @@
 #include "uygulama/src/kabuk/pencere/cizim_kurallari.h"
 #include "uygulama/src/kabuk/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/istekler.h"
+#include "uygulama/src/uygulayici/uygula.h"
 
 namespace {
 
@@ -124,9 +125,9 @@ void kare_isle(UygulamaDurumu& d) {
         arayuz::ana_pencereyi_ciz(kok, d, etiketler);
     }
     arayuz.kare_bitir();
-    // The record reaches the request applier here once it is built; until then only the keys'
-    // share of it exists and nothing carries it out.
-    (void)istekler;
+    // What the operator asked for in the pass changes the state once, before the show file is
+    // saved and anything is painted.
+    arayuz_isteklerini_uygula(d, std::move(istekler));
 
     kare::kaydet(d, klasorler::uygulama_klasoru());
     ciz(d, arayuz, simdi);

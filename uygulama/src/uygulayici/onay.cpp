@@ -1,0 +1,12 @@
+#include "uygulama/src/uygulayici/onay.h"
+
+bool ikinci_basis_onayi(bool onay_gerekli, std::optional<std::chrono::steady_clock::time_point>& yuva,
+                        std::chrono::steady_clock::time_point simdi) {
+    using namespace std::chrono_literals;
+    if (!onay_gerekli || (yuva && (*yuva >= simdi || simdi - *yuva < 3s))) {
+        yuva.reset();
+        return true;
+    }
+    yuva = simdi;
+    return false;
+}

@@ -1,0 +1,78 @@
+#include "uygulama/src/uygulayici/uygula.h"
+
+#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/uygulayici/cikis_seridi.h"
+#include "uygulama/src/uygulayici/hedef_adimlari.h"
+
+namespace {
+
+// 2. The output strip: recording, microphone and headphones first, then the stream's commands.
+void cikis_seridi(UygulamaDurumu& d, const ArayuzIstekleri& i) {
+    if (!i.kayit_ekrani_komutu) return;
+    if (!kayit_komutunu_uygula(d, *i.kayit_ekrani_komutu, i.komut_degeri))
+        yayin_komutunu_uygula(d, *i.kayit_ekrani_komutu);
+}
+
+// Steps whose requests are carried out elsewhere in the program's later work; each takes its own
+// fields and nothing else, so the order below stays the order of the whole applier.
+void mac_istegi(UygulamaDurumu&, ArayuzIstekleri&) {}
+void gosteri_denetimi(UygulamaDurumu&, ArayuzIstekleri&) {}
+void skor_maci(UygulamaDurumu&, ArayuzIstekleri&) {}
+void yayin_icerigi(UygulamaDurumu&, ArayuzIstekleri&) {}
+void marka_ve_gorsel(UygulamaDurumu&, ArayuzIstekleri&) {}
+void canli_gorunum_ve_kisayollar(UygulamaDurumu&, ArayuzIstekleri&) {}
+void ekranlar_ve_girisler(UygulamaDurumu&, ArayuzIstekleri&) {}
+void kural_tusu(UygulamaDurumu&, ArayuzIstekleri&) {}
+void aninda_tekrar(UygulamaDurumu&, ArayuzIstekleri&) {}
+void akista_ilerle(UygulamaDurumu&, ArayuzIstekleri&) {}
+void klip(UygulamaDurumu&, ArayuzIstekleri&) {}
+void ozet(UygulamaDurumu&, ArayuzIstekleri&) {}
+void klip_sonucu(UygulamaDurumu&, ArayuzIstekleri&) {}
+void kurulumlar(UygulamaDurumu&, ArayuzIstekleri&) {}
+void sablonlar(UygulamaDurumu&, ArayuzIstekleri&) {}
+void dis_veri(UygulamaDurumu&, ArayuzIstekleri&) {}
+void gecis_baslat(UygulamaDurumu&, ArayuzIstekleri&) {}
+void kamera_raporu(UygulamaDurumu&, ArayuzIstekleri&) {}
+void cihaz_raporu_ve_gunluk(UygulamaDurumu&, ArayuzIstekleri&) {}
+void gecis_suresi(UygulamaDurumu&, ArayuzIstekleri&) {}
+void secili_kaynak(UygulamaDurumu&, ArayuzIstekleri&) {}
+void dil_ve_boyut(UygulamaDurumu&, ArayuzIstekleri&) {}
+void ekran_karti(UygulamaDurumu&, ArayuzIstekleri&) {}
+void hesap(UygulamaDurumu&, ArayuzIstekleri&) {}
+void notlar_ve_web(UygulamaDurumu&, ArayuzIstekleri&) {}
+void katmanlar(UygulamaDurumu&, ArayuzIstekleri&) {}
+
+}  // namespace
+
+void arayuz_isteklerini_uygula(UygulamaDurumu& d, ArayuzIstekleri i) {
+    if (i.acilacak_sayfa) d.sayfa = *i.acilacak_sayfa;  // 1; a later step may set the page again
+    cikis_seridi(d, i);                                  // 2
+    mac_istegi(d, i);                                    // 3
+    gosteri_denetimi(d, i);                              // 4
+    skor_maci(d, i);                                     // 5
+    yayin_icerigi(d, i);                                 // 6
+    marka_ve_gorsel(d, i);                               // 7
+    canli_gorunum_ve_kisayollar(d, i);                   // 8
+    ekranlar_ve_girisler(d, i);                          // 9
+    kural_tusu(d, i);                                    // 10
+    aninda_tekrar(d, i);                                 // 11
+    baglanti_sinamasini_uygula(d);                       // 12
+    akista_ilerle(d, i);                                 // 13
+    klip(d, i);                                          // 14
+    ozet(d, i);                                          // 15
+    klip_sonucu(d, i);                                   // 16
+    kurulumlar(d, i);                                    // 17
+    sablonlar(d, i);                                     // 18
+    dis_veri(d, i);                                      // 19
+    gecis_baslat(d, i);                                  // 20
+    kamera_raporu(d, i);                                 // 21
+    cihaz_raporu_ve_gunluk(d, i);                        // 22
+    gecis_suresi(d, i);                                  // 23
+    secili_kaynak(d, i);                                 // 24
+    dil_ve_boyut(d, i);                                  // 25
+    ekran_karti(d, i);                                   // 26
+    hesap(d, i);                                         // 27
+    notlar_ve_web(d, i);                                 // 28
+    hedef_isteklerini_uygula(d, std::move(i.hedef_istekleri));  // 29
+    katmanlar(d, i);                                     // 30
+}
