@@ -13,8 +13,12 @@ void cikis_seridi(UygulamaDurumu& d, const ArayuzIstekleri& i) {
         yayin_komutunu_uygula(d, *i.kayit_ekrani_komutu);
 }
 
+}  // namespace
+
 // Steps whose requests are carried out elsewhere in the program's later work; each takes its own
 // fields and nothing else, so the order below stays the order of the whole applier.
+namespace adim {
+namespace {
 void mac_istegi(UygulamaDurumu&, ArayuzIstekleri&) {}
 void gosteri_denetimi(UygulamaDurumu&, ArayuzIstekleri&) {}
 void skor_maci(UygulamaDurumu&, ArayuzIstekleri&) {}
@@ -43,36 +47,37 @@ void notlar_ve_web(UygulamaDurumu&, ArayuzIstekleri&) {}
 void katmanlar(UygulamaDurumu&, ArayuzIstekleri&) {}
 
 }  // namespace
+}  // namespace adim
 
 void arayuz_isteklerini_uygula(UygulamaDurumu& d, ArayuzIstekleri i) {
     if (i.acilacak_sayfa) d.sayfa = *i.acilacak_sayfa;  // 1; a later step may set the page again
     cikis_seridi(d, i);                                  // 2
-    mac_istegi(d, i);                                    // 3
-    gosteri_denetimi(d, i);                              // 4
-    skor_maci(d, i);                                     // 5
-    yayin_icerigi(d, i);                                 // 6
-    marka_ve_gorsel(d, i);                               // 7
-    canli_gorunum_ve_kisayollar(d, i);                   // 8
-    ekranlar_ve_girisler(d, i);                          // 9
-    kural_tusu(d, i);                                    // 10
-    aninda_tekrar(d, i);                                 // 11
+    adim::mac_istegi(d, i);                              // 3
+    adim::gosteri_denetimi(d, i);                        // 4
+    adim::skor_maci(d, i);                               // 5
+    adim::yayin_icerigi(d, i);                           // 6
+    adim::marka_ve_gorsel(d, i);                         // 7
+    adim::canli_gorunum_ve_kisayollar(d, i);             // 8
+    adim::ekranlar_ve_girisler(d, i);                    // 9
+    adim::kural_tusu(d, i);                              // 10
+    adim::aninda_tekrar(d, i);                           // 11
     baglanti_sinamasini_uygula(d);                       // 12
-    akista_ilerle(d, i);                                 // 13
-    klip(d, i);                                          // 14
-    ozet(d, i);                                          // 15
-    klip_sonucu(d, i);                                   // 16
-    kurulumlar(d, i);                                    // 17
-    sablonlar(d, i);                                     // 18
-    dis_veri(d, i);                                      // 19
-    gecis_baslat(d, i);                                  // 20
-    kamera_raporu(d, i);                                 // 21
-    cihaz_raporu_ve_gunluk(d, i);                        // 22
-    gecis_suresi(d, i);                                  // 23
-    secili_kaynak(d, i);                                 // 24
-    dil_ve_boyut(d, i);                                  // 25
-    ekran_karti(d, i);                                   // 26
-    hesap(d, i);                                         // 27
-    notlar_ve_web(d, i);                                 // 28
+    adim::akista_ilerle(d, i);                           // 13
+    adim::klip(d, i);                                    // 14
+    adim::ozet(d, i);                                    // 15
+    adim::klip_sonucu(d, i);                             // 16
+    adim::kurulumlar(d, i);                              // 17
+    adim::sablonlar(d, i);                               // 18
+    adim::dis_veri(d, i);                                // 19
+    adim::gecis_baslat(d, i);                            // 20
+    adim::kamera_raporu(d, i);                           // 21
+    adim::cihaz_raporu_ve_gunluk(d, i);                  // 22
+    adim::gecis_suresi(d, i);                            // 23
+    adim::secili_kaynak(d, i);                           // 24
+    adim::dil_ve_boyut(d, i);                            // 25
+    adim::ekran_karti(d, i);                             // 26
+    adim::hesap(d, i);                                   // 27
+    adim::notlar_ve_web(d, i);                           // 28
     hedef_isteklerini_uygula(d, std::move(i.hedef_istekleri));  // 29
-    katmanlar(d, i);                                     // 30
+    adim::katmanlar(d, i);                               // 30
 }
