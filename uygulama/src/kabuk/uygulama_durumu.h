@@ -234,9 +234,9 @@ struct UygulamaDurumu {
     // The media line's shared sound; its queue feeds the headphone monitor.
     yakalama::OrtakSes ortak_ses;
     std::optional<yakalama::IzlemeCikisi> kulaklik;
-    // The open sources, each with the source-list index it came from, and the one on program.
+    // The open sources, each with the source-list index it came from (`program_kaynagi` above says
+    // which one is on program).
     std::vector<yakalama::AcikKaynak> acik_kaynaklar;
-    std::optional<size_t> program_kaynagi;
     HedefEkrani hedef_sayfasi;
     // Connection tests: the latest result per destination, and the channel the test threads answer on.
     std::vector<SinamaMesaji> sinama_sonuclari;
