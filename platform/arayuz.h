@@ -274,6 +274,11 @@ public:
     void kimlik(std::string_view ad, const std::function<void(Ui&)>& icerik);
     void kaydirma(std::string_view ad, const std::function<void(Ui&)>& icerik, Vek2 en_az = {64, 64});
     void panel(const Panel& p, const std::function<void(Ui&)>& icerik);
+    // A floating area above the panels, sized to its content and taking no input: the point of it
+    // at `hiza` (per axis 0 start, 0.5 centre, 1 end) sits at the same point of the window moved by
+    // `kaydirma`. Named by `ad`, so each keeps its own place; the witness lists it as a panel.
+    void yuzen(std::string_view ad, Vek2 hiza, Vek2 kaydirma, const Cerceve& c,
+               const std::function<void(Ui&)>& icerik);
 
     // Leaves.
     Vek2 metin_boyutu(const Etiket& e, float sarma_genisligi = 0) const;
@@ -283,7 +288,10 @@ public:
     Yanit onay_kutusu(bool& deger, std::string_view metin);
     Yanit alan(std::string_view kimlik, std::string& tampon, std::string_view ipucu = {}, bool parola = false,
                float genislik = 0);
-    Yanit acilir(std::string_view kimlik, size_t& secili, std::span<const std::string> secenekler, float genislik = 0);
+    // A drop-down under a fixed id; closed it shows `kapali_metin` when given, else the selection.
+    // `tiklandi` also when the selected entry is clicked again.
+    Yanit acilir(std::string_view kimlik, size_t& secili, std::span<const std::string> secenekler, float genislik = 0,
+                 std::optional<std::string_view> kapali_metin = {});
     Yanit kaydirici(std::string_view kimlik, float& deger, float en_az, float en_cok, float adim = 0,
                     std::string_view sonek = {});
     Yanit surukle(std::string_view kimlik, float& deger, float hiz, float en_az, float en_cok,

@@ -941,6 +941,19 @@ void Ui::kaydirma(std::string_view ad, const std::function<void(Ui&)>& icerik, V
     ImGui::Dummy(ImVec2(std::max(k.x, 1.0f), std::max(k.y, 1.0f)));
 }
 
+namespace {
+
+// Moves `w` in the display order to just above `alt`, when it is below it.
+void ustune_koy(ImGuiWindow* w, ImGuiWindow* alt) {
+    ImVector<ImGuiWindow*>& v = GImGui->Windows;
+    const int iw = v.index_from_ptr(v.find(w)), ia = v.index_from_ptr(v.find(alt));
+    if (iw < 0 || ia < 0 || iw > ia) return;
+    v.erase(v.Data + iw);
+    v.insert(v.Data + v.index_from_ptr(v.find(alt)) + 1, w);
+}
+
+}  // namespace
+
 void Ui::panel(const Panel& p, const std::function<void(Ui&)>& icerik) {
     auto& ic = b_->ic();
     Duzen& kok = ic.d(duzen_);
@@ -983,7 +996,11 @@ void Ui::panel(const Panel& p, const std::function<void(Ui&)>& icerik) {
     const ImGuiWindowFlags bayraklar = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
                                        ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoSavedSettings |
                                        ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoFocusOnAppearing;
+    ImGuiWindow* ust = ic.panel.empty() ? nullptr : ImGui::GetCurrentWindow()->RootWindow;
     ImGui::Begin(p.kimlik.c_str(), nullptr, bayraklar);
+    // Panels never come forward on focus, so Dear ImGui stacks each new one behind the others: a
+    // panel placed inside another's area goes just above it (popups stay above both).
+    if (ust) ustune_koy(ImGui::GetCurrentWindow(), ust);
     ImGui::PopStyleColor();
     ImGui::PopStyleVar(3);
     const std::string onceki_panel = ic.panel;
@@ -1010,6 +1027,76 @@ void Ui::panel(const Panel& p, const std::function<void(Ui&)>& icerik) {
         icerik(alt);
     }, b_);
     ic.boyutlar[id] = ImVec2(k.x + kenar_x, k.y + kenar_y);
+}
+
+void Ui::yuzen(std::string_view ad, Vek2 hiza, Vek2 kaydirma, const Cerceve& c,
+               const std::function<void(Ui&)>& icerik) {
+    auto& ic = b_->ic();
+    const std::string ad_s(ad);
+    const ImGuiID id = ImHashStr(ad_s.c_str());
+    auto it = ic.boyutlar.find(id);
+    const ImVec2 boy = it != ic.boyutlar.end() ? it->second : ImVec2(c.sol + c.sag, c.ust + c.alt);
+    const ImGuiViewport* v = ImGui::GetMainViewport();
+    const ImVec2 nokta(v->Pos.x + v->Size.x * hiza.x + kaydirma.x, v->Pos.y + v->Size.y * hiza.y + kaydirma.y);
+    const ImVec2 sol_ust(nokta.x - boy.x * hiza.x, nokta.y - boy.y * hiza.y);
+    // The window spans the screen so the content can take its natural size; only the frame is drawn.
+    ImGui::SetNextWindowPos(v->Pos);
+    ImGui::SetNextWindowSize(v->Size);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
+    ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(0, 0, 0, 0));
+    const ImGuiWindowFlags bayraklar = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                                       ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoSavedSettings |
+                                       ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoFocusOnAppearing |
+                                       ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoBackground;
+    ImGui::Begin(("##yuzen-" + ad_s).c_str(), nullptr, bayraklar);
+    ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
+    ImGui::PopStyleColor();
+    ImGui::PopStyleVar(2);
+    const std::string onceki_panel = ic.panel;
+    ic.panel = ad_s;
+    struct Kapat {
+        Baglam::Ic& ic;
+        std::string panel;
+        ~Kapat() {
+            ic.panel = panel;
+            ImGui::End();
+        }
+    } kapat{ic, onceki_panel};
+    const size_t panel_sirasi = ic.tanik.paneller.size();
+    ic.tanik.paneller.push_back({ad_s, id, {sol_ust.x, sol_ust.y, boy.x, boy.y}});
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    ImDrawListSplitter ayirici;
+    ayirici.Split(dl, 2);
+    ayirici.SetCurrentChannel(dl, 1);
+    Duzen yeni;
+    yeni.yon = Yon::Yukaridan;
+    yeni.anahtar = id;
+    yeni.kok = ImVec2(sol_ust.x + c.sol, sol_ust.y + c.ust);
+    yeni.boyut = ImVec2(std::max(0.0f, v->Size.x - c.sol - c.sag), std::max(0.0f, v->Size.y - c.ust - c.alt));
+    yeni.aralik = iv(ic.stil.oge_araligi);
+    ImVec2 k;
+    try {
+        k = kapsamda(ic, yeni, [&](int i) {
+            Ui alt(b_, i);
+            icerik(alt);
+        }, b_);
+    } catch (...) {
+        ayirici.Merge(dl);
+        throw;
+    }
+    const ImVec2 yeni_boy(k.x + c.sol + c.sag, k.y + c.ust + c.alt);
+    ic.boyutlar[id] = yeni_boy;
+    const ImRect son(sol_ust, ImVec2(sol_ust.x + yeni_boy.x, sol_ust.y + yeni_boy.y));
+    ic.tanik.paneller[panel_sirasi].dikdortgen = dd(son);
+    ayirici.SetCurrentChannel(dl, 0);
+    if (c.dolgu.a) dl->AddRectFilled(son.Min, son.Max, duz(c.dolgu), c.kose);
+    if (c.cizgi > 0 && c.cizgi_rengi.a) {
+        const float y = c.cizgi / 2;
+        dl->AddRect(ImVec2(son.Min.x + y, son.Min.y + y), ImVec2(son.Max.x - y, son.Max.y - y), duz(c.cizgi_rengi),
+                    c.kose, 0, c.cizgi);
+    }
+    ayirici.Merge(dl);
 }
 
 Vek2 Ui::metin_boyutu(const Etiket& e, float sarma) const {
@@ -1245,7 +1332,8 @@ Yanit Ui::alan(std::string_view kimlik, std::string& tampon, std::string_view ip
     return y;
 }
 
-Yanit Ui::acilir(std::string_view kimlik, size_t& secili, std::span<const std::string> secenekler, float genislik) {
+Yanit Ui::acilir(std::string_view kimlik, size_t& secili, std::span<const std::string> secenekler, float genislik,
+                 std::optional<std::string_view> kapali_metin) {
     auto& ic = b_->ic();
     const Stil& st = ic.stil;
     const Baglam::Ic::Yazi yazi(ic);
@@ -1253,7 +1341,9 @@ Yanit Ui::acilir(std::string_view kimlik, size_t& secili, std::span<const std::s
     const float h = st.etkilesim_yuksekligi;
     const ImRect r = ic.yer_ayir(duzen_, ImVec2(w, h));
     const std::string k = "##" + std::string(kimlik);
-    const std::string onizleme = secili < secenekler.size() ? secenekler[secili] : std::string();
+    const std::string onizleme = kapali_metin                       ? std::string(*kapali_metin)
+                                 : secili < secenekler.size() ? secenekler[secili]
+                                                              : std::string();
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(st.dugme_ic_boslugu.x, (h - ImGui::GetFontSize()) / 2));
     ImGui::PushStyleColor(ImGuiCol_FrameBg, duz4(st.duragan.dolgu));
     ImGui::PushStyleColor(ImGuiCol_FrameBgHovered, duz4(st.uzerinde.dolgu));

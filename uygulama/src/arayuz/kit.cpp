@@ -160,6 +160,21 @@ bool gezinme_dugmesi(Ui& ui, bool secili, std::string_view simge, std::string_vi
     return y.tiklandi;
 }
 
+bool birincil_dugme(Ui& ui, std::string_view metin, bool kalin, float en_az_yukseklik) {
+    arayuz::Dugme d = arayuz::Dugme::yazili(std::string(metin));
+    d.parcalar[0].renk = arayuz::kBeyaz;
+    if (kalin) d.parcalar[0].aile = tema::YAZI_KALIN;
+    d.dolgu = tema::renk::VURGU;
+    d.en_az_boy = {0, en_az_yukseklik};
+    return ui.dugme(d).tiklandi;
+}
+
+bool dugme(Ui& ui, std::string_view metin, std::string_view ipucu) {
+    const bool tik = ui.dugme(arayuz::Dugme::yazili(std::string(metin))).tiklandi;
+    if (!ipucu.empty()) ui.ipucu(ipucu);
+    return tik;
+}
+
 bool sekme_dugmesi(Ui& ui, bool secili, std::string_view metin) {
     Cerceve c;
     c.sol = c.sag = 13;
@@ -198,6 +213,17 @@ void hata_satiri(Ui& ui, std::string_view metin, std::optional<uint8_t>& acilaca
                 cihaz_raporu_yaz = true;
             }
         });
+    });
+}
+
+void hata_bandi(Ui& ui, std::string_view metin, std::optional<uint8_t>& acilacak_sayfa, bool& cihaz_raporu_yaz) {
+    Cerceve c;
+    c.sol = c.sag = c.ust = c.alt = 8;
+    c.kose = 6;
+    c.dolgu = arayuz::carp(tema::renk::HATA, 0.15f);
+    ui.cerceve(c, [&](Ui& u) {
+        u.en_az_genislik(u.bos_genislik());
+        hata_satiri(u, metin, acilacak_sayfa, cihaz_raporu_yaz);
     });
 }
 

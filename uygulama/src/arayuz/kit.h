@@ -45,6 +45,11 @@ bool gezinme_dugmesi(Ui& ui, bool secili, std::string_view simge, std::string_vi
 
 // The compact button: the button style's text with side margins only, as high as the text.
 bool kucuk_dugme(Ui& ui, std::string_view metin);
+// The primary action button: framed, filled with the accent, white label ("yazi-kalin" when
+// `kalin`), at least `en_az_yukseklik` high; true on a click.
+bool birincil_dugme(Ui& ui, std::string_view metin, bool kalin = false, float en_az_yukseklik = 0);
+// A plain button with hover text; true on a click.
+bool dugme(Ui& ui, std::string_view metin, std::string_view ipucu = {});
 
 // Tab button: true on a primary click, also when it is already selected.
 bool sekme_dugmesi(Ui& ui, bool secili, std::string_view metin);
@@ -53,6 +58,9 @@ void tasarim_sekmeleri(Ui& ui, uint8_t& alt_sayfa);
 // The error line: the text in red, then "Cihaz raporu", which asks for the device-report page
 // (page 0) and a device report.
 void hata_satiri(Ui& ui, std::string_view metin, std::optional<uint8_t>& acilacak_sayfa, bool& cihaz_raporu_yaz);
+
+// The red error banner: the error line in a frame filled red × 0.15, radius 6, margin 8.
+void hata_bandi(Ui& ui, std::string_view metin, std::optional<uint8_t>& acilacak_sayfa, bool& cihaz_raporu_yaz);
 
 // Screen pieces with a disabled group: when not allowed the piece is greyed at its full size and
 // ignores clicks.

@@ -1,22 +1,186 @@
 #include "uygulama/src/arayuz/kok.h"
 
+#include <algorithm>
+#include <variant>
+
+#include "ortak/ceviri.h"
+#include "uygulama/src/arayuz/kapanis_notu.h"
+#include "uygulama/src/arayuz/kit.h"
+#include "uygulama/src/arayuz/onay_balonu.h"
+#include "uygulama/src/arayuz/rehber.h"
 #include "uygulama/src/arayuz/tema.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/canli/kayit_durumu.h"
 
 namespace arayuz {
 
-void ana_pencereyi_ciz(Ui& kok, UygulamaDurumu&, const std::vector<std::string>&) {
-    Panel sayfa;
-    sayfa.kimlik = "sayfa";
-    sayfa.cerceve.dolgu = tema::renk::SAYFA;
-    kok.panel(sayfa, [](Ui&) {});
+namespace {
+
+Panel panel(Panel::Yer yer, std::string kimlik, Renk dolgu, float sol, float sag, float ust, float alt,
+            std::optional<float> boy = {}) {
+    Panel p;
+    p.yer = yer;
+    p.kimlik = std::move(kimlik);
+    p.cerceve.dolgu = dolgu;
+    p.cerceve.sol = sol;
+    p.cerceve.sag = sag;
+    p.cerceve.ust = ust;
+    p.cerceve.alt = alt;
+    p.boy = boy;
+    return p;
 }
 
-void program_penceresini_ciz(Ui& kok) {
+// A hosted screen that has not landed yet: its title, muted.
+void yer_tutucu(Ui& ui, const char* baslik) {
+    ui.etiket({std::string(ceviri::t(baslik)), 11.5f, std::nullopt, tema::renk::SOLUK, Etiket::Kaydirma::Uc});
+}
+
+// The page in the central area; every page scrolls in its own area.
+void sayfa_icerigi(Ui& ui, uint8_t sayfa) {
+    const SayfaTanimi* s = sayfa_tanimi(sayfa);
+    ui.kaydirma("sayfa-kaydirma", [&](Ui& u) { yer_tutucu(u, s ? s->ad : "Canlı"); });
+}
+
+}  // namespace
+
+float yayin_paneli_genisligi(float w) { return std::clamp(w / 4, 380.0f, 480.0f); }
+
+void arayuz_kokunu_ciz(Ui& kok, const KokGirdisi& g, ArayuzIstekleri& istekler) {
+    using Y = Panel::Yer;
+    const Renk cubuk = tema::renk::PENCERE, sayfa_dolgu = tema::renk::SAYFA;
+    const float W = ekran_genisligi(kok.bos_genislik());
+    const bool canli = g.sayfa == 1;
+    const bool operator_kipi = canli && g.operator_gorunumu;
+    UstCubukGirdisi ust = g.ust;
+    ust.sayfa = g.sayfa;
+    ust.rehber = g.rehber;
+    ust.yayin_paneli_gorunur = g.sag_panel_acik;
+    ust.genislik = W;
+
+    if (!operator_kipi)
+        kok.panel(panel(Y::Ust, "ust-sekmeler", cubuk, 12, 12, 10, 10), [&](Ui& u) { ust_sekmeler(u, ust, istekler); });
+    kok.panel(panel(Y::Ust, "cikis-seridi", cubuk, 12, 12, 4, 4, 36), [&](Ui& u) { yer_tutucu(u, "Kayıt ve yayın"); });
+    if (canli && g.akis_var)
+        kok.panel(panel(Y::Ust, "akis-seridi", carp(tema::renk::UYARI, 0.10f), 12, 12, 4, 4),
+                  [&](Ui& u) { yer_tutucu(u, "AKIŞ"); });
+    if (g.cikis_onayi)
+        onay_balonu(kok, "cikis-onayi", {0.5f, 0}, {0, 108}, g.cikis_onayi->baslik, g.cikis_onayi->satirlar,
+                    g.cikis_onayi->yikici, g.cikis_onayi->ipucu);
+    if (g.bildirim_var)
+        kok.panel(panel(Y::Ust, "bildirim-seridi", cubuk, 12, 12, 2, 2, 28), [&](Ui& u) { yer_tutucu(u, "Bildirimler"); });
+    if (!canli)
+        for (size_t i = 0; i < g.hata_metinleri.size(); ++i)
+            kok.panel(panel(Y::Ust, "hata-bandi-" + std::to_string(i), kSaydam, 8, 8, 4, 4), [&](Ui& u) {
+                kit::hata_bandi(u, g.hata_metinleri[i], istekler.acilacak_sayfa, istekler.cihaz_raporu_yaz);
+            });
+    if (canli && g.buyuk_monitor == 2 && !g.operator_gorunumu && W >= 1180 && g.sag_panel_acik)
+        kok.panel(panel(Y::Sag, "yayin-paneli", cubuk, 12, 12, 12, 12, yayin_paneli_genisligi(W)),
+                  [&](Ui& u) { u.kaydirma("sag-panel", [&](Ui& s) { yer_tutucu(s, "Yayın paneli"); }); });
+    if (hazirlik_sayfasi(g.sayfa))
+        kok.panel(panel(Y::Ust, "hazirlik-menusu", sayfa_dolgu, 16, 16, 6, 6),
+                  [&](Ui& u) { hazirlik_menusu(u, g.sayfa, istekler); });
+    else if (kurulum_sayfasi(g.sayfa))
+        kok.panel(panel(Y::Sol, "kurulum-menusu", cubuk, 12, 12, 12, 12, 200),
+                  [&](Ui& u) { kurulum_menusu(u, g.sayfa, istekler); });
+    if (g.onceki_oturum)
+        kok.panel(panel(Y::Ust, "kapanis-notu", carp(tema::renk::UYARI, 0.14f), 12, 12, 6, 6),
+                  [&](Ui& u) { kapanis_notu(u, *g.onceki_oturum, istekler); });
+    if (g.tus_cizelgesi_acik)
+        kok.panel(panel(Y::Ust, "kisayol-cizelgesi", cubuk, 12, 12, 6, 6), [&](Ui& u) { yer_tutucu(u, "Kısayollar"); });
+    if (!g.satirlar.empty() && g.rehber.durum == 0 && !operator_kipi)
+        kok.panel(panel(Y::Ust, "rehber-seridi", carp(tema::renk::VURGU, 0.12f), 12, 12, 6, 6),
+                  [&](Ui& u) { rehber_seridi(u, g.rehber, g.satirlar, g.son_kayit_var, istekler); });
+    if (g.sayfa == 0)
+        kok.panel(panel(Y::Ust, "cihaz-raporu-basligi", sayfa_dolgu, 16, 16, 6, 6),
+                  [&](Ui& u) { yer_tutucu(u, "Cihaz raporu"); });
+    if (!g.satirlar.empty() && hazirlik_sayfasi(g.sayfa))
+        kok.panel(panel(Y::Sag, "hazirlik-paneli", cubuk, 0, 0, 0, 0, 460), [&](Ui& u) {
+            u.kaydirma("hazirlik-kaydirma", [&](Ui& s) { hazirlik::hazirlik_bolumu(s, g.satirlar, istekler); });
+        });
+    kok.panel(panel(Y::Orta, "sayfa", sayfa_dolgu, 16, 16, 16, 16), [&](Ui& u) { sayfa_icerigi(u, g.sayfa); });
+    if (canli && g.durdur_onayi)
+        onay_balonu(kok, "durdur-onayi", {0.5f, 0.5f}, {0, 0}, g.durdur_onayi->baslik, g.durdur_onayi->satirlar,
+                    g.durdur_onayi->yikici, ceviri::t("Onaylamak için yeniden Durdur'a bas · vazgeçmek için bekle"));
+}
+
+KokGirdisi kok_girdisi(const UygulamaDurumu& d, const KareDegerleri& k) {
+    KokGirdisi g;
+    g.sayfa = d.sayfa;
+    g.operator_gorunumu = d.operator_gorunumu;
+    g.sag_panel_acik = d.sag_panel_acik;
+    g.tus_cizelgesi_acik = d.tus_cizelgesi_acik;
+    g.buyuk_monitor = d.canli_gorunum_f;
+    g.akis_var = !d.otomasyon.akis.adimlar.empty() || !d.otomasyon.kuyruk.empty();
+    g.bildirim_var = k.bildirim_var;
+    g.hata_metinleri = k.hata_metinleri;
+    g.cikis_onayi = k.cikis_onayi ? &*k.cikis_onayi : nullptr;
+    g.durdur_onayi = k.durdur_onayi ? &*k.durdur_onayi : nullptr;
+    g.rehber = d.rehber;
+    g.son_kayit_var = d.kayit.son && std::holds_alternative<kayit::SonKayit>(*d.kayit.son);
+    g.onceki_oturum = d.onceki_oturum ? &*d.onceki_oturum : nullptr;
+
+    hazirlik::Girdi h;
+    h.acik_kaynaklar = k.acik_kaynaklar;
+    h.kaynak_sayisi = d.kaynaklar.size();
+    h.secili = d.secili_kaynak;
+    h.program = d.program_kaynagi;
+    h.onizleme = d.onizleme_kaynagi;
+    h.kamera_izni = k.kamera_izni;
+    if (d.mikrofon) {
+        const auto& m = *d.mikrofon->durum();
+        const auto gecen = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m.acilis);
+        h.mikrofon = hazirlik::mikrofon_ozeti(true, d.mikrofon->ad(), uint64_t(std::max<int64_t>(0, gecen.count())),
+                                              m.son_paket_ms.load());
+    }
+    if (k.bos_bayt) {
+        std::vector<size_t> acik;
+        for (const auto& a : k.acik_kaynaklar) acik.push_back(a.liste_indeksi);
+        // Counted as if a recording ran, so the estimate holds once it starts.
+        const size_t iso = kayit::iso_kaynaklari(d.iso, true, acik, d.kaynaklar).size();
+        h.kayit_suresi = hazirlik::kayit_suresi(*k.bos_bayt, d.kalite, iso);
+    }
+    h.yayin = k.yayin_ozeti ? &*k.yayin_ozeti : nullptr;
+    h.kayit_suruyor = !std::holds_alternative<kayit::Bosta>(d.kayit.asama);
+    g.satirlar = hazirlik::hazirlik_satirlari(h);
+
+    g.ust.ekranlar = k.ekranlar;
+    g.ust.cikis = {uint8_t(d.program_cikisi.kip), d.program_cikisi.ekran};
+    if (d.secili_kaynak)
+        for (const auto& a : k.acik_kaynaklar)
+            if (a.liste_indeksi == *d.secili_kaynak) g.ust.onizleme = &a;
+    return g;
+}
+
+void ana_pencereyi_ciz(Ui& kok, const UygulamaDurumu& d, const KareDegerleri& k, ArayuzIstekleri& istekler) {
+    arayuz_kokunu_ciz(kok, kok_girdisi(d, k), istekler);
+}
+
+Dikdortgen program_cercevesi(Vek2 pencere) {
+    constexpr float kOran = 1.7777778f;
+    const float h = std::max(pencere.y, 1.0f);
+    if (pencere.x / h > kOran) {
+        const float w = pencere.y * kOran;
+        return {(pencere.x - w) / 2, 0, w, pencere.y};
+    }
+    const float y = pencere.x / kOran;
+    return {0, (pencere.y - y) / 2, pencere.x, y};
+}
+
+Dikdortgen resim_yerlesimi(const Dikdortgen& c, float w, float h) {
+    if (w <= 0 || h <= 0) return {c.x + c.w / 2, c.y + c.h / 2, 0, 0};
+    const float o = std::min(c.w / w, c.h / h);
+    return {c.x + (c.w - w * o) / 2, c.y + (c.h - h * o) / 2, w * o, h * o};
+}
+
+void program_penceresini_ciz(Ui& kok, const std::optional<ProgramResmi>& resim) {
     Panel program;
     program.kimlik = "program";
     program.cerceve.dolgu = renk(0x000000);
-    kok.panel(program, [](Ui&) {});
+    kok.panel(program, [&](Ui& u) {
+        const Dikdortgen cerceve = program_cercevesi(u.bos_alan());
+        if (resim && resim->doku)
+            u.boyayici().gorsel(resim->doku, resim_yerlesimi(cerceve, float(resim->genislik), float(resim->yukseklik)));
+        // The two-source picture and the on-air graphics paint into `cerceve` once they land.
+    });
 }
 
 }  // namespace arayuz

@@ -1,20 +1,86 @@
-// The interface root: the content of the main window's pass and of the programme output window's
-// pass. Main thread, inside a pass of the given context.
+// The interface root: lays out the whole main window once per frame (tabs and top bar, output,
+// flow and toast strips, error banners, the broadcast panel, navigation, the unexpected-shutdown
+// notice, the cheat sheet, the first-run guide, the readiness panel and the page) and the output
+// window's programme picture. It reads a snapshot and writes requests; it changes no state.
+// Main thread, inside a pass of the given context.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/arayuz.h"
-
-struct UygulamaDurumu;
+#include "uygulama/src/arayuz/gezinme.h"
+#include "uygulama/src/arayuz/hazirlik.h"
+#include "uygulama/src/kabuk/oturum_izi.h"
+#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/uygulayici/istekler.h"
+#include "yakalama/kaynak_durumu.h"
 
 namespace arayuz {
 
-// The main window's content; `ekran_etiketleri` label the displays for the output choice.
-void ana_pencereyi_ciz(Ui& kok, UygulamaDurumu& d, const std::vector<std::string>& ekran_etiketleri);
+// A pending second press, as the frame holds it.
+struct Onay {
+    std::string baslik;
+    std::vector<std::string> satirlar;
+    bool yikici = false;
+    std::string ipucu;
+};
 
-// The output window's content: the programme full size (black until a source is on programme).
-void program_penceresini_ciz(Ui& kok);
+// What the frame function hands the main window's pass besides the application state.
+struct KareDegerleri {
+    std::vector<std::string> ekranlar;  // display labels, in the window library's order
+    std::vector<yakalama::KaynakDurumu> acik_kaynaklar;
+    std::vector<std::string> hata_metinleri;  // the frame's error texts
+    std::optional<hazirlik::YayinOzeti> yayin_ozeti;  // set while destinations are included
+    std::optional<Onay> cikis_onayi, durdur_onayi;
+    std::optional<uint64_t> bos_bayt;  // free space of the recordings folder, from the disk poll
+    uint8_t kamera_izni = 0;           // 1 must be asked, 2 denied
+    bool bildirim_var = false;         // a toast is due (summary, last recording, clip job)
+    uint8_t tasarim_alt_sekmesi = 0;
+};
+
+// Everything the root reads, gathered for one frame.
+struct KokGirdisi {
+    uint8_t sayfa = 1;
+    bool operator_gorunumu = false;
+    bool sag_panel_acik = true;
+    bool tus_cizelgesi_acik = false;
+    uint8_t buyuk_monitor = 2;  // 2: no view enlarged
+    bool akis_var = false;      // the flow plan holds steps or a scheduled action waits
+    bool bildirim_var = false;
+    std::vector<std::string> hata_metinleri;
+    const Onay* cikis_onayi = nullptr;
+    const Onay* durdur_onayi = nullptr;
+    std::vector<hazirlik::Satir> satirlar;  // the readiness rows of the frame
+    RehberDurumu rehber;
+    bool son_kayit_var = false;
+    const OturumIzi* onceki_oturum = nullptr;
+    UstCubukGirdisi ust;  // its page and guide are taken from above
+};
+
+// The broadcast panel's width on a screen `w` points wide: clamp(w / 4, 380, 480).
+float yayin_paneli_genisligi(float w);
+
+// Lays out the main window.
+void arayuz_kokunu_ciz(Ui& kok, const KokGirdisi& g, ArayuzIstekleri& istekler);
+
+// The main window's run closure: gathers the root's inputs from the state and the frame's values.
+KokGirdisi kok_girdisi(const UygulamaDurumu& d, const KareDegerleri& k);
+void ana_pencereyi_ciz(Ui& kok, const UygulamaDurumu& d, const KareDegerleri& k, ArayuzIstekleri& istekler);
+
+// The programme picture: the largest 16:9 frame centred in the window (the height counts as at
+// least 1), and a picture of `w` × `h` pixels scaled to fit that frame, centred.
+Dikdortgen program_cercevesi(Vek2 pencere);
+Dikdortgen resim_yerlesimi(const Dikdortgen& cerceve, float w, float h);
+
+struct ProgramResmi {
+    uint64_t doku = 0;
+    uint32_t genislik = 0, yukseklik = 0;
+};
+
+// The output window's content: black, and the programme letterboxed 16:9 when there is one.
+void program_penceresini_ciz(Ui& kok, const std::optional<ProgramResmi>& resim = {});
 
 }  // namespace arayuz

@@ -1,5 +1,6 @@
 #include "uygulama/src/canli/kayit_durumu.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "ortak/ceviri.h"
@@ -35,6 +36,21 @@ void KayitDurumu::olayi_isle(const hat::KayitOlayi& o, Ani simdi) {
         default:
             break;
     }
+}
+
+std::vector<IsoKaynagi> iso_kaynaklari(bool iso, bool kayit_suruyor, std::vector<size_t> secilen,
+                                       std::span<const yakalama::KaynakGirdisi> liste) {
+    std::vector<IsoKaynagi> v;
+    if (!iso || !kayit_suruyor) return v;
+    std::sort(secilen.begin(), secilen.end());
+    secilen.erase(std::unique(secilen.begin(), secilen.end()), secilen.end());
+    for (size_t i : secilen) {
+        if (i >= liste.size()) continue;
+        const auto& k = liste[i];
+        if (k.tur == yakalama::KAYNAK_VIDEO || k.anahtar.starts_with("tekrar:")) continue;
+        v.push_back({k.anahtar, i, k.ad});
+    }
+    return v;
 }
 
 std::string disk_suresi_metni(uint64_t s) {

@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
 #include "uygulama/src/hat/hat_olaylari.h"
+#include "yakalama/kaynak_girdisi.h"
 
 namespace kayit {
 
@@ -43,6 +45,19 @@ struct KayitDurumu {
     // Applies one media-line event at `simdi`.
     void olayi_isle(const hat::KayitOlayi& olay, Ani simdi);
 };
+
+// One source that a recording with per-source files would write to its own file.
+struct IsoKaynagi {
+    std::string anahtar;
+    size_t indeks = 0;
+    std::string ad;
+};
+
+// The per-source files of a recording: none unless both the option and the recording flag hold;
+// otherwise the chosen indices ascending without repeats, leaving out indices outside the list,
+// video files and the replay source ("tekrar:").
+std::vector<IsoKaynagi> iso_kaynaklari(bool iso, bool kayit_suruyor, std::vector<size_t> secilen,
+                                       std::span<const yakalama::KaynakGirdisi> liste);
 
 // "disk 12 dk", "disk doluyor", "disk 3 sa 5 dk", "disk 99+ sa".
 std::string disk_suresi_metni(uint64_t saniye);

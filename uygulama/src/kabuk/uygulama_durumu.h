@@ -64,6 +64,14 @@ struct EkranKartiSecimi {
     bool degisti = false;
 };
 
+// The first-run guide: `durum` 0 open, 1 minimised (a button in the top bar), 2 closed; the step
+// 0–5; `tamamlandi` once it was finished or skipped (kept when it is reopened).
+struct RehberDurumu {
+    uint8_t durum = 0;
+    uint8_t adim = 0;
+    bool tamamlandi = false;
+};
+
 struct UygulamaDurumu {
     using Ani = std::chrono::steady_clock::time_point;
 
@@ -109,7 +117,15 @@ struct UygulamaDurumu {
     std::vector<kisayol::GirdiOlayi> girdi_olaylari;  // key and text events of the main window, for the frame
     float zum = 1.0f;                             // the interface zoom
     uint8_t sayfa = 1;                            // 1 live, 4 preparation, others other pages
-    bool yayin_paneli = false;
+    // Live-view state the screens read and only the request applier changes.
+    bool sag_panel_acik = true;       // the broadcast panel
+    bool operator_gorunumu = false;   // only the output strip and the live page stay
+    bool tus_cizelgesi_acik = false;  // the shortcut cheat sheet
+    bool canli_gorunum_a = true;      // sources dock expanded
+    uint8_t canli_gorunum_b = 0;      // graphics sub-tab of the right-hand panel
+    uint8_t canli_gorunum_f = 2;      // monitors: 0 preview alone, 1 programme alone, 2 both
+    RehberDurumu rehber;
+    Kalite kalite = Kalite::P1080;  // the main quality of recording and streaming
     kayit::KayitDurumu kayit;
     yayin::YayinDurumu yayin;
     std::optional<std::string> kaynak_bildirimi;  // the sources-and-system notice slot
@@ -152,6 +168,8 @@ struct UygulamaDurumu {
 
     std::string kamera_raporu;                     // camera section of the device report
     std::vector<yakalama::KaynakGirdisi> kaynaklar;  // cameras, media videos, phone, SRT, screen, replay
+    // The live scene as source-list indices, and the source selected on the sources dock.
+    std::optional<size_t> program_kaynagi, onizleme_kaynagi, secili_kaynak;
 
     // Picture in picture and the saved layouts.
     uint8_t pip_kosesi = 3;
@@ -176,15 +194,13 @@ struct UygulamaDurumu {
     bool ekran_listede = false;
     uint8_t gecis_bicimi = 0;
     uint32_t olcek = 100;
-    bool olcum = false;
+    bool olcum = false;  // source measurements shown (the live view's state D)
     bool iso = false;
     uint8_t zayif_baglanti = 0;
     bool stinger = false;
     uint32_t stinger_id = 0;
     std::string disveri_adresi;  // the feed form's text
     bool disveri_acik = false;
-    bool sihirbaz_bitti = false;
-    uint8_t sihirbaz_gorunumu = 0;  // 0 shown, 1 shown small, 2 finished
 
     kisayol::KlavyeKisayollari kisayollar;
     std::vector<kisayol::KisayolBaglantisi> midi_baglantilari;

@@ -76,8 +76,8 @@ void yayin_ayarlarini_dagit(UygulamaDurumu& d, const YayinAyarlari& b, std::chro
     d.stinger_id = b.stinger_id;
     d.srt_kapi_secili = b.srt_kapi_secili;
     d.srt_kapi = b.srt_kapi;
-    d.sihirbaz_bitti = b.sihirbaz_bitti;
-    d.sihirbaz_gorunumu = b.sihirbaz_bitti ? 2 : b.sihirbaz_kucuk ? 1 : 0;
+    d.rehber.tamamlandi = b.sihirbaz_bitti;
+    d.rehber.durum = b.sihirbaz_bitti ? 2 : b.sihirbaz_kucuk ? 1 : 0;
     d.disveri_adresi = b.disveri_adresi.value_or("");
     d.disveri_acik = b.disveri_acik;
     d.kisayollar = b.kisayollar;

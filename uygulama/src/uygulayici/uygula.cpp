@@ -1,6 +1,7 @@
 #include "uygulama/src/uygulayici/uygula.h"
 
 #include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/uygulayici/canli_gorunum.h"
 #include "uygulama/src/uygulayici/cikis_seridi.h"
 #include "uygulama/src/uygulayici/hedef_adimlari.h"
 
@@ -24,7 +25,7 @@ void gosteri_denetimi(UygulamaDurumu&, ArayuzIstekleri&) {}
 void skor_maci(UygulamaDurumu&, ArayuzIstekleri&) {}
 void yayin_icerigi(UygulamaDurumu&, ArayuzIstekleri&) {}
 void marka_ve_gorsel(UygulamaDurumu&, ArayuzIstekleri&) {}
-void canli_gorunum_ve_kisayollar(UygulamaDurumu&, ArayuzIstekleri&) {}
+void canli_gorunum_ve_kisayollar(UygulamaDurumu& d, ArayuzIstekleri& i) { canli_gorunum_isteklerini_uygula(d, i); }
 void ekranlar_ve_girisler(UygulamaDurumu&, ArayuzIstekleri&) {}
 void kural_tusu(UygulamaDurumu&, ArayuzIstekleri&) {}
 void aninda_tekrar(UygulamaDurumu&, ArayuzIstekleri&) {}
@@ -50,7 +51,7 @@ void katmanlar(UygulamaDurumu&, ArayuzIstekleri&) {}
 }  // namespace adim
 
 void arayuz_isteklerini_uygula(UygulamaDurumu& d, ArayuzIstekleri i) {
-    if (i.acilacak_sayfa) d.sayfa = *i.acilacak_sayfa;  // 1; a later step may set the page again
+    if (i.acilacak_sayfa && *i.acilacak_sayfa <= 8) d.sayfa = *i.acilacak_sayfa;  // 1; a later step may set it again
     cikis_seridi(d, i);                                  // 2
     adim::mac_istegi(d, i);                              // 3
     adim::gosteri_denetimi(d, i);                        // 4

@@ -90,7 +90,8 @@ TEST(VeriKurulumu, SinirlarVeKarisim) {
     EXPECT_EQ(t.d.telefon_kodu.metin(), "abcdefghjk");
     EXPECT_TRUE(t.d.telefon_kodu.acik);
     EXPECT_TRUE(GirisKodu::gecerli_mi(t.d.srt_kodu));  // the missing code was made
-    EXPECT_EQ(t.d.sihirbaz_gorunumu, 2);
+    EXPECT_EQ(t.d.rehber.durum, 2);
+    EXPECT_TRUE(t.d.rehber.tamamlandi);
 }
 
 TEST(VeriKurulumu, DegismeyenGosteriYenidenYazilmaz) {

@@ -119,12 +119,16 @@ void kare_isle(UygulamaDurumu& d) {
     kare::kisayollari_isle(d, simdi, metin_odakta, istekler);
 
     arayuz.zoom_ayarla(d.zum);
+    arayuz::KareDegerleri degerler;
+    degerler.ekranlar = etiketler;
     arayuz.kare_baslat();
     {
         arayuz::Ui kok = arayuz.kok();
-        arayuz::ana_pencereyi_ciz(kok, d, etiketler);
+        arayuz::ana_pencereyi_ciz(kok, d, degerler, istekler);
     }
     arayuz.kare_bitir();
+    // Whatever the operator asked for shows at the next frame.
+    if (istekler_json(istekler) != "{}") d.cizim_istendi = true;
     // What the operator asked for in the pass changes the state once, before the show file is
     // saved and anything is painted.
     arayuz_isteklerini_uygula(d, std::move(istekler));

@@ -48,7 +48,7 @@ bool mesgul(const UygulamaDurumu& d) {
 UyanmaDurumu uyanma_durumu(const UygulamaDurumu& d) {
     UyanmaDurumu u;
     u.sayfa = d.sayfa;
-    u.yayin_paneli = d.yayin_paneli;
+    u.yayin_paneli = d.sag_panel_acik;
     u.etkinlik_turu = int(d.etkinlik);
     u.elle_veri = mac::etkin_veri_kaynagi(d.veri_kaynagi, false) == VeriKaynagi::Elle;
     u.sonraki_cizim = d.sonraki_cizim_zamani;

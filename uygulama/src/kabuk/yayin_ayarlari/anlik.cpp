@@ -59,8 +59,8 @@ YayinAyarlari yayin_anligi(const UygulamaDurumu& d) {
     b.kisayollar = d.kisayollar;
     b.srt_parola = d.srt_parolasi.has_value();
     b.ekran = d.ekran_listede;
-    b.sihirbaz_bitti = d.sihirbaz_bitti;
-    b.sihirbaz_kucuk = d.sihirbaz_gorunumu != 2;
+    b.sihirbaz_bitti = d.rehber.tamamlandi;
+    b.sihirbaz_kucuk = !d.rehber.tamamlandi;
     b.gecis_bicimi = d.gecis_bicimi;
     b.midi = d.midi_baglantilari;
     b.olcek = d.olcek;

@@ -1,0 +1,356 @@
+// The interface root on real frames: which panels a frame holds and how big, what the navigation,
+// the top bar, the guide, the notice and the boxes ask for, and what they leave alone.
+#include <gtest/gtest.h>
+
+#include "ortak/ceviri.h"
+#include "sinama/ekran.h"
+#include "uygulama/src/arayuz/kok.h"
+#include "uygulama/src/arayuz/tema.h"
+
+namespace {
+
+using arayuz::KokGirdisi;
+using arayuz::Ui;
+
+// Rows as a fresh start has them: nothing open, no microphone, no destination.
+std::vector<hazirlik::Satir> bos_satirlar() { return hazirlik::hazirlik_satirlari(hazirlik::Girdi{}); }
+
+struct Kok {
+    KokGirdisi g;
+    std::unique_ptr<sinama::EkranSinamasi> s;
+
+    explicit Kok(float genislik = 1360, float yukseklik = 860) {
+        g.satirlar = bos_satirlar();
+        sinama::EkranAyari a;
+        a.pencere = {genislik, yukseklik};
+        s = std::make_unique<sinama::EkranSinamasi>(
+            [this](Ui& ui, ArayuzIstekleri& i) { arayuz::arayuz_kokunu_ciz(ui, g, i); }, a);
+    }
+    // Two frames: sizes kept under panel ids settle on the second.
+    void ciz() {
+        s->ciz();
+        s->ciz();
+        s->ciz();
+    }
+    const arayuz::TanikPaneli* panel(std::string_view ad) const {
+        for (const auto& p : s->tanik().paneller)
+            if (p.ad == ad) return &p;
+        return nullptr;
+    }
+    std::string json() const { return istekler_json(s->istekler()); }
+    // Clicks the element and returns the frame's requests.
+    std::string tikla(std::string_view metin, size_t n = 0) {
+        if (!s->tikla(metin, n)) return "bulunamadı: " + std::string(metin);
+        return json();
+    }
+};
+
+TEST(Kok, YayinPaneliGenisligi) {
+    struct Durum {
+        float w;
+        std::optional<float> panel;
+    };
+    for (const Durum d : {Durum{1179, {}}, Durum{1180, 380.0f}, Durum{1360, 380.0f}, Durum{2400, 480.0f}}) {
+        Kok k(d.w, 900);
+        ASSERT_TRUE(k.s->hazir());
+        k.ciz();
+        const auto* p = k.panel("yayin-paneli");
+        ASSERT_EQ(p != nullptr, d.panel.has_value()) << d.w;
+        if (p) {
+            EXPECT_FLOAT_EQ(p->dikdortgen.w, *d.panel) << d.w;
+        }
+        // The toggle exists exactly where the panel can.
+        EXPECT_EQ(k.s->bul("Yayın panelini gizle") != nullptr, d.panel.has_value()) << d.w;
+    }
+    Kok k(1360);
+    k.ciz();
+    EXPECT_EQ(k.tikla("Yayın panelini gizle"), "{\n \"sag_panel_acik_istegi\": false\n}");
+    k.g.sag_panel_acik = false;
+    k.ciz();
+    EXPECT_EQ(k.panel("yayin-paneli"), nullptr);
+    EXPECT_EQ(k.tikla("Yayın paneli"), "{\n \"sag_panel_acik_istegi\": true\n}");
+    // An enlarged monitor leaves no room for it either.
+    k.g.sag_panel_acik = true;
+    k.g.buyuk_monitor = 1;
+    k.ciz();
+    EXPECT_EQ(k.panel("yayin-paneli"), nullptr);
+}
+
+TEST(Kok, OperatorGorunumu) {
+    Kok k;
+    k.ciz();
+    EXPECT_NE(k.panel("ust-sekmeler"), nullptr);
+    EXPECT_NE(k.panel("rehber-seridi"), nullptr);
+    EXPECT_EQ(k.tikla(std::string(ceviri::t("\uE0A2 Operatör görünümü"))), "{\n \"operator_gorunumu_istegi\": true\n}");
+    k.g.operator_gorunumu = true;
+    k.ciz();
+    std::vector<std::string> adlar;
+    for (const auto& p : k.s->tanik().paneller) adlar.push_back(p.ad);
+    EXPECT_EQ(adlar, (std::vector<std::string>{"ekran", "cikis-seridi", "sayfa"}));
+    EXPECT_FLOAT_EQ(k.panel("cikis-seridi")->dikdortgen.h, 36);
+    EXPECT_FLOAT_EQ(k.panel("cikis-seridi")->dikdortgen.y, 0);
+    // Away from the live page the flag does not hide the tabs.
+    k.g.sayfa = 4;
+    k.ciz();
+    EXPECT_NE(k.panel("ust-sekmeler"), nullptr);
+}
+
+TEST(Kok, HazirlikVeKurulumGezinmesi) {
+    Kok k;
+    k.g.sayfa = 2;
+    k.ciz();
+    const auto* menu = k.panel("hazirlik-menusu");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FLOAT_EQ(menu->dikdortgen.w, 1360);
+    ASSERT_NE(k.panel("hazirlik-paneli"), nullptr);
+    EXPECT_FLOAT_EQ(k.panel("hazirlik-paneli")->dikdortgen.w, 460);
+    EXPECT_EQ(k.panel("kurulum-menusu"), nullptr);
+    EXPECT_NE(k.s->bul("YAYINA HAZIRLIK"), nullptr);
+    EXPECT_NE(k.s->bul("ÖNCE BU"), nullptr);  // the camera row is missing
+    EXPECT_EQ(k.s->bul("Canlı'ya geç"), nullptr);
+    // Menu entries in order; the page's own one selected.
+    std::vector<std::string> girisler;
+    for (const auto* o : k.s->hepsi("gezinme"))
+        if (o->panel == "hazirlik-menusu") girisler.push_back(o->metin + (o->secili ? "*" : ""));
+    EXPECT_EQ(girisler, (std::vector<std::string>{"Etkinlik", "Yayın hedefleri*", "Akış planı"}));
+    EXPECT_EQ(k.tikla("Akış planı"), "{\n \"acilacak_sayfa\": 6\n}");
+    EXPECT_EQ(k.tikla("Hedef ekle"), "{\n \"acilacak_sayfa\": 2\n}");
+
+    k.g.sayfa = 7;
+    k.ciz();
+    const auto* sol = k.panel("kurulum-menusu");
+    ASSERT_NE(sol, nullptr);
+    EXPECT_FLOAT_EQ(sol->dikdortgen.w, 200);
+    EXPECT_EQ(k.panel("hazirlik-paneli"), nullptr);
+    girisler.clear();
+    for (const auto* o : k.s->hepsi("gezinme"))
+        if (o->panel == "kurulum-menusu") girisler.push_back(o->metin);
+    EXPECT_EQ(girisler, (std::vector<std::string>{"Tasarım", "Otomasyon", "Kısayollar", "Hesap ve bağlantılar", "Cihaz raporu"}));
+    EXPECT_EQ(k.tikla("Cihaz raporu"), "{\n \"acilacak_sayfa\": 0\n}");
+    EXPECT_EQ(k.tikla("İlk kurulum rehberi"), "{\n \"rehberi_yeniden_ac\": true\n}");
+    // The device report page has its header strip.
+    k.g.sayfa = 0;
+    k.ciz();
+    EXPECT_NE(k.panel("cihaz-raporu-basligi"), nullptr);
+}
+
+TEST(Kok, BosKalanTiklamalar) {
+    struct Durum {
+        uint8_t sayfa;
+        const char* metin;
+        const char* beklenen;
+    };
+    const Durum durumlar[] = {
+        {2, "Hazırlık", "{}"},
+        {1, "Hazırlık", "{\n \"acilacak_sayfa\": 4\n}"},
+        {7, "Hazırlık", "{\n \"acilacak_sayfa\": 4\n}"},
+        {1, "Canlı", "{}"},
+        {4, "Canlı", "{\n \"acilacak_sayfa\": 1\n}"},
+        {7, "Kurulum", "{}"},
+        {8, "Kurulum", "{}"},
+        {1, "Kurulum", "{\n \"acilacak_sayfa\": 3\n}"},
+        {1, "Giriş yap", "{\n \"acilacak_sayfa\": 8\n}"},
+    };
+    for (const auto& d : durumlar) {
+        Kok k;
+        k.g.sayfa = d.sayfa;
+        k.ciz();
+        EXPECT_EQ(k.tikla(d.metin), d.beklenen) << int(d.sayfa) << " " << d.metin;
+    }
+}
+
+TEST(Kok, CikisMenusu) {
+    Kok k;
+    const std::vector<std::string> ekranlar{"Ekran 1 (1920×1080) bu pencere", "Ekran 2 (1280×720)"};
+    k.g.ust.ekranlar = ekranlar;
+    k.ciz();
+    const auto* acilir = k.s->bul("Çıkış: kapalı");
+    ASSERT_NE(acilir, nullptr);
+    k.s->tikla(*acilir);
+    k.ciz();
+    // "Kapalı" while off writes nothing.
+    EXPECT_EQ(k.tikla("Kapalı"), "{}");
+    k.s->tikla(*k.s->bul("Çıkış: kapalı"));
+    k.ciz();
+    EXPECT_EQ(k.tikla("Pencerede (OBS / Zoom için)"), "{\n \"program_cikisi_istegi\": [\n  0,\n  0\n ]\n}");
+    // Full screen on the second display: its entry is the selected one.
+    k.g.ust.cikis = {1, 1};
+    k.ciz();
+    ASSERT_NE(k.s->bul("Çıkış: Ekran 2"), nullptr);
+    k.s->tikla(*k.s->bul("Çıkış: Ekran 2"));
+    k.ciz();
+    const auto* ikinci = k.s->bul("Ekran 2 (1280×720) — tam ekran");
+    ASSERT_NE(ikinci, nullptr);
+    EXPECT_TRUE(ikinci->secili);
+    EXPECT_EQ(k.tikla("Kapalı"), "{\n \"program_cikisi_istegi\": [\n  2,\n  0\n ]\n}");
+}
+
+TEST(Kok, AkisRozetiVeHesapCipi) {
+    yakalama::KaynakDurumu durdu;
+    durdu.akis.durum = 2;
+    Kok k;
+    k.g.ust.onizleme = &durdu;
+    k.ciz();
+    EXPECT_NE(k.s->bul("AKIŞ DURDU"), nullptr);
+    // A narrow window leaves no room for the badge: it is left out, the rest stays.
+    Kok dar(900, 700);
+    dar.g.ust.onizleme = &durdu;
+    dar.ciz();
+    EXPECT_EQ(dar.s->bul("AKIŞ DURDU"), nullptr);
+    EXPECT_NE(dar.s->bul("Kurulum"), nullptr);
+    yakalama::KaynakDurumu bitti;
+    bitti.video_bitti = true;
+    k.g.ust.onizleme = &bitti;
+    k.g.ust.hesap_etiketi = "Ayşe";
+    k.ciz();
+    EXPECT_NE(k.s->bul("VİDEO BİTTİ"), nullptr);
+    const auto cip = k.s->hepsi("cip");
+    ASSERT_EQ(cip.size(), 1u);
+    EXPECT_EQ(cip[0]->metin, "Ayşe");
+}
+
+TEST(Kok, KayitVeYayinSirasindaSatirYok) {
+    Kok k;
+    k.g.sayfa = 4;
+    k.g.satirlar.clear();
+    k.ciz();
+    EXPECT_EQ(k.panel("rehber-seridi"), nullptr);
+    EXPECT_EQ(k.panel("hazirlik-paneli"), nullptr);
+    EXPECT_NE(k.panel("hazirlik-menusu"), nullptr);
+}
+
+TEST(Kok, Rehber) {
+    Kok k;
+    k.ciz();
+    ASSERT_NE(k.panel("rehber-seridi"), nullptr);
+    EXPECT_NE(k.s->bul("İLK KURULUM · 1/6"), nullptr);
+    EXPECT_EQ(k.s->bul("Geri"), nullptr);
+    EXPECT_EQ(k.tikla("Başla"), "{\n \"rehber_istegi\": 2\n}");
+    EXPECT_EQ(k.tikla("Küçült"), "{\n \"rehber_istegi\": 1\n}");
+    EXPECT_EQ(k.tikla("Rehberi atla"), "{\n \"rehber_istegi\": 4\n}");
+
+    // Steps 1-3 show their readiness row; its fix works from the strip.
+    hazirlik::Girdi listeli;
+    listeli.kaynak_sayisi = 2;
+    k.g.satirlar = hazirlik::hazirlik_satirlari(listeli);
+    k.g.rehber.adim = 1;
+    k.ciz();
+    EXPECT_NE(k.s->bul("Görüntü kaynağı"), nullptr);
+    EXPECT_EQ(k.tikla("İlk kaynakla başla"), "{\n \"onizleme_secimi\": 0,\n \"secili_kaynagi_ac\": true\n}");
+    EXPECT_EQ(k.tikla("Geri"), "{\n \"rehber_istegi\": 3\n}");
+    // A step whose row is missing says so.
+    k.g.rehber.adim = 3;
+    k.g.satirlar.resize(2);
+    k.ciz();
+    EXPECT_NE(k.s->bul("Bu adım şu an gösterilemiyor — Sonraki'ye bas."), nullptr);
+    k.g.satirlar = bos_satirlar();
+
+    k.g.rehber.adim = 4;
+    k.ciz();
+    EXPECT_EQ(k.tikla("Kaydı başlat"), "{\n \"kayit_ekrani_komutu\": 0,\n \"komut_degeri\": 0\n}");
+    k.g.son_kayit_var = true;
+    k.ciz();
+    EXPECT_EQ(k.tikla("Dosyayı göster"), "{\n \"kayit_ekrani_komutu\": 2,\n \"komut_degeri\": 0\n}");
+
+    k.g.rehber.adim = 5;
+    k.ciz();
+    EXPECT_EQ(k.s->bul("Rehberi atla"), nullptr);
+    EXPECT_EQ(k.tikla("Canlı'ya geç"), "{\n \"acilacak_sayfa\": 1,\n \"rehber_istegi\": 4\n}");
+
+    // Minimised at step 2: no strip, the top bar reads "Rehber 3/6" and shows it again.
+    k.g.rehber = {1, 2, false};
+    k.ciz();
+    EXPECT_EQ(k.panel("rehber-seridi"), nullptr);
+    EXPECT_EQ(k.tikla("Rehber 3/6"), "{\n \"rehber_istegi\": 0\n}");
+    // Closed: neither.
+    k.g.rehber = {2, 0, true};
+    k.ciz();
+    EXPECT_EQ(k.panel("rehber-seridi"), nullptr);
+    for (const auto* o : k.s->hepsi("dugme")) EXPECT_FALSE(o->metin.starts_with("Rehber ")) << o->metin;
+}
+
+TEST(Kok, BaslaMavi) {
+    Kok k;
+    k.ciz();
+    const auto* basla = k.s->bul("Başla");
+    ASSERT_NE(basla, nullptr);
+    EXPECT_TRUE(sinama::renk_yakin(k.s->piksel(basla->dikdortgen.x + 3, basla->dikdortgen.y + basla->dikdortgen.h / 2),
+                                   tema::renk::VURGU, 2));
+}
+
+TEST(Kok, KapanisNotu) {
+    Kok k;
+    OturumIzi iz;
+    iz.program = "kamera-a";
+    k.g.onceki_oturum = &iz;
+    k.ciz();
+    ASSERT_NE(k.panel("kapanis-notu"), nullptr);
+    EXPECT_NE(k.s->bul("Uygulama beklenmedik biçimde kapandı."), nullptr);
+    // Without open sources in the trace only "Yok say" is offered, and no details.
+    for (const auto* o : k.s->hepsi("dugme")) EXPECT_FALSE(o->metin.starts_with("Kaynakları geri aç")) << o->metin;
+    EXPECT_EQ(k.tikla("Yok say"), "{\n \"kapanis_secimi\": false\n}");
+    iz.acik = {"kamera-a", "telefon"};
+    iz.kayit = "/tmp/kayit.mp4";
+    iz.yayin = true;
+    k.ciz();
+    EXPECT_NE(k.s->bul("Yarım kalan kayıt oynatılabilir: kayit.mp4 · Yayın kesildi — hazır olunca Yayını başlat'a bas."),
+              nullptr);
+    EXPECT_EQ(k.tikla("Kaynakları geri aç (2)"), "{\n \"kapanis_secimi\": true\n}");
+}
+
+TEST(Kok, OnayKutulari) {
+    Kok k;
+    arayuz::Onay cikis{"Yayın sürüyor", {}, true, "Çıkmak için yeniden kapat"};
+    arayuz::Onay durdur{"Kamera kapansın mı?", {"Programda", "Kayda giriyor"}, false, ""};
+    k.g.cikis_onayi = &cikis;
+    k.ciz();
+    const auto* kutu = k.panel("cikis-onayi");
+    ASSERT_NE(kutu, nullptr);
+    // Top centre, 108 down; a box without lines: the title, two gaps and the hint.
+    EXPECT_NEAR(kutu->dikdortgen.x + kutu->dikdortgen.w / 2, 680, 0.5);
+    EXPECT_FLOAT_EQ(kutu->dikdortgen.y, 108);
+    const auto* baslik = k.s->bul("Yayın sürüyor");
+    const auto* ipucu = k.s->bul("Çıkmak için yeniden kapat");
+    ASSERT_TRUE(baslik && ipucu);
+    EXPECT_NEAR(ipucu->dikdortgen.y - (baslik->dikdortgen.y + baslik->dikdortgen.h), 16, 0.5);
+    EXPECT_NEAR(kutu->dikdortgen.h, 16 + baslik->dikdortgen.h + 16 + ipucu->dikdortgen.h + 16, 0.5);
+    // Destructive: the stroke is red (amber otherwise).
+    const auto kenar = [&] {
+        const auto* p = k.panel("cikis-onayi");
+        return k.s->piksel(p->dikdortgen.x + p->dikdortgen.w / 2, p->dikdortgen.y + 1.2f);
+    };
+    EXPECT_GT(kenar().r, kenar().g + 30);
+    EXPECT_GT(kenar().r, kenar().b + 30);
+    cikis.yikici = false;
+    k.ciz();
+    EXPECT_GT(kenar().g, kenar().b + 30);
+    EXPECT_GT(kenar().r, kenar().b + 30);
+    const auto ilk = kutu->dikdortgen;
+    // Both in one frame: each keeps its own place.
+    k.g.durdur_onayi = &durdur;
+    k.ciz();
+    const auto* c2 = k.panel("cikis-onayi");
+    const auto* d2 = k.panel("durdur-onayi");
+    ASSERT_TRUE(c2 && d2);
+    EXPECT_FLOAT_EQ(c2->dikdortgen.x, ilk.x);
+    EXPECT_FLOAT_EQ(c2->dikdortgen.y, ilk.y);
+    EXPECT_NEAR(d2->dikdortgen.y + d2->dikdortgen.h / 2, 430, 0.5);
+    EXPECT_NEAR(d2->dikdortgen.x + d2->dikdortgen.w / 2, 680, 0.5);
+    EXPECT_NE(k.s->bul("· Kayda giriyor"), nullptr);
+    EXPECT_NE(k.s->bul("Onaylamak için yeniden Durdur'a bas · vazgeçmek için bekle"), nullptr);
+    EXPECT_LE(d2->dikdortgen.w, 420 + 32 + 0.5);
+}
+
+TEST(Kok, HataBantlariCanliDisinda) {
+    Kok k;
+    k.g.hata_metinleri = {"Kamera açılamadı", "Disk dolu"};
+    k.ciz();
+    EXPECT_EQ(k.panel("hata-bandi-0"), nullptr);
+    k.g.sayfa = 4;
+    k.ciz();
+    ASSERT_NE(k.panel("hata-bandi-0"), nullptr);
+    ASSERT_NE(k.panel("hata-bandi-1"), nullptr);
+    EXPECT_EQ(k.tikla("Cihaz raporu"), "{\n \"acilacak_sayfa\": 0,\n \"cihaz_raporu_yaz\": true\n}");
+}
+
+}  // namespace
