@@ -172,7 +172,9 @@ TEST(Kok, CikisMenusu) {
     EXPECT_EQ(k.tikla("Kapalı"), "{}");
     k.s->tikla(*k.s->bul("Çıkış: kapalı"));
     k.ciz();
-    EXPECT_EQ(k.tikla("Pencerede (OBS / Zoom için)"), "{\n \"program_cikisi_istegi\": [\n  0,\n  0\n ]\n}");
+    ASSERT_TRUE(k.s->tikla("Pencerede (OBS / Zoom için)"));
+    ASSERT_TRUE(k.s->istekler().program_cikisi_istegi);
+    EXPECT_EQ(k.s->istekler().program_cikisi_istegi->kip, pencere::CikisKipi::Pencerede);
     // Full screen on the second display: its entry is the selected one.
     k.g.ust.cikis = {1, 1};
     k.ciz();
@@ -182,7 +184,16 @@ TEST(Kok, CikisMenusu) {
     const auto* ikinci = k.s->bul("Ekran 2 (1280×720) — tam ekran");
     ASSERT_NE(ikinci, nullptr);
     EXPECT_TRUE(ikinci->secili);
-    EXPECT_EQ(k.tikla("Kapalı"), "{\n \"program_cikisi_istegi\": [\n  2,\n  0\n ]\n}");
+    ASSERT_TRUE(k.s->tikla("Kapalı"));
+    ASSERT_TRUE(k.s->istekler().program_cikisi_istegi);
+    EXPECT_EQ(k.s->istekler().program_cikisi_istegi->kip, pencere::CikisKipi::Kapali);
+    // A display entry asks for full screen there.
+    k.s->tikla(*k.s->bul("Çıkış: Ekran 2"));
+    k.ciz();
+    ASSERT_TRUE(k.s->tikla("Ekran 1 (1920×1080) bu pencere — tam ekran"));
+    ASSERT_TRUE(k.s->istekler().program_cikisi_istegi);
+    EXPECT_EQ(k.s->istekler().program_cikisi_istegi->kip, pencere::CikisKipi::Ekran);
+    EXPECT_EQ(k.s->istekler().program_cikisi_istegi->ekran, 0u);
 }
 
 TEST(Kok, AkisRozetiVeHesapCipi) {
@@ -247,10 +258,10 @@ TEST(Kok, Rehber) {
 
     k.g.rehber.adim = 4;
     k.ciz();
-    EXPECT_EQ(k.tikla("Kaydı başlat"), "{\n \"kayit_ekrani_komutu\": 0,\n \"komut_degeri\": 0\n}");
+    EXPECT_EQ(k.tikla("Kaydı başlat"), "{\n \"kayit_ekrani_komutu\": 0\n}");
     k.g.son_kayit_var = true;
     k.ciz();
-    EXPECT_EQ(k.tikla("Dosyayı göster"), "{\n \"kayit_ekrani_komutu\": 2,\n \"komut_degeri\": 0\n}");
+    EXPECT_EQ(k.tikla("Dosyayı göster"), "{\n \"kayit_ekrani_komutu\": 2\n}");
 
     k.g.rehber.adim = 5;
     k.ciz();
