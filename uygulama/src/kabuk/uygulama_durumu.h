@@ -209,16 +209,13 @@ struct UygulamaDurumu {
 
     // ---- What the frame keeps between frames ----
 
-    // Program and preview: indexes into the source list; the running transition between them.
-    std::optional<size_t> program_kaynagi;
-    std::optional<size_t> onizleme_kaynagi;
+    // The running transition between program and preview (both kept with the source list above).
     kare::Gecis gecis;
     // The automation triggers' view of the last frame.
     kare::TetikHafizasi tetik_hafizasi;
-    // Shortcuts: the cheat sheet and the operator view, a key action waiting for its new key, the
-    // action a MIDI control is being learned for, and the controllers held at 64 or more.
-    bool tus_cizelgesi_acik = false;
-    bool operator_gorunumu = false;
+    // Shortcuts (the cheat sheet and the operator view are with the live-view state above): a key
+    // action waiting for its new key, the action a MIDI control is being learned for, and the
+    // controllers held at 64 or more.
     std::optional<kisayol::KlavyeEylemi> atanan_kisayol;
     std::optional<kisayol::KisayolEylemi> midi_ogrenme_hedefi;
     kisayol::CcBasili midi_denetleyici_durumlari{};
