@@ -1530,6 +1530,13 @@ void Ui::ipucu(std::string_view metin) {
     ImGui::BeginTooltip();
     ImGui::TextUnformatted(m.c_str());
     ImGui::EndTooltip();
+    // Shown hover texts are witnessed too, so a check can read what the pointer revealed.
+    TanikOgesi o;
+    o.tur = "ipucu";
+    o.metin = m;
+    o.dikdortgen = dd(ImRect(ImGui::GetItemRectMin(), ImGui::GetItemRectMax()));
+    o.panel = b_->ic().panel;
+    b_->ic().tanik.ogeler.push_back(std::move(o));
 }
 
 bool Ui::tus_basildi(Tus t) const { return ImGui::IsKeyPressed(tus_kodu(t), false); }
