@@ -302,6 +302,10 @@ public:
     Yanit alan_ayir(Vek2 boy, bool tiklanabilir, std::string_view tur, std::string_view metin,
                     std::string_view kimlik = {});
 
+    // Overwrites a secret text field's buffer and every copy the toolkit keeps of it (edit and undo
+    // buffers), empties it and takes the focus away, so no copy of the secret stays in memory.
+    void gizli_alani_sil(std::string& tampon);
+
     // The witness kind and state of the next element (kit widgets name themselves this way).
     void sonraki_tanik(std::string_view tur, std::optional<bool> secili = {});
     void sonraki_gizli();  // the next element's text is secret

@@ -1518,6 +1518,23 @@ Yanit Ui::alan_ayir(Vek2 boy, bool tiklanabilir, std::string_view tur, std::stri
     return y;
 }
 
+void Ui::gizli_alani_sil(std::string& tampon) {
+    if (!tampon.empty()) explicit_bzero(tampon.data(), tampon.size());
+    tampon.clear();
+    ImGuiContext& g = *GImGui;
+    ImGuiInputTextState& s = g.InputTextState;
+    const auto sil = [](auto& v) {
+        if (v.Size > 0) explicit_bzero(v.Data, size_t(v.Size) * sizeof(v.Data[0]));
+    };
+    sil(s.TextW);
+    sil(s.TextA);
+    sil(s.InitialTextA);
+    explicit_bzero(&s.Stb.undostate, sizeof(s.Stb.undostate));
+    s.CurLenW = s.CurLenA = 0;
+    if (s.ID != 0 && g.ActiveId == s.ID) ImGui::ClearActiveID();
+    s.ID = 0;
+}
+
 void Ui::sonraki_tanik(std::string_view tur, std::optional<bool> secili) {
     b_->ic().sonraki_tur = std::string(tur);
     b_->ic().sonraki_secili = secili;
