@@ -771,6 +771,19 @@ ImVec2 kapsamda(Baglam::Ic& ic, Duzen yeni, F&& f, Baglam*) {
     return ic.d(i).kapsam;
 }
 
+// `kapsamda` for a frame's content drawn on the upper channel of `ayirici`, so that the frame's fill
+// can go under it afterwards; the channels are merged back also when the content throws.
+template <class F>
+ImVec2 ust_kanalda_kapsamda(Baglam::Ic& ic, const Duzen& yeni, F&& f, Baglam* b, ImDrawListSplitter& ayirici,
+                            ImDrawList* dl) {
+    try {
+        return kapsamda(ic, yeni, std::forward<F>(f), b);
+    } catch (...) {
+        ayirici.Merge(dl);
+        throw;
+    }
+}
+
 }  // namespace
 
 void Ui::satir(const Satir& s, const std::function<void(Ui&)>& icerik) {
@@ -852,16 +865,10 @@ Yanit Ui::cerceve(const Cerceve& c, const std::function<void(Ui&)>& icerik) {
     yeni.anahtar = id;
     yeni.boyut = ImVec2(std::max(0.0f, bosa.x - c.sol - c.sag), std::max(0.0f, bosa.y - c.ust - c.alt));
     yeni.aralik = ic.d(duzen_).aralik;
-    ImVec2 k;
-    try {
-        k = kapsamda(ic, yeni, [&](int i) {
-            Ui alt(b_, i);
-            icerik(alt);
-        }, b_);
-    } catch (...) {
-        ayirici.Merge(dl);
-        throw;
-    }
+    const ImVec2 k = ust_kanalda_kapsamda(ic, yeni, [&](int i) {
+        Ui alt(b_, i);
+        icerik(alt);
+    }, b_, ayirici, dl);
     const ImVec2 boy(k.x + c.sol + c.sag, k.y + c.ust + c.alt);
     ic.boyutlar[id] = boy;
     ic.son_boyut(duzen_, boy);
@@ -1075,16 +1082,10 @@ void Ui::yuzen(std::string_view ad, Vek2 hiza, Vek2 kaydirma, const Cerceve& c,
     yeni.kok = ImVec2(sol_ust.x + c.sol, sol_ust.y + c.ust);
     yeni.boyut = ImVec2(std::max(0.0f, v->Size.x - c.sol - c.sag), std::max(0.0f, v->Size.y - c.ust - c.alt));
     yeni.aralik = iv(ic.stil.oge_araligi);
-    ImVec2 k;
-    try {
-        k = kapsamda(ic, yeni, [&](int i) {
-            Ui alt(b_, i);
-            icerik(alt);
-        }, b_);
-    } catch (...) {
-        ayirici.Merge(dl);
-        throw;
-    }
+    const ImVec2 k = ust_kanalda_kapsamda(ic, yeni, [&](int i) {
+        Ui alt(b_, i);
+        icerik(alt);
+    }, b_, ayirici, dl);
     const ImVec2 yeni_boy(k.x + c.sol + c.sag, k.y + c.ust + c.alt);
     ic.boyutlar[id] = yeni_boy;
     const ImRect son(sol_ust, ImVec2(sol_ust.x + yeni_boy.x, sol_ust.y + yeni_boy.y));

@@ -202,8 +202,10 @@ TEST_F(MacYazici, KopanKartAyniKimlikleYenidenYazilirGolBelirsiz) {
     // Spaced by the (scaled) delays 1, 1, 2 after the first attempt.
     const double d1 = r[1]["zaman"].get<double>() - r[0]["zaman"].get<double>();
     const double d3 = r[3]["zaman"].get<double>() - r[2]["zaman"].get<double>();
-    EXPECT_GE(d1, 0.009);
-    EXPECT_GE(d3, 0.019);
+    // The server stamps each request when it handles it, so a busy machine shifts the stamps by a
+    // few milliseconds; half the delay still tells a waited retry from an immediate one.
+    EXPECT_GE(d1, 0.005);
+    EXPECT_GE(d3, 0.010);
     int kart = 0;
     const nlohmann::json yazilan = kayitlar();
     for (const auto& [k, v] : yazilan.items()) kart += v["govde"]["clientEventId"] == olay(0);

@@ -230,7 +230,9 @@ TEST_F(SunucuIstemcisi, GonderilmedenReddedilenler) {
         auto r = sunucu::getir(ApiIstemcisi::yeni(d.taban), d.belirtec, sunucu::adres(d.taban, "/auth/login"), 20);
         ASSERT_FALSE(r) << d.taban;
         EXPECT_EQ(int(r.hata().tur), int(d.tur)) << d.taban;
-        if (d.metin) EXPECT_EQ(sunucu::hata_metni(r.hata()), d.metin) << d.taban;
+        if (d.metin) {
+            EXPECT_EQ(sunucu::hata_metni(r.hata()), d.metin) << d.taban;
+        }
     }
     EXPECT_TRUE(yeni_istekler().empty());
     // Loopback names and addresses may use plain http.

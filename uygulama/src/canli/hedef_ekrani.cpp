@@ -27,14 +27,7 @@ using arayuz::Ui;
 namespace {
 
 namespace rk {
-constexpr Renk YAZI = arayuz::renk(0xEDEEF0);
 constexpr Renk KIRMIZI = arayuz::renk(0xE5484D);
-constexpr Renk AMBER = arayuz::renk(0xFFC53D);
-constexpr Renk ACIK_GRI = arayuz::renk(0xB0B4BA);
-constexpr Renk ORTA_GRI = arayuz::renk(0x777B84);
-constexpr Renk ALARM = arayuz::renk(0xEC5D5E);
-constexpr Renk YESIL = arayuz::renk(0x71D083);
-constexpr Renk KART = arayuz::renk(0x212225);
 constexpr Renk KART_CIZGISI{uint8_t(0x26 * 179 / 255), uint8_t(0x29 * 179 / 255), uint8_t(0x2C * 179 / 255), 179};
 }  // namespace rk
 
@@ -100,7 +93,7 @@ void kart(Ui& ui, const std::function<void(Ui&)>& icerik) {
     c.sol = c.sag = 12;
     c.ust = c.alt = 9;
     c.kose = 6;
-    c.dolgu = rk::KART;
+    c.dolgu = tema::renk::SOLUK_ZEMIN;
     c.cizgi = 1;
     c.cizgi_rengi = rk::KART_CIZGISI;
     ui.cerceve(c, [&](Ui& u) {
@@ -109,7 +102,7 @@ void kart(Ui& ui, const std::function<void(Ui&)>& icerik) {
     });
 }
 
-Renk canli_rengi(uint8_t r) { return r == 0 ? rk::KIRMIZI : r == 1 ? rk::AMBER : rk::ALARM; }
+Renk canli_rengi(uint8_t r) { return r == 0 ? rk::KIRMIZI : r == 1 ? tema::renk::UYARI : tema::renk::HATA; }
 
 const HedefCanliDurumu* canli_durumu(const SayfaGirdisi& g, uint32_t id) {
     for (const auto& c : g.canli)
@@ -132,12 +125,12 @@ void sir_metnini_sil(std::string& s) {
 void hedef_satiri(Ui& ui, const Hedef& h, const SayfaGirdisi& g, HedefEkrani& e, HedefIstekleri& istek) {
     arayuz::Satir s;
     ui.satir(s, [&](Ui& u) {
-        u.etiket({h.ad, 13.0f, tema::YAZI_ORTA, rk::YAZI, Etiket::Kaydirma::Kapali});
-        kit::rozet(u, kit::turkce_buyuk_harf(hedef::protokol_adi(h.protokol)), rk::ACIK_GRI);
+        u.etiket({h.ad, 13.0f, tema::YAZI_ORTA, tema::renk::YAZI, Etiket::Kaydirma::Kapali});
+        kit::rozet(u, kit::turkce_buyuk_harf(hedef::protokol_adi(h.protokol)), tema::renk::IKINCIL);
         if (const auto* c = canli_durumu(g, h.id)) {
             kit::rozet(u, c->rozet, canli_rengi(c->renk));
             if (c->ayrinti)
-                u.etiket({*c->ayrinti, 11.5f, std::nullopt, c->uyari ? rk::AMBER : rk::ACIK_GRI, Etiket::Kaydirma::Uc});
+                u.etiket({*c->ayrinti, 11.5f, std::nullopt, c->uyari ? tema::renk::UYARI : tema::renk::IKINCIL, Etiket::Kaydirma::Uc});
         }
         // The row's buttons from its right end.
         arayuz::Satir sag;
@@ -161,7 +154,7 @@ void baglanti_sinama_dugmesi(Ui& ui, const Hedef& h, const SayfaGirdisi& g, Hede
         });
         if (s) {
             const SinamaSatiri satir = sinama_sonucu_metni(*s);
-            constexpr Renk renkler[] = {rk::ACIK_GRI, rk::YESIL, rk::AMBER, rk::ALARM};
+            constexpr Renk renkler[] = {tema::renk::IKINCIL, tema::renk::TAMAM, tema::renk::UYARI, tema::renk::HATA};
             u.etiket({satir.metin, 11.5f, std::nullopt, renkler[uint8_t(satir.tur) & 3], Etiket::Kaydirma::Uc});
         }
     });
@@ -175,7 +168,7 @@ void hedef_kalitesi_secimi(Ui& ui, const Hedef& h, const HedefEkrani& e, HedefIs
     arayuz::Satir sa;
     sa.kaydir = true;
     ui.satir(sa, [&](Ui& u) {
-        u.etiket({t("Kalite"), 11.5f, std::nullopt, rk::ORTA_GRI, Etiket::Kaydirma::Kapali});
+        u.etiket({t("Kalite"), 11.5f, std::nullopt, tema::renk::SOLUK, Etiket::Kaydirma::Kapali});
         if (u.secilebilir(!kendi || D >= A, ceviri::t_doldur("Hesabın kalitesi ({})", {{"", kalite_etiketi(A)}}))
                 .tiklandi)
             istek.hedef_kalitesi = {h.id, Kalite::Yok};
@@ -231,7 +224,7 @@ SirSonucu sir_satiri(Ui& ui, const SirSatiri& m, bool kayitli, const Hedef& h, S
     ui.kimlik(kimlik, [&](Ui& k) {
         k.satir(sa, [&](Ui& u) {
             if (kayitli) {
-                kit::rozet(u, t(m.kayitli), rk::YESIL);
+                kit::rozet(u, t(m.kayitli), tema::renk::TAMAM);
                 if (dugme(u, m.sil)) sonuc = SirSonucu::Sil;
             } else if (giris.acik_hedef == h.id) {
                 u.sonraki_gizli();
@@ -258,7 +251,7 @@ void sir_girisini_ac(Ui& ui, SirAlani& giris, uint32_t id) {
     giris.acik_hedef = id;
 }
 
-void kirmizi_not(Ui& ui, std::string_view metin) { kit::durum_notu(ui, rk::ALARM, metin); }
+void kirmizi_not(Ui& ui, std::string_view metin) { kit::durum_notu(ui, tema::renk::HATA, metin); }
 
 }  // namespace
 
@@ -301,7 +294,7 @@ void yayin_anahtari_girisi(Ui& ui, const Hedef& h, HedefEkrani& e, HedefIstekler
         case SirSonucu::Yok: break;
     }
     if (e.bosluk_silinen == h.id)
-        ui.etiket({t("Baştaki ve sondaki boşluklar silindi."), 11.5f, std::nullopt, rk::ACIK_GRI});
+        ui.etiket({t("Baştaki ve sondaki boşluklar silindi."), 11.5f, std::nullopt, tema::renk::IKINCIL});
 }
 
 void srt_parolasi_girisi(Ui& ui, const Hedef& h, HedefEkrani& e, HedefIstekleri& istek) {
@@ -330,7 +323,7 @@ void hedef_kartini_ciz(Ui& ui, const Hedef& h, const SayfaGirdisi& g, HedefEkran
     ui.kimlik("hedef-" + std::to_string(h.id), [&](Ui& u) {
         hedef_satiri(u, h, g, e, istek);
         const std::string adres = adres_satiri(h.adres);
-        u.etiket({adres, 11.5f, std::nullopt, rk::ACIK_GRI, Etiket::Kaydirma::Uc});
+        u.etiket({adres, 11.5f, std::nullopt, tema::renk::IKINCIL, Etiket::Kaydirma::Uc});
         if (adres.size() != h.adres.size() && adres.find(" · ") != std::string::npos)
             u.ipucu(hedef::adresi_gizle(h.adres, true));
         u.bosluk(4);
@@ -346,18 +339,18 @@ void hedef_kartini_ciz(Ui& ui, const Hedef& h, const SayfaGirdisi& g, HedefEkran
         }
         if (h.protokol == Protokol::Rtmp) {
             u.bosluk(4);
-            kit::durum_notu(u, rk::AMBER, ceviri::t("Şifresiz bağlantı (rtmp): yayın anahtarı korunmadan gider."));
+            kit::durum_notu(u, tema::renk::UYARI, ceviri::t("Şifresiz bağlantı (rtmp): yayın anahtarı korunmadan gider."));
         }
         if (const auto n = akis_kimligi_notu(h)) {
             u.bosluk(4);
-            kit::durum_notu_kaydirmali(u, rk::AMBER, *n);
+            kit::durum_notu_kaydirmali(u, tema::renk::UYARI, *n);
         }
         u.bosluk(4);
         // The full check, so that a card never reads ready while going live would skip it.
         if (const auto engel = hedefin_yayin_engeli(h))
-            kit::durum_notu(u, rk::AMBER, *engel);
+            kit::durum_notu(u, tema::renk::UYARI, *engel);
         else
-            kit::durum_notu(u, rk::YESIL, ceviri::t("Yayına hazır."));
+            kit::durum_notu(u, tema::renk::TAMAM, ceviri::t("Yayına hazır."));
         u.bosluk(8);
         yayin_anahtari_girisi(u, h, e, istek);
         if (e.anahtar_alani.acik_hedef == h.id && e.anahtar_alani.mesaj) {
@@ -418,7 +411,7 @@ void zayif_baglanti_secenegi(Ui& ui, const HedefEkrani& e, HedefIstekleri& istek
         yazi(ui,
              t("İnternetin yavaşsa işaretle: yayın daha düşük bit hızıyla başlar. Yayın sırasında ağ yavaşlarsa kalite "
                "zaten kendiliğinden düşer."),
-             11, rk::ORTA_GRI);
+             11, tema::renk::SOLUK);
         return;
     }
     static constexpr std::pair<const char*, const char*> seviyeler[] = {
@@ -435,7 +428,7 @@ void zayif_baglanti_secenegi(Ui& ui, const HedefEkrani& e, HedefIstekleri& istek
             }
         });
     });
-    yazi(ui, zayif_baglanti_metni(e.ana_kalite, L), 11, rk::ACIK_GRI);
+    yazi(ui, zayif_baglanti_metni(e.ana_kalite, L), 11, tema::renk::IKINCIL);
 }
 
 void iso_secenegi_ciz(Ui& ui, bool iso, bool kayit_suruyor, std::optional<bool>& degisen) {
@@ -449,7 +442,7 @@ void iso_secenegi_ciz(Ui& ui, bool iso, bool kayit_suruyor, std::optional<bool>&
                           "de ayrı bir dosyaya yazılır: grafik ve geçiş olmadan, sessiz. Montajda açıyı sonradan seçmek "
                           "için. Dosyalar kaydın yanında, kaynağın adıyla durur; her dosya diskte ayrıca yer kaplar.",
                           {{"n", "4"}}),
-         11, rk::ORTA_GRI);
+         11, tema::renk::SOLUK);
 }
 
 void hedefi_ekle(HedefEkrani& e, HedefIstekleri& istek) {
@@ -481,8 +474,8 @@ void hedefler_bolumu(Ui& ui, HedefEkrani& e, const SayfaGirdisi& g, HedefIstekle
         ui.bosluk(8);
     }
     if (g.hedefler.empty()) {
-        yazi(ui, t("Henüz yayın hedefi yok."), 12.5f, rk::ACIK_GRI);
-        yazi(ui, t("Yeni hedef bölümünden YouTube, Twitch ya da kendi sunucunun adresini ekle."), 11, rk::ORTA_GRI);
+        yazi(ui, t("Henüz yayın hedefi yok."), 12.5f, tema::renk::IKINCIL);
+        yazi(ui, t("Yeni hedef bölümünden YouTube, Twitch ya da kendi sunucunun adresini ekle."), 11, tema::renk::SOLUK);
         ui.bosluk(12);
         return;
     }
@@ -507,15 +500,15 @@ void yeni_hedef_bolumu(Ui& ui, HedefEkrani& e, HedefIstekleri& istek) {
     });
     const HazirHedef* h = secili_hazir(e);
     ui.bosluk(8);
-    ui.etiket({t("Takma ad"), 11.5f, std::nullopt, rk::ORTA_GRI});
+    ui.etiket({t("Takma ad"), 11.5f, std::nullopt, tema::renk::SOLUK});
     ui.alan("takma-ad", e.yeni_hedef_adi, h ? h->ad : ceviri::t("Özel hedef"), false, std::min(ui.bos_genislik(), 300.0f));
-    yazi(ui, t("Yalnız bu uygulamada görünür; hedefleri ayırt etmen için. Boş bırakabilirsin."), 11, rk::ORTA_GRI);
+    yazi(ui, t("Yalnız bu uygulamada görünür; hedefleri ayırt etmen için. Boş bırakabilirsin."), 11, tema::renk::SOLUK);
     ui.bosluk(4);
-    ui.etiket({t("Adres"), 11.5f, std::nullopt, rk::ORTA_GRI});
+    ui.etiket({t("Adres"), 11.5f, std::nullopt, tema::renk::SOLUK});
     if (h && !h->sabit_adres.empty()) {
-        yazi(ui, std::string(h->sabit_adres), 12, rk::ACIK_GRI);
+        yazi(ui, std::string(h->sabit_adres), 12, tema::renk::IKINCIL);
     } else {
-        if (h) yazi(ui, t(h->yardim), 11, rk::ACIK_GRI);
+        if (h) yazi(ui, t(h->yardim), 11, tema::renk::IKINCIL);
         const std::string ipucu = h ? t(h->ipucu) : t("rtmps://sunucu/uygulama");
         if (ui.alan("adres", e.yeni_hedef_adresi, ipucu, false, std::min(ui.bos_genislik(), 420.0f)).degisti)
             e.adres_hatasi.reset();

@@ -21,13 +21,6 @@ namespace {
 
 namespace rk {
 constexpr Renk KIRMIZI = arayuz::renk(0xE5484D);
-constexpr Renk AMBER = arayuz::renk(0xFFC53D);
-constexpr Renk ACIK_GRI = arayuz::renk(0xB0B4BA);
-constexpr Renk ORTA_GRI = arayuz::renk(0x777B84);
-constexpr Renk ALARM = arayuz::renk(0xEC5D5E);
-constexpr Renk YESIL = arayuz::renk(0x71D083);
-constexpr Renk OLCER_ZEMINI = arayuz::renk(0x2E3135);
-constexpr Renk SURE = arayuz::renk(0xEDEEF0);
 constexpr Renk AMBER_YAZI = arayuz::renk(0x111113);
 }  // namespace rk
 
@@ -58,7 +51,7 @@ void ayirac(Ui& ui) {
 }
 
 void sure_yazisi(Ui& ui, std::string metin) {
-    ui.etiket({std::move(metin), 13.0f, tema::YAZI_KALIN, rk::SURE, Etiket::Kaydirma::Kapali});
+    ui.etiket({std::move(metin), 13.0f, tema::YAZI_KALIN, tema::renk::YAZI, Etiket::Kaydirma::Kapali});
 }
 
 void yayin_grubu(Ui& ui, const YayinBolumuGorunumu& y, std::optional<Komut>& sonuc) {
@@ -67,21 +60,21 @@ void yayin_grubu(Ui& ui, const YayinBolumuGorunumu& y, std::optional<Komut>& son
         return;
     }
     if (const auto* c = std::get_if<YayinBolumuGorunumu::Canli>(&y.asama)) {
-        const bool tikla = y.durdurma_kurulu ? dolu_dugme(ui, "Emin misin? Bitir", rk::AMBER, rk::AMBER_YAZI)
+        const bool tikla = y.durdurma_kurulu ? dolu_dugme(ui, "Emin misin? Bitir", tema::renk::UYARI, rk::AMBER_YAZI)
                                              : dolu_dugme(ui, "Yayını bitir", rk::KIRMIZI, arayuz::kBeyaz);
         if (tikla) sonuc = Komut{KayitEkraniKomutu::YayiniBitir, 0};
         if (y.yeniden_deneme)
             kit::rozet(ui, ceviri::t_doldur("yeniden bağlanıyor · {deneme}", {{"deneme", sayi(*y.yeniden_deneme)}}),
-                       rk::AMBER);
+                       tema::renk::UYARI);
         else
             kit::rozet(ui, ceviri::t("YAYINDA"), rk::KIRMIZI);
         if (y.sayilar_var)
             kit::rozet(ui,
                        ceviri::t_doldur("{bagli}/{toplam} hedef", {{"bagli", sayi(y.bagli)}, {"toplam", sayi(y.toplam)}}),
-                       y.bagli < y.toplam ? rk::AMBER : rk::ACIK_GRI);
+                       y.bagli < y.toplam ? tema::renk::UYARI : tema::renk::IKINCIL);
         sure_yazisi(ui, c->metin);
-        if (y.bit_hizi) kit::rozet(ui, bit_hizi_metni(*y.bit_hizi), rk::ACIK_GRI);
-        if (y.mesaj) kit::rozet(ui, *y.mesaj, rk::AMBER);
+        if (y.bit_hizi) kit::rozet(ui, bit_hizi_metni(*y.bit_hizi), tema::renk::IKINCIL);
+        if (y.mesaj) kit::rozet(ui, *y.mesaj, tema::renk::UYARI);
         return;
     }
     const bool etkin = !y.engel;
@@ -90,14 +83,14 @@ void yayin_grubu(Ui& ui, const YayinBolumuGorunumu& y, std::optional<Komut>& son
         if (!etkin) u.ipucu(*y.engel);
     });
     if (!etkin) {
-        kit::dar_etiket(ui, *y.engel, rk::AMBER);
+        kit::dar_etiket(ui, *y.engel, tema::renk::UYARI);
         if (dugme(ui, "Hedefler")) sonuc = Komut{KayitEkraniKomutu::HedeflerSayfasi, 0};
         return;
     }
-    if (y.uyari) kit::dar_etiket(ui, *y.uyari, rk::ACIK_GRI);
+    if (y.uyari) kit::dar_etiket(ui, *y.uyari, tema::renk::IKINCIL);
     if (!y.atlananlar.empty()) {
         // Going live would skip these; the operator should know before pressing.
-        kit::dar_etiket(ui, atlanan_hedef_metni(y.atlananlar.front()), rk::AMBER);
+        kit::dar_etiket(ui, atlanan_hedef_metni(y.atlananlar.front()), tema::renk::UYARI);
         std::string hepsi;
         for (const auto& a : y.atlananlar) {
             if (!hepsi.empty()) hepsi += '\n';
@@ -125,7 +118,7 @@ void kayit_grubu(Ui& ui, const CikisSeridiGorunumu& g, const kayit::KayitDurumu&
 void olcer(Ui& ui, const MikrofonSinyali& s) {
     const auto y = ui.alan_ayir({72, 8}, false, "olcer", "");
     auto b = ui.boyayici();
-    b.dikdortgen_doldur(y.alan, rk::OLCER_ZEMINI, 2);
+    b.dikdortgen_doldur(y.alan, tema::renk::ARAC_ACIK, 2);
     const float oran = seviye_orani(s);
     if (oran > 0) b.dikdortgen_doldur({y.alan.x, y.alan.y, y.alan.w * oran, y.alan.h}, seviye_rengi(s), 2);
 }
@@ -143,18 +136,18 @@ void mikrofon_grubu(Ui& ui, const CikisSeridiGorunumu& g, const kayit::KayitDuru
         olcer(ui, *g.mikrofon_sinyali);
         dinle();
         if (g.mikrofon_sinyali->ses_yok)
-            ui.etiket({std::string(ceviri::t("ses gelmiyor")), 11.5f, std::nullopt, rk::ALARM, Etiket::Kaydirma::Kapali});
+            ui.etiket({std::string(ceviri::t("ses gelmiyor")), 11.5f, std::nullopt, tema::renk::HATA, Etiket::Kaydirma::Kapali});
         else if (ui.bos_genislik() >= 370)
-            kit::dar_etiket(ui, g.mikrofon_adi, rk::ACIK_GRI);
+            kit::dar_etiket(ui, g.mikrofon_adi, tema::renk::IKINCIL);
     } else {
         ui.devre_disi(mesgul, [&](Ui& u) {
             if (dugme(u, "Mikrofonu aç")) sonuc = Komut{KayitEkraniKomutu::MikrofonAcKapat, 1};
         });
         if (mesgul) dinle();
         if (g.mikrofon_hatasi)
-            kit::dar_etiket(ui, *g.mikrofon_hatasi, rk::ALARM);
+            kit::dar_etiket(ui, *g.mikrofon_hatasi, tema::renk::HATA);
         else
-            kit::rozet(ui, ceviri::t("mikrofon kapalı: çıkış sessiz"), rk::ORTA_GRI);
+            kit::rozet(ui, ceviri::t("mikrofon kapalı: çıkış sessiz"), tema::renk::SOLUK);
     }
 }
 
@@ -177,23 +170,23 @@ float seviye_orani(const MikrofonSinyali& s) {
     return float(std::clamp((db + 60) / 60, 0.0, 1.0));
 }
 
-Renk seviye_rengi(const MikrofonSinyali& s) { return !s.ses_yok && s.seviye >= 990 ? rk::ALARM : rk::YESIL; }
+Renk seviye_rengi(const MikrofonSinyali& s) { return !s.ses_yok && s.seviye >= 990 ? tema::renk::HATA : tema::renk::TAMAM; }
 
 std::vector<SeritDurumOgesi> serit_ogeleri(const kayit::KayitDurumu& kayit, Kalite kalite,
                                            const CikisSeridiGorunumu& g, const SurecDegerleri& surec) {
     std::vector<SeritDurumOgesi> o;
-    o.push_back({std::string(kalite_adi(kalite)), 3, rk::ACIK_GRI});
+    o.push_back({std::string(kalite_adi(kalite)), 3, tema::renk::IKINCIL});
     if (g.disk_suresi) {
         const uint64_t s = *g.disk_suresi;
-        const auto [oncelik, renk] = s < 60 ? std::pair{uint8_t(0), rk::ALARM}
-                                     : s < 600 ? std::pair{uint8_t(2), rk::AMBER}
-                                               : std::pair{uint8_t(4), rk::ORTA_GRI};
+        const auto [oncelik, renk] = s < 60 ? std::pair{uint8_t(0), tema::renk::HATA}
+                                     : s < 600 ? std::pair{uint8_t(2), tema::renk::UYARI}
+                                               : std::pair{uint8_t(4), tema::renk::SOLUK};
         o.push_back({kayit::disk_suresi_metni(s), oncelik, renk});
     }
     if (const auto* r = std::get_if<kayit::Kayitta>(&kayit.asama)) {
-        if (r->atilan != 0) o.push_back({ceviri::t_doldur("{} kare atlandı", {{"", sayi(r->atilan)}}), 1, rk::AMBER});
+        if (r->atilan != 0) o.push_back({ceviri::t_doldur("{} kare atlandı", {{"", sayi(r->atilan)}}), 1, tema::renk::UYARI});
         if (r->atilan >= 60 && surec.birden_cok_kart)
-            o.push_back({std::string(ceviri::t("Hesap → Ekran kartı'ndan diğer kartı deneyin")), 1, rk::AMBER});
+            o.push_back({std::string(ceviri::t("Hesap → Ekran kartı'ndan diğer kartı deneyin")), 1, tema::renk::UYARI});
     }
     if (surec.bellek_buyume != 0) {
         // Half a megabyte rounds up: the warning never reads smaller than the growth.
@@ -201,10 +194,10 @@ std::vector<SeritDurumOgesi> serit_ogeleri(const kayit::KayitDurumu& kayit, Kali
         std::string m = ceviri::t_doldur("Bellek dakikada {n} MB artıyor: yayından sonra uygulamayı yeniden başlatın",
                                          {{"n", sayi(mb)}});
         if (surec.kart_degisecek) m += ceviri::t(", diğer ekran kartı kullanılacak");
-        o.push_back({std::move(m), 0, rk::AMBER});
+        o.push_back({std::move(m), 0, tema::renk::UYARI});
     }
     if (g.yayin && g.yayin->gitmeyen_kare != 0)
-        o.push_back({ceviri::t_doldur("{n} kare gitmedi", {{"n", sayi(g.yayin->gitmeyen_kare)}}), 1, rk::AMBER});
+        o.push_back({ceviri::t_doldur("{n} kare gitmedi", {{"n", sayi(g.yayin->gitmeyen_kare)}}), 1, tema::renk::UYARI});
     return o;
 }
 
@@ -244,7 +237,7 @@ void serit_durumunu_ciz(Ui& ui, const kayit::KayitDurumu& kayit, Kalite kalite, 
     }
     for (size_t i : sigan_ogeler(genislik, oncelik, ui.bos_genislik())) kit::rozet(ui, ogeler[i].metin, ogeler[i].renk);
     if (g.kayit_uyarisi)
-        ui.etiket({*g.kayit_uyarisi, 12.0f, std::nullopt, rk::AMBER, Etiket::Kaydirma::Uc});
+        ui.etiket({*g.kayit_uyarisi, 12.0f, std::nullopt, tema::renk::UYARI, Etiket::Kaydirma::Uc});
 }
 
 std::optional<Komut> cikis_seridini_ciz(Ui& ui, const CikisSeridiGorunumu& g, const kayit::KayitDurumu& kayit,
@@ -280,7 +273,7 @@ std::optional<Komut> kayit_sonucu_bildirimi(Ui& ui, const kayit::KayitDurumu& ka
     ui.satir(s, [&](Ui& u) {
         if (dugme(u, "Tamam", "kayit-tamam")) sonuc = Komut{KayitEkraniKomutu::SonKaydiUnut, 0};
         if (const auto* hata = std::get_if<std::string>(&*kayit.son)) {
-            u.etiket({ceviri::t_doldur("Kayıt yapılamadı: {mesaj}", {{"mesaj", *hata}}), 12.0f, std::nullopt, rk::ALARM,
+            u.etiket({ceviri::t_doldur("Kayıt yapılamadı: {mesaj}", {{"mesaj", *hata}}), 12.0f, std::nullopt, tema::renk::HATA,
                       Etiket::Kaydirma::Uc});
             return;
         }
@@ -293,7 +286,7 @@ std::optional<Komut> kayit_sonucu_bildirimi(Ui& ui, const kayit::KayitDurumu& ka
                                          : ceviri::t_doldur("Kaydedildi: {ad}", {{"ad", ad}});
         if (son.iso > 0)
             ana = ceviri::t_doldur("{ana} · {iso} kaynak ayrı dosyada", {{"ana", ana}, {"iso", sayi(son.iso)}});
-        u.etiket({std::move(ana), 12.0f, std::nullopt, rk::YESIL, Etiket::Kaydirma::Uc});
+        u.etiket({std::move(ana), 12.0f, std::nullopt, tema::renk::TAMAM, Etiket::Kaydirma::Uc});
     });
     return sonuc;
 }
@@ -306,10 +299,10 @@ std::optional<Komut> yayin_sonucu_bildirimi(Ui& ui, const yayin::YayinDurumu& ya
         if (dugme(u, "Tamam", "yayin-tamam")) sonuc = Komut{KayitEkraniKomutu::YayinMesajiniKapat, 0};
         if (yayin.mesaj) {
             u.etiket({std::string(ceviri::t(yayin.hedef_dustu ? "Hedef düştü" : "Yayın yapılamadı")), 12.0f,
-                      tema::YAZI_KALIN, rk::ALARM, Etiket::Kaydirma::Kapali});
-            u.etiket({*yayin.mesaj, 12.0f, std::nullopt, rk::ALARM, Etiket::Kaydirma::Uc});
+                      tema::YAZI_KALIN, tema::renk::HATA, Etiket::Kaydirma::Kapali});
+            u.etiket({*yayin.mesaj, 12.0f, std::nullopt, tema::renk::HATA, Etiket::Kaydirma::Uc});
         } else {
-            u.etiket({*yayin.ozet, 12.0f, std::nullopt, rk::YESIL, Etiket::Kaydirma::Uc});
+            u.etiket({*yayin.ozet, 12.0f, std::nullopt, tema::renk::TAMAM, Etiket::Kaydirma::Uc});
         }
     });
     return sonuc;

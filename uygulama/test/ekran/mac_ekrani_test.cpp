@@ -143,7 +143,9 @@ TEST(MacKonsoluEkrani, SaatDugmeleriDevreyeGore) {
             const bool beklenen = std::find(d.dugmeler.begin(), d.dugmeler.end(), b) != d.dugmeler.end();
             EXPECT_EQ(k.var(b), beklenen) << "P=" << p << " " << b;
         }
-        if (d.not_) EXPECT_TRUE(k.var(d.not_)) << p;
+        if (d.not_) {
+            EXPECT_TRUE(k.var(d.not_)) << p;
+        }
         // The source note shows from kick-off on.
         EXPECT_EQ(k.var("Maçı bitirme ve iptal mobil uygulamadan yapılır."), d.p != mac::Devre::Baslamadi) << p;
     }
