@@ -771,6 +771,16 @@ ImVec2 kapsamda(Baglam::Ic& ic, Duzen yeni, F&& f, Baglam*) {
     return ic.d(i).kapsam;
 }
 
+// Ends a panel's window and gives the witness the enclosing panel back, also when the content throws.
+struct PanelKapatici {
+    Baglam::Ic& ic;
+    std::string panel;
+    ~PanelKapatici() {
+        ic.panel = panel;
+        ImGui::End();
+    }
+};
+
 // `kapsamda` for a frame's content drawn on the upper channel of `ayirici`, so that the frame's fill
 // can go under it afterwards; the channels are merged back also when the content throws.
 template <class F>
@@ -1012,14 +1022,7 @@ void Ui::panel(const Panel& p, const std::function<void(Ui&)>& icerik) {
     ImGui::PopStyleVar(3);
     const std::string onceki_panel = ic.panel;
     ic.panel = p.kimlik;
-    struct Kapat {
-        Baglam::Ic& ic;
-        std::string panel;
-        ~Kapat() {
-            ic.panel = panel;
-            ImGui::End();
-        }
-    } kapat{ic, onceki_panel};
+    PanelKapatici kapat{ic, onceki_panel};
     ic.tanik.paneller.push_back({p.kimlik, id, dd(r)});
     if (p.cerceve.cizgi > 0 && p.cerceve.cizgi_rengi.a)
         ImGui::GetWindowDrawList()->AddRect(r.Min, r.Max, duz(p.cerceve.cizgi_rengi), p.cerceve.kose, 0,
@@ -1062,14 +1065,7 @@ void Ui::yuzen(std::string_view ad, Vek2 hiza, Vek2 kaydirma, const Cerceve& c,
     ImGui::PopStyleVar(2);
     const std::string onceki_panel = ic.panel;
     ic.panel = ad_s;
-    struct Kapat {
-        Baglam::Ic& ic;
-        std::string panel;
-        ~Kapat() {
-            ic.panel = panel;
-            ImGui::End();
-        }
-    } kapat{ic, onceki_panel};
+    PanelKapatici kapat{ic, onceki_panel};
     const size_t panel_sirasi = ic.tanik.paneller.size();
     ic.tanik.paneller.push_back({ad_s, id, {sol_ust.x, sol_ust.y, boy.x, boy.y}});
     ImDrawList* dl = ImGui::GetWindowDrawList();
