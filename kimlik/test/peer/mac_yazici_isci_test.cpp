@@ -19,8 +19,9 @@ using mac::MacYazmaHatasi;
 using mac::YazmaHali;
 namespace g = mac::guncelleme;
 
-// 1, 1, 2, 5, 10 hundredths of a second: the real table's shape, a hundred times faster.
-mac::isci::Sure hizli_deneme(uint32_t n) { return mac::isci::yeniden_deneme_suresi(n) / 100; }
+// 50, 50, 100, 250, 500 ms: the real table's shape, twenty times faster, yet long enough that a
+// busy machine's scheduling delay cannot be mistaken for a waited retry.
+mac::isci::Sure hizli_deneme(uint32_t n) { return mac::isci::yeniden_deneme_suresi(n) / 20; }
 
 class MacYazici : public ::testing::Test {
 protected:
@@ -202,10 +203,10 @@ TEST_F(MacYazici, KopanKartAyniKimlikleYenidenYazilirGolBelirsiz) {
     // Spaced by the (scaled) delays 1, 1, 2 after the first attempt.
     const double d1 = r[1]["zaman"].get<double>() - r[0]["zaman"].get<double>();
     const double d3 = r[3]["zaman"].get<double>() - r[2]["zaman"].get<double>();
-    // The server stamps each request when it handles it, so a busy machine shifts the stamps by a
-    // few milliseconds; half the delay still tells a waited retry from an immediate one.
-    EXPECT_GE(d1, 0.005);
-    EXPECT_GE(d3, 0.010);
+    // The server stamps each request when it handles it, so a busy machine shifts the stamps by
+    // some milliseconds; half the delay still tells a waited retry from an immediate one.
+    EXPECT_GE(d1, 0.025);
+    EXPECT_GE(d3, 0.050);
     int kart = 0;
     const nlohmann::json yazilan = kayitlar();
     for (const auto& [k, v] : yazilan.items()) kart += v["govde"]["clientEventId"] == olay(0);
