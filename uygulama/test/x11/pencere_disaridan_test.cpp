@@ -4,116 +4,18 @@
 // gtest first: Xlib's macros (None, Success) would break its headers.
 #include <gtest/gtest.h>
 
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <signal.h>
 
-#include <cstdlib>
-#include <optional>
-#include <cstring>
 #include <set>
 #include <thread>
 
-#include "sinama/sinama.h"
-#include "sinama/surec.h"
+#include "uygulama/test/x11/pencere_fiksturu.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-struct Pencere {
-    Window kimlik = 0;
-    int x = 0, y = 0, w = 0, h = 0;
-};
-
-// A window may go between listing and asking about it: such errors are expected, not fatal.
-int hatayi_gec(Display*, XErrorEvent*) { return 0; }
-
-class XBaglantisi {
-public:
-    XBaglantisi() : d_(XOpenDisplay(nullptr)) { XSetErrorHandler(&hatayi_gec); }
-    ~XBaglantisi() {
-        if (d_) XCloseDisplay(d_);
-    }
-    Display* d() const { return d_; }
-
-    // A mapped top-level window titled "Vavudevi" of the given size.
-    std::optional<Pencere> bul(int w, int h) const {
-        Window kok = DefaultRootWindow(d_), ust = 0, *cocuklar = nullptr;
-        unsigned n = 0;
-        std::optional<Pencere> sonuc;
-        if (!XQueryTree(d_, kok, &kok, &ust, &cocuklar, &n)) return sonuc;
-        for (unsigned i = 0; i < n && !sonuc; ++i) {
-            XWindowAttributes a;
-            if (!XGetWindowAttributes(d_, cocuklar[i], &a) || a.map_state != IsViewable) continue;
-            if (a.width != w || a.height != h) continue;
-            char* ad = nullptr;
-            if (XFetchName(d_, cocuklar[i], &ad) && ad) {
-                if (std::string(ad) == "Vavudevi") sonuc = Pencere{cocuklar[i], a.x, a.y, a.width, a.height};
-                XFree(ad);
-            }
-        }
-        if (cocuklar) XFree(cocuklar);
-        return sonuc;
-    }
-
-    std::optional<Pencere> bekle(int w, int h, std::chrono::milliseconds sinir = 60s) const {
-        std::optional<Pencere> p;
-        sinama::bekle([&] { return (p = bul(w, h)).has_value(); }, sinir);
-        return p;
-    }
-
-    // The rows [y, y+h) × [x, x+w) of a window as 0xRRGGBB, or empty when it is gone.
-    std::vector<uint32_t> pikseller(Window p, int x, int y, int w, int h) const {
-        XImage* r = XGetImage(d_, p, x, y, unsigned(w), unsigned(h), AllPlanes, ZPixmap);
-        std::vector<uint32_t> v;
-        if (!r) return v;
-        for (int j = 0; j < h; ++j)
-            for (int i = 0; i < w; ++i) v.push_back(uint32_t(XGetPixel(r, i, j) & 0xFFFFFF));
-        XDestroyImage(r);
-        return v;
-    }
-
-    void kapat(Window p) const {
-        XEvent e{};
-        e.xclient.type = ClientMessage;
-        e.xclient.window = p;
-        e.xclient.message_type = XInternAtom(d_, "WM_PROTOCOLS", False);
-        e.xclient.format = 32;
-        e.xclient.data.l[0] = long(XInternAtom(d_, "WM_DELETE_WINDOW", False));
-        e.xclient.data.l[1] = CurrentTime;
-        XSendEvent(d_, p, False, NoEventMask, &e);
-        XFlush(d_);
-    }
-
-    void kaynaklar(const char* metin) const {
-        Window kok = DefaultRootWindow(d_);
-        if (metin)
-            XChangeProperty(d_, kok, XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
-                            reinterpret_cast<const unsigned char*>(metin), int(strlen(metin)));
-        else
-            XDeleteProperty(d_, kok, XA_RESOURCE_MANAGER);
-        XSync(d_, False);
-    }
-
-private:
-    Display* d_;
-};
-
-struct Calisan {
-    sinama::GeciciKlasor k;
-    std::unique_ptr<sinama::ArkaPlanSureci> surec;
-
-    explicit Calisan(bool ekranli = true) {
-        auto ortam = sinama::program_ortami(k);
-        if (ekranli) ortam["DISPLAY"] = std::getenv("DISPLAY");
-        surec = std::make_unique<sinama::ArkaPlanSureci>(std::vector<std::string>{sinama::program_yolu()},
-                                                         k / "cikti", k / "hata", -1, ortam);
-    }
-    std::string gunluk() const { return sinama::dosya_oku(k / "durum/Vavudevi/Logs/vavudevi.log"); }
-    std::string hata() const { return sinama::dosya_oku(k / "hata"); }
-};
+using x11_fiksturu::Calisan;
+using x11_fiksturu::XBaglantisi;
 
 TEST(PencereDisaridan, AcilisEkraniAnaPencereVeKapatma) {
     XBaglantisi x;

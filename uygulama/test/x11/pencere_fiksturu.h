@@ -1,0 +1,162 @@
+// The program from outside under the test's X server: a connection that finds the program's
+// top-level windows, reads their pixels, resizes, clicks and closes them; the program started as a
+// user starts it on its own HOME; and its witness file read back as JSON.
+// Include after gtest: Xlib's macros (None, Success) would break its headers.
+#pragma once
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sinama/sinama.h"
+#include "sinama/surec.h"
+
+namespace x11_fiksturu {
+
+using namespace std::chrono_literals;
+
+struct Pencere {
+    Window kimlik = 0;
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+// A window may go between listing and asking about it: such errors are expected, not fatal.
+inline int hatayi_gec(Display*, XErrorEvent*) { return 0; }
+
+class XBaglantisi {
+public:
+    XBaglantisi() : d_(XOpenDisplay(nullptr)) { XSetErrorHandler(&hatayi_gec); }
+    ~XBaglantisi() {
+        if (d_) XCloseDisplay(d_);
+    }
+    Display* d() const { return d_; }
+
+    // A mapped top-level window titled `baslik` of the given size (any size when w is 0).
+    std::optional<Pencere> bul(int w, int h, const std::string& baslik = "Vavudevi") const {
+        Window kok = DefaultRootWindow(d_), ust = 0, *cocuklar = nullptr;
+        unsigned n = 0;
+        std::optional<Pencere> sonuc;
+        if (!XQueryTree(d_, kok, &kok, &ust, &cocuklar, &n)) return sonuc;
+        for (unsigned i = 0; i < n && !sonuc; ++i) {
+            XWindowAttributes a;
+            if (!XGetWindowAttributes(d_, cocuklar[i], &a) || a.map_state != IsViewable) continue;
+            if (w && (a.width != w || a.height != h)) continue;
+            char* ad = nullptr;
+            if (XFetchName(d_, cocuklar[i], &ad) && ad) {
+                if (std::string(ad) == baslik) sonuc = Pencere{cocuklar[i], a.x, a.y, a.width, a.height};
+                XFree(ad);
+            }
+        }
+        if (cocuklar) XFree(cocuklar);
+        return sonuc;
+    }
+
+    std::optional<Pencere> bekle(int w, int h, std::chrono::milliseconds sinir = 60s,
+                                 const std::string& baslik = "Vavudevi") const {
+        std::optional<Pencere> p;
+        sinama::bekle([&] { return (p = bul(w, h, baslik)).has_value(); }, sinir);
+        return p;
+    }
+
+    // The rows [y, y+h) × [x, x+w) of a window as 0xRRGGBB, or empty when it is gone.
+    std::vector<uint32_t> pikseller(Window p, int x, int y, int w, int h) const {
+        XImage* r = XGetImage(d_, p, x, y, unsigned(w), unsigned(h), AllPlanes, ZPixmap);
+        std::vector<uint32_t> v;
+        if (!r) return v;
+        for (int j = 0; j < h; ++j)
+            for (int i = 0; i < w; ++i) v.push_back(uint32_t(XGetPixel(r, i, j) & 0xFFFFFF));
+        XDestroyImage(r);
+        return v;
+    }
+
+    void kapat(Window p) const {
+        XEvent e{};
+        e.xclient.type = ClientMessage;
+        e.xclient.window = p;
+        e.xclient.message_type = XInternAtom(d_, "WM_PROTOCOLS", False);
+        e.xclient.format = 32;
+        e.xclient.data.l[0] = long(XInternAtom(d_, "WM_DELETE_WINDOW", False));
+        e.xclient.data.l[1] = CurrentTime;
+        XSendEvent(d_, p, False, NoEventMask, &e);
+        XFlush(d_);
+    }
+
+    void boyutlandir(Window p, int w, int h) const {
+        XResizeWindow(d_, p, unsigned(w), unsigned(h));
+        XSync(d_, False);
+    }
+
+    // A left click at (x, y) pixels of the window, through the X test extension.
+    bool tikla(Window p, int x, int y) const {
+        int kx = 0, ky = 0;
+        Window cocuk = 0;
+        XTranslateCoordinates(d_, p, DefaultRootWindow(d_), x, y, &kx, &ky, &cocuk);
+        const std::string komut = "xdotool mousemove " + std::to_string(kx) + " " + std::to_string(ky) + " click 1";
+        return std::system(komut.c_str()) == 0;
+    }
+
+    void kaynaklar(const char* metin) const {
+        Window kok = DefaultRootWindow(d_);
+        if (metin)
+            XChangeProperty(d_, kok, XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(metin), int(strlen(metin)));
+        else
+            XDeleteProperty(d_, kok, XA_RESOURCE_MANAGER);
+        XSync(d_, False);
+    }
+
+private:
+    Display* d_;
+};
+
+// The program on its own HOME (shared between runs when given), with the witness file written.
+struct Calisan {
+    std::shared_ptr<sinama::GeciciKlasor> k;
+    std::unique_ptr<sinama::ArkaPlanSureci> surec;
+
+    explicit Calisan(bool ekranli = true, std::shared_ptr<sinama::GeciciKlasor> klasor = nullptr)
+        : k(klasor ? std::move(klasor) : std::make_shared<sinama::GeciciKlasor>()) {
+        auto ortam = sinama::program_ortami(*k);
+        if (ekranli) ortam["DISPLAY"] = std::getenv("DISPLAY");
+        ortam["VAVUDEVI_ARAYUZ_TANIGI"] = tanik_yolu().string();
+        surec = std::make_unique<sinama::ArkaPlanSureci>(std::vector<std::string>{sinama::program_yolu()},
+                                                         *k / "cikti", *k / "hata", -1, ortam);
+    }
+    std::filesystem::path tanik_yolu() const { return *k / "tanik.json"; }
+    std::filesystem::path veri() const { return *k / "veri/Vavudevi"; }
+    std::string gunluk() const { return sinama::dosya_oku(*k / "durum/Vavudevi/Logs/vavudevi.log"); }
+    std::string hata() const { return sinama::dosya_oku(*k / "hata"); }
+    std::string yayin() const { return sinama::dosya_oku(veri() / "yayin.tsv"); }
+
+    // The last painted frame's witness (empty before the first).
+    nlohmann::json tanik() const {
+        const std::string metin = sinama::dosya_oku(tanik_yolu());
+        auto j = nlohmann::json::parse(metin, nullptr, false);
+        return j.is_discarded() ? nlohmann::json::object() : j;
+    }
+};
+
+// A panel or element of a witness by name or text; null when absent.
+inline const nlohmann::json* panel(const nlohmann::json& t, std::string_view ad) {
+    if (!t.contains("paneller")) return nullptr;
+    for (const auto& p : t["paneller"])
+        if (p["ad"] == ad) return &p;
+    return nullptr;
+}
+inline const nlohmann::json* oge(const nlohmann::json& t, std::string_view metin) {
+    if (!t.contains("ogeler")) return nullptr;
+    for (const auto& o : t["ogeler"])
+        if (o["metin"] == metin) return &o;
+    return nullptr;
+}
+
+}  // namespace x11_fiksturu
