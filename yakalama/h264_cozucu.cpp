@@ -77,9 +77,9 @@ std::optional<std::vector<uint8_t>> olcekle(H264Cozucu& c, const AVFrame& k, uin
     return b;
 }
 
-// Measures one decoded picture, cuts it to its shown part (offsets honoured) and puts it into the
-// slot. The frame is cropped in place (only its plane pointers move).
-void teslim_et(H264Cozucu& c, AVFrame& k) {
+// Measures one decoded picture and cuts it to its shown part (offsets honoured); none when it cannot
+// be used. The frame is cropped in place (only its plane pointers move).
+std::shared_ptr<const YakalamaKaresi> resim_yap(H264Cozucu& c, AVFrame& k) {
     // libavcodec leaves the SPS crop to us (apply_cropping off): the frame is the decoded size and
     // its crop fields say what is meant to be shown.
     const bool olculmeli = c.surucu.cikti_turu_degisti || c.boyut_biliniyor == 0 ||
@@ -87,7 +87,7 @@ void teslim_et(H264Cozucu& c, AVFrame& k) {
     if (olculmeli) {
         c.surucu.cikti_turu_degisti = false;
         c.boyut_biliniyor = 0;
-        if (k.width <= 0 || k.height <= 0) return;
+        if (k.width <= 0 || k.height <= 0) return nullptr;
         c.kodlu_genislik = uint32_t(k.width);
         c.kodlu_yukseklik = uint32_t(k.height);
         const size_t yatay = k.crop_left + k.crop_right, dikey = k.crop_top + k.crop_bottom;
@@ -105,22 +105,22 @@ void teslim_et(H264Cozucu& c, AVFrame& k) {
     }
     const uint32_t cw = std::min(c.gorunen_genislik, c.kodlu_genislik) & ~1u;
     const uint32_t ch = std::min(c.gorunen_yukseklik, c.kodlu_yukseklik) & ~1u;
-    if (cw == 0 || ch == 0) return;
+    if (cw == 0 || ch == 0) return nullptr;
     if (c.gorunen_x != 0 || c.gorunen_y != 0 || cw != c.kodlu_genislik || ch != c.kodlu_yukseklik) {
         k.crop_left = c.gorunen_x;
         k.crop_top = c.gorunen_y;
         k.crop_right = c.kodlu_genislik - c.gorunen_x - cw;
         k.crop_bottom = c.kodlu_yukseklik - c.gorunen_y - ch;
-        if (av_frame_apply_cropping(&k, AV_FRAME_CROP_UNALIGNED) < 0) return;
+        if (av_frame_apply_cropping(&k, AV_FRAME_CROP_UNALIGNED) < 0) return nullptr;
     }
-    if (uint32_t(k.width) < cw || uint32_t(k.height) < ch) return;
+    if (uint32_t(k.width) < cw || uint32_t(k.height) < ch) return nullptr;
     // 8-bit 4:2:0 is only interleaved; the rest goes through libswscale.
     const bool dogrudan =
         k.format == AV_PIX_FMT_NV12 || k.format == AV_PIX_FMT_YUV420P || k.format == AV_PIX_FMT_YUVJ420P;
     auto nv12 = dogrudan ? kare::mf::ornekten_nv12(&k, cw, ch) : olcekle(c, k, cw, ch);
-    if (!nv12 || nv12->size() != size_t(cw) * ch * 3 / 2) return;
+    if (!nv12 || nv12->size() != size_t(cw) * ch * 3 / 2) return nullptr;
     if (tam_aralikli(k)) sinirli_araliga(*nv12, size_t(cw) * ch);
-    if (auto resim = kare_yap(std::move(*nv12), cw, ch)) c.yuva->kare_koy(std::move(resim));
+    return kare_yap(std::move(*nv12), cw, ch);
 }
 
 }  // namespace
@@ -183,13 +183,14 @@ Sonuc<std::unique_ptr<H264Cozucu>, std::string> h264_cozucuyu_kur(std::span<cons
     return c;
 }
 
-void cozulen_kareyi_al(H264Cozucu& c, std::span<const uint8_t> birim, uint32_t kod_cozme_ms, int32_t kompozisyon_ms,
-                       bool anahtar_kare) {
+std::vector<CozulenKare> cozulen_kareler(H264Cozucu& c, std::span<const uint8_t> birim, uint32_t kod_cozme_ms,
+                                         int32_t kompozisyon_ms, bool anahtar_kare) {
+    std::vector<CozulenKare> resimler;
     const auto baslik = anahtar_kare ? std::span<const uint8_t>(c.parametre_basligi) : std::span<const uint8_t>();
     const std::vector<uint8_t> veri = annex_b(birim, c.nal_boy_uzunlugu, baslik);
     const int64_t zaman_ms = int64_t(kod_cozme_ms) + int64_t(kompozisyon_ms);
     auto paket = kare::mf::paket_olustur(veri.data(), veri.size(), zaman_ms * 1000, 0);
-    if (!paket) return;
+    if (!paket) return resimler;
     (*paket)->dts = int64_t(kod_cozme_ms) * 1000;
     if (anahtar_kare) (*paket)->flags |= AV_PKT_FLAG_KEY;
 
@@ -197,8 +198,17 @@ void cozulen_kareyi_al(H264Cozucu& c, std::span<const uint8_t> birim, uint32_t k
     auto ciktilar = c.surucu.besle(paket->get());
     // Pictures that came out before a failure belong to the stream all the same.
     auto& liste = ciktilar ? *ciktilar : ciktilar.hata().ciktilar;
-    for (auto& o : liste)
-        if (o.kare) teslim_et(c, *o.kare);
+    for (auto& o : liste) {
+        if (!o.kare) continue;
+        const int64_t t = o.kare->best_effort_timestamp != AV_NOPTS_VALUE ? o.kare->best_effort_timestamp : o.kare->pts;
+        if (auto resim = resim_yap(c, *o.kare)) resimler.push_back({t == AV_NOPTS_VALUE ? zaman_ms * 1000 : t, std::move(resim)});
+    }
+    return resimler;
+}
+
+void cozulen_kareyi_al(H264Cozucu& c, std::span<const uint8_t> birim, uint32_t kod_cozme_ms, int32_t kompozisyon_ms,
+                       bool anahtar_kare) {
+    for (auto& r : cozulen_kareler(c, birim, kod_cozme_ms, kompozisyon_ms, anahtar_kare)) c.yuva->kare_koy(std::move(r.kare));
 }
 
 }  // namespace yakalama::telefon

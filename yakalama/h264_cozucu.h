@@ -50,9 +50,19 @@ inline constexpr const char* kYapilandirmaOkunamadi = "görüntü yapılandırma
 Sonuc<std::unique_ptr<H264Cozucu>, std::string> h264_cozucuyu_kur(std::span<const uint8_t> kayit,
                                                                  std::shared_ptr<KareYuvasi> yuva);
 
+// A decoded picture, cut to its shown size, with its presentation time in µs.
+struct CozulenKare {
+    int64_t sunum_us = 0;
+    std::shared_ptr<const YakalamaKaresi> kare;
+};
+
 // Decodes one access unit (NAL units, each behind a big-endian length of `nal_boy_uzunlugu` bytes)
-// with its decode time and composition offset in milliseconds. Every picture that comes out lands in
-// the slot at once; a unit or picture that cannot be used is dropped without a trace.
+// with its decode time and composition offset in milliseconds, and gives back the pictures that came
+// out; a unit or picture that cannot be used is dropped without a trace.
+std::vector<CozulenKare> cozulen_kareler(H264Cozucu& c, std::span<const uint8_t> birim, uint32_t kod_cozme_ms,
+                                         int32_t kompozisyon_ms, bool anahtar_kare);
+
+// The same, every picture landing in the slot at once.
 void cozulen_kareyi_al(H264Cozucu& c, std::span<const uint8_t> birim, uint32_t kod_cozme_ms, int32_t kompozisyon_ms,
                        bool anahtar_kare);
 

@@ -60,10 +60,12 @@ void govde(udp::UdpSoketi soket, srt_alici::Dinleyici d, Paylasilan p) {
     int64_t gitti_us = kGitmedi;  // when a sender with sound left, until its sound is withdrawn
     while (!p.dur->load()) {
         auto partiler = srt_alici::gecis(d, soket);
+        c.bekletme_us = d.baglanti ? d.baglanti->gecikme_us : 0;
         for (auto& parti : partiler) {
             if (!parti.teslim.empty()) ts_coz::besle(c, parti.teslim, p.yuva, *p.tampon, *p.durum);
             for (uint32_t o : parti.olaylar) olay_isle(o, c, p, gitti_us);
         }
+        ts_coz::zamani_gelenleri_birak(c, *p.yuva);
         if (gitti_us != kGitmedi && saat::simdi_us() - gitti_us >= kSesKuyrugu_us) {
             p.durum->ses.store(0);
             gitti_us = kGitmedi;

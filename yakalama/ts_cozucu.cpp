@@ -11,6 +11,7 @@ extern "C" {
 
 #include "kare/mf.h"
 #include "ortak/ceviri.h"
+#include "ortak/saat.h"
 #include "yayin/annexb.h"
 #include "yayin/flv.h"
 
@@ -165,8 +166,11 @@ void goruntu_isle(TsCozucu& c, std::vector<GoruntuPesi> pesler, const std::share
         }
         if (!c.goruntu || birim.avcc.empty()) continue;
         const int64_t kompozisyon = (int64_t(pes.pts) - int64_t(pes.dts)) / 90;
-        yakalama::telefon::cozulen_kareyi_al(*c.goruntu, birim.avcc, uint32_t(pes.dts / 90), int32_t(kompozisyon),
-                                             birim.anahtar_kare);
+        auto resimler = yakalama::telefon::cozulen_kareler(*c.goruntu, birim.avcc, uint32_t(pes.dts / 90),
+                                                           int32_t(kompozisyon), birim.anahtar_kare);
+        const int64_t simdi = saat::simdi_us();
+        for (auto& r : resimler) c.zamanlayici.koy(r.sunum_us, std::move(r.kare), simdi, c.bekletme_us);
+        c.zamanlayici.birak(simdi, *c.goruntu->yuva);  // the decoder's own slot, as it was made for
         durum.cozulen_erisim_birimi.fetch_add(1);
     }
     if (c.okuyucu.hevc)
@@ -182,11 +186,15 @@ void besle(TsCozucu& c, std::span<const uint8_t> bayt, const std::shared_ptr<yak
 void bosalt(TsCozucu& c, const std::shared_ptr<yakalama::KareYuvasi>& yuva, yakalama::SesTamponu& tampon,
             yakalama::GirisDurumu& durum) {
     goruntu_isle(c, bosalt(c.okuyucu), yuva, durum);
+    c.zamanlayici.hepsini_birak(*yuva);
     ses_isle(c, tampon, durum);
 }
 
+void zamani_gelenleri_birak(TsCozucu& c, yakalama::KareYuvasi& yuva) { c.zamanlayici.birak(saat::simdi_us(), yuva); }
+
 void sifirla(TsCozucu& c) {
     sifirla(c.okuyucu);
+    c.zamanlayici.sifirla();
     c.goruntu.reset();
     c.sps.reset();
     c.pps.reset();

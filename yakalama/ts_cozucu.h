@@ -16,6 +16,7 @@
 #include "yakalama/giris_durumu.h"
 #include "yakalama/h264_cozucu.h"
 #include "yakalama/kare_yuvasi.h"
+#include "yakalama/kare_zamanlayici.h"
 #include "yakalama/ses_tamponu.h"
 #include "yayin/ts_coz.h"
 
@@ -69,12 +70,19 @@ struct TsCozucu {
     std::unique_ptr<yakalama::telefon::H264Cozucu> goruntu;
     std::optional<Bayt> sps, pps;
     std::unique_ptr<SesCozucusu> ses;
+    // Decoded pictures wait here for their presentation time, at most `bekletme_us` (the
+    // connection's latency; 0 hands each over as it comes).
+    yakalama::KareZamanlayici zamanlayici;
+    int64_t bekletme_us = 0;
 };
 
 // Feeds the delivered bytes of one batch: demultiplexes them, decodes the completed pictures and
 // sound.
 void besle(TsCozucu& c, std::span<const uint8_t> bayt, const std::shared_ptr<yakalama::KareYuvasi>& yuva,
            yakalama::SesTamponu& tampon, yakalama::GirisDurumu& durum);
+
+// Hands the held pictures that are due to the slot (every pass of the input's loop).
+void zamani_gelenleri_birak(TsCozucu& c, yakalama::KareYuvasi& yuva);
 
 // The sender is gone: its unfinished PES are completed and decoded; the rest stays.
 void bosalt(TsCozucu& c, const std::shared_ptr<yakalama::KareYuvasi>& yuva, yakalama::SesTamponu& tampon,

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -256,6 +257,53 @@ TEST(SrtGirisi, SrtLiveTransmitArayanOlarakTeslimEder) {
     const double saniye = double(tampon.son()) / 96'000;
     EXPECT_GT(saniye, 3 * 0.97);
     EXPECT_LT(saniye, 3 * 1.03);
+}
+
+TEST(SrtGirisi, DuzensizGondereninResimleriAyriAyriGorunur) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    SINAMA_ARAC_GEREKLI("srt-live-transmit");
+    sinama::GeciciKlasor k;
+    // Moving 720p pictures of about 34 kB, gathered into 100 kB blocks on their way to
+    // srt-live-transmit: it gets and sends about three pictures at a time, every ~120 ms, as a
+    // sender with a buffering pipe does.
+    const std::string dosya = (k / "hareket.ts").string();
+    auto u = sinama::calistir({"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=25",
+                               "-t", "4", "-c:v", "libx264", "-preset", "ultrafast", "-bf", "0", "-g", "25",
+                               "-pix_fmt", "yuv420p", "-f", "mpegts", dosya},
+                              {}, 60);
+    ASSERT_EQ(u.cikis_kodu, 0) << u.hata;
+    auto g = baslat("kimlik2345", kParola);
+    ASSERT_NE(g.g, nullptr);
+    // Read as the media line reads a source, only faster than the pictures come: every change of
+    // the slot's picture is one picture seen.
+    std::atomic<bool> bitti{false};
+    uint64_t gorulen = 0;
+    std::thread okuyucu([&] {
+        const yakalama::YakalamaKaresi* onceki = nullptr;
+        while (!bitti.load()) {
+            auto a = g.a.yuva->kareyi_al();
+            if (a.kare && a.kare.get() != onceki) {
+                onceki = a.kare.get();
+                ++gorulen;
+            }
+            std::this_thread::sleep_for(4ms);
+        }
+    });
+    auto r = sinama::calistir({"sh", "-c",
+                               "\"$0\" -nostdin -v error -re -i \"$2\" -map 0 -c copy -f mpegts - | "
+                               "dd bs=102400 iflag=fullblock status=none | "
+                               "\"$1\" -q -a:no -t:8 -chunk:1316 file://con \"$3\"",
+                               sinama::arac_bul("ffmpeg"), sinama::arac_bul("srt-live-transmit"), dosya,
+                               adres(g.g->kapi(), "kimlik2345", kParola)},
+                              {}, 30);
+    EXPECT_EQ(r.cikis_kodu, 0) << r.hata;
+    EXPECT_TRUE(bekle([&] { return g.g->durum()->bagli.load() == 0; }, 7s));
+    bitti.store(true);
+    okuyucu.join();
+    const uint64_t cozulen = g.g->durum()->cozulen_erisim_birimi.load();
+    EXPECT_GE(cozulen, 80u);
+    // Handed over as they came, a burst's pictures overwrite each other and about two thirds show.
+    EXPECT_GE(double(gorulen), 0.85 * double(cozulen)) << gorulen << " of " << cozulen;
 }
 
 }  // namespace
