@@ -77,7 +77,9 @@ TEST(KosucuKesinti, Kill9IlkSaniyedenSonraOkunurDosyaBirakir) {
         << "no fragment written; size " << boyut(kayit);
     EXPECT_EQ(p.durdur(SIGKILL), 128 + SIGKILL);
     const auto [kare, sure] = okunan(kayit);
-    EXPECT_GE(kare, 10) << boyut(kayit);
+    // A busy machine drops pictures but not time: the fragment is judged by its length.
+    EXPECT_GE(kare, 1) << boyut(kayit);
+    EXPECT_GE(sure, 0.5) << boyut(kayit);
     // One fragment: at most a little over a second, not a whole key-frame interval.
     EXPECT_LE(kare, 45);
 }

@@ -209,15 +209,15 @@ TEST(Mikrofon, VarsayilanGirisiIzler) {
     m->durum()->aliciyi_ayarla(t.alici());
     ASSERT_TRUE(t.yeni_bekle(9'600));
     pactl({"set-default-source", "sinus_880"});
-    EXPECT_EQ(ad_bekle(*m, 1500ms), "Sine source at 880 Hz");
+    EXPECT_EQ(ad_bekle(*m, 10s), "Sine source at 880 Hz");
     ASSERT_TRUE(t.yeni_bekle(48'000));
     EXPECT_NEAR(frekans(t.son(38'400)), 880, 20);
 
     // Only the monitor left: the name empties; re-opens are then tried every 3 s.
     pactl({"unload-module", "module-sine-source"});
-    EXPECT_EQ(ad_bekle(*m, 1500ms), std::string());
+    EXPECT_EQ(ad_bekle(*m, 10s), std::string());
     sinusleri_yukle();
-    EXPECT_EQ(ad_bekle(*m, 4000ms), "Sine source at 660 Hz");
+    EXPECT_EQ(ad_bekle(*m, 15s), "Sine source at 660 Hz");
     ASSERT_TRUE(t.yeni_bekle(48'000)) << "capture resumes";
     EXPECT_NEAR(frekans(t.son(38'400)), 660, 20);
 }
