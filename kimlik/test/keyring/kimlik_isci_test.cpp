@@ -11,7 +11,7 @@
 #include "kimlik/isci/kimlik_isci.h"
 #include "kimlik/isci/oturum.h"
 #include "ortak/is_parcacigi.h"
-#include "sinama/sahte_sunucu.h"
+#include "sinama/sahte_sunucu_suiti.h"
 #include "sinama/sinama.h"
 
 namespace {
@@ -157,26 +157,20 @@ const char* const DURUM = R"({
 
 const std::string ULASILAMAZ_ONEKI = "Hata{sunucuya ulaşılamıyor: ";
 
-class KimlikIscisi : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
+class KimlikIscisi : public sinama::SahteSunucuSuiti<KimlikIscisi> {
+public:
+    static sinama::SahteSunucuAyari sunucu_ayari() {
         sinama::SahteSunucuAyari a;
         a.durum = nlohmann::json::parse(DURUM);
         a.tls = true;
-        std::string neden;
-        s_ = sinama::SahteSunucu::baslat(a, &neden).release();
-        if (!s_) std::cerr << neden << "\n";
+        return a;
     }
-    static void TearDownTestSuite() {
-        delete s_;
-        s_ = nullptr;
-    }
+
+protected:
     void SetUp() override {
-        if (!s_) GTEST_SKIP() << "sahte sunucu yok";
-        ASSERT_TRUE(s_->sifirla());
+        SahteSunucuSuiti::SetUp();
+        if (!hazir()) return;
         ASSERT_TRUE(depo_.sil());
-        ortam_ = std::make_unique<sinama::OrtamDegistir>(sinama::vekilsiz_ortam());
-        onceki_ = s_->istekler().size();
     }
     void TearDown() override { (void)depo_.sil(); }
 
@@ -184,10 +178,6 @@ protected:
     std::unique_ptr<GuvenliDepo> anahtarlik() const { return std::make_unique<GuvenliDepoGirisi>(depo_); }
 
     // The requests since the test began, as "METHOD path".
-    std::vector<nlohmann::json> yeni_istekler() const {
-        auto t = s_->istekler();
-        return std::vector<nlohmann::json>(t.begin() + long(onceki_), t.end());
-    }
     std::vector<std::string> yollar() const {
         std::vector<std::string> v;
         for (const auto& i : yeni_istekler()) v.push_back(i["yontem"].get<std::string>() + " " + i["yol"].get<std::string>());
@@ -220,12 +210,8 @@ protected:
         return r ? *r : std::nullopt;
     }
 
-    static sinama::SahteSunucu* s_;
     const GuvenliDepoGirisi depo_ = guvenli_depo::giris("oturum");
-    std::unique_ptr<sinama::OrtamDegistir> ortam_;
-    size_t onceki_ = 0;
 };
-sinama::SahteSunucu* KimlikIscisi::s_ = nullptr;
 
 // ---- Start ----
 

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "kimlik/mac/isci.h"
-#include "sinama/sahte_sunucu.h"
+#include "sinama/sahte_sunucu_suiti.h"
 
 namespace {
 
@@ -62,25 +62,15 @@ nlohmann::json sunucu_durumu() {
             {"tablolar", {{"m1", {{"standings", nullptr}}}, {"m3", {{"standings", tablo}, {"scorers", tablo}}}}}};
 }
 
-class MacOkuyucu : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
+class MacOkuyucu : public sinama::SahteSunucuSuiti<MacOkuyucu> {
+public:
+    static sinama::SahteSunucuAyari sunucu_ayari() {
         sinama::SahteSunucuAyari a;
         a.durum = sunucu_durumu();
-        std::string neden;
-        s_ = sinama::SahteSunucu::baslat(a, &neden).release();
-        if (!s_) std::cerr << neden << "\n";
+        return a;
     }
-    static void TearDownTestSuite() {
-        delete s_;
-        s_ = nullptr;
-    }
-    void SetUp() override {
-        if (!s_) GTEST_SKIP() << "sahte sunucu yok";
-        ASSERT_TRUE(s_->sifirla());
-        ortam_ = std::make_unique<sinama::OrtamDegistir>(sinama::vekilsiz_ortam());
-        onceki_ = s_->istekler().size();
-    }
+
+protected:
     void TearDown() override { durdur(); }
 
     // Starts the reader; the periodic refresh is an hour away unless `zamanlar` says otherwise.
@@ -123,10 +113,6 @@ protected:
         MacGuncellemesi m = al();
         EXPECT_TRUE(std::holds_alternative<g::Liste>(m)) << "beklenmeyen güncelleme, tür " << m.index();
     }
-    std::vector<nlohmann::json> yeni_istekler() const {
-        auto t = s_->istekler();
-        return std::vector<nlohmann::json>(t.begin() + long(onceki_), t.end());
-    }
     std::vector<std::string> yollar() const {
         std::vector<std::string> y;
         for (const auto& i : yeni_istekler()) y.push_back(i["yol"]);
@@ -152,9 +138,6 @@ protected:
 
     static constexpr const char* KONSOL = "/v1/matches/m1/console";
     static inline const std::chrono::steady_clock::time_point T0 = std::chrono::steady_clock::now();
-    static sinama::SahteSunucu* s_;
-    size_t onceki_ = 0;
-    std::unique_ptr<sinama::OrtamDegistir> ortam_;
     kanal::Gonderici<std::optional<mac::MacOkumaIstegi>> istek_;
     kanal::Alici<MacGuncellemesi> guncellemeler_;
     is_parcacigi::IsParcacigi is_;
@@ -164,7 +147,6 @@ protected:
     std::atomic<int> uyandirma_{0};
     std::atomic<int64_t> saat_ms_{0};
 };
-sinama::SahteSunucu* MacOkuyucu::s_ = nullptr;
 
 TEST_F(MacOkuyucu, KesifBirListe) {
     baslat();

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "kimlik/mac/isci.h"
-#include "sinama/sahte_sunucu.h"
+#include "sinama/sahte_sunucu_suiti.h"
 
 namespace {
 
@@ -23,24 +23,18 @@ namespace g = mac::guncelleme;
 // busy machine's scheduling delay cannot be mistaken for a waited retry.
 mac::isci::Sure hizli_deneme(uint32_t n) { return mac::isci::yeniden_deneme_suresi(n) / 20; }
 
-class MacYazici : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
+class MacYazici : public sinama::SahteSunucuSuiti<MacYazici> {
+public:
+    static sinama::SahteSunucuAyari sunucu_ayari() {
         sinama::SahteSunucuAyari a;
         a.durum = {{"hesaplar", {{{"id", "h1"}, {"email", "a@example.com"}}}}, {"erisim_belirtecleri", {{"T", "h1"}}}};
-        std::string neden;
-        s_ = sinama::SahteSunucu::baslat(a, &neden).release();
-        if (!s_) std::cerr << neden << "\n";
+        return a;
     }
-    static void TearDownTestSuite() {
-        delete s_;
-        s_ = nullptr;
-    }
+
+protected:
     void SetUp() override {
-        if (!s_) GTEST_SKIP() << "sahte sunucu yok";
-        ASSERT_TRUE(s_->sifirla());
-        ortam_ = std::make_unique<sinama::OrtamDegistir>(sinama::vekilsiz_ortam());
-        onceki_ = s_->istekler().size();
+        SahteSunucuSuiti::SetUp();
+        if (!hazir()) return;
         kosu_ = ++kosular_;
         auto [ig, ia] = kanal::sinirsiz<mac::MacYazmaIsi>();
         auto [gg, ga] = kanal::sinirsiz<MacGuncellemesi>();
@@ -94,10 +88,6 @@ protected:
             }
         }
     }
-    std::vector<nlohmann::json> yeni_istekler() const {
-        auto t = s_->istekler();
-        return std::vector<nlohmann::json>(t.begin() + long(onceki_), t.end());
-    }
     size_t durtme_sayisi() {
         size_t n = 0;
         while (durtmeler_.dene_al()) ++n;
@@ -110,11 +100,8 @@ protected:
         return r ? nlohmann::json::parse(r->govde)["data"] : nlohmann::json();
     }
 
-    static sinama::SahteSunucu* s_;
     static inline int kosular_ = 0;
     int kosu_ = 0;
-    std::unique_ptr<sinama::OrtamDegistir> ortam_;
-    size_t onceki_ = 0;
     uint64_t sira_ = 0;
     kanal::Gonderici<mac::MacYazmaIsi> isler_;
     kanal::Alici<MacGuncellemesi> guncellemeler_;
@@ -125,7 +112,6 @@ protected:
     std::atomic<int> yenileme_{0};
     std::atomic<int64_t> ileri_ms_{0};
 };
-sinama::SahteSunucu* MacYazici::s_ = nullptr;
 
 TEST_F(MacYazici, KomutlarinYontemYolVeGovdesi) {
     using namespace mac;

@@ -4,43 +4,21 @@
 #include <gtest/gtest.h>
 
 #include "kimlik/sunucu/istemci.h"
-#include "sinama/sahte_sunucu.h"
+#include "sinama/sahte_sunucu_suiti.h"
 
 namespace {
 
 using sunucu::ApiIstemcisi;
 using T = SunucuHatasi::Tur;
 
-// One fake server for the whole suite; each test starts from no rules and no proxy variables.
-class SunucuIstemcisi : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
+class SunucuIstemcisi : public sinama::SahteSunucuSuiti<SunucuIstemcisi> {
+public:
+    static sinama::SahteSunucuAyari sunucu_ayari() {
         sinama::SahteSunucuAyari a;
         a.tls = true;
-        std::string neden;
-        s_ = sinama::SahteSunucu::baslat(a, &neden).release();
-        if (!s_) std::cerr << neden << "\n";
+        return a;
     }
-    static void TearDownTestSuite() {
-        delete s_;
-        s_ = nullptr;
-    }
-    void SetUp() override {
-        if (!s_) GTEST_SKIP() << "sahte sunucu yok";
-        ASSERT_TRUE(s_->sifirla());
-        ortam_ = std::make_unique<sinama::OrtamDegistir>(sinama::vekilsiz_ortam());
-        onceki_ = s_->istekler().size();
-    }
-    // The requests since the test began.
-    std::vector<nlohmann::json> yeni_istekler() const {
-        auto t = s_->istekler();
-        return std::vector<nlohmann::json>(t.begin() + long(onceki_), t.end());
-    }
-    static sinama::SahteSunucu* s_;
-    std::unique_ptr<sinama::OrtamDegistir> ortam_;
-    size_t onceki_ = 0;
 };
-sinama::SahteSunucu* SunucuIstemcisi::s_ = nullptr;
 
 TEST_F(SunucuIstemcisi, IsteklerinKesinBicimi) {
     const ApiIstemcisi ist = ApiIstemcisi::yeni(s_->taban() + "///");
