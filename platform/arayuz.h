@@ -286,8 +286,10 @@ public:
     Yanit dugme(const Dugme& d, std::string_view kimlik = {});
     Yanit secilebilir(bool secili, std::string_view metin, Vek2 boy = {});
     Yanit onay_kutusu(bool& deger, std::string_view metin);
+    // A single-line text field; with `en_fazla` set, typing or pasting past that many code points
+    // is cut back at once.
     Yanit alan(std::string_view kimlik, std::string& tampon, std::string_view ipucu = {}, bool parola = false,
-               float genislik = 0);
+               float genislik = 0, size_t en_fazla = 0);
     // A drop-down under a fixed id; closed it shows `kapali_metin` when given, else the selection.
     // `tiklandi` also when the selected entry is clicked again.
     Yanit acilir(std::string_view kimlik, size_t& secili, std::span<const std::string> secenekler, float genislik = 0,

@@ -1302,8 +1302,27 @@ Yanit Ui::onay_kutusu(bool& deger, std::string_view metin) {
     return y;
 }
 
+namespace {
+
+// Cuts the edit buffer back to its first `*user_data` code points after every edit, so that the
+// toolkit's own copy never runs past the limit either.
+int kod_noktasi_siniri(ImGuiInputTextCallbackData* v) {
+    const size_t sinir = *static_cast<const size_t*>(v->UserData);
+    size_t n = 0;
+    for (int i = 0; i < v->BufTextLen; ++i) {
+        if ((static_cast<unsigned char>(v->Buf[i]) & 0xC0) == 0x80) continue;
+        if (n++ == sinir) {
+            v->DeleteChars(i, v->BufTextLen - i);
+            break;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
 Yanit Ui::alan(std::string_view kimlik, std::string& tampon, std::string_view ipucu_metni, bool parola,
-               float genislik) {
+               float genislik, size_t en_fazla) {
     auto& ic = b_->ic();
     const Stil& st = ic.stil;
     const Baglam::Ic::Yazi yazi(ic);
@@ -1317,7 +1336,10 @@ Yanit Ui::alan(std::string_view kimlik, std::string& tampon, std::string_view ip
     ImGui::SetNextItemWidth(w);
     Yanit y;
     // A password field never offers its text to the clipboard (the toolkit refuses copy and cut).
-    y.degisti = ImGui::InputTextWithHint(k.c_str(), ip.c_str(), &tampon, parola ? ImGuiInputTextFlags_Password : 0);
+    ImGuiInputTextFlags bayraklar = parola ? ImGuiInputTextFlags_Password : 0;
+    if (en_fazla) bayraklar |= ImGuiInputTextFlags_CallbackEdit;
+    y.degisti = ImGui::InputTextWithHint(k.c_str(), ip.c_str(), &tampon, bayraklar, en_fazla ? kod_noktasi_siniri : nullptr,
+                                         &en_fazla);
     ImGui::PopStyleVar(2);
     y.kimlik = ImGui::GetItemID();
     y.alan = dd(r);

@@ -10,6 +10,11 @@
 #include "uygulama/src/arayuz/rehber.h"
 #include "uygulama/src/arayuz/tema.h"
 #include "uygulama/src/canli/kayit_durumu.h"
+#include "uygulama/src/grafik/tasarim_ekrani/katman_listesi.h"
+#include "uygulama/src/grafik/tasarim_ekrani/marka_ve_duzen.h"
+#include "uygulama/src/mac/veri_kaynagi.h"
+#include "yakalama/kaynak.h"
+#include "yakalama/varlik_adi.h"
 
 namespace arayuz {
 
@@ -34,10 +39,44 @@ void yer_tutucu(Ui& ui, const char* baslik) {
     ui.etiket({std::string(ceviri::t(baslik)), 11.5f, std::nullopt, tema::renk::SOLUK, Etiket::Kaydirma::Uc});
 }
 
+bool marka_ve_duzen(const KokGirdisi& g) {
+    return g.sayfa == 3 && g.tasarim.ekran && g.tasarim.ekran->tasarim_alt_sekmesi == 1 && g.tasarim.icerik &&
+           g.tasarim.marka && g.tasarim.katmanlar;
+}
+
+// The layers list, at most 960 points wide.
+void katman_sayfasi(Ui& ui, const TasarimGirdisi& t, ArayuzIstekleri& istekler) {
+    ui.en_fazla_genislik(960);
+    grafik::katman_listesi(ui, *t.katmanlar, t.katman_raporu, istekler.katman_tasi, istekler.katman_acik);
+}
+
 // The page in the central area; every page scrolls in its own area.
-void sayfa_icerigi(Ui& ui, uint8_t sayfa) {
-    const SayfaTanimi* s = sayfa_tanimi(sayfa);
-    ui.kaydirma("sayfa-kaydirma", [&](Ui& u) { yer_tutucu(u, s ? s->ad : "Canlı"); });
+void sayfa_icerigi(Ui& ui, const KokGirdisi& g, ArayuzIstekleri& istekler) {
+    const SayfaTanimi* s = sayfa_tanimi(g.sayfa);
+    ui.kaydirma("sayfa-kaydirma", [&](Ui& u) {
+        if (marka_ve_duzen(g))
+            katman_sayfasi(u, g.tasarim, istekler);
+        else
+            yer_tutucu(u, s ? s->ad : "Canlı");
+    });
+}
+
+// The design page's sub-tabs and, for "Marka ve düzen", its side panel.
+void tasarim_panelleri(Ui& kok, const KokGirdisi& g, ArayuzIstekleri& istekler, float W) {
+    using Y = Panel::Yer;
+    const TasarimGirdisi& t = g.tasarim;
+    if (g.sayfa != 3 || !t.ekran) return;
+    kok.panel(panel(Y::Ust, "tasarim-sekmeleri", tema::renk::SAYFA, 16, 16, 8, 0),
+              [&](Ui& u) { kit::tasarim_sekmeleri_satiri(u, t.ekran->tasarim_alt_sekmesi); });
+    if (!marka_ve_duzen(g)) return;
+    kok.panel(panel(Y::Sol, "marka-ve-duzen", tema::renk::SAYFA, 16, 16, 16, 16, grafik::marka_paneli_genisligi(W)),
+              [&](Ui& u) {
+                  u.kaydirma("marka-kaydirma", [&](Ui& s) {
+                      const grafik::MarkaGirdisi m{*t.marka, t.gorsel_bekliyor, t.arma_secenekleri, t.marka_mesaji};
+                      grafik::marka_ve_duzen_paneli(s, *t.icerik, m, t.acik_videolar, *t.ekran, istekler.icerik_istegi,
+                                                    istekler.marka_istegi, t.simdi);
+                  });
+              });
 }
 
 }  // namespace
@@ -96,10 +135,33 @@ void arayuz_kokunu_ciz(Ui& kok, const KokGirdisi& g, ArayuzIstekleri& istekler) 
         kok.panel(panel(Y::Sag, "hazirlik-paneli", cubuk, 0, 0, 0, 0, 460), [&](Ui& u) {
             u.kaydirma("hazirlik-kaydirma", [&](Ui& s) { hazirlik::hazirlik_bolumu(s, g.satirlar, istekler); });
         });
-    kok.panel(panel(Y::Orta, "sayfa", sayfa_dolgu, 16, 16, 16, 16), [&](Ui& u) { sayfa_icerigi(u, g.sayfa); });
+    tasarim_panelleri(kok, g, istekler, W);
+    kok.panel(panel(Y::Orta, "sayfa", sayfa_dolgu, 16, 16, 16, 16), [&](Ui& u) { sayfa_icerigi(u, g, istekler); });
     if (canli && g.durdur_onayi)
         onay_balonu(kok, "durdur-onayi", {0.5f, 0.5f}, {0, 0}, g.durdur_onayi->baslik, g.durdur_onayi->satirlar,
                     g.durdur_onayi->yikici, ceviri::t("Onaylamak için yeniden Durdur'a bas · vazgeçmek için bekle"));
+}
+
+TasarimGirdisi tasarim_girdisi(const UygulamaDurumu& d, const KareDegerleri& k) {
+    TasarimGirdisi t;
+    t.icerik = &d.yayin_icerigi;
+    t.marka = &d.marka;
+    t.katmanlar = &d.katmanlar;
+    t.katman_raporu = grafik::katman_raporu(d.katmanlar);
+    t.gorsel_bekliyor = d.bekleyen_gorsel.has_value();
+    t.arma_secenekleri = d.etkinlik == EtkinlikTuru::Futbol &&
+                         mac::etkin_veri_kaynagi(d.veri_kaynagi, false) == VeriKaynagi::Elle;
+    t.marka_mesaji = d.marka_mesaji ? &*d.marka_mesaji : nullptr;
+    for (const auto& a : d.acik_kaynaklar) {
+        if (a.liste_indeksi >= d.kaynaklar.size()) continue;
+        const auto dosya = yakalama::video_anahtari_dosyasi(d.kaynaklar[a.liste_indeksi].anahtar);
+        if (!dosya) continue;
+        for (const auto& m : d.yayin_icerigi.medya)
+            if (m.dosya == *dosya) t.acik_videolar.push_back(m.kimlik);
+    }
+    t.ekran = k.grafik_ekrani;
+    t.simdi = d.saat.simdi();
+    return t;
 }
 
 KokGirdisi kok_girdisi(const UygulamaDurumu& d, const KareDegerleri& k) {
@@ -141,6 +203,8 @@ KokGirdisi kok_girdisi(const UygulamaDurumu& d, const KareDegerleri& k) {
     h.yayin = k.yayin_ozeti ? &*k.yayin_ozeti : nullptr;
     h.kayit_suruyor = !std::holds_alternative<kayit::Bosta>(d.kayit.asama);
     g.satirlar = hazirlik::hazirlik_satirlari(h);
+
+    g.tasarim = tasarim_girdisi(d, k);
 
     g.ust.ekranlar = k.ekranlar;
     g.ust.cikis = {uint8_t(d.program_cikisi.kip), d.program_cikisi.ekran};

@@ -13,6 +13,8 @@
 #include "platform/arayuz.h"
 #include "uygulama/src/arayuz/gezinme.h"
 #include "uygulama/src/arayuz/hazirlik.h"
+#include "uygulama/src/grafik/katman/katman.h"
+#include "uygulama/src/grafik/tasarim_ekrani/ekran_durumu.h"
 #include "uygulama/src/kabuk/oturum_izi.h"
 #include "uygulama/src/kabuk/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/istekler.h"
@@ -39,6 +41,22 @@ struct KareDegerleri {
     uint8_t kamera_izni = 0;           // 1 must be asked, 2 denied
     bool bildirim_var = false;         // a toast is due (summary, last recording, clip job)
     uint8_t tasarim_alt_sekmesi = 0;
+    // The graphics screens' memory, changed in place by their toggles, buffers and armed deletes.
+    grafik::GrafikEkranDurumu* grafik_ekrani = nullptr;
+};
+
+// What the design page reads.
+struct TasarimGirdisi {
+    const YayinIcerigi* icerik = nullptr;
+    const MarkaAyarlari* marka = nullptr;
+    const std::vector<grafik::Katman>* katmanlar = nullptr;
+    grafik::KatmanRaporu katman_raporu;  // made afresh every frame
+    bool gorsel_bekliyor = false;
+    bool arma_secenekleri = false;
+    const std::string* marka_mesaji = nullptr;
+    std::vector<uint32_t> acik_videolar;  // ids of library videos open as sources
+    grafik::GrafikEkranDurumu* ekran = nullptr;
+    grafik::Ani simdi{};
 };
 
 // Everything the root reads, gathered for one frame.
@@ -58,6 +76,7 @@ struct KokGirdisi {
     bool son_kayit_var = false;
     const OturumIzi* onceki_oturum = nullptr;
     UstCubukGirdisi ust;  // its page and guide are taken from above
+    TasarimGirdisi tasarim;
 };
 
 // The broadcast panel's width on a screen `w` points wide: clamp(w / 4, 380, 480).
@@ -68,6 +87,7 @@ void arayuz_kokunu_ciz(Ui& kok, const KokGirdisi& g, ArayuzIstekleri& istekler);
 
 // The main window's run closure: gathers the root's inputs from the state and the frame's values.
 KokGirdisi kok_girdisi(const UygulamaDurumu& d, const KareDegerleri& k);
+TasarimGirdisi tasarim_girdisi(const UygulamaDurumu& d, const KareDegerleri& k);
 void ana_pencereyi_ciz(Ui& kok, const UygulamaDurumu& d, const KareDegerleri& k, ArayuzIstekleri& istekler);
 
 // The programme picture: the largest 16:9 frame centred in the window (the height counts as at

@@ -204,7 +204,7 @@ std::optional<GrafikDurumu> grafik_durumunu_hazirla(const UygulamaDurumu& d, Ani
         g->sahne = std::move(*kart);
     }
     const Sablon* sablon =
-        d.yayindaki_sablon && *d.yayindaki_sablon < d.sablonlar.size() ? &d.sablonlar[*d.yayindaki_sablon] : nullptr;
+        d.yayindaki_sablon && *d.yayindaki_sablon < d.sablon_listesi.size() ? &d.sablon_listesi[*d.yayindaki_sablon] : nullptr;
     return GrafikDurumu::kopyala(std::move(g), sablon);
 }
 

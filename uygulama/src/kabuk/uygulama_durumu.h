@@ -33,7 +33,10 @@
 #include "uygulama/src/denetim/midi/kisayol.h"
 #include "uygulama/src/denetim/midi/klavye.h"
 #include "uygulama/src/denetim/midi/midi_cozucu.h"
+#include "uygulama/src/grafik/katman/katman.h"
+#include "uygulama/src/grafik/marka/bekleyen_gorsel.h"
 #include "uygulama/src/grafik/sablon.h"
+#include "uygulama/src/grafik/tasarim_ekrani/ekran_durumu.h"
 #include "uygulama/src/hat/doku_aynasi.h"
 #include "uygulama/src/hat/medya_hatti.h"
 #include "uygulama/src/hat/ses_mikseri.h"
@@ -157,9 +160,18 @@ struct UygulamaDurumu {
 
     // Templates (at most 20, sorted by name) and the notice of the last import or of the files
     // left out at start: success byte (1 success, 0 failure) and text.
-    std::vector<grafik::Sablon> sablonlar;
-    std::optional<size_t> yayindaki_sablon;  // index into `sablonlar`; none after a restart
+    std::vector<grafik::Sablon> sablon_listesi;
+    std::optional<size_t> yayindaki_sablon;  // index into `sablon_listesi`; none after a restart
     std::optional<std::pair<uint8_t, std::string>> sablon_ice_alma_sonucu;
+
+    // The on-air layer stack, bottom first; built at start-up, changed only by the request applier.
+    std::vector<grafik::Katman> katmanlar;
+    // What the graphics and design screens keep for the run and change in place (panel flags, text
+    // buffers, armed deletes, the design sub-tab): screen memory, never saved.
+    grafik::GrafikEkranDurumu grafik_ekrani;
+    // A dropped picture waiting for "Bıraktığın görsel ne olsun?", and the brand message slot.
+    std::optional<grafik::BekleyenGorsel> bekleyen_gorsel;
+    std::optional<std::string> marka_mesaji;
 
     // The show's "mikrofon" setting, kept as loaded even when the microphone did not open.
     bool mikrofon_acik = false;

@@ -105,8 +105,10 @@ void verileri_kur(UygulamaDurumu& d, const VeriKurulumu& k) {
 
     yayin_ayarlarini_dagit(d, b, k.simdi);
 
+    d.katmanlar = grafik::baslangic_katmanlari();
+
     uint64_t disarida_sablon = 0;
-    if (veri) std::tie(d.sablonlar, disarida_sablon) = sablonlari_yukle(*veri / "sablonlar");
+    if (veri) std::tie(d.sablon_listesi, disarida_sablon) = sablonlari_yukle(*veri / "sablonlar");
 
     if (b.mikrofon && k.mikrofon_acilsin) {
         auto m = yakalama::mikrofonu_ac();

@@ -4,6 +4,8 @@
 #include "uygulama/src/uygulayici/canli_gorunum.h"
 #include "uygulama/src/uygulayici/cikis_seridi.h"
 #include "uygulama/src/uygulayici/hedef_adimlari.h"
+#include "uygulama/src/uygulayici/icerik_adimi.h"
+#include "uygulama/src/uygulayici/katman_adimi.h"
 
 namespace {
 
@@ -23,7 +25,7 @@ namespace {
 void mac_istegi(UygulamaDurumu&, ArayuzIstekleri&) {}
 void gosteri_denetimi(UygulamaDurumu&, ArayuzIstekleri&) {}
 void skor_maci(UygulamaDurumu&, ArayuzIstekleri&) {}
-void yayin_icerigi(UygulamaDurumu&, ArayuzIstekleri&) {}
+void yayin_icerigi(UygulamaDurumu& d, ArayuzIstekleri& i) { icerik_istegini_uygula(d, i.icerik_istegi); }
 void marka_ve_gorsel(UygulamaDurumu&, ArayuzIstekleri&) {}
 void canli_gorunum_ve_kisayollar(UygulamaDurumu& d, ArayuzIstekleri& i) { canli_gorunum_isteklerini_uygula(d, i); }
 void ekranlar_ve_girisler(UygulamaDurumu&, ArayuzIstekleri&) {}
@@ -45,7 +47,7 @@ void dil_ve_boyut(UygulamaDurumu&, ArayuzIstekleri&) {}
 void ekran_karti(UygulamaDurumu&, ArayuzIstekleri&) {}
 void hesap(UygulamaDurumu&, ArayuzIstekleri&) {}
 void notlar_ve_web(UygulamaDurumu&, ArayuzIstekleri&) {}
-void katmanlar(UygulamaDurumu&, ArayuzIstekleri&) {}
+void katmanlar(UygulamaDurumu& d, ArayuzIstekleri& i) { katman_isteklerini_uygula(d, i); }
 
 }  // namespace
 }  // namespace adim

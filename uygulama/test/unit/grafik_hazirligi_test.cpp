@@ -181,14 +181,14 @@ TEST(GrafikHazirligi, YayindakiSablon) {
     };
     UygulamaDurumu d;
     akis_kur(d, akis_degerleri("", ""));
-    d.sablonlar = {sablon(false), sablon(true)};
+    d.sablon_listesi = {sablon(false), sablon(true)};
     d.yayindaki_sablon = 1;
     auto g = grafik_durumunu_hazirla(d, kSimdi);
     ASSERT_TRUE(g && g->sablon);
     EXPECT_EQ(g->skorbord, std::nullopt);
     EXPECT_EQ(g->sablon->degerler.ev_adi, "Çukurovaspor K");
     EXPECT_EQ(g->sablon->degerler.ev_skor, 3u);
-    EXPECT_EQ(g->sablon->sablon, d.sablonlar[1]);
+    EXPECT_EQ(g->sablon->sablon, d.sablon_listesi[1]);
     d.yayindaki_sablon = 0;
     g = grafik_durumunu_hazirla(d, kSimdi);
     ASSERT_TRUE(g && g->sablon && g->skorbord);
@@ -199,7 +199,7 @@ TEST(GrafikHazirligi, YayindakiSablon) {
     EXPECT_EQ(g->sablon, std::nullopt);
     // A template alone still gives a state.
     UygulamaDurumu bos;
-    bos.sablonlar = {sablon(false)};
+    bos.sablon_listesi = {sablon(false)};
     bos.yayindaki_sablon = 0;
     g = grafik_durumunu_hazirla(bos, kSimdi);
     ASSERT_TRUE(g && g->sablon);

@@ -121,6 +121,7 @@ void kare_isle(UygulamaDurumu& d) {
     arayuz.zoom_ayarla(d.zum);
     arayuz::KareDegerleri degerler;
     degerler.ekranlar = etiketler;
+    degerler.grafik_ekrani = &d.grafik_ekrani;
     arayuz.kare_baslat();
     {
         arayuz::Ui kok = arayuz.kok();
