@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "ortak/sonuc.h"
 
@@ -26,6 +27,14 @@ Sonuc<BaslatilanSurec, std::string> klasoru_ac(const std::filesystem::path& klas
 
 // Shows `dosya` selected in its folder, or opens the folder when the file manager cannot select.
 Sonuc<BaslatilanSurec, std::string> dosyayi_klasorde_goster(const std::filesystem::path& dosya);
+
+// Opens a web address in the desktop's browser (`xdg-open <address>`, no shell). Only "http://"
+// and "https://" addresses without white space or control characters are handed on; anything else
+// is refused here, so no other scheme or an option-like argument ever reaches xdg-open.
+Sonuc<BaslatilanSurec, std::string> adresi_ac(std::string_view adres);
+
+// Opens a file with the desktop's program for its kind (`xdg-open <absolute path>`, no shell).
+Sonuc<BaslatilanSurec, std::string> dosyayi_ac(const std::filesystem::path& dosya);
 
 // Reaps the children started here that have ended; returns how many are still running.
 size_t biten_cocuklari_topla();

@@ -29,12 +29,12 @@ size_t topla_kilitli() {
     return g_cocuklar.size();
 }
 
-Sonuc<BaslatilanSurec, std::string> xdg_open(const std::filesystem::path& yol) {
+Sonuc<BaslatilanSurec, std::string> xdg_open(const std::string& arguman_metni) {
     posix_spawn_file_actions_t eylemler;
     posix_spawn_file_actions_init(&eylemler);
     posix_spawn_file_actions_addopen(&eylemler, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&eylemler, 1, "/dev/null", O_WRONLY, 0);
-    std::string arguman = yol.string();
+    std::string arguman = arguman_metni;
     char* argv[] = {const_cast<char*>("xdg-open"), arguman.data(), nullptr};
     pid_t pid = 0;
     int r = ::posix_spawnp(&pid, "xdg-open", &eylemler, nullptr, argv, environ);
@@ -81,14 +81,27 @@ size_t biten_cocuklari_topla() {
 
 Sonuc<BaslatilanSurec, std::string> klasoru_ac(const std::filesystem::path& klasor) {
     biten_cocuklari_topla();
-    return xdg_open(klasorler::paketli_yol(klasor));
+    return xdg_open(klasorler::paketli_yol(klasor).string());
 }
 
 Sonuc<BaslatilanSurec, std::string> dosyayi_klasorde_goster(const std::filesystem::path& dosya) {
     biten_cocuklari_topla();
     const std::filesystem::path yol = std::filesystem::absolute(klasorler::paketli_yol(dosya));
     if (dbus_ile_goster(yol)) return BaslatilanSurec{0};
-    return xdg_open(yol.parent_path());
+    return xdg_open(yol.parent_path().string());
+}
+
+Sonuc<BaslatilanSurec, std::string> adresi_ac(std::string_view adres) {
+    if (!adres.starts_with("https://") && !adres.starts_with("http://")) return hata(std::string("adres http ya da https değil"));
+    for (const unsigned char c : adres)
+        if (c <= 0x20 || c == 0x7F) return hata(std::string("adreste boşluk ya da denetim karakteri var"));
+    biten_cocuklari_topla();
+    return xdg_open(std::string(adres));
+}
+
+Sonuc<BaslatilanSurec, std::string> dosyayi_ac(const std::filesystem::path& dosya) {
+    biten_cocuklari_topla();
+    return xdg_open(std::filesystem::absolute(dosya).string());
 }
 
 }  // namespace dosya_yoneticisi

@@ -82,3 +82,16 @@ TEST(DosyaYoneticisi, XdgOpenYoksaHata) {
 }
 
 }  // namespace
+
+TEST(DosyaYoneticisi, WebAdresiTekArgumanOlarakGiderYalnizcaHttp) {
+    sinama::GeciciKlasor g;
+    const fs::path kayit = g.yol() / "kayit.txt";
+    sahte_xdg_open_kur(g.yol() / "bin", kayit);
+    SahteAcici s(g);
+    const std::string adres = "https://ornek.com/destek.html?a=1&b=$(id)";
+    auto r = dosya_yoneticisi::adresi_ac(adres);
+    ASSERT_TRUE(r) << r.hata();
+    EXPECT_EQ(bekle_ve_oku(r->pid, kayit), adres + "\n");
+    for (const char* kotu : {"file:///etc/passwd", "-h", "javascript:alert(1)", "https://a b", "https://a\nb", ""})
+        EXPECT_FALSE(dosya_yoneticisi::adresi_ac(kotu)) << kotu;
+}

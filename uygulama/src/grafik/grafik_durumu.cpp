@@ -8,7 +8,7 @@
 #include "kimlik/mac/yerel.h"
 #include "uygulama/src/grafik/skor_metinleri.h"
 #include "uygulama/src/kabuk/uygulama_durumu.h"
-#include "uygulama/src/kabuk/veri_kaynagi.h"
+#include "uygulama/src/mac/veri_kaynagi.h"
 #include "uygulama/src/mac/sahne_engeli.h"
 
 namespace grafik {
@@ -178,9 +178,7 @@ std::optional<SkorbordBilgisi> skorbord_durumunu_hazirla(VeriKaynagi kaynak, Etk
 }
 
 std::optional<GrafikDurumu> grafik_durumunu_hazirla(const UygulamaDurumu& d, Ani simdi, bool dis_veri) {
-    // The account's linked identities reach the state with the account page; until then the
-    // partner service counts as not linked.
-    const VeriKaynagi kaynak = etkin_veri_kaynagi(d.veri_kaynagi, {});
+    const VeriKaynagi kaynak = mac::etkin_veri_kaynagi(d.veri_kaynagi, d.baglantilar);
     const mac::SkorMaci* skor = d.skor_maci ? &*d.skor_maci : nullptr;
     const mac::MacKonsolu* konsol = d.mac_konsolu.konsol ? &*d.mac_konsolu.konsol : nullptr;
     if (kaynak == VeriKaynagi::Elle && uint8_t(d.etkinlik) < 5) konsol = nullptr;

@@ -38,6 +38,7 @@
 #include "uygulama/src/grafik/sablon.h"
 #include "uygulama/src/grafik/tasarim_ekrani/ekran_durumu.h"
 #include "uygulama/src/hat/doku_aynasi.h"
+#include "uygulama/src/hesap/hesap_ekrani.h"
 #include "uygulama/src/hat/medya_hatti.h"
 #include "uygulama/src/hat/ses_mikseri.h"
 #include "uygulama/src/kabuk/kare/gecis.h"
@@ -145,6 +146,9 @@ struct UygulamaDurumu {
     MarkaAyarlari marka;
     EtkinlikTuru etkinlik = EtkinlikTuru::Macsiz;
     std::optional<VeriKaynagi> veri_kaynagi;  // the operator's choice; none until one is made
+    // The account's linked identities, as the last link or unlink reported them; emptied when the
+    // session ends and not kept across starts.
+    std::vector<Baglanti> baglantilar;
     bool mac_onizle = false;                  // the match console's preview-first switch
     mac::yerel::YerelMacDeposu yerel_mac;
     mac::MacKonsolAlani mac_konsolu;     // the open match console and what outlives it
@@ -263,6 +267,7 @@ struct UygulamaDurumu {
     // which one is on program).
     std::vector<yakalama::AcikKaynak> acik_kaynaklar;
     HedefEkrani hedef_sayfasi;
+    HesapEkrani hesap;  // the account screens' state, folded from the account worker's events
     // Connection tests: the latest result per destination, and the channel the test threads answer on.
     std::vector<SinamaMesaji> sinama_sonuclari;
     kanal::Kanal<SinamaMesaji> sinama_kanali = kanal::sinirsiz<SinamaMesaji>();

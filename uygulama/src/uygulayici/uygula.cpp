@@ -4,8 +4,10 @@
 #include "uygulama/src/uygulayici/canli_gorunum.h"
 #include "uygulama/src/uygulayici/cikis_seridi.h"
 #include "uygulama/src/uygulayici/hedef_adimlari.h"
+#include "uygulama/src/uygulayici/hesap_adimi.h"
 #include "uygulama/src/uygulayici/icerik_adimi.h"
 #include "uygulama/src/uygulayici/katman_adimi.h"
+#include "uygulama/src/uygulayici/tercih_adimi.h"
 
 namespace {
 
@@ -43,10 +45,7 @@ void kamera_raporu(UygulamaDurumu&, ArayuzIstekleri&) {}
 void cihaz_raporu_ve_gunluk(UygulamaDurumu&, ArayuzIstekleri&) {}
 void gecis_suresi(UygulamaDurumu&, ArayuzIstekleri&) {}
 void secili_kaynak(UygulamaDurumu&, ArayuzIstekleri&) {}
-void dil_ve_boyut(UygulamaDurumu&, ArayuzIstekleri&) {}
 void ekran_karti(UygulamaDurumu&, ArayuzIstekleri&) {}
-void hesap(UygulamaDurumu&, ArayuzIstekleri&) {}
-void notlar_ve_web(UygulamaDurumu&, ArayuzIstekleri&) {}
 void katmanlar(UygulamaDurumu& d, ArayuzIstekleri& i) { katman_isteklerini_uygula(d, i); }
 
 }  // namespace
@@ -77,10 +76,10 @@ void arayuz_isteklerini_uygula(UygulamaDurumu& d, ArayuzIstekleri i) {
     adim::cihaz_raporu_ve_gunluk(d, i);                  // 22
     adim::gecis_suresi(d, i);                            // 23
     adim::secili_kaynak(d, i);                           // 24
-    adim::dil_ve_boyut(d, i);                            // 25
+    dil_ve_boyutu_uygula(d, i);                          // 25
     adim::ekran_karti(d, i);                             // 26
-    adim::hesap(d, i);                                   // 27
-    adim::notlar_ve_web(d, i);                           // 28
+    hesap_isteklerini_uygula(d, i);                      // 27
+    notlari_ve_web_adresini_uygula(d, i);                // 28
     hedef_isteklerini_uygula(d, std::move(i.hedef_istekleri));  // 29
     adim::katmanlar(d, i);                               // 30
 }

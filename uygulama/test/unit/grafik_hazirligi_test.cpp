@@ -6,7 +6,7 @@
 
 #include "uygulama/src/grafik/grafik_durumu.h"
 #include "uygulama/src/kabuk/uygulama_durumu.h"
-#include "uygulama/src/kabuk/veri_kaynagi.h"
+#include "uygulama/src/mac/veri_kaynagi.h"
 
 using namespace grafik;
 using namespace std::chrono_literals;
@@ -49,6 +49,8 @@ dis_veri::DisVeriDegerleri akis_degerleri(std::string donem, std::string saat) {
 TEST(GrafikHazirligi, EtkinVeriKaynagi) {
     const std::vector<Baglanti> bagli{{"BASKA", {}, {}, {}}, {"KORVATEK", {}, {}, {}}};
     const std::vector<Baglanti> baska{{"BASKA", {}, {}, {}}};
+    // Only the exact provider key counts: other letter case or extra characters do not.
+    const std::vector<Baglanti> benzer{{"korvatek", {}, {}, {}}, {"KORVATEK ", {}, {}, {}}};
     struct Durum {
         std::optional<VeriKaynagi> secim;
         const std::vector<Baglanti>* baglantilar;
@@ -58,10 +60,11 @@ TEST(GrafikHazirligi, EtkinVeriKaynagi) {
         {VeriKaynagi::Elle, &bagli, VeriKaynagi::Elle},       {VeriKaynagi::Genel, &bagli, VeriKaynagi::Genel},
         {VeriKaynagi::Ortak, &bagli, VeriKaynagi::Ortak},     {std::nullopt, &bagli, VeriKaynagi::Ortak},
         {VeriKaynagi::Ortak, &baska, VeriKaynagi::Elle},      {std::nullopt, &baska, VeriKaynagi::Elle},
-        {VeriKaynagi::Genel, &baska, VeriKaynagi::Genel},
+        {VeriKaynagi::Genel, &baska, VeriKaynagi::Genel},     {VeriKaynagi::Ortak, &benzer, VeriKaynagi::Elle},
+        {std::nullopt, &benzer, VeriKaynagi::Elle},
     };
     for (const auto& d : durumlar)
-        EXPECT_EQ(etkin_veri_kaynagi(d.secim, *d.baglantilar), d.beklenen)
+        EXPECT_EQ(mac::etkin_veri_kaynagi(d.secim, *d.baglantilar), d.beklenen)
             << int(d.secim ? int(*d.secim) : -1) << " " << d.baglantilar->size();
 }
 

@@ -9,6 +9,7 @@
 #include "ortak/klasor.h"
 #include "platform/gl.h"
 #include "uygulama/src/arayuz/kok.h"
+#include "uygulama/src/hesap/hesap_olaylari.h"
 #include "uygulama/src/kabuk/kare/gecis.h"
 #include "uygulama/src/kabuk/kare/hat_adimi.h"
 #include "uygulama/src/kabuk/kare/kaydetme.h"
@@ -50,6 +51,14 @@ void saatleri_ilerlet(UygulamaDurumu& d, Ani simdi) {
     const double dt = simdi > d.son_kare_ani ? std::chrono::duration<double>(simdi - d.son_kare_ani).count() : 0.0;
     d.son_kare_ani = simdi;
     kare::gecisi_ilerlet(d.gecis, dt, d.program_kaynagi, d.onizleme_kaynagi);
+}
+
+// The account worker's outcomes, folded into the account screens before they draw.
+void hesap_olaylarini_isle(UygulamaDurumu& d) {
+    while (auto olay = d.kimlik_olaylari.dene_al()) {
+        hesap::hesap_olayini_isle(d.hesap, d.baglantilar, std::move(*olay));
+        d.cizim_istendi = true;
+    }
 }
 
 // Step 12: the zoom follows the show's scale, and the main window's minimum size with it.
@@ -110,6 +119,7 @@ void kare_isle(UygulamaDurumu& d) {
     saatleri_ilerlet(d, simdi);
     yakinlastir(d);
     kare::hat_olaylarini_isle(d, simdi);
+    hesap_olaylarini_isle(d);
 
     ana.gpu()->gecerli_yap();
     arayuz::Baglam& arayuz = *ana.arayuz();

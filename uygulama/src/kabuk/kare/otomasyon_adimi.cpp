@@ -64,7 +64,7 @@ void eylemleri_durumda_uygula(UygulamaDurumu& d, Ani simdi, const std::vector<ak
 void otomasyon_tetiklerini_isle(UygulamaDurumu& d, Ani simdi) {
     std::optional<MacTetikDurumu> mac;
     const bool skor_sporu = uint8_t(d.etkinlik) <= 4;
-    const bool elle = mac::etkin_veri_kaynagi(d.veri_kaynagi, false) == VeriKaynagi::Elle;
+    const bool elle = mac::etkin_veri_kaynagi(d.veri_kaynagi, d.baglantilar) == VeriKaynagi::Elle;
     // With hand entry a score sport runs on the score match, not on the console.
     if (d.mac_konsolu.konsol && !(elle && skor_sporu)) mac = mac_tetik_durumu(*d.mac_konsolu.konsol, simdi);
     const bool canli = std::holds_alternative<yayin::Yayinda>(d.yayin.asama);

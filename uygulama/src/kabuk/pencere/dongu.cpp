@@ -50,7 +50,7 @@ UyanmaDurumu uyanma_durumu(const UygulamaDurumu& d) {
     u.sayfa = d.sayfa;
     u.yayin_paneli = d.sag_panel_acik;
     u.etkinlik_turu = int(d.etkinlik);
-    u.elle_veri = mac::etkin_veri_kaynagi(d.veri_kaynagi, false) == VeriKaynagi::Elle;
+    u.elle_veri = mac::etkin_veri_kaynagi(d.veri_kaynagi, d.baglantilar) == VeriKaynagi::Elle;
     u.sonraki_cizim = d.sonraki_cizim_zamani;
     if (d.ana_pencere) {
         int w = 0, h = 0;

@@ -1,0 +1,112 @@
+#include "uygulama/src/hesap/hesap_olaylari.h"
+
+#include <algorithm>
+#include <variant>
+
+#include "kimlik/isci/kimlik_isci.h"
+#include "ortak/ceviri.h"
+#include "uygulama/src/hesap/hesap_metinleri.h"
+
+namespace hesap {
+
+namespace {
+
+// The typed password goes as soon as it is no longer needed, its bytes overwritten first.
+void parolayi_sil(std::string& p) {
+    std::fill(p.begin(), p.end(), '\0');
+    p.clear();
+}
+
+template <class... F>
+struct Ziyaretci : F... {
+    using F::operator()...;
+};
+template <class... F>
+Ziyaretci(F...) -> Ziyaretci<F...>;
+
+void sonucu_isle(HesapEkrani& e, HesapSonucu s) {
+    std::visit(Ziyaretci{
+                   [&](HesapSonucu::SilmeOzeti& o) {
+                       if (!e.silme) return;
+                       SilmePenceresi::OnBilgi b;
+                       b.ek_sure_gun = o.ek_sure_gun;
+                       b.siparis_sayisi = o.siparis_sayisi;
+                       b.silinme_tarihi = o.silinme_tarihi;
+                       b.parola_ile_onay = o.parola_ile_onay;
+                       e.silme = SilmePenceresi{std::move(b)};
+                   },
+                   [&](HesapSonucu::SilmeTamam& o) { e.geri_alma = GeriAlmaDurumu{GeriAlmaDurumu::SilinecekBildirimi{o.silinme_tarihi}}; },
+                   [&](HesapSonucu::SilinmeyiBekliyor& o) { e.geri_alma = GeriAlmaDurumu{GeriAlmaDurumu::GeriAlmaFormu{o.silinme_tarihi}}; },
+                   [&](HesapSonucu::RetKodu& o) {
+                       if (!e.silme) {
+                           e.geri_alma = GeriAlmaDurumu{GeriAlmaDurumu::GeriAlmaHatasi{o.kod}};
+                       } else if (std::holds_alternative<SilmePenceresi::Yukleniyor>(e.silme->deger)) {
+                           e.silme.reset();
+                           e.mesaj = hesap_hatasi_metni(o.kod);
+                       } else {
+                           std::get<SilmePenceresi::OnBilgi>(e.silme->deger).hata = o.kod;
+                       }
+                   },
+                   [&](HesapSonucu::SifirlamaSonucu& o) {
+                       if (e.sifirlama) {
+                           if (auto* f = std::get_if<SifirlamaDurumu::Form>(&e.sifirlama->deger)) {
+                               if (o.hata)
+                                   f->hata = o.hata;
+                               else
+                                   e.sifirlama = SifirlamaDurumu{SifirlamaDurumu::Gonderildi{f->eposta}};
+                           }
+                       } else if (o.hata) {
+                           e.mesaj = o.hata->tur == HesapHataKodu::Tur::CokFazlaDeneme ? sifirlama_siniri_metni()
+                                                                                     : hesap_hatasi_metni(*o.hata);
+                       }
+                       if (e.islem == HesapIslemi::SifirlamaBaglantisi) e.islem.reset();
+                   },
+               },
+               s.deger);
+    if (e.islem == HesapIslemi::GirisGonderimi || e.islem == HesapIslemi::HesapSilme || e.islem == HesapIslemi::GeriAlma)
+        e.islem.reset();
+}
+
+}  // namespace
+
+void hesap_olayini_isle(HesapEkrani& e, std::vector<Baglanti>& baglantilar, KimlikOlayi olay) {
+    std::visit(Ziyaretci{
+                   [&](KimlikOlayi::Basladi& o) {
+                       e.oturum_adi = std::move(o.gorunen_ad);
+                       e.islem.reset();
+                   },
+                   [&](KimlikOlayi::GirisYapildi& o) {
+                       e.geri_alma.reset();
+                       e.oturum_adi = std::move(o.gorunen_ad);
+                       e.mesaj.reset();
+                       e.islem.reset();
+                       parolayi_sil(e.parola_alani);
+                   },
+                   [&](KimlikOlayi::BaglantiSonucu& o) {
+                       e.islem.reset();
+                       e.ortak_hesap_mesaji = ortak_sonuc_metni(o.yanit.sonuc, o.yanit.degisen_etiket);
+                       baglantilar = std::move(o.yanit.baglantilar);
+                   },
+                   [&](KimlikOlayi::Hata& o) {
+                       e.ortak_hesap_mesaji.reset();
+                       e.mesaj = hata_metnini_cevir(std::move(o.metin));
+                       e.ulasilamadi = o.ulasilamadi;
+                       e.islem.reset();
+                   },
+                   [&](KimlikOlayi::OturumKapandi& o) {
+                       HesapEkrani yeni;
+                       yeni.eposta_alani = std::move(e.eposta_alani);
+                       yeni.kayit_modu = e.kayit_modu;
+                       parolayi_sil(e.parola_alani);
+                       if (o.mesaj)
+                           yeni.mesaj = *o.mesaj == isci::HESAP_SISTEMI_BILDIRIMI ? std::string(ceviri::t(*o.mesaj))
+                                                                                 : hata_metnini_cevir(std::move(*o.mesaj));
+                       e = std::move(yeni);
+                       baglantilar.clear();
+                   },
+                   [&](HesapSonucu& o) { sonucu_isle(e, std::move(o)); },
+               },
+               olay.deger);
+}
+
+}  // namespace hesap
