@@ -43,7 +43,8 @@ void durum_notu(Ui& ui, Renk r, std::string_view metin) {
 
 void durum_notu_kaydirmali(Ui& ui, Renk r, std::string_view metin) {
     Satir sa = etkilesim_satiri(ui);
-    sa.tum_alan = true;
+    // As high as the wrapped text: a note in the middle of a form leaves room for what follows.
+    sa.icerik_yuksekligi = true;
     sa.ortala = false;
     ui.satir(sa, [&](Ui& s) {
         nokta(s, r, {7, 15});

@@ -12,6 +12,7 @@
 #include "uygulama/src/canli/kayit_durumu.h"
 #include "uygulama/src/grafik/tasarim_ekrani/katman_listesi.h"
 #include "uygulama/src/grafik/tasarim_ekrani/marka_ve_duzen.h"
+#include "uygulama/src/kabuk/baslangic.h"
 #include "uygulama/src/mac/veri_kaynagi.h"
 #include "yakalama/kaynak.h"
 #include "yakalama/varlik_adi.h"
@@ -52,6 +53,10 @@ void katman_sayfasi(Ui& ui, const TasarimGirdisi& t, ArayuzIstekleri& istekler) 
 
 // The page in the central area; every page scrolls in its own area.
 void sayfa_icerigi(Ui& ui, const KokGirdisi& g, ArayuzIstekleri& istekler) {
+    if (g.sayfa == 8 && g.hesap_sayfasi && g.hesap_sayfasi->hesap) {
+        hesap_sayfasi::hesap_ve_baglantilar_sayfasi(ui, *g.hesap_sayfasi, istekler);
+        return;
+    }
     const SayfaTanimi* s = sayfa_tanimi(g.sayfa);
     ui.kaydirma("sayfa-kaydirma", [&](Ui& u) {
         if (marka_ve_duzen(g))
@@ -150,7 +155,7 @@ TasarimGirdisi tasarim_girdisi(const UygulamaDurumu& d, const KareDegerleri& k) 
     t.katman_raporu = grafik::katman_raporu(d.katmanlar);
     t.gorsel_bekliyor = d.bekleyen_gorsel.has_value();
     t.arma_secenekleri = d.etkinlik == EtkinlikTuru::Futbol &&
-                         mac::etkin_veri_kaynagi(d.veri_kaynagi, false) == VeriKaynagi::Elle;
+                         mac::etkin_veri_kaynagi(d.veri_kaynagi, d.baglantilar) == VeriKaynagi::Elle;
     t.marka_mesaji = d.marka_mesaji ? &*d.marka_mesaji : nullptr;
     for (const auto& a : d.acik_kaynaklar) {
         if (a.liste_indeksi >= d.kaynaklar.size()) continue;
@@ -204,6 +209,7 @@ KokGirdisi kok_girdisi(const UygulamaDurumu& d, const KareDegerleri& k) {
     h.kayit_suruyor = !std::holds_alternative<kayit::Bosta>(d.kayit.asama);
     g.satirlar = hazirlik::hazirlik_satirlari(h);
 
+    g.ust.hesap_etiketi = d.hesap.oturum_adi;
     g.tasarim = tasarim_girdisi(d, k);
 
     g.ust.ekranlar = k.ekranlar;
@@ -214,8 +220,14 @@ KokGirdisi kok_girdisi(const UygulamaDurumu& d, const KareDegerleri& k) {
     return g;
 }
 
-void ana_pencereyi_ciz(Ui& kok, const UygulamaDurumu& d, const KareDegerleri& k, ArayuzIstekleri& istekler) {
-    arayuz_kokunu_ciz(kok, kok_girdisi(d, k), istekler);
+void ana_pencereyi_ciz(Ui& kok, UygulamaDurumu& d, const KareDegerleri& k, ArayuzIstekleri& istekler) {
+    KokGirdisi g = kok_girdisi(d, k);
+    if (d.sayfa == 8) {
+        // The installed version is looked up once: it cannot change while the program runs.
+        static const auto surum = kurulu_surum();
+        g.hesap_sayfasi = hesap_sayfasi::Girdi{&d.hesap, d.baglantilar, d.olcek, &d.ekran_karti, surum};
+    }
+    arayuz_kokunu_ciz(kok, g, istekler);
 }
 
 Dikdortgen program_cercevesi(Vek2 pencere) {

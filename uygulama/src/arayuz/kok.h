@@ -13,6 +13,7 @@
 #include "platform/arayuz.h"
 #include "uygulama/src/arayuz/gezinme.h"
 #include "uygulama/src/arayuz/hazirlik.h"
+#include "uygulama/src/arayuz/hesap_sayfasi.h"
 #include "uygulama/src/grafik/katman/katman.h"
 #include "uygulama/src/grafik/tasarim_ekrani/ekran_durumu.h"
 #include "uygulama/src/kabuk/oturum_izi.h"
@@ -77,6 +78,8 @@ struct KokGirdisi {
     const OturumIzi* onceki_oturum = nullptr;
     UstCubukGirdisi ust;  // its page and guide are taken from above
     TasarimGirdisi tasarim;
+    // The account page's inputs; its account state is edited in place while it draws.
+    std::optional<hesap_sayfasi::Girdi> hesap_sayfasi;
 };
 
 // The broadcast panel's width on a screen `w` points wide: clamp(w / 4, 380, 480).
@@ -86,9 +89,10 @@ float yayin_paneli_genisligi(float w);
 void arayuz_kokunu_ciz(Ui& kok, const KokGirdisi& g, ArayuzIstekleri& istekler);
 
 // The main window's run closure: gathers the root's inputs from the state and the frame's values.
+// The state is lent mutable only for the screens' own interface state (the account screens').
 KokGirdisi kok_girdisi(const UygulamaDurumu& d, const KareDegerleri& k);
 TasarimGirdisi tasarim_girdisi(const UygulamaDurumu& d, const KareDegerleri& k);
-void ana_pencereyi_ciz(Ui& kok, const UygulamaDurumu& d, const KareDegerleri& k, ArayuzIstekleri& istekler);
+void ana_pencereyi_ciz(Ui& kok, UygulamaDurumu& d, const KareDegerleri& k, ArayuzIstekleri& istekler);
 
 // The programme picture: the largest 16:9 frame centred in the window (the height counts as at
 // least 1), and a picture of `w` × `h` pixels scaled to fit that frame, centred.

@@ -1,0 +1,344 @@
+// The "Hesap ve bağlantılar" page on real frames: the sign-in form and its one request, the reset
+// view, the session card with the deletion dialog, the partner-link entry, the outcome cards, the
+// preferences rows, the about card and the page's columns.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ortak/ceviri.h"
+#include "sinama/ekran.h"
+#include "uygulama/src/arayuz/hesap_sayfasi.h"
+#include "uygulama/src/hesap/hesap_ekranlari.h"
+#include "uygulama/src/hesap/hesap_metinleri.h"
+
+namespace {
+
+using arayuz::TanikOgesi;
+using arayuz::Ui;
+
+// The page under test with its account state; every account request of every frame is kept, so
+// a check can count them (Enter acts in the first frame of a key press).
+struct Sayfa {
+    HesapEkrani e;
+    std::vector<Baglanti> baglantilar;
+    EkranKartiSecimi kart;
+    uint32_t olcek = 100;
+    std::vector<ArayuzIstekleri> hepsi;
+    std::function<void(ArayuzIstekleri&)> once;  // requests another screen wrote earlier in the frame
+    sinama::EkranSinamasi s;
+
+    explicit Sayfa(arayuz::Vek2 pencere = {1900, 1200})
+        : s(
+              [this](Ui& ui, ArayuzIstekleri& i) {
+                  if (once) once(i);
+                  hesap_sayfasi::Girdi g{&e, baglantilar, olcek, &kart, std::nullopt};
+                  hesap_sayfasi::hesap_ve_baglantilar_sayfasi(ui, g, i);
+                  hepsi.push_back(i);
+              },
+              {.pencere = pencere}) {}
+    void iki_kare() {
+        s.ciz();
+        s.ciz();
+    }
+    const TanikOgesi* bul(std::string_view m, size_t n = 0) const { return s.bul(m, n); }
+    const ArayuzIstekleri& son() const { return s.istekler(); }
+    const TanikOgesi* tur_ile(std::string_view tur, std::string_view metin) const {
+        for (const auto& o : s.tanik().ogeler)
+            if (o.tur == tur && o.metin == metin) return &o;
+        return nullptr;
+    }
+    // Hovers the element and returns the hover texts shown.
+    std::vector<std::string> ipuclari(const TanikOgesi& o) {
+        s.ustune_gel(o.dikdortgen.orta());
+        s.ciz();
+        std::vector<std::string> r;
+        for (const auto* i : s.hepsi("ipucu")) r.push_back(i->metin);
+        return r;
+    }
+    void alana_yaz(size_t n, std::string_view metin) {
+        const auto alanlar = s.hepsi("alan");
+        ASSERT_GT(alanlar.size(), n);
+        s.tikla(*alanlar[n]);
+        s.yaz(metin);
+    }
+};
+
+bool iceren_var(const std::vector<std::string>& v, std::string_view parca) {
+    for (const auto& m : v)
+        if (m.find(parca) != std::string::npos) return true;
+    return false;
+}
+
+TEST(GirisFormu, BosFormVeEnterIleTekIstek) {
+    Sayfa p;
+    ASSERT_TRUE(p.s.hazir());
+    p.iki_kare();
+    // Signed out, nothing pending: the heading and the sign-in card, the first problem in a note.
+    ASSERT_NE(p.bul("HESAP"), nullptr);
+    ASSERT_NE(p.bul("E-posta gerekiyor"), nullptr);
+    const TanikOgesi* giris = p.tur_ile("dugme", "Giriş yap");
+    ASSERT_NE(giris, nullptr);
+    EXPECT_FALSE(giris->etkin);
+    EXPECT_EQ(p.bul("Parolanı sıfırla"), nullptr);
+    EXPECT_EQ(p.bul("Sunucuya ulaşılamıyor"), nullptr);
+
+    p.alana_yaz(0, "  ad@ornek.com ");
+    p.alana_yaz(1, " gizli parola ");
+    p.s.ciz();
+    EXPECT_EQ(p.bul("E-posta gerekiyor"), nullptr);
+    // The password never shows in the witness, nor in the request dump.
+    for (const auto* a : p.s.hepsi("alan")) EXPECT_EQ(a->metin.find("gizli"), std::string::npos);
+    p.hepsi.clear();
+    p.s.tus(arayuz::Tus::Enter);
+    p.s.ciz();
+    size_t giris_sayisi = 0;
+    for (const auto& i : p.hepsi)
+        if (i.giris_istegi) {
+            ++giris_sayisi;
+            EXPECT_EQ(i.giris_istegi->first, "ad@ornek.com");
+            EXPECT_EQ(i.giris_istegi->second, " gizli parola ");
+            EXPECT_EQ(istekler_json(i).find("gizli"), std::string::npos);
+        }
+    EXPECT_EQ(giris_sayisi, 1u);
+    EXPECT_EQ(p.e.islem, HesapIslemi::GirisGonderimi);
+    const TanikOgesi* gonderiliyor = p.tur_ile("dugme", "Gönderiliyor");
+    ASSERT_NE(gonderiliyor, nullptr);
+    EXPECT_FALSE(gonderiliyor->etkin);
+    // Busy: another click sends nothing.
+    p.hepsi.clear();
+    p.s.tikla(*gonderiliyor);
+    for (const auto& i : p.hepsi) EXPECT_FALSE(i.giris_istegi);
+}
+
+TEST(GirisFormu, SifirlamaGorunumu) {
+    Sayfa p;
+    ASSERT_TRUE(p.s.hazir());
+    p.e.eposta_alani = "  ad@ornek.com  ";
+    p.e.parola_alani = "parola12";
+    p.iki_kare();
+    ASSERT_TRUE(p.s.tikla("Parolamı unuttum"));
+    p.s.ciz();
+    ASSERT_TRUE(p.e.sifirlama);
+    EXPECT_EQ(std::get<SifirlamaDurumu::Form>(p.e.sifirlama->deger).eposta, "ad@ornek.com");
+    EXPECT_TRUE(p.e.parola_alani.empty());
+    EXPECT_NE(p.bul("Parolanı sıfırla"), nullptr);
+
+    std::get<SifirlamaDurumu::Form>(p.e.sifirlama->deger).hata = HesapHataKodu::koddan("RATE_LIMIT_EXCEEDED");
+    p.iki_kare();
+    EXPECT_NE(p.bul(hesap::sifirlama_siniri_metni()), nullptr);
+    EXPECT_EQ(p.bul("Çok fazla deneme. Biraz bekleyip yeniden dene."), nullptr);
+
+    // Sending clears the refusal and marks the operation; while busy a second send is dropped.
+    ASSERT_TRUE(p.s.tikla("Sıfırlama bağlantısı gönder"));
+    EXPECT_EQ(p.son().parola_sifirlama_istegi, "ad@ornek.com");
+    EXPECT_EQ(p.e.islem, HesapIslemi::SifirlamaBaglantisi);
+    p.s.ciz();
+    const TanikOgesi* suruyor = p.tur_ile("dugme", "Bağlantı gönderiliyor");
+    ASSERT_NE(suruyor, nullptr);
+    EXPECT_FALSE(suruyor->etkin);
+
+    // Back to sign-in with an empty e-mail keeps the sign-in e-mail.
+    p.e.islem.reset();
+    p.e.eposta_alani = "ilk@ornek.com";
+    std::get<SifirlamaDurumu::Form>(p.e.sifirlama->deger).eposta = "   ";
+    p.iki_kare();
+    ASSERT_TRUE(p.s.tikla("Girişe dön"));
+    EXPECT_FALSE(p.e.sifirlama);
+    EXPECT_EQ(p.e.eposta_alani, "ilk@ornek.com");
+}
+
+TEST(OturumKarti, SilmeBaglantisiVePencere) {
+    Sayfa p;
+    ASSERT_TRUE(p.s.hazir());
+    p.e.oturum_adi = "Ayşe";
+    p.e.islem = HesapIslemi::OrtakBaglama;
+    p.iki_kare();
+    const TanikOgesi* sil = p.tur_ile("baglanti", "Hesabı sil");
+    ASSERT_NE(sil, nullptr);
+    EXPECT_FALSE(sil->etkin);
+    EXPECT_TRUE(iceren_var(p.ipuclari(*sil), "Bağlanıyor — bitmesini bekle."));
+    p.s.tikla(*sil);
+    EXPECT_FALSE(p.e.silme);
+    // Sign-out works while another operation runs.
+    ASSERT_TRUE(p.s.tikla("Çıkış yap"));
+    EXPECT_TRUE(p.son().cikis_istegi);
+
+    p.e.islem.reset();
+    p.iki_kare();
+    ASSERT_TRUE(p.s.tikla("Hesabı sil"));
+    EXPECT_TRUE(p.son().silme_on_bilgisi_istegi);
+    EXPECT_EQ(p.e.islem, HesapIslemi::HesapSilme);
+    ASSERT_TRUE(p.e.silme);
+
+    // A password preview with two orders: the order note, a masked field, blanks keep it closed.
+    SilmePenceresi::OnBilgi b;
+    b.ek_sure_gun = 30;
+    b.siparis_sayisi = 2;
+    b.parola_ile_onay = true;
+    p.e.silme = SilmePenceresi{b};
+    p.e.islem.reset();
+    p.iki_kare();
+    EXPECT_NE(p.bul("Ödeme bekleyen 2 siparişin iptal edilir."), nullptr);
+    EXPECT_NE(p.bul("Parolan"), nullptr);
+    EXPECT_NE(p.bul("Hesabın 30 gün bekledikten sonra, bekleme süresinin sonunda tarihinde kalıcı olarak silinir. O "
+                    "tarihe kadar giriş ekranından geri alabilirsin; bu bilgisayardaki oturum hemen kapanır."),
+              nullptr);
+    // The dialog's field is the page's first: the account group comes before the connections.
+    p.alana_yaz(0, "   ");
+    p.s.tikla("HESAP");  // the field lets go of the focus, so hovering works again
+    const TanikOgesi* onay = p.tur_ile("dugme", "Hesabımı sil");
+    ASSERT_NE(onay, nullptr);
+    EXPECT_FALSE(onay->etkin);
+    EXPECT_TRUE(iceren_var(p.ipuclari(*onay), "Onay için parolanı yaz."));
+
+    // Typed with blanks around: sent as typed, the field wiped; the masked text never shows.
+    p.alana_yaz(0, "x parola ");
+    p.s.ciz();
+    for (const auto* a : p.s.hepsi("alan")) EXPECT_EQ(a->metin.find("parola"), std::string::npos);
+    ASSERT_TRUE(p.s.tikla("Hesabımı sil"));
+    ASSERT_TRUE(p.son().silme_onayi);
+    EXPECT_EQ(p.son().silme_onayi->first, "   x parola ");
+    EXPECT_TRUE(p.son().silme_onayi->second);
+    EXPECT_TRUE(std::get<SilmePenceresi::OnBilgi>(p.e.silme->deger).onay_metni.empty());
+    EXPECT_EQ(p.e.islem, HesapIslemi::HesapSilme);
+    // Closing the dialog during the deletion ends its busy state.
+    ArayuzIstekleri i;
+    hesap::silme_sonucunu_uygula(p.e, {.onay = std::pair{std::string("x"), true}}, i);
+    EXPECT_FALSE(i.silme_onayi);  // a confirmation while the deletion runs is dropped
+    hesap::silme_sonucunu_uygula(p.e, {.vazgec = true}, i);
+    EXPECT_FALSE(p.e.silme);
+    EXPECT_FALSE(p.e.islem);
+}
+
+TEST(OrtakBaglama, KodSatiriVeCikar) {
+    Sayfa p;
+    ASSERT_TRUE(p.s.hazir());
+    p.iki_kare();
+    // Signed out and not linked: only the sign-in hint, no code field.
+    EXPECT_NE(p.bul("Bağlamak için önce yukarıdan giriş yap."), nullptr);
+    EXPECT_NE(p.bul("BAĞLI DEĞİL"), nullptr);
+
+    p.e.oturum_adi = "Ayşe";
+    p.e.baglama_kodu_alani = "ABCDEFGHJKM";
+    p.iki_kare();
+    EXPECT_NE(p.bul("Kod 10 karakter olmalı, 11 karakter yazdın."), nullptr);
+    p.e.baglama_kodu_alani = "abcde fghjk";
+    p.iki_kare();
+    EXPECT_EQ(p.bul("Kod 10 karakter olmalı, 11 karakter yazdın."), nullptr);
+    ASSERT_TRUE(p.s.tikla("Bağlan"));
+    EXPECT_EQ(p.son().ortak_baglama_kodu, "ABCDEFGHJK");
+    EXPECT_EQ(p.e.islem, HesapIslemi::OrtakBaglama);
+
+    // Linked: "Çıkar" replaces every other account request of the frame.
+    p.e.islem.reset();
+    p.baglantilar = {{"KORVATEK", "Kulüp Ligi", {}, {}}};
+    p.once = [](ArayuzIstekleri& i) {
+        i.cikis_istegi = true;
+        i.parola_sifirlama_istegi = "ad@ornek.com";
+    };
+    p.iki_kare();
+    EXPECT_NE(p.bul("KULÜP LİGİ"), nullptr);
+    ASSERT_TRUE(p.s.tikla("Çıkar"));
+    EXPECT_EQ(p.son().kimlik_kaldir, "KORVATEK");
+    EXPECT_FALSE(p.son().cikis_istegi);
+    EXPECT_FALSE(p.son().parola_sifirlama_istegi);
+    EXPECT_EQ(p.e.islem, HesapIslemi::BaglantiKaldirma);
+
+    // A lower-case provider key does not count as linked.
+    p.once = nullptr;
+    p.e.islem.reset();
+    p.baglantilar = {{"korvatek", "Kulüp Ligi", {}, {}}};
+    p.iki_kare();
+    EXPECT_EQ(p.bul("Çıkar"), nullptr);
+}
+
+TEST(HesapSayfasi, SonucKartlariSirasi) {
+    Sayfa p;
+    ASSERT_TRUE(p.s.hazir());
+    p.e.mesaj = "sunucuya ulaşılamıyor: bağlantı reddedildi";
+    p.e.ulasilamadi = true;
+    p.e.ortak_hesap_mesaji = "Bağlantı kaldırıldı.";
+    p.iki_kare();
+    const auto* hata = p.bul("Sunucuya ulaşılamıyor");
+    const auto* tamam = p.bul("Tamam");
+    ASSERT_TRUE(hata && tamam);
+    EXPECT_LT(hata->dikdortgen.y, tamam->dikdortgen.y);
+    EXPECT_EQ(p.bul("Olmadı"), nullptr);
+    ASSERT_TRUE(p.s.tikla("Cihaz raporu"));
+    EXPECT_TRUE(p.son().rapor_ve_ilk_sayfa);
+    p.e.ulasilamadi = false;
+    p.iki_kare();
+    EXPECT_NE(p.bul("Olmadı"), nullptr);
+    EXPECT_EQ(p.bul("Sunucuya ulaşılamıyor"), nullptr);
+}
+
+TEST(HesapSayfasi, SutunlarGenisligeGore) {
+    struct Durum {
+        float genislik;
+        int sutun;
+    };
+    for (const Durum d : {Durum{1500, 3}, Durum{1000, 2}, Durum{800, 1}}) {
+        SCOPED_TRACE(d.genislik);
+        Sayfa p({d.genislik, 2400});
+        ASSERT_TRUE(p.s.hazir());
+        p.iki_kare();
+        const auto* hesap = p.bul("HESAP");
+        const auto* veri = p.bul("VERİ KAYNAKLARI");
+        const auto* dil = p.bul("DİL · LANGUAGE");
+        ASSERT_TRUE(hesap && veri && dil);
+        if (d.sutun == 3) {
+            EXPECT_GT(veri->dikdortgen.x, hesap->dikdortgen.x + 100);
+            EXPECT_GT(dil->dikdortgen.x, veri->dikdortgen.x + 100);
+        } else if (d.sutun == 2) {
+            EXPECT_GT(veri->dikdortgen.x, hesap->dikdortgen.x + 100);
+            EXPECT_FLOAT_EQ(dil->dikdortgen.x, veri->dikdortgen.x);
+            EXPECT_GT(dil->dikdortgen.y, veri->dikdortgen.y);
+        } else {
+            EXPECT_FLOAT_EQ(veri->dikdortgen.x, hesap->dikdortgen.x);
+            EXPECT_FLOAT_EQ(dil->dikdortgen.x, hesap->dikdortgen.x);
+            EXPECT_GT(veri->dikdortgen.y, hesap->dikdortgen.y);
+            EXPECT_GT(dil->dikdortgen.y, veri->dikdortgen.y);
+        }
+    }
+}
+
+TEST(Tercihler, DilBoyutKartVeHakkinda) {
+    Sayfa p;
+    ASSERT_TRUE(p.s.hazir());
+    p.kart.kart_adlari = {"Tek Kart"};
+    p.iki_kare();
+    EXPECT_EQ(p.bul("EKRAN KARTI"), nullptr);
+    EXPECT_NE(p.bul("Geliştirme derlemesi (paketlenmemiş)"), nullptr);
+    ASSERT_TRUE(p.s.tikla("%125"));
+    EXPECT_EQ(p.son().arayuz_boyutu_istegi, 125u);
+    ASSERT_TRUE(p.s.tikla("Türkçe"));  // even the language in force is written
+    EXPECT_EQ(p.son().arayuz_dili_istegi, 0);
+    ASSERT_TRUE(p.s.tikla("English"));
+    EXPECT_EQ(p.son().arayuz_dili_istegi, 1);
+    ASSERT_TRUE(p.s.tikla("Destek"));
+    ASSERT_TRUE(p.son().acilacak_web_adresi);
+    EXPECT_TRUE(p.son().acilacak_web_adresi->starts_with("https://"));
+    EXPECT_TRUE(p.son().acilacak_web_adresi->ends_with("/destek.html"));
+    ASSERT_TRUE(p.s.tikla("Açık kaynak lisansları"));
+    EXPECT_TRUE(p.son().acik_kaynak_notlari_ac);
+
+    // Two cards: automatic while automatic, and the saved card again, write nothing.
+    p.kart.kart_adlari = {"Kart A", "Kart B"};
+    p.kart.kullanilan = "Kart A";
+    p.iki_kare();
+    ASSERT_TRUE(p.s.tikla("Otomatik"));
+    EXPECT_FALSE(p.son().ekran_karti_secimi);
+    ASSERT_TRUE(p.s.tikla("Kart B"));
+    EXPECT_EQ(p.son().ekran_karti_secimi, std::optional<std::optional<std::string>>(std::string("Kart B")));
+    p.kart.kayitli_secim = "Kart B";
+    p.kart.degisti = true;
+    p.iki_kare();
+    ASSERT_TRUE(p.s.tikla("Kart B"));
+    EXPECT_FALSE(p.son().ekran_karti_secimi);
+    EXPECT_NE(p.bul("Yeni seçim, uygulama yeniden açılınca geçerli olur."), nullptr);
+    ASSERT_TRUE(p.s.tikla("Otomatik"));
+    EXPECT_EQ(p.son().ekran_karti_secimi, std::optional<std::optional<std::string>>(std::optional<std::string>{}));
+}
+
+}  // namespace
