@@ -342,3 +342,38 @@ TEST(Tercihler, DilBoyutKartVeHakkinda) {
 }
 
 }  // namespace
+
+#include "uygulama/src/mac/veri_kaynagi_secimi.h"
+
+namespace {
+
+TEST(VeriKaynagiSecimi, EtkinKaynakSeciliTiklamaIstekYazar) {
+    std::vector<Baglanti> baglantilar;
+    std::optional<VeriKaynagi> secim = VeriKaynagi::Ortak;
+    std::vector<std::optional<uint8_t>> istekler;
+    sinama::EkranSinamasi s([&](arayuz::Ui& ui, ArayuzIstekleri& i) {
+        mac::veri_kaynagi_secimi(ui, baglantilar, secim, i.veri_kaynagi_istegi);
+        istekler.push_back(i.veri_kaynagi_istegi);
+    });
+    ASSERT_TRUE(s.hazir());
+    s.ciz();
+    s.ciz();
+    // No partner linked: two buttons, and a show set to the partner follows manual entry.
+    EXPECT_EQ(s.bul("Korvatek maçları"), nullptr);
+    istekler.clear();
+    ASSERT_TRUE(s.tikla("Kendim gireceğim"));
+    for (const auto& i : istekler) EXPECT_FALSE(i);  // the selected one asks nothing
+    ASSERT_TRUE(s.tikla("Başka sistem (JSON adresi)"));
+    EXPECT_EQ(s.istekler().veri_kaynagi_istegi, 2);
+    // Linked: three buttons, the partner selected.
+    baglantilar = {{"KORVATEK", {}, {}, {}}};
+    s.ciz();
+    s.ciz();
+    istekler.clear();
+    ASSERT_TRUE(s.tikla("Korvatek maçları"));
+    for (const auto& i : istekler) EXPECT_FALSE(i);
+    ASSERT_TRUE(s.tikla("Kendim gireceğim"));
+    EXPECT_EQ(s.istekler().veri_kaynagi_istegi, 1);
+}
+
+}  // namespace
