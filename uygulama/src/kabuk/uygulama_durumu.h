@@ -128,6 +128,8 @@ struct UygulamaDurumu {
     bool canli_gorunum_a = true;      // sources dock expanded
     uint8_t canli_gorunum_b = 0;      // graphics sub-tab of the right-hand panel
     uint8_t canli_gorunum_f = 2;      // monitors: 0 preview alone, 1 programme alone, 2 both
+    uint8_t sag_panel_sekmesi = 0;    // right-hand panel tab: 0 "Maç", 1 "Grafik", 2 "Ses"
+    uint8_t tasarim_sekmesi = 0;      // design page tab: 0 "Görünüm", 1 "Marka ve düzen", 2 "Şablonlar"
     RehberDurumu rehber;
     Kalite kalite = Kalite::P1080;  // the main quality of recording and streaming
     kayit::KayitDurumu kayit;

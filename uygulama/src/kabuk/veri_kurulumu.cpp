@@ -49,6 +49,7 @@ void yayin_ayarlarini_dagit(UygulamaDurumu& d, const YayinAyarlari& b, std::chro
     d.marka = marka_ayarlarini_kur(b);
     d.etkinlik = b.etkinlik;
     d.mac_onizle = b.onizle;
+    d.mac_konsolu.once_onizle_acik = b.onizle;
     d.veri_kaynagi = b.veri;
     d.skor_maci = mac::skor_maci_kur(static_cast<uint8_t>(b.etkinlik), b.skor_adlari,
                                      {b.skor_renkleri[0], b.skor_renkleri[1]});

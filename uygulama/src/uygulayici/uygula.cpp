@@ -7,6 +7,7 @@
 #include "uygulama/src/uygulayici/hesap_adimi.h"
 #include "uygulama/src/uygulayici/icerik_adimi.h"
 #include "uygulama/src/uygulayici/katman_adimi.h"
+#include "uygulama/src/uygulayici/mac_adimi.h"
 #include "uygulama/src/uygulayici/tercih_adimi.h"
 
 namespace {
@@ -24,9 +25,7 @@ void cikis_seridi(UygulamaDurumu& d, const ArayuzIstekleri& i) {
 // fields and nothing else, so the order below stays the order of the whole applier.
 namespace adim {
 namespace {
-void mac_istegi(UygulamaDurumu&, ArayuzIstekleri&) {}
 void gosteri_denetimi(UygulamaDurumu&, ArayuzIstekleri&) {}
-void skor_maci(UygulamaDurumu&, ArayuzIstekleri&) {}
 void yayin_icerigi(UygulamaDurumu& d, ArayuzIstekleri& i) { icerik_istegini_uygula(d, i.icerik_istegi); }
 void marka_ve_gorsel(UygulamaDurumu&, ArayuzIstekleri&) {}
 void canli_gorunum_ve_kisayollar(UygulamaDurumu& d, ArayuzIstekleri& i) { canli_gorunum_isteklerini_uygula(d, i); }
@@ -54,9 +53,9 @@ void katmanlar(UygulamaDurumu& d, ArayuzIstekleri& i) { katman_isteklerini_uygul
 void arayuz_isteklerini_uygula(UygulamaDurumu& d, ArayuzIstekleri i) {
     if (i.acilacak_sayfa && *i.acilacak_sayfa <= 8) d.sayfa = *i.acilacak_sayfa;  // 1; a later step may set it again
     cikis_seridi(d, i);                                  // 2
-    adim::mac_istegi(d, i);                              // 3
+    mac_isteklerini_uygula(d, std::move(i.konsol_istekleri));  // 3
     adim::gosteri_denetimi(d, i);                        // 4
-    adim::skor_maci(d, i);                               // 5
+    skor_istegini_uygula(d, std::move(i.skor_istegi));     // 5
     adim::yayin_icerigi(d, i);                           // 6
     adim::marka_ve_gorsel(d, i);                         // 7
     adim::canli_gorunum_ve_kisayollar(d, i);             // 8

@@ -13,6 +13,7 @@
 #include "uygulama/src/kabuk/kare/gecis.h"
 #include "uygulama/src/kabuk/kare/hat_adimi.h"
 #include "uygulama/src/kabuk/kare/kaydetme.h"
+#include "uygulama/src/kabuk/kare/mac_adimi.h"
 #include "uygulama/src/kabuk/kare/kisayol_adimi.h"
 #include "uygulama/src/kabuk/kare/otomasyon_adimi.h"
 #include "uygulama/src/kabuk/kare/skor_adimi.h"
@@ -117,6 +118,7 @@ void kare_isle(UygulamaDurumu& d) {
     const auto etiketler = pencere::ekran_etiketleri(ana);
 
     saatleri_ilerlet(d, simdi);
+    kare::mac_isle(d, simdi);
     yakinlastir(d);
     kare::hat_olaylarini_isle(d, simdi);
     hesap_olaylarini_isle(d);

@@ -1,0 +1,23 @@
+#include "uygulama/src/kabuk/kare/mac_adimi.h"
+
+#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/mac/duzenleme.h"
+#include "uygulama/src/uygulayici/mac_adimi.h"
+
+namespace kare {
+
+void mac_isle(UygulamaDurumu& d, std::chrono::steady_clock::time_point simdi) {
+    mac::MacKonsolAlani& alan = d.mac_konsolu;
+    while (auto g = d.mac_guncellemeleri.dene_al()) mac::konsolu_guncelle(alan, std::move(*g), simdi);
+    const bool elle = mac_veri_kaynagi(d) == VeriKaynagi::Elle;
+    if (elle && !alan.konsol)
+        mac::elle_maci_konsola_yukle(alan, mac::yerel::mac_kimligi(), d.yerel_mac.mac, d.yerel_mac.taban, simdi);
+    mac::geri_alinabiliri_kuyruga_al(alan, simdi);
+    // Applying an edit can queue nothing new, so the queue is taken whole.
+    auto kuyruk = std::exchange(alan.duzenleme_kuyrugu, {});
+    for (auto& k : kuyruk)
+        mac::mac_duzenlemesi_uygula(d.mac_yazici_tutamaci, elle ? &d.yerel_mac : nullptr, alan,
+                                    std::move(k.mac_anahtari), std::move(k.duzenleme), std::move(k.etiket), simdi);
+}
+
+}  // namespace kare
