@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "ortak/ceviri.h"
+#include "uygulama/src/arayuz/etkinlik_sayfasi.h"
 #include "uygulama/src/arayuz/kapanis_notu.h"
 #include "uygulama/src/arayuz/kit.h"
 #include "uygulama/src/arayuz/onay_balonu.h"
@@ -61,6 +62,8 @@ void sayfa_icerigi(Ui& ui, const KokGirdisi& g, ArayuzIstekleri& istekler) {
     ui.kaydirma("sayfa-kaydirma", [&](Ui& u) {
         if (marka_ve_duzen(g))
             katman_sayfasi(u, g.tasarim, istekler);
+        else if (g.sayfa == 4 && g.etkinlik_sayfasi)
+            g.etkinlik_sayfasi(u, istekler);
         else
             yer_tutucu(u, s ? s->ad : "Canlı");
     });
@@ -227,6 +230,8 @@ void ana_pencereyi_ciz(Ui& kok, UygulamaDurumu& d, const KareDegerleri& k, Arayu
         static const auto surum = kurulu_surum();
         g.hesap_sayfasi = hesap_sayfasi::Girdi{&d.hesap, d.baglantilar, d.olcek, &d.ekran_karti, surum};
     }
+    const float pencere = ekran_genisligi(kok.bos_genislik());
+    g.etkinlik_sayfasi = [&d, pencere](Ui& u, ArayuzIstekleri& i) { etkinlik_sayfasi(u, d, pencere, i); };
     arayuz_kokunu_ciz(kok, g, istekler);
 }
 

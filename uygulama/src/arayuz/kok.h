@@ -5,6 +5,7 @@
 // Main thread, inside a pass of the given context.
 #pragma once
 
+#include <functional>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -80,6 +81,8 @@ struct KokGirdisi {
     TasarimGirdisi tasarim;
     // The account page's inputs; its account state is edited in place while it draws.
     std::optional<hesap_sayfasi::Girdi> hesap_sayfasi;
+    // The Etkinlik page's body, drawn inside the page's scroll area.
+    std::function<void(Ui&, ArayuzIstekleri&)> etkinlik_sayfasi;
 };
 
 // The broadcast panel's width on a screen `w` points wide: clamp(w / 4, 380, 480).

@@ -51,7 +51,9 @@
 #include "uygulama/src/kabuk/yayin_ayarlari/icerik.h"
 #include "uygulama/src/kabuk/yayin_ayarlari/kayit.h"
 #include "uygulama/src/kabuk/yayin_ayarlari/turler.h"
+#include "uygulama/src/mac/mac_istekleri.h"
 #include "uygulama/src/mac/mac_konsolu.h"
+#include "uygulama/src/mac/skor_konsolu_istegi.h"
 #include "uygulama/src/mac/skor_maci.h"
 #include "yakalama/acik_kaynak.h"
 #include "yakalama/goruntu_ayari.h"
@@ -129,7 +131,6 @@ struct UygulamaDurumu {
     uint8_t canli_gorunum_b = 0;      // graphics sub-tab of the right-hand panel
     uint8_t canli_gorunum_f = 2;      // monitors: 0 preview alone, 1 programme alone, 2 both
     uint8_t sag_panel_sekmesi = 0;    // right-hand panel tab: 0 "Maç", 1 "Grafik", 2 "Ses"
-    uint8_t tasarim_sekmesi = 0;      // design page tab: 0 "Görünüm", 1 "Marka ve düzen", 2 "Şablonlar"
     RehberDurumu rehber;
     Kalite kalite = Kalite::P1080;  // the main quality of recording and streaming
     kayit::KayitDurumu kayit;
@@ -157,6 +158,10 @@ struct UygulamaDurumu {
     std::optional<mac::SkorMaci> skor_maci;  // the score match of a score sport
     // While 0 the score console copies the score match's side names into its fields once.
     uint16_t skor_konsolu_kopyasi = 0;
+    // What the Etkinlik page's screens keep between frames: the typing of the hand-entered set-up,
+    // and the score console's name buffers and kind-chooser flag.
+    mac::ElleKurulumTaslagi elle_kurulum;
+    mac::SkorKonsoluDurumu skor_konsolu;
     // The running external score feed and its scoreboard switch (off whenever the feed stops).
     std::optional<dis_veri::DisVeriOkuyucu> dis_veri_okuyucu;
     bool skor_yayinda = false;

@@ -29,3 +29,19 @@ struct SkorKonsoluIstegi {
 };
 
 }  // namespace mac
+
+namespace mac {
+
+// What the score console keeps between frames besides the two flags the score match's
+// replacement clears (the state's `skor_konsolu_kopyasi`: low byte names copied, high byte the
+// "Yeni maç" confirmation open): the side-name buffers the operator types in, and whether the
+// event-kind chooser replaces the score page.
+struct SkorKonsoluDurumu {
+    std::string ad_tamponu[2];
+    bool tur_secimi_acik = false;
+};
+
+inline constexpr uint16_t ADLAR_KOPYALANDI = 0x0001;
+inline constexpr uint16_t SIFIRLAMA_ONAYI = 0x0100;
+
+}  // namespace mac

@@ -37,7 +37,7 @@ void sayfa_atlamalari(UygulamaDurumu& d, const mac::KonsolIstekleri& i) {
     } else if (i.gorunum_ac) {
         d.sayfa = 3;
     }
-    if (i.gorunum_ac) d.tasarim_sekmesi = 0;
+    if (i.gorunum_ac) d.grafik_ekrani.tasarim_alt_sekmesi = 0;
 }
 
 void yerel_komutlar(UygulamaDurumu& d, std::vector<mac::YerelMacKomutu> komutlar, bool elle, mac::An simdi) {
@@ -108,7 +108,7 @@ void okuyucu_istekleri(UygulamaDurumu& d, mac::KonsolIstekleri& i, std::optional
 
 }  // namespace
 
-VeriKaynagi mac_veri_kaynagi(const UygulamaDurumu& d) { return mac::etkin_veri_kaynagi(d.veri_kaynagi, false); }
+VeriKaynagi mac_veri_kaynagi(const UygulamaDurumu& d) { return mac::etkin_veri_kaynagi(d.veri_kaynagi, d.baglantilar); }
 
 void mac_isteklerini_uygula(UygulamaDurumu& d, mac::KonsolIstekleri i) {
     const bool elle = mac_veri_kaynagi(d) == VeriKaynagi::Elle;

@@ -13,8 +13,8 @@
 
 struct UygulamaDurumu;
 
-// The match data source in effect for the show. The account's linked identities do not reach the
-// state yet, so the partner service counts as not linked.
+// The match data source in effect for the show, from the operator's choice and the account's
+// linked partner identities.
 VeriKaynagi mac_veri_kaynagi(const UygulamaDurumu& d);
 
 void mac_isteklerini_uygula(UygulamaDurumu& d, mac::KonsolIstekleri istek);

@@ -65,9 +65,11 @@ protected:
         d.saat.sabitle(t0, std::chrono::system_clock::from_time_t(1740906307));
     }
 
-    // The partner data come from the server; the external feed stands in for it because linked
-    // identities do not reach the state.
-    void sunucu_kaynagi() { d.veri_kaynagi = VeriKaynagi::Genel; }
+    // The partner service, its identity linked to the account: the match data come from the server.
+    void sunucu_kaynagi() {
+        d.veri_kaynagi = VeriKaynagi::Ortak;
+        d.baglantilar = {Baglanti{.saglayici = "KORVATEK"}};
+    }
     void elle_kaynak() { d.veri_kaynagi = VeriKaynagi::Elle; }
 
     // An open server console holding `m`, its clock reference at the state's instant.
@@ -126,7 +128,7 @@ TEST_F(MacAdimi, SayfaAtlamalari) {
         d.sayfa = 6;
         d.sag_panel_sekmesi = 2;
         d.sag_panel_acik = false;
-        d.tasarim_sekmesi = 7;
+        d.grafik_ekrani.tasarim_alt_sekmesi = 7;
         mac::KonsolIstekleri k;
         if (s.ac) k.konsolu_ac = {{"m9", "Derbi"}};
         k.canliya_gec = s.canli;
@@ -134,7 +136,7 @@ TEST_F(MacAdimi, SayfaAtlamalari) {
         k.gorunum_ac = s.gorunum;
         uygula(std::move(k));
         EXPECT_EQ(d.sayfa, s.sayfa) << s.ac << s.canli << s.etkinlik << s.gorunum;
-        EXPECT_EQ(d.tasarim_sekmesi, s.sekme) << s.ac << s.canli << s.etkinlik << s.gorunum;
+        EXPECT_EQ(d.grafik_ekrani.tasarim_alt_sekmesi, s.sekme) << s.ac << s.canli << s.etkinlik << s.gorunum;
         const bool canli = s.sayfa == 1;
         EXPECT_EQ(d.sag_panel_sekmesi, canli ? 0 : 2);
         EXPECT_EQ(d.sag_panel_acik, canli);

@@ -1,0 +1,16 @@
+// The Etkinlik page: which body it shows follows the match data source in effect and the show's
+// event kind (the partner's match list, the external feed, a score match's page, the kind chooser,
+// or the football match's set-up). Main thread, inside the interface pass.
+#pragma once
+
+#include "platform/arayuz.h"
+#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/uygulayici/istekler.h"
+
+namespace arayuz {
+
+// `pencere` is the window's width in points. The page's typing state lives in `d`; everything
+// else goes into the requests.
+void etkinlik_sayfasi(Ui& ui, UygulamaDurumu& d, float pencere, ArayuzIstekleri& istekler);
+
+}  // namespace arayuz
