@@ -1,0 +1,119 @@
+// The match step against the fake account server, through the real match writer: a completed
+// goal is written once its five seconds of "Geri al" are over, and one taken back is never written.
+#include <gtest/gtest.h>
+
+#include "kimlik/mac/isci.h"
+#include "sinama/sahte_sunucu_suiti.h"
+#include "uygulama/src/kabuk/kare/mac_adimi.h"
+#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/uygulayici/uygula.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Ani = std::chrono::steady_clock::time_point;
+
+class MacAdimiSunucu : public sinama::SahteSunucuSuiti<MacAdimiSunucu> {
+public:
+    static sinama::SahteSunucuAyari sunucu_ayari() {
+        sinama::SahteSunucuAyari a;
+        a.durum = {{"hesaplar", {{{"id", "h1"}, {"email", "a@example.com"}}}}, {"erisim_belirtecleri", {{"T", "h1"}}}};
+        return a;
+    }
+
+protected:
+    sinama::GeciciKlasor ev;
+    std::unique_ptr<sinama::OrtamDegistir> yerler;
+    UygulamaDurumu d;
+    const Ani t0 = Ani{} + 1000s;
+
+    void SetUp() override {
+        SahteSunucuSuiti::SetUp();
+        if (!hazir()) return;
+        yerler = std::make_unique<sinama::OrtamDegistir>(std::map<std::string, std::optional<std::string>>{
+            {"HOME", ev.yol().string()}, {"XDG_DATA_HOME", (ev / "veri").string()}});
+        auto [ig, ia] = kanal::sinirsiz<mac::MacYazmaIsi>();
+        auto [gg, ga] = kanal::sinirsiz<mac::MacGuncellemesi>();
+        auto [og, oa] = kanal::sinirsiz<std::optional<mac::MacOkumaIstegi>>();
+        d.mac_yazici_tutamaci.isler = std::move(ig);
+        d.mac_guncellemeleri = std::move(ga);
+        d.mac_istekleri = std::move(og);
+        okuma_ = std::move(oa);
+        mac::isci::YaziciBaslangici b{std::move(ia),
+                                      std::move(gg),
+                                      {},
+                                      {[]() -> std::optional<std::string> { return "T"; }, [] {}},
+                                      d.mac_istekleri,
+                                      sunucu::ApiIstemcisi::yeni(s_->taban()),
+                                      {},
+                                      [] { return std::chrono::steady_clock::now(); }};
+        d.mac_yazici = mac::isci::yaziciyi_baslat(std::move(b));
+        d.saat.sabitle(t0, std::chrono::system_clock::from_time_t(1740906307));
+
+        d.veri_kaynagi = VeriKaynagi::Ortak;  // linked partner service: edits go to the server
+        d.baglantilar = {Baglanti{.saglayici = "KORVATEK"}};
+        mac::MacDurumu m;
+        m.ev = {.ad = "Kartal", .kisa_ad = "KRT", .takim_kimligi = "t-ev"};
+        m.deplasman = {.ad = "Boğa", .kisa_ad = "BOĞ", .takim_kimligi = "t-dep"};
+        m.saat = {.kosu_baslangici = 0, .devre_suresi_dk = 45, .devre_sayisi = 2, .basladi = true,
+                  .devre = mac::Devre::IlkYari};
+        mac::konsol_ac(d.mac_konsolu, "m1", "Lig");
+        d.mac_konsolu.konsol->durum = m;
+        d.mac_konsolu.konsol->saat_referansi = mac::SaatReferansi{0, t0};
+    }
+
+    void golcusuz_gol() {
+        ArayuzIstekleri b;
+        b.konsol_istekleri.olay_baslat = {mac::OlayTuru::gol(), 0};
+        arayuz_isteklerini_uygula(d, std::move(b));
+        ArayuzIstekleri s;
+        s.konsol_istekleri.oyuncu_secimi.emplace(std::nullopt);
+        arayuz_isteklerini_uygula(d, std::move(s));
+    }
+    size_t yazilan(std::string_view yol) const {
+        size_t n = 0;
+        for (const auto& r : yeni_istekler())
+            if (r["yontem"] == "POST" && r["yol"] == yol) ++n;
+        return n;
+    }
+    // Frames at `an` until the console has no write waiting for its outcome.
+    bool sonuclar_gelsin(Ani an) {
+        return sinama::bekle(
+            [&] {
+                kare::mac_isle(d, an);
+                return d.mac_konsolu.konsol->bekleyen_yazmalar.empty();
+            },
+            20s);
+    }
+
+    kanal::Alici<std::optional<mac::MacOkumaIstegi>> okuma_;
+};
+
+}  // namespace
+
+TEST_F(MacAdimiSunucu, GolBesSaniyeSonraYazilirGeriAlinanHic) {
+    golcusuz_gol();
+    ASSERT_TRUE(d.mac_konsolu.konsol->geri_alinabilir);
+    kare::mac_isle(d, t0 + 4s);
+    EXPECT_TRUE(d.mac_konsolu.konsol->bekleyen_yazmalar.empty());
+    kare::mac_isle(d, t0 + 5s);
+    ASSERT_EQ(d.mac_konsolu.konsol->bekleyen_yazmalar.size(), 1u);
+    ASSERT_TRUE(sonuclar_gelsin(t0 + 5s));
+    EXPECT_EQ(yazilan("/v1/matches/m1/goals"), 1u);
+    EXPECT_FALSE(d.mac_konsolu.konsol->son_yazma);
+
+    // Taken back within its window: never written. The writer keeps order, so a clock start
+    // written afterwards proves nothing of the goal was still on its way.
+    d.saat.ilerlet(10s);
+    golcusuz_gol();
+    ArayuzIstekleri g;
+    g.konsol_istekleri.geri_al = true;
+    arayuz_isteklerini_uygula(d, std::move(g));
+    kare::mac_isle(d, t0 + 30s);
+    ArayuzIstekleri s;
+    s.konsol_istekleri.saat_islemi = {{mac::SaatIslemiTuru::Baslat}, "Başlat"};
+    arayuz_isteklerini_uygula(d, std::move(s));
+    ASSERT_TRUE(sonuclar_gelsin(t0 + 30s));
+    EXPECT_EQ(yazilan("/v1/live/tournament/m1/start"), 1u);
+    EXPECT_EQ(yazilan("/v1/matches/m1/goals"), 1u);
+}
