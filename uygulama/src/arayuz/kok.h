@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/arayuz.h"
+#include "uygulama/src/arayuz/canli.h"
 #include "uygulama/src/arayuz/gezinme.h"
 #include "uygulama/src/arayuz/hazirlik.h"
 #include "uygulama/src/arayuz/hesap_sayfasi.h"
@@ -80,6 +81,7 @@ struct KokGirdisi {
     TasarimGirdisi tasarim;
     // The account page's inputs; its account state is edited in place while it draws.
     std::optional<hesap_sayfasi::Girdi> hesap_sayfasi;
+    CanliGirdisi canli;   // the live page's own inputs
 };
 
 // The broadcast panel's width on a screen `w` points wide: clamp(w / 4, 380, 480).
