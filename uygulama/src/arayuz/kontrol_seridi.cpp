@@ -104,7 +104,12 @@ void gorunum_secenekleri(Ui& ui, const KontrolGirdisi& g, ArayuzIstekleri& istek
                tema::renk::SOLUK});
     ui.bosluk(8);
     const auto [metin, rgb] = yakalama::kaynak_durum_metni(g.izlenen);
-    kit::durum_notu(ui, renk(rgb), metin);
+    // The note's row would take all the width left of it in a row laid out from the right: it
+    // gets just its dot and text.
+    Satir not_satiri;
+    not_satiri.yon = Yon::SagdanSola;
+    not_satiri.genislik = 7 + 2 + 2 * ui.oge_araligi().x + ui.metin_boyutu({metin, 11.5f}).x;
+    ui.satir(not_satiri, [&](Ui& u) { kit::durum_notu(u, renk(rgb), metin); });
     if (!g.secili) return;
     if (ui.bos_genislik() > 90) {
         if (ui.secilebilir(g.olcumler, ceviri::t("Ölçümler")).tiklandi) istekler.canli_gorunum_d_istegi = !g.olcumler;

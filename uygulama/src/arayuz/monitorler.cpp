@@ -40,6 +40,7 @@ Dikdortgen sigdirilmis(const Dikdortgen& alan, float w, float h) {
     return {alan.x + (alan.w - w * s) / 2, alan.y + (alan.h - h * s) / 2, w * s, h * s};
 }
 
+// The hint centred in the body.
 void ipucu_ciz(Ui& ui, const Dikdortgen& govde, const std::string& metin, Renk r) {
     const Etiket e{metin, 11.5f, std::nullopt, r};
     const float sarma = std::max(govde.w - 16, 1.0f);
@@ -54,16 +55,36 @@ struct Monitor {
     bool program = false;
 };
 
+// The status a monitor shows: its source's, else the watched source's when that is the same.
+const yakalama::KaynakDurumu* monitor_durumu(const Monitor& m, const MonitorGirdisi& g) {
+    if (!m.kaynak) return nullptr;
+    if (const auto* d = durum_bul(g.durumlar, *m.kaynak)) return d;
+    return g.izlenen && g.izlenen->liste_indeksi == *m.kaynak ? g.izlenen : nullptr;
+}
+
+// The hint shown instead of a picture, and its colour; none when there is a picture.
+std::optional<std::pair<std::string, Renk>> monitor_ipucu(const Monitor& m, const yakalama::KaynakDurumu* d) {
+    if (d && d->onizleme) return std::nullopt;
+    if (d)
+        return std::pair{std::string(ceviri::t(d->not_metni ? "Kare geldi ama çizilemedi — sebep yukarıda." : "Kare bekleniyor…")),
+                         tema::renk::IKINCIL};
+    const char* metin = m.kaynak    ? "Bu kaynak açık değil — açmak için aşağıda KARTINA tıkla."
+                        : m.program ? "Yayına giden görüntü yok — önizlemedekini KES (Enter) ya da GEÇ (Space) ile al."
+                                    : "Kaynak atanmadı — aşağıdaki kaynaklardan birine tıkla ya da 1-9'a bas.";
+    return std::pair{std::string(ceviri::t(metin)), tema::renk::SOLUK};
+}
+
 // The picture (or its hint) and the two-source picture in the body rectangle.
-void resim_ciz(Ui& ui, const Dikdortgen& govde, const Monitor& m, const MonitorGirdisi& g) {
+void resim_ciz(Ui& ui, const Dikdortgen& govde, const Monitor& m, const MonitorGirdisi& g,
+               const yakalama::KaynakDurumu* d, const std::optional<std::pair<std::string, Renk>>& ipucu) {
     Boyayici b = ui.boyayici();
-    const yakalama::KaynakDurumu* d = m.kaynak ? durum_bul(g.durumlar, *m.kaynak) : nullptr;
-    if (!d && m.kaynak && g.izlenen && g.izlenen->liste_indeksi == *m.kaynak) d = g.izlenen;
     const std::optional<GecisOnizlemesi>& gecis = m.program ? g.gecis : std::nullopt;
-    if (d && d->onizleme && !gecis) {
+    if (ipucu) {
+        ipucu_ciz(ui, govde, ipucu->first, ipucu->second);
+    } else if (!gecis) {
         const auto& o = *d->onizleme;
         b.gorsel(o.doku, sigdirilmis(govde, float(o.genislik), float(o.yukseklik)));
-    } else if (d && d->onizleme) {
+    } else {
         const auto& o = *d->onizleme;
         Dikdortgen giden = sigdirilmis(govde, float(o.genislik), float(o.yukseklik));
         giden.x += gecis->giden_kayma * govde.w;
@@ -71,19 +92,8 @@ void resim_ciz(Ui& ui, const Dikdortgen& govde, const Monitor& m, const MonitorG
         Dikdortgen gelen = sigdirilmis(govde, float(gecis->genislik), float(gecis->yukseklik));
         gelen.x += gecis->gelen_kayma * govde.w;
         const Dikdortgen kirpik{gelen.x + gecis->u0 * gelen.w, gelen.y, (gecis->u1 - gecis->u0) * gelen.w, gelen.h};
-        const float a = std::clamp(gecis->opaklik * 255.0f + 0.5f, 0.0f, 255.0f);
-        const auto alfa = uint8_t(a);
+        const auto alfa = uint8_t(std::clamp(gecis->opaklik * 255.0f + 0.5f, 0.0f, 255.0f));
         b.gorsel(gecis->doku, kirpik, {gecis->u0, 0}, {gecis->u1, 1}, Renk{alfa, alfa, alfa, alfa});
-    } else if (d) {
-        ipucu_ciz(ui, govde,
-                  std::string(ceviri::t(d->not_metni ? "Kare geldi ama çizilemedi — sebep yukarıda." : "Kare bekleniyor…")),
-                  tema::renk::IKINCIL);
-    } else {
-        const char* metin =
-            m.kaynak    ? "Bu kaynak açık değil — açmak için aşağıda KARTINA tıkla."
-            : m.program ? "Yayına giden görüntü yok — önizlemedekini KES (Enter) ya da GEÇ (Space) ile al."
-                        : "Kaynak atanmadı — aşağıdaki kaynaklardan birine tıkla ya da 1-9'a bas.";
-        ipucu_ciz(ui, govde, std::string(ceviri::t(metin)), tema::renk::SOLUK);
     }
     if (m.program && g.iki_kaynak) iki_kaynak_onizlemesi(b, govde, *g.iki_kaynak);
 }
@@ -117,8 +127,11 @@ bool monitor_cercevesi(Ui& ui, float w, float h, const Monitor& m, const Monitor
             });
         });
         const float govde_boyu = std::max(ih - u.baglam().stil().etkilesim_yuksekligi - kAralik, 1.0f);
-        const Yanit govde = u.alan_ayir({iw, govde_boyu}, false, "monitor-govdesi", "");
-        resim_ciz(u, govde.alan, m, g);
+        // The body carries its hint as its text, so the witness shows what the operator reads.
+        const auto* d = monitor_durumu(m, g);
+        const auto ipucu = monitor_ipucu(m, d);
+        const Yanit govde = u.alan_ayir({iw, govde_boyu}, false, "monitor-govdesi", ipucu ? ipucu->first : "");
+        resim_ciz(u, govde.alan, m, g, d, ipucu);
     });
     return dugme || y.cift_tiklandi;
 }

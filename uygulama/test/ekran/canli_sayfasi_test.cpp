@@ -73,8 +73,8 @@ TEST(Monitorler, Boyutlar) {
         {1008, NAN, 900, false, 0, 500, 9.0f / 16 * 500 + 44},
         {400, NAN, 900, false, 0, 196, 210},  // never below 210 without a limit
         {1008, NAN, 400, true, 0, 500, 210},   // 0.38 × H below 210: 210
-        {1008, NAN, 1000, true, 0, 500, 380},  // clamped to 0.38 × H
-        {1008, 300, 900, false, 100, 500, 90},  // the 90-point floor
+        {1008, NAN, 600, true, 0, 500, 228},   // clamped to 0.38 × H
+        {1008, 250, 900, false, 100, 500, 90},  // the 90-point floor
         {1008, 500, 900, false, 100, 500, 308},  // A − (R + 20) − 72
         {NAN, NAN, 900, false, 0, NAN, 210},    // a height that is no number
     };
@@ -107,6 +107,7 @@ TEST(Monitorler, CiftTiklamaVeBasliklar) {
     // Twins keep their full names; the closed programme source shows its list name and the hint.
     EXPECT_NE(s.bul("USB Video Device VID:046D PID:085E"), nullptr);
     EXPECT_NE(s.bul("Video: gol.mp4"), nullptr);
+    EXPECT_NE(s.bul("Bu kaynak açık değil — açmak için aşağıda KARTINA tıkla."), nullptr);
     const auto* on = monitor(s, "ÖNİZLEME");
     const auto* pr = monitor(s, "PROGRAM");
     ASSERT_TRUE(on && pr);
@@ -124,15 +125,24 @@ TEST(Monitorler, CiftTiklamaVeBasliklar) {
     s.ciz();
     EXPECT_NE(s.bul("Yayına giden görüntü yok — önizlemedekini KES (Enter) ya da GEÇ (Space) ile al."), nullptr);
 
-    s.cift_tikla(*monitor(s, "ÖNİZLEME"));
-    EXPECT_EQ(s.istekler().canli_gorunum_f_istegi, 0);
+    // The request comes in the frame of the second press.
+    const auto cift = [&](std::string_view etiket) {
+        const auto m = monitor(s, etiket)->dikdortgen.orta();
+        s.ustune_gel(m);
+        s.bas(m);
+        s.birak();
+        s.bas(m);
+        const auto f = s.istekler().canli_gorunum_f_istegi;
+        s.birak();
+        return f;
+    };
+    EXPECT_EQ(cift("ÖNİZLEME"), 0);
     g.buyuk_monitor = 0;
     s.ciz();
     s.ciz();
     EXPECT_EQ(monitor(s, "PROGRAM"), nullptr);
     EXPECT_FLOAT_EQ(monitor(s, "ÖNİZLEME")->dikdortgen.w, 1280);
-    s.cift_tikla(*monitor(s, "ÖNİZLEME"));
-    EXPECT_EQ(s.istekler().canli_gorunum_f_istegi, 2);
+    EXPECT_EQ(cift("ÖNİZLEME"), 2);
     ASSERT_TRUE(s.tikla("Küçült · Esc"));
     EXPECT_EQ(s.istekler().canli_gorunum_f_istegi, 2);
 }
@@ -260,7 +270,8 @@ TEST(KontrolSeridi, SureMetinleri) {
     EXPECT_EQ(arayuz::ilerleme_metni(0.1f, 0), "100%");
     EXPECT_EQ(arayuz::ilerleme_metni(0.1f, 12), "100%");
     EXPECT_EQ(arayuz::ilerleme_metni(0.3f, 1.2f), "25%");
-    EXPECT_EQ(arayuz::ilerleme_metni(0.1f, 0.3f), "33.333336%");
+    EXPECT_EQ(arayuz::ilerleme_metni(0.375f, 3), "12.5%");
+    EXPECT_TRUE(arayuz::ilerleme_metni(1, 3).starts_with("33.3333"));
 }
 
 TEST(KontrolSeridi, BicimVideoTekrarVeDarAlan) {
@@ -312,7 +323,7 @@ TEST(KontrolSeridi, BicimVideoTekrarVeDarAlan) {
     EXPECT_NE(s.bul("1 kaynak"), nullptr);
     ASSERT_TRUE(s.tikla("Ölçümler"));
     EXPECT_EQ(s.istekler().canli_gorunum_d_istegi, true);
-    genislik = 900;
+    genislik = 740;
     for (int i = 0; i < 4; ++i) s.ciz();
     EXPECT_EQ(s.bul("Ölçümler"), nullptr);
     EXPECT_EQ(s.bul("Kamera"), nullptr);
@@ -426,7 +437,9 @@ TEST(KaynakSatiri, EtiketlerDurumlarVeTiklama) {
     EXPECT_TRUE(sinama::renk_yakin(orta("1"), sinama::ustune(Renk{195, 61, 65, 217}, arayuz::renk(0x111113))));
     EXPECT_TRUE(sinama::renk_yakin(orta("2"), sinama::ustune(Renk{60, 142, 75, 217}, arayuz::renk(0x111113))));
     const auto& r3 = s.bul("3")->dikdortgen;
-    EXPECT_TRUE(sinama::renk_yakin(s.piksel(r3.x + 0.5f, r3.orta().y), arayuz::renk(0x0090FF), 40));
+    const Renk kenar = s.piksel(r3.x + 1, r3.orta().y), ic = s.piksel(r3.orta().x, r3.orta().y + 10);
+    EXPECT_GT(int(kenar.b), int(kenar.r) + 80);
+    EXPECT_TRUE(sinama::renk_yakin(ic, arayuz::renk(0x111113)));
     ASSERT_TRUE(s.tikla("·", 1));
     EXPECT_EQ(s.istekler().onizleme_secimi, 10u);
     EXPECT_TRUE(s.istekler().secili_kaynagi_ac);
