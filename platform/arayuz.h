@@ -334,7 +334,8 @@ public:
     void daire_doldur(Vek2 merkez, float yaricap, Renk r);
     void cizgi(Vek2 a, Vek2 b, Renk r, float kalinlik = 1);
     void metin(Vek2 sol_ust, const Etiket& e, float sarma_genisligi = 0);
-    void gorsel(uint64_t doku, Dikdortgen d, Vek2 uv0 = {0, 0}, Vek2 uv1 = {1, 1});
+    // `ton` multiplies the picture (premultiplied white × alpha fades it).
+    void gorsel(uint64_t doku, Dikdortgen d, Vek2 uv0 = {0, 0}, Vek2 uv1 = {1, 1}, Renk ton = kBeyaz);
 
 private:
     friend class Ui;

@@ -1607,9 +1607,9 @@ void Boyayici::metin(Vek2 p, const Etiket& e, float sarma) {
                                         e.metin.c_str() + e.metin.size(), sarma);
     ImGui::PopFont();
 }
-void Boyayici::gorsel(uint64_t doku, Dikdortgen d, Vek2 uv0, Vek2 uv1) {
+void Boyayici::gorsel(uint64_t doku, Dikdortgen d, Vek2 uv0, Vek2 uv1, Renk ton) {
     ImGui::GetWindowDrawList()->AddImage(reinterpret_cast<ImTextureID>(static_cast<uintptr_t>(doku)),
-                                         ImVec2(d.x, d.y), ImVec2(d.sag(), d.alt()), iv(uv0), iv(uv1));
+                                         ImVec2(d.x, d.y), ImVec2(d.sag(), d.alt()), iv(uv0), iv(uv1), duz(ton));
 }
 
 // ---- witness -------------------------------------------------------------------------------

@@ -87,6 +87,48 @@ void tasarim_panelleri(Ui& kok, const KokGirdisi& g, ArayuzIstekleri& istekler, 
               });
 }
 
+// The live page's inputs from the state and the frame's values.
+CanliGirdisi canli_girdisi(const UygulamaDurumu& d, const KareDegerleri& k) {
+    CanliGirdisi c;
+    c.kaynaklar = d.kaynaklar;
+    c.durumlar = k.acik_kaynaklar;
+    c.program = d.program_kaynagi;
+    c.onizleme = d.onizleme_kaynagi;
+    c.secili = d.secili_kaynak;
+    c.gecis = d.gecis;
+    c.kaynak_paneli_acik = d.canli_gorunum_a;
+    c.islem_bildirimi = d.islem_bildirimi;
+    KontrolGirdisi& kg = c.kontrol;
+    kg.kes_tusu = d.kisayollar.tus(kisayol::KlavyeEylemi::Kes);
+    kg.gec_tusu = d.kisayollar.tus(kisayol::KlavyeEylemi::Gec);
+    kg.tekrar_acik = d.tekrar_acik;
+    kg.tekrar_sn = d.tekrar_sn;
+    kg.tekrar_hizi = d.tekrar_hizi;
+    kg.kayit_ya_da_yayin =
+        !std::holds_alternative<kayit::Bosta>(d.kayit.asama) || !std::holds_alternative<yayin::Bosta>(d.yayin.asama);
+    kg.gecis_bicimi = d.gecis_bicimi;
+    kg.gecis_suresi = d.gecis_suresi;
+    if (d.stinger) kg.gecis_videosu = d.stinger_id;
+    kg.olcumler = d.olcum;
+    kg.operator_gorunumu = d.operator_gorunumu;
+
+    SagPanelGirdisi& s = c.sag_panel;
+    s.sekme = d.sag_panel_sekmesi;
+    s.alt_sekme = d.canli_gorunum_b;
+    s.mac_var = !(mac::etkin_veri_kaynagi(d.veri_kaynagi, d.baglantilar) == VeriKaynagi::Elle && d.etkinlik == EtkinlikTuru::Macsiz);
+    s.ses_var = d.mikrofon.has_value();
+    for (const auto& a : k.acik_kaynaklar) {
+        s.acik_kaynaklar.emplace_back(a.liste_indeksi, a.ad);
+        if (a.liste_indeksi == d.secili_kaynak) s.secili_ad = a.ad;
+    }
+    s.program = d.program_kaynagi;
+    s.pip = {d.pip_ikinci_kaynak, d.pip_boyutu, d.pip_acik, d.pip_yan_yana, d.pip_doldur, d.pip_kosesi};
+    for (const auto& l : d.duzenler) s.duzen_adlari.push_back(l.ad);
+    if (d.onizlemeyle_gelen_duzen) s.cagrilan_duzen = d.onizlemeyle_gelen_duzen->ad;
+    s.duzen_hatasi = d.duzen_hatasi;
+    return c;
+}
+
 }  // namespace
 
 float yayin_paneli_genisligi(float w) { return std::clamp(w / 4, 380.0f, 480.0f); }
@@ -95,6 +137,7 @@ void arayuz_kokunu_ciz(Ui& kok, const KokGirdisi& g, ArayuzIstekleri& istekler) 
     using Y = Panel::Yer;
     const Renk cubuk = tema::renk::PENCERE, sayfa_dolgu = tema::renk::SAYFA;
     const float W = ekran_genisligi(kok.bos_genislik());
+    const float H = kok.bos_yukseklik();
     const bool canli = g.sayfa == 1;
     const bool operator_kipi = canli && g.operator_gorunumu;
     UstCubukGirdisi ust = g.ust;
@@ -121,7 +164,7 @@ void arayuz_kokunu_ciz(Ui& kok, const KokGirdisi& g, ArayuzIstekleri& istekler) 
             });
     if (canli && g.buyuk_monitor == 2 && !g.operator_gorunumu && W >= 1180 && g.sag_panel_acik)
         kok.panel(panel(Y::Sag, "yayin-paneli", cubuk, 12, 12, 12, 12, yayin_paneli_genisligi(W)),
-                  [&](Ui& u) { u.kaydirma("sag-panel", [&](Ui& s) { yer_tutucu(s, "Yayın paneli"); }); });
+                  [&](Ui& u) { u.kaydirma("sag-panel", [&](Ui& s) { sag_panel(s, g.canli.sag_panel, istekler); }); });
     if (hazirlik_sayfasi(g.sayfa))
         kok.panel(panel(Y::Ust, "hazirlik-menusu", sayfa_dolgu, 16, 16, 6, 6),
                   [&](Ui& u) { hazirlik_menusu(u, g.sayfa, istekler); });
@@ -144,7 +187,10 @@ void arayuz_kokunu_ciz(Ui& kok, const KokGirdisi& g, ArayuzIstekleri& istekler) 
             u.kaydirma("hazirlik-kaydirma", [&](Ui& s) { hazirlik::hazirlik_bolumu(s, g.satirlar, istekler); });
         });
     tasarim_panelleri(kok, g, istekler, W);
-    kok.panel(panel(Y::Orta, "sayfa", sayfa_dolgu, 16, 16, 16, 16), [&](Ui& u) { sayfa_icerigi(u, g, istekler); });
+    if (canli)
+        canli_sayfasi(kok, g.canli, {g.buyuk_monitor, g.bildirim_var, H, g.hata_metinleri, g.satirlar}, istekler);
+    else
+        kok.panel(panel(Y::Orta, "sayfa", sayfa_dolgu, 16, 16, 16, 16), [&](Ui& u) { sayfa_icerigi(u, g, istekler); });
     if (canli && g.durdur_onayi)
         onay_balonu(kok, "durdur-onayi", {0.5f, 0.5f}, {0, 0}, g.durdur_onayi->baslik, g.durdur_onayi->satirlar,
                     g.durdur_onayi->yikici, ceviri::t("Onaylamak için yeniden Durdur'a bas · vazgeçmek için bekle"));
@@ -215,6 +261,7 @@ KokGirdisi kok_girdisi(const UygulamaDurumu& d, const KareDegerleri& k) {
     g.ust.hesap_etiketi = d.hesap.oturum_adi;
     g.tasarim = tasarim_girdisi(d, k);
 
+    g.canli = canli_girdisi(d, k);
     g.ust.ekranlar = k.ekranlar;
     g.ust.cikis = {uint8_t(d.program_cikisi.kip), d.program_cikisi.ekran};
     if (d.secili_kaynak)
@@ -232,6 +279,7 @@ void ana_pencereyi_ciz(Ui& kok, UygulamaDurumu& d, const KareDegerleri& k, Arayu
     }
     const float pencere = ekran_genisligi(kok.bos_genislik());
     g.etkinlik_sayfasi = [&d, pencere](Ui& u, ArayuzIstekleri& i) { etkinlik_sayfasi(u, d, pencere, i); };
+    g.canli.sag_panel.duzen_adi = &d.duzen_adi;
     arayuz_kokunu_ciz(kok, g, istekler);
 }
 

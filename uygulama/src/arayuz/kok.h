@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/arayuz.h"
+#include "uygulama/src/arayuz/canli.h"
 #include "uygulama/src/arayuz/gezinme.h"
 #include "uygulama/src/arayuz/hazirlik.h"
 #include "uygulama/src/arayuz/hesap_sayfasi.h"
@@ -83,6 +84,7 @@ struct KokGirdisi {
     std::optional<hesap_sayfasi::Girdi> hesap_sayfasi;
     // The Etkinlik page's body, drawn inside the page's scroll area.
     std::function<void(Ui&, ArayuzIstekleri&)> etkinlik_sayfasi;
+    CanliGirdisi canli;   // the live page's own inputs
 };
 
 // The broadcast panel's width on a screen `w` points wide: clamp(w / 4, 380, 480).

@@ -199,7 +199,23 @@ struct UygulamaDurumu {
     uint32_t pip_boyutu = 30;  // 20..50
     bool pip_yan_yana = false;
     bool pip_doldur = false;
+    std::optional<size_t> pip_ikinci_kaynak;  // the second source, a source-list index
+    bool pip_acik = false;                    // the second picture is shown
     std::vector<KayitliDuzen> duzenler;
+    // The layout recalled to preview: it travels with that source and becomes the programme's
+    // picture in picture when the source is cut to programme.
+    struct GelenDuzen {
+        std::string ad;
+        size_t kaynak = 0;
+        std::optional<size_t> ikinci_kaynak;
+        uint32_t boyut = 30;
+        uint8_t yan_yana = 2;  // 0 corner, 1 side by side, 2 no second source
+        uint8_t kose = 3;
+        bool doldur = false;
+    };
+    std::optional<GelenDuzen> onizlemeyle_gelen_duzen;
+    std::string duzen_adi;                    // the name typed for the next save
+    std::optional<std::string> duzen_hatasi;  // the last refused layout command
     yakalama::GoruntuAyarListesi goruntu_ayarlari;  // per source key, never neutral
 
     // Phone and SRT inputs: codes always valid after start-up; the passphrase only in its 20-letter
@@ -216,6 +232,7 @@ struct UygulamaDurumu {
     uint32_t tekrar_hizi = 50;
     bool ekran_listede = false;
     uint8_t gecis_bicimi = 0;
+    float gecis_suresi = 0.5f;  // seconds, 0.1..3.0 in steps of 0.05
     uint32_t olcek = 100;
     bool olcum = false;  // source measurements shown (the live view's state D)
     bool iso = false;

@@ -1,5 +1,7 @@
 #include "uygulama/src/uygulayici/canli_gorunum.h"
 
+#include "uygulama/src/uygulayici/canli_secim.h"
+
 RehberDurumu rehber_komutu_uygula(RehberDurumu r, uint8_t komut) {
     if (r.durum == 2) return r;
     switch (komut) {
@@ -26,11 +28,23 @@ RehberDurumu rehber_komutu_uygula(RehberDurumu r, uint8_t komut) {
 }
 
 void canli_gorunum_isteklerini_uygula(UygulamaDurumu& d, const ArayuzIstekleri& i) {
+    // The order is the group's: the plain view switches, then the selection and the cut, so a
+    // source chosen and cut in one frame goes on air.
     if (i.sag_panel_acik_istegi) d.sag_panel_acik = *i.sag_panel_acik_istegi;
+    if (i.canli_gorunum_a_istegi) d.canli_gorunum_a = *i.canli_gorunum_a_istegi;
+    if (i.sag_panel_sekmesi_istegi) d.sag_panel_sekmesi = *i.sag_panel_sekmesi_istegi;
+    if (i.canli_gorunum_b_istegi) d.canli_gorunum_b = *i.canli_gorunum_b_istegi;
+    if (i.islem_bildirimini_kapat) d.islem_bildirimi.reset();
     if (i.tus_cizelgesi_istegi) d.tus_cizelgesi_acik = *i.tus_cizelgesi_istegi;
+    if (i.canli_gorunum_d_istegi) d.olcum = *i.canli_gorunum_d_istegi;
     if (i.operator_gorunumu_istegi) d.operator_gorunumu = *i.operator_gorunumu_istegi;
+    if (i.canli_gorunum_f_istegi) d.canli_gorunum_f = *i.canli_gorunum_f_istegi;
+    if (i.onizleme_secimi) onizleme_secimini_uygula(d, size_t(*i.onizleme_secimi));
+    if (i.kes) kesi_uygula(d);
+    gecis_secimlerini_uygula(d, i);
     // Either answer ends the notice; reopening the sources belongs to the source list's opener.
     if (i.kapanis_secimi) d.onceki_oturum.reset();
+    if (i.pip_istegi) pip_istegini_uygula(d, *i.pip_istegi);
     if (i.program_cikisi_istegi) d.bekleyen_program_cikisi = *i.program_cikisi_istegi;
     if (i.rehberi_yeniden_ac) {
         d.rehber.durum = 0;

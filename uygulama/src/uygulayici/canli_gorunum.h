@@ -1,5 +1,6 @@
-// The live-view switch group of the request applier, as far as the interface root's requests go:
-// the broadcast panel, the cheat sheet and the operator view, the answer to the unexpected-shutdown
+// The live-view switch group of the request applier: the broadcast panel and its tab, the live
+// view's switches, the cheat sheet and the operator view, the operations notice, the preview choice
+// and the cut, the transition choices, the picture in picture, the answer to the unexpected-shutdown
 // notice, the programme output window and the first-run guide. Main thread, after the pass.
 #pragma once
 

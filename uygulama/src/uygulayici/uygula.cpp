@@ -3,6 +3,7 @@
 #include "uygulama/src/kabuk/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/canli_gorunum.h"
 #include "uygulama/src/uygulayici/cikis_seridi.h"
+#include "uygulama/src/uygulayici/gecis_suresi_adimi.h"
 #include "uygulama/src/uygulayici/hedef_adimlari.h"
 #include "uygulama/src/uygulayici/hesap_adimi.h"
 #include "uygulama/src/uygulayici/icerik_adimi.h"
@@ -42,7 +43,6 @@ void dis_veri(UygulamaDurumu&, ArayuzIstekleri&) {}
 void gecis_baslat(UygulamaDurumu&, ArayuzIstekleri&) {}
 void kamera_raporu(UygulamaDurumu&, ArayuzIstekleri&) {}
 void cihaz_raporu_ve_gunluk(UygulamaDurumu&, ArayuzIstekleri&) {}
-void gecis_suresi(UygulamaDurumu&, ArayuzIstekleri&) {}
 void secili_kaynak(UygulamaDurumu&, ArayuzIstekleri&) {}
 void ekran_karti(UygulamaDurumu&, ArayuzIstekleri&) {}
 void katmanlar(UygulamaDurumu& d, ArayuzIstekleri& i) { katman_isteklerini_uygula(d, i); }
@@ -73,7 +73,7 @@ void arayuz_isteklerini_uygula(UygulamaDurumu& d, ArayuzIstekleri i) {
     adim::gecis_baslat(d, i);                            // 20
     adim::kamera_raporu(d, i);                           // 21
     adim::cihaz_raporu_ve_gunluk(d, i);                  // 22
-    adim::gecis_suresi(d, i);                            // 23
+    gecis_suresi_istegini_uygula(d, i.gecis_suresi_istegi);  // 23
     adim::secili_kaynak(d, i);                           // 24
     dil_ve_boyutu_uygula(d, i);                          // 25
     adim::ekran_karti(d, i);                             // 26

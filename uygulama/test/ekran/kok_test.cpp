@@ -86,7 +86,9 @@ TEST(Kok, OperatorGorunumu) {
     k.ciz();
     std::vector<std::string> adlar;
     for (const auto& p : k.s->tanik().paneller) adlar.push_back(p.ad);
-    EXPECT_EQ(adlar, (std::vector<std::string>{"ekran", "cikis-seridi", "sayfa"}));
+    // The live page keeps its own panels: the sources, the monitors, the strip and the next step.
+    EXPECT_EQ(adlar, (std::vector<std::string>{"ekran", "cikis-seridi", "kaynak-dock", "monitorler", "kontrol-seridi",
+                                               "sonraki-adim"}));
     EXPECT_FLOAT_EQ(k.panel("cikis-seridi")->dikdortgen.h, 36);
     EXPECT_FLOAT_EQ(k.panel("cikis-seridi")->dikdortgen.y, 0);
     // Away from the live page the flag does not hide the tabs.

@@ -139,6 +139,12 @@ TEST(KisayolTuslari, EscapeSirasi) {
     i = isle({bas(Tus::Escape)}, b);
     EXPECT_TRUE(i.cikisi_kapat);
     EXPECT_FALSE(i.operator_gorunumu_istegi);
+    // An enlarged monitor goes back to both before the output is touched.
+    b.monitor_buyuk = true;
+    i = isle({bas(Tus::Escape)}, b);
+    EXPECT_TRUE(i.monitorleri_geri_al);
+    EXPECT_FALSE(i.cikisi_kapat);
+    b.monitor_buyuk = false;
 
     // "?" toggles the cheat sheet by the state at the start of the frame.
     GirdiOlayi soru;

@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -103,6 +104,17 @@ public:
         const std::string komut = "xdotool mousemove " + std::to_string(kx) + " " + std::to_string(ky) + " click 1";
         return std::system(komut.c_str()) == 0;
     }
+    // Two left clicks in quick succession, which the toolkit reads as a double-click.
+    bool cift_tikla(Window p, int x, int y) const {
+        int kx = 0, ky = 0;
+        Window cocuk = 0;
+        XTranslateCoordinates(d_, p, DefaultRootWindow(d_), x, y, &kx, &ky, &cocuk);
+        const std::string komut = "xdotool mousemove " + std::to_string(kx) + " " + std::to_string(ky) +
+                                  " click --repeat 2 --delay 60 1";
+        return std::system(komut.c_str()) == 0;
+    }
+    // A key by its X name ("Escape") to the window under the pointer.
+    bool tus(const std::string& ad) const { return std::system(("xdotool key " + ad).c_str()) == 0; }
 
     void kaynaklar(const char* metin) const {
         Window kok = DefaultRootWindow(d_);
@@ -158,5 +170,55 @@ inline const nlohmann::json* oge(const nlohmann::json& t, std::string_view metin
         if (o["metin"] == metin) return &o;
     return nullptr;
 }
+
+// One running program and its main window, driven by clicks on what its witness shows.
+struct Oturum {
+    XBaglantisi x;
+    Calisan c;
+    Window pencere = 0;
+
+    // Waits for the main window (its size differs from the splash's).
+    explicit Oturum(std::shared_ptr<sinama::GeciciKlasor> k = nullptr, int w = 1360, int h = 860)
+        : c(true, std::move(k)) {
+        const auto p = x.bekle(w, h, 60s);
+        if (p) pencere = p->kimlik;
+    }
+    ~Oturum() {
+        if (pencere) x.kapat(pencere);
+        c.surec->bitmesini_bekle(60);
+    }
+
+    // The first witness that satisfies `kosul`, or the last one read when none did in time.
+    nlohmann::json bekle(const std::function<bool(const nlohmann::json&)>& kosul, std::chrono::milliseconds sinir = 30s) {
+        nlohmann::json t;
+        sinama::bekle([&] { return kosul(t = c.tanik()); }, sinir);
+        return t;
+    }
+    nlohmann::json bekle_oge(std::string_view metin) {
+        return bekle([&](const nlohmann::json& t) { return oge(t, metin) != nullptr; });
+    }
+    // The centre of the element shown with `metin`, in window pixels.
+    std::optional<std::pair<int, int>> orta(std::string_view metin) {
+        const nlohmann::json t = bekle_oge(metin);
+        const nlohmann::json* o = oge(t, metin);
+        if (!o) return std::nullopt;
+        const float ppp = t["ppp"].get<float>();
+        const auto& d = (*o)["dikdortgen"];
+        return std::pair{int((d[0].get<float>() + d[2].get<float>() / 2) * ppp),
+                         int((d[1].get<float>() + d[3].get<float>() / 2) * ppp)};
+    }
+    bool tikla(std::string_view metin) {
+        const auto p = orta(metin);
+        return p && x.tikla(pencere, p->first, p->second);
+    }
+    bool cift_tikla(std::string_view metin) {
+        const auto p = orta(metin);
+        return p && x.cift_tikla(pencere, p->first, p->second);
+    }
+    uint32_t piksel(float x_pt, float y_pt, float ppp = 1) {
+        const auto v = x.pikseller(pencere, int(x_pt * ppp), int(y_pt * ppp), 1, 1);
+        return v.empty() ? 0 : v[0];
+    }
+};
 
 }  // namespace x11_fiksturu

@@ -33,6 +33,8 @@ void geri_cik(const KisayolBaglami& b, KisayolIstekleri& i) {
         i.tus_cizelgesi_istegi = false;
     } else if (b.cikis_kapali && b.operator_gorunumu) {
         i.operator_gorunumu_istegi = false;
+    } else if (b.monitor_buyuk) {
+        i.monitorleri_geri_al = true;
     } else {
         i.cikisi_kapat = true;
     }

@@ -94,6 +94,7 @@ struct KisayolBaglami {
     bool cizelge_acik = false;
     bool operator_gorunumu = false;
     bool cikis_kapali = false;  // the program output is off
+    bool monitor_buyuk = false;  // one monitor of the live page is enlarged
     size_t kaynak_sayisi = 0;
     size_t duzen_sayisi = 0;
     bool canli_ya_da_kayitta = false;
@@ -116,6 +117,7 @@ struct KisayolIstekleri {
     std::optional<bool> tus_cizelgesi_istegi;
     std::optional<bool> operator_gorunumu_istegi;
     bool cikisi_kapat = false;  // program output off
+    bool monitorleri_geri_al = false;  // both monitors again
 
     bool operator==(const KisayolIstekleri&) const = default;
 };

@@ -13,6 +13,7 @@ kisayol::KisayolBaglami kisayol_baglami(const UygulamaDurumu& d, bool metin_odak
     b.cizelge_acik = d.tus_cizelgesi_acik;
     b.operator_gorunumu = d.operator_gorunumu;
     b.cikis_kapali = !d.program_cikisi.pencere;
+    b.monitor_buyuk = d.canli_gorunum_f != 2;
     b.kaynak_sayisi = d.kaynaklar.size();
     b.duzen_sayisi = d.duzenler.size();
     b.canli_ya_da_kayitta =
@@ -34,6 +35,7 @@ void kisayol_isteklerini_yaz(const kisayol::KisayolIstekleri& k, ArayuzIstekleri
     if (k.akista_ilerle) i.akista_ilerle = true;
     if (k.tus_cizelgesi_istegi) i.tus_cizelgesi_istegi = k.tus_cizelgesi_istegi;
     if (k.operator_gorunumu_istegi) i.operator_gorunumu_istegi = k.operator_gorunumu_istegi;
+    if (k.monitorleri_geri_al) i.canli_gorunum_f_istegi = 2;
     if (k.cikisi_kapat) i.program_cikisi_istegi = pencere::ProgramCikisIstegi{pencere::CikisKipi::Kapali, 0};
 }
 

@@ -1,0 +1,60 @@
+// The live page ("Canlı"): what the root places for it after its common panels, in order: the
+// error panel, the sources dock or the compact source row, the monitors, the control strip, the
+// notice bar, the selected source's banners and the central area. It also prepares what the
+// monitors draw each frame (the transition overlay, the two-source picture). Main thread, inside
+// the root's pass; reads and writes requests only.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/arayuz.h"
+#include "uygulama/src/arayuz/hazirlik.h"
+#include "uygulama/src/arayuz/kontrol_seridi.h"
+#include "uygulama/src/arayuz/monitorler.h"
+#include "uygulama/src/arayuz/sag_panel.h"
+#include "uygulama/src/kabuk/kare/gecis.h"
+#include "uygulama/src/uygulayici/istekler.h"
+
+namespace arayuz {
+
+struct CanliGirdisi {
+    std::vector<yakalama::KaynakGirdisi> kaynaklar;
+    std::vector<yakalama::KaynakDurumu> durumlar;  // the open sources' statuses
+    std::optional<size_t> program, onizleme, secili;
+    kare::Gecis gecis;
+    bool kaynak_paneli_acik = true;  // the sources dock expanded
+    std::optional<std::string> islem_bildirimi;
+    KontrolGirdisi kontrol;  // its sources, selection and statuses are taken from above
+    SagPanelGirdisi sag_panel;
+};
+
+// The two-source picture the programme shows: the second picture is on, chosen, not the programme
+// source itself, and open with a picture (side by side needs the programme's picture too).
+std::optional<IkiKaynakResmi> iki_kaynak_resmi(const PipAyarlari& pip, std::optional<size_t> program,
+                                               std::span<const yakalama::KaynakDurumu> durumlar);
+
+// The overlay of a running transition, when its target is open with a picture.
+std::optional<GecisOnizlemesi> gecis_katmani(const kare::Gecis& g, uint8_t bicim,
+                                             std::span<const yakalama::KaynakDurumu> durumlar);
+
+// The frame's error texts without those equal to the operations notice shown.
+std::vector<std::string> canli_hata_metinleri(std::span<const std::string> hatalar, const std::optional<std::string>& bildirim);
+
+// What the root hands over besides the page's own inputs.
+struct CanliKoku {
+    uint8_t buyuk_monitor = 2;
+    bool bildirim_seridi = false;
+    float pencere_yuksekligi = 0;
+    std::span<const std::string> hata_metinleri;
+    std::span<const hazirlik::Satir> satirlar;
+};
+
+// Places the live page's panels in the main window.
+void canli_sayfasi(Ui& kok, const CanliGirdisi& g, const CanliKoku& k, ArayuzIstekleri& istekler);
+
+}  // namespace arayuz

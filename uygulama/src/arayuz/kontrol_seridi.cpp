@@ -1,0 +1,163 @@
+#include "uygulama/src/arayuz/kontrol_seridi.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "ortak/ceviri.h"
+#include "uygulama/src/arayuz/kit.h"
+#include "uygulama/src/arayuz/monitorler.h"
+#include "uygulama/src/arayuz/tema.h"
+#include "yakalama/kaynak.h"
+
+namespace arayuz {
+
+namespace {
+
+constexpr Vek2 kDugmeBoyu{92, 38};
+
+struct Bicim {
+    uint8_t deger;
+    const char* metin;
+    const char* ipucu;
+};
+constexpr Bicim kBicimler[] = {
+    {0, "Çapraz", "GEÇ iki kaynağı yumuşakça karıştırır"},
+    {1, "Silme", "GEÇ gelen kaynağı soldan sağa keskin bir kenarla getirir"},
+    {2, "Kayma", "GEÇ gelen kaynağı sağdan kaydırarak getirir, gideni sola iter"},
+};
+
+// The chosen video's name; none when no video is chosen or the library no longer holds it.
+std::optional<std::string> etkin_video(const KontrolGirdisi& g) {
+    if (!g.gecis_videosu) return std::nullopt;
+    for (const auto& [id, ad] : g.videolar)
+        if (id == *g.gecis_videosu) return ad;
+    return std::nullopt;
+}
+
+void tekrar_dugmeleri(Ui& ui, const KontrolGirdisi& g, ArayuzIstekleri& istekler) {
+    const std::string kapali_ipucu(ceviri::t("Kayıt ya da yayın sürerken çalışır: son saniyeler yalnız o sırada tutulur"));
+    const std::string sn = std::to_string(g.tekrar_sn);
+    ui.devre_disi(!g.kayit_ya_da_yayin, [&](Ui& u) {
+        Dugme d;
+        d.parcalar.push_back({"TEKRAR", 14.0f, tema::YAZI_KALIN, kBeyaz});
+        d.dolgu = Renk{217, 167, 52, 217};
+        d.en_az_boy = kDugmeBoyu;
+        if (u.dugme(d).tiklandi) istekler.tekrar_iste = true;
+        u.ipucu(g.kayit_ya_da_yayin
+                    ? ceviri::t_doldur("Son {} saniyeyi %{} hızda programa alır; bitince önceki kaynağa döner",
+                                       {{"", sn}, {"", std::to_string(g.tekrar_hizi)}})
+                    : kapali_ipucu);
+        Dugme k = Dugme::yazili(std::string(ceviri::t("Klibi kaydet")));
+        k.en_az_boy = {0, kDugmeBoyu.y};
+        if (u.dugme(k).tiklandi) istekler.klip_kaydet = true;
+        u.ipucu(g.kayit_ya_da_yayin ? ceviri::t_doldur("Son {} saniyeyi kayıt klasörüne ayrı bir video olarak kaydeder",
+                                                       {{"", sn}})
+                                    : kapali_ipucu);
+    });
+}
+
+void gecis_secimleri(Ui& ui, const KontrolGirdisi& g, ArayuzIstekleri& istekler) {
+    const std::optional<std::string> video = etkin_video(g);
+    for (const Bicim& b : kBicimler) {
+        if (ui.secilebilir(!video && g.gecis_bicimi == b.deger, ceviri::t(b.metin)).tiklandi) {
+            istekler.gecis_bicimi_secimi = b.deger;
+            istekler.gecis_videosu_secimi = std::optional<uint32_t>{};
+        }
+        ui.ipucu(ceviri::t(b.ipucu));
+    }
+    if (!g.videolar.empty()) {
+        std::vector<std::string> secenekler{std::string(ceviri::t("Yok (biçimle geç)"))};
+        size_t secili = 0;
+        for (size_t i = 0; i < g.videolar.size(); ++i) {
+            secenekler.push_back(g.videolar[i].second);
+            if (video && g.gecis_videosu == g.videolar[i].first) secili = i + 1;
+        }
+        const std::string kapali =
+            video ? ceviri::t_doldur("Video: {ad}", {{"ad", *video}}) : std::string(ceviri::t("Geçiş videosu"));
+        if (ui.acilir("gecis-videosu", secili, secenekler, 150, kapali).tiklandi) {
+            istekler.gecis_videosu_secimi =
+                secili == 0 ? std::optional<uint32_t>{} : std::optional<uint32_t>{g.videolar[secili - 1].first};
+        }
+        ui.ipucu(ceviri::t("GEÇ bu videoyu tam ekran oynatır, bitince önizlemedeki kaynağa geçer"));
+    }
+    if (!video) {
+        kit::olcum_kutusu(ui, ceviri::t("geçiş"), sure_metni(g.gecis_suresi), tema::renk::IKINCIL);
+        float sure = g.gecis_suresi;
+        if (ui.surukle("gecis-suresi", sure, 0.05f, 0.1f, 3.0f, "%.2f sn").degisti) istekler.gecis_suresi_istegi = sure;
+    }
+    if (g.gecis_suruyor) {
+        ui.bosluk(8);
+        kit::olcum_kutusu(ui, ceviri::t("geçiş ilerlemesi"), ilerleme_metni(g.gecis_gecen, g.gecis_toplam),
+                          tema::renk::UYARI);
+    }
+}
+
+// Laid out from the right: the first item stands rightmost.
+void gorunum_secenekleri(Ui& ui, const KontrolGirdisi& g, ArayuzIstekleri& istekler) {
+    if (g.operator_gorunumu) {
+        if (ui.dugme(Dugme::yazili("\uE09A " + std::string(ceviri::t("Tam görünüm")))).tiklandi)
+            istekler.operator_gorunumu_istegi = false;
+        ui.ipucu(ceviri::t("Üst çubuğu ve yayın panelini geri getirir (Esc ya da ⌘F)."));
+        ui.bosluk(8);
+    }
+    ui.etiket({ceviri::t_doldur("{} kaynak", {{"", std::to_string(g.kaynaklar.size())}}), 11.5f, std::nullopt,
+               tema::renk::SOLUK});
+    ui.bosluk(8);
+    const auto [metin, rgb] = yakalama::kaynak_durum_metni(g.izlenen);
+    // The note's row would take all the width left of it in a row laid out from the right: it
+    // gets just its dot and text.
+    Satir not_satiri;
+    not_satiri.yon = Yon::SagdanSola;
+    not_satiri.genislik = 7 + 2 + 2 * ui.oge_araligi().x + ui.metin_boyutu({metin, 11.5f}).x;
+    ui.satir(not_satiri, [&](Ui& u) { kit::durum_notu(u, renk(rgb), metin); });
+    if (!g.secili) return;
+    if (ui.bos_genislik() > 90) {
+        if (ui.secilebilir(g.olcumler, ceviri::t("Ölçümler")).tiklandi) istekler.canli_gorunum_d_istegi = !g.olcumler;
+        ui.ipucu(ceviri::t("Kare hızı, düşen kare ve kopyasız akış sayılarını hep göster; kapalıyken yalnız sorun olunca çıkar."));
+    }
+    if (ui.bos_genislik() > 60 && *g.secili < g.kaynaklar.size()) {
+        ui.bosluk(8);
+        ui.etiket({monitor_kaynak_adi(g.secili, {}, g.kaynaklar), 11.5f, std::nullopt, tema::renk::IKINCIL, Etiket::Kaydirma::Kapali});
+    }
+}
+
+}  // namespace
+
+std::string sure_metni(float sn) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.2f", double(sn));
+    std::string s = b;
+    if (s.find('.') != std::string::npos) {
+        while (s.back() == '0') s.pop_back();
+        if (s.back() == '.') s.pop_back();
+    }
+    if (ceviri::DIL.load() != 1)
+        for (char& c : s)
+            if (c == '.') c = ',';
+    return s + " sn";
+}
+
+std::string ilerleme_metni(float gecen, float sure) {
+    const float deger = 100 * gecis_ilerlemesi(gecen, sure);
+    char b[32];
+    const auto r = std::to_chars(b, b + sizeof b, deger);
+    return std::string(b, r.ptr) + "%";
+}
+
+void kontrol_seridi(Ui& ui, const KontrolGirdisi& g, ArayuzIstekleri& istekler) {
+    Dugme kes = tema::kisayollu_dugme("KES", std::string(kisayol::tus_adi(g.kes_tusu)));
+    kes.dolgu = renk(0xE5484D);
+    kes.en_az_boy = kDugmeBoyu;
+    if (ui.dugme(kes, "kes").tiklandi) istekler.kes = true;
+    Dugme gec = tema::kisayollu_dugme("GEÇ", std::string(kisayol::tus_adi(g.gec_tusu)));
+    gec.dolgu = Renk{0, 130, 230, 230};
+    gec.en_az_boy = kDugmeBoyu;
+    if (ui.dugme(gec, "gec").tiklandi) istekler.gecis_baslat = true;
+    if (g.tekrar_acik) tekrar_dugmeleri(ui, g, istekler);
+    gecis_secimleri(ui, g, istekler);
+    Satir sag;
+    sag.yon = Yon::SagdanSola;
+    ui.satir(sag, [&](Ui& u) { gorunum_secenekleri(u, g, istekler); });
+}
+
+}  // namespace arayuz

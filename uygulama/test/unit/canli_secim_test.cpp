@@ -1,0 +1,199 @@
+// The live view's selection requests through the whole applier: preview choice, the cut with and
+// without a running transition or a recalled layout, the transition choices, the picture-in-picture
+// edits, the plain view switches and the transition duration.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/uygulayici/gecis_suresi_adimi.h"
+#include "uygulama/src/uygulayici/uygula.h"
+
+namespace {
+
+constexpr const char* kKesOlmadi = "❌ KES olmadı — önizlemede kaynak yok.";
+
+void uygula(UygulamaDurumu& d, const std::function<void(ArayuzIstekleri&)>& doldur) {
+    ArayuzIstekleri i;
+    doldur(i);
+    arayuz_isteklerini_uygula(d, std::move(i));
+}
+void kes(UygulamaDurumu& d) {
+    uygula(d, [](ArayuzIstekleri& i) { i.kes = true; });
+}
+
+TEST(CanliSecim, KesProgramVeOnizlemeyiDegistirir) {
+    UygulamaDurumu d;
+    d.program_kaynagi = 0;
+    d.onizleme_kaynagi = 1;
+    kes(d);
+    EXPECT_EQ(d.program_kaynagi, 1u);
+    EXPECT_EQ(d.onizleme_kaynagi, 0u);
+    kes(d);
+    EXPECT_EQ(d.program_kaynagi, 0u);
+    EXPECT_EQ(d.onizleme_kaynagi, 1u);
+
+    // Nothing on programme: the first cut leaves the preview empty, the next one fails and says so.
+    UygulamaDurumu e;
+    e.onizleme_kaynagi = 2;
+    kes(e);
+    EXPECT_EQ(e.program_kaynagi, 2u);
+    EXPECT_EQ(e.onizleme_kaynagi, std::nullopt);
+    EXPECT_EQ(e.islem_bildirimi, std::nullopt);
+    e.pip_acik = true;
+    e.pip_ikinci_kaynak = 4;
+    kes(e);
+    EXPECT_EQ(e.program_kaynagi, 2u);
+    EXPECT_EQ(e.islem_bildirimi, kKesOlmadi);
+    EXPECT_TRUE(e.pip_acik);
+    // "Tamam" closes the notice; choosing a preview source clears both notices too.
+    uygula(e, [](ArayuzIstekleri& i) { i.islem_bildirimini_kapat = true; });
+    EXPECT_EQ(e.islem_bildirimi, std::nullopt);
+    kes(e);
+    e.kaynak_bildirimi = "kaynak";
+    uygula(e, [](ArayuzIstekleri& i) { i.onizleme_secimi = 3; });
+    EXPECT_EQ(e.islem_bildirimi, std::nullopt);
+    EXPECT_EQ(e.kaynak_bildirimi, std::nullopt);
+    EXPECT_EQ(e.secili_kaynak, 3u);
+    EXPECT_EQ(e.onizleme_kaynagi, 3u);
+}
+
+TEST(CanliSecim, SecimVeKesAyniKaredeYayinaAlir) {
+    UygulamaDurumu d;
+    d.program_kaynagi = 0;
+    uygula(d, [](ArayuzIstekleri& i) {
+        i.onizleme_secimi = 5;
+        i.kes = true;
+    });
+    EXPECT_EQ(d.program_kaynagi, 5u);
+    EXPECT_EQ(d.onizleme_kaynagi, 0u);
+}
+
+TEST(CanliSecim, SurenGecisKesleHedefindeBiter) {
+    UygulamaDurumu d;
+    d.program_kaynagi = 0;
+    d.onizleme_kaynagi = 1;
+    d.gecis = {1, 1, 2.0f, 0.5f};
+    kes(d);
+    EXPECT_FALSE(d.gecis.suruyor());
+    EXPECT_EQ(d.program_kaynagi, 1u);
+    EXPECT_EQ(d.onizleme_kaynagi, 0u);
+}
+
+TEST(CanliSecim, OnizlemeyleGelenDuzen) {
+    using Duzen = UygulamaDurumu::GelenDuzen;
+    struct Durum {
+        const char* ad;
+        size_t onizleme;  // the preview source when the cut comes
+        Duzen duzen;
+        bool pip_acik;
+        std::optional<size_t> ikinci;
+        uint32_t boyut;
+        bool yan_yana;
+    };
+    const Durum durumlar[] = {
+        // A corner picture of source 2 at 40 % comes with source 1 onto programme.
+        {"köşe", 1, Duzen{"iki", 1, 2, 40, 0, 1, false}, true, 2, 40, false},
+        // Its size is kept within the bounds.
+        {"sınır", 1, Duzen{"büyük", 1, 2, 90, 1, 1, true}, true, 2, 50, true},
+        // A layout without a second source takes the corner picture off air.
+        {"tek", 1, Duzen{"tek", 1, std::nullopt, 30, 2, 3, false}, false, 3, 25, false},
+        // A layout recalled for another source does not apply and is dropped.
+        {"başka", 4, Duzen{"başka", 1, 2, 40, 0, 1, false}, true, 3, 25, false},
+    };
+    for (const auto& c : durumlar) {
+        UygulamaDurumu d;
+        d.program_kaynagi = 0;
+        d.onizleme_kaynagi = c.onizleme;
+        d.pip_acik = true;
+        d.pip_ikinci_kaynak = 3;
+        d.pip_boyutu = 25;
+        d.onizlemeyle_gelen_duzen = c.duzen;
+        kes(d);
+        EXPECT_EQ(d.program_kaynagi, c.onizleme) << c.ad;
+        EXPECT_EQ(d.pip_acik, c.pip_acik) << c.ad;
+        EXPECT_EQ(d.pip_ikinci_kaynak, c.ikinci) << c.ad;
+        EXPECT_EQ(d.pip_boyutu, c.boyut) << c.ad;
+        EXPECT_EQ(d.pip_yan_yana, c.yan_yana) << c.ad;
+        EXPECT_FALSE(d.onizlemeyle_gelen_duzen) << c.ad;
+    }
+    // A failed cut keeps the recalled layout.
+    UygulamaDurumu d;
+    d.onizlemeyle_gelen_duzen = Duzen{"bekleyen", 1};
+    kes(d);
+    EXPECT_TRUE(d.onizlemeyle_gelen_duzen);
+}
+
+TEST(CanliSecim, PipDuzenlemeleri) {
+    using T = PipIstegi::Tur;
+    auto istek = [](T tur, uint8_t bayt = 0, uint32_t yuzde = 0, uint64_t sira = 0) {
+        PipIstegi p;
+        p.tur = tur;
+        p.bayt = bayt;
+        p.yuzde = yuzde;
+        p.sira = sira;
+        return p;
+    };
+    UygulamaDurumu d;
+    d.onizlemeyle_gelen_duzen = UygulamaDurumu::GelenDuzen{"x", 1};
+    // Switching on without a second source leaves it off; any edit drops the recalled layout.
+    uygula(d, [&](ArayuzIstekleri& i) { i.pip_istegi = istek(T::Yayinda, 1); });
+    EXPECT_FALSE(d.pip_acik);
+    EXPECT_FALSE(d.onizlemeyle_gelen_duzen);
+    for (const auto& [yuzde, beklenen] : {std::pair{10u, 20u}, {80u, 50u}, {35u, 35u}}) {
+        uygula(d, [&](ArayuzIstekleri& i) { i.pip_istegi = istek(T::Boyut, 0, yuzde); });
+        EXPECT_EQ(d.pip_boyutu, beklenen) << yuzde;
+    }
+    uygula(d, [&](ArayuzIstekleri& i) { i.pip_istegi = istek(T::IkinciKaynak, 0, 0, 7); });
+    uygula(d, [&](ArayuzIstekleri& i) { i.pip_istegi = istek(T::Yayinda, 1); });
+    uygula(d, [&](ArayuzIstekleri& i) { i.pip_istegi = istek(T::Kose, 0); });
+    uygula(d, [&](ArayuzIstekleri& i) { i.pip_istegi = istek(T::YanYana, 1); });
+    uygula(d, [&](ArayuzIstekleri& i) { i.pip_istegi = istek(T::Doldur, 1); });
+    EXPECT_EQ(d.pip_ikinci_kaynak, 7u);
+    EXPECT_TRUE(d.pip_acik);
+    EXPECT_EQ(d.pip_kosesi, 0);
+    EXPECT_TRUE(d.pip_yan_yana);
+    EXPECT_TRUE(d.pip_doldur);
+}
+
+TEST(CanliSecim, GecisSecimleriVeGorunumAnahtarlari) {
+    UygulamaDurumu d;
+    uygula(d, [](ArayuzIstekleri& i) {
+        i.gecis_videosu_secimi = std::optional<uint32_t>{12};
+        i.gecis_bicimi_secimi = 1;
+        i.canli_gorunum_a_istegi = false;
+        i.canli_gorunum_b_istegi = 1;
+        i.canli_gorunum_d_istegi = true;
+        i.canli_gorunum_f_istegi = 0;
+        i.sag_panel_sekmesi_istegi = 2;
+    });
+    EXPECT_TRUE(d.stinger);
+    EXPECT_EQ(d.stinger_id, 12u);
+    EXPECT_EQ(d.gecis_bicimi, 1);
+    EXPECT_FALSE(d.canli_gorunum_a);
+    EXPECT_EQ(d.canli_gorunum_b, 1);
+    EXPECT_TRUE(d.olcum);
+    EXPECT_EQ(d.canli_gorunum_f, 0);
+    EXPECT_EQ(d.sag_panel_sekmesi, 2);
+    // "Kayma" while a video is chosen: the style and no video in the same frame.
+    uygula(d, [](ArayuzIstekleri& i) {
+        i.gecis_bicimi_secimi = 2;
+        i.gecis_videosu_secimi = std::optional<uint32_t>{};
+    });
+    EXPECT_FALSE(d.stinger);
+    EXPECT_EQ(d.gecis_bicimi, 2);
+}
+
+TEST(CanliSecim, GecisSuresi) {
+    const std::pair<float, float> durumlar[] = {
+        {NAN, 0.5f}, {0.0f, 0.1f}, {-1.0f, 0.1f}, {5.0f, 3.0f}, {INFINITY, 3.0f},
+        {1.26f, 1.25f}, {0.74f, 0.75f}, {3.0f, 3.0f}, {0.1f, 0.1f},
+    };
+    for (const auto& [istek, beklenen] : durumlar) {
+        UygulamaDurumu d;
+        uygula(d, [&](ArayuzIstekleri& i) { i.gecis_suresi_istegi = istek; });
+        EXPECT_FLOAT_EQ(d.gecis_suresi, beklenen) << istek;
+    }
+}
+
+}  // namespace
