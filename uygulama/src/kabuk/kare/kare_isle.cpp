@@ -73,7 +73,7 @@ void gorunumleri_hazirla(UygulamaDurumu& d, arayuz::KareDegerleri& k, Ani simdi)
     k.kaynak_notu = kare::kaynak_notu(d.acik_kaynaklar);
     k.bildirim_listesi =
         kare::bildirim_listesi(d.kaynak_bildirimi, d.islem_bildirimi, d.yayin_kaydi.hata(), k.kaynak_notu);
-    k.yerel_futbol = mac::etkin_veri_kaynagi(d.veri_kaynagi, false) == VeriKaynagi::Elle &&
+    k.yerel_futbol = mac::etkin_veri_kaynagi(d.veri_kaynagi, d.baglantilar) == VeriKaynagi::Elle &&
                      d.etkinlik == EtkinlikTuru::Futbol;
 
     kare::disk_alanini_yokla(d.bos_disk_alani, d.son_disk_olcumu, simdi, std::getenv("HOME"));
