@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "yakalama/kare_yuvasi.h"
 #include "yakalama/ses_tamponu.h"
@@ -22,6 +23,11 @@ struct Yakalayici {
     virtual std::shared_ptr<SesTamponu> ses_tamponu() const { return nullptr; }
     // A video player whose play list ran out.
     virtual bool video_bitti() const { return false; }
+    // The SRT input's notice as its listener set it; none for other kinds, and while the notice's
+    // lock is broken.
+    virtual std::optional<std::string> srt_notu() const { return std::nullopt; }
+    // A camera that another application holds.
+    virtual bool kamera_baskasinda() const { return false; }
 };
 
 // The reusable GPU preview state of a source on the interface device; the preview side derives
@@ -29,6 +35,9 @@ struct Yakalayici {
 struct KaynakDokusu {
     virtual ~KaynakDokusu() = default;
 };
+
+// The parts of closed sources, most recently kept last; the next source to open takes the last.
+using KapaliKaynakDokulari = std::vector<std::unique_ptr<KaynakDokusu>>;
 
 // The texture under which the latest preview is registered with the interface, and its size.
 struct OnizlemeGorseli {

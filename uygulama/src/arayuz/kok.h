@@ -18,6 +18,8 @@
 #include "uygulama/src/arayuz/hesap_sayfasi.h"
 #include "uygulama/src/grafik/katman/katman.h"
 #include "uygulama/src/grafik/tasarim_ekrani/ekran_durumu.h"
+#include "uygulama/src/kabuk/kare/onay_adimi.h"
+#include "uygulama/src/kabuk/kare/yayin_gorunumu.h"
 #include "uygulama/src/kabuk/oturum_izi.h"
 #include "uygulama/src/kabuk/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/istekler.h"
@@ -46,6 +48,17 @@ struct KareDegerleri {
     uint8_t tasarim_alt_sekmesi = 0;
     // The graphics screens' memory, changed in place by their toggles, buffers and armed deletes.
     grafik::GrafikEkranDurumu* grafik_ekrani = nullptr;
+    // The frame's views of the pending presses, the stream and the notices.
+    std::optional<kare::OnayKutusu> onay_kutusu;  // the one box: exit, stop, go live, record
+    std::optional<kare::KaynakKapatmaOnayi> kaynak_kapatma_onayi;
+    std::optional<std::string> durum_satiri;
+    std::optional<std::string> hedef_etiketi;
+    std::optional<kare::YayinSeridiGorunumu> yayin_seridi;
+    std::vector<kare::HedefSatiri> hedef_satirlari;
+    std::optional<std::pair<std::string, float>> program_sesi;  // program source's name, peak level
+    std::optional<std::string> kaynak_notu;
+    std::vector<std::string> bildirim_listesi;  // sources and system, operations, save error, source notice
+    bool yerel_futbol = false;                  // manual data on a football event
 };
 
 // What the design page reads.

@@ -11,12 +11,14 @@
 
 #include "platform/gpu.h"
 #include "uygulama/src/hat/gpu_hatlari.h"
+#include "yakalama/acik_kaynak.h"
 #include "yakalama/kare_yuvasi.h"
 
 namespace hat {
 
-// One source's preview state; it may pass to another source once this one closes.
-struct OnizlemeDurumu {
+// One source's preview state, kept as the open source's GPU part; it may pass to another source
+// once this one closes.
+struct OnizlemeDurumu : yakalama::KaynakDokusu {
     std::optional<OnizlemeHatti> hat;  // built on first use
     gpu::Nesne doku;                  // "onizleme-hedef"; its GL name is the GUI texture id
     gpu::Nesne cerceve;

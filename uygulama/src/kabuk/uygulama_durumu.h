@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -37,6 +38,7 @@
 #include "uygulama/src/grafik/marka/bekleyen_gorsel.h"
 #include "uygulama/src/grafik/sablon.h"
 #include "uygulama/src/grafik/tasarim_ekrani/ekran_durumu.h"
+#include "uygulama/src/grafik/yayin_gorselleri.h"
 #include "uygulama/src/hat/doku_aynasi.h"
 #include "uygulama/src/hesap/hesap_ekrani.h"
 #include "uygulama/src/hat/medya_hatti.h"
@@ -60,6 +62,7 @@
 #include "yakalama/izleme.h"
 #include "yakalama/kaynak_girdisi.h"
 #include "yakalama/mikrofon.h"
+#include "yakalama/video_aktarimi.h"
 #include "yakalama/sistem/midi.h"
 
 // The graphics-card facts the settings page shows.
@@ -174,6 +177,24 @@ struct UygulamaDurumu {
     std::vector<grafik::Sablon> sablon_listesi;
     std::optional<size_t> yayindaki_sablon;  // index into `sablon_listesi`; none after a restart
     std::optional<std::pair<uint8_t, std::string>> sablon_ice_alma_sonucu;
+    // The template selected in the designer, with its selected element.
+    struct SablonSecimi {
+        size_t sablon = 0;
+        std::optional<size_t> oge;
+    };
+    std::optional<SablonSecimi> sablon_secimi;
+
+    // Stored images and dropped files: whether the first frame restored the show's images, the
+    // running video import (its shown name) and the dropped videos waiting their turn, in drop
+    // order. Their notices go to the brand message slot below.
+    bool ilk_gorseller_yuklendi = false;
+    std::unique_ptr<yakalama::VideoAktarimi> video_aktarimi;
+    std::string aktarilan_video;
+    std::deque<std::string> bekleyen_videolar;
+    // The interface's on-air picture registry (its changes reach the media line through the
+    // texture mirror); made by the first frame on the main window's context. Declared after the
+    // mirror so that its sender is gone before the mirror is joined.
+    std::optional<grafik::YayinGorselleri> yayin_gorselleri;
 
     // The on-air layer stack, bottom first; built at start-up, changed only by the request applier.
     std::vector<grafik::Katman> katmanlar;
@@ -263,6 +284,10 @@ struct UygulamaDurumu {
     std::unique_ptr<yakalama::sistem::MidiGirisleri> midi_girisleri;
     std::vector<std::string> midi_aygitlari;
 
+    // Free bytes on the recordings drive as last measured (none when it could not be), and when.
+    std::optional<uint64_t> bos_disk_alani;
+    std::optional<Ani> son_disk_olcumu;
+
     // The show file: the text last written and the notice of a failed write.
     YayinKaydi yayin_kaydi;
 
@@ -290,6 +315,8 @@ struct UygulamaDurumu {
     // The open sources, each with the source-list index it came from (`program_kaynagi` above says
     // which one is on program).
     std::vector<yakalama::AcikKaynak> acik_kaynaklar;
+    // The preview parts of closed sources, for the next sources that open.
+    yakalama::KapaliKaynakDokulari kapali_kaynak_dokulari;
     HedefEkrani hedef_sayfasi;
     HesapEkrani hesap;  // the account screens' state, folded from the account worker's events
     // Connection tests: the latest result per destination, and the channel the test threads answer on.

@@ -8,6 +8,7 @@
 
 #include "ortak/durus.h"
 #include "ortak/gunluk.h"
+#include "ortak/klasor.h"
 #include "platform/arayuz.h"
 #include "platform/gl.h"
 #include "uygulama/src/hat/gpu_cizici.h"
@@ -16,6 +17,7 @@
 #include "uygulama/src/kabuk/kart_karari.h"
 #include "uygulama/src/kabuk/pencere/yuzey.h"
 #include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/kabuk/veri_kurulumu.h"
 #include "uygulama/src/kabuk/yazi_sinamasi.h"
 #include "yakalama/sistem/kamera_aygit.h"
 
@@ -112,6 +114,14 @@ void uygulamayi_kur(UygulamaDurumu& d) {
     // Steps 18–20.
     if (adaptor) medya_hattini_kur(d, *adaptor);
     d.kameralar = aygit::kameralari_listele();
+
+    // The data half: destinations, the show, templates, the last run's trace, the microphone the
+    // show uses, the source list and the input codes.
+    VeriKurulumu veri;
+    veri.veri_klasoru = klasorler::uygulama_klasoru();
+    veri.kameralar = d.kameralar;
+    veri.simdi = std::chrono::steady_clock::now();
+    verileri_kur(d, veri);
 
     // The account client and the saved session, with the thread "kimlik"; the match threads
     // "mac-yazici" and "mac" with clones of the same client.

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
 #include <limits>
 #include <variant>
 
@@ -10,18 +11,24 @@
 #include "platform/gl.h"
 #include "uygulama/src/arayuz/kok.h"
 #include "uygulama/src/hesap/hesap_olaylari.h"
+#include "uygulama/src/kabuk/kare/durum_adimi.h"
 #include "uygulama/src/kabuk/kare/gecis.h"
+#include "uygulama/src/kabuk/kare/gorsel_adimi.h"
 #include "uygulama/src/kabuk/kare/hat_adimi.h"
 #include "uygulama/src/kabuk/kare/kaydetme.h"
 #include "uygulama/src/kabuk/kare/mac_adimi.h"
 #include "uygulama/src/kabuk/kare/kisayol_adimi.h"
+#include "uygulama/src/kabuk/kare/onizleme_adimi.h"
 #include "uygulama/src/kabuk/kare/otomasyon_adimi.h"
 #include "uygulama/src/kabuk/kare/skor_adimi.h"
 #include "uygulama/src/kabuk/kare/yakinlastirma.h"
 #include "uygulama/src/kabuk/pencere/cizim_kurallari.h"
 #include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/mac/veri_kaynagi.h"
+#include "uygulama/src/uygulayici/cikis_seridi.h"
 #include "uygulama/src/uygulayici/istekler.h"
 #include "uygulama/src/uygulayici/uygula.h"
+#include "yakalama/kaynak_durumu.h"
 
 namespace {
 
@@ -62,6 +69,44 @@ void hesap_olaylarini_isle(UygulamaDurumu& d) {
     }
 }
 
+// Steps 25-28: notices, statuses, the pending boxes and the going-live view, ready-made.
+void gorunumleri_hazirla(UygulamaDurumu& d, arayuz::KareDegerleri& k, Ani simdi) {
+    k.kaynak_notu = kare::kaynak_notu(d.acik_kaynaklar);
+    k.bildirim_listesi =
+        kare::bildirim_listesi(d.kaynak_bildirimi, d.islem_bildirimi, d.yayin_kaydi.hata(), k.kaynak_notu);
+    k.yerel_futbol = mac::etkin_veri_kaynagi(d.veri_kaynagi, d.baglantilar) == VeriKaynagi::Elle &&
+                     d.etkinlik == EtkinlikTuru::Futbol;
+
+    kare::disk_alanini_yokla(d.bos_disk_alani, d.son_disk_olcumu, simdi, std::getenv("HOME"));
+    k.bos_bayt = d.bos_disk_alani;
+    k.program_sesi = kare::program_sesi_olcusu(d.acik_kaynaklar, d.program_kaynagi);
+
+    const bool yayin_suruyor = !std::holds_alternative<yayin::Bosta>(d.yayin.asama);
+    const kare::BasisDurumu b{bekliyor(d.kapatma_basisi, simdi), bekliyor(d.yayin_bitir_onayi, simdi),
+                              bekliyor(d.yayin_onayi, simdi),    bekliyor(d.kayit_onayi, simdi),
+                              yayin_suruyor, !std::holds_alternative<kayit::Bosta>(d.kayit.asama),
+                              program_goruntusu_var(d), d.mikrofon.has_value()};
+    k.durum_satiri = kare::durum_satiri(b);
+
+    const HedefSecimi secim = yayina_gidecek_hedefler(d.hedefler.hedefler);
+    k.hedef_etiketi = kare::hedef_etiketi(d.hedefler.hedefler, secim);
+    k.yayin_seridi = kare::yayin_seridi_gorunumu(d.yayin, secim, k.hedef_etiketi, b.durdurma, b.yayin, simdi);
+    k.hedef_satirlari = kare::hedef_satirlari(d.yayin);
+
+    std::vector<std::string> adlar;
+    for (const auto& h : d.yayin.hedefler) adlar.push_back(h.ad);
+    const std::string sure = std::holds_alternative<yayin::Yayinda>(d.yayin.asama)
+                                 ? yayin::durum_yazisi(d.yayin, simdi).value_or("")
+                                 : std::string();
+    k.onay_kutusu = kare::onay_kutusu(b, adlar, sure, k.hedef_etiketi);
+    // The root draws the exit and stop boxes in their own places.
+    if (k.onay_kutusu && (k.onay_kutusu->tur == kare::OnayKutusu::Tur::Cikis ||
+                          k.onay_kutusu->tur == kare::OnayKutusu::Tur::YayinBitir)) {
+        arayuz::Onay o{k.onay_kutusu->baslik, k.onay_kutusu->satirlar, k.onay_kutusu->yikici, k.onay_kutusu->ipucu};
+        (k.onay_kutusu->tur == kare::OnayKutusu::Tur::Cikis ? k.cikis_onayi : k.durdur_onayi) = std::move(o);
+    }
+}
+
 // Step 12: the zoom follows the show's scale, and the main window's minimum size with it.
 void yakinlastir(UygulamaDurumu& d) {
     pencere::AnaPencere& ana = *d.ana_pencere;
@@ -84,6 +129,11 @@ void ciz(UygulamaDurumu& d, arayuz::Baglam& arayuz, Ani simdi) {
     const auto zaman = pencere::cizim_zamani(gecikme, simdi);
     if (zaman.simdi_ciz) d.cizim_istendi = true;
     d.sonraki_cizim_zamani = zaman.sonraki_cizim;
+    // A video import has no waker: look for its result a few times a second.
+    if (d.video_aktarimi && !zaman.simdi_ciz) {
+        const auto yokla = simdi + 100ms;
+        if (!d.sonraki_cizim_zamani || *d.sonraki_cizim_zamani > yokla) d.sonraki_cizim_zamani = yokla;
+    }
     boya(arayuz, ana.sdl(), 0.02f, 0.02f, 0.03f);
     arayuz::tanik_dosyasini_yaz(arayuz.tanik(), ceviri::DIL.load());
 
@@ -104,6 +154,16 @@ void ciz(UygulamaDurumu& d, arayuz::Baglam& arayuz, Ani simdi) {
 
     pencere::SurenIsler s;
     s.kapatma_basisi = bekliyor(d.kapatma_basisi, simdi);
+    s.kayit_basisi = bekliyor(d.kayit_onayi, simdi);
+    s.yayin_basisi = bekliyor(d.yayin_onayi, simdi);
+    s.durdurma_basisi = bekliyor(d.yayin_bitir_onayi, simdi);
+    s.otomasyon = !d.otomasyon.kuyruk.empty();
+    s.akis = d.otomasyon.akis.calisiyor();
+    s.bekleme_ekrani = d.yayin_icerigi.bekleme_baslangici.has_value();
+    s.skor_saati = d.skor_maci && d.skor_maci->calisma_baslangici.has_value();
+    // Open sources keep their previews moving.
+    s.kaynak_acik = !d.acik_kaynaklar.empty();
+    s.mikrofon = d.mikrofon.has_value();
     s.kayit = !std::holds_alternative<kayit::Bosta>(d.kayit.asama);
     s.yayin_bosta_degil = !std::holds_alternative<yayin::Bosta>(d.yayin.asama);
     if (pencere::hemen_yeniden_ciz(s)) d.cizim_istendi = true;
@@ -119,11 +179,23 @@ void kare_isle(UygulamaDurumu& d) {
 
     saatleri_ilerlet(d, simdi);
     kare::mac_isle(d, simdi);
+    // Steps 10-11: the previews are drawn on the main window's context.
+    if (ana.gpu()) ana.gpu()->gecerli_yap();
+    kare::goruntu_ayarlarini_yaz(d.acik_kaynaklar, d.kaynaklar, d.goruntu_ayarlari);
+    kare::onizlemeleri_yap(d.acik_kaynaklar, d.kapali_kaynak_dokulari, ana.gpu(), simdi);
     yakinlastir(d);
-    kare::hat_olaylarini_isle(d, simdi);
     hesap_olaylarini_isle(d);
+    // Steps 19-20: the show's images once, then a dropped file; a video import polled each frame.
+    if (!d.yayin_gorselleri && ana.gpu()) {
+        std::optional<kanal::Gonderici<grafik::GorselMesaji>> ayna;
+        if (d.doku_aynasi) ayna = d.doku_aynasi->gonderici;
+        d.yayin_gorselleri.emplace(grafik::gl_doku_yapici(ana.gpu()), std::move(ayna));
+    }
+    kare::ilk_gorselleri_yukle(d);
+    kare::video_aktarimini_yokla(d);
+    if (!d.birakilan_dosyalar.empty()) kare::birakilan_dosyayi_isle(d, d.birakilan_dosyalar.front());
+    kare::hat_olaylarini_isle(d, simdi);
 
-    ana.gpu()->gecerli_yap();
     arayuz::Baglam& arayuz = *ana.arayuz();
     // Keys go nowhere while a text field held the focus at the end of the last pass.
     const bool metin_odakta = arayuz.odak_durumu().metin_girisi;
@@ -134,6 +206,8 @@ void kare_isle(UygulamaDurumu& d) {
     arayuz::KareDegerleri degerler;
     degerler.ekranlar = etiketler;
     degerler.grafik_ekrani = &d.grafik_ekrani;
+    degerler.acik_kaynaklar = yakalama::kaynak_durumlarini_al(d.acik_kaynaklar, simdi);
+    gorunumleri_hazirla(d, degerler, simdi);
     arayuz.kare_baslat();
     {
         arayuz::Ui kok = arayuz.kok();

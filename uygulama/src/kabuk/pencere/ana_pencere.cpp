@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "kare/sistem/gpu_hedefi.h"
 #include "uygulama/src/arayuz/tema.h"
 #include "uygulama/src/grafik/urun_logosu.h"
 #include "uygulama/src/kabuk/acilis_ekrani.h"
@@ -62,6 +63,9 @@ std::optional<std::string> AnaPencere::gl_kur() {
     }
     gl_ = c;
     gpu_ = std::move(b).deger();
+    // The window's context is a device of its own (no share groups): the previews upload the
+    // sources' pictures to it and submit there.
+    kare::sistem::kuyruk_kaydet(gpu_, gpu_);
     return std::nullopt;
 }
 

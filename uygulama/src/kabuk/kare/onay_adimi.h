@@ -1,0 +1,52 @@
+// The boxes of pending second presses: what the next press will do, built every frame from the
+// press instants and what runs now. The frame only reads the instants; their owners set and clear
+// them. Pure; main thread.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kare {
+
+// Which presses are pending (set and less than 3 s old) and what the boxes warn about.
+struct BasisDurumu {
+    bool kapatma = false, durdurma = false, yayin = false, kayit = false;
+    bool yayin_suruyor = false;  // the going-live state is not idle
+    bool kayit_suruyor = false;
+    bool program_goruntusu = false;  // a program source is set and open
+    bool mikrofon_acik = false;
+};
+
+struct OnayKutusu {
+    enum class Tur : uint8_t { Cikis, YayinBitir, YayinBaslat, KayitBaslat };
+    Tur tur = Tur::Cikis;
+    std::string baslik;
+    std::vector<std::string> satirlar;
+    std::string ipucu;
+    bool yikici = false;
+};
+
+// The one box of the frame: exit, then stop stream, then go live, then record; none when no
+// pending press has anything to say. `hedef_adlari`: the names the going-live state lists;
+// `yayin_suresi`: the elapsed time while live (empty otherwise); `hedef_etiketi` as the going-live
+// view gives it.
+std::optional<OnayKutusu> onay_kutusu(const BasisDurumu& b, const std::vector<std::string>& hedef_adlari,
+                                      const std::string& yayin_suresi, const std::optional<std::string>& hedef_etiketi);
+
+struct KaynakKapatmaOnayi {
+    std::string baslik;
+    std::vector<std::string> satirlar;
+    bool programda = false;
+};
+
+// The box of a pending close of the selected source `ad`; `diger_acik`: open sources besides it.
+KaynakKapatmaOnayi kaynak_kapatma_onayi(const std::string& ad, bool programda, bool onizlemede, size_t diger_acik,
+                                        bool yayin_suruyor, bool kayit_suruyor);
+
+// The main window's one-line status: a pending exit while something runs, else the warning of a
+// pending record or go-live press; none otherwise.
+std::optional<std::string> durum_satiri(const BasisDurumu& b);
+
+}  // namespace kare

@@ -1,0 +1,226 @@
+// The frame's capture previews on an EGL surfaceless context (Mesa's llvmpipe here): picture
+// settings reaching the slots, a settings change on a stalled source drawn once, the arrival ring
+// after a pause, a broken slot's note on every frame, the GPU note without a context, and a
+// closed source's GPU part taken by the next source that opens.
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "kare/sistem/gpu_hedefi.h"
+#include "uygulama/src/hat/onizleme.h"
+#include "uygulama/src/kabuk/kare/onizleme_adimi.h"
+#include "yakalama/kaynak_durumu.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using yakalama::AcikKaynak;
+using yakalama::KaynakGirdisi;
+using yakalama::KaynakGoruntuAyari;
+
+const auto T0 = std::chrono::steady_clock::time_point{} + 1000s;
+
+// A w × h NV12 picture, white on its left half and black on its right (video range).
+std::shared_ptr<const yakalama::YakalamaKaresi> yarim_beyaz(uint32_t w = 64, uint32_t h = 32) {
+    std::vector<uint8_t> b(size_t(w) * h * 3 / 2, 128);
+    for (uint32_t y = 0; y < h; ++y)
+        for (uint32_t x = 0; x < w; ++x) b[size_t(y) * w + x] = x < w / 2 ? 235 : 16;
+    return yakalama::kare_yap(std::move(b), w, h);
+}
+
+std::shared_ptr<gpu::Baglam> baglam() {
+    static std::shared_ptr<gpu::Baglam> b = [] {
+        auto s = gpu::Baglam::olustur();
+        EXPECT_TRUE(s) << (s ? "" : s.hata());
+        if (!s) return std::shared_ptr<gpu::Baglam>();
+        // As the main window registers its context.
+        kare::sistem::kuyruk_kaydet(*s, *s);
+        return *s;
+    }();
+    return b;
+}
+
+AcikKaynak kaynak(size_t indeks) {
+    AcikKaynak k;
+    k.ad = "kaynak " + std::to_string(indeks);
+    k.liste_indeksi = indeks;
+    k.yuva = std::make_shared<yakalama::KareYuvasi>();
+    return k;
+}
+
+const std::vector<KaynakGirdisi> kListe = {{"A", "kamera:a", {}, 0}, {"B", "kamera:b", {}, 0}, {"C", "ekran:0", {}, 8}};
+
+// Red channel of the preview's left and right ends on its middle row.
+std::pair<int, int> uclar(const AcikKaynak& k) {
+    const auto& d = dynamic_cast<const hat::OnizlemeDurumu&>(*k.gpu_parcasi);
+    std::vector<uint8_t> p(size_t(d.genislik) * d.yukseklik * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glBindTexture(GL_TEXTURE_2D, d.doku.ad());
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    const size_t satir = size_t(d.yukseklik / 2) * d.genislik * 4;
+    return {p[satir + 4], p[satir + size_t(d.genislik - 2) * 4]};
+}
+
+TEST(KareOnizleme, AyarlarYuvayaVeCevirmeBayti) {
+    struct Durum {
+        KaynakGoruntuAyari ayar;
+        uint8_t cevirme;
+        uint32_t kirpma;
+    };
+    KaynakGoruntuAyari ayna, dondur, ikisi, kirp;
+    ayna.ayna = 1;
+    dondur.dondur_180 = 1;
+    ikisi.ayna = ikisi.dondur_180 = 1;
+    kirp.kirp_sol = 50;
+    kirp.kirp_sag = 40;
+    const Durum durumlar[] = {{ayna, 1, 0}, {dondur, 3, 0}, {ikisi, 2, 0}, {kirp, 0, 40u | (40u << 16)}};
+    for (const Durum& c : durumlar) {
+        std::vector<AcikKaynak> acik;
+        acik.push_back(kaynak(0));
+        acik.push_back(kaynak(1));
+        acik.push_back(kaynak(7));  // outside the list: neutral
+        acik[2].yuva->goruntu_ayarini_koy(1, 5, 5);
+        yakalama::GoruntuAyarListesi ayarlar;
+        yakalama::kaynak_goruntu_ayari_koy(ayarlar, "kamera:a", c.ayar);
+        kare::goruntu_ayarlarini_yaz(acik, kListe, ayarlar);
+        EXPECT_EQ(acik[0].yuva->cevirme.load(), c.cevirme);
+        EXPECT_EQ(acik[0].yuva->kirpma.load(), c.kirpma);
+        EXPECT_EQ(acik[0].son_gorulen_teslim, std::numeric_limits<uint64_t>::max()) << "changed: drawn again";
+        EXPECT_EQ(acik[1].son_gorulen_teslim, 0u) << "no entry, slot already neutral: nothing to draw";
+        EXPECT_EQ(acik[2].yuva->cevirme.load(), 0);
+        EXPECT_EQ(acik[2].yuva->kirpma.load(), 0u);
+        EXPECT_EQ(acik[2].son_gorulen_teslim, std::numeric_limits<uint64_t>::max());
+        // The same settings again change nothing.
+        acik[0].son_gorulen_teslim = 0;
+        kare::goruntu_ayarlarini_yaz(acik, kListe, ayarlar);
+        EXPECT_EQ(acik[0].son_gorulen_teslim, 0u);
+    }
+}
+
+TEST(KareOnizleme, DuranKaynakAyarDegisinceBirKezCizilir) {
+    auto b = baglam();
+    ASSERT_TRUE(b);
+    yakalama::KapaliKaynakDokulari kapali;
+    std::vector<AcikKaynak> acik;
+    acik.push_back(kaynak(0));
+    acik[0].yuva->kare_koy(yarim_beyaz());
+    yakalama::GoruntuAyarListesi ayarlar;
+    auto kare = [&](std::chrono::steady_clock::time_point t) {
+        kare::goruntu_ayarlarini_yaz(acik, kListe, ayarlar);
+        kare::onizlemeleri_yap(acik, kapali, b, t);
+    };
+    kare(T0);
+    ASSERT_TRUE(acik[0].onizleme) << acik[0].not_metni.value_or("");
+    EXPECT_EQ(acik[0].onizleme->genislik, 64u);
+    EXPECT_EQ(acik[0].onizleme->yukseklik, 32u);
+    EXPECT_NE(acik[0].onizleme->doku, 0u);
+    EXPECT_FALSE(acik[0].not_metni);
+    auto [sol, sag] = uclar(acik[0]);
+    EXPECT_GT(sol, 200);
+    EXPECT_LT(sag, 40);
+    EXPECT_EQ(acik[0].varislar.boyut(), 1u);
+    // The capture stalls; mirroring the source draws it once more from the held picture.
+    KaynakGoruntuAyari ayna;
+    ayna.ayna = 1;
+    yakalama::kaynak_goruntu_ayari_koy(ayarlar, "kamera:a", ayna);
+    kare(T0 + 100ms);
+    std::tie(sol, sag) = uclar(acik[0]);
+    EXPECT_LT(sol, 40);
+    EXPECT_GT(sag, 200);
+    EXPECT_EQ(acik[0].varislar.boyut(), 2u);
+    // Nothing new: no further drawing.
+    kare(T0 + 200ms);
+    kare(T0 + 300ms);
+    EXPECT_EQ(acik[0].varislar.boyut(), 2u);
+}
+
+TEST(KareOnizleme, IkiSaniyeAradanSonraHalkaBosalir) {
+    auto b = baglam();
+    ASSERT_TRUE(b);
+    yakalama::KapaliKaynakDokulari kapali;
+    std::vector<AcikKaynak> acik;
+    acik.push_back(kaynak(0));
+    auto t = T0;
+    for (int i = 0; i < 5; ++i, t += 33ms) {
+        acik[0].yuva->kare_koy(yarim_beyaz());
+        kare::onizlemeleri_yap(acik, kapali, b, t);
+    }
+    EXPECT_EQ(acik[0].varislar.boyut(), 5u);
+    EXPECT_EQ(yakalama::kaynak_durumu(acik[0], t).akis.durum, 1);
+    const auto sonra = t + 2s;
+    EXPECT_EQ(yakalama::kaynak_durumu(acik[0], sonra).akis.durum, 2) << "stalled while nothing came";
+    acik[0].yuva->kare_koy(yarim_beyaz());
+    kare::onizlemeleri_yap(acik, kapali, b, sonra);
+    EXPECT_EQ(acik[0].varislar.boyut(), 1u);
+    EXPECT_EQ(acik[0].varislar.en_yeni(), sonra);
+}
+
+TEST(KareOnizleme, KirikYuvaNotuHerKareYazilir) {
+    auto b = baglam();
+    ASSERT_TRUE(b);
+    yakalama::KapaliKaynakDokulari kapali;
+    std::vector<AcikKaynak> acik;
+    acik.push_back(kaynak(0));
+    acik.push_back(kaynak(1));
+    acik[0].yuva->kare_koy(yarim_beyaz());
+    acik[1].yuva->kare_koy(yarim_beyaz());
+    kare::onizlemeleri_yap(acik, kapali, b, T0);
+    ASSERT_TRUE(acik[0].onizleme);
+    const auto eski = *acik[0].onizleme;
+    acik[0].yuva->kir();
+    acik[0].yuva->kare_koy(yarim_beyaz());
+    for (int i = 1; i <= 3; ++i) {
+        acik[0].not_metni.reset();  // a screen that cleared it would see it back next frame
+        kare::onizlemeleri_yap(acik, kapali, b, T0 + i * 33ms);
+        EXPECT_EQ(acik[0].not_metni, "Kaynağın görüntü alımı çöktü: kaynağı kapatıp yeniden aç") << "frame " << i;
+        ASSERT_TRUE(acik[0].onizleme);
+        EXPECT_EQ(acik[0].onizleme->doku, eski.doku) << "the last preview stays";
+    }
+    EXPECT_FALSE(acik[1].not_metni) << "the other source is unaffected";
+}
+
+TEST(KareOnizleme, BaglamYoksaHerKaynagaEkranKartiNotu) {
+    yakalama::KapaliKaynakDokulari kapali;
+    std::vector<AcikKaynak> acik;
+    acik.push_back(kaynak(0));
+    acik.push_back(kaynak(2));
+    acik[0].yuva->kare_koy(yarim_beyaz());
+    kare::onizlemeleri_yap(acik, kapali, nullptr, T0);
+    for (const auto& k : acik) {
+        EXPECT_EQ(k.not_metni, "Ekran kartı hazır değil: görüntü çizilemiyor");
+        EXPECT_FALSE(k.onizleme);
+        EXPECT_TRUE(k.varislar.bos()) << "nothing measured either";
+    }
+}
+
+TEST(KareOnizleme, KapananKaynaginParcasiSonrakineGecer) {
+    auto b = baglam();
+    ASSERT_TRUE(b);
+    yakalama::KapaliKaynakDokulari kapali;
+    std::vector<AcikKaynak> acik;
+    acik.push_back(kaynak(0));
+    acik.push_back(kaynak(1));
+    for (auto& k : acik) k.yuva->kare_koy(yarim_beyaz());
+    kare::onizlemeleri_yap(acik, kapali, b, T0);
+    ASSERT_TRUE(acik[0].onizleme && acik[1].onizleme);
+    const uint64_t ilk = acik[0].onizleme->doku, ikinci = acik[1].onizleme->doku;
+    EXPECT_NE(ilk, ikinci);
+    // Both close, the second last: the next source to open draws into the second's texture, the
+    // one after it into the first's, and a third gets a new one.
+    for (auto& k : acik) kapali.push_back(std::move(k.gpu_parcasi));
+    acik.clear();
+    for (size_t i : {2u, 0u, 1u}) {
+        acik.push_back(kaynak(i));
+        acik.back().yuva->kare_koy(yarim_beyaz());
+    }
+    kare::onizlemeleri_yap(acik, kapali, b, T0 + 1s);
+    ASSERT_TRUE(acik[0].onizleme && acik[1].onizleme && acik[2].onizleme);
+    EXPECT_EQ(acik[0].onizleme->doku, ikinci);
+    EXPECT_EQ(acik[1].onizleme->doku, ilk);
+    EXPECT_NE(acik[2].onizleme->doku, ilk);
+    EXPECT_NE(acik[2].onizleme->doku, ikinci);
+    EXPECT_TRUE(kapali.empty());
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+// Dropped videos in the frame: the drop returns while a worker copies, a second video dropped
+// meanwhile waits its turn and takes the next name, and both copies stay byte for byte.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "sinama/sinama.h"
+#include "sinama/surec.h"
+#include "uygulama/src/kabuk/kare/gorsel_adimi.h"
+#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "yakalama/test/veri_klasoru.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+fs::path ornek(const sinama::GeciciKlasor& k, const std::string& ad) {
+    const fs::path yol = k / ad;
+    auto s = sinama::calistir({"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i",
+                               "testsrc=size=160x90:rate=30:duration=1", "-c:v", "libx264", "-pix_fmt", "yuv420p",
+                               "-f", "mp4", yol.string()},
+                              {}, 60);
+    EXPECT_EQ(s.cikis_kodu, 0) << s.hata;
+    return yol;
+}
+
+// Frames until the import queue is empty.
+void bitir(UygulamaDurumu& d) {
+    EXPECT_TRUE(sinama::bekle([&] {
+        kare::video_aktarimini_yokla(d);
+        return !d.video_aktarimi && d.bekleyen_videolar.empty();
+    }, 60s));
+}
+
+TEST(KareVideoAktarimi, IkiBirakmaSirayla) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    yakalama::VeriKlasoru v;
+    sinama::GeciciKlasor k;
+    const fs::path mov = ornek(k, "Maç Özeti.MOV"), mp4 = ornek(k, "gol.mp4");
+    UygulamaDurumu d;
+    for (uint32_t i = 1; i <= 6; ++i) ASSERT_TRUE(d.yayin_icerigi.medya_ekle("öğe", "medya-" + std::to_string(i) + ".png"));
+    for (uint32_t i = 1; i <= 5; ++i) d.yayin_icerigi.medya_sil(i);
+    ASSERT_EQ(d.yayin_icerigi.son_medya_id, 6u);
+
+    kare::birakilan_dosyayi_isle(d, mov.string());
+    // The frame goes on while the worker copies: nothing is in the library yet.
+    ASSERT_TRUE(d.video_aktarimi);
+    EXPECT_EQ(d.yayin_icerigi.medya.size(), 1u);
+    EXPECT_EQ(d.marka_mesaji, "Video kopyalanıyor: Maç Özeti…");
+    // A second drop before the first is added waits its turn.
+    kare::birakilan_dosyayi_isle(d, mp4.string());
+    EXPECT_EQ(d.bekleyen_videolar.size(), 1u);
+    bitir(d);
+
+    ASSERT_EQ(d.yayin_icerigi.medya.size(), 3u);
+    const auto& a = d.yayin_icerigi.medya[1];
+    const auto& b = d.yayin_icerigi.medya[2];
+    EXPECT_EQ(a.ad, "Maç Özeti");
+    EXPECT_EQ(a.dosya, "medya-7.mov");
+    EXPECT_EQ(a.kimlik, 7u);
+    EXPECT_EQ(b.ad, "gol");
+    EXPECT_EQ(b.dosya, "medya-8.mp4");
+    EXPECT_EQ(b.kimlik, 8u);
+    EXPECT_EQ(sinama::dosya_oku(v.varliklar() / "medya-7.mov"), sinama::dosya_oku(mov));
+    EXPECT_EQ(sinama::dosya_oku(v.varliklar() / "medya-8.mp4"), sinama::dosya_oku(mp4));
+    EXPECT_EQ(v.dosyalar(), (std::vector<std::string>{"medya-7.mov", "medya-8.mp4"}));
+    EXPECT_FALSE(d.marka_mesaji);
+    EXPECT_EQ(d.sayfa, 3);
+}
+
+TEST(KareVideoAktarimi, AcilmayanVideoEklenmezKopyaKalmaz) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    yakalama::VeriKlasoru v;
+    sinama::GeciciKlasor k;
+    std::ofstream(k / "bozuk.mp4", std::ios::binary) << std::string(4096, 'z');
+    const fs::path iyi = ornek(k, "iyi.mp4");
+    UygulamaDurumu d;
+    kare::birakilan_dosyayi_isle(d, (k / "bozuk.mp4").string());
+    kare::birakilan_dosyayi_isle(d, iyi.string());
+    // The refused one's notice is replaced by the next import's; its turn still came first.
+    bitir(d);
+    ASSERT_EQ(d.yayin_icerigi.medya.size(), 1u);
+    EXPECT_EQ(d.yayin_icerigi.medya[0].dosya, "medya-1.mp4");
+    EXPECT_EQ(v.dosyalar(), (std::vector<std::string>{"medya-1.mp4"}));
+}
+
+}  // namespace

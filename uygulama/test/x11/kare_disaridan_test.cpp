@@ -1,0 +1,201 @@
+// Files dropped on the real window from outside, as a file manager drops them (XDND with a
+// text/uri-list), and the first frame's restore: what lands in the data folder and the show file.
+// gtest first: Xlib's macros (None, Success) would break its headers.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "uygulama/src/grafik/sablon.h"
+#include "uygulama/test/x11/pencere_fiksturu.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using x11_fiksturu::Calisan;
+using x11_fiksturu::XBaglantisi;
+
+// The dragging side of XDND: enters the window, moves over it, drops, hands over the URI list
+// when asked, and waits for the window to say it finished.
+bool xdnd_birak(Display* d, Window hedef, const std::vector<fs::path>& dosyalar) {
+    auto atom = [&](const char* ad) { return XInternAtom(d, ad, False); };
+    const Atom secim = atom("XdndSelection"), uri = atom("text/uri-list");
+    const Window kaynak = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
+    XSetSelectionOwner(d, secim, kaynak, CurrentTime);
+    auto gonder = [&](const char* tur, long l1, long l2, long l3, long l4) {
+        XEvent e{};
+        e.xclient.type = ClientMessage;
+        e.xclient.display = d;
+        e.xclient.window = hedef;
+        e.xclient.message_type = atom(tur);
+        e.xclient.format = 32;
+        e.xclient.data.l[0] = long(kaynak);
+        e.xclient.data.l[1] = l1;
+        e.xclient.data.l[2] = l2;
+        e.xclient.data.l[3] = l3;
+        e.xclient.data.l[4] = l4;
+        XSendEvent(d, hedef, False, NoEventMask, &e);
+        XFlush(d);
+    };
+    // Waits for a client message of `tur` to the dragging window, answering selection requests.
+    std::string liste;
+    for (const auto& f : dosyalar) liste += "file://" + f.string() + "\r\n";
+    auto bekle = [&](const char* tur) {
+        const Atom beklenen = atom(tur);
+        bool geldi = false;
+        sinama::bekle([&] {
+            while (!geldi && XPending(d)) {
+                XEvent e;
+                XNextEvent(d, &e);
+                if (e.type == ClientMessage && e.xclient.message_type == beklenen) geldi = true;
+                if (e.type == SelectionRequest) {
+                    const XSelectionRequestEvent& r = e.xselectionrequest;
+                    XChangeProperty(d, r.requestor, r.property, uri, 8, PropModeReplace,
+                                    reinterpret_cast<const unsigned char*>(liste.data()), int(liste.size()));
+                    XEvent c{};
+                    c.xselection.type = SelectionNotify;
+                    c.xselection.display = d;
+                    c.xselection.requestor = r.requestor;
+                    c.xselection.selection = r.selection;
+                    c.xselection.target = r.target;
+                    c.xselection.property = r.property;
+                    c.xselection.time = r.time;
+                    XSendEvent(d, r.requestor, False, NoEventMask, &c);
+                    XFlush(d);
+                }
+            }
+            return geldi;
+        }, 20s);
+        return geldi;
+    };
+    XWindowAttributes a{};
+    XGetWindowAttributes(d, hedef, &a);
+    int x = 0, y = 0;
+    Window cocuk = 0;
+    XTranslateCoordinates(d, hedef, DefaultRootWindow(d), a.width / 2, a.height / 2, &x, &y, &cocuk);
+    gonder("XdndEnter", 5L << 24, long(uri), 0, 0);
+    gonder("XdndPosition", 0, (long(x) << 16) | long(y), CurrentTime, long(atom("XdndActionCopy")));
+    bool tamam = bekle("XdndStatus");
+    if (tamam) {
+        gonder("XdndDrop", 0, CurrentTime, 0, 0);
+        tamam = bekle("XdndFinished");
+    }
+    XDestroyWindow(d, kaynak);
+    XFlush(d);
+    return tamam;
+}
+
+fs::path video(const fs::path& yol) {
+    auto s = sinama::calistir({"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i",
+                               "testsrc=size=160x90:rate=30:duration=1", "-c:v", "libx264", "-pix_fmt", "yuv420p",
+                               "-f", "mp4", yol.string()},
+                              {}, 60);
+    EXPECT_EQ(s.cikis_kodu, 0) << s.hata;
+    return yol;
+}
+
+std::vector<std::string> satirlar(const std::string& metin, std::string_view on) {
+    std::vector<std::string> v;
+    size_t i = 0;
+    while (i < metin.size()) {
+        const size_t j = std::min(metin.find('\n', i), metin.size());
+        std::string s = metin.substr(i, j - i);
+        if (s.starts_with(on)) v.push_back(s);
+        i = j + 1;
+    }
+    return v;
+}
+
+// The witness's write count moves once a frame was painted after `once`.
+bool kare_gecti(const Calisan& c, fs::file_time_type once) {
+    std::error_code h;
+    const auto t = fs::last_write_time(c.tanik_yolu(), h);
+    return !h && t > once;
+}
+
+TEST(KareDisaridan, BirakilanDosyalarVeIlkKare) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    XBaglantisi x;
+    ASSERT_NE(x.d(), nullptr);
+    auto ev = std::make_shared<sinama::GeciciKlasor>();
+    sinama::GeciciKlasor disari;
+    const fs::path mp4 = video(disari / "Gol Anı.mp4");
+    const fs::path mov = disari / "Tribün.MOV";
+    fs::copy_file(video(disari / "ikinci.mp4"), mov);
+    const fs::path metin = disari / "notlar.txt";
+    std::ofstream(metin) << "bir metin";
+    grafik::Sablon sablon;
+    sablon.sablon_adi = "Derbi";
+    ASSERT_TRUE(sablon.oge_ekle(grafik::SablonOgesi{}));
+    const fs::path sablon_dosyasi = disari / "derbi.vavudevitema";
+    std::ofstream(sablon_dosyasi, std::ios::binary) << sablon.metin();
+
+    // A show whose logo and library image are not in the data folder.
+    const fs::path veri = fs::path(ev->yol()) / "veri/Vavudevi";
+    fs::create_directories(veri);
+    std::ofstream(veri / "yayin.tsv") << "vavudevi-yayin\t1\netkinlik\tmacsiz\nonizle\t0\nduyuru\t-\nskorbord\tsol-ust\n"
+                                         "logo\tsag-ust\tyok.png\nmedya\t1\tmedya-1.png\tAfiş\nsihirbaz\tkucuk\n"
+                                         "turnuva\t-\ndevre\t25\ntakim\tev\t-\t-\ntakim\tdep\t-\t-\n";
+
+    std::string kalan;
+    {
+        Calisan c(true, ev);
+        const auto ana = x.bekle(1360, 860);
+        ASSERT_TRUE(ana) << c.gunluk() << c.hata();
+        // Forgotten on the first frame: the show file names neither any more.
+        EXPECT_TRUE(sinama::bekle([&] {
+            const std::string y = c.yayin();
+            return satirlar(y, "medya\t").empty() && satirlar(y, "logo\t") == std::vector<std::string>{"logo\tsag-ust\t-"};
+        }, 30s)) << c.yayin();
+
+        // Two files in one drop: only the first is taken.
+        ASSERT_TRUE(xdnd_birak(x.d(), ana->kimlik, {mp4, metin}));
+        EXPECT_TRUE(sinama::bekle([&] { return !satirlar(c.yayin(), "medya\t").empty(); }, 60s)) << c.gunluk();
+        EXPECT_EQ(satirlar(c.yayin(), "medya\t"), (std::vector<std::string>{"medya\t2\tmedya-2.mp4\tGol Anı"}));
+        ASSERT_TRUE(xdnd_birak(x.d(), ana->kimlik, {mov}));
+        EXPECT_TRUE(sinama::bekle([&] { return satirlar(c.yayin(), "medya\t").size() == 2; }, 60s)) << c.gunluk();
+        EXPECT_EQ(satirlar(c.yayin(), "medya\t"),
+                  (std::vector<std::string>{"medya\t2\tmedya-2.mp4\tGol Anı", "medya\t3\tmedya-3.mov\tTribün"}));
+        EXPECT_EQ(sinama::dosya_oku(veri / "varliklar/medya-2.mp4"), sinama::dosya_oku(mp4));
+        EXPECT_EQ(sinama::dosya_oku(veri / "varliklar/medya-3.mov"), sinama::dosya_oku(mov));
+
+        // A refused file, then a template: once the template is kept, the refusal was handled and
+        // added nothing.
+        ASSERT_TRUE(xdnd_birak(x.d(), ana->kimlik, {metin}));
+        ASSERT_TRUE(xdnd_birak(x.d(), ana->kimlik, {sablon_dosyasi}));
+        const fs::path kept = veri / "sablonlar/Derbi.vavudevitema";
+        EXPECT_TRUE(sinama::bekle([&] { return fs::exists(kept); }, 30s)) << c.gunluk();
+        EXPECT_EQ(sinama::dosya_oku(kept), sablon.metin());
+        std::vector<std::string> varliklar;
+        for (const auto& g : fs::directory_iterator(veri / "varliklar")) varliklar.push_back(g.path().filename().string());
+        std::sort(varliklar.begin(), varliklar.end());
+        EXPECT_EQ(varliklar, (std::vector<std::string>{"medya-2.mp4", "medya-3.mov"}));
+        EXPECT_EQ(satirlar(c.yayin(), "medya\t").size(), 2u);
+
+        x.kapat(ana->kimlik);
+        EXPECT_EQ(c.surec->bitmesini_bekle(60), 0) << c.hata();
+        kalan = c.yayin();
+    }
+
+    // A restart finds everything and rewrites nothing.
+    const auto yazilma = fs::last_write_time(veri / "yayin.tsv");
+    Calisan c(true, ev);
+    const auto ana = x.bekle(1360, 860);
+    ASSERT_TRUE(ana) << c.gunluk() << c.hata();
+    const auto baslangic = fs::file_time_type::clock::now();
+    // Two painted frames after the window showed: the first frame's restore has run.
+    EXPECT_TRUE(sinama::bekle([&] { return kare_gecti(c, baslangic); }, 30s));
+    EXPECT_EQ(c.yayin(), kalan) << c.gunluk() << [&] {
+        std::string l;
+        for (const auto& g : fs::directory_iterator(veri)) l += g.path().filename().string() + " ";
+        return l;
+    }();
+    EXPECT_EQ(fs::last_write_time(veri / "yayin.tsv"), yazilma);
+    EXPECT_EQ(sinama::dosya_oku(veri / "sablonlar/Derbi.vavudevitema"), sablon.metin());
+    x.kapat(ana->kimlik);
+    EXPECT_EQ(c.surec->bitmesini_bekle(60), 0) << c.hata();
+}
+
+}  // namespace
