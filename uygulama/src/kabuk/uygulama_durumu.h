@@ -36,6 +36,7 @@
 #include "uygulama/src/grafik/katman/katman.h"
 #include "uygulama/src/grafik/marka/bekleyen_gorsel.h"
 #include "uygulama/src/grafik/sablon.h"
+#include "uygulama/src/grafik/tasarim/sablon_deposu.h"
 #include "uygulama/src/grafik/tasarim_ekrani/ekran_durumu.h"
 #include "uygulama/src/hat/doku_aynasi.h"
 #include "uygulama/src/hesap/hesap_ekrani.h"
@@ -167,6 +168,7 @@ struct UygulamaDurumu {
     std::vector<grafik::Sablon> sablon_listesi;
     std::optional<size_t> yayindaki_sablon;  // index into `sablon_listesi`; none after a restart
     std::optional<std::pair<uint8_t, std::string>> sablon_ice_alma_sonucu;
+    grafik::TasarimDurumu tasarim_durumu;  // the designer's selection, armed delete, name field
 
     // The on-air layer stack, bottom first; built at start-up, changed only by the request applier.
     std::vector<grafik::Katman> katmanlar;

@@ -8,6 +8,7 @@
 #include "uygulama/src/uygulayici/icerik_adimi.h"
 #include "uygulama/src/uygulayici/katman_adimi.h"
 #include "uygulama/src/uygulayici/tercih_adimi.h"
+#include "uygulama/src/uygulayici/sablon_adimi.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void klip(UygulamaDurumu&, ArayuzIstekleri&) {}
 void ozet(UygulamaDurumu&, ArayuzIstekleri&) {}
 void klip_sonucu(UygulamaDurumu&, ArayuzIstekleri&) {}
 void kurulumlar(UygulamaDurumu&, ArayuzIstekleri&) {}
-void sablonlar(UygulamaDurumu&, ArayuzIstekleri&) {}
+void sablonlar(UygulamaDurumu& d, ArayuzIstekleri& i) { sablon_adimini_uygula(d, i); }
 void dis_veri(UygulamaDurumu&, ArayuzIstekleri&) {}
 void gecis_baslat(UygulamaDurumu&, ArayuzIstekleri&) {}
 void kamera_raporu(UygulamaDurumu&, ArayuzIstekleri&) {}
