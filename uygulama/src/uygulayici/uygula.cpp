@@ -8,6 +8,7 @@
 #include "uygulama/src/uygulayici/icerik_adimi.h"
 #include "uygulama/src/uygulayici/katman_adimi.h"
 #include "uygulama/src/uygulayici/tercih_adimi.h"
+#include "uygulama/src/uygulayici/marka_adimi.h"
 #include "uygulama/src/uygulayici/sablon_adimi.h"
 
 namespace {
@@ -29,7 +30,7 @@ void mac_istegi(UygulamaDurumu&, ArayuzIstekleri&) {}
 void gosteri_denetimi(UygulamaDurumu&, ArayuzIstekleri&) {}
 void skor_maci(UygulamaDurumu&, ArayuzIstekleri&) {}
 void yayin_icerigi(UygulamaDurumu& d, ArayuzIstekleri& i) { icerik_istegini_uygula(d, i.icerik_istegi); }
-void marka_ve_gorsel(UygulamaDurumu&, ArayuzIstekleri&) {}
+void marka_ve_gorsel(UygulamaDurumu& d, ArayuzIstekleri& i) { marka_istegini_uygula(d, i); }
 void canli_gorunum_ve_kisayollar(UygulamaDurumu& d, ArayuzIstekleri& i) { canli_gorunum_isteklerini_uygula(d, i); }
 void ekranlar_ve_girisler(UygulamaDurumu&, ArayuzIstekleri&) {}
 void kural_tusu(UygulamaDurumu&, ArayuzIstekleri&) {}
