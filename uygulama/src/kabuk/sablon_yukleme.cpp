@@ -5,8 +5,7 @@
 
 #include "ortak/dosya.h"
 #include "ortak/metin.h"
-
-namespace {
+#include "platform/harf.h"
 
 // The text after the last dot; a name whose only dot is its first character has none.
 bool sablon_dosyasi_mi(const std::string& ad) {
@@ -15,15 +14,6 @@ bool sablon_dosyasi_mi(const std::string& ad) {
     const std::string_view uzanti = std::string_view(ad).substr(nokta + 1);
     return uzanti == "vavudevitema" || uzanti == "vesktema";
 }
-
-std::string kucuk_harf(std::string_view s) {
-    std::string k(s);
-    for (char& c : k)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return k;
-}
-
-}  // namespace
 
 std::pair<std::vector<grafik::Sablon>, uint64_t> sablonlari_yukle(const std::filesystem::path& klasor) {
     std::vector<grafik::Sablon> sablonlar;
@@ -47,7 +37,7 @@ std::pair<std::vector<grafik::Sablon>, uint64_t> sablonlari_yukle(const std::fil
         sablonlar.push_back(std::move(sablon).deger());
     }
     std::stable_sort(sablonlar.begin(), sablonlar.end(), [](const grafik::Sablon& a, const grafik::Sablon& b) {
-        return kucuk_harf(a.sablon_adi) < kucuk_harf(b.sablon_adi);
+        return harf::kucuk_harf(a.sablon_adi) < harf::kucuk_harf(b.sablon_adi);
     });
     sablonlar.erase(std::unique(sablonlar.begin(), sablonlar.end(),
                                 [](const grafik::Sablon& a, const grafik::Sablon& b) { return a.sablon_adi == b.sablon_adi; }),

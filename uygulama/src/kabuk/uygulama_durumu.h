@@ -37,6 +37,7 @@
 #include "uygulama/src/grafik/katman/katman.h"
 #include "uygulama/src/grafik/marka/bekleyen_gorsel.h"
 #include "uygulama/src/grafik/sablon.h"
+#include "uygulama/src/grafik/tasarim/sablon_deposu.h"
 #include "uygulama/src/grafik/tasarim_ekrani/ekran_durumu.h"
 #include "uygulama/src/grafik/yayin_gorselleri.h"
 #include "uygulama/src/hat/doku_aynasi.h"
@@ -195,6 +196,7 @@ struct UygulamaDurumu {
     // texture mirror); made by the first frame on the main window's context. Declared after the
     // mirror so that its sender is gone before the mirror is joined.
     std::optional<grafik::YayinGorselleri> yayin_gorselleri;
+    grafik::TasarimDurumu tasarim_durumu;  // the designer's selection, armed delete, name field
 
     // The on-air layer stack, bottom first; built at start-up, changed only by the request applier.
     std::vector<grafik::Katman> katmanlar;

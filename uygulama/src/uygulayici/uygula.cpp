@@ -10,6 +10,8 @@
 #include "uygulama/src/uygulayici/katman_adimi.h"
 #include "uygulama/src/uygulayici/mac_adimi.h"
 #include "uygulama/src/uygulayici/tercih_adimi.h"
+#include "uygulama/src/uygulayici/marka_adimi.h"
+#include "uygulama/src/uygulayici/sablon_adimi.h"
 
 namespace {
 
@@ -28,7 +30,7 @@ namespace adim {
 namespace {
 void gosteri_denetimi(UygulamaDurumu&, ArayuzIstekleri&) {}
 void yayin_icerigi(UygulamaDurumu& d, ArayuzIstekleri& i) { icerik_istegini_uygula(d, i.icerik_istegi); }
-void marka_ve_gorsel(UygulamaDurumu&, ArayuzIstekleri&) {}
+void marka_ve_gorsel(UygulamaDurumu& d, ArayuzIstekleri& i) { marka_istegini_uygula(d, i); }
 void canli_gorunum_ve_kisayollar(UygulamaDurumu& d, ArayuzIstekleri& i) { canli_gorunum_isteklerini_uygula(d, i); }
 void ekranlar_ve_girisler(UygulamaDurumu&, ArayuzIstekleri&) {}
 void kural_tusu(UygulamaDurumu&, ArayuzIstekleri&) {}
@@ -38,7 +40,7 @@ void klip(UygulamaDurumu&, ArayuzIstekleri&) {}
 void ozet(UygulamaDurumu&, ArayuzIstekleri&) {}
 void klip_sonucu(UygulamaDurumu&, ArayuzIstekleri&) {}
 void kurulumlar(UygulamaDurumu&, ArayuzIstekleri&) {}
-void sablonlar(UygulamaDurumu&, ArayuzIstekleri&) {}
+void sablonlar(UygulamaDurumu& d, ArayuzIstekleri& i) { sablon_adimini_uygula(d, i); }
 void dis_veri(UygulamaDurumu&, ArayuzIstekleri&) {}
 void gecis_baslat(UygulamaDurumu&, ArayuzIstekleri&) {}
 void kamera_raporu(UygulamaDurumu&, ArayuzIstekleri&) {}

@@ -23,10 +23,12 @@ struct AltBantSilmesi {
     uint64_t sira = 0;
     AltBant bant;
     Ani an{};
+    bool operator==(const AltBantSilmesi&) const = default;
 };
 struct MedyaSilmesi {
     uint32_t id = 0;
     Ani an{};
+    bool operator==(const MedyaSilmesi&) const = default;
 };
 
 struct GrafikSekmesiDurumu {
@@ -38,6 +40,7 @@ struct GrafikSekmesiDurumu {
     uint32_t bekleme_dk = 0;
     bool tamponlar_dolu = false;  // taken once from the content; from then on the buffers lead
     std::optional<AltBantSilmesi> alt_bant_silmesi;
+    bool operator==(const GrafikSekmesiDurumu&) const = default;
 };
 
 struct GrafikEkranDurumu {
@@ -45,6 +48,7 @@ struct GrafikEkranDurumu {
     std::optional<MedyaSilmesi> kutuphane_silmesi;  // the media library panel's own arm
     bool marka_acik = false;
     uint8_t tasarim_alt_sekmesi = 0;  // 0 "Görünüm", 1 "Marka ve düzen", 2 "Şablonlar"
+    bool operator==(const GrafikEkranDurumu&) const = default;
 };
 
 // Fills the tab's buffers from the content the first time only.

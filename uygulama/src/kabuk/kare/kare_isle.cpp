@@ -203,6 +203,7 @@ void kare_isle(UygulamaDurumu& d) {
     kare::kisayollari_isle(d, simdi, metin_odakta, istekler);
 
     arayuz.zoom_ayarla(d.zum);
+    const grafik::GrafikEkranDurumu grafik_ekrani_once = d.grafik_ekrani;
     arayuz::KareDegerleri degerler;
     degerler.ekranlar = etiketler;
     degerler.grafik_ekrani = &d.grafik_ekrani;
@@ -214,8 +215,8 @@ void kare_isle(UygulamaDurumu& d) {
         arayuz::ana_pencereyi_ciz(kok, d, degerler, istekler);
     }
     arayuz.kare_bitir();
-    // Whatever the operator asked for shows at the next frame.
-    if (istekler_json(istekler) != "{}") d.cizim_istendi = true;
+    // Whatever the operator asked for, or changed in a screen's own memory, shows at the next frame.
+    if (istekler_json(istekler) != "{}" || d.grafik_ekrani != grafik_ekrani_once) d.cizim_istendi = true;
     // What the operator asked for in the pass changes the state once, before the show file is
     // saved and anything is painted.
     arayuz_isteklerini_uygula(d, std::move(istekler));

@@ -1,0 +1,141 @@
+#include "uygulama/src/uygulayici/marka_adimi.h"
+
+#include <algorithm>
+#include <string>
+
+#include "ortak/ceviri.h"
+#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/mac/yerel_komut.h"
+#include "uygulama/src/uygulayici/istekler.h"
+#include "yakalama/varlik.h"
+#include "yakalama/varlik_adi.h"
+
+namespace {
+
+using grafik::GorselHedefi;
+using grafik::GorunumIstegi;
+
+constexpr uint32_t kLogoKenari = 256, kBuyukKenar = 1024, kArmaKenari = 256;
+
+void kose(MarkaAyarlari& m, bool logo_mu, uint8_t c) {
+    if (c > 4) return;
+    if (logo_mu) {
+        if (m.skorbord_kosesi != c) m.logo_kosesi = c;
+    } else if (!(m.logo && m.logo_kosesi == c)) {
+        m.skorbord_kosesi = c;
+    }
+}
+
+// The stored name of an answer's picture, or the failure's text in the brand message.
+std::optional<std::string> kaydet(UygulamaDurumu& d, const grafik::BekleyenGorsel& g, std::string_view kok,
+                                  uint32_t kenar) {
+    auto s = yakalama::gorseli_varliklara_kaydet(g.yol.string(), g.baytlar, kok, kenar);
+    if (!s) {
+        d.marka_mesaji = yakalama::medya_hatasi_metni(s.hata());
+        return std::nullopt;
+    }
+    return std::move(s).deger().second;
+}
+
+void medyaya_ekle(UygulamaDurumu& d, const grafik::BekleyenGorsel& g) {
+    auto& c = d.yayin_icerigi;
+    if (c.medya.size() >= YayinIcerigi::EN_FAZLA_MEDYA) {
+        d.marka_mesaji = ceviri::t_doldur("Medya kütüphanesi dolu (en çok {}); yer açmak için birini sil.",
+                                          {{"", std::to_string(YayinIcerigi::EN_FAZLA_MEDYA)}});
+        return;
+    }
+    const auto dosya = kaydet(d, g, "medya-" + std::to_string(c.son_medya_id + 1), kBuyukKenar);
+    if (!dosya) return;
+    const std::string ad = g.yol.filename().string();
+    const size_t nokta = ad.rfind('.');
+    const std::string gorunen = nokta == std::string::npos ? ad : ad.substr(0, nokta);
+    if (!c.medya_ekle(gorunen, *dosya)) {
+        d.marka_mesaji = std::string(ceviri::t("Görselin adı okunamadı."));
+        return;
+    }
+    d.marka_mesaji.reset();
+}
+
+void arma(UygulamaDurumu& d, const grafik::BekleyenGorsel& g, uint8_t taraf) {
+    const auto dosya = kaydet(d, g, taraf == 0 ? "arma-ev" : "arma-dep", kArmaKenari);
+    if (!dosya) return;
+    mac::yerel_mac_komutu_uygula(d.yerel_mac, mac::komut::Arma{taraf, "yerel:" + *dosya}, d.saat.simdi());
+    d.marka_mesaji.reset();
+}
+
+void birakilan_gorsel(UygulamaDurumu& d, uint8_t hedef) {
+    auto g = std::exchange(d.bekleyen_gorsel, std::nullopt);
+    if (!g) return;
+    auto& m = d.marka;
+    switch (GorselHedefi(hedef)) {
+        case GorselHedefi::Logo:
+            if (const auto dosya = kaydet(d, *g, "logo", kLogoKenari)) {
+                m.logo = *dosya;
+                if (m.logo_kosesi == m.skorbord_kosesi) m.logo_kosesi = m.skorbord_kosesi == 0 ? 1 : 0;
+                d.marka_mesaji.reset();
+            }
+            break;
+        case GorselHedefi::SkorbordZemini:
+            if (const auto dosya = kaydet(d, *g, "skorbord", kBuyukKenar)) {
+                if (!m.ozel_skorbord) m.ozel_skorbord_degerleri = {false, {8, 28, 45, 55, 72}, 140};
+                m.ozel_skorbord = *dosya;
+                d.marka_mesaji.reset();
+            }
+            break;
+        case GorselHedefi::Cerceve:
+            if (const auto dosya = kaydet(d, *g, "cerceve", kBuyukKenar)) {
+                m.cerceve = *dosya;
+                d.marka_mesaji.reset();
+            }
+            break;
+        case GorselHedefi::MedyaKutuphanesi: medyaya_ekle(d, *g); break;
+        case GorselHedefi::EvArmasi: arma(d, *g, 0); break;
+        case GorselHedefi::DeplasmanArmasi: arma(d, *g, 1); break;
+        default: break;  // "Vazgeç": the picture is dropped, the message stays
+    }
+}
+
+}  // namespace
+
+void marka_istegini_uygula(UygulamaDurumu& d, const ArayuzIstekleri& i) {
+    const GorunumIstegi& r = i.marka_istegi;
+    if (r.bos()) return;
+    auto& m = d.marka;
+    const auto& v = r.veri;
+    switch (r.etiket) {
+        case GorunumIstegi::OzelRenklerKapali:
+        case GorunumIstegi::OzelRenklerAcik:
+            m.ozel_renk = r.etiket == GorunumIstegi::OzelRenklerAcik;
+            m.panel_rengi = {v[0], v[1], v[2]};
+            m.vurgu_rengi = {v[3], v[4], v[5]};
+            break;
+        case GorunumIstegi::Kose: kose(m, v[0] == 1, v[1]); break;
+        case GorunumIstegi::Tema:
+            m.tema = v[0];
+            m.ozel_renk = false;
+            break;
+        case GorunumIstegi::Stil: m.skorbord_bicimi = v[0]; break;
+        case GorunumIstegi::LogoAnahtari: m.logo_yayinda = !m.logo_yayinda && m.logo.has_value(); break;
+        case GorunumIstegi::LogoyuKaldir:
+            m.logo.reset();
+            m.logo_yayinda = false;
+            break;
+        case GorunumIstegi::CerceveAnahtari: m.cerceve_yayinda = !m.cerceve_yayinda && m.cerceve.has_value(); break;
+        case GorunumIstegi::CerceveyiKaldir:
+            m.cerceve.reset();
+            m.cerceve_yayinda = false;
+            break;
+        case GorunumIstegi::BirakilanGorsel: birakilan_gorsel(d, v[0]); break;
+        case GorunumIstegi::MetinYeri:
+            if (m.ozel_skorbord && v[0] < 5) m.ozel_skorbord_degerleri.konumlar[v[0]] = std::min<uint8_t>(v[1], 100);
+            break;
+        case GorunumIstegi::MetinBoyu:
+            if (m.ozel_skorbord) m.ozel_skorbord_degerleri.boyut = std::clamp<uint8_t>(v[0], 60, 250);
+            break;
+        case GorunumIstegi::KoyuMetin:
+            if (m.ozel_skorbord) m.ozel_skorbord_degerleri.koyu_yazi = v[0] != 0;
+            break;
+        case GorunumIstegi::YerlesikSkorbord: m.ozel_skorbord.reset(); break;
+        default: break;
+    }
+}

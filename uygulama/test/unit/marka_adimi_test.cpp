@@ -1,0 +1,134 @@
+// The brand step of the request applier: look requests on the brand settings and the answers to a
+// dropped picture, stored in a real data folder.
+#include <gtest/gtest.h>
+
+#include "ortak/dosya.h"
+#include "stb_image_write.h"
+#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/uygulayici/uygula.h"
+#include "yakalama/test/veri_klasoru.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using grafik::GorselHedefi;
+using grafik::GorunumIstegi;
+
+std::string png(int w, int h) {
+    std::vector<uint8_t> p(size_t(w) * size_t(h) * 4, 200);
+    std::string s;
+    stbi_write_png_to_func(
+        [](void* c, void* veri, int n) { static_cast<std::string*>(c)->append(static_cast<char*>(veri), size_t(n)); },
+        &s, w, h, 4, p.data(), w * 4);
+    return s;
+}
+
+void uygula(UygulamaDurumu& d, uint8_t etiket, std::initializer_list<uint8_t> veri = {}) {
+    ArayuzIstekleri i;
+    i.marka_istegi.etiket = etiket;
+    std::copy(veri.begin(), veri.end(), i.marka_istegi.veri.begin());
+    arayuz_isteklerini_uygula(d, std::move(i));
+}
+
+TEST(MarkaAdimi, KoselerTemaVeAnahtarlar) {
+    UygulamaDurumu d;
+    auto& m = d.marka;
+    m.skorbord_kosesi = 2;
+    m.logo_kosesi = 0;
+    uygula(d, GorunumIstegi::Kose, {1, 2});  // logo onto the scoreboard: refused, also without a logo
+    EXPECT_EQ(m.logo_kosesi, 0);
+    uygula(d, GorunumIstegi::Kose, {0, 0});  // no logo stored: the scoreboard may take its corner
+    EXPECT_EQ(m.skorbord_kosesi, 0);
+    m.logo = "logo.png";
+    m.logo_kosesi = 4;
+    uygula(d, GorunumIstegi::Kose, {0, 4});
+    EXPECT_EQ(m.skorbord_kosesi, 0);
+    uygula(d, GorunumIstegi::Kose, {1, 3});
+    EXPECT_EQ(m.logo_kosesi, 3);
+
+    m.ozel_renk = true;
+    uygula(d, GorunumIstegi::Tema, {1});
+    EXPECT_EQ(m.tema, 1);
+    EXPECT_FALSE(m.ozel_renk);
+    uygula(d, GorunumIstegi::OzelRenklerAcik, {4, 6, 10, 0xF5, 0x9E, 0x0B});
+    EXPECT_TRUE(m.ozel_renk);
+    EXPECT_EQ(m.panel_rengi, (RgbRenk{4, 6, 10}));
+    EXPECT_EQ(m.vurgu_rengi, (RgbRenk{0xF5, 0x9E, 0x0B}));
+
+    uygula(d, GorunumIstegi::LogoAnahtari);
+    EXPECT_TRUE(m.logo_yayinda);
+    uygula(d, GorunumIstegi::LogoyuKaldir);
+    EXPECT_FALSE(m.logo);
+    EXPECT_FALSE(m.logo_yayinda);
+    uygula(d, GorunumIstegi::LogoAnahtari);  // no logo stored: never shown
+    EXPECT_FALSE(m.logo_yayinda);
+    uygula(d, GorunumIstegi::CerceveAnahtari);
+    EXPECT_FALSE(m.cerceve_yayinda);
+    uygula(d, GorunumIstegi::MetinBoyu, {40});  // no own scoreboard image: nothing
+    EXPECT_EQ(m.ozel_skorbord_degerleri.boyut, 0);
+}
+
+TEST(MarkaAdimi, BirakilanGorselinCevaplari) {
+    yakalama::VeriKlasoru v;
+    struct Durum {
+        const char* ad;
+        std::string dosya;
+        std::string bayt;
+        GorselHedefi hedef;
+        std::optional<std::string> mesaj;
+        std::function<void(const UygulamaDurumu&)> sonra;
+    };
+    const std::string kucuk = png(256, 85);
+    const Durum durumlar[] = {
+        {"logo", "/x/Marka.png", kucuk, GorselHedefi::Logo, std::nullopt,
+         [](const UygulamaDurumu& d) {
+             EXPECT_EQ(d.marka.logo, "logo.png");
+             EXPECT_EQ(d.marka.logo_kosesi, 1);  // bumped off the scoreboard's corner 0
+             EXPECT_FALSE(d.marka.logo_yayinda);
+         }},
+        {"scoreboard", "/x/zemin.PNG", kucuk, GorselHedefi::SkorbordZemini, std::nullopt,
+         [](const UygulamaDurumu& d) {
+             EXPECT_EQ(d.marka.ozel_skorbord, "skorbord.png");
+             EXPECT_EQ(d.marka.ozel_skorbord_degerleri, (OzelSkorbord{false, {8, 28, 45, 55, 72}, 140}));
+         }},
+        {"frame", "/x/c.png", kucuk, GorselHedefi::Cerceve, std::nullopt,
+         [](const UygulamaDurumu& d) { EXPECT_EQ(d.marka.cerceve, "cerceve.png"); }},
+        {"library", "/x/Sponsor Afişi.png", kucuk, GorselHedefi::MedyaKutuphanesi, std::nullopt,
+         [](const UygulamaDurumu& d) {
+             ASSERT_EQ(d.yayin_icerigi.medya.size(), 1u);
+             EXPECT_EQ(d.yayin_icerigi.medya[0].ad, "Sponsor Afişi");
+             EXPECT_EQ(d.yayin_icerigi.medya[0].dosya, "medya-1.png");
+         }},
+        {"gif", "/x/a.gif", kucuk, GorselHedefi::Logo,
+         "Bu dosya türü desteklenmiyor. PNG, JPG ya da WebP bir görsel ya da MP4/MOV bir video bırak.",
+         [](const UygulamaDurumu& d) { EXPECT_FALSE(d.marka.logo); }},
+        {"over 8 MiB", "/x/b.png", std::string(8'388'609, 'x'), GorselHedefi::Logo, "Dosya çok büyük (en çok 8 MB).",
+         [](const UygulamaDurumu& d) { EXPECT_FALSE(d.marka.logo); }},
+        {"give up", "/x/v.png", kucuk, GorselHedefi::Vazgec, "önceki",
+         [](const UygulamaDurumu& d) {
+             EXPECT_FALSE(d.marka.logo);
+             EXPECT_FALSE(d.marka.cerceve);
+             EXPECT_FALSE(d.marka.ozel_skorbord);
+         }},
+    };
+    for (const auto& t : durumlar) {
+        UygulamaDurumu d;
+        d.marka_mesaji = "önceki";
+        d.marka.logo_kosesi = d.marka.skorbord_kosesi = 0;
+        d.bekleyen_gorsel = grafik::BekleyenGorsel{t.dosya, t.bayt};
+        uygula(d, GorunumIstegi::BirakilanGorsel, {uint8_t(t.hedef)});
+        EXPECT_FALSE(d.bekleyen_gorsel) << t.ad;  // consumed whatever the answer
+        EXPECT_EQ(d.marka_mesaji, t.mesaj) << t.ad;
+        t.sonra(d);
+    }
+
+    UygulamaDurumu dolu;
+    for (uint32_t i = 0; i < 24; ++i) ASSERT_TRUE(dolu.yayin_icerigi.medya_ekle("m", "m.png"));
+    dolu.bekleyen_gorsel = grafik::BekleyenGorsel{"/x/a.png", kucuk};
+    uygula(dolu, GorunumIstegi::BirakilanGorsel, {uint8_t(GorselHedefi::MedyaKutuphanesi)});
+    EXPECT_EQ(dolu.marka_mesaji, "Medya kütüphanesi dolu (en çok 24); yer açmak için birini sil.");
+    EXPECT_FALSE(dolu.bekleyen_gorsel);
+    EXPECT_EQ(dolu.yayin_icerigi.medya.size(), 24u);
+}
+
+}  // namespace
