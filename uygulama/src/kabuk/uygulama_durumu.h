@@ -30,6 +30,7 @@
 #include "uygulama/src/canli/kayit_durumu.h"
 #include "uygulama/src/canli/yayin_durumu.h"
 #include "uygulama/src/denetim/akis/otomasyon.h"
+#include "uygulama/src/denetim/akis/sayfa_durumlari.h"
 #include "uygulama/src/denetim/midi/kisayol.h"
 #include "uygulama/src/denetim/midi/klavye.h"
 #include "uygulama/src/denetim/midi/midi_cozucu.h"
@@ -168,6 +169,7 @@ struct UygulamaDurumu {
 
     // Automation rules and the flow plan.
     akis::Otomasyon otomasyon;
+    akis::OtomasyonSayfaDurumu otomasyon_sayfasi;
 
     // Templates (at most 20, sorted by name) and the notice of the last import or of the files
     // left out at start: success byte (1 success, 0 failure) and text.
@@ -254,6 +256,7 @@ struct UygulamaDurumu {
     OturumDosyasi oturum_dosyasi;
 
     std::vector<std::string> kurulumlar;  // names of the saved set-ups, sorted
+    akis::KurulumPaneliDurumu kurulum_paneli;
 
     // ---- What the request applier keeps between frames ----
 
