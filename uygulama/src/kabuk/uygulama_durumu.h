@@ -243,6 +243,7 @@ struct UygulamaDurumu {
     // controllers held at 64 or more.
     std::optional<kisayol::KlavyeEylemi> atanan_kisayol;
     std::optional<kisayol::KisayolEylemi> midi_ogrenme_hedefi;
+    std::optional<std::string> kisayol_mesaji;  // the shortcuts page's refusal of a key
     kisayol::CcBasili midi_denetleyici_durumlari{};
     // The MIDI input layer (none until start-up builds it) and the names of its open inputs.
     std::unique_ptr<yakalama::sistem::MidiGirisleri> midi_girisleri;

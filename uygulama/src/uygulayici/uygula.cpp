@@ -28,7 +28,10 @@ namespace adim {
 namespace {
 void yayin_icerigi(UygulamaDurumu& d, ArayuzIstekleri& i) { icerik_istegini_uygula(d, i.icerik_istegi); }
 void marka_ve_gorsel(UygulamaDurumu&, ArayuzIstekleri&) {}
-void canli_gorunum_ve_kisayollar(UygulamaDurumu& d, ArayuzIstekleri& i) { canli_gorunum_isteklerini_uygula(d, i); }
+void canli_gorunum_ve_kisayollar(UygulamaDurumu& d, ArayuzIstekleri& i) {
+    canli_gorunum_isteklerini_uygula(d, i);
+    kisayol_isteklerini_uygula(d, i);
+}
 void ekranlar_ve_girisler(UygulamaDurumu&, ArayuzIstekleri&) {}
 void aninda_tekrar(UygulamaDurumu&, ArayuzIstekleri&) {}
 void klip(UygulamaDurumu&, ArayuzIstekleri&) {}

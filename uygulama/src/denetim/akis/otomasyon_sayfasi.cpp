@@ -1,5 +1,6 @@
 #include "uygulama/src/denetim/akis/otomasyon_sayfasi.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ortak/ceviri.h"

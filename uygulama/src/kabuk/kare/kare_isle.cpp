@@ -134,6 +134,8 @@ void kare_isle(UygulamaDurumu& d) {
     arayuz::KareDegerleri degerler;
     degerler.ekranlar = etiketler;
     degerler.grafik_ekrani = &d.grafik_ekrani;
+    degerler.otomasyon_sayfasi = &d.otomasyon_sayfasi;
+    degerler.kurulum_paneli = &d.kurulum_paneli;
     arayuz.kare_baslat();
     {
         arayuz::Ui kok = arayuz.kok();
