@@ -117,6 +117,20 @@ void aciklama_kaydirmali(Ui& ui, std::string_view metin) {
     ui.etiket({std::string(metin), 11.0f, std::nullopt, tema::renk::SOLUK, Etiket::Kaydirma::Acik});
 }
 
+void kart(Ui& ui, const std::function<void(Ui&)>& icerik, bool vurgulu) {
+    arayuz::Cerceve c;
+    c.sol = c.sag = 12;
+    c.ust = c.alt = 9;
+    c.kose = 6;
+    c.cizgi = 1;
+    c.dolgu = vurgulu ? tema::renk::ARAC_ACIK : tema::renk::SOLUK_ZEMIN;
+    c.cizgi_rengi = vurgulu ? tema::renk::VURGU : Renk{0x26, 0x29, 0x2C, 0xB3};
+    ui.cerceve(c, [&](Ui& u) {
+        u.en_az_genislik(u.bos_genislik());
+        icerik(u);
+    });
+}
+
 void kalin_baslik(Ui& ui, std::string_view metin) {
     ui.etiket({std::string(metin), 10.0f, tema::YAZI_KALIN, tema::renk::SOLUK});
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -36,6 +37,9 @@ arayuz::Yanit acma_kapama_anahtari(Ui& ui, bool acik, std::string_view etiket);
 // Explanatory note (11 pt, muted); the second always wraps at the free width.
 void aciklama(Ui& ui, std::string_view metin);
 void aciklama_kaydirmali(Ui& ui, std::string_view metin);
+// The standard card, as wide as the free area: fill #212225, a faint 1-point outline, margins 12 × 9,
+// radius 6; `vurgulu` gives the highlighted form (fill #2E3135, accent outline).
+void kart(Ui& ui, const std::function<void(Ui&)>& icerik, bool vurgulu = false);
 // Section heading: 10 pt, "yazi-kalin", muted; callers pass upper-case titles.
 void kalin_baslik(Ui& ui, std::string_view metin);
 // A coloured label of 11.5 pt on one line, never wider than 170 points (cut with "…").

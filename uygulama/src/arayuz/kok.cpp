@@ -11,6 +11,10 @@
 #include "uygulama/src/arayuz/rehber.h"
 #include "uygulama/src/arayuz/tema.h"
 #include "uygulama/src/canli/kayit_durumu.h"
+#include "uygulama/src/denetim/akis/akis_sayfasi.h"
+#include "uygulama/src/denetim/akis/kurulumlar_paneli.h"
+#include "uygulama/src/denetim/akis/otomasyon_sayfasi.h"
+#include "uygulama/src/denetim/midi/kisayol_cizelgesi.h"
 #include "uygulama/src/grafik/tasarim_ekrani/katman_listesi.h"
 #include "uygulama/src/grafik/tasarim_ekrani/marka_ve_duzen.h"
 #include "uygulama/src/kabuk/baslangic.h"
@@ -60,12 +64,25 @@ void sayfa_icerigi(Ui& ui, const KokGirdisi& g, ArayuzIstekleri& istekler) {
     }
     const SayfaTanimi* s = sayfa_tanimi(g.sayfa);
     ui.kaydirma("sayfa-kaydirma", [&](Ui& u) {
-        if (marka_ve_duzen(g))
+        const bool gosteri = g.otomasyon && g.yayin_icerigi && g.otomasyon_sayfasi;
+        if (marka_ve_duzen(g)) {
             katman_sayfasi(u, g.tasarim, istekler);
-        else if (g.sayfa == 4 && g.etkinlik_sayfasi)
+        } else if (g.sayfa == 4 && g.etkinlik_sayfasi) {
             g.etkinlik_sayfasi(u, istekler);
-        else
+        } else if (g.sayfa == 5 && gosteri) {
+            akis::otomasyon_sayfasi(u, *g.otomasyon, *g.yayin_icerigi, *g.otomasyon_sayfasi, istekler);
+        } else if (g.sayfa == 6 && gosteri) {
+            akis::akis_sayfasi(u, g.otomasyon->akis, *g.yayin_icerigi, *g.otomasyon_sayfasi, istekler);
+        } else if (g.sayfa == 7 && g.kisayollar) {
+            kisayollar_sayfasi(u, *g.kisayollar, istekler);
+        } else {
             yer_tutucu(u, s ? s->ad : "Canlı");
+        }
+        // The saved set-ups follow the data-source section of the event page.
+        if (g.sayfa == 4 && g.kurulum_paneli && g.kurulumlar) {
+            u.bosluk(24);
+            akis::kurulumlar_paneli(u, *g.kurulum_paneli, *g.kurulumlar, g.canli_ya_da_kayitta, istekler);
+        }
     });
 }
 
@@ -150,8 +167,10 @@ void arayuz_kokunu_ciz(Ui& kok, const KokGirdisi& g, ArayuzIstekleri& istekler) 
         kok.panel(panel(Y::Ust, "ust-sekmeler", cubuk, 12, 12, 10, 10), [&](Ui& u) { ust_sekmeler(u, ust, istekler); });
     kok.panel(panel(Y::Ust, "cikis-seridi", cubuk, 12, 12, 4, 4, 36), [&](Ui& u) { yer_tutucu(u, "Kayıt ve yayın"); });
     if (canli && g.akis_var)
-        kok.panel(panel(Y::Ust, "akis-seridi", carp(tema::renk::UYARI, 0.10f), 12, 12, 4, 4),
-                  [&](Ui& u) { yer_tutucu(u, "AKIŞ"); });
+        kok.panel(panel(Y::Ust, "akis-seridi", carp(tema::renk::UYARI, 0.10f), 12, 12, 4, 4), [&](Ui& u) {
+            if (g.otomasyon && g.yayin_icerigi) akis::akis_seridi(u, *g.otomasyon, *g.yayin_icerigi, g.simdi, istekler);
+            else yer_tutucu(u, "AKIŞ");
+        });
     if (g.cikis_onayi)
         onay_balonu(kok, "cikis-onayi", {0.5f, 0}, {0, 108}, g.cikis_onayi->baslik, g.cikis_onayi->satirlar,
                     g.cikis_onayi->yikici, g.cikis_onayi->ipucu);
@@ -175,7 +194,8 @@ void arayuz_kokunu_ciz(Ui& kok, const KokGirdisi& g, ArayuzIstekleri& istekler) 
         kok.panel(panel(Y::Ust, "kapanis-notu", carp(tema::renk::UYARI, 0.14f), 12, 12, 6, 6),
                   [&](Ui& u) { kapanis_notu(u, *g.onceki_oturum, istekler); });
     if (g.tus_cizelgesi_acik)
-        kok.panel(panel(Y::Ust, "kisayol-cizelgesi", cubuk, 12, 12, 6, 6), [&](Ui& u) { yer_tutucu(u, "Kısayollar"); });
+        kok.panel(panel(Y::Ust, "kisayol-cizelgesi", cubuk, 12, 12, 6, 6),
+                  [&](Ui& u) { kisayol::kisayol_cizelgesi(u, g.tuslar, istekler); });
     if (!g.satirlar.empty() && g.rehber.durum == 0 && !operator_kipi)
         kok.panel(panel(Y::Ust, "rehber-seridi", carp(tema::renk::VURGU, 0.12f), 12, 12, 6, 6),
                   [&](Ui& u) { rehber_seridi(u, g.rehber, g.satirlar, g.son_kayit_var, istekler); });
@@ -233,6 +253,18 @@ KokGirdisi kok_girdisi(const UygulamaDurumu& d, const KareDegerleri& k) {
     g.rehber = d.rehber;
     g.son_kayit_var = d.kayit.son && std::holds_alternative<kayit::SonKayit>(*d.kayit.son);
     g.onceki_oturum = d.onceki_oturum ? &*d.onceki_oturum : nullptr;
+
+    g.otomasyon = &d.otomasyon;
+    g.yayin_icerigi = &d.yayin_icerigi;
+    g.simdi = d.saat.simdi();
+    g.otomasyon_sayfasi = k.otomasyon_sayfasi;
+    g.kurulum_paneli = k.kurulum_paneli;
+    g.kurulumlar = &d.kurulumlar;
+    g.canli_ya_da_kayitta =
+        !std::holds_alternative<kayit::Bosta>(d.kayit.asama) || !std::holds_alternative<yayin::Bosta>(d.yayin.asama);
+    g.tuslar = d.kisayollar;
+    g.kisayollar.emplace(KisayollarGorunumu{d.kisayollar, d.atanan_kisayol, d.kisayol_mesaji, d.midi_ogrenme_hedefi,
+                                            d.midi_baglantilari, d.midi_aygitlari});
 
     hazirlik::Girdi h;
     h.acik_kaynaklar = k.acik_kaynaklar;

@@ -5,6 +5,7 @@
 // Main thread, inside a pass of the given context.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <cstdint>
 #include <optional>
@@ -16,6 +17,8 @@
 #include "uygulama/src/arayuz/gezinme.h"
 #include "uygulama/src/arayuz/hazirlik.h"
 #include "uygulama/src/arayuz/hesap_sayfasi.h"
+#include "uygulama/src/denetim/akis/sayfa_durumlari.h"
+#include "uygulama/src/denetim/midi/kisayollar_sayfasi.h"
 #include "uygulama/src/grafik/katman/katman.h"
 #include "uygulama/src/grafik/tasarim_ekrani/ekran_durumu.h"
 #include "uygulama/src/kabuk/kare/onay_adimi.h"
@@ -59,6 +62,10 @@ struct KareDegerleri {
     std::optional<std::string> kaynak_notu;
     std::vector<std::string> bildirim_listesi;  // sources and system, operations, save error, source notice
     bool yerel_futbol = false;                  // manual data on a football event
+    // The show-control pages' own state, lent by the frame for the pass and taken back after it
+    // (none where only the root is checked: those pages then show their titles).
+    akis::OtomasyonSayfaDurumu* otomasyon_sayfasi = nullptr;
+    akis::KurulumPaneliDurumu* kurulum_paneli = nullptr;
 };
 
 // What the design page reads.
@@ -98,6 +105,18 @@ struct KokGirdisi {
     // The Etkinlik page's body, drawn inside the page's scroll area.
     std::function<void(Ui&, ArayuzIstekleri&)> etkinlik_sayfasi;
     CanliGirdisi canli;   // the live page's own inputs
+    // Show control: the engine, the content its labels name and the frame's instant for the flow
+    // strip and pages; the pages' lent state; the set-up names; the key set for the cheat sheet;
+    // the shortcuts page's view. An absent piece leaves its page at its title.
+    const akis::Otomasyon* otomasyon = nullptr;
+    const YayinIcerigi* yayin_icerigi = nullptr;
+    std::chrono::steady_clock::time_point simdi{};
+    akis::OtomasyonSayfaDurumu* otomasyon_sayfasi = nullptr;
+    akis::KurulumPaneliDurumu* kurulum_paneli = nullptr;
+    const std::vector<std::string>* kurulumlar = nullptr;
+    bool canli_ya_da_kayitta = false;
+    kisayol::KlavyeKisayollari tuslar;
+    std::optional<KisayollarGorunumu> kisayollar;
 };
 
 // The broadcast panel's width on a screen `w` points wide: clamp(w / 4, 380, 480).

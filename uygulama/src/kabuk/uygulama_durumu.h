@@ -31,6 +31,7 @@
 #include "uygulama/src/canli/kayit_durumu.h"
 #include "uygulama/src/canli/yayin_durumu.h"
 #include "uygulama/src/denetim/akis/otomasyon.h"
+#include "uygulama/src/denetim/akis/sayfa_durumlari.h"
 #include "uygulama/src/denetim/midi/kisayol.h"
 #include "uygulama/src/denetim/midi/klavye.h"
 #include "uygulama/src/denetim/midi/midi_cozucu.h"
@@ -172,6 +173,7 @@ struct UygulamaDurumu {
 
     // Automation rules and the flow plan.
     akis::Otomasyon otomasyon;
+    akis::OtomasyonSayfaDurumu otomasyon_sayfasi;
 
     // Templates (at most 20, sorted by name) and the notice of the last import or of the files
     // left out at start: success byte (1 success, 0 failure) and text.
@@ -281,6 +283,7 @@ struct UygulamaDurumu {
     // controllers held at 64 or more.
     std::optional<kisayol::KlavyeEylemi> atanan_kisayol;
     std::optional<kisayol::KisayolEylemi> midi_ogrenme_hedefi;
+    std::optional<std::string> kisayol_mesaji;  // the shortcuts page's refusal of a key
     kisayol::CcBasili midi_denetleyici_durumlari{};
     // The MIDI input layer (none until start-up builds it) and the names of its open inputs.
     std::unique_ptr<yakalama::sistem::MidiGirisleri> midi_girisleri;
@@ -298,6 +301,7 @@ struct UygulamaDurumu {
     OturumDosyasi oturum_dosyasi;
 
     std::vector<std::string> kurulumlar;  // names of the saved set-ups, sorted
+    akis::KurulumPaneliDurumu kurulum_paneli;
 
     // ---- What the request applier keeps between frames ----
 

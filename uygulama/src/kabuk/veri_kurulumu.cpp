@@ -6,6 +6,7 @@
 #include "ortak/ceviri.h"
 #include "platform/guvenli_depo.h"
 #include "platform/rasgele.h"
+#include "uygulama/src/denetim/akis/kurulum.h"
 #include "uygulama/src/kabuk/sablon_yukleme.h"
 #include "uygulama/src/kabuk/yayin_ayarlari/anlik.h"
 #include "uygulama/src/kabuk/yayin_ayarlari/kayit.h"
@@ -13,6 +14,10 @@
 #include "yakalama/kaynak.h"
 
 namespace {
+
+bool rasgele_doldur(void* hedef, size_t n) { return rasgele::doldur(hedef, n); }
+
+}  // namespace
 
 void mikseri_kur(ses_mikseri::PaylasilanMikserAyarlari& mikser, const YayinAyarlari& b) {
     if (!mikser) return;
@@ -30,10 +35,6 @@ void mikseri_kur(ses_mikseri::PaylasilanMikserAyarlari& mikser, const YayinAyarl
     m.kisma_db = static_cast<float>(std::clamp(b.kisma_db, -30, -3));
     m.kisma_acik = b.kisma_acik;
 }
-
-bool rasgele_doldur(void* hedef, size_t n) { return rasgele::doldur(hedef, n); }
-
-}  // namespace
 
 YayinAyarlari varsayilan_yayin_ayarlari() {
     YayinAyarlari b;
@@ -121,6 +122,7 @@ void verileri_kur(UygulamaDurumu& d, const VeriKurulumu& k) {
     }
 
     if (k.kamera_raporu) d.kamera_raporu = kamera_raporunu_yaz();
+    d.kurulumlar = akis::kurulumlari_listele();
     d.kaynaklar = k.kameralar;
     yakalama::ek_kaynaklari_listele(d.kaynaklar, d.yayin_icerigi.medya, b.tekrar, b.telefon.acik, b.srt.acik, b.ekran);
 

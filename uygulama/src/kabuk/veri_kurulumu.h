@@ -29,6 +29,10 @@ void verileri_kur(UygulamaDurumu& d, const VeriKurulumu& k);
 // the screens edit). The input codes are copied as they are; the caller renews invalid ones.
 void yayin_ayarlarini_dagit(UygulamaDurumu& d, const YayinAyarlari& b, std::chrono::steady_clock::time_point simdi);
 
+// The mixer's share of the show settings (gains, ducking, delay, switches), clamped to their ranges;
+// taken under the mixer's lock. Start-up and an opened set-up both use it.
+void mikseri_kur(ses_mikseri::PaylasilanMikserAyarlari& mikser, const YayinAyarlari& b);
+
 // The document a start-up without a show file begins from: the defaults, with a fresh hand-entered
 // match ("Ev Sahibi" against "Deplasman", halves of 25 minutes).
 YayinAyarlari varsayilan_yayin_ayarlari();

@@ -4,6 +4,7 @@
 #include "uygulama/src/uygulayici/canli_gorunum.h"
 #include "uygulama/src/uygulayici/cikis_seridi.h"
 #include "uygulama/src/uygulayici/gecis_suresi_adimi.h"
+#include "uygulama/src/uygulayici/gosteri_adimlari.h"
 #include "uygulama/src/uygulayici/hedef_adimlari.h"
 #include "uygulama/src/uygulayici/hesap_adimi.h"
 #include "uygulama/src/uygulayici/icerik_adimi.h"
@@ -28,18 +29,17 @@ void cikis_seridi(UygulamaDurumu& d, const ArayuzIstekleri& i) {
 // fields and nothing else, so the order below stays the order of the whole applier.
 namespace adim {
 namespace {
-void gosteri_denetimi(UygulamaDurumu&, ArayuzIstekleri&) {}
 void yayin_icerigi(UygulamaDurumu& d, ArayuzIstekleri& i) { icerik_istegini_uygula(d, i.icerik_istegi); }
 void marka_ve_gorsel(UygulamaDurumu& d, ArayuzIstekleri& i) { marka_istegini_uygula(d, i); }
-void canli_gorunum_ve_kisayollar(UygulamaDurumu& d, ArayuzIstekleri& i) { canli_gorunum_isteklerini_uygula(d, i); }
+void canli_gorunum_ve_kisayollar(UygulamaDurumu& d, ArayuzIstekleri& i) {
+    canli_gorunum_isteklerini_uygula(d, i);
+    kisayol_isteklerini_uygula(d, i);
+}
 void ekranlar_ve_girisler(UygulamaDurumu&, ArayuzIstekleri&) {}
-void kural_tusu(UygulamaDurumu&, ArayuzIstekleri&) {}
 void aninda_tekrar(UygulamaDurumu&, ArayuzIstekleri&) {}
-void akista_ilerle(UygulamaDurumu&, ArayuzIstekleri&) {}
 void klip(UygulamaDurumu&, ArayuzIstekleri&) {}
 void ozet(UygulamaDurumu&, ArayuzIstekleri&) {}
 void klip_sonucu(UygulamaDurumu&, ArayuzIstekleri&) {}
-void kurulumlar(UygulamaDurumu&, ArayuzIstekleri&) {}
 void sablonlar(UygulamaDurumu& d, ArayuzIstekleri& i) { sablon_adimini_uygula(d, i); }
 void dis_veri(UygulamaDurumu&, ArayuzIstekleri&) {}
 void gecis_baslat(UygulamaDurumu&, ArayuzIstekleri&) {}
@@ -56,20 +56,20 @@ void arayuz_isteklerini_uygula(UygulamaDurumu& d, ArayuzIstekleri i) {
     if (i.acilacak_sayfa && *i.acilacak_sayfa <= 8) d.sayfa = *i.acilacak_sayfa;  // 1; a later step may set it again
     cikis_seridi(d, i);                                  // 2
     mac_isteklerini_uygula(d, std::move(i.konsol_istekleri));  // 3
-    adim::gosteri_denetimi(d, i);                        // 4
+    gosteri_denetimini_uygula(d, i);                     // 4
     skor_istegini_uygula(d, std::move(i.skor_istegi));     // 5
     adim::yayin_icerigi(d, i);                           // 6
     adim::marka_ve_gorsel(d, i);                         // 7
     adim::canli_gorunum_ve_kisayollar(d, i);             // 8
     adim::ekranlar_ve_girisler(d, i);                    // 9
-    adim::kural_tusu(d, i);                              // 10
+    kural_tusunu_uygula(d, i);                           // 10
     adim::aninda_tekrar(d, i);                           // 11
     baglanti_sinamasini_uygula(d);                       // 12
-    adim::akista_ilerle(d, i);                           // 13
+    akista_ilerlemeyi_uygula(d, i);                      // 13
     adim::klip(d, i);                                    // 14
     adim::ozet(d, i);                                    // 15
     adim::klip_sonucu(d, i);                             // 16
-    adim::kurulumlar(d, i);                              // 17
+    kurulum_istegini_uygula(d, i);                       // 17
     adim::sablonlar(d, i);                               // 18
     adim::dis_veri(d, i);                                // 19
     adim::gecis_baslat(d, i);                            // 20

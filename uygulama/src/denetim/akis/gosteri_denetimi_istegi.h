@@ -21,4 +21,10 @@ struct GosteriDenetimiIstegi {
     std::optional<bool> otomasyon_acik;
 };
 
+// The group of the frame's record, made when a page writes its first request of the frame.
+inline GosteriDenetimiIstegi& istek_grubu(std::optional<GosteriDenetimiIstegi>& g) {
+    if (!g) g.emplace();
+    return *g;
+}
+
 }  // namespace akis

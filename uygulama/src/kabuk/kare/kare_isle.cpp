@@ -209,6 +209,8 @@ void kare_isle(UygulamaDurumu& d) {
     degerler.grafik_ekrani = &d.grafik_ekrani;
     degerler.acik_kaynaklar = yakalama::kaynak_durumlarini_al(d.acik_kaynaklar, simdi);
     gorunumleri_hazirla(d, degerler, simdi);
+    degerler.otomasyon_sayfasi = &d.otomasyon_sayfasi;
+    degerler.kurulum_paneli = &d.kurulum_paneli;
     arayuz.kare_baslat();
     {
         arayuz::Ui kok = arayuz.kok();

@@ -1,0 +1,91 @@
+#include "uygulama/src/denetim/akis/kurulumlar_paneli.h"
+
+#include "ortak/ceviri.h"
+#include "uygulama/src/arayuz/kit.h"
+#include "uygulama/src/arayuz/tema.h"
+
+namespace akis {
+
+using arayuz::Dugme;
+using arayuz::Etiket;
+using arayuz::Satir;
+using arayuz::Ui;
+using Tur = KurulumOnayi::Tur;
+
+bool kurulum_onayi_bas(KurulumPaneliDurumu& p, Tur tur, const std::string& ad) {
+    const KurulumOnayi bu{tur, ad};
+    if (p.onay == bu) {
+        p.onay.reset();
+        return true;
+    }
+    p.onay = bu;
+    return false;
+}
+
+namespace {
+
+void istek(ArayuzIstekleri& istekler, KurulumIstegi::Tur tur, std::string ad) {
+    istekler.kurulum_istegi = KurulumIstegi{tur, std::move(ad)};
+}
+
+void kurulum_satiri(Ui& ui, KurulumPaneliDurumu& p, const std::string& ad, bool acilamaz, ArayuzIstekleri& istekler) {
+    ui.satir(Satir{}, [&](Ui& s) {
+        s.etiket({ad, 12.5f, std::nullopt, tema::renk::YAZI});
+        const bool ac_bekliyor = p.onay == KurulumOnayi{Tur::Ac, ad};
+        const bool sil_bekliyor = p.onay == KurulumOnayi{Tur::Sil, ad};
+        s.devre_disi(acilamaz, [&](Ui& d) {
+            if (d.dugme(Dugme::yazili(std::string(ceviri::t(ac_bekliyor ? "Onayla: aç" : "Aç")))).tiklandi &&
+                kurulum_onayi_bas(p, Tur::Ac, ad))
+                istek(istekler, KurulumIstegi::Tur::Ac, ad);
+            if (acilamaz) d.ipucu(ceviri::t("Yayın ya da kayıt sürerken kurulum açılamaz — önce durdur."));
+        });
+        if (s.dugme(Dugme::yazili(std::string(ceviri::t(sil_bekliyor ? "Onayla: sil" : "Sil")))).tiklandi &&
+            kurulum_onayi_bas(p, Tur::Sil, ad))
+            istek(istekler, KurulumIstegi::Tur::Sil, ad);
+    });
+}
+
+}  // namespace
+
+void kurulumlar_paneli(Ui& ui, KurulumPaneliDurumu& p, const std::vector<std::string>& adlar, bool canli_ya_da_kayitta,
+                       ArayuzIstekleri& istekler) {
+    const std::string baslik = ceviri::t_doldur("{} KAYITLI KURULUMLAR ({})",
+                                                {{"", p.acik ? "\xee\x84\xb6" : "\xee\x84\xba"},  // U+E136, U+E13A
+                                                 {"", std::to_string(adlar.size())}});
+    Etiket e{baslik, 10.0f, std::string(tema::YAZI_KALIN), tema::renk::SOLUK};
+    e.tiklanabilir = true;
+    if (ui.etiket(e).tiklandi) p.acik = !p.acik;
+    if (!p.acik) {
+        ui.etiket({std::string(ceviri::t("Bu yayının kurulumunu adla sakla, haftaya tek tıkla aç")), 11.0f,
+                   std::nullopt, tema::renk::SOLUK, Etiket::Kaydirma::Acik});
+        return;
+    }
+    ui.etiket({std::string(ceviri::t("Etkinlik, kadro, grafikler, otomasyon kuralları, ses ve marka birlikte saklanır. "
+                                     "Yayın hedefleri ve anahtarlar kuruluma girmez.")),
+               11.0f, std::nullopt, tema::renk::IKINCIL, Etiket::Kaydirma::Acik});
+    Satir s;
+    s.kaydir = true;
+    ui.satir(s, [&](Ui& r) {
+        r.alan("kurulum-adi", p.ad, ceviri::t("Kurulum adı (ör. Cumartesi ligi)"), false, 240);
+        if (r.dugme(Dugme::yazili(std::string(ceviri::t("Şimdikini kaydet")))).tiklandi)
+            istek(istekler, KurulumIstegi::Tur::Kaydet, p.ad);
+        if (kit::dugme(r, ceviri::t("Klasörü göster"),
+                       ceviri::t("Kurulum dosyalarını Finder'da açar (başka bir Mac'e taşımak için)")))
+            istek(istekler, KurulumIstegi::Tur::KlasoruGoster, {});
+    });
+    for (size_t i = 0; i < adlar.size(); ++i)
+        ui.kimlik("kurulum" + std::to_string(i), [&](Ui& k) { kurulum_satiri(k, p, adlar[i], canli_ya_da_kayitta, istekler); });
+    if (p.onay) {
+        ui.satir(Satir{}, [&](Ui& r) {
+            const char* kalip = p.onay->tur == Tur::Ac
+                                    ? "“{ad}” şimdiki kurulumun yerine geçer; kaydetmediğin değişiklikler gider. "
+                                      "Onaylamak için yeniden bas."
+                                    : "“{ad}” kalıcı olarak silinir. Onaylamak için yeniden bas.";
+            kit::durum_notu(r, tema::renk::UYARI, ceviri::t_doldur(kalip, {{"ad", p.onay->ad}}));
+            if (r.dugme(Dugme::yazili(std::string(ceviri::t("Vazgeç")))).tiklandi) p.onay.reset();
+        });
+    }
+    if (p.mesaj) kit::durum_notu(ui, p.mesaj->basarili ? tema::renk::TAMAM : tema::renk::HATA, p.mesaj->metin);
+}
+
+}  // namespace akis

@@ -1,0 +1,300 @@
+// The request applier's show-control steps on a state with a fixed clock: rule edits, flow plan
+// edits, the rule keys and the flow step, each followed by the frame's timeline where the action
+// comes from the queue; saved set-ups on a temporary home.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+
+#include "ortak/dosya.h"
+#include "ortak/giris_kodu.h"
+#include "sinama/sinama.h"
+#include "uygulama/src/kabuk/kare/otomasyon_adimi.h"
+#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/kabuk/yayin_ayarlari/yazici.h"
+#include "uygulama/src/uygulayici/uygula.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+using akis::EylemTuru;
+using akis::KuralTetigi;
+using akis::OtomasyonKurali;
+
+const auto kLogo = akis::duz_icerik(EylemTuru::Logo);
+const auto kBekleme = akis::duz_icerik(EylemTuru::Bekleme);
+
+struct Gosteri {
+    UygulamaDurumu d;
+    Gosteri() {
+        d.saat.sabitle(std::chrono::steady_clock::time_point{} + 1000s, std::chrono::system_clock::now());
+        d.marka.logo = "logo.png";  // a logo goes on air only with an image
+        d.yayin_icerigi.duyuru = "Duyuru";
+    }
+
+    // One frame: the record applied, then the rules' timeline as the frame runs it.
+    void kare(ArayuzIstekleri i = {}) {
+        arayuz_isteklerini_uygula(d, std::move(i));
+        kare::zamanli_eylemleri_isle(d, d.saat.simdi());
+    }
+    void istek(akis::GosteriDenetimiIstegi g) {
+        ArayuzIstekleri i;
+        i.gosteri_denetimi = std::move(g);
+        kare(std::move(i));
+    }
+    void kural(OtomasyonKurali k) { istek({.yeni_kural = k}); }
+    void tus(uint8_t sira) {
+        ArayuzIstekleri i;
+        i.kural_tusu = sira;
+        kare(std::move(i));
+    }
+    void akis_ileri() {
+        ArayuzIstekleri i;
+        i.akista_ilerle = true;
+        kare(std::move(i));
+    }
+    void akis(akis::AkisIstegi a) { istek({.akis_islemi = a}); }
+    void ilerle(std::chrono::seconds s) { d.saat.ilerlet(s); }
+    const std::optional<std::string>& hata() const { return d.otomasyon_sayfasi.kural_hatasi; }
+    bool logo() const { return d.marka.logo_yayinda; }
+    bool bekleme() const { return d.yayin_icerigi.bekleme_baslangici.has_value(); }
+    std::vector<uint32_t> kimlikler() const {
+        std::vector<uint32_t> k;
+        for (const auto& r : d.otomasyon.kurallar) k.push_back(r.kimlik);
+        return k;
+    }
+};
+
+OtomasyonKurali tus_kurali(uint32_t sira, akis::EylemIcerigi ic = kLogo) { return {KuralTetigi::tus(sira), ic, 0, 0, true}; }
+
+TEST(GosteriDenetimiAdimi, KuralFormununRetleriVeSinirlar) {
+    struct Durum {
+        OtomasyonKurali kural;
+        std::optional<std::string> hata;
+    };
+    const Durum durumlar[] = {
+        {{KuralTetigi::dakika(0), kLogo}, "Dakika en az 1 olmalı."},
+        {{KuralTetigi::tus(12), kLogo}, "Kısayol F1–F12 arasında olmalı."},
+        {{KuralTetigi::tus(11), kLogo, 5000, 4000}, std::nullopt},
+    };
+    for (const auto& c : durumlar) {
+        Gosteri g;
+        g.d.otomasyon_sayfasi.kural_hatasi = "önceki";
+        g.kural(c.kural);
+        EXPECT_EQ(g.hata(), c.hata);
+        EXPECT_EQ(g.d.otomasyon.kurallar.size(), c.hata ? 0u : 1u);
+        if (!c.hata) {
+            EXPECT_EQ(g.d.otomasyon.kurallar[0].gecikme, 3600u);
+            EXPECT_EQ(g.d.otomasyon.kurallar[0].sure, 3600u);
+        }
+    }
+}
+
+TEST(GosteriDenetimiAdimi, KirkKuralSilmeVeKimlikler) {
+    Gosteri g;
+    for (uint32_t i = 0; i < 40; ++i) g.kural({KuralTetigi::dakika(i + 1), kLogo});
+    ASSERT_EQ(g.d.otomasyon.kurallar.size(), 40u);
+    // The add runs before the delete of the same frame: no room yet.
+    g.istek({.kural_sil = 40u, .yeni_kural = OtomasyonKurali{KuralTetigi::tur_ile(KuralTetigi::Gol), kLogo}});
+    EXPECT_EQ(g.hata(), "En çok 40 kural olabilir; yer açmak için birini sil.");
+    EXPECT_EQ(g.d.otomasyon.kurallar.size(), 39u);
+    // A pack at 39 rules adds its first missing rule, then stops at the cap.
+    g.istek({.hazir_paketi_ekle = true});
+    EXPECT_EQ(g.d.otomasyon.kurallar.size(), 40u);
+    EXPECT_EQ(g.hata(), "En çok 40 kural olabilir; yer açmak için birini sil.");
+    EXPECT_EQ(g.kimlikler().back(), 41u);  // id 40 is never handed out again
+    // A delete in an earlier frame makes room, and a good add clears the error.
+    g.istek({.kural_sil = 3u});
+    g.kural({KuralTetigi::tur_ile(KuralTetigi::Gol), kLogo});
+    EXPECT_EQ(g.hata(), std::nullopt);
+    EXPECT_EQ(g.kimlikler().back(), 42u);
+}
+
+TEST(GosteriDenetimiAdimi, SilmeKapatmaVeDurdurmaYayindakiniIndirir) {
+    Gosteri g;
+    g.kural({KuralTetigi::tur_ile(KuralTetigi::Yayin), kLogo, 0, 0});
+    g.kural({KuralTetigi::tur_ile(KuralTetigi::Yayin), kBekleme, 0, 0});
+    g.kural({KuralTetigi::tur_ile(KuralTetigi::Yayin), akis::duz_icerik(EylemTuru::Duyuru), 30, 0});
+    akis::kurallari_tetikle(g.d.otomasyon, KuralTetigi::tur_ile(KuralTetigi::Yayin), g.d.saat.simdi());
+    g.kare();
+    ASSERT_TRUE(g.logo() && g.bekleme());
+
+    g.istek({.kural_sil = 1u});  // the logo's rule
+    EXPECT_FALSE(g.logo());
+    EXPECT_TRUE(g.bekleme());
+    g.istek({.kural_bitir = 2u});  // stops what it shows, keeps the rule
+    EXPECT_FALSE(g.bekleme());
+    EXPECT_EQ(g.d.otomasyon.kurallar.size(), 2u);
+
+    // Off: what is shown goes down, what waits is never shown.
+    akis::kurallari_tetikle(g.d.otomasyon, KuralTetigi::tur_ile(KuralTetigi::Yayin), g.d.saat.simdi() + 1h);
+    g.ilerle(1h);
+    g.kare();
+    ASSERT_TRUE(g.bekleme());
+    g.istek({.otomasyon_acik = false});
+    EXPECT_FALSE(g.bekleme());
+    EXPECT_TRUE(g.d.otomasyon.durduruldu);
+    g.ilerle(60s);
+    g.kare();
+    EXPECT_FALSE(g.d.yayin_icerigi.duyuru_yayinda);
+}
+
+TEST(KuralTusu, F1SifirdanF12OnbireVeKapaliOtomasyonda) {
+    Gosteri g;
+    g.kural(tus_kurali(0, kLogo));
+    g.kural(tus_kurali(11, kBekleme));
+    g.kural(tus_kurali(5, akis::duz_icerik(EylemTuru::Duyuru)));
+    g.istek({.kural_etkinligi = std::pair{3u, false}});
+    g.istek({.otomasyon_acik = false});  // key rules still fire
+
+    g.tus(1);  // F2: no rule
+    g.tus(12);  // past F12
+    g.tus(5);   // a disabled rule
+    EXPECT_FALSE(g.logo() || g.bekleme() || g.d.yayin_icerigi.duyuru_yayinda);
+
+    g.tus(0);
+    EXPECT_TRUE(g.logo());
+    EXPECT_FALSE(g.bekleme());
+    g.tus(11);
+    EXPECT_TRUE(g.bekleme());
+    g.tus(0);  // the second press takes it down
+    EXPECT_FALSE(g.logo());
+    g.tus(0);  // and a third puts it up again
+    EXPECT_TRUE(g.logo());
+}
+
+TEST(AkisAdimi, DuzenlemeSinirlariVeIlerleme) {
+    Gosteri g;
+    for (int i = 0; i < 30; ++i) g.akis({.tur = akis::AkisIstegi::Tur::Ekle, .saniye = 4000, .icerik = kBekleme});
+    EXPECT_EQ(g.d.otomasyon_sayfasi.akis_mesaji, std::nullopt);
+    g.akis({.tur = akis::AkisIstegi::Tur::Ekle, .icerik = kLogo});
+    EXPECT_EQ(g.d.otomasyon_sayfasi.akis_mesaji, "Akışta en çok 30 adım olabilir.");
+    EXPECT_EQ(g.d.otomasyon.akis.adimlar.size(), 30u);
+    EXPECT_EQ(g.d.otomasyon.akis.adimlar[0].sure_sn, 3600u);
+    g.akis({.tur = akis::AkisIstegi::Tur::Tasi, .yon = 1, .sira = 0});  // first step up: nothing, error cleared
+    EXPECT_EQ(g.d.otomasyon_sayfasi.akis_mesaji, std::nullopt);
+
+    // A plan of two: logo (by hand), holding screen (by hand).
+    Gosteri p;
+    p.akis_ileri();  // empty plan: nothing
+    EXPECT_FALSE(p.d.otomasyon.akis.calisiyor());
+    p.akis({.tur = akis::AkisIstegi::Tur::Ekle, .icerik = kLogo});
+    p.akis({.tur = akis::AkisIstegi::Tur::Ekle, .icerik = kBekleme});
+    p.akis_ileri();  // starts at step 0
+    EXPECT_TRUE(p.logo());
+    EXPECT_TRUE(p.d.otomasyon.akis.calisiyor());
+    p.akis({.tur = akis::AkisIstegi::Tur::Sil, .sira = 0});
+    EXPECT_EQ(p.d.otomasyon_sayfasi.akis_mesaji, "Akış sürerken plan değiştirilemez; önce Bitir'e bas.");
+    EXPECT_EQ(p.d.otomasyon.akis.adimlar.size(), 2u);
+    p.akis_ileri();
+    EXPECT_FALSE(p.logo());
+    EXPECT_TRUE(p.bekleme());
+    p.akis_ileri();  // past the last step: off and stopped
+    EXPECT_FALSE(p.bekleme());
+    EXPECT_FALSE(p.d.otomasyon.akis.calisiyor());
+    p.akis_ileri();  // starts again at step 0
+    EXPECT_TRUE(p.logo());
+    EXPECT_EQ(p.d.otomasyon.akis.simdiki, 0u);
+    p.akis({.tur = akis::AkisIstegi::Tur::Bitir});
+    EXPECT_FALSE(p.logo());
+}
+
+// ---- Saved set-ups ----
+
+struct KurulumluGosteri : Gosteri {
+    sinama::GeciciKlasor ev;
+    sinama::OrtamDegistir ortam{{{"HOME", ev.yol().string()}, {"XDG_DATA_HOME", std::nullopt}}};
+    fs::path klasor() const { return ev.yol() / ".local/share/Vavudevi/kurulumlar"; }
+    void kurulum(akis::KurulumIstegi::Tur tur, std::string ad) {
+        ArayuzIstekleri i;
+        i.kurulum_istegi = akis::KurulumIstegi{tur, std::move(ad)};
+        kare(std::move(i));
+    }
+    const akis::KurulumMesaji& mesaj() const { return *d.kurulum_paneli.mesaj; }
+};
+
+TEST(KurulumAdimi, KaydetSimdikiDurumuKodsuzYazar) {
+    KurulumluGosteri g;
+    g.d.telefon_kodu.acik = true;
+    ASSERT_TRUE(giris_kodu::gecersizse_yenile(g.d.telefon_kodu, [](void* p, size_t n) {
+        std::memset(p, 7, n);
+        return true;
+    }));
+    // The show file's last write is stale (as after a failed write): the set-up still takes now.
+    g.d.yayin_kaydi.baslat("vavudevi-yayin\t1\n", false);
+    g.d.yayin_icerigi.duyuru = "Şimdiki duyuru";
+    g.d.kurulum_paneli.ad = "  Cumartesi ligi ";
+    g.kurulum(akis::KurulumIstegi::Tur::Kaydet, g.d.kurulum_paneli.ad);
+    EXPECT_TRUE(g.mesaj().basarili);
+    EXPECT_EQ(g.mesaj().metin, "“Cumartesi ligi” kaydedildi.");
+    EXPECT_EQ(g.d.kurulum_paneli.ad, "");
+    EXPECT_EQ(g.d.kurulumlar, std::vector<std::string>{"Cumartesi ligi"});
+    const auto metin = dosya::oku(g.klasor() / "Cumartesi ligi.vavudevikurulum");
+    ASSERT_TRUE(metin);
+    EXPECT_NE(metin->find("Şimdiki duyuru"), std::string::npos);
+    EXPECT_NE(metin->find("\ntelefon\t1\t-\n"), std::string::npos) << *metin;
+    EXPECT_EQ(metin->find(g.d.telefon_kodu.metin()), std::string::npos);
+
+    // A refused name keeps the field.
+    g.d.kurulum_paneli.ad = "a/b";
+    g.kurulum(akis::KurulumIstegi::Tur::Kaydet, "a/b");
+    EXPECT_FALSE(g.mesaj().basarili);
+    EXPECT_EQ(g.mesaj().metin, "Olmadı — Adda / \\ : kullanılamaz ve ad noktayla başlayamaz.");
+    EXPECT_EQ(g.d.kurulum_paneli.ad, "a/b");
+}
+
+TEST(KurulumAdimi, AcmaRetleriHicbirSeyiDegistirmez) {
+    KurulumluGosteri g;
+    fs::create_directories(g.klasor());
+    std::ofstream(g.klasor() / "bozuk.vavudevikurulum") << "vavudevi-yayin\t9\nduyuru\tx\n";
+    std::ofstream(g.klasor() / "utf.vavudevikurulum") << "vavudevi-yayin\t1\nduyuru\t\xff\n";
+    std::ofstream(g.klasor() / "iyi.vavudevikurulum") << "vavudevi-yayin\t1\nduyuru\tKurulum\n";
+    g.d.yayin_icerigi.duyuru = "Eski";
+    struct Durum {
+        std::string ad;
+        bool kayitta;
+        std::string metin;
+    };
+    const Durum durumlar[] = {
+        {"bozuk", false, "Olmadı — Bu kurulum dosyası okunamadı (bozuk ya da başka bir sürümden)."},
+        {"utf", false, "Olmadı — Bu kurulum artık yok (silinmiş ya da taşınmış)."},
+        {"yok", false, "Olmadı — Bu kurulum artık yok (silinmiş ya da taşınmış)."},
+        {"a/b", true, "Olmadı — Yayın ya da kayıt sürerken kurulum açılamaz — önce durdur."},
+        {"iyi", true, "Olmadı — Yayın ya da kayıt sürerken kurulum açılamaz — önce durdur."},
+    };
+    for (const auto& c : durumlar) {
+        if (c.kayitta) g.d.kayit.asama = kayit::Kayitta{};
+        else g.d.kayit.asama = kayit::Bosta{};
+        g.kurulum(akis::KurulumIstegi::Tur::Ac, c.ad);
+        EXPECT_EQ(g.mesaj(), (akis::KurulumMesaji{false, c.metin})) << c.ad;
+        EXPECT_EQ(g.d.yayin_icerigi.duyuru, "Eski") << c.ad;
+    }
+    EXPECT_EQ(g.d.kurulumlar, (std::vector<std::string>{"bozuk", "iyi", "utf"}));
+}
+
+TEST(KurulumAdimi, AcilanKurulumGosteriyiDegistirirBilgisayarinkileriTutar) {
+    KurulumluGosteri g;
+    fs::create_directories(g.klasor());
+    std::ofstream(g.klasor() / "Hafta.veskkurulum")
+        << "vavudevi-yayin\t1\nduyuru\tKurulum\nkural\ttus:0\tduyuru\t0\t0\t1\nakis\tbekleme\t0\n";
+    // A running plan on the holding screen; keys and scale are this operator's.
+    g.akis({.tur = akis::AkisIstegi::Tur::Ekle, .icerik = kBekleme});
+    g.akis_ileri();
+    ASSERT_TRUE(g.bekleme());
+    g.d.kisayollar.tuslar[0] = kisayol::Tus::K;
+    g.d.olcek = 150;
+    g.kurulum(akis::KurulumIstegi::Tur::Ac, "Hafta");
+    EXPECT_EQ(g.mesaj(), (akis::KurulumMesaji{true, "“Hafta” açıldı."}));
+    EXPECT_FALSE(g.bekleme());  // the old plan's step went off air
+    EXPECT_EQ(g.d.yayin_icerigi.duyuru, "Kurulum");
+    ASSERT_EQ(g.d.otomasyon.kurallar.size(), 1u);
+    EXPECT_EQ(g.d.otomasyon.akis.adimlar.size(), 1u);
+    EXPECT_FALSE(g.d.otomasyon.akis.calisiyor());
+    EXPECT_EQ(g.d.kisayollar.tuslar[0], kisayol::Tus::K);
+    EXPECT_EQ(g.d.olcek, 150u);
+    g.tus(0);
+    EXPECT_TRUE(g.d.yayin_icerigi.duyuru_yayinda);
+}
+
+}  // namespace
