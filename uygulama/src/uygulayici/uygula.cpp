@@ -8,6 +8,7 @@
 #include "uygulama/src/uygulayici/icerik_adimi.h"
 #include "uygulama/src/uygulayici/katman_adimi.h"
 #include "uygulama/src/uygulayici/tercih_adimi.h"
+#include "uygulama/src/uygulayici/kaynak_adimlari.h"
 
 namespace {
 
@@ -29,8 +30,10 @@ void gosteri_denetimi(UygulamaDurumu&, ArayuzIstekleri&) {}
 void skor_maci(UygulamaDurumu&, ArayuzIstekleri&) {}
 void yayin_icerigi(UygulamaDurumu& d, ArayuzIstekleri& i) { icerik_istegini_uygula(d, i.icerik_istegi); }
 void marka_ve_gorsel(UygulamaDurumu&, ArayuzIstekleri&) {}
-void canli_gorunum_ve_kisayollar(UygulamaDurumu& d, ArayuzIstekleri& i) { canli_gorunum_isteklerini_uygula(d, i); }
-void ekranlar_ve_girisler(UygulamaDurumu&, ArayuzIstekleri&) {}
+void canli_gorunum_ve_kisayollar(UygulamaDurumu& d, ArayuzIstekleri& i) {
+    onizleme_secimini_uygula(d, i);
+    canli_gorunum_isteklerini_uygula(d, i);
+}
 void kural_tusu(UygulamaDurumu&, ArayuzIstekleri&) {}
 void aninda_tekrar(UygulamaDurumu&, ArayuzIstekleri&) {}
 void akista_ilerle(UygulamaDurumu&, ArayuzIstekleri&) {}
@@ -41,10 +44,7 @@ void kurulumlar(UygulamaDurumu&, ArayuzIstekleri&) {}
 void sablonlar(UygulamaDurumu&, ArayuzIstekleri&) {}
 void dis_veri(UygulamaDurumu&, ArayuzIstekleri&) {}
 void gecis_baslat(UygulamaDurumu&, ArayuzIstekleri&) {}
-void kamera_raporu(UygulamaDurumu&, ArayuzIstekleri&) {}
-void cihaz_raporu_ve_gunluk(UygulamaDurumu&, ArayuzIstekleri&) {}
 void gecis_suresi(UygulamaDurumu&, ArayuzIstekleri&) {}
-void secili_kaynak(UygulamaDurumu&, ArayuzIstekleri&) {}
 void ekran_karti(UygulamaDurumu&, ArayuzIstekleri&) {}
 void katmanlar(UygulamaDurumu& d, ArayuzIstekleri& i) { katman_isteklerini_uygula(d, i); }
 
@@ -60,7 +60,7 @@ void arayuz_isteklerini_uygula(UygulamaDurumu& d, ArayuzIstekleri i) {
     adim::yayin_icerigi(d, i);                           // 6
     adim::marka_ve_gorsel(d, i);                         // 7
     adim::canli_gorunum_ve_kisayollar(d, i);             // 8
-    adim::ekranlar_ve_girisler(d, i);                    // 9
+    ekran_ve_giris_isteklerini_uygula(d, i);             // 9
     adim::kural_tusu(d, i);                              // 10
     adim::aninda_tekrar(d, i);                           // 11
     baglanti_sinamasini_uygula(d);                       // 12
@@ -72,10 +72,10 @@ void arayuz_isteklerini_uygula(UygulamaDurumu& d, ArayuzIstekleri i) {
     adim::sablonlar(d, i);                               // 18
     adim::dis_veri(d, i);                                // 19
     adim::gecis_baslat(d, i);                            // 20
-    adim::kamera_raporu(d, i);                           // 21
-    adim::cihaz_raporu_ve_gunluk(d, i);                  // 22
+    kamera_raporu_istegini_uygula(d, i);                 // 21
+    cihaz_raporu_isteklerini_uygula(d, i);               // 22
     adim::gecis_suresi(d, i);                            // 23
-    adim::secili_kaynak(d, i);                           // 24
+    secili_kaynak_isteklerini_uygula(d, i);              // 24
     dil_ve_boyutu_uygula(d, i);                          // 25
     adim::ekran_karti(d, i);                             // 26
     hesap_isteklerini_uygula(d, i);                      // 27
