@@ -141,6 +141,9 @@ void arayuz_kokunu_ciz(Ui& kok, const KokGirdisi& g, ArayuzIstekleri& istekler) 
             u.kaydirma("hazirlik-kaydirma", [&](Ui& s) { hazirlik::hazirlik_bolumu(s, g.satirlar, istekler); });
         });
     tasarim_panelleri(kok, g, istekler, W);
+    if (canli && g.kaynak_seridi)
+        kok.panel(panel(Y::Alt, "kaynak-seridi", cubuk, 12, 12, 12, 12, 226),
+                  [&](Ui& u) { kaynak_ekrani::kaynak_seridini_ciz(u, *g.kaynak_seridi, istekler); });
     kok.panel(panel(Y::Orta, "sayfa", sayfa_dolgu, 16, 16, 16, 16), [&](Ui& u) { sayfa_icerigi(u, g, istekler); });
     if (canli && g.durdur_onayi)
         onay_balonu(kok, "durdur-onayi", {0.5f, 0.5f}, {0, 0}, g.durdur_onayi->baslik, g.durdur_onayi->satirlar,
@@ -212,6 +215,7 @@ KokGirdisi kok_girdisi(const UygulamaDurumu& d, const KareDegerleri& k) {
     g.ust.hesap_etiketi = d.hesap.oturum_adi;
     g.tasarim = tasarim_girdisi(d, k);
 
+    if (d.sayfa == 1 && d.canli_gorunum_a) g.kaynak_seridi = kaynak_ekrani::gorunum(d, k.acik_kaynaklar);
     g.ust.ekranlar = k.ekranlar;
     g.ust.cikis = {uint8_t(d.program_cikisi.kip), d.program_cikisi.ekran};
     if (d.secili_kaynak)

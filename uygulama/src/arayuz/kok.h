@@ -16,6 +16,7 @@
 #include "uygulama/src/arayuz/hesap_sayfasi.h"
 #include "uygulama/src/grafik/katman/katman.h"
 #include "uygulama/src/grafik/tasarim_ekrani/ekran_durumu.h"
+#include "uygulama/src/arayuz/kaynak_ekrani.h"
 #include "uygulama/src/kabuk/oturum_izi.h"
 #include "uygulama/src/kabuk/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/istekler.h"
@@ -80,6 +81,7 @@ struct KokGirdisi {
     TasarimGirdisi tasarim;
     // The account page's inputs; its account state is edited in place while it draws.
     std::optional<hesap_sayfasi::Girdi> hesap_sayfasi;
+    std::optional<kaynak_ekrani::Gorunum> kaynak_seridi;  // the live page's sources strip, while it is open
 };
 
 // The broadcast panel's width on a screen `w` points wide: clamp(w / 4, 380, 480).

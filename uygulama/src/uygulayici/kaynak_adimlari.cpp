@@ -15,6 +15,21 @@ void onizleme_secimini_uygula(UygulamaDurumu& d, const ArayuzIstekleri& i) {
     d.islem_bildirimi.reset();
 }
 
+void kaynak_ayarlarini_uygula(UygulamaDurumu& d, const ArayuzIstekleri& i) {
+    if (i.canli_gorunum_a_istegi) d.canli_gorunum_a = *i.canli_gorunum_a_istegi;
+    if (i.ekran_istegi) {
+        d.ekran_listede = *i.ekran_istegi;
+        kaynaklar::kaynaklari_yenile(d, false);
+    }
+    if (i.mikser_istegi && d.mikser) {
+        auto e = d.mikser->kilitle();
+        if (!e.kirik()) *e = *i.mikser_istegi;
+    }
+    if (i.goruntu_ayari_istegi && d.secili_kaynak && *d.secili_kaynak < d.kaynaklar.size())
+        yakalama::kaynak_goruntu_ayari_koy(d.goruntu_ayarlari, d.kaynaklar[*d.secili_kaynak].anahtar,
+                                           *i.goruntu_ayari_istegi);
+}
+
 void kamera_raporu_istegini_uygula(UygulamaDurumu& d, const ArayuzIstekleri& i) {
     if (!i.kamera_raporunu_yenile) return;
     d.kamera_raporu = kamera_raporunu_yaz();

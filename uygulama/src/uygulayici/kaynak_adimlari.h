@@ -10,6 +10,10 @@ struct UygulamaDurumu;
 // A source put on preview becomes the selected one; both notices clear.
 void onizleme_secimini_uygula(UygulamaDurumu& d, const ArayuzIstekleri& i);
 
+// The sources column's open state, the screen input switch (rebuilding the list), the mixer
+// settings (dropped when their lock is broken) and the selected source's picture settings.
+void kaynak_ayarlarini_uygula(UygulamaDurumu& d, const ArayuzIstekleri& i);
+
 // The screen list and its answer, the capture target, the input switches, new codes, the SRT
 // passphrase and port.
 void ekran_ve_giris_isteklerini_uygula(UygulamaDurumu& d, const ArayuzIstekleri& i);

@@ -33,6 +33,7 @@ void marka_ve_gorsel(UygulamaDurumu&, ArayuzIstekleri&) {}
 void canli_gorunum_ve_kisayollar(UygulamaDurumu& d, ArayuzIstekleri& i) {
     onizleme_secimini_uygula(d, i);
     canli_gorunum_isteklerini_uygula(d, i);
+    kaynak_ayarlarini_uygula(d, i);
 }
 void kural_tusu(UygulamaDurumu&, ArayuzIstekleri&) {}
 void aninda_tekrar(UygulamaDurumu&, ArayuzIstekleri&) {}
