@@ -13,6 +13,7 @@
 #include "uygulama/src/kabuk/kare/gecis.h"
 #include "uygulama/src/kabuk/kare/hat_adimi.h"
 #include "uygulama/src/kabuk/kare/kaydetme.h"
+#include "uygulama/src/kabuk/kare/kaynak_olcumu.h"
 #include "uygulama/src/kabuk/kare/kisayol_adimi.h"
 #include "uygulama/src/kabuk/kare/otomasyon_adimi.h"
 #include "uygulama/src/kabuk/kare/skor_adimi.h"
@@ -131,6 +132,7 @@ void kare_isle(UygulamaDurumu& d) {
     arayuz.zoom_ayarla(d.zum);
     arayuz::KareDegerleri degerler;
     degerler.ekranlar = etiketler;
+    degerler.acik_kaynaklar = kare::kaynaklari_olc(d, simdi);
     degerler.grafik_ekrani = &d.grafik_ekrani;
     arayuz.kare_baslat();
     {
