@@ -314,6 +314,9 @@ public:
     void ipucu(std::string_view metin);  // hover text of the last element
     bool tus_basildi(Tus t) const;       // the key went down before this frame (no repeats)
     void el_imleci();                    // pointing hand while the last element is hovered
+    // Hands the text to the clipboard (the window system's CLIPBOARD under SDL; the toolkit's own
+    // store headless). Only for what the operator asked to copy.
+    void panoya_kopyala(std::string_view metin);
     Boyayici boyayici();
 
     Baglam& baglam() const { return *b_; }
@@ -353,6 +356,7 @@ public:
     Baglam& operator=(const Baglam&) = delete;
 
     void etkinlestir();  // makes it the toolkit's current context
+    std::string pano_metni();  // what the clipboard holds now (makes this context current)
 
     // Fonts and style.
     void yazi_tanimlarini_kur(YaziTanimlari t);

@@ -1581,6 +1581,14 @@ void Ui::el_imleci() {
     if (ImGui::IsItemHovered()) b_->ic().el = true;
 }
 
+std::string Baglam::pano_metni() {
+    etkinlestir();
+    const char* t = ImGui::GetClipboardText();
+    return t ? t : "";
+}
+
+void Ui::panoya_kopyala(std::string_view metin) { ImGui::SetClipboardText(std::string(metin).c_str()); }
+
 Boyayici Ui::boyayici() { return Boyayici(b_); }
 
 // ---- painter -------------------------------------------------------------------------------

@@ -207,6 +207,9 @@ void arayuz_kokunu_ciz(Ui& kok, const KokGirdisi& g, ArayuzIstekleri& istekler) 
             u.kaydirma("hazirlik-kaydirma", [&](Ui& s) { hazirlik::hazirlik_bolumu(s, g.satirlar, istekler); });
         });
     tasarim_panelleri(kok, g, istekler, W);
+    if (canli && g.kaynak_seridi)
+        kok.panel(panel(Y::Alt, "kaynak-seridi", cubuk, 12, 12, 12, 12, 226),
+                  [&](Ui& u) { kaynak_ekrani::kaynak_seridini_ciz(u, *g.kaynak_seridi, istekler); });
     if (canli)
         canli_sayfasi(kok, g.canli, {g.buyuk_monitor, g.bildirim_var, H, g.hata_metinleri, g.satirlar}, istekler);
     else
@@ -294,6 +297,7 @@ KokGirdisi kok_girdisi(const UygulamaDurumu& d, const KareDegerleri& k) {
     g.tasarim = tasarim_girdisi(d, k);
 
     g.canli = canli_girdisi(d, k);
+    if (d.sayfa == 1 && d.canli_gorunum_a) g.kaynak_seridi = kaynak_ekrani::gorunum(d, k.acik_kaynaklar);
     g.ust.ekranlar = k.ekranlar;
     g.ust.cikis = {uint8_t(d.program_cikisi.kip), d.program_cikisi.ekran};
     if (d.secili_kaynak)

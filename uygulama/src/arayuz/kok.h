@@ -23,6 +23,7 @@
 #include "uygulama/src/grafik/tasarim_ekrani/ekran_durumu.h"
 #include "uygulama/src/kabuk/kare/onay_adimi.h"
 #include "uygulama/src/kabuk/kare/yayin_gorunumu.h"
+#include "uygulama/src/arayuz/kaynak_ekrani.h"
 #include "uygulama/src/kabuk/oturum_izi.h"
 #include "uygulama/src/kabuk/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/istekler.h"
@@ -117,6 +118,7 @@ struct KokGirdisi {
     bool canli_ya_da_kayitta = false;
     kisayol::KlavyeKisayollari tuslar;
     std::optional<KisayollarGorunumu> kisayollar;
+    std::optional<kaynak_ekrani::Gorunum> kaynak_seridi;  // the live page's sources strip, while it is open
 };
 
 // The broadcast panel's width on a screen `w` points wide: clamp(w / 4, 380, 480).

@@ -24,6 +24,7 @@
 #include "ortak/giris_kodu.h"
 #include "ortak/is_parcacigi.h"
 #include "ortak/kanal.h"
+#include "uygulama/src/arayuz/kaynak_alani.h"
 #include "uygulama/src/canli/baglanti_sinamasi.h"
 #include "uygulama/src/canli/hedef_ekrani.h"
 #include "uygulama/src/canli/hedef_listesi.h"
@@ -321,8 +322,9 @@ struct UygulamaDurumu {
     // The open sources, each with the source-list index it came from (`program_kaynagi` above says
     // which one is on program).
     std::vector<yakalama::AcikKaynak> acik_kaynaklar;
-    // The preview parts of closed sources, for the next sources that open.
-    yakalama::KapaliKaynakDokulari kapali_kaynak_dokulari;
+    // The rest of what opening and closing sources keeps: the GPU parts' pool, the temporary
+    // source, the screen picker, the replay clip, the camera permission and the openers.
+    kaynaklar::KaynakAlani kaynak_alani;
     HedefEkrani hedef_sayfasi;
     HesapEkrani hesap;  // the account screens' state, folded from the account worker's events
     // Connection tests: the latest result per destination, and the channel the test threads answer on.

@@ -13,6 +13,7 @@
 #include "uygulama/src/uygulayici/tercih_adimi.h"
 #include "uygulama/src/uygulayici/marka_adimi.h"
 #include "uygulama/src/uygulayici/sablon_adimi.h"
+#include "uygulama/src/uygulayici/kaynak_adimlari.h"
 
 namespace {
 
@@ -34,8 +35,8 @@ void marka_ve_gorsel(UygulamaDurumu& d, ArayuzIstekleri& i) { marka_istegini_uyg
 void canli_gorunum_ve_kisayollar(UygulamaDurumu& d, ArayuzIstekleri& i) {
     canli_gorunum_isteklerini_uygula(d, i);
     kisayol_isteklerini_uygula(d, i);
+    kaynak_ayarlarini_uygula(d, i);
 }
-void ekranlar_ve_girisler(UygulamaDurumu&, ArayuzIstekleri&) {}
 void aninda_tekrar(UygulamaDurumu&, ArayuzIstekleri&) {}
 void klip(UygulamaDurumu&, ArayuzIstekleri&) {}
 void ozet(UygulamaDurumu&, ArayuzIstekleri&) {}
@@ -43,9 +44,6 @@ void klip_sonucu(UygulamaDurumu&, ArayuzIstekleri&) {}
 void sablonlar(UygulamaDurumu& d, ArayuzIstekleri& i) { sablon_adimini_uygula(d, i); }
 void dis_veri(UygulamaDurumu&, ArayuzIstekleri&) {}
 void gecis_baslat(UygulamaDurumu&, ArayuzIstekleri&) {}
-void kamera_raporu(UygulamaDurumu&, ArayuzIstekleri&) {}
-void cihaz_raporu_ve_gunluk(UygulamaDurumu&, ArayuzIstekleri&) {}
-void secili_kaynak(UygulamaDurumu&, ArayuzIstekleri&) {}
 void ekran_karti(UygulamaDurumu&, ArayuzIstekleri&) {}
 void katmanlar(UygulamaDurumu& d, ArayuzIstekleri& i) { katman_isteklerini_uygula(d, i); }
 
@@ -61,7 +59,7 @@ void arayuz_isteklerini_uygula(UygulamaDurumu& d, ArayuzIstekleri i) {
     adim::yayin_icerigi(d, i);                           // 6
     adim::marka_ve_gorsel(d, i);                         // 7
     adim::canli_gorunum_ve_kisayollar(d, i);             // 8
-    adim::ekranlar_ve_girisler(d, i);                    // 9
+    ekran_ve_giris_isteklerini_uygula(d, i);             // 9
     kural_tusunu_uygula(d, i);                           // 10
     adim::aninda_tekrar(d, i);                           // 11
     baglanti_sinamasini_uygula(d);                       // 12
@@ -73,10 +71,10 @@ void arayuz_isteklerini_uygula(UygulamaDurumu& d, ArayuzIstekleri i) {
     adim::sablonlar(d, i);                               // 18
     adim::dis_veri(d, i);                                // 19
     adim::gecis_baslat(d, i);                            // 20
-    adim::kamera_raporu(d, i);                           // 21
-    adim::cihaz_raporu_ve_gunluk(d, i);                  // 22
+    kamera_raporu_istegini_uygula(d, i);                 // 21
+    cihaz_raporu_isteklerini_uygula(d, i);               // 22
     gecis_suresi_istegini_uygula(d, i.gecis_suresi_istegi);  // 23
-    adim::secili_kaynak(d, i);                           // 24
+    secili_kaynak_isteklerini_uygula(d, i);              // 24
     dil_ve_boyutu_uygula(d, i);                          // 25
     adim::ekran_karti(d, i);                             // 26
     hesap_isteklerini_uygula(d, i);                      // 27

@@ -182,7 +182,7 @@ void kare_isle(UygulamaDurumu& d) {
     // Steps 10-11: the previews are drawn on the main window's context.
     if (ana.gpu()) ana.gpu()->gecerli_yap();
     kare::goruntu_ayarlarini_yaz(d.acik_kaynaklar, d.kaynaklar, d.goruntu_ayarlari);
-    kare::onizlemeleri_yap(d.acik_kaynaklar, d.kapali_kaynak_dokulari, ana.gpu(), simdi);
+    kare::onizlemeleri_yap(d.acik_kaynaklar, d.kaynak_alani.dokular, ana.gpu(), simdi);
     yakinlastir(d);
     hesap_olaylarini_isle(d);
     // Steps 19-20: the show's images once, then a dropped file; a video import polled each frame.

@@ -20,6 +20,8 @@ OturumIzi oturum_izi(const UygulamaDurumu& d) {
     OturumIzi iz;
     iz.program = anahtar(d, d.program_kaynagi);
     iz.onizleme = anahtar(d, d.onizleme_kaynagi);
+    for (const auto& k : d.acik_kaynaklar)
+        if (auto a = anahtar(d, k.liste_indeksi)) iz.acik.push_back(std::move(*a));
     if (std::holds_alternative<kayit::Kayitta>(d.kayit.asama)) {
         iz.kayit = d.kayit.dosya ? d.kayit.dosya->string() : std::string("-");
     }

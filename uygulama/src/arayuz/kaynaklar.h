@@ -1,0 +1,56 @@
+// Opening and closing sources: an entry of the source list becomes a live source through the
+// opener for its key, and these operations keep the open sources, the selections and the pool of
+// GPU parts in step with the list and the operator's choices. Notices go to the sources notice
+// slot. Interface thread only; the openers may block it (the screen up to 5 s, a camera up to 10 s).
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "yakalama/acik_kaynak.h"
+
+struct UygulamaDurumu;
+
+namespace kaynaklar {
+
+inline constexpr uint16_t VARSAYILAN_SRT_KAPISI = 9000;
+
+// The SRT input's port: the operator's, else 9000.
+uint16_t srt_kapisi(const UygulamaDurumu& d);
+
+// Opens the list entry at `indeks`; none (with a notice) on failure, none without one for an index
+// beyond the list. `bir_kez` plays a video once. The caller appends the result to the open sources.
+std::optional<yakalama::AcikKaynak> kaynagi_ac(UygulamaDurumu& d, size_t indeks, bool bir_kez);
+
+// Position in the open sources of the first one opened from list entry `indeks`.
+std::optional<size_t> acik_konumu(const UygulamaDurumu& d, size_t indeks);
+
+// Takes the open source at `konum` out: its GPU part to the pool, the rest dropped (which stops
+// its capture).
+void kaynagi_kapat(UygulamaDurumu& d, size_t konum);
+
+// Closes the source opened from `indeks` (if any), then opens the entry again and appends it.
+bool kaynagi_yeniden_ac(UygulamaDurumu& d, size_t indeks, bool bir_kez);
+
+// Rebuilds the source list (cameras from the system when `sistemden`) and re-resolves the
+// selections and open sources by key; a live input whose entry vanished is closed and named.
+void kaynaklari_yenile(UygulamaDurumu& d, bool sistemden);
+
+// Puts the entry on program as a temporary source that `onceki_kaynaga_don` ends.
+bool kaynaga_gec(UygulamaDurumu& d, size_t indeks, const std::string& anahtar);
+bool onceki_kaynaga_don(UygulamaDurumu& d);
+
+// Closes the open SRT input, so that the next open takes new settings.
+void srt_girisini_kapat(UygulamaDurumu& d);
+
+// This computer's IPv4 address as a phone on the local network reaches it: the source address a
+// UDP socket connected towards 192.0.2.1:9 would use (nothing is sent). Asked at most once per
+// 5 s; none when the system has no route.
+std::optional<std::string> yerel_adres(std::chrono::steady_clock::time_point simdi);
+
+// How often `yerel_adres` asked the system (tests).
+uint64_t yerel_adres_sorgu_sayisi();
+
+}  // namespace kaynaklar

@@ -1,0 +1,508 @@
+// Opening and closing sources, and the applier's source and input steps, on fake capture openers:
+// what each key form asks its opener for, the notices, the pool of GPU parts, the list refresh by
+// key, temporary sources, the selected source's start and stop, and the SRT port and codes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "sinama/sinama.h"
+
+#include "uygulama/src/arayuz/kaynaklar.h"
+#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/uygulayici/canli_gorunum.h"
+#include "uygulama/src/uygulayici/kaynak_adimlari.h"
+#include "yakalama/kaynak.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using kaynaklar::AcilanYakalama;
+using kaynaklar::YakalamaSonucu;
+using yakalama::KaynakGirdisi;
+
+// A capture that counts how many of its kind run, and can say its video ended.
+struct SahteYakalayici : yakalama::Yakalayici {
+    explicit SahteYakalayici(std::shared_ptr<int> c, bool bitti = false) : canli(std::move(c)), bitti_(bitti) { ++*canli; }
+    ~SahteYakalayici() override { --*canli; }
+    bool video_bitti() const override { return bitti_; }
+    std::shared_ptr<int> canli;
+    bool bitti_;
+};
+
+struct SahteDoku : yakalama::KaynakDokusu {
+    explicit SahteDoku(int n) : no(n) {}
+    int no;
+};
+
+// Fake openers: every call is written down; `hatalar` makes a kind fail with its text.
+struct SahteAcicilar {
+    std::vector<std::string> cagrilar;
+    std::map<std::string, std::string> hatalar;
+    std::shared_ptr<int> canli = std::make_shared<int>(0);
+    std::vector<KaynakGirdisi> kameralar;
+    std::vector<std::string> bulunan_kameralar;
+    bool videolar_bitti = false;
+    kaynaklar::KaynakAcicilari a;
+
+    YakalamaSonucu sonuc(const std::string& tur, const std::string& cagri, bool bitti = false) {
+        cagrilar.push_back(cagri);
+        if (auto h = hatalar.find(tur); h != hatalar.end()) return hata(h->second);
+        AcilanYakalama y;
+        y.ad = tur;
+        y.yakalayici = std::make_unique<SahteYakalayici>(canli, bitti);
+        y.yuva = std::make_shared<yakalama::KareYuvasi>();
+        y.genislik = 1280;
+        y.yukseklik = 720;
+        y.iddia_edilen_hiz = 30;
+        return y;
+    }
+
+    SahteAcicilar() {
+        a.srt = [this](uint16_t kapi, std::string kimlik, std::optional<std::string> parola) {
+            return sonuc("srt", "srt " + std::to_string(kapi) + " " + kimlik + " " + parola.value_or("-"));
+        };
+        a.ekran = [this](ekran::EkranHedefi h) {
+            return sonuc("ekran", "ekran " + std::to_string(h.tur) + " " + std::to_string(h.deger));
+        };
+        a.tekrar = [this](std::vector<yakalama::video::OynatmaParcasi> p, float hiz) {
+            return sonuc("tekrar", "tekrar " + std::to_string(p.size()) + " " + std::to_string(int(hiz * 100)));
+        };
+        a.telefon = [this](uint16_t kapi, std::string anahtar) {
+            return sonuc("telefon", "telefon " + std::to_string(kapi) + " " + anahtar);
+        };
+        a.video = [this](const std::string& yol, bool dongu) {
+            return sonuc("video", "video " + yol + (dongu ? " dongu" : " bir-kez"), videolar_bitti);
+        };
+        a.kamera = [this](const std::string& anahtar) -> std::optional<YakalamaSonucu> {
+            if (std::find(bulunan_kameralar.begin(), bulunan_kameralar.end(), anahtar) == bulunan_kameralar.end())
+                return std::nullopt;
+            return sonuc("kamera", "kamera " + anahtar);
+        };
+        a.kameralari_listele = [this] { return kameralar; };
+    }
+};
+
+GirisKodu kod(std::string_view harfler, bool acik) {
+    GirisKodu g;
+    g.acik = acik;
+    std::copy(harfler.begin(), harfler.end(), g.kod.begin());
+    return g;
+}
+
+KaynakGirdisi kamera(std::string ad, std::string anahtar) { return {std::move(ad), std::move(anahtar), {}, 1}; }
+
+// A state with two cameras, a media video and the phone, SRT and screen inputs switched on.
+struct Ortam {
+    sinama::GeciciKlasor ev;
+    sinama::OrtamDegistir ortam{{{"HOME", ev.yol().string()},
+                                 {"XDG_DATA_HOME", (ev / "veri").string()},
+                                 {"XDG_CONFIG_HOME", (ev / "ayar").string()}}};
+    SahteAcicilar sahte;
+    UygulamaDurumu d;
+
+    Ortam() {
+        const auto varliklar = ev / "veri" / "Vavudevi" / "varliklar";
+        std::filesystem::create_directories(varliklar);
+        for (const char* ad : {"medya-1.mp4", "medya-2.mp4"}) std::ofstream(varliklar / ad) << "x";
+        d.kaynak_alani.acicilar = &sahte.a;
+        d.telefon_kodu = kod("abcdefghjk", true);
+        d.srt_kodu = kod("mnpqrstuvw", true);
+        d.ekran_listede = true;
+        d.yayin_icerigi.medya = {{"Tanıtım", "medya-1.mp4", 1, true}};
+        sahte.kameralar = {kamera("Kamera A", "/dev/a"), kamera("Kamera B", "/dev/b")};
+        sahte.bulunan_kameralar = {"/dev/a", "/dev/b"};
+        kaynaklar::kaynaklari_yenile(d, true);
+    }
+
+    size_t indeks(std::string_view anahtar) const {
+        for (size_t i = 0; i < d.kaynaklar.size(); ++i)
+            if (d.kaynaklar[i].anahtar == anahtar) return i;
+        ADD_FAILURE() << "no entry " << anahtar;
+        return 999;
+    }
+    bool ac(std::string_view anahtar) {
+        auto k = kaynaklar::kaynagi_ac(d, indeks(anahtar), false);
+        if (!k) return false;
+        d.acik_kaynaklar.push_back(std::move(*k));
+        return true;
+    }
+    std::vector<std::string> acik_adlar() const {
+        std::vector<std::string> v;
+        for (const auto& k : d.acik_kaynaklar) v.push_back(k.ad);
+        return v;
+    }
+};
+
+TEST(KaynakAcma, HerAnahtarBicimiKendiAcicisiniCagirir) {
+    struct Durum {
+        std::string anahtar;
+        std::string hata;  // the opener fails with it when not empty
+        std::string cagri;  // what the opener was asked for, empty: not asked
+        std::optional<std::string> bildirim;
+    };
+    const Durum durumlar[] = {
+        {"srt:", "", "srt 9000 mnpqrstuvw -", std::nullopt},
+        {"srt:", "9000 kapısı açılamadı (kullanımda)", "srt 9000 mnpqrstuvw -",
+         "❌ SRT girişi açılamadı: 9000 kapısı açılamadı (kullanımda)"},
+        {"telefon:", "", "telefon 1936 abcdefghjk", std::nullopt},
+        {"telefon:", "1936 kapısı açılamadı (x)", "telefon 1936 abcdefghjk",
+         "❌ Telefon alıcısı açılamadı: 1936 kapısı açılamadı (x)"},
+        {"ekran:0", "", "ekran 2 0", std::nullopt},
+        {"ekran:0", "ekran yakalaması 5 sn'de başlamadı", "ekran 2 0",
+         "❌ Ekran açılamadı: ekran yakalaması 5 sn'de başlamadı"},
+        {"/dev/a", "", "kamera /dev/a", std::nullopt},
+        {"video:medya-1.mp4", "video açılamadı: bozuk", "video", "❌ 'Tanıtım' video açılamadı: bozuk"},
+        {"/dev/a", "meşgul", "kamera /dev/a", "❌ 'Kamera A' açılamadı — meşgul"},
+    };
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.anahtar + " / " + c.hata);
+        Ortam o;
+        const std::string tur = c.anahtar == "/dev/a" ? "kamera" : c.anahtar.substr(0, c.anahtar.find(':'));
+        if (!c.hata.empty()) o.sahte.hatalar[tur] = c.hata;
+        o.d.kaynak_bildirimi = "önceki";
+        const bool acildi = o.ac(c.anahtar);
+        EXPECT_EQ(acildi, c.hata.empty());
+        ASSERT_EQ(o.sahte.cagrilar.size(), 1u);
+        EXPECT_EQ(o.sahte.cagrilar[0].substr(0, c.cagri.size()), c.cagri);
+        EXPECT_EQ(o.d.kaynak_bildirimi, c.hata.empty() ? std::nullopt : c.bildirim) << "a success clears the notice";
+        if (acildi) {
+            const auto& k = o.d.acik_kaynaklar.back();
+            EXPECT_EQ(k.liste_indeksi, o.indeks(c.anahtar));
+            EXPECT_EQ(k.genislik, 1280u);
+            EXPECT_FALSE(k.dongu);
+            EXPECT_EQ(*o.sahte.canli, 1);
+        }
+    }
+}
+
+TEST(KaynakAcma, AcicisizBildirimler) {
+    Ortam o;
+    // An index beyond the list: nothing, and no notice.
+    EXPECT_FALSE(kaynaklar::kaynagi_ac(o.d, 70, false));
+    EXPECT_FALSE(o.d.kaynak_bildirimi);
+    // A camera the system no longer finds.
+    o.sahte.bulunan_kameralar = {"/dev/a"};
+    EXPECT_FALSE(o.ac("/dev/b"));
+    EXPECT_EQ(o.d.kaynak_bildirimi, "❌ 'Kamera B' artık bulunamıyor — aygıt çıkarılmış olabilir. Yenile'ye bas.");
+    // The replay before any clip was prepared.
+    o.d.tekrar_acik = true;
+    kaynaklar::kaynaklari_yenile(o.d, false);
+    EXPECT_FALSE(o.ac("tekrar:"));
+    EXPECT_EQ(o.d.kaynak_bildirimi, "❌ Tekrar kaynağı TEKRAR düğmesiyle açılır (KES/GEÇ'in yanında).");
+    o.d.kaynak_alani.tekrar_parcalari = {{"/tmp/a.mp4", 1}, {"/tmp/b.mp4", 2}};
+    o.d.tekrar_hizi = 50;
+    EXPECT_TRUE(o.ac("tekrar:"));
+    EXPECT_EQ(o.sahte.cagrilar.back(), "tekrar 2 50");
+    // A video entry whose stored name is not an asset name never reaches the player.
+    o.d.yayin_icerigi.medya = {{"Kaçak", "../disari.mp4", 2, true}};
+    kaynaklar::kaynaklari_yenile(o.d, false);
+    const size_t n = o.sahte.cagrilar.size();
+    EXPECT_FALSE(o.ac("video:../disari.mp4"));
+    EXPECT_EQ(o.d.kaynak_bildirimi, "❌ 'Kaçak' dosyası bulunamadı — medya kütüphanesinden silip yeniden ekle.");
+    EXPECT_EQ(o.sahte.cagrilar.size(), n);
+}
+
+TEST(KaynakAcma, VideoDongusuVeAdi) {
+    Ortam o;
+    o.d.yayin_icerigi.medya = {{"Döngülü", "medya-1.mp4", 1, true}, {"Bir kez", "medya-2.mp4", 2, false}};
+    kaynaklar::kaynaklari_yenile(o.d, false);
+    struct Durum {
+        std::string anahtar;
+        bool bir_kez;
+        bool dongu;
+        std::string ad;
+    };
+    const Durum durumlar[] = {
+        {"video:medya-1.mp4", false, true, "Döngülü"},
+        {"video:medya-1.mp4", true, false, "Döngülü"},
+        {"video:medya-2.mp4", false, false, "Bir kez"},
+    };
+    for (const auto& c : durumlar) {
+        auto k = kaynaklar::kaynagi_ac(o.d, o.indeks(c.anahtar), c.bir_kez);
+        ASSERT_TRUE(k);
+        EXPECT_EQ(k->dongu, c.dongu);
+        EXPECT_EQ(k->ad, c.ad) << "a video takes the entry's name, not the player's";
+        EXPECT_TRUE(o.sahte.cagrilar.back().ends_with(c.dongu ? " dongu" : " bir-kez"));
+    }
+}
+
+TEST(KaynakAcma, SrtAyarlariVeEkranHedefi) {
+    Ortam o;
+    o.d.srt_kapi_secili = true;
+    o.d.srt_kapi = 9100;
+    o.d.srt_parolasi = "abcdefghjkmnpqrstuvw";
+    o.d.kaynak_alani.ekran_hedefi = ekran::EkranSecenegi{{1, 4242}, "Pencere"};
+    EXPECT_TRUE(o.ac("srt:"));
+    EXPECT_TRUE(o.ac("ekran:0"));
+    EXPECT_EQ(o.sahte.cagrilar, (std::vector<std::string>{"srt 9100 mnpqrstuvw abcdefghjkmnpqrstuvw", "ekran 1 4242"}));
+}
+
+TEST(KaynakAcma, KapananDokusuSonrakineGecer) {
+    Ortam o;
+    ASSERT_TRUE(o.ac("/dev/a"));
+    o.d.acik_kaynaklar.back().gpu_parcasi = std::make_unique<SahteDoku>(7);
+    kaynaklar::kaynagi_kapat(o.d, 0);
+    EXPECT_EQ(*o.sahte.canli, 0) << "closing stops the capture";
+    ASSERT_EQ(o.d.kaynak_alani.dokular.size(), 1u);
+    ASSERT_TRUE(o.ac("telefon:"));
+    auto* doku = dynamic_cast<SahteDoku*>(o.d.acik_kaynaklar.back().gpu_parcasi.get());
+    ASSERT_NE(doku, nullptr) << "a new source takes a closed one's part";
+    EXPECT_EQ(doku->no, 7);
+    EXPECT_TRUE(o.d.kaynak_alani.dokular.empty());
+}
+
+TEST(KaynakYenileme, AnahtaraGoreYenidenBaglar) {
+    Ortam o;
+    ASSERT_TRUE(o.ac("/dev/b"));
+    ASSERT_TRUE(o.ac("video:medya-1.mp4"));
+    ASSERT_TRUE(o.ac("telefon:"));
+    o.d.acik_kaynaklar[0].gpu_parcasi = std::make_unique<SahteDoku>(1);
+    o.d.program_kaynagi = o.indeks("telefon:");
+    o.d.onizleme_kaynagi = o.indeks("/dev/b");
+    o.d.secili_kaynak = o.indeks("video:medya-1.mp4");
+
+    // A camera added before B moves every index; nothing closes.
+    o.sahte.kameralar.insert(o.sahte.kameralar.begin(), kamera("Kamera C", "/dev/c"));
+    kaynaklar::kaynaklari_yenile(o.d, true);
+    EXPECT_EQ(o.acik_adlar(), (std::vector<std::string>{"kamera", "Tanıtım", "Telefon kamerası"}))
+        << "videos keep the entry's name, the inputs take theirs";
+    EXPECT_EQ(o.d.acik_kaynaklar[0].liste_indeksi, o.indeks("/dev/b"));
+    EXPECT_EQ(o.d.program_kaynagi, o.indeks("telefon:"));
+    EXPECT_EQ(o.d.onizleme_kaynagi, o.indeks("/dev/b"));
+    EXPECT_EQ(o.d.secili_kaynak, o.indeks("video:medya-1.mp4"));
+    EXPECT_FALSE(o.d.kaynak_bildirimi);
+
+    // The media item deleted: its video closes quietly.
+    o.d.yayin_icerigi.medya.clear();
+    kaynaklar::kaynaklari_yenile(o.d, false);
+    EXPECT_EQ(o.acik_adlar(), (std::vector<std::string>{"kamera", "Telefon kamerası"}));
+    EXPECT_FALSE(o.d.kaynak_bildirimi);
+    EXPECT_FALSE(o.d.secili_kaynak);
+
+    // Camera B unplugged and the phone input switched off: both close, both named, B's part pooled.
+    o.sahte.kameralar = {kamera("Kamera A", "/dev/a")};
+    o.d.telefon_kodu.acik = false;
+    kaynaklar::kaynaklari_yenile(o.d, true);
+    EXPECT_TRUE(o.d.acik_kaynaklar.empty());
+    EXPECT_EQ(*o.sahte.canli, 0);
+    EXPECT_EQ(o.d.kaynak_alani.dokular.size(), 1u);
+    EXPECT_FALSE(o.d.program_kaynagi);
+    EXPECT_EQ(o.d.kaynak_bildirimi, "❌ Açık kaynak listeden kalktı (kamera, Telefon kamerası) — akış kapatıldı. "
+                                    "Aygıtı tekrar bağlayıp Başlat'a bas.");
+}
+
+TEST(KaynakYenileme, EkranGirdisiSecilenHedefinAdiniAlir) {
+    Ortam o;
+    ASSERT_TRUE(o.ac("ekran:0"));
+    o.d.kaynak_alani.ekran_hedefi = ekran::EkranSecenegi{{0, 1}, "Ekran 2 — 1280×1024"};
+    kaynaklar::kaynaklari_yenile(o.d, false);
+    EXPECT_EQ(o.d.kaynaklar[o.indeks("ekran:0")].ad, "Ekran 2 — 1280×1024");
+    EXPECT_EQ(o.acik_adlar(), std::vector<std::string>{"Ekran 2 — 1280×1024"});
+}
+
+TEST(GeciciKaynak, IkiGeciciArdArdaIlkProgramaDoner) {
+    Ortam o;
+    o.d.yayin_icerigi.medya = {{"Bir", "medya-1.mp4", 1, true}, {"İki", "medya-2.mp4", 2, true}};
+    kaynaklar::kaynaklari_yenile(o.d, false);
+    const size_t a = o.indeks("/dev/a"), tel = o.indeks("telefon:"), srt = o.indeks("srt:");
+    ASSERT_TRUE(o.ac("/dev/a"));
+    o.d.program_kaynagi = a;
+    ASSERT_TRUE(kaynaklar::kaynaga_gec(o.d, tel, "telefon:"));
+    ASSERT_TRUE(kaynaklar::kaynaga_gec(o.d, srt, "srt:"));
+    EXPECT_EQ(o.d.program_kaynagi, srt);
+    EXPECT_TRUE(kaynaklar::onceki_kaynaga_don(o.d));
+    EXPECT_EQ(o.d.program_kaynagi, a);
+    EXPECT_EQ(o.acik_adlar(), (std::vector<std::string>{"kamera", "telefon"})) << "only the second one closes";
+    EXPECT_FALSE(kaynaklar::onceki_kaynaga_don(o.d));
+
+    // Cut away meanwhile: the program stays, the temporary source still closes.
+    ASSERT_TRUE(kaynaklar::kaynaga_gec(o.d, srt, "srt:"));
+    o.d.program_kaynagi = a;
+    EXPECT_TRUE(kaynaklar::onceki_kaynaga_don(o.d));
+    EXPECT_EQ(o.d.program_kaynagi, a);
+    EXPECT_EQ(o.acik_adlar(), (std::vector<std::string>{"kamera", "telefon"}));
+}
+
+ArayuzIstekleri kapi_istegi(uint16_t p) {
+    ArayuzIstekleri i;
+    i.yeni_srt_kapisi = p;
+    return i;
+}
+
+TEST(GirisAdimi, SrtKapisi) {
+    struct Durum {
+        uint16_t kapi;
+        bool bildirim;
+        bool secili;
+        uint16_t deger;
+        bool kapandi;
+    };
+    // Starting from 9100 with the SRT input open.
+    const Durum durumlar[] = {
+        {1023, true, true, 9100, false}, {1936, true, true, 9100, false}, {9100, false, true, 9100, false},
+        {9000, false, false, 0, true},   {1024, false, true, 1024, true}, {65535, false, true, 65535, true},
+    };
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.kapi);
+        Ortam o;
+        o.d.srt_kapi_secili = true;
+        o.d.srt_kapi = 9100;
+        ASSERT_TRUE(o.ac("srt:"));
+        ekran_ve_giris_isteklerini_uygula(o.d, kapi_istegi(c.kapi));
+        EXPECT_EQ(o.d.kaynak_bildirimi.has_value(), c.bildirim);
+        if (c.bildirim)
+            EXPECT_EQ(*o.d.kaynak_bildirimi, "❌ SRT kapısı " + std::to_string(c.kapi) +
+                                                 " olamaz: 1024–65535 arası olmalı, 1936 telefona ayrılmış");
+        EXPECT_EQ(o.d.srt_kapi_secili, c.secili);
+        EXPECT_EQ(o.d.srt_kapi, c.deger);
+        EXPECT_EQ(o.d.acik_kaynaklar.empty(), c.kapandi);
+    }
+}
+
+bool bos_rasgele(void*, size_t) { return false; }
+
+TEST(GirisAdimi, KodlarVeAnahtarlar) {
+    Ortam o;
+    ASSERT_TRUE(o.ac("telefon:"));
+    const size_t liste = o.d.kaynaklar.size();
+    // A new phone code closes the open phone input without rebuilding the list.
+    ArayuzIstekleri yeni;
+    yeni.telefon_kodu_yenile = true;
+    ekran_ve_giris_isteklerini_uygula(o.d, yeni);
+    EXPECT_TRUE(GirisKodu::gecerli_mi(o.d.telefon_kodu));
+    EXPECT_NE(o.d.telefon_kodu.metin(), "abcdefghjk");
+    EXPECT_TRUE(o.d.acik_kaynaklar.empty());
+    EXPECT_EQ(o.d.kaynaklar.size(), liste);
+
+    // Switching the SRT input off takes its entry away; on with a damaged code draws a new one.
+    ArayuzIstekleri kapat;
+    kapat.srt_girisi = false;
+    ekran_ve_giris_isteklerini_uygula(o.d, kapat);
+    EXPECT_EQ(o.d.kaynaklar.size(), liste - 1);
+    o.d.srt_kodu.kod[3] = 'l';  // not in the alphabet
+    ArayuzIstekleri ac;
+    ac.srt_girisi = true;
+    ekran_ve_giris_isteklerini_uygula(o.d, ac);
+    EXPECT_TRUE(o.d.srt_kodu.acik);
+    EXPECT_TRUE(GirisKodu::gecerli_mi(o.d.srt_kodu));
+    EXPECT_EQ(o.d.kaynaklar.size(), liste);
+
+    // Without random bytes no code is made and the input stays off.
+    o.d.kaynak_alani.rasgele = &bos_rasgele;
+    o.d.telefon_kodu = {};
+    ArayuzIstekleri tel;
+    tel.telefon_girisi = true;
+    ekran_ve_giris_isteklerini_uygula(o.d, tel);
+    EXPECT_FALSE(o.d.telefon_kodu.acik);
+    EXPECT_EQ(o.d.kaynak_bildirimi, "❌ Giriş kodu üretilemedi");
+    // Nor a passphrase.
+    o.d.kaynak_bildirimi.reset();
+    ArayuzIstekleri parola;
+    parola.srt_parolasi_yenile = true;
+    ekran_ve_giris_isteklerini_uygula(o.d, parola);
+    EXPECT_FALSE(o.d.srt_parolasi);
+    EXPECT_EQ(o.d.kaynak_bildirimi, "❌ SRT parolası üretilemedi");
+}
+
+TEST(SeciliKaynak, BaslatDurdurVeSayiTuslari) {
+    Ortam o;
+    o.d.saat.sabitle(std::chrono::steady_clock::time_point{} + 100s, {});
+    ArayuzIstekleri sec;
+    sec.onizleme_secimi = o.indeks("telefon:");
+    sec.secili_kaynagi_ac = true;
+    o.d.kaynak_bildirimi = "eski";
+    canli_gorunum_isteklerini_uygula(o.d, sec);  // the preview choice
+    secili_kaynak_isteklerini_uygula(o.d, sec);
+    EXPECT_EQ(o.d.onizleme_kaynagi, o.indeks("telefon:"));
+    EXPECT_EQ(o.acik_adlar(), std::vector<std::string>{"telefon"});
+    secili_kaynak_isteklerini_uygula(o.d, sec);
+    EXPECT_EQ(o.sahte.cagrilar.size(), 1u) << "an open source is not opened twice";
+
+    ArayuzIstekleri dur;
+    dur.kaynagi_durdur = true;
+    secili_kaynak_isteklerini_uygula(o.d, dur);
+    EXPECT_EQ(o.d.acik_kaynaklar.size(), 1u) << "the first press only arms";
+    o.d.saat.ilerlet(2s);
+    secili_kaynak_isteklerini_uygula(o.d, dur);
+    EXPECT_TRUE(o.d.acik_kaynaklar.empty());
+    EXPECT_FALSE(o.d.kaynak_alani.kapatma_onayi);
+
+    // A press armed, then the selection moves to a closed source: the press is forgotten.
+    ASSERT_TRUE(o.ac("telefon:"));
+    secili_kaynak_isteklerini_uygula(o.d, dur);
+    EXPECT_TRUE(o.d.kaynak_alani.kapatma_onayi);
+    o.d.secili_kaynak = o.indeks("srt:");
+    secili_kaynak_isteklerini_uygula(o.d, {});
+    EXPECT_FALSE(o.d.kaynak_alani.kapatma_onayi);
+
+    // "Başlat" on an ended video plays it again; on a running one it does nothing.
+    o.sahte.videolar_bitti = true;
+    o.d.acik_kaynaklar.clear();
+    o.sahte.cagrilar.clear();
+    o.d.secili_kaynak = o.indeks("telefon:");
+    ArayuzIstekleri baslat;
+    baslat.kaynagi_baslat = true;
+    secili_kaynak_isteklerini_uygula(o.d, baslat);
+    secili_kaynak_isteklerini_uygula(o.d, baslat);
+    EXPECT_EQ(o.sahte.cagrilar.size(), 1u);
+}
+
+TEST(SeciliKaynak, BitenVideoYenidenBaslar) {
+    // The player is faked through the telephone entry's slot: a capture that says it ended.
+    Ortam o;
+    ASSERT_TRUE(o.ac("telefon:"));
+    o.d.acik_kaynaklar.back().yakalayici = std::make_unique<SahteYakalayici>(o.sahte.canli, true);
+    o.d.secili_kaynak = o.indeks("telefon:");
+    ArayuzIstekleri baslat;
+    baslat.kaynagi_baslat = true;
+    secili_kaynak_isteklerini_uygula(o.d, baslat);
+    EXPECT_EQ(o.sahte.cagrilar.size(), 2u);
+    EXPECT_EQ(o.d.acik_kaynaklar.size(), 1u);
+    EXPECT_FALSE(o.d.acik_kaynaklar.back().yakalayici->video_bitti());
+}
+
+TEST(CihazRaporu, MasaustuneYazarVeBildirir) {
+    Ortam o;
+    std::filesystem::create_directories(o.ev / "Desktop");
+    o.d.kamera_raporu = "== KAMERALAR ==\n";
+    o.d.kaynak_bildirimi = "❌ son hata";
+    ArayuzIstekleri i;
+    i.cihaz_raporu_yaz = true;
+    cihaz_raporu_isteklerini_uygula(o.d, i);
+    std::vector<std::filesystem::path> dosyalar;
+    for (const auto& e : std::filesystem::directory_iterator(o.ev / "Desktop")) dosyalar.push_back(e.path());
+    ASSERT_EQ(dosyalar.size(), 1u);
+    EXPECT_TRUE(dosyalar[0].filename().string().starts_with("cihaz-raporu-"));
+    EXPECT_EQ(o.d.cihaz_raporu_bildirimi, "✅ yazıldı: " + dosyalar[0].string());
+    std::ifstream f(dosyalar[0]);
+    const std::string metin((std::istreambuf_iterator<char>(f)), {});
+    EXPECT_TRUE(metin.starts_with("== KAMERALAR ==\n"));
+    EXPECT_NE(metin.find("son hata"), std::string::npos);
+    EXPECT_NE(metin.find("== SON GÜNLÜK =="), std::string::npos);
+
+    // "Kaynakları yenile" clears every notice and asks the system for cameras again.
+    o.sahte.kameralar.push_back(kamera("Kamera C", "/dev/c"));
+    ArayuzIstekleri yenile;
+    yenile.kamera_raporunu_yenile = true;
+    kamera_raporu_istegini_uygula(o.d, yenile);
+    EXPECT_FALSE(o.d.cihaz_raporu_bildirimi);
+    EXPECT_FALSE(o.d.kaynak_bildirimi);
+    EXPECT_EQ(o.indeks("/dev/c"), 2u);
+}
+
+TEST(YerelAdres, BesSaniyedeBirSoket) {
+    const auto t0 = std::chrono::steady_clock::time_point{} + 1000s;
+    const uint64_t n0 = kaynaklar::yerel_adres_sorgu_sayisi();
+    (void)kaynaklar::yerel_adres(t0);
+    (void)kaynaklar::yerel_adres(t0 + 1s);
+    (void)kaynaklar::yerel_adres(t0 + 4999ms);
+    EXPECT_EQ(kaynaklar::yerel_adres_sorgu_sayisi(), n0 + 1);
+    (void)kaynaklar::yerel_adres(t0 + 5s);
+    EXPECT_EQ(kaynaklar::yerel_adres_sorgu_sayisi(), n0 + 2);
+    const auto a = kaynaklar::yerel_adres(t0 + 5s);
+    if (a) EXPECT_NE(*a, "0.0.0.0");
+}
+
+}  // namespace
