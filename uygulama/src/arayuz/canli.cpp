@@ -101,7 +101,10 @@ void canli_sayfasi(Ui& kok, const CanliGirdisi& g, const CanliKoku& k, ArayuzIst
             for (const auto& h : hatalar) kit::hata_bandi(u, h, istekler.acilacak_sayfa, istekler.cihaz_raporu_yaz);
         });
     if (!buyuk && g.kaynak_paneli_acik)
-        kok.panel(panel(Y::Alt, "kaynak-dock", cubuk, 12, 12, 12, 12, 226), [&](Ui& u) { yer_tutucu(u, "Kaynaklar"); });
+        kok.panel(panel(Y::Alt, "kaynak-dock", cubuk, 12, 12, 12, 12, 226), [&](Ui& u) {
+            if (g.kaynak_dock_icerigi) g.kaynak_dock_icerigi(u, istekler);
+            else yer_tutucu(u, "Kaynaklar");
+        });
     else if (!buyuk)
         kok.panel(panel(Y::Alt, "kaynak-seridi", cubuk, 12, 12, 7, 7, 46), [&](Ui& u) {
             u.satir({}, [&](Ui& s) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -28,6 +29,8 @@ struct CanliGirdisi {
     std::optional<size_t> program, onizleme, secili;
     kare::Gecis gecis;
     bool kaynak_paneli_acik = true;  // the sources dock expanded
+    // What the expanded dock holds (the sources strip); its title alone when none is given.
+    std::function<void(Ui&, ArayuzIstekleri&)> kaynak_dock_icerigi;
     std::optional<std::string> islem_bildirimi;
     KontrolGirdisi kontrol;  // its sources, selection and statuses are taken from above
     SagPanelGirdisi sag_panel;

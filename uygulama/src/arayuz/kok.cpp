@@ -207,9 +207,6 @@ void arayuz_kokunu_ciz(Ui& kok, const KokGirdisi& g, ArayuzIstekleri& istekler) 
             u.kaydirma("hazirlik-kaydirma", [&](Ui& s) { hazirlik::hazirlik_bolumu(s, g.satirlar, istekler); });
         });
     tasarim_panelleri(kok, g, istekler, W);
-    if (canli && g.kaynak_seridi)
-        kok.panel(panel(Y::Alt, "kaynak-seridi", cubuk, 12, 12, 12, 12, 226),
-                  [&](Ui& u) { kaynak_ekrani::kaynak_seridini_ciz(u, *g.kaynak_seridi, istekler); });
     if (canli)
         canli_sayfasi(kok, g.canli, {g.buyuk_monitor, g.bildirim_var, H, g.hata_metinleri, g.satirlar}, istekler);
     else
@@ -308,6 +305,11 @@ KokGirdisi kok_girdisi(const UygulamaDurumu& d, const KareDegerleri& k) {
 
 void ana_pencereyi_ciz(Ui& kok, UygulamaDurumu& d, const KareDegerleri& k, ArayuzIstekleri& istekler) {
     KokGirdisi g = kok_girdisi(d, k);
+    // Bound here, where `g` stays put: the dock draws the strip the builder measured.
+    if (g.kaynak_seridi)
+        g.canli.kaynak_dock_icerigi = [s = &*g.kaynak_seridi](Ui& u, ArayuzIstekleri& i) {
+            kaynak_ekrani::kaynak_seridini_ciz(u, *s, i);
+        };
     if (d.sayfa == 8) {
         // The installed version is looked up once: it cannot change while the program runs.
         static const auto surum = kurulu_surum();
