@@ -20,7 +20,9 @@ namespace {
 constexpr const char* kIstemciAdi = "Vavudevi";
 constexpr size_t kOlayTamponu = 64;  // a channel message is at most 3 bytes; system-exclusive is cut
 
-// alsa-lib writes its complaints to stderr unless told otherwise; they belong in the log.
+// alsa-lib writes its complaints to stderr unless told otherwise; they belong in the log. A machine
+// without a sequencer repeats the same complaint at every refresh: a message equal to the last one
+// logged is left out, so the log says it once.
 void alsa_hata_yakalayicisi(const char* dosya, int satir, const char* islev, int hata, const char* bicim, ...) {
     (void)dosya;
     (void)satir;
@@ -31,6 +33,13 @@ void alsa_hata_yakalayicisi(const char* dosya, int satir, const char* islev, int
     va_end(a);
     std::string mesaj = std::string(islev ? islev : "?") + ": " + metin;
     if (hata) mesaj += std::string(" (") + snd_strerror(hata) + ")";
+    static std::mutex kilit;
+    static std::string son;
+    {
+        std::lock_guard<std::mutex> k(kilit);
+        if (mesaj == son) return;
+        son = mesaj;
+    }
     gunluk::yaz(GunlukSeviyesi::Uyari, "midi", mesaj);
 }
 

@@ -1,5 +1,8 @@
 #include "uygulama/src/arayuz/kit.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "ortak/ceviri.h"
 #include "platform/harf.h"
 #include "uygulama/src/arayuz/tema.h"
@@ -182,6 +185,18 @@ bool birincil_dugme(Ui& ui, std::string_view metin, bool kalin, float en_az_yuks
     d.dolgu = tema::renk::VURGU;
     d.en_az_boy = {0, en_az_yukseklik};
     return ui.dugme(d).tiklandi;
+}
+
+bool sayi_alani(Ui& ui, std::string_view kimlik, uint32_t& deger, uint32_t en_az, uint32_t en_cok, const char* bicim) {
+    float f = float(deger);
+    ui.dikey([&](Ui& u) {
+        u.en_fazla_genislik(90);
+        u.surukle(kimlik, f, 0.25f, float(en_az), float(en_cok), bicim);
+    });
+    const uint32_t yeni = uint32_t(std::clamp(std::lround(f), long(en_az), long(en_cok)));
+    if (yeni == deger) return false;
+    deger = yeni;
+    return true;
 }
 
 bool dugme(Ui& ui, std::string_view metin, std::string_view ipucu) {

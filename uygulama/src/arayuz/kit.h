@@ -47,6 +47,10 @@ void dar_etiket(Ui& ui, std::string_view metin, Renk r);
 // Navigation entry: icon (a private-use character of "simge") and label, 44 points high.
 bool gezinme_dugmesi(Ui& ui, bool secili, std::string_view simge, std::string_view etiket, bool tam_genislik);
 
+// A drag field on whole numbers, clamped to [en_az, en_cok], 90 points wide, shown with the printf
+// format `bicim` ("%.0f sn"); true when the value changed.
+bool sayi_alani(Ui& ui, std::string_view kimlik, uint32_t& deger, uint32_t en_az, uint32_t en_cok, const char* bicim);
+
 // The compact button: the button style's text with side margins only, as high as the text.
 bool kucuk_dugme(Ui& ui, std::string_view metin);
 // The primary action button: framed, filled with the accent, white label ("yazi-kalin" when

@@ -71,12 +71,7 @@ void adim_ekleme_karti(Ui& ui, const YayinIcerigi& icerik, OtomasyonSayfaDurumu&
         s.kaydir = true;
         k.satir(s, [&](Ui& r) {
             kit::aciklama(r, ceviri::t("Ekranda kalsın"));
-            float sn = float(f.yeni_adim_suresi);
-            r.dikey([&](Ui& u) {
-                u.en_fazla_genislik(90);
-                u.surukle("adim-suresi", sn, 0.25f, 0, float(kSureSiniri), "%.0f sn");
-            });
-            f.yeni_adim_suresi = uint32_t(std::clamp(std::lround(sn), 0L, long(kSureSiniri)));
+            kit::sayi_alani(r, "adim-suresi", f.yeni_adim_suresi, 0, kSureSiniri, "%.0f sn");
             kit::aciklama(r, ceviri::t("(0: ben “Sonraki adım”a basana kadar)."));
         });
         k.bosluk(8);

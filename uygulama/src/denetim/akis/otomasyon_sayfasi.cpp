@@ -22,19 +22,6 @@ void baslik_metni(Ui& ui, std::string metin) {
     ui.etiket({std::move(metin), 13.0f, std::string(tema::YAZI_ORTA), tema::renk::YAZI});
 }
 
-// A clamped drag field on whole numbers; true when the value changed.
-bool sayi_alani(Ui& ui, std::string_view kimlik, uint32_t& deger, uint32_t en_az, uint32_t en_cok, const char* bicim) {
-    float f = float(deger);
-    ui.dikey([&](Ui& u) {
-        u.en_fazla_genislik(90);
-        u.surukle(kimlik, f, 0.25f, float(en_az), float(en_cok), bicim);
-    });
-    const uint32_t yeni = uint32_t(std::clamp(std::lround(f), long(en_az), long(en_cok)));
-    if (yeni == deger) return false;
-    deger = yeni;
-    return true;
-}
-
 void otomasyon_karti(Ui& ui, const Otomasyon& motor, ArayuzIstekleri& istekler) {
     kit::kart(ui, [&](Ui& k) {
         k.satir(Satir{}, [&](Ui& s) {
@@ -122,7 +109,7 @@ void yeni_kural_formu(Ui& ui, OtomasyonSayfaDurumu& f, const YayinIcerigi& iceri
         if (f.yeni_tetik.tur() == KuralTetigi::Tus) tus_secici(k, f);
         if (f.yeni_tetik.tur() == KuralTetigi::Dakika) {
             kit::aciklama_kaydirmali(k, ceviri::t("Kaç dakikada bir"));
-            if (sayi_alani(k, "dakika", f.yeni_dakika, 1, 90, "%.0f dk")) f.yeni_tetik = KuralTetigi::dakika(f.yeni_dakika);
+            if (kit::sayi_alani(k, "dakika", f.yeni_dakika, 1, 90, "%.0f dk")) f.yeni_tetik = KuralTetigi::dakika(f.yeni_dakika);
         }
         k.bosluk(8);
         kit::aciklama_kaydirmali(k, ceviri::t("Ne gösterilsin?"));
@@ -132,9 +119,9 @@ void yeni_kural_formu(Ui& ui, OtomasyonSayfaDurumu& f, const YayinIcerigi& iceri
         s.kaydir = true;
         k.satir(s, [&](Ui& r) {
             kit::aciklama(r, ceviri::t("Bekle"));
-            sayi_alani(r, "gecikme", f.yeni_gecikme, 0, kSureSiniri, "%.0f sn");
+            kit::sayi_alani(r, "gecikme", f.yeni_gecikme, 0, kSureSiniri, "%.0f sn");
             kit::aciklama(r, ceviri::t("sonra göster,"));
-            sayi_alani(r, "sure", f.yeni_sure, 0, kSureSiniri, "%.0f sn");
+            kit::sayi_alani(r, "sure", f.yeni_sure, 0, kSureSiniri, "%.0f sn");
             kit::aciklama(r, ceviri::t("ekranda kalsın (0: ben kaldırana kadar)."));
         });
         k.bosluk(8);
