@@ -181,12 +181,6 @@ struct UygulamaDurumu {
     std::vector<grafik::Sablon> sablon_listesi;
     std::optional<size_t> yayindaki_sablon;  // index into `sablon_listesi`; none after a restart
     std::optional<std::pair<uint8_t, std::string>> sablon_ice_alma_sonucu;
-    // The template selected in the designer, with its selected element.
-    struct SablonSecimi {
-        size_t sablon = 0;
-        std::optional<size_t> oge;
-    };
-    std::optional<SablonSecimi> sablon_secimi;
 
     // Stored images and dropped files: whether the first frame restored the show's images, the
     // running video import (its shown name) and the dropped videos waiting their turn, in drop

@@ -203,9 +203,9 @@ TEST(KareGorselleri, SablonIceAlma) {
     kare::birakilan_dosyayi_isle(d, (k / "derbi.vavudevitema").string());
     ASSERT_EQ(d.sablon_listesi.size(), 2u);
     EXPECT_EQ(d.sablon_listesi[1].sablon_adi, "Derbi");
-    ASSERT_TRUE(d.sablon_secimi);
-    EXPECT_EQ(d.sablon_secimi->sablon, 1u);
-    EXPECT_FALSE(d.sablon_secimi->oge);
+    ASSERT_TRUE(d.tasarim_durumu.secili_sablon);
+    EXPECT_EQ(*d.tasarim_durumu.secili_sablon, 1u);
+    EXPECT_FALSE(d.tasarim_durumu.secili_oge);
     ASSERT_TRUE(d.sablon_ice_alma_sonucu);
     EXPECT_EQ(d.sablon_ice_alma_sonucu->first, 1);
     EXPECT_EQ(d.sablon_ice_alma_sonucu->second, "“Derbi” şablonu içe alındı.");

@@ -3,6 +3,7 @@
 #include "ortak/ceviri.h"
 #include "ortak/dosya.h"
 #include "ortak/klasor.h"
+#include "uygulama/src/grafik/tasarim/sablon_deposu.h"
 #include "uygulama/src/kabuk/sablon_yukleme.h"
 #include "uygulama/src/kabuk/uygulama_durumu.h"
 #include "yakalama/varlik.h"
@@ -108,15 +109,12 @@ void medya_kutuphanesini_yukle(UygulamaDurumu& d, grafik::YayinGorselleri* kayit
     d.marka_mesaji = ceviri::t_doldur("Medya dosyası açılamadı, kütüphaneden çıkarıldı: {}.", {{"", adlar}});
 }
 
+// The template store imports it as its own "import" does: same name replaced, selected, its notice.
 void sablon_birak(UygulamaDurumu& d, const std::string& yol) {
-    auto s = sablonu_ice_al(d.sablon_listesi, yol, klasorler::uygulama_klasoru());
-    if (s) {
-        d.sablon_secimi = UygulamaDurumu::SablonSecimi{*s, std::nullopt};
-        d.sablon_ice_alma_sonucu.emplace(
-            1, ceviri::t_doldur("“{ad}” şablonu içe alındı.", {{"ad", d.sablon_listesi[*s].sablon_adi}}));
-    } else {
-        d.sablon_ice_alma_sonucu.emplace(0, ceviri::t_doldur("Şablon içe alınamadı — {e}", {{"e", s.hata()}}));
-    }
+    auto klasor = klasorler::uygulama_klasoru();
+    if (klasor) *klasor /= "sablonlar";
+    grafik::sablon_dosyasini_ice_al({d.sablon_listesi, d.yayindaki_sablon, d.tasarim_durumu, d.sablon_ice_alma_sonucu},
+                                    yol, klasor);
     d.grafik_ekrani.tasarim_alt_sekmesi = 2;
     d.sayfa = 3;
 }
@@ -204,28 +202,6 @@ void video_aktarimini_yokla(UygulamaDurumu& d) {
         }
     }
     sonraki_videoyu_baslat(d);
-}
-
-Sonuc<size_t, std::string> sablonu_ice_al(std::vector<grafik::Sablon>& sablonlar, const fs::path& yol,
-                                          const std::optional<fs::path>& veri) {
-    auto metin = dosya::oku(yol);
-    if (!metin) return hata(std::string(ceviri::t("şablon dosyası okunamadı")));
-    if (!veri) return hata(std::string(ceviri::t("ev dizini okunamadı")));
-    const fs::path klasor = *veri / "sablonlar";
-    auto s = grafik::Sablon::ayristir(*metin);
-    if (!s) return hata(std::string(s.hata().metin()));
-    grafik::Sablon& sablon = s.deger();
-    size_t i = 0;
-    while (i < sablonlar.size() && sablonlar[i].sablon_adi != sablon.sablon_adi) ++i;
-    if (i == sablonlar.size() && sablonlar.size() >= EN_FAZLA_SABLON)
-        return hata(std::string(grafik::SablonHatasi::metin(grafik::SablonHatasi::CokFazlaSablon)));
-    auto yazildi = grafik::Sablon::yaz(klasor, sablon);
-    if (!yazildi) return hata(std::move(yazildi).hata());
-    if (i == sablonlar.size())
-        sablonlar.push_back(std::move(sablon));
-    else
-        sablonlar[i] = std::move(sablon);
-    return i;
 }
 
 }  // namespace kare

@@ -28,9 +28,4 @@ void birakilan_dosyayi_isle(UygulamaDurumu& d, const std::string& yol);
 // the next dropped video, if any, starts with the counter this one left.
 void video_aktarimini_yokla(UygulamaDurumu& d);
 
-// A template file put among the kept ones: written into `veri`/"sablonlar" and replacing the kept
-// template of the same name, or appended (at most 20). The index, or the reason shown.
-Sonuc<size_t, std::string> sablonu_ice_al(std::vector<grafik::Sablon>& sablonlar, const std::filesystem::path& yol,
-                                          const std::optional<std::filesystem::path>& veri);
-
 }  // namespace kare
