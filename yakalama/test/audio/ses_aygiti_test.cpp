@@ -179,7 +179,9 @@ TEST(Mikrofon, SinusuYakalar) {
 // Right after the input opens, the sine source hands over two seconds at once, and the server's
 // latency figure may not have arrived yet. However soon the first fragments are taken, no stamp may
 // put sound after the moment it was handed over (one run stamped the whole burst from "now" on,
-// and every later packet stayed two seconds ahead).
+// and every later packet stayed two seconds ahead). The stamps follow the running sample clock as long
+// as it stays within 20 ms of the server's estimate, so a busy machine may see a fragment end up to
+// that much ahead; the fault this guards against was seconds.
 TEST(Mikrofon, AcilistakiDamgalarGelecekteOlmaz) {
     std::vector<std::string> gelecekte;
     for (int acilis = 0; acilis < 12 && gelecekte.empty(); ++acilis) {
@@ -191,7 +193,7 @@ TEST(Mikrofon, AcilistakiDamgalarGelecekteOlmaz) {
             ASSERT_TRUE(kare::yakalananlari_al(**a, [&](std::span<const float> o, uint64_t t) {
                 const int64_t simdi = saat::simdi_us();
                 const int64_t son = int64_t(t) + int64_t(o.size() / 2) * 1'000'000 / 48'000;
-                if (son > simdi + 1'000)
+                if (son > simdi + 21'000)
                     gelecekte.push_back("opening " + std::to_string(acilis) + ", after " + std::to_string(alinan) +
                                         " samples: ends " + std::to_string(son - simdi) + " µs ahead");
                 alinan += o.size();
