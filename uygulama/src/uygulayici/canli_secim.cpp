@@ -11,23 +11,13 @@ void onizleme_secimini_uygula(UygulamaDurumu& d, size_t kaynak) {
     d.islem_bildirimi.reset();
 }
 
-void kesi_uygula(UygulamaDurumu& d) {
-    std::optional<UygulamaDurumu::GelenDuzen> duzen;
+std::optional<UygulamaDurumu::GelenDuzen> onizlemedeki_duzen(const UygulamaDurumu& d) {
     if (d.onizlemeyle_gelen_duzen && d.onizleme_kaynagi && d.onizlemeyle_gelen_duzen->kaynak == *d.onizleme_kaynagi)
-        duzen = d.onizlemeyle_gelen_duzen;
+        return d.onizlemeyle_gelen_duzen;
+    return std::nullopt;
+}
 
-    const std::optional<size_t> eski_program = d.program_kaynagi;
-    if (d.gecis.suruyor()) {
-        d.program_kaynagi = d.gecis.hedef;
-        d.gecis = {};
-    } else if (d.onizleme_kaynagi) {
-        d.program_kaynagi = d.onizleme_kaynagi;
-    } else {
-        d.islem_bildirimi = ceviri::t_doldur("❌ KES olmadı — {}", {{"", ceviri::t("önizlemede kaynak yok.")}});
-        return;
-    }
-    d.onizleme_kaynagi = eski_program;
-
+void gecisin_sonunu_uygula(UygulamaDurumu& d, const std::optional<UygulamaDurumu::GelenDuzen>& duzen) {
     if (duzen && duzen->yan_yana == 2) {
         d.pip_acik = false;
     } else if (duzen) {
@@ -40,6 +30,22 @@ void kesi_uygula(UygulamaDurumu& d) {
     }
     d.onizlemeyle_gelen_duzen.reset();
     d.islem_bildirimi.reset();
+}
+
+void kesi_uygula(UygulamaDurumu& d) {
+    const auto duzen = onizlemedeki_duzen(d);
+    const std::optional<size_t> eski_program = d.program_kaynagi;
+    if (d.gecis.suruyor()) {
+        d.program_kaynagi = d.gecis.hedef;
+        d.gecis = {};
+    } else if (d.onizleme_kaynagi) {
+        d.program_kaynagi = d.onizleme_kaynagi;
+    } else {
+        d.islem_bildirimi = ceviri::t_doldur("❌ KES olmadı — {}", {{"", ceviri::t("önizlemede kaynak yok.")}});
+        return;
+    }
+    d.onizleme_kaynagi = eski_program;
+    gecisin_sonunu_uygula(d, duzen);
 }
 
 void gecis_secimlerini_uygula(UygulamaDurumu& d, const ArayuzIstekleri& i) {

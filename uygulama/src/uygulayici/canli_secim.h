@@ -11,6 +11,12 @@ void onizleme_secimini_uygula(UygulamaDurumu& d, size_t kaynak);
 // for the preview source brings its picture in picture along. Without a preview source the cut
 // fails with a notice and changes nothing else.
 void kesi_uygula(UygulamaDurumu& d);
+// The layout recalled with the source now on preview; none when it belongs to another source.
+std::optional<UygulamaDurumu::GelenDuzen> onizlemedeki_duzen(const UygulamaDurumu& d);
+// A cut or transition that went ahead: the layout carried with the preview becomes the programme's
+// picture in picture ("no second source" switches it off, none leaves it as it is), the recalled
+// layout is used up and the operations notice clears.
+void gecisin_sonunu_uygula(UygulamaDurumu& d, const std::optional<UygulamaDurumu::GelenDuzen>& duzen);
 // The transition video (inner none: no video) and the transition style.
 void gecis_secimlerini_uygula(UygulamaDurumu& d, const ArayuzIstekleri& i);
 // One picture-in-picture edit; any edit drops the layout recalled to preview.

@@ -124,6 +124,89 @@ TEST(CanliSecim, OnizlemeyleGelenDuzen) {
     EXPECT_TRUE(d.onizlemeyle_gelen_duzen);
 }
 
+// GEÇ without a transition video: the checks in their order, a cut for a duration of 0 (also −0),
+// a blend up to 10 s, and the recalled layout taken along only when the press goes ahead.
+TEST(CanliSecim, GecBaslatir) {
+    using Duzen = UygulamaDurumu::GelenDuzen;
+    const std::string red = "❌ geçiş başlamadı — ";
+    const float nan = std::nanf(""), sonsuz = INFINITY;
+    struct Durum {
+        const char* ad;
+        std::optional<size_t> program, onizleme;
+        float sure;
+        bool suren_gecis;
+        std::optional<std::string> sebep;  // none: it goes ahead
+        bool blend;
+    };
+    const Durum durumlar[] = {
+        {"sıfır kesme", 0, 1, 0.0f, false, std::nullopt, false},
+        {"eksi sıfır", 0, 1, -0.0f, false, std::nullopt, false},
+        {"on saniye", 0, 1, 10.0f, false, std::nullopt, true},
+        {"programsız", std::nullopt, 1, 0.5f, false, std::nullopt, true},
+        {"on buçuk", 0, 1, 10.5f, false, "geçiş süresi kullanılamaz.", false},
+        {"eksi", 0, 1, -0.1f, false, "geçiş süresi kullanılamaz.", false},
+        {"sayı değil", 0, 1, nan, false, "geçiş süresi kullanılamaz.", false},
+        {"sonsuz", 0, 1, sonsuz, false, "geçiş süresi kullanılamaz.", false},
+        {"süren geçiş", 0, 1, 0.5f, true, "bir geçiş sürüyor.", false},
+        {"önizlemesiz", 0, std::nullopt, 0.5f, false, "önizlemede kaynak yok.", false},
+        // The order: a running transition is named before a missing preview or a bad duration.
+        {"süren ve önizlemesiz", 0, std::nullopt, nan, true, "bir geçiş sürüyor.", false},
+        {"aynı kaynak", 1, 1, 0.5f, false, "aynı kaynak zaten yayında.", false},
+        {"süre önce", 1, 1, nan, false, "geçiş süresi kullanılamaz.", false},
+    };
+    for (const auto& c : durumlar) {
+        UygulamaDurumu d;
+        d.program_kaynagi = c.program;
+        d.onizleme_kaynagi = c.onizleme;
+        d.gecis_suresi = c.sure;
+        if (c.suren_gecis) d.gecis = {1, 7, 1.0f, 0.2f};
+        d.islem_bildirimi = "önceki";
+        d.pip_acik = false;
+        d.onizlemeyle_gelen_duzen = Duzen{"iki", c.onizleme.value_or(0), 2, 40, 0, 1, false};
+        uygula(d, [](ArayuzIstekleri& i) { i.gecis_baslat = true; });
+        if (c.sebep) {
+            EXPECT_EQ(d.islem_bildirimi, red + *c.sebep) << c.ad;
+            EXPECT_EQ(d.program_kaynagi, c.program) << c.ad;
+            EXPECT_EQ(d.onizleme_kaynagi, c.onizleme) << c.ad;
+            EXPECT_TRUE(d.onizlemeyle_gelen_duzen) << c.ad << ": a refused press keeps the layout";
+            EXPECT_FALSE(d.pip_acik) << c.ad;
+            continue;
+        }
+        EXPECT_EQ(d.islem_bildirimi, std::nullopt) << c.ad;
+        EXPECT_FALSE(d.onizlemeyle_gelen_duzen) << c.ad;
+        EXPECT_TRUE(d.pip_acik) << c.ad << ": the layout comes along";
+        EXPECT_EQ(d.pip_ikinci_kaynak, 2u) << c.ad;
+        if (c.blend) {
+            ASSERT_TRUE(d.gecis.suruyor()) << c.ad;
+            EXPECT_EQ(d.gecis.hedef, *c.onizleme) << c.ad;
+            EXPECT_EQ(d.gecis.sure, c.sure) << c.ad;
+            EXPECT_EQ(d.gecis.ilerleme, 0.0f) << c.ad;
+            EXPECT_EQ(d.program_kaynagi, c.program) << c.ad << ": the blend's end swaps them";
+        } else {
+            EXPECT_FALSE(d.gecis.suruyor()) << c.ad;
+            EXPECT_EQ(d.program_kaynagi, c.onizleme) << c.ad;
+            EXPECT_EQ(d.onizleme_kaynagi, c.program) << c.ad;
+        }
+    }
+    // A layout recalled with a source no longer on preview is dropped by the next press, unused.
+    UygulamaDurumu d;
+    d.program_kaynagi = 0;
+    d.onizleme_kaynagi = 1;
+    d.gecis_suresi = 0;
+    d.onizlemeyle_gelen_duzen = Duzen{"başka", 4, 2, 40, 0, 1, false};
+    uygula(d, [](ArayuzIstekleri& i) { i.gecis_baslat = true; });
+    EXPECT_FALSE(d.onizlemeyle_gelen_duzen);
+    EXPECT_FALSE(d.pip_acik);
+    // A transition video chosen but not in the source list: the ordinary blend.
+    UygulamaDurumu v;
+    v.program_kaynagi = 0;
+    v.onizleme_kaynagi = 1;
+    v.stinger = true;
+    v.stinger_id = 9;
+    uygula(v, [](ArayuzIstekleri& i) { i.gecis_baslat = true; });
+    EXPECT_TRUE(v.gecis.suruyor());
+}
+
 TEST(CanliSecim, PipDuzenlemeleri) {
     using T = PipIstegi::Tur;
     auto istek = [](T tur, uint8_t bayt = 0, uint32_t yuzde = 0, uint64_t sira = 0) {

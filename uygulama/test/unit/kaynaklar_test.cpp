@@ -10,6 +10,8 @@
 #include "sinama/sinama.h"
 
 #include "uygulama/src/arayuz/kaynaklar.h"
+#include "uygulama/src/kabuk/kare/gecici_kaynak.h"
+#include "uygulama/src/uygulayici/uygula.h"
 #include "uygulama/src/kabuk/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/canli_gorunum.h"
 #include "uygulama/src/uygulayici/kaynak_adimlari.h"
@@ -323,6 +325,64 @@ TEST(GeciciKaynak, IkiGeciciArdArdaIlkProgramaDoner) {
     EXPECT_TRUE(kaynaklar::onceki_kaynaga_don(o.d));
     EXPECT_EQ(o.d.program_kaynagi, a);
     EXPECT_EQ(o.acik_adlar(), (std::vector<std::string>{"kamera", "telefon"}));
+}
+
+// GEÇ with a transition video: it plays once on program as a temporary source and, when it ends,
+// the frame puts the former preview source on program and the former program source on preview.
+TEST(GeciciKaynak, GecisVideosuBitinceOnizlemeYayinaGecer) {
+    Ortam o;
+    const size_t a = o.indeks("/dev/a"), b = o.indeks("/dev/b"), video = o.indeks("video:medya-1.mp4");
+    ASSERT_TRUE(o.ac("/dev/a"));
+    ASSERT_TRUE(o.ac("/dev/b"));
+    o.d.program_kaynagi = a;
+    o.d.onizleme_kaynagi = b;
+    o.d.stinger = true;
+    o.d.stinger_id = 1;
+    auto gec = [&] {
+        ArayuzIstekleri i;
+        i.gecis_baslat = true;
+        arayuz_isteklerini_uygula(o.d, std::move(i));
+    };
+    gec();
+    EXPECT_EQ(o.d.islem_bildirimi, std::nullopt);
+    EXPECT_EQ(o.d.program_kaynagi, video);
+    EXPECT_EQ(o.sahte.cagrilar.back(), "video " + (o.ev / "veri/Vavudevi/varliklar/medya-1.mp4").string() + " bir-kez");
+    // Pressed again while the video plays: it is on program already.
+    gec();
+    EXPECT_EQ(o.d.islem_bildirimi, "❌ geçiş başlamadı — aynı kaynak zaten yayında.");
+    EXPECT_FALSE(kare::gecici_kaynagi_izle(o.d)) << "the video still plays";
+    EXPECT_EQ(o.d.program_kaynagi, video);
+
+    auto* oynatici = dynamic_cast<SahteYakalayici*>(o.d.acik_kaynaklar.back().yakalayici.get());
+    ASSERT_NE(oynatici, nullptr);
+    oynatici->bitti_ = true;
+    EXPECT_TRUE(kare::gecici_kaynagi_izle(o.d));
+    EXPECT_EQ(o.d.program_kaynagi, b);
+    EXPECT_EQ(o.d.onizleme_kaynagi, a);
+    EXPECT_EQ(o.acik_adlar(), (std::vector<std::string>{"kamera", "kamera"})) << "the video closes";
+
+    // The video on preview itself, and a video that cannot open (its reason in the notice).
+    o.d.onizleme_kaynagi = video;
+    gec();
+    EXPECT_EQ(o.d.islem_bildirimi, "❌ geçiş başlamadı — aynı kaynak zaten yayında.");
+    o.d.onizleme_kaynagi = a;
+    o.sahte.hatalar["video"] = "dosya okunamadı";
+    gec();
+    ASSERT_TRUE(o.d.kaynak_bildirimi.has_value());
+    EXPECT_EQ(o.d.islem_bildirimi, "❌ geçiş başlamadı — " + *o.d.kaynak_bildirimi);
+    EXPECT_EQ(o.d.program_kaynagi, b);
+}
+
+// A temporary live input (not a file player) has nothing to wait for: the next frame returns.
+TEST(GeciciKaynak, CanliGirisGeciciyseHemenDoner) {
+    Ortam o;
+    const size_t a = o.indeks("/dev/a"), tel = o.indeks("telefon:");
+    ASSERT_TRUE(o.ac("/dev/a"));
+    o.d.program_kaynagi = a;
+    ASSERT_TRUE(kaynaklar::kaynaga_gec(o.d, tel, "telefon:"));
+    EXPECT_TRUE(kare::gecici_kaynagi_izle(o.d));
+    EXPECT_EQ(o.d.program_kaynagi, a);
+    EXPECT_FALSE(kare::gecici_kaynagi_izle(o.d));
 }
 
 ArayuzIstekleri kapi_istegi(uint16_t p) {

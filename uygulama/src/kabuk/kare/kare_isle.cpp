@@ -12,6 +12,7 @@
 #include "uygulama/src/arayuz/kok.h"
 #include "uygulama/src/hesap/hesap_olaylari.h"
 #include "uygulama/src/kabuk/kare/durum_adimi.h"
+#include "uygulama/src/kabuk/kare/gecici_kaynak.h"
 #include "uygulama/src/kabuk/kare/gecis.h"
 #include "uygulama/src/kabuk/kare/gorsel_adimi.h"
 #include "uygulama/src/kabuk/kare/hat_adimi.h"
@@ -55,6 +56,7 @@ void saatleri_ilerlet(UygulamaDurumu& d, Ani simdi) {
     kare::skor_macini_izle(uint8_t(d.etkinlik), d.skor_maci, d.skor_konsolu_kopyasi);
     if (d.skor_maci) d.skor_maci->saati_guncelle(simdi);
     kare::otomasyon_tetiklerini_isle(d, simdi);
+    kare::gecici_kaynagi_izle(d);
     kare::zamanli_eylemleri_isle(d, simdi);
     const double dt = simdi > d.son_kare_ani ? std::chrono::duration<double>(simdi - d.son_kare_ani).count() : 0.0;
     d.son_kare_ani = simdi;
