@@ -1,5 +1,9 @@
 #include "kimlik/dis_veri.h"
 
+#include <cstring>
+#include <system_error>
+
+#include "ortak/ceviri.h"
 #include "ortak/metin.h"
 
 namespace dis_veri {
@@ -46,6 +50,28 @@ std::optional<std::string> adresi_dogrula(std::string_view adres) {
     return std::nullopt;
 }
 
+DisVeriOkuyucu::Bitirici::~Bitirici() {
+    dur->store(true);
+    // A request under way may take up to 3 s: the program's end joins it, not the main thread now.
+    is_parcacigi::sonra_katil(std::move(is));
+}
+
+Sonuc<DisVeriOkuyucu, std::string> baslat(std::string_view adres, TurBildirici bildirici) {
+    if (auto h = adresi_dogrula(adres)) return hata(std::move(*h));
+    DisVeriOkuyucu o;
+    o.adres = std::string(kirp(adres));
+    try {
+        auto is = is_parcacigi::baslat("dis-veri", [adres = o.adres, dur = o.dur, durum = o.durum,
+                                                    bildirici = std::move(bildirici)]() mutable {
+            okuma_dongusu(std::move(adres), std::move(dur), std::move(durum), std::move(bildirici));
+        });
+        o.bitirici.reset(new DisVeriOkuyucu::Bitirici{o.dur, std::move(is)});
+    } catch (const std::system_error& e) {
+        return hata(std::string(std::strerror(e.code().value())));
+    }
+    return o;
+}
+
 DisVeriDurumu son_durumu_oku(KirikKilitli<DisVeriDurumu>& durum) {
     auto e = durum.kilitle();
     if (e.kirik()) return {};
@@ -53,3 +79,17 @@ DisVeriDurumu son_durumu_oku(KirikKilitli<DisVeriDurumu>& durum) {
 }
 
 }  // namespace dis_veri
+
+DisVeriDurumSatiri dis_veri_durum_satiri(const dis_veri::DisVeriDurumu& durum, std::chrono::steady_clock::time_point simdi) {
+    constexpr uint32_t kKirmizi = 0xEC5D5E, kKehribar = 0xFFC53D, kYesil = 0x71D083;
+    if (!durum.degerler) {
+        if (durum.hata) return {kKirmizi, ceviri::t_doldur("Okunamadı: {h}.", {{"h", *durum.hata}})};
+        return {kKehribar, std::string(ceviri::t("Bağlanıyor…"))};
+    }
+    if (durum.hata)
+        return {kKehribar, ceviri::t_doldur("Son okuma başarısız ({h}); son iyi veri gösteriliyor.", {{"h", *durum.hata}})};
+    const auto yas = simdi > durum.degerler->okuma_ani ? simdi - durum.degerler->okuma_ani
+                                                       : std::chrono::steady_clock::duration::zero();
+    if (yas <= std::chrono::seconds(5)) return {kYesil, std::string(ceviri::t("Bağlı · her saniye okunuyor."))};
+    return {kKehribar, std::string(ceviri::t("Veri bayat: birkaç saniyedir yeni veri gelmiyor."))};
+}

@@ -1,5 +1,5 @@
-// The external score feed: the check of the address the operator types, the latest values the
-// reader shares and the handle that holds them. The reader thread itself is not built yet.
+// The external score feed: the check of the address the operator types, the reader thread "dis-veri"
+// that reads it about once a second, the latest values it shares and the handle that stops it.
 #pragma once
 
 #include <atomic>
@@ -10,7 +10,12 @@
 #include <string>
 #include <string_view>
 
+#include <functional>
+
+#include "nlohmann/json_fwd.hpp"
+#include "ortak/is_parcacigi.h"
 #include "ortak/kirik_kilit.h"
+#include "ortak/sonuc.h"
 
 namespace dis_veri {
 
@@ -31,13 +36,47 @@ struct DisVeriDurumu {
     std::optional<std::string> hata;
 };
 
+// Called on the reader thread after every poll with whether it was good (the interface's waker).
+using TurBildirici = std::shared_ptr<std::function<void(bool)>>;
+
 // The handle of one running reader: its address and the state and stop flag it shares with the
-// reader thread.
+// reader thread. Dropping the handle (or replacing it) stops the reader: the flag is set and the
+// thread is joined at the program's end, after a request under way (at most 3 s) finished.
 struct DisVeriOkuyucu {
     std::string adres;
     std::shared_ptr<KirikKilitli<DisVeriDurumu>> durum = std::make_shared<KirikKilitli<DisVeriDurumu>>();
     std::shared_ptr<std::atomic<bool>> dur = std::make_shared<std::atomic<bool>>(false);
+
+    struct Bitirici {
+        std::shared_ptr<std::atomic<bool>> dur;
+        is_parcacigi::IsParcacigi is;
+        ~Bitirici();
+    };
+    std::unique_ptr<Bitirici> bitirici;  // none for a handle made without a thread (tests)
 };
+
+// Checks the address, then starts "dis-veri" on it (trimmed); the check's text or the system's when
+// the thread cannot start. The first poll starts at once.
+Sonuc<DisVeriOkuyucu, std::string> baslat(std::string_view adres, TurBildirici bildirici = nullptr);
+
+// The reader thread's body: polls until `dur` is set (see dis_veri_okuma.cpp).
+void okuma_dongusu(std::string adres, std::shared_ptr<std::atomic<bool>> dur,
+                   std::shared_ptr<KirikKilitli<DisVeriDurumu>> durum, TurBildirici bildirici);
+
+// One side of a feed document: the cleaned name and the score, or the failure text (`anahtar` "ev"
+// or "deplasman", `etiket` "ev sahibinin" or "deplasmanın").
+struct Takim {
+    std::string ad;
+    uint32_t skor = 0;
+};
+Sonuc<Takim, std::string> takimi_oku(const nlohmann::json& kok, std::string_view anahtar, std::string_view etiket);
+
+// Control characters become blanks, runs of white space one blank, both ends trimmed, then the
+// first `sinir` characters kept.
+std::string metni_temizle(std::string_view metin, size_t sinir);
+
+// One poll's body, read: the values, or the failure text of steps after the transfer.
+Sonuc<DisVeriDegerleri, std::string> belgeyi_oku(std::string_view govde);
 
 // A copy of the shared state taken under its lock; both halves absent once the lock is broken.
 DisVeriDurumu son_durumu_oku(KirikKilitli<DisVeriDurumu>& durum);
@@ -47,3 +86,11 @@ DisVeriDurumu son_durumu_oku(KirikKilitli<DisVeriDurumu>& durum);
 std::optional<std::string> adresi_dogrula(std::string_view adres);
 
 }  // namespace dis_veri
+
+// The status line of a feed for the data-source screen and the live page's match tab: the dot's
+// colour (0xRRGGBB) and the translated text.
+struct DisVeriDurumSatiri {
+    uint32_t renk;
+    std::string metin;
+};
+DisVeriDurumSatiri dis_veri_durum_satiri(const dis_veri::DisVeriDurumu& durum, std::chrono::steady_clock::time_point simdi);

@@ -1,0 +1,105 @@
+// The external score feed's reader thread against the fake server: the values it publishes, what a
+// failed poll keeps, the body bound, redirects checked hop by hop, and that dropping the handle
+// ends the thread.
+#include <gtest/gtest.h>
+
+#include "kimlik/dis_veri.h"
+#include "ortak/is_parcacigi.h"
+#include "sinama/sahte_sunucu_suiti.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class DisVeriOkuyucu : public sinama::SahteSunucuSuiti<DisVeriOkuyucu> {
+public:
+    static sinama::SahteSunucuAyari sunucu_ayari() { return {}; }
+
+protected:
+    std::string adres(const std::string& yol) const { return "http://127.0.0.1:" + std::to_string(s_->kapi()) + yol; }
+    // The state once a poll after this call has been published, judged by the notifier's count.
+    dis_veri::DisVeriDurumu sonraki_tur(dis_veri::DisVeriOkuyucu& o) {
+        const int once = turlar->load();
+        EXPECT_TRUE(sinama::bekle([&] { return turlar->load() >= once + 2; }, 20s));
+        return dis_veri::son_durumu_oku(*o.durum);
+    }
+    std::shared_ptr<std::atomic<int>> turlar = std::make_shared<std::atomic<int>>(0);
+    dis_veri::TurBildirici bildirici() {
+        return std::make_shared<std::function<void(bool)>>([t = turlar](bool) { ++*t; });
+    }
+};
+
+const nlohmann::json BELGE = {{"ev", {{"ad", "Ev"}, {"skor", 2}}},
+                              {"deplasman", {{"ad", "Deplasman"}, {"skor", "1"}}},
+                              {"donem", "2. YARI"},
+                              {"saat", "61:04"}};
+
+TEST_F(DisVeriOkuyucu, DegerlerHatadaKalirSinirVeYonlendirmeler) {
+    ASSERT_TRUE(s_->kural({{"yol", "/skor"}, {"govde", BELGE}}));
+    auto o = dis_veri::baslat("  " + adres("/skor") + " ", bildirici());
+    ASSERT_TRUE(o) << o.hata();
+    EXPECT_EQ(o->adres, adres("/skor")) << "kept trimmed";
+    auto d = sonraki_tur(*o);
+    ASSERT_TRUE(d.degerler);
+    EXPECT_EQ(d.degerler->ev_adi, "Ev");
+    EXPECT_EQ(d.degerler->dep_skor, 1u);
+    EXPECT_EQ(d.degerler->donem, "2. YARI");
+    EXPECT_EQ(d.degerler->saat, "61:04");
+    EXPECT_FALSE(d.hata);
+    const auto istekler = yeni_istekler();
+    ASSERT_FALSE(istekler.empty());
+    EXPECT_EQ(istekler[0]["yontem"], "GET");
+    EXPECT_TRUE(istekler[0]["basliklar"]["user-agent"].get<std::string>().starts_with("Vavudevi/"));
+
+    struct Durum {
+        nlohmann::json kural;
+        const char* hata;
+    };
+    const Durum durumlar[] = {
+        {{{"yol", "/skor"}, {"durum", 404}, {"govde", "yok"}}, "sunucu 404 döndü"},
+        {{{"yol", "/skor"}, {"govde_hex", "7b22ff227d"}}, "yanıt okunamadı"},
+        {{{"yol", "/skor"}, {"govde", "<html>"}}, "yanıt JSON değil"},
+        {{{"yol", "/skor"}, {"govde", BELGE}, {"boyut", 65536}}, "yanıt çok büyük"},
+        {{{"yol", "/skor"}, {"durum", 302}, {"basliklar", {{"Location", "ftp://127.0.0.1/skor"}}}}, "adrese ulaşılamadı"},
+        {{{"yol", "/skor"}, {"durum", 302}, {"basliklar", {{"Location", "http://a:b@127.0.0.1/skor"}}}},
+         "adrese ulaşılamadı"},
+        {{{"yol", "/skor"}, {"durum", 302}, {"basliklar", {{"Location", "/skor"}}}}, "adrese ulaşılamadı"},
+    };
+    for (const auto& c : durumlar) {
+        ASSERT_TRUE(s_->sifirla());
+        ASSERT_TRUE(s_->kural(c.kural));
+        d = sonraki_tur(*o);
+        EXPECT_EQ(d.hata, std::string(c.hata)) << c.kural;
+        ASSERT_TRUE(d.degerler) << c.kural << ": a failed poll keeps the last good values";
+        EXPECT_EQ(d.degerler->ev_skor, 2u);
+    }
+
+    // Padded to exactly 65535 bytes it is read; two relative redirects lead to it.
+    ASSERT_TRUE(s_->sifirla());
+    nlohmann::json yeni = BELGE;
+    yeni["ev"]["skor"] = 5;
+    ASSERT_TRUE(s_->kural({{"yol", "/son"}, {"govde", yeni}, {"boyut", 65535}}));
+    ASSERT_TRUE(s_->kural({{"yol", "/ara"}, {"durum", 307}, {"basliklar", {{"Location", "son"}}}}));
+    ASSERT_TRUE(s_->kural({{"yol", "/skor"}, {"durum", 301}, {"basliklar", {{"Location", adres("/ara")}}}}));
+    d = sonraki_tur(*o);
+    EXPECT_FALSE(d.hata) << *d.hata;
+    ASSERT_TRUE(d.degerler);
+    EXPECT_EQ(d.degerler->ev_skor, 5u);
+
+    // Dropped, the reader ends: the join that the program's end makes returns.
+    o = hata(std::string("bırakıldı"));
+    is_parcacigi::bekleyenlere_katil();
+}
+
+TEST_F(DisVeriOkuyucu, UlasilamayanAdresVeReddedilenAdres) {
+    auto r = dis_veri::baslat("https://skor example/");
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.hata(), "adreste boşluk var");
+    auto o = dis_veri::baslat("http://127.0.0.1:" + std::to_string(sinama::bos_kapi()) + "/skor", bildirici());
+    ASSERT_TRUE(o);
+    const auto d = sonraki_tur(*o);
+    EXPECT_EQ(d.hata, std::string("adrese ulaşılamadı"));
+    EXPECT_FALSE(d.degerler);
+}
+
+}  // namespace
