@@ -170,6 +170,7 @@ struct UygulamaDurumu {
     mac::SkorKonsoluDurumu skor_konsolu;
     // The running external score feed and its scoreboard switch (off whenever the feed stops).
     std::optional<dis_veri::DisVeriOkuyucu> dis_veri_okuyucu;
+    std::optional<std::string> dis_veri_hatasi;  // why the last new address did not start
     bool skor_yayinda = false;
 
     // Automation rules and the flow plan.

@@ -3,6 +3,7 @@
 #include "uygulama/src/kabuk/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/canli_gorunum.h"
 #include "uygulama/src/uygulayici/cikis_seridi.h"
+#include "uygulama/src/uygulayici/dis_veri_adimi.h"
 #include "uygulama/src/uygulayici/gecis_baslat_adimi.h"
 #include "uygulama/src/uygulayici/gecis_suresi_adimi.h"
 #include "uygulama/src/uygulayici/gosteri_adimlari.h"
@@ -43,7 +44,6 @@ void klip(UygulamaDurumu&, ArayuzIstekleri&) {}
 void ozet(UygulamaDurumu&, ArayuzIstekleri&) {}
 void klip_sonucu(UygulamaDurumu&, ArayuzIstekleri&) {}
 void sablonlar(UygulamaDurumu& d, ArayuzIstekleri& i) { sablon_adimini_uygula(d, i); }
-void dis_veri(UygulamaDurumu&, ArayuzIstekleri&) {}
 void ekran_karti(UygulamaDurumu&, ArayuzIstekleri&) {}
 void katmanlar(UygulamaDurumu& d, ArayuzIstekleri& i) { katman_isteklerini_uygula(d, i); }
 
@@ -69,7 +69,7 @@ void arayuz_isteklerini_uygula(UygulamaDurumu& d, ArayuzIstekleri i) {
     adim::klip_sonucu(d, i);                             // 16
     kurulum_istegini_uygula(d, i);                       // 17
     adim::sablonlar(d, i);                               // 18
-    adim::dis_veri(d, i);                                // 19
+    dis_veri_istegini_uygula(d, std::move(i.dis_veri_istegi));  // 19
     gecis_baslatmayi_uygula(d, i.gecis_baslat);          // 20
     kamera_raporu_istegini_uygula(d, i);                 // 21
     cihaz_raporu_isteklerini_uygula(d, i);               // 22
