@@ -147,6 +147,7 @@ CanliGirdisi canli_girdisi(const UygulamaDurumu& d, const KareDegerleri& k) {
     for (const auto& l : d.duzenler) s.duzen_adlari.push_back(l.ad);
     if (d.onizlemeyle_gelen_duzen) s.cagrilan_duzen = d.onizlemeyle_gelen_duzen->ad;
     s.duzen_hatasi = d.duzen_hatasi;
+    s.tekrar = {d.tekrar_acik, d.tekrar_sn, d.tekrar_hizi};
     return c;
 }
 

@@ -2,7 +2,7 @@
 // why it cannot go live, "Hedefler" opens the destinations page, a stream key pasted with a space at
 // its end is kept trimmed in a private gnome-keyring, the destination still without a key is named
 // in amber and gets no connection, and two presses stream to nginx with its RTMP module until the
-// armed second stop press ends it. The key reaches no file and no log line.
+// armed second stop press ends it; two presses record an MP4. The key reaches no file and no log line.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -176,6 +176,22 @@ TEST(YayinDisaridan, AnahtarKirpilirYayinNginxeGiderIkinciBasisBitirir) {
                                      "-of", "default=nw=1", flv.string()});
     EXPECT_NE(p.cikti.find("codec_name=h264"), std::string::npos) << p.cikti << p.hata;
     EXPECT_NE(p.cikti.find("codec_name=aac"), std::string::npos) << p.cikti;
+
+    // Recording: the warned first press arms, the second records, one stop press finishes an MP4.
+    t = tikla_bekle(o, "Kaydı başlat", [](const json& j) { return seritte(j, "Yine de kaydet") != nullptr; });
+    ASSERT_NE(seritte(t, "Yine de kaydet"), nullptr) << o.c.gunluk();
+    t = tikla_bekle(o, "Yine de kaydet", [](const json& j) { return seritte(j, "KAYITTA") != nullptr; }, 60s);
+    ASSERT_NE(seritte(t, "KAYITTA"), nullptr) << o.c.gunluk();
+    t = o.bekle([](const json& j) { return seritte(j, "00:02") != nullptr; });
+    t = tikla_bekle(o, "Kaydı durdur", [](const json& j) { return seritte(j, "Kaydı başlat") != nullptr; }, 60s);
+    ASSERT_NE(seritte(t, "Kaydı başlat"), nullptr) << o.c.gunluk();
+    std::vector<std::filesystem::path> mp4;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(k->yol()))
+        if (e.path().extension() == ".mp4") mp4.push_back(e.path());
+    ASSERT_EQ(mp4.size(), 1u) << o.c.gunluk();
+    const auto kayit = sinama::calistir({sinama::arac_bul("ffprobe"), "-v", "error", "-show_entries",
+                                         "stream=codec_name", "-of", "default=nw=1", mp4[0].string()});
+    EXPECT_NE(kayit.cikti.find("codec_name=h264"), std::string::npos) << kayit.cikti << kayit.hata;
 
     // 6. The key is in the keyring only: no file of the program's home, no log line, no output.
     EXPECT_EQ(tutan_dosyalar(o.c.veri(), kAnahtar), std::vector<std::string>{});
