@@ -62,6 +62,10 @@ void sayfa_icerigi(Ui& ui, const KokGirdisi& g, ArayuzIstekleri& istekler) {
         hesap_sayfasi::hesap_ve_baglantilar_sayfasi(ui, *g.hesap_sayfasi, istekler);
         return;
     }
+    if (g.sayfa == 2 && g.hedef_sayfasi) {
+        g.hedef_sayfasi(ui, istekler);
+        return;
+    }
     const SayfaTanimi* s = sayfa_tanimi(g.sayfa);
     ui.kaydirma("sayfa-kaydirma", [&](Ui& u) {
         const bool gosteri = g.otomasyon && g.yayin_icerigi && g.otomasyon_sayfasi;
@@ -143,6 +147,7 @@ CanliGirdisi canli_girdisi(const UygulamaDurumu& d, const KareDegerleri& k) {
     for (const auto& l : d.duzenler) s.duzen_adlari.push_back(l.ad);
     if (d.onizlemeyle_gelen_duzen) s.cagrilan_duzen = d.onizlemeyle_gelen_duzen->ad;
     s.duzen_hatasi = d.duzen_hatasi;
+    s.tekrar = {d.tekrar_acik, d.tekrar_sn, d.tekrar_hizi};
     return c;
 }
 
@@ -165,7 +170,14 @@ void arayuz_kokunu_ciz(Ui& kok, const KokGirdisi& g, ArayuzIstekleri& istekler) 
 
     if (!operator_kipi)
         kok.panel(panel(Y::Ust, "ust-sekmeler", cubuk, 12, 12, 10, 10), [&](Ui& u) { ust_sekmeler(u, ust, istekler); });
-    kok.panel(panel(Y::Ust, "cikis-seridi", cubuk, 12, 12, 4, 4, 36), [&](Ui& u) { yer_tutucu(u, "Kayıt ve yayın"); });
+    const bool serit = g.cikis_seridi && g.kayit && g.yayin;
+    kok.panel(panel(Y::Ust, "cikis-seridi", cubuk, 12, 12, 4, 4, 36), [&](Ui& u) {
+        if (serit) kayit_ekrani::cikis_seridi(u, *g.cikis_seridi, *g.kayit, g.simdi, g.kalite, istekler);
+        else yer_tutucu(u, "Kayıt ve yayın");
+    });
+    if (serit && (g.yayin->mesaj || g.yayin->ozet || g.kayit->son))
+        kok.panel(panel(Y::Ust, "sonuc-bildirimi", cubuk, 12, 12, 4, 4),
+                  [&](Ui& u) { kayit_ekrani::sonuc_bildirimleri(u, *g.kayit, *g.yayin, istekler); });
     if (canli && g.akis_var)
         kok.panel(panel(Y::Ust, "akis-seridi", carp(tema::renk::UYARI, 0.10f), 12, 12, 4, 4), [&](Ui& u) {
             if (g.otomasyon && g.yayin_icerigi) akis::akis_seridi(u, *g.otomasyon, *g.yayin_icerigi, g.simdi, istekler);
@@ -303,6 +315,24 @@ KokGirdisi kok_girdisi(const UygulamaDurumu& d, const KareDegerleri& k) {
     return g;
 }
 
+namespace {
+
+// The broadcast settings page with what the frame keeps current for it.
+void hedef_sayfasini_ciz(Ui& ui, UygulamaDurumu& d, const KareDegerleri& k, ArayuzIstekleri& istekler) {
+    HedefEkrani& e = d.hedef_sayfasi;
+    e.ana_kalite = d.kalite;
+    e.yayin_suruyor = !std::holds_alternative<yayin::Bosta>(d.yayin.asama);
+    e.zayif_baglanti = ZayifBaglanti(d.zayif_baglanti);
+    std::vector<hedef_ekrani::HedefCanliDurumu> canli;
+    for (const auto& s : k.hedef_satirlari)
+        canli.push_back({s.hedef, s.durum, s.tur, s.sorun, s.bit_hizi, s.uyari});
+    hedef_ekrani::SayfaGirdisi g{d.hedefler.hedefler, canli, d.sinama_sonuclari, d.iso,
+                                 !std::holds_alternative<kayit::Bosta>(d.kayit.asama)};
+    hedef_ekrani::yayin_ayarlari_sayfasi(ui, e, g, istekler.hedef_istekleri);
+}
+
+}  // namespace
+
 void ana_pencereyi_ciz(Ui& kok, UygulamaDurumu& d, const KareDegerleri& k, ArayuzIstekleri& istekler) {
     KokGirdisi g = kok_girdisi(d, k);
     // Bound here, where `g` stays put: the dock draws the strip the builder measured.
@@ -317,6 +347,11 @@ void ana_pencereyi_ciz(Ui& kok, UygulamaDurumu& d, const KareDegerleri& k, Arayu
     }
     const float pencere = ekran_genisligi(kok.bos_genislik());
     g.etkinlik_sayfasi = [&d, pencere](Ui& u, ArayuzIstekleri& i) { etkinlik_sayfasi(u, d, pencere, i); };
+    if (k.cikis_seridi) g.cikis_seridi = &*k.cikis_seridi;
+    g.kayit = &d.kayit;
+    g.yayin = &d.yayin;
+    g.kalite = d.kalite;
+    if (d.sayfa == 2) g.hedef_sayfasi = [&d, &k](Ui& u, ArayuzIstekleri& i) { hedef_sayfasini_ciz(u, d, k, i); };
     g.canli.sag_panel.duzen_adi = &d.duzen_adi;
     arayuz_kokunu_ciz(kok, g, istekler);
 }

@@ -24,6 +24,7 @@
 #include "uygulama/src/kabuk/kare/onay_adimi.h"
 #include "uygulama/src/kabuk/kare/yayin_gorunumu.h"
 #include "uygulama/src/arayuz/kaynak_ekrani.h"
+#include "uygulama/src/canli/kayit_ekrani.h"
 #include "uygulama/src/kabuk/oturum_izi.h"
 #include "uygulama/src/kabuk/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/istekler.h"
@@ -58,6 +59,7 @@ struct KareDegerleri {
     std::optional<std::string> durum_satiri;
     std::optional<std::string> hedef_etiketi;
     std::optional<kare::YayinSeridiGorunumu> yayin_seridi;
+    std::optional<kayit_ekrani::CikisSeridiGorunumu> cikis_seridi;  // the output strip's view
     std::vector<kare::HedefSatiri> hedef_satirlari;
     std::optional<std::pair<std::string, float>> program_sesi;  // program source's name, peak level
     std::optional<std::string> kaynak_notu;
@@ -119,6 +121,14 @@ struct KokGirdisi {
     kisayol::KlavyeKisayollari tuslar;
     std::optional<KisayollarGorunumu> kisayollar;
     std::optional<kaynak_ekrani::Gorunum> kaynak_seridi;  // the live page's sources strip, while it is open
+    // The output strip and its result notices: the view, the states they read, the quality and
+    // the frame's instant; the strip stays at its title without a view.
+    const kayit_ekrani::CikisSeridiGorunumu* cikis_seridi = nullptr;
+    const kayit::KayitDurumu* kayit = nullptr;
+    const yayin::YayinDurumu* yayin = nullptr;
+    Kalite kalite = Kalite::P1080;
+    // The broadcast settings page's body; its own interface state is edited in place while it draws.
+    std::function<void(Ui&, ArayuzIstekleri&)> hedef_sayfasi;
 };
 
 // The broadcast panel's width on a screen `w` points wide: clamp(w / 4, 380, 480).

@@ -3,6 +3,7 @@
 #include "ortak/ceviri.h"
 #include "uygulama/src/arayuz/kit.h"
 #include "uygulama/src/arayuz/tema.h"
+#include "uygulama/src/canli/tekrar_ekrani.h"
 
 namespace arayuz {
 
@@ -41,6 +42,18 @@ void goruntu_sekmesi(Ui& ui, const SagPanelGirdisi& g, ArayuzIstekleri& istekler
     }
 }
 
+void tekrar_sekmesi(Ui& ui, const SagPanelGirdisi& g, ArayuzIstekleri& istekler) {
+    static const tekrar::KlipDurumu kKlipYok;
+    static const tekrar::OzetDurumu kOzetYok;
+    const tekrar::KlipDurumu& klip = g.klip ? *g.klip : kKlipYok;
+    sag_panel_karti(ui, [&](Ui& u) { tekrar_ekrani::anlik_tekrar_karti(u, g.tekrar, istekler.tekrar_ayari_istegi); });
+    if (klip.hal != tekrar::KlipHali::Yok)
+        sag_panel_karti(ui, [&](Ui& u) { tekrar_ekrani::klip_durumu_satiri(u, klip, istekler.klip_komutu); });
+    sag_panel_karti(ui, [&](Ui& u) {
+        tekrar_ekrani::mac_ozeti_karti(u, klip, g.ozet ? *g.ozet : kOzetYok, istekler.ozet_komutu);
+    });
+}
+
 void grafik_sekmesi(Ui& ui, const SagPanelGirdisi& g, ArayuzIstekleri& istekler) {
     if (!g.mac_var) {
         baslik_karti(ui, ceviri::t("Maç mı yayınlayacaksın?"));
@@ -56,10 +69,7 @@ void grafik_sekmesi(Ui& ui, const SagPanelGirdisi& g, ArayuzIstekleri& istekler)
     ui.bosluk(8);
     switch (g.alt_sekme) {
         case 1: goruntu_sekmesi(ui, g, istekler); break;
-        case 2:
-            baslik_karti(ui, ceviri::t("ANLIK TEKRAR"));
-            baslik_karti(ui, ceviri::t("MAÇ ÖZETİ"));
-            break;
+        case 2: tekrar_sekmesi(ui, g, istekler); break;
         default: baslik_karti(ui, ceviri::t("GRAFİKLER")); break;
     }
 }

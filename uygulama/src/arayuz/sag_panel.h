@@ -13,6 +13,7 @@
 
 #include "platform/arayuz.h"
 #include "uygulama/src/arayuz/pip_kartlari.h"
+#include "uygulama/src/canli/tekrar.h"
 #include "uygulama/src/uygulayici/istekler.h"
 
 namespace arayuz {
@@ -29,6 +30,11 @@ struct SagPanelGirdisi {
     std::vector<std::string> duzen_adlari;
     std::string* duzen_adi = nullptr;  // the typed layout name, edited in place
     std::optional<std::string> cagrilan_duzen, duzen_hatasi;
+    // The "Tekrar" tab: the replay settings, the clips with their status and the summary's status
+    // (none: no clip and no summary yet).
+    tekrar::TekrarAyarlari tekrar;
+    const tekrar::KlipDurumu* klip = nullptr;
+    const tekrar::OzetDurumu* ozet = nullptr;
 };
 
 // The tab shown for a stored one: "Maç" and "Ses" fall back to "Grafik" where they do not exist.

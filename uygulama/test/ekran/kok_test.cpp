@@ -367,3 +367,50 @@ TEST(Kok, HataBantlariCanliDisinda) {
 }
 
 }  // namespace
+
+namespace {
+
+// The strip area holds the output strip once the frame gives its view, a going-live outcome opens
+// the notice below it, and page 2 is the broadcast settings page the frame lends.
+TEST(Kok, CikisSeridiBildirimVeHedefSayfasi) {
+    Kok k;
+    ASSERT_TRUE(k.s->hazir());
+    k.ciz();
+    EXPECT_NE(k.s->bul("Kayıt ve yayın"), nullptr);  // no view yet: the title
+
+    kayit_ekrani::CikisSeridiGorunumu serit;
+    kayit_ekrani::YayinBolumuGorunumu y;
+    y.engel = "Yayın anahtarı girilmemiş.";
+    serit.yayin = y;
+    kayit::KayitDurumu kayit;
+    yayin::YayinDurumu yayin;
+    k.g.cikis_seridi = &serit;
+    k.g.kayit = &kayit;
+    k.g.yayin = &yayin;
+    k.ciz();
+    EXPECT_EQ(k.s->bul("Kayıt ve yayın"), nullptr);
+    ASSERT_NE(k.s->bul("Yayın anahtarı girilmemiş."), nullptr);
+    EXPECT_EQ(k.s->bul("Yayın anahtarı girilmemiş.")->panel, "cikis-seridi");
+    EXPECT_EQ(k.panel("sonuc-bildirimi"), nullptr);
+    EXPECT_EQ(k.tikla("Hedefler"), "{\n \"kayit_ekrani_komutu\": 9\n}");
+
+    yayin.mesaj = "bağlantı reddedildi";
+    k.ciz();
+    ASSERT_NE(k.panel("sonuc-bildirimi"), nullptr);
+    EXPECT_EQ(k.s->bul("Yayın yapılamadı")->panel, "sonuc-bildirimi");
+    EXPECT_EQ(k.tikla("Tamam"), "{\n \"kayit_ekrani_komutu\": 10\n}");
+
+    // Page 2 draws what the frame lends, in place of its title.
+    bool cizildi = false;
+    k.g.sayfa = 2;
+    k.g.hedef_sayfasi = [&](Ui& u, ArayuzIstekleri&) {
+        cizildi = true;
+        u.etiket({"hedef sayfası", 12.0f});
+    };
+    k.ciz();
+    EXPECT_TRUE(cizildi);
+    ASSERT_NE(k.s->bul("hedef sayfası"), nullptr);
+    EXPECT_EQ(k.s->bul("hedef sayfası")->panel, "sayfa");
+}
+
+}  // namespace

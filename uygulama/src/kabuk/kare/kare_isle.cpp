@@ -11,6 +11,7 @@
 #include "platform/gl.h"
 #include "uygulama/src/arayuz/kok.h"
 #include "uygulama/src/hesap/hesap_olaylari.h"
+#include "uygulama/src/kabuk/kare/cikis_gorunumu.h"
 #include "uygulama/src/kabuk/kare/durum_adimi.h"
 #include "uygulama/src/kabuk/kare/gecici_kaynak.h"
 #include "uygulama/src/kabuk/kare/gecis.h"
@@ -94,6 +95,14 @@ void gorunumleri_hazirla(UygulamaDurumu& d, arayuz::KareDegerleri& k, Ani simdi)
     k.hedef_etiketi = kare::hedef_etiketi(d.hedefler.hedefler, secim);
     k.yayin_seridi = kare::yayin_seridi_gorunumu(d.yayin, secim, k.hedef_etiketi, b.durdurma, b.yayin, simdi);
     k.hedef_satirlari = kare::hedef_satirlari(d.yayin);
+    std::optional<uint64_t> disk_suresi;
+    if (k.bos_bayt) {
+        std::vector<size_t> acik;
+        for (const auto& a : d.acik_kaynaklar) acik.push_back(a.liste_indeksi);
+        // Counted as if a recording ran, as the readiness panel counts it.
+        disk_suresi = hazirlik::kayit_suresi(*k.bos_bayt, d.kalite, kayit::iso_kaynaklari(d.iso, true, acik, d.kaynaklar).size());
+    }
+    k.cikis_seridi = kare::cikis_seridi_gorunumu(d, secim, b, disk_suresi, simdi);
 
     std::vector<std::string> adlar;
     for (const auto& h : d.yayin.hedefler) adlar.push_back(h.ad);
