@@ -156,7 +156,7 @@ TEST_F(HesapDisaridan, AcilistaBirKezYenilenirVeKayitYenidenYazilir) {
 // yet, the server sees only the account worker's renewal in the first 10 s.
 TEST_F(HesapDisaridan, MacOkuyucusuIstenmedikceSunucuyaGitmez) {
     dik(kayit("r"));
-    std::set<std::string> adlar;
+    std::multiset<std::string> adlar;
     std::filesystem::path yayin;
     std::string yayin_metni;
     auto bas = std::chrono::steady_clock::now();
@@ -183,6 +183,7 @@ TEST_F(HesapDisaridan, MacOkuyucusuIstenmedikceSunucuyaGitmez) {
     EXPECT_TRUE(adlar.count("kimlik")) << g;
     EXPECT_TRUE(adlar.count("mac")) << g;
     EXPECT_TRUE(adlar.count("mac-yazici")) << g;
+    EXPECT_EQ(adlar.count("gorsel-indirici"), 3u) << g;
     EXPECT_EQ(g.find("reddedildi"), std::string::npos) << g;
     EXPECT_NE(yayin_metni.find("\nveri\tkorvatek\n"), std::string::npos) << yayin_metni;
     const auto r = yeni_istekler();
