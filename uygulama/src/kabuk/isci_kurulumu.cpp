@@ -44,3 +44,11 @@ void mac_iscilerini_baslat(UygulamaDurumu& d, sunucu::ApiIstemcisi istemci) {
     d.mac_guncellemeleri = std::move(guncelleme_alici);
     d.mac_yazici_tutamaci.isler = std::move(is_gonderici);
 }
+
+void gorsel_indirme_iscilerini_baslat(UygulamaDurumu& d) {
+    try {
+        d.gorsel_indiriciler = gorsel_indiricileri_baslat(d.uyandirici);
+    } catch (const std::system_error& e) {
+        durdur(std::string("görsel indirici iş parçacıkları başlatılamadı: ") + e.what());
+    }
+}

@@ -1,6 +1,6 @@
 // The workers that start with the application state, in start-up's order: the account worker
 // "kimlik" with its two channels, the store entry "oturum" and the shared access-token slot; the
-// match writer "mac-yazici" and reader "mac". Main
+// match writer "mac-yazici" and reader "mac"; the three image downloaders. Main
 // thread, once, while the state is built.
 #pragma once
 
@@ -18,3 +18,7 @@ void kimlik_iscisini_baslat(UygulamaDurumu& d, sunucu::ApiIstemcisi istemci);
 // reader's request sender, the shared update receiver and the writer's handle in `d`. After
 // "kimlik". A thread the system refuses stops the program.
 void mac_iscilerini_baslat(UygulamaDurumu& d, sunucu::ApiIstemcisi istemci);
+
+// Starts the three image downloaders "gorsel-indirici" and keeps their channel ends in `d`. After
+// the match threads. A thread the system refuses stops the program.
+void gorsel_indirme_iscilerini_baslat(UygulamaDurumu& d);

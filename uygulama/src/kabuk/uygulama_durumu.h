@@ -36,6 +36,7 @@
 #include "uygulama/src/denetim/midi/kisayol.h"
 #include "uygulama/src/denetim/midi/klavye.h"
 #include "uygulama/src/denetim/midi/midi_cozucu.h"
+#include "uygulama/src/grafik/gorsel_indirici.h"
 #include "uygulama/src/grafik/katman/katman.h"
 #include "uygulama/src/grafik/marka/bekleyen_gorsel.h"
 #include "uygulama/src/grafik/sablon.h"
@@ -349,4 +350,8 @@ struct UygulamaDurumu {
     // the reader: the writer holds a clone of the reader's request sender, so it must end first.
     is_parcacigi::IsParcacigi mac_yazici;
     mac::MacYaziciTutamaci mac_yazici_tutamaci;
+
+    // The image downloaders "gorsel-indirici": the address sender and the result receiver the frame
+    // drains.
+    GorselIndiriciler gorsel_indiriciler;
 };

@@ -124,10 +124,11 @@ void uygulamayi_kur(UygulamaDurumu& d) {
     verileri_kur(d, veri);
 
     // The account client and the saved session, with the thread "kimlik"; the match threads
-    // "mac-yazici" and "mac" with clones of the same client.
+    // "mac-yazici" and "mac" with clones of the same client; the image downloaders.
     const auto istemci = sunucu::ApiIstemcisi::ortamdan();
     kimlik_iscisini_baslat(d, istemci);
     mac_iscilerini_baslat(d, istemci);
+    gorsel_indirme_iscilerini_baslat(d);
 
     // The MIDI inputs, listened to from before the first frame.
     d.midi_girisleri = std::make_unique<yakalama::sistem::MidiGirisleri>(d.uyandirici);

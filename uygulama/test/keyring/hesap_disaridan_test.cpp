@@ -152,26 +152,40 @@ TEST_F(HesapDisaridan, AcilistaBirKezYenilenirVeKayitYenidenYazilir) {
 }
 
 // The match threads start with the program and, with nothing asked of them (no match followed, no
-// list wanted, no edit made), send nothing: the server sees only the account worker's renewal.
+// list wanted, no edit made), send nothing: with the partner service chosen but no identity known
+// yet, the server sees only the account worker's renewal in the first 10 s.
 TEST_F(HesapDisaridan, MacOkuyucusuIstenmedikceSunucuyaGitmez) {
     dik(kayit("r"));
-    std::set<std::string> adlar;
-    auto veri_kaynagi = [](const sinama::GeciciKlasor& k) {
+    std::multiset<std::string> adlar;
+    std::filesystem::path yayin;
+    std::string yayin_metni;
+    auto bas = std::chrono::steady_clock::now();
+    auto veri_kaynagi = [&](const sinama::GeciciKlasor& k) {
         std::filesystem::create_directories(k / "veri/Vavudevi");
-        std::ofstream(k / "veri/Vavudevi/yayin.tsv") << "veri\tkorvatek\n";
+        yayin = k / "veri/Vavudevi/yayin.tsv";
+        std::ofstream(yayin) << "vavudevi-yayin\t1\nveri\tkorvatek\n";
+        bas = std::chrono::steady_clock::now();
     };
-    auto is_parcaciklari = [&](pid_t pid) {
+    auto izle = [&](pid_t pid) {
         // Threads that start with the program: the account worker has answered by now.
         for (const auto& g : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
             std::string ad = sinama::dosya_oku(g.path() / "comm");
             while (!ad.empty() && ad.back() == '\n') ad.pop_back();
             adlar.insert(ad);
         }
+        // The rest of the window: only a second request ends the wait early.
+        const auto kalan = std::chrono::duration_cast<std::chrono::milliseconds>(bas + 10s - std::chrono::steady_clock::now());
+        if (kalan > 0ms) sinama::bekle([&] { return yeni_istekler().size() > 1; }, kalan);
+        // The show as the program keeps it: the choice was read, not refused and replaced.
+        yayin_metni = sinama::dosya_oku(yayin);
     };
-    const std::string g = calistir(s_->taban(), {}, istek_geldi(1), 5, veri_kaynagi, is_parcaciklari);
+    const std::string g = calistir(s_->taban(), {}, istek_geldi(1), 5, veri_kaynagi, izle);
     EXPECT_TRUE(adlar.count("kimlik")) << g;
     EXPECT_TRUE(adlar.count("mac")) << g;
     EXPECT_TRUE(adlar.count("mac-yazici")) << g;
+    EXPECT_EQ(adlar.count("gorsel-indirici"), 3u) << g;
+    EXPECT_EQ(g.find("reddedildi"), std::string::npos) << g;
+    EXPECT_NE(yayin_metni.find("\nveri\tkorvatek\n"), std::string::npos) << yayin_metni;
     const auto r = yeni_istekler();
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0]["yol"], "/v1/auth/refresh");
