@@ -138,4 +138,50 @@ TEST(GosteriDisaridan, YayinDosyasiCizelgeTuslarVeAkis) {
     }
 }
 
+// A video of the media library on an F1 rule: F2 fires nothing, F1 puts the video on the program,
+// F1 again takes it off, and a held F1 switches again at each of X's auto-repeats.
+TEST(GosteriDisaridan, FTusuMedyaVideosunuYayinaAlir) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    XBaglantisi x;
+    ASSERT_NE(x.d(), nullptr);
+    auto ev = std::make_shared<sinama::GeciciKlasor>();
+    const auto veri = *ev / "veri/Vavudevi";
+    std::filesystem::create_directories(veri / "varliklar");
+    const auto s = sinama::calistir({"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i",
+                                     "testsrc=size=160x90:rate=30:duration=1", "-c:v", "libx264", "-pix_fmt",
+                                     "yuv420p", "-f", "mp4", (veri / "varliklar/a.mp4").string()},
+                                    {}, 60);
+    ASSERT_EQ(s.cikis_kodu, 0) << s.hata;
+    std::ofstream(veri / "yayin.tsv") << "vavudevi-yayin\t1\nmedya\t1\ta.mp4\ta\nkural\ttus:0\tmedya:1\t0\t0\t1\n";
+    Calisan c(true, ev);
+    const auto ana = x.bekle(1360, 860);
+    ASSERT_TRUE(ana) << c.gunluk() << c.hata();
+    ASSERT_TRUE(sinama::bekle([&] { return !satirlar(c.yayin(), "telefon").empty(); }, 30s)) << c.yayin();
+    ASSERT_EQ(std::system(("xdotool windowfocus --sync " + std::to_string(ana->kimlik)).c_str()), 0);
+
+    const auto yayinda = [&] {
+        return satirlar(sinama::dosya_oku(veri / "oturum.tsv"), "program") ==
+               std::vector<std::string>{"program\tvideo:a.mp4"};
+    };
+    // Had F2 fired F1's rule, the F1 after it would have taken the video off again.
+    ASSERT_TRUE(tus("F2"));
+    ASSERT_TRUE(tus("F1"));
+    ASSERT_TRUE(sinama::bekle(yayinda, 30s)) << sinama::dosya_oku(veri / "oturum.tsv") << c.gunluk();
+    ASSERT_TRUE(tus("F1"));
+    ASSERT_TRUE(sinama::bekle([&] { return !yayinda(); }, 30s));
+
+    // Held down, four repeats a second after a quarter second: on, off, on.
+    ASSERT_EQ(std::system("xset r on && xset r rate 250 4"), 0);
+    ASSERT_EQ(std::system("xdotool keydown F1"), 0);
+    bool tuttu = sinama::bekle(yayinda, 30s);
+    tuttu = tuttu && sinama::bekle([&] { return !yayinda(); }, 30s);
+    tuttu = tuttu && sinama::bekle(yayinda, 30s);
+    EXPECT_EQ(std::system("xdotool keyup F1"), 0);
+    EXPECT_EQ(std::system("xset r rate"), 0);  // the server's default again, for the tests after this one
+    EXPECT_TRUE(tuttu) << sinama::dosya_oku(veri / "oturum.tsv");
+
+    x.kapat(ana->kimlik);
+    EXPECT_EQ(c.surec->bitmesini_bekle(60), 0) << c.hata();
+}
+
 }  // namespace
