@@ -13,6 +13,7 @@
 #include "uygulama/src/kabuk/uygulama_durumu.h"
 #include "uygulama/src/kabuk/yayin_ayarlari/yazici.h"
 #include "uygulama/src/uygulayici/uygula.h"
+#include "yakalama/kaynak.h"
 
 namespace {
 
@@ -295,6 +296,81 @@ TEST(KurulumAdimi, AcilanKurulumGosteriyiDegistirirBilgisayarinkileriTutar) {
     EXPECT_EQ(g.d.olcek, 150u);
     g.tus(0);
     EXPECT_TRUE(g.d.yayin_icerigi.duyuru_yayinda);
+}
+
+// ---- Removing shown content ----
+
+void icerik(Gosteri& g, grafik::GrafikIstegi r) {
+    ArayuzIstekleri i;
+    i.icerik_istegi = std::move(r);
+    g.kare(std::move(i));
+}
+
+TEST(IcerikTemizligi, AltBantSilmeKuyruguVeCalisanAkisiKaydirir) {
+    Gosteri g;
+    for (const char* ad : {"A", "B", "C"}) g.d.yayin_icerigi.alt_bant_ekle(ad, "");
+    g.kural(tus_kurali(0, akis::alt_bant_icerigi(1)));                           // F1: B, stays
+    g.kural({KuralTetigi::tus(2), akis::alt_bant_icerigi(2), 100, 0, true});  // F3: C after 100 s
+    g.tus(0);
+    ASSERT_EQ(g.d.yayin_icerigi.yayindaki_alt_bant, 1u);
+    g.tus(2);
+    g.akis({.tur = akis::AkisIstegi::Tur::Ekle, .icerik = kLogo});
+    g.akis({.tur = akis::AkisIstegi::Tur::Ekle, .icerik = akis::alt_bant_icerigi(2)});
+    g.akis({.tur = akis::AkisIstegi::Tur::Ekle, .icerik = akis::alt_bant_icerigi(1)});
+    g.akis_ileri();
+    ASSERT_TRUE(g.logo());
+
+    icerik(g, grafik::icerik::AltBantSil{1});
+    const auto& o = g.d.otomasyon;
+    ASSERT_EQ(g.d.yayin_icerigi.alt_bantlar.size(), 2u);
+    EXPECT_FALSE(g.d.yayin_icerigi.yayindaki_alt_bant);  // B's rule took it down with itself
+    ASSERT_EQ(o.kurallar.size(), 1u);
+    EXPECT_EQ(o.kurallar[0].icerik, akis::alt_bant_icerigi(1));  // C moved up
+    ASSERT_EQ(o.kuyruk.size(), 1u);
+    EXPECT_EQ(o.kuyruk[0].icerik, akis::alt_bant_icerigi(1));
+    // The plan showed B in a later step: it stops, its current step leaves the air, B's step goes.
+    EXPECT_FALSE(o.akis.calisiyor());
+    EXPECT_FALSE(g.logo());
+    EXPECT_EQ(o.akis.adimlar, (std::vector<akis::AkisAdimi>{{kLogo, 0}, {akis::alt_bant_icerigi(1), 0}}));
+    // C still shows when its rule comes due.
+    g.ilerle(100s);
+    g.kare();
+    EXPECT_EQ(g.d.yayin_icerigi.yayindaki_alt_bant, 1u);
+    EXPECT_EQ(g.d.yayin_icerigi.alt_bantlar[1].ad, "C");
+}
+
+TEST(IcerikTemizligi, VideoDosyasiVeKaynagiGiderResimDosyasiKalir) {
+    KurulumluGosteri g;
+    const fs::path varliklar = g.ev.yol() / ".local/share/Vavudevi/varliklar";
+    fs::create_directories(varliklar);
+    std::ofstream(varliklar / "medya-1.mp4") << "video";
+    std::ofstream(varliklar / "medya-2.png") << "resim";
+    auto& c = g.d.yayin_icerigi;
+    c.medya = {{"Gol", "medya-1.mp4", 1, true}, {"Afiş", "medya-2.png", 2, true}};
+    yakalama::ek_kaynaklari_listele(g.d.kaynaklar, c.medya, false, false, false, false);
+    const auto anahtarlar = [&] {
+        std::vector<std::string> v;
+        for (const auto& k : g.d.kaynaklar) v.push_back(k.anahtar);
+        return v;
+    };
+    ASSERT_EQ(anahtarlar(), std::vector<std::string>{"video:medya-1.mp4"});
+    g.kural(tus_kurali(0, akis::medya_icerigi(1)));
+    g.kural(tus_kurali(1, akis::medya_icerigi(2)));
+    g.tus(1);
+    ASSERT_EQ(c.yayindaki_medya, 1u);
+
+    icerik(g, grafik::icerik::MedyaSil{1});
+    EXPECT_FALSE(fs::exists(varliklar / "medya-1.mp4"));
+    EXPECT_TRUE(anahtarlar().empty());
+    ASSERT_EQ(g.d.otomasyon.kurallar.size(), 1u);
+    EXPECT_EQ(g.d.otomasyon.kurallar[0].icerik, akis::medya_icerigi(2));
+
+    // The image on air leaves the air and the library; its file stays.
+    icerik(g, grafik::icerik::MedyaSil{2});
+    EXPECT_EQ(c.yayindaki_medya, 0u);
+    EXPECT_TRUE(c.medya.empty());
+    EXPECT_TRUE(g.d.otomasyon.kurallar.empty());
+    EXPECT_TRUE(fs::exists(varliklar / "medya-2.png"));
 }
 
 }  // namespace
