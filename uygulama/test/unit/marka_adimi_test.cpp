@@ -131,4 +131,41 @@ TEST(MarkaAdimi, BirakilanGorselinCevaplari) {
     EXPECT_EQ(dolu.yayin_icerigi.medya.size(), 24u);
 }
 
+// The own scoreboard's values keep to their ranges; a sixth text place does not exist.
+TEST(MarkaAdimi, OzelSkorbordDegerSinirlari) {
+    UygulamaDurumu d;
+    d.marka.ozel_skorbord = "skorbord.png";
+    d.marka.ozel_skorbord_degerleri = {false, {8, 28, 45, 55, 72}, 140};
+    struct Durum {
+        uint8_t etiket;
+        std::array<uint8_t, 2> veri;
+        OzelSkorbord sonra;
+    };
+    const Durum durumlar[] = {
+        {GorunumIstegi::MetinBoyu, {30}, {false, {8, 28, 45, 55, 72}, 60}},
+        {GorunumIstegi::MetinBoyu, {255}, {false, {8, 28, 45, 55, 72}, 250}},
+        {GorunumIstegi::MetinYeri, {4, 150}, {false, {8, 28, 45, 55, 100}, 250}},
+        {GorunumIstegi::MetinYeri, {0, 3}, {false, {3, 28, 45, 55, 100}, 250}},
+        {GorunumIstegi::MetinYeri, {5, 50}, {false, {3, 28, 45, 55, 100}, 250}},
+        {GorunumIstegi::KoyuMetin, {1}, {true, {3, 28, 45, 55, 100}, 250}},
+    };
+    for (const auto& t : durumlar) {
+        uygula(d, t.etiket, {t.veri[0], t.veri[1]});
+        EXPECT_EQ(d.marka.ozel_skorbord_degerleri, t.sonra) << int(t.etiket) << " " << int(t.veri[0]);
+    }
+}
+
+// A picture the library refuses after it was stored leaves no copy behind.
+TEST(MarkaAdimi, ReddedilenMedyaDosyaBirakmaz) {
+    yakalama::VeriKlasoru v;
+    UygulamaDurumu d;
+    d.bekleyen_gorsel = grafik::BekleyenGorsel{"/x/ .png", png(64, 64)};
+    uygula(d, GorunumIstegi::BirakilanGorsel, {uint8_t(GorselHedefi::MedyaKutuphanesi)});
+    EXPECT_EQ(d.marka_mesaji, "Görselin adı okunamadı.");
+    EXPECT_TRUE(d.yayin_icerigi.medya.empty());
+    const auto klasor = yakalama::varlik_klasoru();
+    ASSERT_TRUE(klasor);
+    EXPECT_FALSE(std::filesystem::exists(*klasor / "medya-1.png"));
+}
+
 }  // namespace
