@@ -373,4 +373,75 @@ TEST(IcerikTemizligi, VideoDosyasiVeKaynagiGiderResimDosyasiKalir) {
     EXPECT_TRUE(fs::exists(varliklar / "medya-2.png"));
 }
 
+// ---- Shortcut edits ----
+
+TEST(KisayolAdimi, TusBeklemeRetlerSifirlamaVeOtuzIkiBaglanti) {
+    using kisayol::KlavyeEylemi;
+    using kisayol::Tus;
+    Gosteri g;
+    const auto bekle = [&](std::optional<KlavyeEylemi> e) {
+        ArayuzIstekleri i;
+        i.tus_bekleme = e;
+        g.kare(std::move(i));
+    };
+    const auto ata = [&](KlavyeEylemi e, Tus t) {
+        ArayuzIstekleri i;
+        i.tus_atama = std::pair{e, t};
+        g.kare(std::move(i));
+    };
+    struct Durum {
+        KlavyeEylemi eylem;
+        Tus tus;
+        bool mesaj;  // a refusal or conflict is kept; success clears it
+        Tus kes_sonra;
+    };
+    const Durum durumlar[] = {
+        {KlavyeEylemi::Kes, Tus::Rakam5, true, Tus::Enter},  // reserved
+        {KlavyeEylemi::Gec, Tus::Enter, true, Tus::Enter},   // KES holds it
+        {KlavyeEylemi::Kes, Tus::Space, true, Tus::Enter},   // GEÇ holds it
+        {KlavyeEylemi::Kes, Tus::Enter, false, Tus::Enter},  // its own key
+        {KlavyeEylemi::Kes, Tus::K, false, Tus::K},
+    };
+    for (const auto& t : durumlar) {
+        bekle(t.eylem);
+        EXPECT_EQ(g.d.atanan_kisayol, t.eylem);
+        EXPECT_FALSE(g.d.kisayol_mesaji);  // waiting clears the last message
+        ata(t.eylem, t.tus);
+        EXPECT_FALSE(g.d.atanan_kisayol);  // the wait ends whatever the answer
+        EXPECT_EQ(g.d.kisayol_mesaji.has_value(), t.mesaj) << kisayol::tus_adi(t.tus);
+        EXPECT_EQ(g.d.kisayollar.tus(KlavyeEylemi::Kes), t.kes_sonra) << kisayol::tus_adi(t.tus);
+    }
+    bekle(KlavyeEylemi::Gec);
+    ata(KlavyeEylemi::Gec, Tus::F);
+    ASSERT_TRUE(g.d.kisayol_mesaji);
+    EXPECT_TRUE(g.d.kisayol_mesaji->starts_with("F atanamaz")) << *g.d.kisayol_mesaji;
+    bekle(KlavyeEylemi::Akis);
+    ArayuzIstekleri sifirla;
+    sifirla.tuslari_sifirla = true;
+    g.kare(std::move(sifirla));
+    EXPECT_EQ(g.d.kisayollar, kisayol::KlavyeKisayollari{});
+    EXPECT_FALSE(g.d.atanan_kisayol);
+    EXPECT_FALSE(g.d.kisayol_mesaji);
+
+    // Learning ends with the binding; a 33rd binding is not made.
+    for (uint8_t n = 0; n < 33; ++n) {
+        const kisayol::KisayolEylemi e{kisayol::KisayolEylemi::Kaynak, 0, n};
+        ArayuzIstekleri o;
+        o.ogrenme = e;
+        g.kare(std::move(o));
+        ASSERT_TRUE(g.d.midi_ogrenme_hedefi);
+        ArayuzIstekleri b;
+        b.kisayol_bagla = std::pair{e, kisayol::KisayolTetigi{kisayol::KisayolTetigi::Nota, 0, n}};
+        g.kare(std::move(b));
+        EXPECT_FALSE(g.d.midi_ogrenme_hedefi);
+    }
+    ASSERT_EQ(g.d.midi_baglantilari.size(), 32u);
+    EXPECT_EQ(g.d.midi_baglantilari.back().tetik.numara, 31u);
+    ArayuzIstekleri kaldir;
+    kaldir.kisayol_kaldir = kisayol::KisayolEylemi{kisayol::KisayolEylemi::Kaynak, 0, 0};
+    g.kare(std::move(kaldir));
+    ASSERT_EQ(g.d.midi_baglantilari.size(), 31u);
+    EXPECT_EQ(g.d.midi_baglantilari.front().tetik.numara, 1u);
+}
+
 }  // namespace
