@@ -45,6 +45,23 @@ bool oge_basliyor(const nlohmann::json& t, std::string_view bas) {
     return false;
 }
 
+// The window's first frames may land after the witness that named them: the picture of reference is
+// taken after a key that changes nothing has painted a frame, once two reads agree.
+std::vector<uint32_t> oturmus_resim(const XBaglantisi& x, const Calisan& c, const x11_fiksturu::Pencere& p,
+                                    const std::string& bos_tus) {
+    const int kare = c.tanik()["kare"].get<int>();
+    EXPECT_TRUE(tus(bos_tus));
+    EXPECT_TRUE(sinama::bekle([&] { return c.tanik()["kare"].get<int>() > kare; }));
+    std::vector<uint32_t> r = x.pikseller(p.kimlik, 0, 0, p.w, p.h);
+    EXPECT_TRUE(sinama::bekle([&] {
+        auto simdi = x.pikseller(p.kimlik, 0, 0, p.w, p.h);
+        const bool ayni = simdi == r;
+        r = std::move(simdi);
+        return ayni;
+    }));
+    return r;
+}
+
 TEST(GosteriDisaridan, YayinDosyasiCizelgeTuslarVeAkis) {
     XBaglantisi x;
     ASSERT_NE(x.d(), nullptr);
@@ -73,19 +90,8 @@ TEST(GosteriDisaridan, YayinDosyasiCizelgeTuslarVeAkis) {
     const auto resim = [&] { return x.pikseller(ana->kimlik, 0, 0, ana->w, ana->h); };
     ASSERT_TRUE(sinama::bekle([&] { return oge_basliyor(c.tanik(), "30 adım hazır"); }, 30s));
 
-    // With the step back on K, Escape is a key no action holds: it changes nothing, but as input it
-    // paints a frame, and the window's first frames may land after the witness that named them. The
-    // picture of reference is one that two reads after that frame agree on.
-    const int kare = c.tanik()["kare"].get<int>();
-    ASSERT_TRUE(tus("Escape"));
-    ASSERT_TRUE(sinama::bekle([&] { return c.tanik()["kare"].get<int>() > kare; }));
-    std::vector<uint32_t> once = resim();
-    ASSERT_TRUE(sinama::bekle([&] {
-        auto simdi = resim();
-        const bool ayni = simdi == once;
-        once = std::move(simdi);
-        return ayni;
-    }));
+    // With the step back on K, Escape is a key no action holds.
+    const auto once = oturmus_resim(x, c, *ana, "Escape");
     EXPECT_FALSE(cizelge());
 
     // "?" opens the sheet; Escape leaves it open (the next "?" closes it) and K closes it; the window
@@ -158,6 +164,17 @@ TEST(GosteriDisaridan, FTusuMedyaVideosunuYayinaAlir) {
     ASSERT_TRUE(ana) << c.gunluk() << c.hata();
     ASSERT_TRUE(sinama::bekle([&] { return !satirlar(c.yayin(), "telefon").empty(); }, 30s)) << c.yayin();
     ASSERT_EQ(std::system(("xdotool windowfocus --sync " + std::to_string(ana->kimlik)).c_str()), 0);
+
+    // With the default keys Escape closes the cheat sheet, and the window looks as before.
+    const auto cizelge = [&] { return x11_fiksturu::panel(c.tanik(), "kisayol-cizelgesi") != nullptr; };
+    const auto resim = [&] { return x.pikseller(ana->kimlik, 0, 0, ana->w, ana->h); };
+    const auto once = oturmus_resim(x, c, *ana, "F11");
+    ASSERT_EQ(std::system("xdotool type '?'"), 0);
+    ASSERT_TRUE(sinama::bekle(cizelge));
+    EXPECT_TRUE(sinama::bekle([&] { return resim() != once; }));
+    ASSERT_TRUE(tus("Escape"));
+    ASSERT_TRUE(sinama::bekle([&] { return !cizelge(); }));
+    EXPECT_TRUE(sinama::bekle([&] { return resim() == once; }));
 
     const auto yayinda = [&] {
         return satirlar(sinama::dosya_oku(veri / "oturum.tsv"), "program") ==
