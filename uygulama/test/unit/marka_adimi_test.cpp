@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "ortak/dosya.h"
+#include "sinama/surec.h"
 #include "stb_image_write.h"
 #include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/kabuk/yayin_ayarlari/anlik.h"
+#include "uygulama/src/kabuk/yayin_ayarlari/yazici.h"
 #include "uygulama/src/uygulayici/uygula.h"
 #include "yakalama/test/veri_klasoru.h"
 
@@ -166,6 +169,35 @@ TEST(MarkaAdimi, ReddedilenMedyaDosyaBirakmaz) {
     const auto klasor = yakalama::varlik_klasoru();
     ASSERT_TRUE(klasor);
     EXPECT_FALSE(std::filesystem::exists(*klasor / "medya-1.png"));
+}
+
+// Stored copies keep the dropped bytes; names come from the file's name; a home crest reaches the
+// show file under its asset name.
+TEST(MarkaAdimi, BirakilanGorselDosyalariVeArma) {
+    yakalama::VeriKlasoru v;
+    UygulamaDurumu d;
+    const auto birak = [&](const char* yol, const std::string& bayt, GorselHedefi h) {
+        d.bekleyen_gorsel = grafik::BekleyenGorsel{yol, bayt};
+        uygula(d, GorunumIstegi::BirakilanGorsel, {uint8_t(h)});
+        EXPECT_FALSE(d.marka_mesaji) << yol << ": " << d.marka_mesaji.value_or("");
+    };
+    const auto klasor = yakalama::varlik_klasoru();
+    ASSERT_TRUE(klasor);
+
+    const std::string buyuk = png(2000, 1000);
+    birak("/x/Logo.png", buyuk, GorselHedefi::Logo);
+    EXPECT_EQ(sinama::dosya_oku(*klasor / "logo.png"), buyuk);
+
+    birak("/x/Saha Krokisi.final.PNG", png(40, 30), GorselHedefi::MedyaKutuphanesi);
+    ASSERT_EQ(d.yayin_icerigi.medya.size(), 1u);
+    EXPECT_EQ(d.yayin_icerigi.medya[0].ad, "Saha Krokisi.final");
+    EXPECT_TRUE(fs::exists(*klasor / d.yayin_icerigi.medya[0].dosya));
+    EXPECT_TRUE(d.yayin_icerigi.medya[0].dosya.starts_with("medya-1.")) << d.yayin_icerigi.medya[0].dosya;
+
+    birak("/x/Kartal.png", png(64, 64), GorselHedefi::EvArmasi);
+    EXPECT_TRUE(fs::exists(*klasor / "arma-ev.png"));
+    const std::string metin = yayin_dosyasi_metni(yayin_anligi(d));
+    EXPECT_NE(metin.find("\narma\tev\tarma-ev.png\n"), std::string::npos) << metin;
 }
 
 }  // namespace
