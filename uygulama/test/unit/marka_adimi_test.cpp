@@ -1,6 +1,7 @@
 // The brand step of the request applier: look requests on the brand settings and the answers to a
 // dropped picture, stored in a real data folder.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include "ortak/dosya.h"
 #include "sinama/surec.h"
@@ -198,6 +199,24 @@ TEST(MarkaAdimi, BirakilanGorselDosyalariVeArma) {
     EXPECT_TRUE(fs::exists(*klasor / "arma-ev.png"));
     const std::string metin = yayin_dosyasi_metni(yayin_anligi(d));
     EXPECT_NE(metin.find("\narma\tev\tarma-ev.png\n"), std::string::npos) << metin;
+}
+
+// A PNG declaring 30000 × 30000 over a small body is refused before any pixel is allocated.
+TEST(MarkaAdimi, DevBoyutluGorselBellekAyirmadanReddedilir) {
+    yakalama::VeriKlasoru v;
+    std::string b = png(4, 4);
+    for (const size_t at : {size_t(16), size_t(20)})
+        for (int i = 0; i < 4; ++i) b[at + size_t(i)] = char((30'000u >> (24 - 8 * i)) & 0xFF);
+    rusage once{};
+    getrusage(RUSAGE_SELF, &once);
+    UygulamaDurumu d;
+    d.bekleyen_gorsel = grafik::BekleyenGorsel{"/x/dev.png", b};
+    uygula(d, GorunumIstegi::BirakilanGorsel, {uint8_t(GorselHedefi::Logo)});
+    rusage sonra{};
+    getrusage(RUSAGE_SELF, &sonra);
+    EXPECT_EQ(d.marka_mesaji, "Görsel açılamadı; dosya bozuk ya da başka bir biçimde.");
+    EXPECT_FALSE(d.marka.logo);
+    EXPECT_LT(sonra.ru_maxrss - once.ru_maxrss, 64 * 1024);  // kilobytes
 }
 
 }  // namespace
