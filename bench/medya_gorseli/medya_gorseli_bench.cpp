@@ -12,20 +12,9 @@
 #include "sinama/surec.h"
 #include "yakalama/varlik.h"
 
-namespace {
-
-double simdi() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-}  // namespace
-
 int main() {
     const std::string ffmpeg = sinama::arac_bul("ffmpeg");
-    if (ffmpeg.empty()) {
-        std::fprintf(stderr, "ffmpeg yok\n");
-        return 1;
-    }
+    if (ffmpeg.empty()) return std::fprintf(stderr, "ffmpeg yok\n"), 1;
     sinama::GeciciKlasor k;
     sinama::OrtamDegistir ortam({{"XDG_DATA_HOME", (k / "veri").string()}});
     const auto png = k / "saha.png";
@@ -40,24 +29,18 @@ int main() {
     const std::string baytlar = sinama::dosya_oku(png);
     std::printf("%-4s %10s %10s %12s %10s %8s\n", "tur", "biz duvar", "biz cpu", "ffmpeg duvar", "ffmpeg cpu", "oran");
     for (int tur = 1; tur <= 3; ++tur) {
-        const double d0 = simdi(), c0 = sinama::islemci_sn(RUSAGE_SELF);
+        const auto d0 = std::chrono::steady_clock::now();
+        const double c0 = sinama::islemci_sn(RUSAGE_SELF);
         auto r = yakalama::gorseli_varliklara_kaydet(png.string(), baytlar, "medya-" + std::to_string(tur), 1024);
-        const double biz_duvar = simdi() - d0, biz_cpu = sinama::islemci_sn(RUSAGE_SELF) - c0;
-        if (!r) {
-            std::fprintf(stderr, "kaydedilemedi\n");
-            return 1;
-        }
-        const double f0 = simdi(), fc0 = sinama::islemci_sn(RUSAGE_CHILDREN);
-        s = sinama::calistir({ffmpeg, "-nostdin", "-v", "error", "-i", png.string(), "-vf", "scale=1024:-1", "-f",
-                              "null", "-"},
-                             {}, 120);
-        const double ff_duvar = simdi() - f0, ff_cpu = sinama::islemci_sn(RUSAGE_CHILDREN) - fc0;
-        if (s.cikis_kodu != 0) {
-            std::fprintf(stderr, "ffmpeg: %s\n", s.hata.c_str());
-            return 1;
-        }
-        std::printf("%-4d %10.3f %10.3f %12.3f %10.3f %8.3f\n", tur, biz_duvar, biz_cpu, ff_duvar, ff_cpu,
-                    biz_duvar / ff_duvar);
+        const double biz_duvar = std::chrono::duration<double>(std::chrono::steady_clock::now() - d0).count();
+        const double biz_cpu = sinama::islemci_sn(RUSAGE_SELF) - c0;
+        if (!r) return std::fprintf(stderr, "kaydedilemedi\n"), 1;
+        const auto ff = sinama::olcerek_calistir(
+            {ffmpeg, "-nostdin", "-v", "error", "-i", png.string(), "-vf", "scale=1024:-1", "-f", "null", "-"},
+            [](int) {});
+        if (ff.cikis_kodu != 0) return std::fprintf(stderr, "ffmpeg başarısız\n"), 1;
+        std::printf("%-4d %10.3f %10.3f %12.3f %10.3f %8.3f\n", tur, biz_duvar, biz_cpu, ff.duvar_sn, ff.cpu_sn,
+                    biz_duvar / ff.duvar_sn);
         std::fflush(stdout);
     }
     return 0;
