@@ -5,9 +5,11 @@
 #include <string>
 
 #include "ortak/metin.h"
+#include "uygulama/src/arayuz/kaynaklar.h"
 #include "uygulama/src/kabuk/kare/otomasyon_adimi.h"
 #include "uygulama/src/kabuk/uygulama_durumu.h"
 #include "yakalama/varlik.h"
+#include "yakalama/kaynak.h"
 #include "yakalama/varlik_adi.h"
 
 namespace {
@@ -47,9 +49,24 @@ void medya_sil(UygulamaDurumu& d, uint32_t m) {
     auto kurallar = akis::medya_silindi(d.otomasyon, m);
     auto akis = d.otomasyon.akis.medya_silindi(m);
     temizligi_uygula(d, std::move(kurallar), std::move(akis));
+    if (d.yayin_gorselleri) d.yayin_gorselleri->medya_kaldir(m);
     d.yayin_icerigi.medya_sil(m);
     // An image's file stays: the asset may be named again by a later import of the same picture.
-    if (video) yakalama::varligi_sil(*video);
+    if (!video) return;
+    // The video's source leaves the list (an open one is closed) before its file goes.
+    kaynaklar::kaynaklari_yenile(d, false);
+    yakalama::varligi_sil(*video);
+}
+
+// A new loop switch reaches a video open beside the program at once; on program or as the
+// temporary source it waits for the next open.
+void medya_dongusu(UygulamaDurumu& d, uint32_t m, bool dongu) {
+    for (auto& o : d.yayin_icerigi.medya)
+        if (o.kimlik == m) o.dongu = dongu;
+    const auto k = yakalama::medya_kaynagini_bul(d.kaynaklar, d.yayin_icerigi.medya, m);
+    if (!k || !kaynaklar::acik_konumu(d, k->indeks) || d.program_kaynagi == k->indeks) return;
+    if (d.kaynak_alani.gecici && d.kaynak_alani.gecici->anahtar == k->anahtar) return;
+    kaynaklar::kaynagi_yeniden_ac(d, k->indeks, false);
 }
 
 }  // namespace
@@ -93,8 +110,7 @@ void icerik_istegini_uygula(UygulamaDurumu& d, const grafik::GrafikIstegi& istek
             } else if constexpr (std::is_same_v<T, MedyaSil>) {
                 medya_sil(d, r.id);
             } else if constexpr (std::is_same_v<T, MedyaDongusu>) {
-                for (auto& m : c.medya)
-                    if (m.kimlik == r.id) m.dongu = r.dongu;
+                medya_dongusu(d, r.id, r.dongu);
             }
         },
         istek);

@@ -50,6 +50,8 @@ void medyaya_ekle(UygulamaDurumu& d, const grafik::BekleyenGorsel& g) {
     const size_t nokta = ad.rfind('.');
     const std::string gorunen = nokta == std::string::npos ? ad : ad.substr(0, nokta);
     if (!c.medya_ekle(gorunen, *dosya)) {
+        // No item names the stored copy: it would only take up room in the assets folder.
+        yakalama::varligi_sil(*dosya);
         d.marka_mesaji = std::string(ceviri::t("Görselin adı okunamadı."));
         return;
     }

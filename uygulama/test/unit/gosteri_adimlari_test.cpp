@@ -13,6 +13,7 @@
 #include "uygulama/src/kabuk/uygulama_durumu.h"
 #include "uygulama/src/kabuk/yayin_ayarlari/yazici.h"
 #include "uygulama/src/uygulayici/uygula.h"
+#include "yakalama/kaynak.h"
 
 namespace {
 
@@ -295,6 +296,152 @@ TEST(KurulumAdimi, AcilanKurulumGosteriyiDegistirirBilgisayarinkileriTutar) {
     EXPECT_EQ(g.d.olcek, 150u);
     g.tus(0);
     EXPECT_TRUE(g.d.yayin_icerigi.duyuru_yayinda);
+}
+
+// ---- Removing shown content ----
+
+void icerik(Gosteri& g, grafik::GrafikIstegi r) {
+    ArayuzIstekleri i;
+    i.icerik_istegi = std::move(r);
+    g.kare(std::move(i));
+}
+
+TEST(IcerikTemizligi, AltBantSilmeKuyruguVeCalisanAkisiKaydirir) {
+    Gosteri g;
+    for (const char* ad : {"A", "B", "C"}) g.d.yayin_icerigi.alt_bant_ekle(ad, "");
+    g.kural(tus_kurali(0, akis::alt_bant_icerigi(1)));                           // F1: B, stays
+    g.kural({KuralTetigi::tus(2), akis::alt_bant_icerigi(2), 100, 0, true});  // F3: C after 100 s
+    g.tus(0);
+    ASSERT_EQ(g.d.yayin_icerigi.yayindaki_alt_bant, 1u);
+    g.tus(2);
+    g.akis({.tur = akis::AkisIstegi::Tur::Ekle, .icerik = kLogo});
+    g.akis({.tur = akis::AkisIstegi::Tur::Ekle, .icerik = akis::alt_bant_icerigi(2)});
+    g.akis({.tur = akis::AkisIstegi::Tur::Ekle, .icerik = akis::alt_bant_icerigi(1)});
+    g.akis_ileri();
+    ASSERT_TRUE(g.logo());
+
+    icerik(g, grafik::icerik::AltBantSil{1});
+    const auto& o = g.d.otomasyon;
+    ASSERT_EQ(g.d.yayin_icerigi.alt_bantlar.size(), 2u);
+    EXPECT_FALSE(g.d.yayin_icerigi.yayindaki_alt_bant);  // B's rule took it down with itself
+    ASSERT_EQ(o.kurallar.size(), 1u);
+    EXPECT_EQ(o.kurallar[0].icerik, akis::alt_bant_icerigi(1));  // C moved up
+    ASSERT_EQ(o.kuyruk.size(), 1u);
+    EXPECT_EQ(o.kuyruk[0].icerik, akis::alt_bant_icerigi(1));
+    // The plan showed B in a later step: it stops, its current step leaves the air, B's step goes.
+    EXPECT_FALSE(o.akis.calisiyor());
+    EXPECT_FALSE(g.logo());
+    EXPECT_EQ(o.akis.adimlar, (std::vector<akis::AkisAdimi>{{kLogo, 0}, {akis::alt_bant_icerigi(1), 0}}));
+    // C still shows when its rule comes due.
+    g.ilerle(100s);
+    g.kare();
+    EXPECT_EQ(g.d.yayin_icerigi.yayindaki_alt_bant, 1u);
+    EXPECT_EQ(g.d.yayin_icerigi.alt_bantlar[1].ad, "C");
+}
+
+TEST(IcerikTemizligi, VideoDosyasiVeKaynagiGiderResimDosyasiKalir) {
+    KurulumluGosteri g;
+    const fs::path varliklar = g.ev.yol() / ".local/share/Vavudevi/varliklar";
+    fs::create_directories(varliklar);
+    std::ofstream(varliklar / "medya-1.mp4") << "video";
+    std::ofstream(varliklar / "medya-2.png") << "resim";
+    auto& c = g.d.yayin_icerigi;
+    c.medya = {{"Gol", "medya-1.mp4", 1, true}, {"Afiş", "medya-2.png", 2, true}};
+    yakalama::ek_kaynaklari_listele(g.d.kaynaklar, c.medya, false, false, false, false);
+    const auto anahtarlar = [&] {
+        std::vector<std::string> v;
+        for (const auto& k : g.d.kaynaklar) v.push_back(k.anahtar);
+        return v;
+    };
+    ASSERT_EQ(anahtarlar(), std::vector<std::string>{"video:medya-1.mp4"});
+    g.kural(tus_kurali(0, akis::medya_icerigi(1)));
+    g.kural(tus_kurali(1, akis::medya_icerigi(2)));
+    g.tus(1);
+    ASSERT_EQ(c.yayindaki_medya, 1u);
+
+    icerik(g, grafik::icerik::MedyaSil{1});
+    EXPECT_FALSE(fs::exists(varliklar / "medya-1.mp4"));
+    EXPECT_TRUE(anahtarlar().empty());
+    ASSERT_EQ(g.d.otomasyon.kurallar.size(), 1u);
+    EXPECT_EQ(g.d.otomasyon.kurallar[0].icerik, akis::medya_icerigi(2));
+
+    // The image on air leaves the air and the library; its file stays.
+    icerik(g, grafik::icerik::MedyaSil{2});
+    EXPECT_EQ(c.yayindaki_medya, 0u);
+    EXPECT_TRUE(c.medya.empty());
+    EXPECT_TRUE(g.d.otomasyon.kurallar.empty());
+    EXPECT_TRUE(fs::exists(varliklar / "medya-2.png"));
+}
+
+// ---- Shortcut edits ----
+
+TEST(KisayolAdimi, TusBeklemeRetlerSifirlamaVeOtuzIkiBaglanti) {
+    using kisayol::KlavyeEylemi;
+    using kisayol::Tus;
+    Gosteri g;
+    const auto bekle = [&](std::optional<KlavyeEylemi> e) {
+        ArayuzIstekleri i;
+        i.tus_bekleme = e;
+        g.kare(std::move(i));
+    };
+    const auto ata = [&](KlavyeEylemi e, Tus t) {
+        ArayuzIstekleri i;
+        i.tus_atama = std::pair{e, t};
+        g.kare(std::move(i));
+    };
+    struct Durum {
+        KlavyeEylemi eylem;
+        Tus tus;
+        bool mesaj;  // a refusal or conflict is kept; success clears it
+        Tus kes_sonra;
+    };
+    const Durum durumlar[] = {
+        {KlavyeEylemi::Kes, Tus::Rakam5, true, Tus::Enter},  // reserved
+        {KlavyeEylemi::Gec, Tus::Enter, true, Tus::Enter},   // KES holds it
+        {KlavyeEylemi::Kes, Tus::Space, true, Tus::Enter},   // GEÇ holds it
+        {KlavyeEylemi::Kes, Tus::Enter, false, Tus::Enter},  // its own key
+        {KlavyeEylemi::Kes, Tus::K, false, Tus::K},
+    };
+    for (const auto& t : durumlar) {
+        bekle(t.eylem);
+        EXPECT_EQ(g.d.atanan_kisayol, t.eylem);
+        EXPECT_FALSE(g.d.kisayol_mesaji);  // waiting clears the last message
+        ata(t.eylem, t.tus);
+        EXPECT_FALSE(g.d.atanan_kisayol);  // the wait ends whatever the answer
+        EXPECT_EQ(g.d.kisayol_mesaji.has_value(), t.mesaj) << kisayol::tus_adi(t.tus);
+        EXPECT_EQ(g.d.kisayollar.tus(KlavyeEylemi::Kes), t.kes_sonra) << kisayol::tus_adi(t.tus);
+    }
+    bekle(KlavyeEylemi::Gec);
+    ata(KlavyeEylemi::Gec, Tus::F);
+    ASSERT_TRUE(g.d.kisayol_mesaji);
+    EXPECT_TRUE(g.d.kisayol_mesaji->starts_with("F atanamaz")) << *g.d.kisayol_mesaji;
+    bekle(KlavyeEylemi::Akis);
+    ArayuzIstekleri sifirla;
+    sifirla.tuslari_sifirla = true;
+    g.kare(std::move(sifirla));
+    EXPECT_EQ(g.d.kisayollar, kisayol::KlavyeKisayollari{});
+    EXPECT_FALSE(g.d.atanan_kisayol);
+    EXPECT_FALSE(g.d.kisayol_mesaji);
+
+    // Learning ends with the binding; a 33rd binding is not made.
+    for (uint8_t n = 0; n < 33; ++n) {
+        const kisayol::KisayolEylemi e{kisayol::KisayolEylemi::Kaynak, 0, n};
+        ArayuzIstekleri o;
+        o.ogrenme = e;
+        g.kare(std::move(o));
+        ASSERT_TRUE(g.d.midi_ogrenme_hedefi);
+        ArayuzIstekleri b;
+        b.kisayol_bagla = std::pair{e, kisayol::KisayolTetigi{kisayol::KisayolTetigi::Nota, 0, n}};
+        g.kare(std::move(b));
+        EXPECT_FALSE(g.d.midi_ogrenme_hedefi);
+    }
+    ASSERT_EQ(g.d.midi_baglantilari.size(), 32u);
+    EXPECT_EQ(g.d.midi_baglantilari.back().tetik.numara, 31u);
+    ArayuzIstekleri kaldir;
+    kaldir.kisayol_kaldir = kisayol::KisayolEylemi{kisayol::KisayolEylemi::Kaynak, 0, 0};
+    g.kare(std::move(kaldir));
+    ASSERT_EQ(g.d.midi_baglantilari.size(), 31u);
+    EXPECT_EQ(g.d.midi_baglantilari.front().tetik.numara, 1u);
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 // The brand step of the request applier: look requests on the brand settings and the answers to a
 // dropped picture, stored in a real data folder.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include "ortak/dosya.h"
+#include "sinama/surec.h"
 #include "stb_image_write.h"
 #include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/kabuk/yayin_ayarlari/anlik.h"
+#include "uygulama/src/kabuk/yayin_ayarlari/yazici.h"
 #include "uygulama/src/uygulayici/uygula.h"
 #include "yakalama/test/veri_klasoru.h"
 
@@ -129,6 +133,90 @@ TEST(MarkaAdimi, BirakilanGorselinCevaplari) {
     EXPECT_EQ(dolu.marka_mesaji, "Medya kütüphanesi dolu (en çok 24); yer açmak için birini sil.");
     EXPECT_FALSE(dolu.bekleyen_gorsel);
     EXPECT_EQ(dolu.yayin_icerigi.medya.size(), 24u);
+}
+
+// The own scoreboard's values keep to their ranges; a sixth text place does not exist.
+TEST(MarkaAdimi, OzelSkorbordDegerSinirlari) {
+    UygulamaDurumu d;
+    d.marka.ozel_skorbord = "skorbord.png";
+    d.marka.ozel_skorbord_degerleri = {false, {8, 28, 45, 55, 72}, 140};
+    struct Durum {
+        uint8_t etiket;
+        std::array<uint8_t, 2> veri;
+        OzelSkorbord sonra;
+    };
+    const Durum durumlar[] = {
+        {GorunumIstegi::MetinBoyu, {30}, {false, {8, 28, 45, 55, 72}, 60}},
+        {GorunumIstegi::MetinBoyu, {255}, {false, {8, 28, 45, 55, 72}, 250}},
+        {GorunumIstegi::MetinYeri, {4, 150}, {false, {8, 28, 45, 55, 100}, 250}},
+        {GorunumIstegi::MetinYeri, {0, 3}, {false, {3, 28, 45, 55, 100}, 250}},
+        {GorunumIstegi::MetinYeri, {5, 50}, {false, {3, 28, 45, 55, 100}, 250}},
+        {GorunumIstegi::KoyuMetin, {1}, {true, {3, 28, 45, 55, 100}, 250}},
+    };
+    for (const auto& t : durumlar) {
+        uygula(d, t.etiket, {t.veri[0], t.veri[1]});
+        EXPECT_EQ(d.marka.ozel_skorbord_degerleri, t.sonra) << int(t.etiket) << " " << int(t.veri[0]);
+    }
+}
+
+// A picture the library refuses after it was stored leaves no copy behind.
+TEST(MarkaAdimi, ReddedilenMedyaDosyaBirakmaz) {
+    yakalama::VeriKlasoru v;
+    UygulamaDurumu d;
+    d.bekleyen_gorsel = grafik::BekleyenGorsel{"/x/ .png", png(64, 64)};
+    uygula(d, GorunumIstegi::BirakilanGorsel, {uint8_t(GorselHedefi::MedyaKutuphanesi)});
+    EXPECT_EQ(d.marka_mesaji, "Görselin adı okunamadı.");
+    EXPECT_TRUE(d.yayin_icerigi.medya.empty());
+    const auto klasor = yakalama::varlik_klasoru();
+    ASSERT_TRUE(klasor);
+    EXPECT_FALSE(std::filesystem::exists(*klasor / "medya-1.png"));
+}
+
+// Stored copies keep the dropped bytes; names come from the file's name; a home crest reaches the
+// show file under its asset name.
+TEST(MarkaAdimi, BirakilanGorselDosyalariVeArma) {
+    yakalama::VeriKlasoru v;
+    UygulamaDurumu d;
+    const auto birak = [&](const char* yol, const std::string& bayt, GorselHedefi h) {
+        d.bekleyen_gorsel = grafik::BekleyenGorsel{yol, bayt};
+        uygula(d, GorunumIstegi::BirakilanGorsel, {uint8_t(h)});
+        EXPECT_FALSE(d.marka_mesaji) << yol << ": " << d.marka_mesaji.value_or("");
+    };
+    const auto klasor = yakalama::varlik_klasoru();
+    ASSERT_TRUE(klasor);
+
+    const std::string buyuk = png(2000, 1000);
+    birak("/x/Logo.png", buyuk, GorselHedefi::Logo);
+    EXPECT_EQ(sinama::dosya_oku(*klasor / "logo.png"), buyuk);
+
+    birak("/x/Saha Krokisi.final.PNG", png(40, 30), GorselHedefi::MedyaKutuphanesi);
+    ASSERT_EQ(d.yayin_icerigi.medya.size(), 1u);
+    EXPECT_EQ(d.yayin_icerigi.medya[0].ad, "Saha Krokisi.final");
+    EXPECT_TRUE(fs::exists(*klasor / d.yayin_icerigi.medya[0].dosya));
+    EXPECT_TRUE(d.yayin_icerigi.medya[0].dosya.starts_with("medya-1.")) << d.yayin_icerigi.medya[0].dosya;
+
+    birak("/x/Kartal.png", png(64, 64), GorselHedefi::EvArmasi);
+    EXPECT_TRUE(fs::exists(*klasor / "arma-ev.png"));
+    const std::string metin = yayin_dosyasi_metni(yayin_anligi(d));
+    EXPECT_NE(metin.find("\narma\tev\tarma-ev.png\n"), std::string::npos) << metin;
+}
+
+// A PNG declaring 30000 × 30000 over a small body is refused before any pixel is allocated.
+TEST(MarkaAdimi, DevBoyutluGorselBellekAyirmadanReddedilir) {
+    yakalama::VeriKlasoru v;
+    std::string b = png(4, 4);
+    for (const size_t at : {size_t(16), size_t(20)})
+        for (int i = 0; i < 4; ++i) b[at + size_t(i)] = char((30'000u >> (24 - 8 * i)) & 0xFF);
+    rusage once{};
+    getrusage(RUSAGE_SELF, &once);
+    UygulamaDurumu d;
+    d.bekleyen_gorsel = grafik::BekleyenGorsel{"/x/dev.png", b};
+    uygula(d, GorunumIstegi::BirakilanGorsel, {uint8_t(GorselHedefi::Logo)});
+    rusage sonra{};
+    getrusage(RUSAGE_SELF, &sonra);
+    EXPECT_EQ(d.marka_mesaji, "Görsel açılamadı; dosya bozuk ya da başka bir biçimde.");
+    EXPECT_FALSE(d.marka.logo);
+    EXPECT_LT(sonra.ru_maxrss - once.ru_maxrss, 64 * 1024);  // kilobytes
 }
 
 }  // namespace

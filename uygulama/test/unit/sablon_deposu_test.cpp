@@ -57,6 +57,9 @@ TEST(SablonDeposu, YeniSablon) {
         {1, "s10", true, "“s10” oluşturuldu — öğe ekleyip tuvalde yerleştir."},  // names compare exactly
         {0, "   ", false, "Olmadı — Şablona bir ad ver."},
         {0, "a/b", false, "Olmadı — Adda / \\ : kullanılamaz, en çok 40 harf olabilir ve noktayla başlayamaz."},
+        {0, "../x", false, "Olmadı — Adda / \\ : kullanılamaz, en çok 40 harf olabilir ve noktayla başlayamaz."},
+        {0, ".x", false, "Olmadı — Adda / \\ : kullanılamaz, en çok 40 harf olabilir ve noktayla başlayamaz."},
+        {0, "a:b", false, "Olmadı — Adda / \\ : kullanılamaz, en çok 40 harf olabilir ve noktayla başlayamaz."},
     };
     for (const auto& t : durumlar) {
         Depo p;
@@ -65,6 +68,7 @@ TEST(SablonDeposu, YeniSablon) {
         p.uygula(istek::YeniSablon{t.ad});
         EXPECT_EQ(p.metin(), t.mesaj) << t.ad;
         EXPECT_EQ(p.liste.size(), t.var + (t.olur ? 1 : 0)) << t.ad;
+        EXPECT_FALSE(fs::exists(p.klasor.parent_path() / "x.vavudevitema")) << t.ad;
         if (t.olur) {
             EXPECT_EQ(p.tasarim.secili_sablon, t.var);
             EXPECT_EQ(p.tasarim.yeni_sablon_adi, "");

@@ -2,6 +2,8 @@
 
 #include <variant>
 
+#include "uygulama/src/arayuz/kaynaklar.h"
+#include "yakalama/kaynak.h"
 #include "uygulama/src/kabuk/kare/tetikler.h"
 #include "uygulama/src/kabuk/uygulama_durumu.h"
 #include "uygulama/src/mac/sahne_engeli.h"
@@ -42,6 +44,16 @@ std::optional<mac::Sahne> sahne(const akis::SahneYuvasi& y) {
 void eylemleri_durumda_uygula(UygulamaDurumu& d, Ani simdi, const std::vector<akis::Eylem>& eylemler) {
     if (eylemler.empty()) return;
     akis::EylemHedefi h{d.yayin_icerigi, d.marka, simdi};
+    // A media video goes on program as a temporary source, which its off action ends.
+    h.gecici_kaynak_anahtari = [&d]() -> std::optional<std::string> {
+        if (!d.kaynak_alani.gecici) return std::nullopt;
+        return d.kaynak_alani.gecici->anahtar;
+    };
+    h.videoya_gec = [&d](uint32_t id) {
+        const auto m = yakalama::medya_kaynagini_bul(d.kaynaklar, d.yayin_icerigi.medya, id);
+        return m && kaynaklar::kaynaga_gec(d, m->indeks, m->anahtar);
+    };
+    h.onceki_kaynaga_don = [&d] { return kaynaklar::onceki_kaynaga_don(d); };
     // The scene slots are the open match console's; they are lent as plain slots and put back.
     mac::MacKonsolu* konsol = d.mac_konsolu.konsol && d.mac_konsolu.konsol->durum ? &*d.mac_konsolu.konsol : nullptr;
     akis::SahneYuvalari yuvalar;

@@ -1,0 +1,204 @@
+// Show control from outside: the program started on a seeded show file under the test's X server,
+// driven with real key presses. The show file's limits hold on its first rewrite, the cheat sheet
+// opens and closes by its keys, F-keys fire their rules by index, PageDown runs the flow plan, and
+// a machine without a MIDI service says so once.
+// gtest first: Xlib's macros (None, Success) would break its headers.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "uygulama/test/x11/pencere_fiksturu.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using x11_fiksturu::Calisan;
+using x11_fiksturu::XBaglantisi;
+
+// 41 rules (the first an F1 rule whose holding screen waits an hour, so it shows as the next action),
+// 35 flow steps of 5000 s, automation off, the step-back action on K, two MIDI lines for one note,
+// and no input codes, so the first frame writes the file again.
+std::string tohum() {
+    std::string s = "vavudevi-yayin\t1\notomasyon\t0\nkisayol\tkucult\tK\n";
+    s += "kural\ttus:0\tbekleme\t3600\t0\t1\n";
+    for (int i = 1; i <= 40; ++i) s += "kural\tdk:" + std::to_string(i) + "\tlogo\t0\t0\t1\n";
+    for (int i = 0; i < 35; ++i) s += "akis\tlogo\t5000\n";
+    s += "midi\tkes\tnota\t0\t40\nmidi\tgec\tnota\t0\t40\n";
+    return s;
+}
+
+std::vector<std::string> satirlar(const std::string& metin, std::string_view anahtar) {
+    std::vector<std::string> v;
+    std::istringstream in(metin);
+    for (std::string l; std::getline(in, l);)
+        if (l.starts_with(std::string(anahtar) + "\t")) v.push_back(l);
+    return v;
+}
+
+bool tus(const std::string& ad) { return std::system(("xdotool key " + ad).c_str()) == 0; }
+
+bool oge_basliyor(const nlohmann::json& t, std::string_view bas) {
+    if (!t.contains("ogeler")) return false;
+    for (const auto& o : t["ogeler"])
+        if (o["metin"].get<std::string>().starts_with(bas)) return true;
+    return false;
+}
+
+// The window's first frames may land after the witness that named them: the picture of reference is
+// taken after a key that changes nothing has painted a frame, once two reads agree.
+std::vector<uint32_t> oturmus_resim(const XBaglantisi& x, const Calisan& c, const x11_fiksturu::Pencere& p,
+                                    const std::string& bos_tus) {
+    const int kare = c.tanik()["kare"].get<int>();
+    EXPECT_TRUE(tus(bos_tus));
+    EXPECT_TRUE(sinama::bekle([&] { return c.tanik()["kare"].get<int>() > kare; }));
+    std::vector<uint32_t> r = x.pikseller(p.kimlik, 0, 0, p.w, p.h);
+    EXPECT_TRUE(sinama::bekle([&] {
+        auto simdi = x.pikseller(p.kimlik, 0, 0, p.w, p.h);
+        const bool ayni = simdi == r;
+        r = std::move(simdi);
+        return ayni;
+    }));
+    return r;
+}
+
+TEST(GosteriDisaridan, YayinDosyasiCizelgeTuslarVeAkis) {
+    XBaglantisi x;
+    ASSERT_NE(x.d(), nullptr);
+    auto ev = std::make_shared<sinama::GeciciKlasor>();
+    std::filesystem::create_directories(*ev / "veri/Vavudevi");
+    std::ofstream(*ev / "veri/Vavudevi/yayin.tsv") << tohum();
+    Calisan c(true, ev);
+    const auto ana = x.bekle(1360, 860);
+    ASSERT_TRUE(ana) << c.gunluk() << c.hata();
+
+    // The first frame rewrites the file: the engine's limits show in it.
+    ASSERT_TRUE(sinama::bekle([&] { return !satirlar(c.yayin(), "telefon").empty(); }, 30s)) << c.yayin();
+    const std::string yayin = c.yayin();
+    EXPECT_EQ(satirlar(yayin, "kural").size(), 40u);
+    EXPECT_EQ(satirlar(yayin, "kural").back(), "kural\tdk:39\tlogo\t0\t0\t1");
+    const auto adimlar = satirlar(yayin, "akis");
+    ASSERT_EQ(adimlar.size(), 30u);
+    for (const auto& a : adimlar) EXPECT_EQ(a, "akis\tlogo\t3600");
+    EXPECT_EQ(satirlar(yayin, "otomasyon"), std::vector<std::string>{"otomasyon\t0"});
+    EXPECT_EQ(satirlar(yayin, "kisayol"), std::vector<std::string>{"kisayol\tkucult\tK"});
+    EXPECT_EQ(satirlar(yayin, "midi"), std::vector<std::string>{"midi\tgec\tnota\t0\t40"});
+
+    // The keyboard goes to the program's window.
+    ASSERT_EQ(std::system(("xdotool windowfocus --sync " + std::to_string(ana->kimlik)).c_str()), 0);
+    const auto cizelge = [&] { return x11_fiksturu::panel(c.tanik(), "kisayol-cizelgesi") != nullptr; };
+    const auto resim = [&] { return x.pikseller(ana->kimlik, 0, 0, ana->w, ana->h); };
+    ASSERT_TRUE(sinama::bekle([&] { return oge_basliyor(c.tanik(), "30 adım hazır"); }, 30s));
+
+    // With the step back on K, Escape is a key no action holds.
+    const auto once = oturmus_resim(x, c, *ana, "Escape");
+    EXPECT_FALSE(cizelge());
+
+    // "?" opens the sheet; Escape leaves it open (the next "?" closes it) and K closes it; the window
+    // then looks as before. The letter goes without Shift ("K" would send Shift+k, which is no shortcut).
+    ASSERT_EQ(std::system("xdotool type '?'"), 0);
+    ASSERT_TRUE(sinama::bekle(cizelge));
+    EXPECT_TRUE(sinama::bekle([&] { return resim() != once; }));
+    ASSERT_TRUE(tus("Escape"));
+    ASSERT_EQ(std::system("xdotool type '?'"), 0);
+    ASSERT_TRUE(sinama::bekle([&] { return !cizelge(); }));
+    ASSERT_EQ(std::system("xdotool type '?'"), 0);
+    ASSERT_TRUE(sinama::bekle(cizelge));
+    ASSERT_TRUE(tus("k"));
+    ASSERT_TRUE(sinama::bekle([&] { return !cizelge(); }));
+    EXPECT_TRUE(sinama::bekle([&] { return resim() == once; }));
+
+    // F2 fires nothing; F1 fires the rule stored under "tus:0" though automation is off, and a
+    // second F1 cancels what still waits. Had F2 fired it, this F1 would have cancelled it.
+    const auto siradaki = [&] { return oge_basliyor(c.tanik(), "Bekleme ekranı · "); };
+    ASSERT_TRUE(tus("F2"));
+    ASSERT_TRUE(tus("F1"));
+    ASSERT_TRUE(sinama::bekle(siradaki)) << c.tanik().dump();
+    ASSERT_TRUE(tus("F1"));
+    ASSERT_TRUE(sinama::bekle([&] { return !siradaki(); }));
+
+    // PageDown starts the plan, then steps it; "Bitir" ends it.
+    ASSERT_TRUE(tus("Next"));
+    ASSERT_TRUE(sinama::bekle([&] { return oge_basliyor(c.tanik(), "1/30 · Logo · "); }));
+    ASSERT_TRUE(tus("Next"));
+    ASSERT_TRUE(sinama::bekle([&] { return oge_basliyor(c.tanik(), "2/30 · Logo · "); }));
+    const auto t = c.tanik();
+    const auto* bitir = x11_fiksturu::oge(t, "Bitir");
+    ASSERT_NE(bitir, nullptr);
+    const float ppp = t["ppp"].get<float>();
+    const auto& d = (*bitir)["dikdortgen"];
+    ASSERT_TRUE(x.tikla(ana->kimlik, int((d[0].get<float>() + d[2].get<float>() / 2) * ppp),
+                        int((d[1].get<float>() + d[3].get<float>() / 2) * ppp)));
+    ASSERT_TRUE(sinama::bekle([&] { return oge_basliyor(c.tanik(), "30 adım hazır"); }));
+
+    x.kapat(ana->kimlik);
+    EXPECT_EQ(c.surec->bitmesini_bekle(60), 0) << c.hata();
+    // No MIDI service here: said once, however many refreshes ran.
+    if (!std::filesystem::exists("/dev/snd/seq")) {
+        const std::string g = c.gunluk();
+        size_t n = 0;
+        for (size_t i = g.find("UYARI midi: MIDI açılamadı"); i != std::string::npos;
+             i = g.find("UYARI midi: MIDI açılamadı", i + 1))
+            ++n;
+        EXPECT_EQ(n, 1u) << g;
+    }
+}
+
+// A video of the media library on an F1 rule: F2 fires nothing, F1 puts the video on the program,
+// F1 again takes it off, and a held F1 switches again at each of X's auto-repeats.
+TEST(GosteriDisaridan, FTusuMedyaVideosunuYayinaAlir) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    XBaglantisi x;
+    ASSERT_NE(x.d(), nullptr);
+    auto ev = std::make_shared<sinama::GeciciKlasor>();
+    const auto veri = *ev / "veri/Vavudevi";
+    std::filesystem::create_directories(veri / "varliklar");
+    const auto s = sinama::calistir({"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i",
+                                     "testsrc=size=160x90:rate=30:duration=1", "-c:v", "libx264", "-pix_fmt",
+                                     "yuv420p", "-f", "mp4", (veri / "varliklar/a.mp4").string()},
+                                    {}, 60);
+    ASSERT_EQ(s.cikis_kodu, 0) << s.hata;
+    std::ofstream(veri / "yayin.tsv") << "vavudevi-yayin\t1\nmedya\t1\ta.mp4\ta\nkural\ttus:0\tmedya:1\t0\t0\t1\n";
+    Calisan c(true, ev);
+    const auto ana = x.bekle(1360, 860);
+    ASSERT_TRUE(ana) << c.gunluk() << c.hata();
+    ASSERT_TRUE(sinama::bekle([&] { return !satirlar(c.yayin(), "telefon").empty(); }, 30s)) << c.yayin();
+    ASSERT_EQ(std::system(("xdotool windowfocus --sync " + std::to_string(ana->kimlik)).c_str()), 0);
+
+    // With the default keys Escape closes the cheat sheet, and the window looks as before.
+    const auto cizelge = [&] { return x11_fiksturu::panel(c.tanik(), "kisayol-cizelgesi") != nullptr; };
+    const auto resim = [&] { return x.pikseller(ana->kimlik, 0, 0, ana->w, ana->h); };
+    const auto once = oturmus_resim(x, c, *ana, "F11");
+    ASSERT_EQ(std::system("xdotool type '?'"), 0);
+    ASSERT_TRUE(sinama::bekle(cizelge));
+    EXPECT_TRUE(sinama::bekle([&] { return resim() != once; }));
+    ASSERT_TRUE(tus("Escape"));
+    ASSERT_TRUE(sinama::bekle([&] { return !cizelge(); }));
+    EXPECT_TRUE(sinama::bekle([&] { return resim() == once; }));
+
+    const auto yayinda = [&] {
+        return satirlar(sinama::dosya_oku(veri / "oturum.tsv"), "program") ==
+               std::vector<std::string>{"program\tvideo:a.mp4"};
+    };
+    // Had F2 fired F1's rule, the F1 after it would have taken the video off again.
+    ASSERT_TRUE(tus("F2"));
+    ASSERT_TRUE(tus("F1"));
+    ASSERT_TRUE(sinama::bekle(yayinda, 30s)) << sinama::dosya_oku(veri / "oturum.tsv") << c.gunluk();
+    ASSERT_TRUE(tus("F1"));
+    ASSERT_TRUE(sinama::bekle([&] { return !yayinda(); }, 30s));
+
+    // Held down, four repeats a second after a quarter second: on, off, on.
+    ASSERT_EQ(std::system("xset r on && xset r rate 250 4"), 0);
+    ASSERT_EQ(std::system("xdotool keydown F1"), 0);
+    bool tuttu = sinama::bekle(yayinda, 30s);
+    tuttu = tuttu && sinama::bekle([&] { return !yayinda(); }, 30s);
+    tuttu = tuttu && sinama::bekle(yayinda, 30s);
+    EXPECT_EQ(std::system("xdotool keyup F1"), 0);
+    EXPECT_EQ(std::system("xset r rate"), 0);  // the server's default again, for the tests after this one
+    EXPECT_TRUE(tuttu) << sinama::dosya_oku(veri / "oturum.tsv");
+
+    x.kapat(ana->kimlik);
+    EXPECT_EQ(c.surec->bitmesini_bekle(60), 0) << c.hata();
+}
+
+}  // namespace
