@@ -52,4 +52,11 @@ DisVeriDurumu son_durumu_oku(KirikKilitli<DisVeriDurumu>& durum) {
     return *e;
 }
 
+Sonuc<DisVeriOkuyucu, std::string> baslat(std::string_view adres) {
+    if (auto red = adresi_dogrula(adres)) return hata(std::move(*red));
+    DisVeriOkuyucu o;
+    o.adres = std::string(kirp(adres));
+    return o;
+}
+
 }  // namespace dis_veri

@@ -1,5 +1,6 @@
 // The external score feed: the check of the address the operator types, the latest values the
-// reader shares and the handle that holds them. The reader thread itself is not built yet.
+// reader shares and the handle that holds them. The reader thread itself is not built yet: a
+// started feed holds its checked address and nothing read.
 #pragma once
 
 #include <atomic>
@@ -11,6 +12,7 @@
 #include <string_view>
 
 #include "ortak/kirik_kilit.h"
+#include "ortak/sonuc.h"
 
 namespace dis_veri {
 
@@ -45,5 +47,9 @@ DisVeriDurumu son_durumu_oku(KirikKilitli<DisVeriDurumu>& durum);
 // Nothing when the address is usable (trimmed: "http://" or "https://" in lower case, a host with
 // no "@", no white space anywhere), else the error text.
 std::optional<std::string> adresi_dogrula(std::string_view adres);
+
+// A feed on a checked address: the address trimmed, nothing read, no error and not stopped; the
+// refusal text of `adresi_dogrula` for an address it refuses.
+Sonuc<DisVeriOkuyucu, std::string> baslat(std::string_view adres);
 
 }  // namespace dis_veri

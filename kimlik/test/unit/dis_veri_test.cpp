@@ -32,4 +32,20 @@ TEST(DisVeri, AdresDenetimi) {
     }
 }
 
+// A started feed keeps the trimmed address and starts with nothing read; a refused address gives
+// the check's own text and no handle.
+TEST(DisVeri, Baslat) {
+    auto o = dis_veri::baslat("  https://skor.example/canli.json\t");
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->adres, "https://skor.example/canli.json");
+    const dis_veri::DisVeriDurumu d = dis_veri::son_durumu_oku(*o->durum);
+    EXPECT_FALSE(d.degerler);
+    EXPECT_FALSE(d.hata);
+    EXPECT_FALSE(o->dur->load());
+
+    auto red = dis_veri::baslat("skor.example");
+    ASSERT_FALSE(red);
+    EXPECT_EQ(red.hata(), "adres http:// ya da https:// ile başlamalı");
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "uygulama/src/kabuk/kare/durum_adimi.h"
 #include "uygulama/src/kabuk/kare/gecis.h"
 #include "uygulama/src/kabuk/kare/gorsel_adimi.h"
+#include "uygulama/src/kabuk/kare/grafik_adimi.h"
 #include "uygulama/src/kabuk/kare/hat_adimi.h"
 #include "uygulama/src/kabuk/kare/kaydetme.h"
 #include "uygulama/src/kabuk/kare/mac_adimi.h"
@@ -224,6 +225,8 @@ void kare_isle(UygulamaDurumu& d) {
     arayuz_isteklerini_uygula(d, std::move(istekler));
 
     kare::kaydet(d, klasorler::uygulama_klasoru());
+    // The graphics go to the media line with the requests of this pass already in them.
+    kare::grafigi_hatta_ver(d, simdi);
     ciz(d, arayuz, simdi);
     d.birakilan_dosyalar.clear();
 }
