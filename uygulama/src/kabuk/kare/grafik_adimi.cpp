@@ -9,7 +9,7 @@
 namespace kare {
 
 void grafigi_hatta_ver(UygulamaDurumu& d, std::chrono::steady_clock::time_point simdi) {
-    if (!d.hat) return;
+    if (!d.hat || !d.hat->ayarlar()) return;
     KirikKilitli<hat::HatAyarlari>& paylasilan = *d.hat->ayarlar();
     hat::HatAyarlari ayarlar = hat::hat_ayarlarini_oku(paylasilan);
     ayarlar.grafik = grafik::grafik_durumunu_hazirla(d, simdi);
