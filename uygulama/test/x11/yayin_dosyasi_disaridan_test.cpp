@@ -161,6 +161,22 @@ TEST(YayinDosyasiDisaridan, SinirlarKenaraKonanVeIz) {
     EXPECT_FALSE(fs::exists(veri / "oturum.tsv"));
 }
 
+// A one-player sport's score match keeps its default player names when a saved name is blank.
+TEST(YayinDosyasiDisaridan, BireyselSporunVarsayilanAdlari) {
+    XBaglantisi x;
+    ASSERT_NE(x.d(), nullptr);
+    auto ev = std::make_shared<sinama::GeciciKlasor>();
+    const fs::path veri = fs::path(ev->yol()) / "veri/Vavudevi";
+    yaz(veri / "yayin.tsv", "vavudevi-yayin\t1\netkinlik\ttenis\nskoradlari\tNadal\t \n");
+    Calisan c(true, ev);
+    const auto ana = x.bekle(1360, 860);
+    ASSERT_TRUE(ana) << c.gunluk() << c.hata();
+    EXPECT_TRUE(sinama::bekle([&] { return c.yayin().find("\ntelefon\t") != std::string::npos; }, 30s)) << c.gunluk();
+    EXPECT_TRUE(satir_var(c.yayin(), "skoradlari\t1. Oyuncu\t2. Oyuncu")) << c.yayin();
+    x.kapat(ana->kimlik);
+    EXPECT_EQ(c.surec->bitmesini_bekle(60), 0) << c.hata();
+}
+
 // A show file the reader refuses is kept aside before anything writes, with its line number in the
 // log; the program opens on the defaults and writes them.
 TEST(YayinDosyasiDisaridan, ReddedilenGosteriKenaraKonur) {
