@@ -316,3 +316,22 @@ TEST(YayinAnligi, UygulayicininDegerleriGeriOkunur) {
         EXPECT_EQ(yayin_anligi(d).srt, d.srt_kodu);
     }
 }
+
+// A show that keeps the microphone on, with no sound server to open it from: the switch stays on as
+// the show says and the error text waits where the microphone control shows it.
+TEST(VeriKurulumu, AcilamayanMikrofonunMetni) {
+    Kurulum t;
+    sinama::OrtamDegistir sunucusuz{{{"PULSE_SERVER", "unix:" + (t.k / "yok").string()}}};
+    t.yaz("yayin.tsv", "vavudevi-yayin\t1\nmikrofon\t1\n");
+    VeriKurulumu g;
+    g.veri_klasoru = t.veri;
+    g.simdi = std::chrono::steady_clock::now();
+    g.kamera_raporu = false;
+    verileri_kur(t.d, g);
+    EXPECT_FALSE(t.d.mikrofon);
+    EXPECT_TRUE(t.d.mikrofon_acik);
+    ASSERT_TRUE(t.d.mikrofon_hatasi);
+    EXPECT_TRUE(t.d.mikrofon_hatasi->starts_with("Mikrofon açılamadı: ")) << *t.d.mikrofon_hatasi;
+    EXPECT_GT(t.d.mikrofon_hatasi->size(), std::string("Mikrofon açılamadı: ").size());
+    EXPECT_TRUE(yayin_dosyasi_metni(yayin_anligi(t.d)).find("\nmikrofon\t1\n") != std::string::npos);
+}
