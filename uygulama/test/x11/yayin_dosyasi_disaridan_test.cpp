@@ -5,6 +5,7 @@
 // unclean trace is reported and gone after a clean end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <sstream>
