@@ -78,6 +78,7 @@ DisVeriDurumu son_durumu_oku(KirikKilitli<DisVeriDurumu>& durum) {
     return *e;
 }
 
+
 }  // namespace dis_veri
 
 DisVeriDurumSatiri dis_veri_durum_satiri(const dis_veri::DisVeriDurumu& durum, std::chrono::steady_clock::time_point simdi) {

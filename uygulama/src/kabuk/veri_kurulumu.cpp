@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "aygit/rapor.h"
+#include "kimlik/dis_veri.h"
 #include "ortak/ceviri.h"
 #include "platform/guvenli_depo.h"
 #include "platform/rasgele.h"
@@ -142,6 +143,12 @@ void verileri_kur(UygulamaDurumu& d, const VeriKurulumu& k) {
     }
 
     if (veri) d.onceki_oturum = oturum_izini_oku(*veri / OTURUM_DOSYASI);
+
+    // The external feed runs from the start only for a show that takes its score from it; the
+    // feed form's switch plays no part. A refused address leaves no feed and shows nothing.
+    if (b.veri == VeriKaynagi::Genel && b.disveri_adresi) {
+        if (auto o = dis_veri::baslat(*b.disveri_adresi)) d.dis_veri_okuyucu = std::move(o).deger();
+    }
 
     if (disarida_sablon != 0) {
         d.sablon_ice_alma_sonucu.emplace(

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "uygulama/src/grafik/grafik_durumu.h"
+#include "uygulama/src/hat/hat_ayarlari.h"
+#include "uygulama/src/kabuk/kare/grafik_adimi.h"
 #include "uygulama/src/kabuk/uygulama_durumu.h"
 #include "uygulama/src/mac/veri_kaynagi.h"
 
@@ -206,4 +208,42 @@ TEST(GrafikHazirligi, YayindakiSablon) {
     bos.yayindaki_sablon = 0;
     g = grafik_durumunu_hazirla(bos, kSimdi);
     ASSERT_TRUE(g && g->sablon);
+}
+
+// The frame's step hands the line the state built from the application state at the frame's
+// instant and keeps what the line's record says about its sources; nothing on air clears it.
+TEST(GrafikHazirligi, HattaVerilir) {
+    UygulamaDurumu d;
+    kare::grafigi_hatta_ver(d, kSimdi);  // no line: nothing to do
+    d.hat.emplace();                     // a handle without a line behind it
+    kare::grafigi_hatta_ver(d, kSimdi);
+
+    auto [kg, ka] = kanal::sinirsiz<hat::HatKomutu>();
+    auto [og, oa] = kanal::sinirsiz<hat::KayitOlayi>();
+    auto [yg, ya] = kanal::sinirsiz<hat::YayinOlayi>();
+    d.hat = hat::hatsiz_tutamac(std::move(kg), std::move(oa), std::move(ya));
+    auto& paylasilan = *d.hat->ayarlar();
+    hat::HatAyarlari kaynakli;
+    kaynakli.program_yuvasi = std::make_shared<yakalama::KareYuvasi>();
+    kaynakli.pip_boyutu = 33;
+    hat::hat_ayarlarini_yaz(paylasilan, kaynakli);
+
+    d.yayin_icerigi.duyuru = "Kapılar 19:00'da açılıyor";
+    d.yayin_icerigi.duyuru_yayinda = true;
+    d.yayin_icerigi.bekleme_baslangici = kSimdi - 5s;
+    d.yayin_icerigi.bekleme_dk = 1;
+    kare::grafigi_hatta_ver(d, kSimdi);
+    hat::HatAyarlari a = hat::hat_ayarlarini_oku(paylasilan);
+    EXPECT_EQ(a.program_yuvasi, kaynakli.program_yuvasi);
+    EXPECT_EQ(a.pip_boyutu, 33u);
+    ASSERT_TRUE(a.grafik);
+    EXPECT_EQ(a.grafik, grafik_durumunu_hazirla(d, kSimdi));
+    ASSERT_TRUE(a.grafik->bekleme);
+    EXPECT_EQ(a.grafik->bekleme->geri_sayim, "00:55");
+
+    d.yayin_icerigi = YayinIcerigi{};
+    kare::grafigi_hatta_ver(d, kSimdi);
+    a = hat::hat_ayarlarini_oku(paylasilan);
+    EXPECT_FALSE(a.grafik);
+    EXPECT_EQ(a.program_yuvasi, kaynakli.program_yuvasi);
 }

@@ -11,6 +11,7 @@
 #include "uygulama/src/kabuk/yayin_ayarlari/anlik.h"
 #include "uygulama/src/kabuk/yayin_ayarlari/okuyucu.h"
 #include "uygulama/src/kabuk/yayin_ayarlari/yazici.h"
+#include "uygulama/src/uygulayici/uygula.h"
 
 namespace {
 
@@ -234,4 +235,103 @@ TEST(VeriKurulumu, YerelMacSinirlariGeriYazilir) {
     // The limits reach the console's match too.
     EXPECT_EQ(t.d.yerel_mac.mac.ev.kisa_ad, "İST");
     EXPECT_EQ(t.d.yerel_mac.mac.saat.devre_suresi_dk, 90u);
+}
+
+// The external feed starts with the show only when the show takes its score from the feed and
+// names an address the check accepts; the feed form's switch plays no part.
+TEST(VeriKurulumu, DisVeriGosteriyleBaslar) {
+    struct Durum {
+        const char* satirlar;
+        const char* adres;  // nullptr: no feed
+    };
+    const Durum durumlar[] = {
+        {"veri\tgenel\ndisveri\t0\t  https://skor.example/canli.json \n", "https://skor.example/canli.json"},
+        {"veri\tgenel\ndisveri\t1\thttp://127.0.0.1:8080/s\n", "http://127.0.0.1:8080/s"},
+        {"veri\telle\ndisveri\t1\thttps://skor.example/canli.json\n", nullptr},
+        {"veri\tgenel\n", nullptr},
+        {"disveri\t1\thttps://skor.example/canli.json\n", nullptr},
+    };
+    for (const Durum& d : durumlar) {
+        Kurulum t;
+        t.yaz("yayin.tsv", std::string("vavudevi-yayin\t1\netkinlik\tvoleybol\n") + d.satirlar);
+        t.kur();
+        ASSERT_TRUE(t.d.baslangic_bildirimleri.empty()) << d.satirlar;
+        if (d.adres) {
+            ASSERT_TRUE(t.d.dis_veri_okuyucu) << d.satirlar;
+            EXPECT_EQ(t.d.dis_veri_okuyucu->adres, d.adres);
+        } else {
+            EXPECT_FALSE(t.d.dis_veri_okuyucu) << d.satirlar;
+        }
+    }
+}
+
+// What the applier stores reaches the show file and reads back as stored: every interface scale,
+// each of the learnable MIDI words, every key the flow key may take, and new input codes.
+TEST(YayinAnligi, UygulayicininDegerleriGeriOkunur) {
+    const auto gidip_gelir = [](const UygulamaDurumu& d) {
+        const YayinAyarlari a = yayin_anligi(d);
+        auto c = yayin_dosyasini_coz(yayin_dosyasi_metni(a));
+        return c && c.deger() == a;
+    };
+    for (uint32_t olcek : {90u, 100u, 110u, 125u}) {
+        UygulamaDurumu d;
+        ArayuzIstekleri i;
+        i.arayuz_boyutu_istegi = olcek;
+        arayuz_isteklerini_uygula(d, std::move(i));
+        ASSERT_EQ(d.olcek, olcek);
+        EXPECT_TRUE(gidip_gelir(d)) << olcek;
+        EXPECT_EQ(yayin_anligi(d).olcek, olcek);
+    }
+    {
+        UygulamaDurumu d;
+        uint8_t n = 0;
+        for (const kisayol::KisayolEylemi& e : kisayol::ogrenilebilir_eylemler()) {
+            ArayuzIstekleri i;
+            i.kisayol_bagla = std::pair{e, kisayol::KisayolTetigi{uint8_t(n % 2), uint8_t(n % 16), uint8_t(100 + n)}};
+            arayuz_isteklerini_uygula(d, std::move(i));
+            ++n;
+        }
+        ASSERT_EQ(d.midi_baglantilari.size(), 12u);
+        EXPECT_TRUE(gidip_gelir(d));
+        EXPECT_EQ(yayin_anligi(d).midi, d.midi_baglantilari);
+    }
+    for (size_t t = 0; t < kisayol::kTusSayisi; ++t) {
+        UygulamaDurumu d;
+        ArayuzIstekleri i;
+        i.tus_atama = std::pair{kisayol::KlavyeEylemi::Akis, static_cast<kisayol::Tus>(t)};
+        arayuz_isteklerini_uygula(d, std::move(i));
+        EXPECT_TRUE(gidip_gelir(d)) << kisayol::tus_adi(static_cast<kisayol::Tus>(t));
+        EXPECT_EQ(yayin_anligi(d).kisayollar, d.kisayollar);
+    }
+    {
+        UygulamaDurumu d;
+        ArayuzIstekleri i;
+        i.telefon_kodu_yenile = true;
+        i.srt_kodu_yenile = true;
+        arayuz_isteklerini_uygula(d, std::move(i));
+        ASSERT_TRUE(GirisKodu::gecerli_mi(d.telefon_kodu));
+        ASSERT_TRUE(GirisKodu::gecerli_mi(d.srt_kodu));
+        EXPECT_TRUE(gidip_gelir(d));
+        EXPECT_EQ(yayin_anligi(d).telefon, d.telefon_kodu);
+        EXPECT_EQ(yayin_anligi(d).srt, d.srt_kodu);
+    }
+}
+
+// A show that keeps the microphone on, with no sound server to open it from: the switch stays on as
+// the show says and the error text waits where the microphone control shows it.
+TEST(VeriKurulumu, AcilamayanMikrofonunMetni) {
+    Kurulum t;
+    sinama::OrtamDegistir sunucusuz{{{"PULSE_SERVER", "unix:" + (t.k / "yok").string()}}};
+    t.yaz("yayin.tsv", "vavudevi-yayin\t1\nmikrofon\t1\n");
+    VeriKurulumu g;
+    g.veri_klasoru = t.veri;
+    g.simdi = std::chrono::steady_clock::now();
+    g.kamera_raporu = false;
+    verileri_kur(t.d, g);
+    EXPECT_FALSE(t.d.mikrofon);
+    EXPECT_TRUE(t.d.mikrofon_acik);
+    ASSERT_TRUE(t.d.mikrofon_hatasi);
+    EXPECT_TRUE(t.d.mikrofon_hatasi->starts_with("Mikrofon açılamadı: ")) << *t.d.mikrofon_hatasi;
+    EXPECT_GT(t.d.mikrofon_hatasi->size(), std::string("Mikrofon açılamadı: ").size());
+    EXPECT_TRUE(yayin_dosyasi_metni(yayin_anligi(t.d)).find("\nmikrofon\t1\n") != std::string::npos);
 }

@@ -16,6 +16,7 @@
 #include "uygulama/src/kabuk/kare/gecici_kaynak.h"
 #include "uygulama/src/kabuk/kare/gecis.h"
 #include "uygulama/src/kabuk/kare/gorsel_adimi.h"
+#include "uygulama/src/kabuk/kare/grafik_adimi.h"
 #include "uygulama/src/kabuk/kare/hat_adimi.h"
 #include "uygulama/src/kabuk/kare/kaydetme.h"
 #include "uygulama/src/kabuk/kare/mac_adimi.h"
@@ -235,6 +236,8 @@ void kare_isle(UygulamaDurumu& d) {
     arayuz_isteklerini_uygula(d, std::move(istekler));
 
     kare::kaydet(d, klasorler::uygulama_klasoru());
+    // The graphics go to the media line with the requests of this pass already in them.
+    kare::grafigi_hatta_ver(d, simdi);
     ciz(d, arayuz, simdi);
     d.birakilan_dosyalar.clear();
 }
