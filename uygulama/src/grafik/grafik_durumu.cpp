@@ -184,7 +184,7 @@ std::optional<GrafikDurumu> grafik_durumunu_hazirla(const UygulamaDurumu& d, Ani
     if (kaynak == VeriKaynagi::Elle && uint8_t(d.etkinlik) < 5) konsol = nullptr;
 
     std::optional<SkorbordBilgisi> parca = skorbord_durumunu_hazirla(kaynak, d.etkinlik, skor, simdi);
-    if (!parca && dis_veri && d.dis_veri_okuyucu && kaynak == VeriKaynagi::Genel && d.skor_yayinda) {
+    if (!parca && dis_veri && d.dis_veri_okuyucu && kaynak == VeriKaynagi::Genel && d.disveri_acik) {
         const dis_veri::DisVeriDurumu son = dis_veri::son_durumu_oku(*d.dis_veri_okuyucu->durum);
         if (son.degerler) parca = akistan_skorbord(*son.degerler);
     }

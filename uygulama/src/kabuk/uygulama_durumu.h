@@ -169,10 +169,9 @@ struct UygulamaDurumu {
     // and the score console's name buffers and kind-chooser flag.
     mac::ElleKurulumTaslagi elle_kurulum;
     mac::SkorKonsoluDurumu skor_konsolu;
-    // The running external score feed and its scoreboard switch (off whenever the feed stops).
+    // The running external score feed (its scoreboard switch is `disveri_acik`, with the show values).
     std::optional<dis_veri::DisVeriOkuyucu> dis_veri_okuyucu;
     std::optional<std::string> dis_veri_hatasi;  // why the last new address did not start
-    bool skor_yayinda = false;
 
     // Automation rules and the flow plan.
     akis::Otomasyon otomasyon;

@@ -36,7 +36,7 @@ mac::MacKonsolu futbol_konsolu() {
 void akis_kur(UygulamaDurumu& d, std::optional<dis_veri::DisVeriDegerleri> v) {
     d.veri_kaynagi = VeriKaynagi::Genel;
     d.etkinlik = EtkinlikTuru::Futbol;
-    d.skor_yayinda = true;
+    d.disveri_acik = true;
     d.dis_veri_okuyucu.emplace();
     d.dis_veri_okuyucu->adres = "http://127.0.0.1/skor";
     d.dis_veri_okuyucu->durum->kilitle()->degerler = std::move(v);
@@ -147,7 +147,7 @@ TEST(GrafikHazirligi, DisVeriSkorbordu) {
         ASSERT_TRUE(g) << ad;
         EXPECT_EQ(g->skorbord, std::nullopt) << ad;
     };
-    yok("switch off", [](UygulamaDurumu& d, bool&) { d.skor_yayinda = false; });
+    yok("switch off", [](UygulamaDurumu& d, bool&) { d.disveri_acik = false; });
     yok("manual source", [](UygulamaDurumu& d, bool&) { d.veri_kaynagi = VeriKaynagi::Elle; });
     yok("nothing read", [](UygulamaDurumu& d, bool&) { d.dis_veri_okuyucu->durum->kilitle()->degerler.reset(); });
     yok("broken lock", [](UygulamaDurumu& d, bool&) { d.dis_veri_okuyucu->durum->kir(); });
