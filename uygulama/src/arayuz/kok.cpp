@@ -296,7 +296,7 @@ KokGirdisi kok_girdisi(const UygulamaDurumu& d, const KareDegerleri& k) {
         for (const auto& a : k.acik_kaynaklar) acik.push_back(a.liste_indeksi);
         // Counted as if a recording ran, so the estimate holds once it starts.
         const size_t iso = kayit::iso_kaynaklari(d.iso, true, acik, d.kaynaklar).size();
-        h.kayit_suresi = hazirlik::kayit_suresi(*k.bos_bayt, d.kalite, iso);
+        h.kayit_suresi = hazirlik::kayit_suresi(*k.bos_bayt, d.kalite_secimi, iso);
     }
     h.yayin = k.yayin_ozeti ? &*k.yayin_ozeti : nullptr;
     h.kayit_suruyor = !std::holds_alternative<kayit::Bosta>(d.kayit.asama);
@@ -320,7 +320,7 @@ namespace {
 // The broadcast settings page with what the frame keeps current for it.
 void hedef_sayfasini_ciz(Ui& ui, UygulamaDurumu& d, const KareDegerleri& k, ArayuzIstekleri& istekler) {
     HedefEkrani& e = d.hedef_sayfasi;
-    e.ana_kalite = d.kalite;
+    e.ana_kalite = d.kalite_secimi;
     e.yayin_suruyor = !std::holds_alternative<yayin::Bosta>(d.yayin.asama);
     e.zayif_baglanti = ZayifBaglanti(d.zayif_baglanti);
     std::vector<hedef_ekrani::HedefCanliDurumu> canli;
@@ -350,7 +350,7 @@ void ana_pencereyi_ciz(Ui& kok, UygulamaDurumu& d, const KareDegerleri& k, Arayu
     if (k.cikis_seridi) g.cikis_seridi = &*k.cikis_seridi;
     g.kayit = &d.kayit;
     g.yayin = &d.yayin;
-    g.kalite = d.kalite;
+    g.kalite = d.kalite_secimi;
     if (d.sayfa == 2) g.hedef_sayfasi = [&d, &k](Ui& u, ArayuzIstekleri& i) { hedef_sayfasini_ciz(u, d, k, i); };
     g.canli.sag_panel.duzen_adi = &d.duzen_adi;
     arayuz_kokunu_ciz(kok, g, istekler);

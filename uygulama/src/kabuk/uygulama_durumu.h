@@ -139,7 +139,6 @@ struct UygulamaDurumu {
     uint8_t canli_gorunum_f = 2;      // monitors: 0 preview alone, 1 programme alone, 2 both
     uint8_t sag_panel_sekmesi = 0;    // right-hand panel tab: 0 "Maç", 1 "Grafik", 2 "Ses"
     RehberDurumu rehber;
-    Kalite kalite = Kalite::P1080;  // the main quality of recording and streaming
     kayit::KayitDurumu kayit;
     yayin::YayinDurumu yayin;
     std::optional<std::string> kaynak_bildirimi;  // the sources-and-system notice slot

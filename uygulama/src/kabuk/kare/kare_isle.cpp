@@ -101,7 +101,7 @@ void gorunumleri_hazirla(UygulamaDurumu& d, arayuz::KareDegerleri& k, Ani simdi)
         std::vector<size_t> acik;
         for (const auto& a : d.acik_kaynaklar) acik.push_back(a.liste_indeksi);
         // Counted as if a recording ran, as the readiness panel counts it.
-        disk_suresi = hazirlik::kayit_suresi(*k.bos_bayt, d.kalite, kayit::iso_kaynaklari(d.iso, true, acik, d.kaynaklar).size());
+        disk_suresi = hazirlik::kayit_suresi(*k.bos_bayt, d.kalite_secimi, kayit::iso_kaynaklari(d.iso, true, acik, d.kaynaklar).size());
     }
     k.cikis_seridi = kare::cikis_seridi_gorunumu(d, secim, b, disk_suresi, simdi);
 
