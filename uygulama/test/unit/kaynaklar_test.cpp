@@ -3,6 +3,8 @@
 // key, temporary sources, the selected source's start and stop, and the SRT port and codes.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -502,7 +504,82 @@ TEST(YerelAdres, BesSaniyedeBirSoket) {
     (void)kaynaklar::yerel_adres(t0 + 5s);
     EXPECT_EQ(kaynaklar::yerel_adres_sorgu_sayisi(), n0 + 2);
     const auto a = kaynaklar::yerel_adres(t0 + 5s);
-    if (a) EXPECT_NE(*a, "0.0.0.0");
+    if (a) {
+        EXPECT_NE(*a, "0.0.0.0");
+        EXPECT_FALSE(a->starts_with("127.")) << *a;
+    }
+}
+
+// A phone told to send to an unset or loopback address would only reach itself.
+TEST(YerelAdres, DonguVeBosAdresTelefonaGosterilmez) {
+    const std::pair<const char*, bool> durumlar[] = {
+        {"0.0.0.0", false},      {"127.0.0.1", false},    {"127.0.1.1", false}, {"127.255.255.254", false},
+        {"126.255.255.255", true}, {"128.0.0.1", true},   {"192.168.1.20", true}, {"10.0.0.7", true},
+    };
+    for (const auto& [metin, beklenen] : durumlar) {
+        in_addr a{};
+        ASSERT_EQ(::inet_pton(AF_INET, metin, &a), 1);
+        EXPECT_EQ(kaynaklar::telefona_gosterilir(a), beklenen) << metin;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The answer to the unexpected-shutdown notice, on the fake openers: which sources come back in
+// which order, where program and preview land and what the notice counts.
+TEST(KapanisSecimi, KaynaklarEskiSirasiylaGeriAcilir) {
+    const std::string video = "video:medya-1.mp4";
+    struct Durum {
+        const char* ad;
+        OturumIzi iz;
+        bool geri_ac;
+        std::vector<std::string> once_acik;  // opened before the answer
+        std::string hatali_tur;               // an opener that fails
+        size_t acilis;                        // openers called by the answer
+        std::vector<std::string> acik;        // open keys afterwards, in order
+        std::optional<std::string> program, onizleme, bildirim;
+    };
+    const Durum durumlar[] = {
+        {"hepsi", {{"/dev/a", "telefon:", video}, "/dev/a", video, {}, false}, true, {}, "", 3,
+         {"/dev/a", "telefon:", video}, "/dev/a", video, std::nullopt},
+        {"kamera sokulmus", {{"/dev/x", "telefon:", video}, "/dev/x", video, {}, false}, true, {}, "", 2,
+         {"telefon:", video}, std::nullopt, video, "❌ 1 kaynak artık bağlı değil — geri açılamadı."},
+        {"acilamayan telefon", {{"/dev/a", "telefon:"}, "telefon:", "/dev/a", {}, false}, true, {}, "telefon", 2,
+         {"/dev/a"}, std::nullopt, "/dev/a", "❌ 1 kaynak artık bağlı değil — geri açılamadı."},
+        {"once acilmis", {{"/dev/a", "telefon:"}, "telefon:", std::nullopt, {}, false}, true, {"telefon:"}, "", 1,
+         {"telefon:", "/dev/a"}, "telefon:", std::nullopt, std::nullopt},
+        {"program acik listede yok", {{"/dev/a"}, "telefon:", "/dev/a", {}, false}, true, {"telefon:"}, "", 1,
+         {"telefon:", "/dev/a"}, std::nullopt, "/dev/a", std::nullopt},
+        {"yok say", {{"/dev/a", "telefon:"}, "/dev/a", std::nullopt, {}, false}, false, {}, "", 0, {}, std::nullopt,
+         "/dev/b", std::nullopt},
+    };
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        Ortam o;
+        for (const auto& a : c.once_acik) ASSERT_TRUE(o.ac(a));
+        if (!c.hatali_tur.empty()) o.sahte.hatalar[c.hatali_tur] = "açılamadı";
+        o.d.onizleme_kaynagi = o.indeks("/dev/b");
+        o.d.onceki_oturum = c.iz;
+        const size_t cagri = o.sahte.cagrilar.size();
+        ArayuzIstekleri i;
+        i.kapanis_secimi = c.geri_ac;
+        canli_gorunum_isteklerini_uygula(o.d, i);
+        EXPECT_FALSE(o.d.onceki_oturum);
+
+        std::vector<std::string> acik;
+        for (const auto& k : o.d.acik_kaynaklar) acik.push_back(o.d.kaynaklar[k.liste_indeksi].anahtar);
+        EXPECT_EQ(acik, c.acik);
+        // An already open source is not opened a second time.
+        EXPECT_EQ(o.sahte.cagrilar.size() - cagri, c.acilis);
+        const auto anahtar = [&](std::optional<size_t> i) -> std::optional<std::string> {
+            return i ? std::optional(o.d.kaynaklar[*i].anahtar) : std::nullopt;
+        };
+        EXPECT_EQ(anahtar(o.d.program_kaynagi), c.program);
+        EXPECT_EQ(anahtar(o.d.onizleme_kaynagi), c.onizleme);
+        EXPECT_EQ(o.d.kaynak_bildirimi, c.bildirim);
+    }
 }
 
 }  // namespace
