@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "aygit/rapor.h"
 #include "ortak/ceviri.h"
 #include "platform/paket.h"
 #include "uygulama/src/arayuz/kaynaklar.h"
@@ -233,14 +234,9 @@ void kart_kutusu(Ui& ui, std::string_view ad, float yukseklik, const std::functi
 }  // namespace
 
 std::optional<std::string> kamera_izni_metni(uint8_t izin) {
-    // Untranslated, as the device report writes them.
-    switch (izin) {
-        case 1: return "kamera izni henüz sorulmadı — uygulama sorabilir";
-        case 2: return "kamera izni REDDEDİLDİ — /dev/video* bu kullanıcıya kapalı; kullanıcıyı video grubuna ekleyip oturumu yeniden aç";
-        case 3: return "kamera izni KISITLI (kurum politikası) — kullanıcı açamaz";
-        case 4: return "kamera izni SORULAMADI — medya tipi alınamadı (bizim arızamız)";
-        default: return std::nullopt;
-    }
+    // Untranslated, as the device report writes it; nothing shows while cameras may be opened.
+    if (izin == IZIN_VERILDI) return std::nullopt;
+    return izin_metni(izin);
 }
 
 std::pair<std::string, uint32_t> karo_durumu(const yakalama::KaynakGirdisi& g, const yakalama::KaynakDurumu* d) {

@@ -10,12 +10,15 @@
 #include <map>
 
 #include "sinama/sinama.h"
+#include "sinama/surec.h"
 
+#include "uygulama/src/arayuz/kaynak_ekrani.h"
 #include "uygulama/src/arayuz/kaynaklar.h"
 #include "uygulama/src/kabuk/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/canli_gorunum.h"
 #include "uygulama/src/uygulayici/kaynak_adimlari.h"
 #include "yakalama/kaynak.h"
+#include "yakalama/test/sahte_kamera.h"
 
 namespace {
 
@@ -579,6 +582,55 @@ TEST(KapanisSecimi, KaynaklarEskiSirasiylaGeriAcilir) {
         EXPECT_EQ(anahtar(o.d.program_kaynagi), c.program);
         EXPECT_EQ(anahtar(o.d.onizleme_kaynagi), c.onizleme);
         EXPECT_EQ(o.d.kaynak_bildirimi, c.bildirim);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The camera permission follows the camera back end's nodes: a node closed to this user is the
+// refusal, in the report file's "izin" line and in the sources box alike.
+TEST(KameraIzni, KapaliDugumRaporaVeKutuyaGecer) {
+    const std::string reddedildi =
+        "kamera izni REDDEDİLDİ — /dev/video* bu kullanıcıya kapalı; kullanıcıyı video grubuna ekleyip oturumu yeniden aç";
+    struct Durum {
+        const char* ad;
+        std::vector<std::pair<std::string, bool>> dugumler;  // node, readable and writable
+        std::string izin;
+        bool kutu;
+    };
+    const Durum durumlar[] = {
+        {"dugum yok", {}, "kamera izni VERİLDİ", false},
+        {"acik dugum", {{"/dev/video0", true}}, "kamera izni VERİLDİ", false},
+        {"kapali dugum", {{"/dev/video0", true}, {"/dev/video2", false}}, reddedildi, true},
+    };
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        Ortam o;
+        sinama::SahteArkaUc arka;
+        for (const auto& [dugum, acik] : c.dugumler) {
+            arka.dugum_tablosu[dugum].kart = "Kamera";
+            arka.dugum_tablosu[dugum].erisilebilir = acik;
+        }
+        std::filesystem::create_directories(o.ev / "Desktop");
+        ArayuzIstekleri yenile;
+        yenile.kamera_raporunu_yenile = true;
+        kamera_raporu_istegini_uygula(o.d, yenile);
+        ArayuzIstekleri yaz;
+        yaz.cihaz_raporu_yaz = true;
+        cihaz_raporu_isteklerini_uygula(o.d, yaz);
+
+        std::vector<std::filesystem::path> dosyalar;
+        for (const auto& e : std::filesystem::directory_iterator(o.ev / "Desktop")) dosyalar.push_back(e.path());
+        ASSERT_EQ(dosyalar.size(), 1u);
+        const std::string metin = sinama::dosya_oku(dosyalar[0]);
+        EXPECT_NE(metin.find("  izin     : " + c.izin + "\n"), std::string::npos) << metin;
+        const auto kutu = kaynak_ekrani::kamera_izni_metni(o.d.kaynak_alani.kamera_izni);
+        EXPECT_EQ(kutu.has_value(), c.kutu);
+        if (c.kutu) {
+            EXPECT_EQ(*kutu, reddedildi);
+        }
     }
 }
 
