@@ -35,18 +35,6 @@ constexpr Renk SECILI_DOLGU = arayuz::renk(0x2E3135);
 constexpr Renk RESIM_ZEMINI = arayuz::renk(0x0E0F11);
 constexpr float KARO_GENISLIGI = 196, KART_GENISLIGI = 300, SUTUN_GENISLIGI = 176;
 
-Renk tur_rengi(uint8_t tur) {
-    switch (tur) {
-        case 0: return renk::IKINCIL;
-        case 1: return renk::VURGU;
-        case 2: return renk::UYARI;
-        case 3: return renk::SOLUK;
-        case 4: return renk::HATA;
-        case 5: return renk::TAMAM;
-        default: return renk::VURGU;
-    }
-}
-
 const char* tur_simgesi(uint8_t tur) {
     switch (tur) {
         case yakalama::KAYNAK_VIDEO: return "\uE792";
@@ -232,6 +220,18 @@ void kart_kutusu(Ui& ui, std::string_view ad, float yukseklik, const std::functi
 }
 
 }  // namespace
+
+arayuz::Renk tur_rengi(uint8_t tur) {
+    switch (tur) {
+        case 0: return renk::IKINCIL;
+        case 1: return renk::VURGU;
+        case 2: return renk::UYARI;
+        case 3: return renk::SOLUK;
+        case 4: return renk::HATA;
+        case 5: return renk::TAMAM;
+        default: return renk::VURGU;
+    }
+}
 
 std::optional<std::string> kamera_izni_metni(uint8_t izin) {
     // Untranslated, as the device report writes it; nothing shows while cameras may be opened.
