@@ -138,7 +138,10 @@ CanliGirdisi canli_girdisi(const UygulamaDurumu& d, const KareDegerleri& k) {
     s.ses_var = d.mikrofon.has_value();
     for (const auto& a : k.acik_kaynaklar) {
         s.acik_kaynaklar.emplace_back(a.liste_indeksi, a.ad);
-        if (a.liste_indeksi == d.secili_kaynak) s.secili_ad = a.ad;
+        if (a.liste_indeksi != d.secili_kaynak || a.liste_indeksi >= d.kaynaklar.size()) continue;
+        s.secili_ad = a.ad;
+        if (const auto* ayar = yakalama::kaynak_goruntu_ayari_bul(d.goruntu_ayarlari, d.kaynaklar[a.liste_indeksi].anahtar))
+            s.secili_ayar = *ayar;
     }
     s.program = d.program_kaynagi;
     s.pip = {d.pip_ikinci_kaynak, d.pip_boyutu, d.pip_acik, d.pip_yan_yana, d.pip_doldur, d.pip_kosesi};

@@ -133,6 +133,12 @@ struct Ortam {
         d.acik_kaynaklar.push_back(std::move(*k));
         return true;
     }
+    // The files on the Desktop.
+    std::vector<std::filesystem::path> masaustu() const {
+        std::vector<std::filesystem::path> v;
+        for (const auto& e : std::filesystem::directory_iterator(ev / "Desktop")) v.push_back(e.path());
+        return v;
+    }
     std::vector<std::string> acik_adlar() const {
         std::vector<std::string> v;
         for (const auto& k : d.acik_kaynaklar) v.push_back(k.ad);
@@ -476,8 +482,7 @@ TEST(CihazRaporu, MasaustuneYazarVeBildirir) {
     ArayuzIstekleri i;
     i.cihaz_raporu_yaz = true;
     cihaz_raporu_isteklerini_uygula(o.d, i);
-    std::vector<std::filesystem::path> dosyalar;
-    for (const auto& e : std::filesystem::directory_iterator(o.ev / "Desktop")) dosyalar.push_back(e.path());
+    const auto dosyalar = o.masaustu();
     ASSERT_EQ(dosyalar.size(), 1u);
     EXPECT_TRUE(dosyalar[0].filename().string().starts_with("cihaz-raporu-"));
     EXPECT_EQ(o.d.cihaz_raporu_bildirimi, "✅ yazıldı: " + dosyalar[0].string());
@@ -621,8 +626,7 @@ TEST(KameraIzni, KapaliDugumRaporaVeKutuyaGecer) {
         yaz.cihaz_raporu_yaz = true;
         cihaz_raporu_isteklerini_uygula(o.d, yaz);
 
-        std::vector<std::filesystem::path> dosyalar;
-        for (const auto& e : std::filesystem::directory_iterator(o.ev / "Desktop")) dosyalar.push_back(e.path());
+        const auto dosyalar = o.masaustu();
         ASSERT_EQ(dosyalar.size(), 1u);
         const std::string metin = sinama::dosya_oku(dosyalar[0]);
         EXPECT_NE(metin.find("  izin     : " + c.izin + "\n"), std::string::npos) << metin;
