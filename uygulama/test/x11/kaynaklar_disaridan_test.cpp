@@ -12,19 +12,11 @@
 namespace {
 
 using namespace std::chrono_literals;
+using x11_fiksturu::metinler;
 using x11_fiksturu::Oturum;
 
 constexpr const char* TELEFON_KODU = "k7mn2pq9rs";
 constexpr const char* SRT_KODU = "a2b3c4d5e6";
-
-// The texts of every element of a witness kind.
-std::vector<std::string> metinler(const nlohmann::json& t, std::string_view tur) {
-    std::vector<std::string> v;
-    if (!t.contains("ogeler")) return v;
-    for (const auto& o : t["ogeler"])
-        if (o.value("tur", "") == tur) v.push_back(o.value("metin", ""));
-    return v;
-}
 
 std::vector<std::string> gonderen(const std::string& bicim, const std::string& adres) {
     return {sinama::arac_bul("ffmpeg"), "-nostdin", "-v", "error", "-re", "-f", "lavfi", "-i",
