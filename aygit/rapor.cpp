@@ -11,6 +11,7 @@
 #include "ortak/gunluk.h"
 #include "ortak/klasor.h"
 #include "ortak/metin.h"
+#include "platform/kamera.h"
 
 namespace fs = std::filesystem;
 
@@ -20,18 +21,6 @@ std::string bicimle(const char* kalip, auto... degerler) {
     char b[1024];
     std::snprintf(b, sizeof b, kalip, degerler...);
     return b;
-}
-
-const char* izin_metni(uint8_t izin) {
-    switch (izin) {
-        case IZIN_VERILDI: return "kamera izni VERİLDİ";
-        case IZIN_SORULMADI: return "kamera izni henüz sorulmadı — uygulama sorabilir";
-        case IZIN_REDDEDILDI:
-            return "kamera izni REDDEDİLDİ — macOS bir daha sormaz; Sistem Ayarları › Gizlilik ve Güvenlik › Kamera'dan "
-                   "açılmalı";
-        case IZIN_KISITLI: return "kamera izni KISITLI (kurum politikası) — kullanıcı açamaz";
-        default: return "kamera izni SORULAMADI — medya tipi alınamadı (bizim arızamız)";
-    }
 }
 
 std::string etiketli(const char* etiket, std::string_view metin) {
@@ -65,6 +54,25 @@ std::string_view kirp(std::string_view s) {
 }
 
 }  // namespace
+
+const char* izin_metni(uint8_t izin) {
+    switch (izin) {
+        case IZIN_VERILDI: return "kamera izni VERİLDİ";
+        case IZIN_SORULMADI: return "kamera izni henüz sorulmadı — uygulama sorabilir";
+        case IZIN_REDDEDILDI:
+            return "kamera izni REDDEDİLDİ — /dev/video* bu kullanıcıya kapalı; kullanıcıyı video grubuna ekleyip "
+                   "oturumu yeniden aç";
+        case IZIN_KISITLI: return "kamera izni KISITLI (kurum politikası) — kullanıcı açamaz";
+        default: return "kamera izni SORULAMADI — medya tipi alınamadı (bizim arızamız)";
+    }
+}
+
+uint8_t kamera_iznini_oku() {
+    auto& a = kamera::arka_uc();
+    for (const auto& d : a.dugumler())
+        if (!a.erisilebilir(d)) return IZIN_REDDEDILDI;
+    return IZIN_VERILDI;
+}
 
 std::string kamera_raporunu_yaz() {
     auto ilk = aygit::kameralari_listele();

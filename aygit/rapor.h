@@ -14,7 +14,8 @@
 #include "ortak/sonuc.h"
 #include "yakalama/sistem/kamera_aygit.h"
 
-// The camera-permission state; on Linux always 0 (nothing asks for camera permission).
+// The camera-permission state. Nothing asks for camera permission here: a camera node this user may
+// not open is the refusal.
 enum KameraIzni : uint8_t {
     IZIN_VERILDI = 0,
     IZIN_SORULMADI = 1,
@@ -22,6 +23,13 @@ enum KameraIzni : uint8_t {
     IZIN_KISITLI = 3,
     IZIN_SORULAMADI = 4,
 };
+
+// IZIN_REDDEDILDI when a video node of the camera back end is closed to this user, else
+// IZIN_VERILDI.
+uint8_t kamera_iznini_oku();
+
+// The permission line's text.
+const char* izin_metni(uint8_t izin);
 
 // Enumerates the cameras twice and builds the camera section for 1920×1080 '420v'.
 std::string kamera_raporunu_yaz();

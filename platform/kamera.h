@@ -110,6 +110,9 @@ public:
     virtual std::string kalici_anahtar(const std::string& dugum) = 0;
     // Opens a node that `dugumler` gave, non-blocking, as a character device only.
     virtual Sonuc<std::unique_ptr<Aygit>, int> ac(const std::string& dugum) = 0;
+    // Whether this user may read and write the node (a camera node closed to it cannot be opened
+    // or even queried, so it would otherwise just be missing from the list).
+    virtual bool erisilebilir(const std::string& dugum) = 0;
 };
 
 // The back end in use: V4L2, unless a test put another in its place.

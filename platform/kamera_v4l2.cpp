@@ -294,6 +294,8 @@ public:
         return dugum;
     }
 
+    bool erisilebilir(const std::string& dugum) override { return ::access(dugum.c_str(), R_OK | W_OK) == 0; }
+
     Sonuc<std::unique_ptr<Aygit>, int> ac(const std::string& dugum) override {
         v4l2_capability c{};
         int e = 0;

@@ -20,6 +20,7 @@ struct SahteDugum {
     uint32_t yetenekler = kamera::YETENEK_GORUNTU_YAKALAMA;
     std::string anahtar;  // empty: the node itself
     std::vector<kamera::V4l2Turu> turler;
+    bool erisilebilir = true;  // false: this user may not open the node (nor query it)
 };
 
 struct SahteArkaUc : kamera::ArkaUc {
@@ -47,8 +48,12 @@ struct SahteArkaUc : kamera::ArkaUc {
             sorgulanan_yollar.push_back(d);
         }
         auto it = dugum_tablosu.find(d);
-        if (it == dugum_tablosu.end()) return std::nullopt;
+        if (it == dugum_tablosu.end() || !it->second.erisilebilir) return std::nullopt;
         return kamera::DugumBilgisi{it->second.kart, it->second.yetenekler};
+    }
+    bool erisilebilir(const std::string& d) override {
+        auto it = dugum_tablosu.find(d);
+        return it != dugum_tablosu.end() && it->second.erisilebilir;
     }
     std::string kalici_anahtar(const std::string& d) override {
         auto it = dugum_tablosu.find(d);
@@ -118,6 +123,7 @@ struct SahteArkaUc : kamera::ArkaUc {
         }
         auto it = dugum_tablosu.find(yol);
         if (it == dugum_tablosu.end()) return hata(ENOENT);
+        if (!it->second.erisilebilir) return hata(EACCES);
         auto a = std::make_unique<Aygit>();
         a->u = this;
         a->d = it->second;

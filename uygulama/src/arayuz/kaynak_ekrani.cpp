@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "aygit/rapor.h"
 #include "ortak/ceviri.h"
 #include "platform/paket.h"
 #include "uygulama/src/arayuz/kaynaklar.h"
@@ -33,18 +34,6 @@ constexpr Renk ONIZLEME = arayuz::renk(0x46A758);
 constexpr Renk SECILI_DOLGU = arayuz::renk(0x2E3135);
 constexpr Renk RESIM_ZEMINI = arayuz::renk(0x0E0F11);
 constexpr float KARO_GENISLIGI = 196, KART_GENISLIGI = 300, SUTUN_GENISLIGI = 176;
-
-Renk tur_rengi(uint8_t tur) {
-    switch (tur) {
-        case 0: return renk::IKINCIL;
-        case 1: return renk::VURGU;
-        case 2: return renk::UYARI;
-        case 3: return renk::SOLUK;
-        case 4: return renk::HATA;
-        case 5: return renk::TAMAM;
-        default: return renk::VURGU;
-    }
-}
 
 const char* tur_simgesi(uint8_t tur) {
     switch (tur) {
@@ -232,15 +221,22 @@ void kart_kutusu(Ui& ui, std::string_view ad, float yukseklik, const std::functi
 
 }  // namespace
 
-std::optional<std::string> kamera_izni_metni(uint8_t izin) {
-    // Untranslated, as the device report writes them.
-    switch (izin) {
-        case 1: return "kamera izni henüz sorulmadı — uygulama sorabilir";
-        case 2: return "kamera izni REDDEDİLDİ — /dev/video* bu kullanıcıya kapalı; kullanıcıyı video grubuna ekleyip oturumu yeniden aç";
-        case 3: return "kamera izni KISITLI (kurum politikası) — kullanıcı açamaz";
-        case 4: return "kamera izni SORULAMADI — medya tipi alınamadı (bizim arızamız)";
-        default: return std::nullopt;
+arayuz::Renk tur_rengi(uint8_t tur) {
+    switch (tur) {
+        case 0: return renk::IKINCIL;
+        case 1: return renk::VURGU;
+        case 2: return renk::UYARI;
+        case 3: return renk::SOLUK;
+        case 4: return renk::HATA;
+        case 5: return renk::TAMAM;
+        default: return renk::VURGU;
     }
+}
+
+std::optional<std::string> kamera_izni_metni(uint8_t izin) {
+    // Untranslated, as the device report writes it; nothing shows while cameras may be opened.
+    if (izin == IZIN_VERILDI) return std::nullopt;
+    return izin_metni(izin);
 }
 
 std::pair<std::string, uint32_t> karo_durumu(const yakalama::KaynakGirdisi& g, const yakalama::KaynakDurumu* d) {

@@ -62,4 +62,7 @@ std::pair<std::string, uint32_t> karo_durumu(const yakalama::KaynakGirdisi& g, c
 // The camera-permission state's text; none while access is granted.
 std::optional<std::string> kamera_izni_metni(uint8_t izin);
 
+// The colour of a source kind, shared by the tiles, the cards and the device report.
+arayuz::Renk tur_rengi(uint8_t tur);
+
 }  // namespace kaynak_ekrani

@@ -248,6 +248,11 @@ void srt_girisini_kapat(UygulamaDurumu& d) {
     if (const auto k = acik_konumu(d, *i)) kaynagi_kapat(d, *k);
 }
 
+bool telefona_gosterilir(in_addr adres) {
+    const uint32_t a = ntohl(adres.s_addr);
+    return a != 0 && (a >> 24) != 127;
+}
+
 namespace {
 
 struct AdresOnbellegi {
@@ -274,7 +279,7 @@ std::optional<std::string> adresi_sor() {
         socklen_t n = sizeof yerel;
         char metin[INET_ADDRSTRLEN] = {};
         if (::getsockname(s, reinterpret_cast<sockaddr*>(&yerel), &n) == 0 &&
-            ::inet_ntop(AF_INET, &yerel.sin_addr, metin, sizeof metin) && yerel.sin_addr.s_addr != 0)
+            ::inet_ntop(AF_INET, &yerel.sin_addr, metin, sizeof metin) && telefona_gosterilir(yerel.sin_addr))
             sonuc = metin;
     }
     ::close(s);

@@ -4,6 +4,8 @@
 // slot. Interface thread only; the openers may block it (the screen up to 5 s, a camera up to 10 s).
 #pragma once
 
+#include <netinet/in.h>
+
 #include <chrono>
 #include <cstddef>
 #include <optional>
@@ -44,6 +46,10 @@ bool onceki_kaynaga_don(UygulamaDurumu& d);
 
 // Closes the open SRT input, so that the next open takes new settings.
 void srt_girisini_kapat(UygulamaDurumu& d);
+
+// Whether a local address can be given to a phone: neither unset nor loopback, which on a machine
+// without a network would send the sender to itself.
+bool telefona_gosterilir(in_addr adres);
 
 // This computer's IPv4 address as a phone on the local network reaches it: the source address a
 // UDP socket connected towards 192.0.2.1:9 would use (nothing is sent). Asked at most once per

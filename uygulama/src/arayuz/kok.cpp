@@ -71,6 +71,8 @@ void sayfa_icerigi(Ui& ui, const KokGirdisi& g, ArayuzIstekleri& istekler) {
         const bool gosteri = g.otomasyon && g.yayin_icerigi && g.otomasyon_sayfasi;
         if (marka_ve_duzen(g)) {
             katman_sayfasi(u, g.tasarim, istekler);
+        } else if (g.sayfa == 0 && g.cihaz_raporu) {
+            cihaz_raporu::cihaz_raporu_sayfasi(u, *g.cihaz_raporu);
         } else if (g.sayfa == 4 && g.etkinlik_sayfasi) {
             g.etkinlik_sayfasi(u, istekler);
         } else if (g.sayfa == 5 && gosteri) {
@@ -140,7 +142,10 @@ CanliGirdisi canli_girdisi(const UygulamaDurumu& d, const KareDegerleri& k) {
     s.ses_var = d.mikrofon.has_value();
     for (const auto& a : k.acik_kaynaklar) {
         s.acik_kaynaklar.emplace_back(a.liste_indeksi, a.ad);
-        if (a.liste_indeksi == d.secili_kaynak) s.secili_ad = a.ad;
+        if (a.liste_indeksi != d.secili_kaynak || a.liste_indeksi >= d.kaynaklar.size()) continue;
+        s.secili_ad = a.ad;
+        if (const auto* ayar = yakalama::kaynak_goruntu_ayari_bul(d.goruntu_ayarlari, d.kaynaklar[a.liste_indeksi].anahtar))
+            s.secili_ayar = *ayar;
     }
     s.program = d.program_kaynagi;
     s.pip = {d.pip_ikinci_kaynak, d.pip_boyutu, d.pip_acik, d.pip_yan_yana, d.pip_doldur, d.pip_kosesi};
@@ -213,7 +218,9 @@ void arayuz_kokunu_ciz(Ui& kok, const KokGirdisi& g, ArayuzIstekleri& istekler) 
                   [&](Ui& u) { rehber_seridi(u, g.rehber, g.satirlar, g.son_kayit_var, istekler); });
     if (g.sayfa == 0)
         kok.panel(panel(Y::Ust, "cihaz-raporu-basligi", sayfa_dolgu, 16, 16, 6, 6),
-                  [&](Ui& u) { yer_tutucu(u, "Cihaz raporu"); });
+                  [&](Ui& u) {
+                      if (g.cihaz_raporu) cihaz_raporu::cihaz_raporu_cubugu(u, g.cihaz_raporu->gunluk_var, istekler);
+                  });
     if (!g.satirlar.empty() && hazirlik_sayfasi(g.sayfa))
         kok.panel(panel(Y::Sag, "hazirlik-paneli", cubuk, 0, 0, 0, 0, 460), [&](Ui& u) {
             u.kaydirma("hazirlik-kaydirma", [&](Ui& s) { hazirlik::hazirlik_bolumu(s, g.satirlar, istekler); });
@@ -265,6 +272,9 @@ KokGirdisi kok_girdisi(const UygulamaDurumu& d, const KareDegerleri& k) {
     g.rehber = d.rehber;
     g.son_kayit_var = d.kayit.son && std::holds_alternative<kayit::SonKayit>(*d.kayit.son);
     g.onceki_oturum = d.onceki_oturum ? &*d.onceki_oturum : nullptr;
+    if (d.sayfa == 0)
+        g.cihaz_raporu = cihaz_raporu::Girdi{d.kaynaklar, d.kamera_raporu, &d.cihaz_raporu_bildirimi,
+                                             cihaz_raporu::gunluk_dosyasi_var()};
 
     g.otomasyon = &d.otomasyon;
     g.yayin_icerigi = &d.yayin_icerigi;

@@ -14,6 +14,7 @@
 
 #include "platform/arayuz.h"
 #include "uygulama/src/arayuz/canli.h"
+#include "uygulama/src/arayuz/cihaz_raporu_sayfasi.h"
 #include "uygulama/src/arayuz/gezinme.h"
 #include "uygulama/src/arayuz/hazirlik.h"
 #include "uygulama/src/arayuz/hesap_sayfasi.h"
@@ -105,6 +106,7 @@ struct KokGirdisi {
     TasarimGirdisi tasarim;
     // The account page's inputs; its account state is edited in place while it draws.
     std::optional<hesap_sayfasi::Girdi> hesap_sayfasi;
+    std::optional<cihaz_raporu::Girdi> cihaz_raporu;  // on the device report page
     // The Etkinlik page's body, drawn inside the page's scroll area.
     std::function<void(Ui&, ArayuzIstekleri&)> etkinlik_sayfasi;
     CanliGirdisi canli;   // the live page's own inputs

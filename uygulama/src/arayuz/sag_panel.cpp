@@ -1,6 +1,7 @@
 #include "uygulama/src/arayuz/sag_panel.h"
 
 #include "ortak/ceviri.h"
+#include "uygulama/src/arayuz/goruntu_ayari_karti.h"
 #include "uygulama/src/arayuz/kit.h"
 #include "uygulama/src/arayuz/tema.h"
 #include "uygulama/src/canli/tekrar_ekrani.h"
@@ -30,7 +31,9 @@ void goruntu_sekmesi(Ui& ui, const SagPanelGirdisi& g, ArayuzIstekleri& istekler
                    11.5f, std::nullopt, tema::renk::SOLUK, Etiket::Kaydirma::Acik});
         ui.bosluk(8);
     } else if (g.secili_ad) {
-        baslik_karti(ui, ceviri::t_doldur("GÖRÜNTÜ AYARI · {ad}", {{"ad", *g.secili_ad}}));
+        sag_panel_karti(ui, [&](Ui& u) {
+            kaynak_ekrani::goruntu_ayari_karti(u, *g.secili_ad, g.secili_ayar, istekler.goruntu_ayari_istegi);
+        });
     }
     sag_panel_karti(ui, [&](Ui& u) { resim_icinde_resim_karti(u, g.acik_kaynaklar, g.program, g.pip, istekler.pip_istegi); });
     if (!g.duzen_adlari.empty() || !g.acik_kaynaklar.empty()) {

@@ -15,6 +15,7 @@
 #include "uygulama/src/arayuz/pip_kartlari.h"
 #include "uygulama/src/canli/tekrar.h"
 #include "uygulama/src/uygulayici/istekler.h"
+#include "yakalama/goruntu_ayari.h"
 
 namespace arayuz {
 
@@ -25,6 +26,7 @@ struct SagPanelGirdisi {
     bool ses_var = false;   // a microphone is open or a video with sound is on programme
     std::vector<std::pair<size_t, std::string>> acik_kaynaklar;  // index and name
     std::optional<std::string> secili_ad;  // the selected source's name, when it is open
+    yakalama::KaynakGoruntuAyari secili_ayar;  // its picture settings (neutral when none are stored)
     std::optional<size_t> program;
     PipAyarlari pip;
     std::vector<std::string> duzen_adlari;

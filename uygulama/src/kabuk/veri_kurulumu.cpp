@@ -122,7 +122,10 @@ void verileri_kur(UygulamaDurumu& d, const VeriKurulumu& k) {
         }
     }
 
-    if (k.kamera_raporu) d.kamera_raporu = kamera_raporunu_yaz();
+    if (k.kamera_raporu) {
+        d.kamera_raporu = kamera_raporunu_yaz();
+        d.kaynak_alani.kamera_izni = kamera_iznini_oku();
+    }
     d.kurulumlar = akis::kurulumlari_listele();
     d.kaynaklar = k.kameralar;
     yakalama::ek_kaynaklari_listele(d.kaynaklar, d.yayin_icerigi.medya, b.tekrar, b.telefon.acik, b.srt.acik, b.ekran);

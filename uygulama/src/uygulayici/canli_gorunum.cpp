@@ -1,6 +1,7 @@
 #include "uygulama/src/uygulayici/canli_gorunum.h"
 
 #include "uygulama/src/uygulayici/canli_secim.h"
+#include "uygulama/src/uygulayici/kapanis_adimi.h"
 
 RehberDurumu rehber_komutu_uygula(RehberDurumu r, uint8_t komut) {
     if (r.durum == 2) return r;
@@ -42,8 +43,7 @@ void canli_gorunum_isteklerini_uygula(UygulamaDurumu& d, const ArayuzIstekleri& 
     if (i.onizleme_secimi) onizleme_secimini_uygula(d, size_t(*i.onizleme_secimi));
     if (i.kes) kesi_uygula(d);
     gecis_secimlerini_uygula(d, i);
-    // Either answer ends the notice; reopening the sources belongs to the source list's opener.
-    if (i.kapanis_secimi) d.onceki_oturum.reset();
+    kapanis_secimini_uygula(d, i);
     if (i.pip_istegi) pip_istegini_uygula(d, *i.pip_istegi);
     if (i.program_cikisi_istegi) d.bekleyen_program_cikisi = *i.program_cikisi_istegi;
     if (i.rehberi_yeniden_ac) {

@@ -24,6 +24,7 @@ void kaynak_ayarlarini_uygula(UygulamaDurumu& d, const ArayuzIstekleri& i) {
 void kamera_raporu_istegini_uygula(UygulamaDurumu& d, const ArayuzIstekleri& i) {
     if (!i.kamera_raporunu_yenile) return;
     d.kamera_raporu = kamera_raporunu_yaz();
+    d.kaynak_alani.kamera_izni = kamera_iznini_oku();
     d.kaynak_bildirimi.reset();
     d.islem_bildirimi.reset();
     d.cihaz_raporu_bildirimi.reset();

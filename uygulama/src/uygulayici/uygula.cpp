@@ -10,6 +10,7 @@
 #include "uygulama/src/uygulayici/hedef_adimlari.h"
 #include "uygulama/src/uygulayici/hesap_adimi.h"
 #include "uygulama/src/uygulayici/icerik_adimi.h"
+#include "uygulama/src/uygulayici/kart_secimi_adimi.h"
 #include "uygulama/src/uygulayici/katman_adimi.h"
 #include "uygulama/src/uygulayici/mac_adimi.h"
 #include "uygulama/src/uygulayici/tercih_adimi.h"
@@ -44,7 +45,7 @@ void klip(UygulamaDurumu&, ArayuzIstekleri&) {}
 void ozet(UygulamaDurumu&, ArayuzIstekleri&) {}
 void klip_sonucu(UygulamaDurumu&, ArayuzIstekleri&) {}
 void sablonlar(UygulamaDurumu& d, ArayuzIstekleri& i) { sablon_adimini_uygula(d, i); }
-void ekran_karti(UygulamaDurumu&, ArayuzIstekleri&) {}
+void ekran_karti(UygulamaDurumu& d, ArayuzIstekleri& i) { kart_secimini_uygula(d, i); }
 void katmanlar(UygulamaDurumu& d, ArayuzIstekleri& i) { katman_isteklerini_uygula(d, i); }
 
 }  // namespace

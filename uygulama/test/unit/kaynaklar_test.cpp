@@ -3,12 +3,16 @@
 // key, temporary sources, the selected source's start and stop, and the SRT port and codes.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
 
 #include "sinama/sinama.h"
+#include "sinama/surec.h"
 
+#include "uygulama/src/arayuz/kaynak_ekrani.h"
 #include "uygulama/src/arayuz/kaynaklar.h"
 #include "uygulama/src/kabuk/kare/gecici_kaynak.h"
 #include "uygulama/src/uygulayici/uygula.h"
@@ -16,6 +20,7 @@
 #include "uygulama/src/uygulayici/canli_gorunum.h"
 #include "uygulama/src/uygulayici/kaynak_adimlari.h"
 #include "yakalama/kaynak.h"
+#include "yakalama/test/sahte_kamera.h"
 
 namespace {
 
@@ -129,6 +134,12 @@ struct Ortam {
         if (!k) return false;
         d.acik_kaynaklar.push_back(std::move(*k));
         return true;
+    }
+    // The files on the Desktop.
+    std::vector<std::filesystem::path> masaustu() const {
+        std::vector<std::filesystem::path> v;
+        for (const auto& e : std::filesystem::directory_iterator(ev / "Desktop")) v.push_back(e.path());
+        return v;
     }
     std::vector<std::string> acik_adlar() const {
         std::vector<std::string> v;
@@ -531,8 +542,7 @@ TEST(CihazRaporu, MasaustuneYazarVeBildirir) {
     ArayuzIstekleri i;
     i.cihaz_raporu_yaz = true;
     cihaz_raporu_isteklerini_uygula(o.d, i);
-    std::vector<std::filesystem::path> dosyalar;
-    for (const auto& e : std::filesystem::directory_iterator(o.ev / "Desktop")) dosyalar.push_back(e.path());
+    const auto dosyalar = o.masaustu();
     ASSERT_EQ(dosyalar.size(), 1u);
     EXPECT_TRUE(dosyalar[0].filename().string().starts_with("cihaz-raporu-"));
     EXPECT_EQ(o.d.cihaz_raporu_bildirimi, "✅ yazıldı: " + dosyalar[0].string());
@@ -562,7 +572,130 @@ TEST(YerelAdres, BesSaniyedeBirSoket) {
     (void)kaynaklar::yerel_adres(t0 + 5s);
     EXPECT_EQ(kaynaklar::yerel_adres_sorgu_sayisi(), n0 + 2);
     const auto a = kaynaklar::yerel_adres(t0 + 5s);
-    if (a) EXPECT_NE(*a, "0.0.0.0");
+    if (a) {
+        EXPECT_NE(*a, "0.0.0.0");
+        EXPECT_FALSE(a->starts_with("127.")) << *a;
+    }
+}
+
+// A phone told to send to an unset or loopback address would only reach itself.
+TEST(YerelAdres, DonguVeBosAdresTelefonaGosterilmez) {
+    const std::pair<const char*, bool> durumlar[] = {
+        {"0.0.0.0", false},      {"127.0.0.1", false},    {"127.0.1.1", false}, {"127.255.255.254", false},
+        {"126.255.255.255", true}, {"128.0.0.1", true},   {"192.168.1.20", true}, {"10.0.0.7", true},
+    };
+    for (const auto& [metin, beklenen] : durumlar) {
+        in_addr a{};
+        ASSERT_EQ(::inet_pton(AF_INET, metin, &a), 1);
+        EXPECT_EQ(kaynaklar::telefona_gosterilir(a), beklenen) << metin;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The answer to the unexpected-shutdown notice, on the fake openers: which sources come back in
+// which order, where program and preview land and what the notice counts.
+TEST(KapanisSecimi, KaynaklarEskiSirasiylaGeriAcilir) {
+    const std::string video = "video:medya-1.mp4";
+    struct Durum {
+        const char* ad;
+        OturumIzi iz;
+        bool geri_ac;
+        std::vector<std::string> once_acik;  // opened before the answer
+        std::string hatali_tur;               // an opener that fails
+        size_t acilis;                        // openers called by the answer
+        std::vector<std::string> acik;        // open keys afterwards, in order
+        std::optional<std::string> program, onizleme, bildirim;
+    };
+    const Durum durumlar[] = {
+        {"hepsi", {{"/dev/a", "telefon:", video}, "/dev/a", video, {}, false}, true, {}, "", 3,
+         {"/dev/a", "telefon:", video}, "/dev/a", video, std::nullopt},
+        {"kamera sokulmus", {{"/dev/x", "telefon:", video}, "/dev/x", video, {}, false}, true, {}, "", 2,
+         {"telefon:", video}, std::nullopt, video, "❌ 1 kaynak artık bağlı değil — geri açılamadı."},
+        {"acilamayan telefon", {{"/dev/a", "telefon:"}, "telefon:", "/dev/a", {}, false}, true, {}, "telefon", 2,
+         {"/dev/a"}, std::nullopt, "/dev/a", "❌ 1 kaynak artık bağlı değil — geri açılamadı."},
+        {"once acilmis", {{"/dev/a", "telefon:"}, "telefon:", std::nullopt, {}, false}, true, {"telefon:"}, "", 1,
+         {"telefon:", "/dev/a"}, "telefon:", std::nullopt, std::nullopt},
+        {"program acik listede yok", {{"/dev/a"}, "telefon:", "/dev/a", {}, false}, true, {"telefon:"}, "", 1,
+         {"telefon:", "/dev/a"}, std::nullopt, "/dev/a", std::nullopt},
+        {"yok say", {{"/dev/a", "telefon:"}, "/dev/a", std::nullopt, {}, false}, false, {}, "", 0, {}, std::nullopt,
+         "/dev/b", std::nullopt},
+    };
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        Ortam o;
+        for (const auto& a : c.once_acik) ASSERT_TRUE(o.ac(a));
+        if (!c.hatali_tur.empty()) o.sahte.hatalar[c.hatali_tur] = "açılamadı";
+        o.d.onizleme_kaynagi = o.indeks("/dev/b");
+        o.d.onceki_oturum = c.iz;
+        const size_t cagri = o.sahte.cagrilar.size();
+        ArayuzIstekleri i;
+        i.kapanis_secimi = c.geri_ac;
+        canli_gorunum_isteklerini_uygula(o.d, i);
+        EXPECT_FALSE(o.d.onceki_oturum);
+
+        std::vector<std::string> acik;
+        for (const auto& k : o.d.acik_kaynaklar) acik.push_back(o.d.kaynaklar[k.liste_indeksi].anahtar);
+        EXPECT_EQ(acik, c.acik);
+        // An already open source is not opened a second time.
+        EXPECT_EQ(o.sahte.cagrilar.size() - cagri, c.acilis);
+        const auto anahtar = [&](std::optional<size_t> i) -> std::optional<std::string> {
+            return i ? std::optional(o.d.kaynaklar[*i].anahtar) : std::nullopt;
+        };
+        EXPECT_EQ(anahtar(o.d.program_kaynagi), c.program);
+        EXPECT_EQ(anahtar(o.d.onizleme_kaynagi), c.onizleme);
+        EXPECT_EQ(o.d.kaynak_bildirimi, c.bildirim);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The camera permission follows the camera back end's nodes: a node closed to this user is the
+// refusal, in the report file's "izin" line and in the sources box alike.
+TEST(KameraIzni, KapaliDugumRaporaVeKutuyaGecer) {
+    const std::string reddedildi =
+        "kamera izni REDDEDİLDİ — /dev/video* bu kullanıcıya kapalı; kullanıcıyı video grubuna ekleyip oturumu yeniden aç";
+    struct Durum {
+        const char* ad;
+        std::vector<std::pair<std::string, bool>> dugumler;  // node, readable and writable
+        std::string izin;
+        bool kutu;
+    };
+    const Durum durumlar[] = {
+        {"dugum yok", {}, "kamera izni VERİLDİ", false},
+        {"acik dugum", {{"/dev/video0", true}}, "kamera izni VERİLDİ", false},
+        {"kapali dugum", {{"/dev/video0", true}, {"/dev/video2", false}}, reddedildi, true},
+    };
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        Ortam o;
+        sinama::SahteArkaUc arka;
+        for (const auto& [dugum, acik] : c.dugumler) {
+            arka.dugum_tablosu[dugum].kart = "Kamera";
+            arka.dugum_tablosu[dugum].erisilebilir = acik;
+        }
+        std::filesystem::create_directories(o.ev / "Desktop");
+        ArayuzIstekleri yenile;
+        yenile.kamera_raporunu_yenile = true;
+        kamera_raporu_istegini_uygula(o.d, yenile);
+        ArayuzIstekleri yaz;
+        yaz.cihaz_raporu_yaz = true;
+        cihaz_raporu_isteklerini_uygula(o.d, yaz);
+
+        const auto dosyalar = o.masaustu();
+        ASSERT_EQ(dosyalar.size(), 1u);
+        const std::string metin = sinama::dosya_oku(dosyalar[0]);
+        EXPECT_NE(metin.find("  izin     : " + c.izin + "\n"), std::string::npos) << metin;
+        const auto kutu = kaynak_ekrani::kamera_izni_metni(o.d.kaynak_alani.kamera_izni);
+        EXPECT_EQ(kutu.has_value(), c.kutu);
+        if (c.kutu) {
+            EXPECT_EQ(*kutu, reddedildi);
+        }
+    }
 }
 
 }  // namespace

@@ -171,6 +171,15 @@ inline const nlohmann::json* oge(const nlohmann::json& t, std::string_view metin
     return nullptr;
 }
 
+// The texts of every element of a witness kind, in drawing order.
+inline std::vector<std::string> metinler(const nlohmann::json& t, std::string_view tur) {
+    std::vector<std::string> v;
+    if (!t.contains("ogeler")) return v;
+    for (const auto& o : t["ogeler"])
+        if (o.value("tur", "") == tur) v.push_back(o.value("metin", ""));
+    return v;
+}
+
 // One running program and its main window, driven by clicks on what its witness shows.
 struct Oturum {
     XBaglantisi x;

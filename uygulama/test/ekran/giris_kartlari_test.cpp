@@ -1,0 +1,83 @@
+// The phone and SRT input cards on real frames: the address the sender needs with and without a
+// local address and passphrase, the firewall line outside a package, the buttons' requests, and
+// the SRT passphrase kept out of the witness (and so out of anything read from the screen).
+#include <gtest/gtest.h>
+
+#include "sinama/ekran.h"
+#include "uygulama/src/arayuz/kaynak_ekrani.h"
+
+namespace {
+
+GirisKodu kod(std::string_view harfler) {
+    GirisKodu g;
+    g.acik = true;
+    std::copy(harfler.begin(), harfler.end(), g.kod.begin());
+    return g;
+}
+
+TEST(GirisKartlari, AdreslerYerelAdresleVeYerelAdressiz) {
+    const std::string yer_tutucu = "<bu bilgisayarın IP adresi>";
+    struct Durum {
+        std::optional<std::string> ip;
+        std::optional<std::string> parola;
+        std::string telefon, srt;
+    };
+    const Durum durumlar[] = {
+        {"192.168.1.20", std::nullopt, "rtmp://192.168.1.20:1936/canli/abcdefghjk",
+         "srt://192.168.1.20:9100?streamid=mnpqrstuvw"},
+        {"10.0.0.7", "ABCDEFGHIJKLMNOPQRST", "rtmp://10.0.0.7:1936/canli/abcdefghjk",
+         "srt://10.0.0.7:9100?streamid=mnpqrstuvw&passphrase=ABCDEFGHIJKLMNOPQRST"},
+        {std::nullopt, std::nullopt, "rtmp://" + yer_tutucu + ":1936/canli/abcdefghjk",
+         "srt://" + yer_tutucu + ":9100?streamid=mnpqrstuvw"},
+    };
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.telefon);
+        EXPECT_EQ(kaynak_ekrani::telefon_adresi(c.ip, kod("abcdefghjk")), c.telefon);
+        EXPECT_EQ(kaynak_ekrani::srt_adresi(c.ip, 9100, kod("mnpqrstuvw"), c.parola), c.srt);
+    }
+}
+
+TEST(GirisKartlari, DugmelerVeGizliParola) {
+    const std::string parola = "QWERTYUIOPASDFGHJKLZ";
+    kaynak_ekrani::Gorunum g;
+    g.telefon = kod("abcdefghjk");
+    g.srt = kod("mnpqrstuvw");
+    g.srt_kapisi = 9100;
+    g.srt_parolasi = parola;
+    g.yerel_adres = "192.168.1.20";
+    sinama::EkranSinamasi s(
+        [&](arayuz::Ui& ui, ArayuzIstekleri& i) {
+            kaynak_ekrani::telefon_kamerasi_karti(ui, g, i);
+            kaynak_ekrani::srt_girisi_karti(ui, g, i);
+        },
+        {.pencere = {700, 1000}});
+    ASSERT_TRUE(s.hazir());
+    s.ciz();
+    EXPECT_NE(s.bul("rtmp://192.168.1.20:1936/canli/abcdefghjk"), nullptr);
+    EXPECT_NE(s.bul("Güvenlik duvarı açıksa TCP 1936'yı yalnız yerel ağa aç; yoksa telefon bağlanamaz."), nullptr);
+    for (const auto& o : s.tanik().ogeler) EXPECT_EQ(o.metin.find(parola), std::string::npos) << o.metin;
+
+    struct Tik {
+        const char* dugme;
+        std::function<bool(const ArayuzIstekleri&)> istek;
+    };
+    const Tik tiklar[] = {
+        {"Yeni anahtar", [](const ArayuzIstekleri& i) { return i.telefon_kodu_yenile; }},
+        {"Yeni kimlik", [](const ArayuzIstekleri& i) { return i.srt_kodu_yenile; }},
+        {"Yeni parola", [](const ArayuzIstekleri& i) { return i.srt_parolasi_yenile; }},
+        {"Şifreli bağlantı (parola)", [](const ArayuzIstekleri& i) { return i.srt_parolasi == false; }},
+    };
+    for (const auto& t : tiklar) {
+        SCOPED_TRACE(t.dugme);
+        ASSERT_TRUE(s.tikla(t.dugme));
+        EXPECT_TRUE(t.istek(s.istekler()));
+        s.ciz();
+    }
+
+    // A packaged install leaves the firewall to the package.
+    g.paketli = true;
+    s.ciz();
+    EXPECT_EQ(s.bul("Güvenlik duvarı açıksa TCP 1936'yı yalnız yerel ağa aç; yoksa telefon bağlanamaz."), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+// Sources after a crash, from outside: two media videos opened with the digit keys, one cut to
+// program, the program killed; the next start offers "Kaynakları geri aç", and clicking it brings
+// both videos back with program and preview where they were (the session file says so).
+// gtest first: Xlib's macros (None, Success) would break its headers.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <fstream>
+
+#include "sinama/surec.h"
+#include "uygulama/test/x11/pencere_fiksturu.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using x11_fiksturu::metinler;
+using x11_fiksturu::Oturum;
+
+TEST(KapanisDisaridan, KaynaklarGeriAcilir) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    SINAMA_ARAC_GEREKLI("xdotool");
+    auto k = std::make_shared<sinama::GeciciKlasor>();
+    const auto varliklar = *k / "veri/Vavudevi/varliklar";
+    std::filesystem::create_directories(varliklar);
+    for (const char* ad : {"medya-1.mp4", "medya-2.mp4"}) {
+        const std::vector<std::string> komut{sinama::arac_bul("ffmpeg"), "-nostdin", "-v", "error", "-f", "lavfi", "-i",
+                                             "testsrc=size=320x180:rate=25", "-t", "2", "-c:v", "libx264", "-preset",
+                                             "ultrafast", "-pix_fmt", "yuv420p", (varliklar / ad).string()};
+        sinama::ArkaPlanSureci f(komut, *k / "ffmpeg.out", *k / "ffmpeg.err");
+        ASSERT_EQ(f.bitmesini_bekle(60), 0) << sinama::dosya_oku(*k / "ffmpeg.err");
+    }
+    std::ofstream(*k / "veri/Vavudevi/yayin.tsv")
+        << "vavudevi-yayin\t1\nmedya\t1\tmedya-1.mp4\tBir\t1\nmedya\t2\tmedya-2.mp4\tİki\t1\n";
+    const std::string bir = "video:medya-1.mp4", iki = "video:medya-2.mp4";
+    const auto oturum = [&] { return sinama::dosya_oku(*k / "veri/Vavudevi/oturum.tsv"); };
+    const auto var = [&](const std::string& satir) { return oturum().find(satir + "\n") != std::string::npos; };
+
+    {
+        Oturum o(k);
+        ASSERT_NE(o.pencere, 0u) << o.c.gunluk() << o.c.hata();
+        std::vector<std::string> karolar;
+        ASSERT_TRUE(sinama::bekle([&] {
+            karolar = metinler(o.c.tanik(), "kaynak-karosu");
+            return std::find(karolar.begin(), karolar.end(), iki) != karolar.end();
+        }, 60s)) << o.c.tanik().dump(1);
+        const auto tus = [&](const std::string& anahtar) {
+            return std::to_string(std::find(karolar.begin(), karolar.end(), anahtar) - karolar.begin() + 1);
+        };
+        // The keyboard follows the pointer under a bare X server.
+        ASSERT_TRUE(o.x.tikla(o.pencere, 680, 60));
+        ASSERT_TRUE(o.x.tus(tus(bir)));
+        ASSERT_TRUE(sinama::bekle([&] { return var("onizleme\t" + bir); }, 30s)) << oturum();
+        ASSERT_TRUE(o.x.tus("Return"));
+        ASSERT_TRUE(sinama::bekle([&] { return var("program\t" + bir); }, 30s)) << oturum();
+        ASSERT_TRUE(o.x.tus(tus(iki)));
+        ASSERT_TRUE(sinama::bekle([&] { return var("acik\t" + iki) && var("onizleme\t" + iki); }, 30s)) << oturum();
+        ASSERT_EQ(::kill(o.c.surec->pid(), SIGKILL), 0);
+        o.c.surec->bitmesini_bekle(30);
+        o.pencere = 0;
+    }
+    // The killed run left its session file behind.
+    ASSERT_TRUE(var("acik\t" + bir) && var("acik\t" + iki)) << oturum();
+
+    Oturum o(k);
+    ASSERT_NE(o.pencere, 0u) << o.c.gunluk() << o.c.hata();
+    // Under load a click can miss: the notice stays until its answer arrives, so try again.
+    const std::string geri_ac = "Kaynakları geri aç (2)";
+    for (int deneme = 0; deneme < 3 && x11_fiksturu::oge(o.bekle_oge(geri_ac), geri_ac); ++deneme) {
+        ASSERT_TRUE(o.tikla(geri_ac)) << o.c.tanik().dump(1);
+        sinama::bekle([&] { return !x11_fiksturu::oge(o.c.tanik(), geri_ac); }, 10s);
+    }
+    EXPECT_TRUE(sinama::bekle([&] {
+        return var("acik\t" + bir) && var("acik\t" + iki) && var("program\t" + bir) && var("onizleme\t" + iki);
+    }, 30s)) << oturum() << o.c.gunluk();
+    // The notice is gone with its answer.
+    EXPECT_TRUE(sinama::bekle([&] { return !x11_fiksturu::oge(o.c.tanik(), geri_ac); }, 30s));
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+// Sources from outside: the program with the phone, SRT and screen inputs switched on in its show
+// file; the digit keys open each input (the session file names them), and real ffmpeg senders over
+// RTMP and SRT make their tiles report a flowing picture.
+// gtest first: Xlib's macros (None, Success) would break its headers.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "sinama/surec.h"
+#include "uygulama/test/x11/pencere_fiksturu.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using x11_fiksturu::metinler;
+using x11_fiksturu::Oturum;
+
+constexpr const char* TELEFON_KODU = "k7mn2pq9rs";
+constexpr const char* SRT_KODU = "a2b3c4d5e6";
+
+std::vector<std::string> gonderen(const std::string& bicim, const std::string& adres) {
+    return {sinama::arac_bul("ffmpeg"), "-nostdin", "-v", "error", "-re", "-f", "lavfi", "-i",
+            "testsrc=size=640x360:rate=25", "-t", "60", "-c:v", "libx264", "-preset", "ultrafast", "-bf", "0",
+            "-g", "25", "-pix_fmt", "yuv420p", "-f", bicim, adres};
+}
+
+TEST(KaynaklarDisaridan, SayiTuslariGirisleriAcarGonderenlerKartaGelir) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    SINAMA_ARAC_GEREKLI("xdotool");
+    auto k = std::make_shared<sinama::GeciciKlasor>();
+    const int srt_kapisi = sinama::bos_kapi(true);
+    std::filesystem::create_directories(*k / "veri/Vavudevi");
+    std::ofstream(*k / "veri/Vavudevi/yayin.tsv") << "vavudevi-yayin\t1\ntelefon\t1\t" << TELEFON_KODU << "\nsrt\t1\t"
+                                                  << SRT_KODU << "\nsrt_kapi\t" << srt_kapisi << "\nekran\t1\n";
+    Oturum o(k);
+    const auto& c = o.c;
+    ASSERT_NE(o.pencere, 0u) << c.gunluk() << c.hata();
+    // The inputs come after any cameras of the machine: the phone, the SRT input, the screen.
+    std::vector<std::string> karolar;
+    ASSERT_TRUE(sinama::bekle([&] {
+        karolar = metinler(c.tanik(), "kaynak-karosu");
+        return std::find(karolar.begin(), karolar.end(), "ekran:0") != karolar.end();
+    }, 60s)) << c.tanik().dump(1) << c.hata();
+    const auto konum = [&](const std::string& anahtar) {
+        return size_t(std::find(karolar.begin(), karolar.end(), anahtar) - karolar.begin());
+    };
+    ASSERT_LT(konum("ekran:0"), 9u) << c.tanik().dump(1);
+
+    // The keyboard follows the pointer under a bare X server.
+    ASSERT_TRUE(o.x.tikla(o.pencere, 680, 60));
+    const auto oturum = [&] { return sinama::dosya_oku(c.veri() / "oturum.tsv"); };
+    for (const std::string anahtar : {"telefon:", "srt:", "ekran:0"}) {
+        const std::string tus = std::to_string(konum(anahtar) + 1);
+        ASSERT_TRUE(o.x.tus(tus));
+        EXPECT_TRUE(sinama::bekle([&] { return oturum().find("acik\t" + anahtar + "\n") != std::string::npos; }, 30s))
+            << anahtar << "\n" << oturum() << c.gunluk();
+    }
+    EXPECT_NE(oturum().find("onizleme\tekran:0\n"), std::string::npos) << oturum();
+
+    // A phone publishing over RTMP and an encoder over SRT: both tiles report a flowing picture.
+    sinama::ArkaPlanSureci telefon(
+        gonderen("flv", std::string("rtmp://127.0.0.1:1936/canli/") + TELEFON_KODU), *k / "telefon.out",
+        *k / "telefon.err");
+    sinama::ArkaPlanSureci srt(gonderen("mpegts", "srt://127.0.0.1:" + std::to_string(srt_kapisi) +
+                                                      "?latency=300&connect_timeout=3000&streamid=" + SRT_KODU),
+                               *k / "srt.out", *k / "srt.err");
+    const auto akanlar = [&] {
+        size_t n = 0;
+        for (const auto& m : metinler(c.tanik(), "karo-durumu"))
+            if (m.starts_with("Akış var")) ++n;
+        return n;
+    };
+    // The screen capture flows too, so three tiles report a picture.
+    EXPECT_TRUE(sinama::bekle([&] { return akanlar() >= 3; }, 60s))
+        << nlohmann::json(metinler(c.tanik(), "karo-durumu")).dump() << sinama::dosya_oku(*k / "telefon.err")
+        << sinama::dosya_oku(*k / "srt.err") << c.gunluk();
+
+    // The codes never reach the log or standard error.
+    EXPECT_EQ(c.gunluk().find(TELEFON_KODU), std::string::npos);
+    EXPECT_EQ(c.hata().find(SRT_KODU), std::string::npos);
+    // Closing with both senders still connected ends the program cleanly.
+    o.x.kapat(o.pencere);
+    o.pencere = 0;
+    EXPECT_EQ(c.surec->bitmesini_bekle(30), 0) << c.hata() << c.gunluk();
+}
+
+}  // namespace
