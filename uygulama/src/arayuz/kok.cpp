@@ -7,6 +7,7 @@
 #include "uygulama/src/arayuz/etkinlik_sayfasi.h"
 #include "uygulama/src/arayuz/kapanis_notu.h"
 #include "uygulama/src/arayuz/kit.h"
+#include "uygulama/src/arayuz/mac_sekmesi.h"
 #include "uygulama/src/arayuz/onay_balonu.h"
 #include "uygulama/src/arayuz/rehber.h"
 #include "uygulama/src/arayuz/tema.h"
@@ -318,6 +319,7 @@ void ana_pencereyi_ciz(Ui& kok, UygulamaDurumu& d, const KareDegerleri& k, Arayu
     const float pencere = ekran_genisligi(kok.bos_genislik());
     g.etkinlik_sayfasi = [&d, pencere](Ui& u, ArayuzIstekleri& i) { etkinlik_sayfasi(u, d, pencere, i); };
     g.canli.sag_panel.duzen_adi = &d.duzen_adi;
+    g.canli.sag_panel.mac_sekmesi = [&d](Ui& u, ArayuzIstekleri& i) { mac_sekmesi(u, d, i); };
     arayuz_kokunu_ciz(kok, g, istekler);
 }
 

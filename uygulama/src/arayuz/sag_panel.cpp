@@ -104,7 +104,10 @@ void sag_panel(Ui& ui, const SagPanelGirdisi& g, ArayuzIstekleri& istekler) {
         ui.bosluk(8);
     }
     switch (sekme) {
-        case 0: baslik_karti(ui, ceviri::t("MAÇ")); break;
+        case 0:
+            if (g.mac_sekmesi) g.mac_sekmesi(ui, istekler);
+            else baslik_karti(ui, ceviri::t("MAÇ"));
+            break;
         case 2: baslik_karti(ui, ceviri::t("KANALLAR")); break;
         default: grafik_sekmesi(ui, g, istekler); break;
     }

@@ -29,6 +29,8 @@ struct SagPanelGirdisi {
     std::vector<std::string> duzen_adlari;
     std::string* duzen_adi = nullptr;  // the typed layout name, edited in place
     std::optional<std::string> cagrilan_duzen, duzen_hatasi;
+    // The "Maç" tab's body, bound by the root to the state it reads (a title card when unbound).
+    std::function<void(Ui&, ArayuzIstekleri&)> mac_sekmesi;
 };
 
 // The tab shown for a stored one: "Maç" and "Ses" fall back to "Grafik" where they do not exist.
