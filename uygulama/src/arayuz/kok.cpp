@@ -320,6 +320,7 @@ void ana_pencereyi_ciz(Ui& kok, UygulamaDurumu& d, const KareDegerleri& k, Arayu
     g.etkinlik_sayfasi = [&d, pencere](Ui& u, ArayuzIstekleri& i) { etkinlik_sayfasi(u, d, pencere, i); };
     g.canli.sag_panel.duzen_adi = &d.duzen_adi;
     g.canli.sag_panel.mac_sekmesi = [&d](Ui& u, ArayuzIstekleri& i) { mac_sekmesi(u, d, i); };
+    g.canli.sag_panel.mac_onerisi = [&d](Ui& u, ArayuzIstekleri& i) { mac_onerisi(u, d, i); };
     arayuz_kokunu_ciz(kok, g, istekler);
 }
 

@@ -5,6 +5,7 @@
 #include "uygulama/src/arayuz/tema.h"
 #include "uygulama/src/mac/etkinlik_ekrani.h"
 #include "uygulama/src/mac/mac_ekrani.h"
+#include "uygulama/src/mac/mac_sihirbazi.h"
 #include "uygulama/src/mac/skor_ekrani.h"
 #include "uygulama/src/uygulayici/mac_adimi.h"
 
@@ -65,6 +66,15 @@ void mac_sekmesi(Ui& ui, UygulamaDurumu& d, ArayuzIstekleri& istekler) {
         kit::kalin_baslik(ui, ceviri::t("MAÇI BİTİR"));
         mac::yeni_mac_bitir_onayi(ui, d.yerel_mac.mac, d.elle_kurulum, istek);
     }
+}
+
+void mac_onerisi(Ui& ui, UygulamaDurumu& d, ArayuzIstekleri& istekler) {
+    // Its own record, so that nothing else the tab wrote is mixed into it.
+    mac::KonsolIstekleri istek;
+    mac::gri_kart(ui, [&](Ui& k) { mac::mac_yayini_onerisi_ciz(k, istek, d.mac_konsolu.konsol, d.elle_kurulum); });
+    ui.bosluk(8);
+    if (istek.etkinlik_turu_sec) istekler.konsol_istekleri.etkinlik_turu_sec = istek.etkinlik_turu_sec;
+    if (istek.etkinlige_git) istekler.konsol_istekleri.etkinlige_git = true;
 }
 
 }  // namespace arayuz

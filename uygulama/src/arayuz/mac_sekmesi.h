@@ -13,4 +13,7 @@ namespace arayuz {
 
 void mac_sekmesi(Ui& ui, UygulamaDurumu& d, ArayuzIstekleri& istekler);
 
+// The grey card offering a match, for the "Grafik" tab of a show without one.
+void mac_onerisi(Ui& ui, UygulamaDurumu& d, ArayuzIstekleri& istekler);
+
 }  // namespace arayuz

@@ -43,7 +43,8 @@ void goruntu_sekmesi(Ui& ui, const SagPanelGirdisi& g, ArayuzIstekleri& istekler
 
 void grafik_sekmesi(Ui& ui, const SagPanelGirdisi& g, ArayuzIstekleri& istekler) {
     if (!g.mac_var) {
-        baslik_karti(ui, ceviri::t("Maç mı yayınlayacaksın?"));
+        if (g.mac_onerisi) g.mac_onerisi(ui, istekler);
+        else baslik_karti(ui, ceviri::t("Maç mı yayınlayacaksın?"));
     }
     ui.satir({}, [&](Ui& s) {
         s.oge_araligi_x(4);

@@ -31,6 +31,8 @@ struct SagPanelGirdisi {
     std::optional<std::string> cagrilan_duzen, duzen_hatasi;
     // The "Maç" tab's body, bound by the root to the state it reads (a title card when unbound).
     std::function<void(Ui&, ArayuzIstekleri&)> mac_sekmesi;
+    // The "Grafik" tab's match offer when there is no "Maç" tab, bound alike.
+    std::function<void(Ui&, ArayuzIstekleri&)> mac_onerisi;
 };
 
 // The tab shown for a stored one: "Maç" and "Ses" fall back to "Grafik" where they do not exist.

@@ -1,13 +1,15 @@
 // The live panel's "Maç" tab over a real state, each frame carried out by the request applier and
 // the frame's match step: a hand-entered football match run from the console (kick-off, a goal
 // through its undo window into the local match, ending at a second press shared with the event
-// page), a score sport's console and the other-system section.
+// page), a score sport's console, the offer of a match on a show without one and the other-system
+// section.
 #include <gtest/gtest.h>
 
 #include "sinama/ekran.h"
 #include "uygulama/src/arayuz/mac_sekmesi.h"
 #include "uygulama/src/arayuz/sag_panel.h"
 #include "uygulama/src/kabuk/kare/mac_adimi.h"
+#include "uygulama/src/uygulayici/mac_adimi.h"
 #include "uygulama/src/uygulayici/uygula.h"
 
 namespace {
@@ -28,7 +30,9 @@ struct Panel {
               kare::mac_isle(d, d.saat.simdi());
               arayuz::SagPanelGirdisi g;
               g.sekme = 0;
+              g.mac_var = !(mac_veri_kaynagi(d) == VeriKaynagi::Elle && d.etkinlik == EtkinlikTuru::Macsiz);
               g.mac_sekmesi = [this](Ui& u, ArayuzIstekleri& r) { arayuz::mac_sekmesi(u, d, r); };
+              g.mac_onerisi = [this](Ui& u, ArayuzIstekleri& r) { arayuz::mac_onerisi(u, d, r); };
               ui.kaydirma("panel", [&](Ui& u) { arayuz::sag_panel(u, g, i); });
               onceki = i;
           },
@@ -97,10 +101,17 @@ TEST(MacSekmesi, SkorSporuVeBaskaSistem) {
     ASSERT_TRUE(p.tikla("+2"));
     EXPECT_EQ(p.d.skor_maci->sayilar[0] + p.d.skor_maci->sayilar[1], 2u);
 
-    // No match at all for a no-match show on manual entry: the tab draws nothing of the console.
+    // A no-match show on manual entry has no "Maç" tab; "Grafik" offers the wizard, which turns
+    // the show into a football match and opens at its first step with the scoreboard on.
     p.d.etkinlik = EtkinlikTuru::Macsiz;
     p.iki_kare();
     EXPECT_FALSE(p.var("MAÇ KONSOLU"));
+    EXPECT_TRUE(p.var("Maç mı yayınlayacaksın?"));
+    ASSERT_TRUE(p.tikla("Maçı adım adım kur"));
+    EXPECT_EQ(p.d.etkinlik, EtkinlikTuru::Futbol);
+    EXPECT_EQ(p.d.sayfa, 4);
+    EXPECT_EQ(p.d.elle_kurulum.sihirbaz_durumu, 1);
+    EXPECT_EQ(p.d.elle_kurulum.sihirbaz_adimi, 0);
 
     p.d.veri_kaynagi = VeriKaynagi::Genel;
     p.iki_kare();
