@@ -1347,7 +1347,7 @@ Yanit Ui::alan(std::string_view kimlik, std::string& tampon, std::string_view ip
     y.enter_ile_birakildi = ImGui::IsItemDeactivated() &&
                             (ImGui::IsKeyPressed(SDL_SCANCODE_RETURN) || ImGui::IsKeyPressed(SDL_SCANCODE_KP_ENTER));
     if (parola) ic.sonraki_gizli = true;
-    ic.kaydet("alan", tampon, r, y.kimlik);
+    ic.kaydet("alan", tampon, r, y.kimlik, ImGui::IsItemActive());  // selected: it has the keyboard
     return y;
 }
 

@@ -7,6 +7,7 @@
 #include "uygulama/src/arayuz/etkinlik_sayfasi.h"
 #include "uygulama/src/arayuz/kapanis_notu.h"
 #include "uygulama/src/arayuz/kit.h"
+#include "uygulama/src/arayuz/mac_sekmesi.h"
 #include "uygulama/src/arayuz/onay_balonu.h"
 #include "uygulama/src/arayuz/rehber.h"
 #include "uygulama/src/arayuz/tema.h"
@@ -363,6 +364,8 @@ void ana_pencereyi_ciz(Ui& kok, UygulamaDurumu& d, const KareDegerleri& k, Arayu
     g.kalite = d.kalite_secimi;
     if (d.sayfa == 2) g.hedef_sayfasi = [&d, &k](Ui& u, ArayuzIstekleri& i) { hedef_sayfasini_ciz(u, d, k, i); };
     g.canli.sag_panel.duzen_adi = &d.duzen_adi;
+    g.canli.sag_panel.mac_sekmesi = [&d](Ui& u, ArayuzIstekleri& i) { mac_sekmesi(u, d, i); };
+    g.canli.sag_panel.mac_onerisi = [&d](Ui& u, ArayuzIstekleri& i) { mac_onerisi(u, d, i); };
     arayuz_kokunu_ciz(kok, g, istekler);
 }
 

@@ -59,7 +59,8 @@ void tekrar_sekmesi(Ui& ui, const SagPanelGirdisi& g, ArayuzIstekleri& istekler)
 
 void grafik_sekmesi(Ui& ui, const SagPanelGirdisi& g, ArayuzIstekleri& istekler) {
     if (!g.mac_var) {
-        baslik_karti(ui, ceviri::t("Maç mı yayınlayacaksın?"));
+        if (g.mac_onerisi) g.mac_onerisi(ui, istekler);
+        else baslik_karti(ui, ceviri::t("Maç mı yayınlayacaksın?"));
     }
     ui.satir({}, [&](Ui& s) {
         s.oge_araligi_x(4);
@@ -117,7 +118,10 @@ void sag_panel(Ui& ui, const SagPanelGirdisi& g, ArayuzIstekleri& istekler) {
         ui.bosluk(8);
     }
     switch (sekme) {
-        case 0: baslik_karti(ui, ceviri::t("MAÇ")); break;
+        case 0:
+            if (g.mac_sekmesi) g.mac_sekmesi(ui, istekler);
+            else baslik_karti(ui, ceviri::t("MAÇ"));
+            break;
         case 2: baslik_karti(ui, ceviri::t("KANALLAR")); break;
         default: grafik_sekmesi(ui, g, istekler); break;
     }

@@ -37,6 +37,10 @@ struct SagPanelGirdisi {
     tekrar::TekrarAyarlari tekrar;
     const tekrar::KlipDurumu* klip = nullptr;
     const tekrar::OzetDurumu* ozet = nullptr;
+    // The "Maç" tab's body, bound by the root to the state it reads (a title card when unbound).
+    std::function<void(Ui&, ArayuzIstekleri&)> mac_sekmesi;
+    // The "Grafik" tab's match offer when there is no "Maç" tab, bound alike.
+    std::function<void(Ui&, ArayuzIstekleri&)> mac_onerisi;
 };
 
 // The tab shown for a stored one: "Maç" and "Ses" fall back to "Grafik" where they do not exist.

@@ -17,13 +17,27 @@ class MacAdimiSunucu : public sinama::SahteSunucuSuiti<MacAdimiSunucu> {
 public:
     static sinama::SahteSunucuAyari sunucu_ayari() {
         sinama::SahteSunucuAyari a;
-        a.durum = {{"hesaplar", {{{"id", "h1"}, {"email", "a@example.com"}}}}, {"erisim_belirtecleri", {{"T", "h1"}}}};
+        const nlohmann::json konsol = {{"cueContract", {{"version", 1}, {"manualCues", nlohmann::json::array()}}},
+                                       {"scene",
+                                        {{"serverNow", 1709294400000},
+                                         {"status", "IN_PROGRESS"},
+                                         {"tournament", {{"name", "Lig"}}},
+                                         {"home", {{"name", "Kartal"}}},
+                                         {"away", {{"name", "Boğa"}}},
+                                         {"clock", {{"status", "FIRST_HALF"}}}}}};
+        const nlohmann::json tablo = {{"title", "Puan"}, {"valueHeader", "P"}, {"rows", {{{"name", "Kartal"}, {"value", "9"}}}}};
+        a.durum = {{"hesaplar", {{{"id", "h1"}, {"email", "a@example.com"}}}},
+                   {"erisim_belirtecleri", {{"T", "h1"}}},
+                   {"konsollar", {{"m1", konsol}}},
+                   {"tablolar", {{"m1", {{"standings", tablo}, {"scorers", tablo}}}}}};
         return a;
     }
 
 protected:
     sinama::GeciciKlasor ev;
     std::unique_ptr<sinama::OrtamDegistir> yerler;
+    // Before the state: it is joined after the state's senders have gone, which ends it.
+    is_parcacigi::IsParcacigi okuyucu_;
     UygulamaDurumu d;
     const Ani t0 = Ani{} + 1000s;
 
@@ -35,6 +49,7 @@ protected:
         auto [ig, ia] = kanal::sinirsiz<mac::MacYazmaIsi>();
         auto [gg, ga] = kanal::sinirsiz<mac::MacGuncellemesi>();
         auto [og, oa] = kanal::sinirsiz<std::optional<mac::MacOkumaIstegi>>();
+        guncellemeler_ = gg;
         d.mac_yazici_tutamaci.isler = std::move(ig);
         d.mac_guncellemeleri = std::move(ga);
         d.mac_istekleri = std::move(og);
@@ -86,7 +101,27 @@ protected:
             20s);
     }
 
+    // The real reader on the step's request channel; its updates are left unread, so the console
+    // stays as the test built it.
+    void okuyucuyu_baslat() {
+        mac::isci::OkuyucuBaslangici b{std::move(okuma_),
+                                       guncellemeler_,
+                                       {},
+                                       {[]() -> std::optional<std::string> { return "T"; }, [] {}},
+                                       sunucu::ApiIstemcisi::yeni(s_->taban()),
+                                       {},
+                                       [] { return std::chrono::steady_clock::now(); }};
+        okuyucu_ = mac::isci::okuyucuyu_baslat(std::move(b));
+    }
+    size_t okunan(std::string_view yol) const {
+        size_t n = 0;
+        for (const auto& r : yeni_istekler())
+            if (r["yontem"] == "GET" && r["yol"] == yol) ++n;
+        return n;
+    }
+
     kanal::Alici<std::optional<mac::MacOkumaIstegi>> okuma_;
+    kanal::Gonderici<mac::MacGuncellemesi> guncellemeler_;
 };
 
 }  // namespace
@@ -116,4 +151,35 @@ TEST_F(MacAdimiSunucu, GolBesSaniyeSonraYazilirGeriAlinanHic) {
     ASSERT_TRUE(sonuclar_gelsin(t0 + 30s));
     EXPECT_EQ(yazilan("/v1/live/tournament/m1/start"), 1u);
     EXPECT_EQ(yazilan("/v1/matches/m1/goals"), 1u);
+}
+
+TEST_F(MacAdimiSunucu, PuanDurumuSahnesiTabloyuBirKezIster) {
+    okuyucuyu_baslat();
+    (void)d.mac_istekleri.gonder(std::optional<mac::MacOkumaIstegi>(mac::okuma::Takip{"m1"}));
+    // Following the match reads its console and may fetch boards with it; counted from its first
+    // update on.
+    ASSERT_TRUE(sinama::bekle([&] { return d.mac_guncellemeleri.dene_al().has_value(); }, 20s));
+    const size_t once = okunan("/v1/matches/m1/boards/standings");
+
+    d.mac_konsolu.konsol->durum->puan_tablosu.hal = mac::TabloHali::Yuklendi;
+    d.mac_konsolu.konsol->durum->puan_tablosu.tablo.satirlar.resize(1);
+    ArayuzIstekleri a;
+    a.konsol_istekleri.sahne_secimi = mac::Sahne{mac::SahneTuru::PuanDurumu, 0};
+    arayuz_isteklerini_uygula(d, std::move(a));
+    ASSERT_TRUE(d.mac_konsolu.konsol->program_sahnesi);
+    EXPECT_TRUE(sinama::bekle([&] { return okunan("/v1/matches/m1/boards/standings") == once + 1; }, 20s)) << [&] {
+        std::string r;
+        for (const auto& i : yeni_istekler()) r += i.dump() + "\n";
+        return r;
+    }();
+
+    // Taken off again: no board is asked for. A later request on the same channel shows the
+    // reader has read past the press.
+    ArayuzIstekleri b;
+    b.konsol_istekleri.sahne_secimi = mac::Sahne{mac::SahneTuru::PuanDurumu, 0};
+    arayuz_isteklerini_uygula(d, std::move(b));
+    EXPECT_FALSE(d.mac_konsolu.konsol->program_sahnesi);
+    (void)d.mac_istekleri.gonder(std::optional<mac::MacOkumaIstegi>(mac::okuma::TabloYenile{mac::TabloTuru::GolKralligi}));
+    ASSERT_TRUE(sinama::bekle([&] { return okunan("/v1/matches/m1/boards/scorers") > 0; }, 20s));
+    EXPECT_EQ(okunan("/v1/matches/m1/boards/standings"), once + 1);
 }

@@ -1,0 +1,80 @@
+#include "uygulama/src/arayuz/mac_sekmesi.h"
+
+#include "ortak/ceviri.h"
+#include "uygulama/src/arayuz/kit.h"
+#include "uygulama/src/arayuz/tema.h"
+#include "uygulama/src/mac/etkinlik_ekrani.h"
+#include "uygulama/src/mac/mac_ekrani.h"
+#include "uygulama/src/mac/mac_sihirbazi.h"
+#include "uygulama/src/mac/skor_ekrani.h"
+#include "uygulama/src/uygulayici/mac_adimi.h"
+
+namespace arayuz {
+
+namespace {
+
+// The panel's own look for the console's notes: the text in a red-tinted box, so that a failed
+// write stands out among the panel's grey cards.
+const mac::NotYordami panel_notu = [](Ui& ui, std::string_view metin) {
+    Cerceve c;
+    c.sol = c.sag = c.ust = c.alt = 8;
+    c.dolgu = Renk{tema::renk::HATA.r, tema::renk::HATA.g, tema::renk::HATA.b, 38};
+    c.kose = 6;
+    ui.cerceve(c, [&](Ui& u) {
+        u.en_az_genislik(u.bos_genislik());
+        u.etiket({std::string(metin), 12.0f, std::nullopt, tema::renk::HATA, Etiket::Kaydirma::Acik});
+    });
+};
+
+void baska_sistem(Ui& ui, const UygulamaDurumu& d, mac::KonsolIstekleri& istek) {
+    kit::kalin_baslik(ui, ceviri::t("BAŞKA SİSTEM"));
+    if (!d.dis_veri_okuyucu) {
+        kit::aciklama_kaydirmali(ui, ceviri::t("Henüz bir adrese bağlı değilsin."));
+        if (ui.dugme(Dugme::yazili(std::string(ceviri::t("Etkinlik'e git")))).tiklandi) istek.etkinlige_git = true;
+        return;
+    }
+    ui.bosluk(4);
+    mac::skorbord_anahtari(ui, d.mac_konsolu.skorbord_acik, istek.skorbord_gorunur);
+}
+
+}  // namespace
+
+void mac_sekmesi(Ui& ui, UygulamaDurumu& d, ArayuzIstekleri& istekler) {
+    mac::KonsolIstekleri& istek = istekler.konsol_istekleri;
+    const VeriKaynagi kaynak = mac_veri_kaynagi(d);
+    const mac::An simdi = d.saat.simdi();
+    if (kaynak == VeriKaynagi::Genel) {
+        baska_sistem(ui, d, istek);
+        return;
+    }
+    if (kaynak == VeriKaynagi::Ortak) {
+        mac::mac_konsolu_ciz(ui, d.mac_konsolu, uint8_t(kaynak), simdi, panel_notu, istek);
+        return;
+    }
+    if (uint8_t(d.etkinlik) < mac::SPOR_SAYISI && d.skor_maci) {
+        mac::SkorKonsoluIstegi skor;
+        mac::skor_konsolu_ciz(ui, *d.skor_maci, d.skor_konsolu_kopyasi, simdi, skor);
+        if (skor == mac::SkorKonsoluIstegi{}) return;
+        if (istekler.skor_istegi) mac::skor_istegini_birlestir(*istekler.skor_istegi, skor);
+        else istekler.skor_istegi = skor;
+        return;
+    }
+    if (d.etkinlik != EtkinlikTuru::Futbol) return;
+    mac::mac_konsolu_ciz(ui, d.mac_konsolu, uint8_t(kaynak), simdi, panel_notu, istek);
+    if (d.mac_konsolu.konsol && d.mac_konsolu.konsol->durum) {
+        ui.bosluk(12);
+        kit::kalin_baslik(ui, ceviri::t("MAÇI BİTİR"));
+        mac::yeni_mac_bitir_onayi(ui, d.yerel_mac.mac, d.elle_kurulum, istek);
+    }
+}
+
+void mac_onerisi(Ui& ui, UygulamaDurumu& d, ArayuzIstekleri& istekler) {
+    // Its own record, so that nothing else the tab wrote is mixed into it.
+    mac::KonsolIstekleri istek;
+    mac::gri_kart(ui, [&](Ui& k) { mac::mac_yayini_onerisi_ciz(k, istek, d.mac_konsolu.konsol, d.elle_kurulum); });
+    ui.bosluk(8);
+    if (istek.etkinlik_turu_sec) istekler.konsol_istekleri.etkinlik_turu_sec = istek.etkinlik_turu_sec;
+    if (istek.etkinlige_git) istekler.konsol_istekleri.etkinlige_git = true;
+}
+
+}  // namespace arayuz

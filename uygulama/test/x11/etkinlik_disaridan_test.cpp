@@ -1,0 +1,138 @@
+// The Etkinlik page from outside, as an operator uses it: the kind picked on the page, a side's
+// name typed and a jersey colour clicked reach the show file, and after a restart the score page
+// shows them again. gtest first: Xlib's macros (None, Success) would break its headers.
+#include <gtest/gtest.h>
+
+#include "uygulama/test/x11/pencere_fiksturu.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using x11_fiksturu::Calisan;
+using x11_fiksturu::Pencere;
+using x11_fiksturu::XBaglantisi;
+
+// The first witness element of `tur` whose text passes `kosul`, waited for.
+std::optional<nlohmann::json> bekle_oge(const Calisan& c, std::string_view tur,
+                                        const std::function<bool(const std::string&)>& kosul) {
+    std::optional<nlohmann::json> bulunan;
+    sinama::bekle(
+        [&] {
+            const auto t = c.tanik();
+            if (!t.contains("ogeler")) return false;
+            for (const auto& o : t["ogeler"])
+                if ((tur.empty() || o["tur"] == tur) && kosul(o["metin"].get<std::string>())) {
+                    bulunan = o;
+                    return true;
+                }
+            return false;
+        },
+        20s);
+    return bulunan;
+}
+
+// Clicks the centre of an element (witness points times the scale).
+bool tikla(const XBaglantisi& x, const Calisan& c, const Pencere& p, const nlohmann::json& o) {
+    const double ppp = c.tanik().value("ppp", 1.0);
+    const auto& d = o["dikdortgen"];
+    return x.tikla(p.kimlik, int((d[0].get<double>() + d[2].get<double>() / 2) * ppp),
+                   int((d[1].get<double>() + d[3].get<double>() / 2) * ppp));
+}
+
+bool tikla(const XBaglantisi& x, const Calisan& c, const Pencere& p, std::string_view tur, std::string_view metin) {
+    const auto o = bekle_oge(c, tur, [&](const std::string& m) { return m == metin; });
+    return o && tikla(x, c, p, *o);
+}
+
+// "Hazırlık" in the top bar opens its first page, Etkinlik.
+bool etkinlige_git(const XBaglantisi& x, const Calisan& c, const Pencere& p) {
+    return tikla(x, c, p, "gezinme", "Hazırlık") &&
+           bekle_oge(c, "gezinme", [](const std::string& m) { return m == "Etkinlik"; }) &&
+           tikla(x, c, p, "gezinme", "Etkinlik");
+}
+
+// The text of the field that has the keyboard, or none.
+std::optional<std::string> odaktaki_alan(const Calisan& c) {
+    const auto t = c.tanik();
+    if (!t.contains("ogeler")) return std::nullopt;
+    for (const auto& o : t["ogeler"])
+        if (o["tur"] == "alan" && o["secili"] == true) return o["metin"].get<std::string>();
+    return std::nullopt;
+}
+
+// Replaces the focused field's text key by key, each key waited for on the witness: under load a
+// key sent right behind another can be lost, and a lost key is sent again.
+bool yaz(const Calisan& c, const std::string& hedef) {
+    for (int i = 0; i < 200; ++i) {
+        const auto m = odaktaki_alan(c);
+        if (!m) return false;
+        if (m->empty()) break;
+        if (std::system("xdotool key End BackSpace") != 0) return false;
+        sinama::bekle([&] { return odaktaki_alan(c) != m; }, 2s);
+    }
+    for (size_t n = 1; n <= hedef.size(); ++n) {
+        const std::string onceki = hedef.substr(0, n - 1), istenen = hedef.substr(0, n);
+        for (int deneme = 0; deneme < 3 && odaktaki_alan(c) != istenen; ++deneme) {
+            if (odaktaki_alan(c) != onceki) return false;
+            if (std::system(("xdotool type -- '" + hedef.substr(n - 1, 1) + "'").c_str()) != 0) return false;
+            sinama::bekle([&] { return odaktaki_alan(c) == istenen; }, 2s);
+        }
+        if (odaktaki_alan(c) != istenen) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+TEST(EtkinlikDisaridan, SkorMacininAdiVeRengiYenidenBaslamadaKalir) {
+    XBaglantisi x;
+    ASSERT_NE(x.d(), nullptr);
+    auto ev = std::make_shared<sinama::GeciciKlasor>();
+    {
+        Calisan c(true, ev);
+        const auto ana = x.bekle(1360, 860);
+        ASSERT_TRUE(ana) << c.gunluk() << c.hata();
+        ASSERT_TRUE(etkinlige_git(x, c, *ana)) << c.tanik().dump();
+        // Under load a click can miss: pressed again until the kind reaches the show file.
+        bool secildi = false;
+        for (int i = 0; i < 3 && !secildi; ++i) {
+            ASSERT_TRUE(tikla(x, c, *ana, "dugme", "Seç: Voleybol maçı")) << c.tanik().dump();
+            secildi = sinama::bekle([&] { return c.yayin().find("voleybol") != std::string::npos; }, 7s);
+        }
+        ASSERT_TRUE(secildi) << c.yayin() << c.gunluk();
+
+        // The home side's name field holds the default name copied in; replace it.
+        const auto alan = bekle_oge(c, "alan", [](const std::string& m) { return !m.empty(); });
+        ASSERT_TRUE(alan) << c.tanik().dump();
+        // Keys go out only once the field has the keyboard, or the first ones would be lost.
+        bool odakta = false;
+        for (int i = 0; i < 3 && !odakta; ++i) {
+            ASSERT_TRUE(tikla(x, c, *ana, *alan));
+            odakta = sinama::bekle([&] { return odaktaki_alan(c).has_value(); }, 5s);
+        }
+        ASSERT_TRUE(odakta) << c.tanik().dump();
+        ASSERT_TRUE(yaz(c, "Kartal Spor")) << odaktaki_alan(c).value_or("(odak yok)");
+        ASSERT_TRUE(sinama::bekle([&] { return c.yayin().find("Kartal Spor") != std::string::npos; }, 20s))
+            << c.yayin();
+        ASSERT_TRUE(tikla(x, c, *ana, "renk", "#DC2626"));
+        ASSERT_TRUE(sinama::bekle([&] { return c.yayin().find("#dc2626") != std::string::npos; }, 20s)) << c.yayin();
+        x.kapat(ana->kimlik);
+        EXPECT_EQ(c.surec->bitmesini_bekle(60), 0) << c.hata();
+    }
+    Calisan c(true, ev);
+    const auto ana = x.bekle(1360, 860);
+    ASSERT_TRUE(ana) << c.gunluk() << c.hata();
+    ASSERT_TRUE(etkinlige_git(x, c, *ana)) << c.tanik().dump();
+    EXPECT_TRUE(bekle_oge(c, "alan", [](const std::string& m) { return m == "Kartal Spor"; })) << [&] {
+        std::string r = c.yayin();
+        const auto t = c.tanik();
+        for (const auto& o : t["ogeler"]) if (o["tur"] == "alan") r += "\n" + o.dump();
+        return r;
+    }();
+    EXPECT_TRUE(bekle_oge(c, "", [](const std::string& m) { return m == "Voleybol maçı"; }));
+    const std::string kayit = c.yayin();
+    EXPECT_NE(kayit.find("Kartal Spor"), std::string::npos) << kayit;
+    EXPECT_NE(kayit.find("#dc2626"), std::string::npos) << kayit;
+    x.kapat(ana->kimlik);
+    EXPECT_EQ(c.surec->bitmesini_bekle(60), 0) << c.hata();
+}
