@@ -32,8 +32,12 @@ const json* gezinme(const json& t, std::string_view metin) {
 }
 
 // Waits for the window to show `renk` at a point: the witness is written before X has the picture.
-bool piksel_bekle(Oturum& o, float x, float y, uint32_t renk, float ppp = 1) {
-    return sinama::bekle([&] { return o.piksel(x, y, ppp) == renk; }, 10s);
+::testing::AssertionResult piksel_bekle(Oturum& o, float x, float y, uint32_t renk, float ppp = 1) {
+    uint32_t son = 0;
+    if (sinama::bekle([&] { return (son = o.piksel(x, y, ppp)) == renk; }, 10s)) return ::testing::AssertionSuccess();
+    char metin[64];
+    std::snprintf(metin, sizeof metin, "(%g, %g) is %06X, not %06X", x, y, son, renk);
+    return ::testing::AssertionFailure() << metin;
 }
 
 TEST(ArayuzDisaridan, IlkKurulumRehberiGezinmeVePaneller) {
@@ -45,14 +49,18 @@ TEST(ArayuzDisaridan, IlkKurulumRehberiGezinmeVePaneller) {
         json t = o.bekle_oge("Başla");
         ASSERT_NE(oge(t, "Başla"), nullptr) << o.c.gunluk() << o.c.hata();
         EXPECT_FLOAT_EQ(t["ppp"].get<float>(), 1);
+        // Read where the settled layout puts it: the first frames still move the strip down.
+        ASSERT_TRUE(o.orta("Başla"));
+        t = o.c.tanik();
         const auto& b = (*oge(t, "Başla"))["dikdortgen"];
         EXPECT_TRUE(piksel_bekle(o, b[0].get<float>() + 3, b[1].get<float>() + b[3].get<float>() / 2, 0x0090FF));
         EXPECT_TRUE(sinama::bekle([&] { return o.c.yayin().find("sihirbaz\tkucuk\n") != std::string::npos; }, 30s))
             << o.c.yayin();
         EXPECT_EQ(o.c.hata().find("YAZI TİPİ EKSİK"), std::string::npos);
 
-        // The palette fills the window; the live tab is a 44-point navigation entry, selected.
-        EXPECT_TRUE(piksel_bekle(o, t["pencere"][0].get<float>() / 3, t["pencere"][1].get<float>() - 20, 0x111113));
+        // The palette fills the window (the top bar's fill between its two ends); the live tab is a
+        // 44-point navigation entry, selected.
+        EXPECT_TRUE(piksel_bekle(o, t["pencere"][0].get<float>() / 2, 4, 0x18191B));
         const json* canli = gezinme(t, "Canlı");
         ASSERT_NE(canli, nullptr);
         EXPECT_EQ((*canli)["tur"], "gezinme");
@@ -67,23 +75,20 @@ TEST(ArayuzDisaridan, IlkKurulumRehberiGezinmeVePaneller) {
         EXPECT_GT(o.bekle([&](const json& j) { return j["kare"].get<uint64_t>() > kare; })["kare"].get<uint64_t>(), kare);
 
         // "Küçült" leaves "Rehber 1/6" in the top bar, which brings it back.
-        ASSERT_TRUE(o.tikla("Küçült"));
-        t = o.bekle([](const json& j) { return panel(j, "rehber-seridi") == nullptr && oge(j, "Rehber 1/6"); });
+        t = o.tikla_bekle("Küçült", [](const json& j) { return panel(j, "rehber-seridi") == nullptr && oge(j, "Rehber 1/6"); });
         EXPECT_EQ(panel(t, "rehber-seridi"), nullptr);
-        ASSERT_TRUE(o.tikla("Rehber 1/6"));
-        t = o.bekle([](const json& j) { return panel(j, "rehber-seridi") != nullptr; });
+        EXPECT_NE(oge(t, "Rehber 1/6"), nullptr);
+        t = o.tikla_bekle("Rehber 1/6", [](const json& j) { return panel(j, "rehber-seridi") != nullptr; });
         ASSERT_NE(panel(t, "rehber-seridi"), nullptr);
-        ASSERT_TRUE(o.tikla("Başla"));
-        EXPECT_NE(oge(o.bekle_oge("İLK KURULUM · 2/6"), "İLK KURULUM · 2/6"), nullptr);
+        t = o.tikla_bekle("Başla", [](const json& j) { return oge(j, "İLK KURULUM · 2/6") != nullptr; });
+        EXPECT_NE(oge(t, "İLK KURULUM · 2/6"), nullptr);
 
         // The broadcast panel: 380 at 1360, hidden by its toggle, absent at 1179, 480 at 2400.
         t = o.bekle([](const json& j) { return panel(j, "yayin-paneli") != nullptr; });
         EXPECT_FLOAT_EQ(genislik(panel(t, "yayin-paneli")), 380);
-        ASSERT_TRUE(o.tikla("Yayın panelini gizle"));
-        t = o.bekle([](const json& j) { return panel(j, "yayin-paneli") == nullptr && oge(j, "Yayın paneli"); });
+        t = o.tikla_bekle("Yayın panelini gizle", [](const json& j) { return panel(j, "yayin-paneli") == nullptr && oge(j, "Yayın paneli"); });
         EXPECT_EQ(panel(t, "yayin-paneli"), nullptr);
-        ASSERT_TRUE(o.tikla("Yayın paneli"));
-        o.bekle([](const json& j) { return panel(j, "yayin-paneli") != nullptr; });
+        o.tikla_bekle("Yayın paneli", [](const json& j) { return panel(j, "yayin-paneli") != nullptr; });
         o.x.boyutlandir(o.pencere, 1179, 860);
         t = o.bekle([](const json& j) { return j["pencere"][0] == 1179; });
         EXPECT_EQ(panel(t, "yayin-paneli"), nullptr);
@@ -96,23 +101,19 @@ TEST(ArayuzDisaridan, IlkKurulumRehberiGezinmeVePaneller) {
 
         // Preparation: its menu strip and the 460-point readiness panel; set-up: the 200-point
         // column ending in "Cihaz raporu".
-        ASSERT_TRUE(o.tikla("Hazırlık"));
-        t = o.bekle([](const json& j) { return panel(j, "hazirlik-menusu") != nullptr; });
+        t = o.tikla_bekle("Hazırlık", [](const json& j) { return panel(j, "hazirlik-menusu") != nullptr; });
         ASSERT_NE(panel(t, "hazirlik-menusu"), nullptr);
         EXPECT_FLOAT_EQ(genislik(panel(t, "hazirlik-paneli")), 460);
-        ASSERT_TRUE(o.tikla("Kurulum"));
-        t = o.bekle([](const json& j) { return panel(j, "kurulum-menusu") != nullptr; });
+        t = o.tikla_bekle("Kurulum", [](const json& j) { return panel(j, "kurulum-menusu") != nullptr; });
         EXPECT_FLOAT_EQ(genislik(panel(t, "kurulum-menusu")), 200);
         std::string son;
         for (const auto& e : t["ogeler"])
             if (e["tur"] == "gezinme" && e["panel"] == "kurulum-menusu") son = e["metin"];
         EXPECT_EQ(son, "Cihaz raporu");
-        ASSERT_TRUE(o.tikla("Canlı"));
-        o.bekle([](const json& j) { return panel(j, "yayin-paneli") != nullptr; });
+        o.tikla_bekle("Canlı", [](const json& j) { return panel(j, "yayin-paneli") != nullptr; });
 
         // Operator view: the 36-point output strip stays, the tabs go.
-        ASSERT_TRUE(o.tikla("\uE0A2 Operatör görünümü"));
-        t = o.bekle([](const json& j) { return panel(j, "ust-sekmeler") == nullptr; });
+        t = o.tikla_bekle("\uE0A2 Operatör görünümü", [](const json& j) { return panel(j, "ust-sekmeler") == nullptr; });
         EXPECT_EQ(panel(t, "ust-sekmeler"), nullptr);
         EXPECT_EQ(panel(t, "yayin-paneli"), nullptr);
         EXPECT_FLOAT_EQ(yukseklik(panel(t, "cikis-seridi")), 36);
@@ -127,10 +128,9 @@ TEST(ArayuzDisaridan, IlkKurulumRehberiGezinmeVePaneller) {
         ASSERT_NE(o.pencere, 0u);
         json t = o.bekle([](const json& j) { return oge(j, "Rehber 1/6") != nullptr; });
         EXPECT_EQ(panel(t, "rehber-seridi"), nullptr);
-        ASSERT_TRUE(o.tikla("Rehber 1/6"));
-        o.bekle([](const json& j) { return panel(j, "rehber-seridi") != nullptr; });
+        o.tikla_bekle("Rehber 1/6", [](const json& j) { return panel(j, "rehber-seridi") != nullptr; });
         // "Rehberi atla" closes it for good: the show file says so and a restart shows no guide.
-        ASSERT_TRUE(o.tikla("Rehberi atla"));
+        o.tikla_bekle("Rehberi atla", [](const json& j) { return panel(j, "rehber-seridi") == nullptr; });
         EXPECT_TRUE(sinama::bekle([&] { return o.c.yayin().find("sihirbaz\t1\n") != std::string::npos; }, 30s))
             << o.c.yayin();
     }
@@ -144,8 +144,6 @@ TEST(ArayuzDisaridan, IlkKurulumRehberiGezinmeVePaneller) {
 }
 
 TEST(ArayuzDisaridan, KapanisNotu) {
-    // The program does not read its data folder at start yet, so a seeded trace is never seen.
-    GTEST_SKIP() << "oturum.tsv is not read at start yet";
     auto klasor = std::make_shared<sinama::GeciciKlasor>();
     // The trace of a run that ended without an orderly close.
     std::filesystem::create_directories(*klasor / "veri/Vavudevi");
@@ -159,6 +157,8 @@ TEST(ArayuzDisaridan, KapanisNotu) {
     json t = o.bekle_oge("Kaynakları geri aç (1)");
     ASSERT_NE(panel(t, "kapanis-notu"), nullptr) << o.c.gunluk();
     EXPECT_NE(oge(t, "Yarım kalan kayıt oynatılabilir: kayit-2026.mp4"), nullptr);
+    ASSERT_TRUE(o.orta("Uygulama beklenmedik biçimde kapandı."));
+    t = o.c.tanik();
     const json* not_ = oge(t, "Uygulama beklenmedik biçimde kapandı.");
     ASSERT_NE(not_, nullptr);
     // The amber dot sits left of the note's text.
@@ -169,17 +169,20 @@ TEST(ArayuzDisaridan, KapanisNotu) {
                 return true;
         return false;
     }, 10s));
-    ASSERT_TRUE(o.tikla("Yok say"));
-    t = o.bekle([](const json& j) { return panel(j, "kapanis-notu") == nullptr; });
+    t = o.tikla_bekle("Yok say", [](const json& j) { return panel(j, "kapanis-notu") == nullptr; });
     EXPECT_EQ(panel(t, "kapanis-notu"), nullptr);
 }
 
 TEST(ArayuzDisaridan, ProgramCikisi) {
     Oturum o;
     ASSERT_NE(o.pencere, 0u) << o.c.gunluk() << o.c.hata();
+    // Moved by another client with no window manager running: clicks still land where the
+    // window shows its elements.
+    XMoveWindow(o.x.d(), o.pencere, 0, 0);
+    XSync(o.x.d(), False);
     // "Pencerede (OBS / Zoom için)" opens the 960 × 540 output window.
-    ASSERT_TRUE(o.tikla("Çıkış: kapalı"));
-    ASSERT_TRUE(o.tikla("Pencerede (OBS / Zoom için)"));
+    o.tikla_bekle("Çıkış: kapalı", [](const json& j) { return oge(j, "Pencerede (OBS / Zoom için)") != nullptr; });
+    o.tikla_bekle("Pencerede (OBS / Zoom için)", [](const json& j) { return oge(j, "Çıkış: pencerede") != nullptr; });
     const auto cikis = o.x.bekle(960, 540, 30s, "Program çıkışı");
     ASSERT_TRUE(cikis) << o.c.gunluk();
     EXPECT_NE(oge(o.bekle_oge("Çıkış: pencerede"), "Çıkış: pencerede"), nullptr);
