@@ -73,6 +73,24 @@ TEST(HesapSayfasiDisaridan, SayfaSutunlarBaglantilarDilVeBoyut) {
     EXPECT_NE(oge(t, "Geliştirme derlemesi (paketlenmemiş)"), nullptr);
     EXPECT_EQ(oge(t, "EKRAN KARTI"), nullptr);  // these machines offer no second card
 
+    // Signing in with the server out of reach: the amber "Sunucuya ulaşılamıyor" card.
+    EXPECT_EQ(oge(t, "Sunucuya ulaşılamıyor"), nullptr);
+    ASSERT_TRUE(o.yaz("", "alan", "ad@ornek.com"));
+    ASSERT_TRUE(o.yaz("•••", "alan", "parola-123"));
+    t = o.tikla_bekle("Giriş yap", [](const nlohmann::json& t) { return oge(t, "Sunucuya ulaşılamıyor") != nullptr; },
+                      "dugme");
+    ASSERT_NE(oge(t, "Sunucuya ulaşılamıyor"), nullptr) << c.gunluk();
+    ASSERT_TRUE(o.orta("Sunucuya ulaşılamıyor"));
+    EXPECT_TRUE(sinama::bekle([&] {
+        const nlohmann::json son = c.tanik();
+        const nlohmann::json* n = oge(son, "Sunucuya ulaşılamıyor");
+        if (!n) return false;
+        const auto& d = (*n)["dikdortgen"];
+        for (float dx = 1; dx <= 14; dx += 0.5f)
+            if (o.piksel(d[0].get<float>() - dx, d[1].get<float>() + d[3].get<float>() / 2) == 0xFFC53Du) return true;
+        return false;
+    }, 10s));
+
     // Three, two and one columns.
     struct Genislik {
         int w;
