@@ -3,6 +3,7 @@
 #include "uygulama/src/kabuk/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/canli_gorunum.h"
 #include "uygulama/src/uygulayici/cikis_seridi.h"
+#include "uygulama/src/uygulayici/ekran_karti_adimi.h"
 #include "uygulama/src/uygulayici/gecis_suresi_adimi.h"
 #include "uygulama/src/uygulayici/gosteri_adimlari.h"
 #include "uygulama/src/uygulayici/hedef_adimlari.h"
@@ -44,7 +45,7 @@ void klip_sonucu(UygulamaDurumu&, ArayuzIstekleri&) {}
 void sablonlar(UygulamaDurumu& d, ArayuzIstekleri& i) { sablon_adimini_uygula(d, i); }
 void dis_veri(UygulamaDurumu&, ArayuzIstekleri&) {}
 void gecis_baslat(UygulamaDurumu&, ArayuzIstekleri&) {}
-void ekran_karti(UygulamaDurumu&, ArayuzIstekleri&) {}
+void ekran_karti(UygulamaDurumu& d, ArayuzIstekleri& i) { ekran_karti_secimini_uygula(d, i); }
 void katmanlar(UygulamaDurumu& d, ArayuzIstekleri& i) { katman_isteklerini_uygula(d, i); }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <fstream>
 
 #include "sinama/sinama.h"
+#include "sinama/surec.h"
 #include "uygulama/src/kabuk/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/cikis_ayarlari.h"
 #include "uygulama/src/uygulayici/durum_dokumu.h"
+#include "uygulama/src/uygulayici/ekran_karti_adimi.h"
 #include "uygulama/src/uygulayici/onay.h"
 #include "uygulama/src/uygulayici/uygula.h"
 
@@ -391,6 +393,27 @@ TEST_F(Uygulayici, HedefEklemeVeSayfaAyarlari) {
     m.hedef_istekleri.zayif_baglanti_istegi = ZayifBaglanti::Yari;
     arayuz_isteklerini_uygula(d, std::move(m));
     EXPECT_EQ(d.zayif_baglanti, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The card choice file: the trimmed name and one line break, replaced by a later choice; automatic
+// removes it, also when there is none; a folder that cannot be made is an error and writes nothing.
+TEST(EkranKartiSecimi, DosyayaYazilir) {
+    sinama::GeciciKlasor k;
+    const auto dosya = k / "veri/Vavudevi/ekran-karti.txt";
+    EXPECT_EQ(kart_secimini_yaz(dosya, std::string("  NVIDIA GeForce RTX 3060 \t")), std::nullopt);
+    EXPECT_EQ(sinama::dosya_oku(dosya), "NVIDIA GeForce RTX 3060\n");
+    EXPECT_EQ(kart_secimini_yaz(dosya, std::string("AMD Radeon RX 6600")), std::nullopt);
+    EXPECT_EQ(sinama::dosya_oku(dosya), "AMD Radeon RX 6600\n");
+    EXPECT_EQ(kart_secimini_yaz(dosya, std::nullopt), std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(dosya));
+    EXPECT_EQ(kart_secimini_yaz(dosya, std::nullopt), std::nullopt);
+    std::ofstream(k / "dosya") << "x";
+    EXPECT_NE(kart_secimini_yaz(k / "dosya/ekran-karti.txt", std::string("Kart")), std::nullopt);
+    EXPECT_EQ(sinama::dosya_oku(k / "dosya"), "x");
 }
 
 }  // namespace
