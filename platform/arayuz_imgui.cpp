@@ -652,15 +652,16 @@ void Baglam::kare_baslat(std::optional<Vek2> pencere_px, double dt) {
     if (ic.sdl && !pencere_px) {
         ImGui_ImplSDL2_NewFrame();
         io.DisplaySize = ImVec2(io.DisplaySize.x / p, io.DisplaySize.y / p);
-        if (io.MousePos.x > -FLT_MAX / 2) {
+        if (io.MousePos.x > -FLT_MAX / 2 && ic.pencere && SDL_GetMouseFocus() == ic.pencere) {
             // The back end reads the screen's pointer less the window's position, and SDL never
             // learns that position when another client moves the window with no window manager
-            // running: every click would land off target. The window's own pointer events are
-            // relative to it and always right.
+            // running: every click would land off target. While the pointer is over the window,
+            // its own pointer events are relative to it and always right.
             int x = 0, y = 0;
             SDL_GetMouseState(&x, &y);
-            io.MousePos = ImVec2(float(x) / p, float(y) / p);
+            io.MousePos = ImVec2(float(x), float(y));
         }
+        if (io.MousePos.x > -FLT_MAX / 2) io.MousePos = ImVec2(io.MousePos.x / p, io.MousePos.y / p);
     } else {
         const Vek2 px = pencere_px.value_or(Vek2{1280, 720});
         io.DisplaySize = ImVec2(px.x / p, px.y / p);
