@@ -652,6 +652,15 @@ void Baglam::kare_baslat(std::optional<Vek2> pencere_px, double dt) {
     if (ic.sdl && !pencere_px) {
         ImGui_ImplSDL2_NewFrame();
         io.DisplaySize = ImVec2(io.DisplaySize.x / p, io.DisplaySize.y / p);
+        if (io.MousePos.x > -FLT_MAX / 2 && ic.pencere && SDL_GetMouseFocus() == ic.pencere) {
+            // The back end reads the screen's pointer less the window's position, and SDL never
+            // learns that position when another client moves the window with no window manager
+            // running: every click would land off target. While the pointer is over the window,
+            // its own pointer events are relative to it and always right.
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            io.MousePos = ImVec2(float(x), float(y));
+        }
         if (io.MousePos.x > -FLT_MAX / 2) io.MousePos = ImVec2(io.MousePos.x / p, io.MousePos.y / p);
     } else {
         const Vek2 px = pencere_px.value_or(Vek2{1280, 720});
@@ -875,6 +884,8 @@ Yanit Ui::cerceve(const Cerceve& c, const std::function<void(Ui&)>& icerik) {
     yeni.anahtar = id;
     yeni.boyut = ImVec2(std::max(0.0f, bosa.x - c.sol - c.sag), std::max(0.0f, bosa.y - c.ust - c.alt));
     yeni.aralik = ic.d(duzen_).aralik;
+    const int ilk_kose = dl->VtxBuffer.Size;
+    const size_t ilk_oge = ic.tanik.ogeler.size();
     const ImVec2 k = ust_kanalda_kapsamda(ic, yeni, [&](int i) {
         Ui alt(b_, i);
         icerik(alt);
@@ -882,7 +893,17 @@ Yanit Ui::cerceve(const Cerceve& c, const std::function<void(Ui&)>& icerik) {
     const ImVec2 boy(k.x + c.sol + c.sag, k.y + c.ust + c.alt);
     ic.boyutlar[id] = boy;
     ic.son_boyut(duzen_, boy);
-    const ImRect son(r.Min, ImVec2(r.Min.x + boy.x, r.Min.y + boy.y));
+    // A row laid out from the right reserved last frame's width: a frame of another width (its
+    // first, or a new label) would hang past the row's right end. Its content moves left by the
+    // difference, so its right edge stays where the row put it.
+    float kayma = 0;
+    if (ic.d(duzen_).yon == Yon::SagdanSola && boy.x != tahmin.x) {
+        kayma = tahmin.x - boy.x;
+        for (int v = ilk_kose; v < dl->VtxBuffer.Size; ++v) dl->VtxBuffer[v].pos.x += kayma;
+        for (size_t o = ilk_oge; o < ic.tanik.ogeler.size(); ++o) ic.tanik.ogeler[o].dikdortgen.x += kayma;
+        ic.d(duzen_).son.TranslateX(kayma);
+    }
+    const ImRect son(ImVec2(r.Min.x + kayma, r.Min.y), ImVec2(r.Min.x + kayma + boy.x, r.Min.y + boy.y));
     ayirici.SetCurrentChannel(dl, 0);
     if (c.dolgu.a) dl->AddRectFilled(son.Min, son.Max, duz(c.dolgu), c.kose);
     if (c.cizgi > 0 && c.cizgi_rengi.a) {

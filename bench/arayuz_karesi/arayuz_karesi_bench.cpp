@@ -2,7 +2,8 @@
 // card): the pass, the draw and glFinish. Ours: a specimen page with every kit widget 20 times in
 // the program's style; the peer: Dear ImGui's own demo window with every header open, in a plain
 // context, same run, same target. Prints median and p95 ms of each and the p95 ratio (target ≤ 2),
-// then the font atlas's build time and size at 100 and 125 %.
+// then the whole interface root (live and preparation pages) against the same peer, then the font
+// atlas's build time and size at 100 and 125 %.
 #include <imgui.h>
 #include <imgui_internal.h>
 #include <backends/imgui_impl_opengl3.h>
@@ -16,6 +17,7 @@
 #include "platform/arayuz.h"
 #include "platform/gpu.h"
 #include "uygulama/src/arayuz/kit.h"
+#include "uygulama/src/arayuz/kok.h"
 #include "uygulama/src/arayuz/sayfa.h"
 #include "uygulama/src/arayuz/tema.h"
 #include "uygulama/src/arayuz/urun_logosu_satiri.h"
@@ -131,6 +133,35 @@ int main() {
         }
     }
 
+    // The whole interface root: the live page with the guide strip, the shutdown notice and a
+    // confirmation box, and the preparation page with its readiness panel, one after the other.
+    std::vector<double> kok;
+    {
+        auto b = arayuz::Baglam::olustur();
+        tema::stili_kur(*b);
+        b->gl_kur();
+        arayuz::KokGirdisi g;
+        g.satirlar = hazirlik::hazirlik_satirlari(hazirlik::Girdi{});
+        OturumIzi iz;
+        iz.acik = {"kamera-a", "telefon"};
+        iz.kayit = "/tmp/kayit.mp4";
+        g.onceki_oturum = &iz;
+        const arayuz::Onay onay{"Yayın sürüyor", {"Programda", "Kayda giriyor"}, true, "Çıkmak için yeniden kapat"};
+        g.cikis_onayi = &onay;
+        for (int i = 0; i < 2 * (kKareler + 10); ++i) {
+            g.sayfa = i % 2 ? 2 : 1;
+            const double ms = ciz_ve_bekle([&] {
+                b->kare_baslat(arayuz::Vek2{float(W), float(H)});
+                ArayuzIstekleri istekler;
+                arayuz::Ui ui = b->kok();
+                arayuz::arayuz_kokunu_ciz(ui, g, istekler);
+                b->kare_bitir();
+                b->gl_ciz();
+            });
+            if (i >= 20) kok.push_back(ms);
+        }
+    }
+
     // Dear ImGui's demo window, every header open.
     std::vector<double> demo;
     {
@@ -174,6 +205,8 @@ int main() {
     std::printf("çizim komutu: örnek %d, demo %d\n", bizim_komut, demo_komut);
     std::printf("ImGui demo : medyan %.2f ms, p95 %.2f ms (%d köşe)\n", d.medyan, d.p95, demo_kose);
     std::printf("oran (p95): %.2f (hedef ≤ 2; 60 Hz kare bütçesi 16.7 ms)\n", a.p95 / d.p95);
+    const Olcum k = olc(kok);
+    std::printf("arayüz kökü: medyan %.2f ms, p95 %.2f ms, oran (p95) %.2f\n", k.medyan, k.p95, k.p95 / d.p95);
 
     // The atlas of the style's text styles at 100 and 125 %.
     for (float zoom : {1.0f, 1.25f}) {

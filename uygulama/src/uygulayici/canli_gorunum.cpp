@@ -38,6 +38,7 @@ void canli_gorunum_isteklerini_uygula(UygulamaDurumu& d, const ArayuzIstekleri& 
     if (i.islem_bildirimini_kapat) d.islem_bildirimi.reset();
     if (i.tus_cizelgesi_istegi) d.tus_cizelgesi_acik = *i.tus_cizelgesi_istegi;
     if (i.canli_gorunum_d_istegi) d.olcum = *i.canli_gorunum_d_istegi;
+    if (i.veri_kaynagi_istegi && *i.veri_kaynagi_istegi <= 2) d.veri_kaynagi = VeriKaynagi(*i.veri_kaynagi_istegi);
     if (i.operator_gorunumu_istegi) d.operator_gorunumu = *i.operator_gorunumu_istegi;
     if (i.canli_gorunum_f_istegi) d.canli_gorunum_f = *i.canli_gorunum_f_istegi;
     if (i.onizleme_secimi) onizleme_secimini_uygula(d, size_t(*i.onizleme_secimi));

@@ -1,6 +1,8 @@
 #include "uygulama/src/uygulayici/hesap_adimi.h"
 
+#include <filesystem>
 #include <utility>
+#include <vector>
 
 #include "ortak/ceviri.h"
 #include "platform/dosya_yoneticisi.h"
@@ -46,7 +48,34 @@ void hesap_isteklerini_uygula(UygulamaDurumu& d, ArayuzIstekleri& i) {
     if (std::exchange(i.cikis_istegi, false)) gonder(d, K{K::CikisYap{}});
 }
 
+std::optional<std::filesystem::path> lisans_dosyasi(const std::filesystem::path& program_klasoru,
+                                                    const std::filesystem::path& gelistirme_klasoru) {
+    constexpr const char* kAd = "UCUNCU-TARAF-LISANSLARI.txt";
+    std::vector<std::filesystem::path> adaylar;
+    if (!program_klasoru.empty()) adaylar.push_back(program_klasoru / kAd);
+    adaylar.push_back(gelistirme_klasoru / "varliklar" / kAd);
+    for (const auto& a : adaylar) {
+        std::error_code h;
+        // A link is not taken: only a regular file of that name is the notices file.
+        if (std::filesystem::symlink_status(a, h).type() == std::filesystem::file_type::regular) return a;
+    }
+    return std::nullopt;
+}
+
 void notlari_ve_web_adresini_uygula(UygulamaDurumu& d, ArayuzIstekleri& i) {
+    if (std::exchange(i.acik_kaynak_notlari_ac, false)) {
+        std::error_code h;
+        const auto program = std::filesystem::read_symlink("/proc/self/exe", h);
+        const auto dosya = lisans_dosyasi(h ? std::filesystem::path() : program.parent_path(), VAVUDEVI_UYGULAMA_KLASORU);
+        if (!dosya) {
+            d.hesap.mesaj = std::string(ceviri::t("Lisans dosyası bulunamadı: uygulamayı yeniden kur."));
+        } else if (const auto r = dosya_yoneticisi::dosyayi_ac(*dosya); r) {
+            d.hesap.mesaj.reset();
+        } else {
+            d.hesap.mesaj = ceviri::t_doldur("Lisans dosyası açılamadı: {e}", {{"e", r.hata()}});
+        }
+        d.hesap.ulasilamadi = false;
+    }
     if (const auto adres = std::exchange(i.acilacak_web_adresi, std::nullopt)) {
         const auto r = dosya_yoneticisi::adresi_ac(*adres);
         if (r)

@@ -222,6 +222,36 @@ TEST(Kok, AkisRozetiVeHesapCipi) {
     EXPECT_EQ(cip[0]->metin, "Ayşe");
 }
 
+// The chip ends the top bar's right-to-left row: inside the bar's 12-point margin at every width,
+// on every page and whatever its label, also on the first frames before sizes settle.
+TEST(Kok, HesapCipiPencereIcinde) {
+    struct Durum {
+        float w;
+        uint8_t sayfa;
+        std::optional<std::string> ad;
+    };
+    const Durum durumlar[] = {
+        {1360, 1, {}}, {1179, 1, {}}, {2400, 1, {}}, {1000, 8, {}}, {1900, 4, "Ayşe Yılmazoğlu-Karadeniz"},
+    };
+    for (const auto& d : durumlar) {
+        Kok k(d.w, 860);
+        k.g.sayfa = d.sayfa;
+        k.g.ust.hesap_etiketi = d.ad;
+        for (int kare = 0; kare < 4; ++kare) {
+            k.s->ciz();
+            const auto cip = k.s->hepsi("cip");
+            ASSERT_EQ(cip.size(), 1u);
+            const auto& r = cip[0]->dikdortgen;
+            EXPECT_GT(r.w, 20) << d.w << " kare " << kare;
+            EXPECT_LE(r.x + r.w, d.w - 12 + 0.01f) << d.w << " sayfa " << int(d.sayfa) << " kare " << kare;
+            EXPECT_GE(r.x, 0) << d.w;
+            // What is drawn agrees: the margin shows the bar, not the chip.
+            EXPECT_TRUE(sinama::renk_yakin(k.s->piksel(d.w - 4, r.y + r.h / 2), tema::renk::PENCERE, 2))
+                << d.w << " kare " << kare;
+        }
+    }
+}
+
 TEST(Kok, KayitVeYayinSirasindaSatirYok) {
     Kok k;
     k.g.sayfa = 4;

@@ -267,6 +267,19 @@ TEST(CanliSecim, GecisSecimleriVeGorunumAnahtarlari) {
     EXPECT_EQ(d.gecis_bicimi, 2);
 }
 
+// The show's match-data source: the byte is kept as chosen; a value past the external feed is
+// dropped and leaves the choice as it was.
+TEST(CanliSecim, VeriKaynagiSecimi) {
+    UygulamaDurumu d;
+    EXPECT_FALSE(d.veri_kaynagi);
+    for (const auto& [istek, beklenen] : {std::pair<uint8_t, VeriKaynagi>{2, VeriKaynagi::Genel}, {0, VeriKaynagi::Ortak},
+                                           {1, VeriKaynagi::Elle}, {3, VeriKaynagi::Elle}, {255, VeriKaynagi::Elle}}) {
+        uygula(d, [&](ArayuzIstekleri& i) { i.veri_kaynagi_istegi = istek; });
+        ASSERT_TRUE(d.veri_kaynagi) << int(istek);
+        EXPECT_EQ(*d.veri_kaynagi, beklenen) << int(istek);
+    }
+}
+
 TEST(CanliSecim, GecisSuresi) {
     const std::pair<float, float> durumlar[] = {
         {NAN, 0.5f}, {0.0f, 0.1f}, {-1.0f, 0.1f}, {5.0f, 3.0f}, {INFINITY, 3.0f},

@@ -3,14 +3,17 @@
 // state, and the applier's account step on a real channel.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <variant>
 
 #include "kimlik/isci/kimlik_isci.h"
 #include "ortak/ceviri.h"
+#include "sinama/sinama.h"
 #include "uygulama/src/hesap/hesap_metinleri.h"
 #include "uygulama/src/hesap/hesap_olaylari.h"
 #include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/uygulayici/hesap_adimi.h"
 #include "uygulama/src/uygulayici/uygula.h"
 
 namespace {
@@ -348,6 +351,37 @@ TEST(TercihAdimi, DilVeBoyut) {
     tr.arayuz_dili_istegi = 0;
     arayuz_isteklerini_uygula(d, std::move(tr));
     EXPECT_EQ(ceviri::DIL.load(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The notices file: beside the program first, then the development tree; a folder or a link of
+// that name is passed over.
+TEST(LisansDosyasi, AdaylarSirayla) {
+    namespace fs = std::filesystem;
+    sinama::GeciciKlasor k;
+    const fs::path program = k / "program", gelistirme = k / "uygulama";
+    fs::create_directories(program);
+    fs::create_directories(gelistirme / "varliklar");
+    const fs::path yanda = program / "UCUNCU-TARAF-LISANSLARI.txt";
+    const fs::path agacta = gelistirme / "varliklar/UCUNCU-TARAF-LISANSLARI.txt";
+    EXPECT_EQ(lisans_dosyasi(program, gelistirme), std::nullopt);
+    std::ofstream(agacta) << "lisanslar";
+    EXPECT_EQ(lisans_dosyasi(program, gelistirme), agacta);
+    EXPECT_EQ(lisans_dosyasi({}, gelistirme), agacta);
+    fs::create_directory(yanda);
+    EXPECT_EQ(lisans_dosyasi(program, gelistirme), agacta);
+    fs::remove(yanda);
+    fs::create_symlink(agacta, yanda);
+    EXPECT_EQ(lisans_dosyasi(program, gelistirme), agacta);
+    fs::remove(yanda);
+    std::ofstream(yanda) << "lisanslar";
+    EXPECT_EQ(lisans_dosyasi(program, gelistirme), yanda);
+    fs::remove(agacta);
+    fs::create_directory(agacta);
+    EXPECT_EQ(lisans_dosyasi({}, gelistirme), std::nullopt);
 }
 
 }  // namespace

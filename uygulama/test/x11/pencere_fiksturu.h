@@ -113,6 +113,14 @@ public:
                                   " click --repeat 2 --delay 60 1";
         return std::system(komut.c_str()) == 0;
     }
+    // The pointer to (x, y) pixels of the window, without a click.
+    bool imlec(Window p, int x, int y) const {
+        int kx = 0, ky = 0;
+        Window cocuk = 0;
+        XTranslateCoordinates(d_, p, DefaultRootWindow(d_), x, y, &kx, &ky, &cocuk);
+        const std::string komut = "xdotool mousemove " + std::to_string(kx) + " " + std::to_string(ky);
+        return std::system(komut.c_str()) == 0;
+    }
     // A key by its X name ("Escape") to the window under the pointer.
     bool tus(const std::string& ad) const { return std::system(("xdotool key " + ad).c_str()) == 0; }
 
@@ -164,10 +172,11 @@ inline const nlohmann::json* panel(const nlohmann::json& t, std::string_view ad)
         if (p["ad"] == ad) return &p;
     return nullptr;
 }
-inline const nlohmann::json* oge(const nlohmann::json& t, std::string_view metin) {
+// `tur`, when given, picks among elements of the same text (a button and the chip, say).
+inline const nlohmann::json* oge(const nlohmann::json& t, std::string_view metin, std::string_view tur = {}) {
     if (!t.contains("ogeler")) return nullptr;
     for (const auto& o : t["ogeler"])
-        if (o["metin"] == metin) return &o;
+        if (o["metin"] == metin && (tur.empty() || o["tur"] == tur)) return &o;
     return nullptr;
 }
 
@@ -203,22 +212,59 @@ struct Oturum {
         sinama::bekle([&] { return kosul(t = c.tanik()); }, sinir);
         return t;
     }
-    nlohmann::json bekle_oge(std::string_view metin) {
-        return bekle([&](const nlohmann::json& t) { return oge(t, metin) != nullptr; });
+    nlohmann::json bekle_oge(std::string_view metin, std::string_view tur = {}) {
+        return bekle([&](const nlohmann::json& t) { return oge(t, metin, tur) != nullptr; });
     }
-    // The centre of the element shown with `metin`, in window pixels.
-    std::optional<std::pair<int, int>> orta(std::string_view metin) {
-        const nlohmann::json t = bekle_oge(metin);
-        const nlohmann::json* o = oge(t, metin);
-        if (!o) return std::nullopt;
+    static std::pair<int, int> merkez(const nlohmann::json& t, const nlohmann::json& o) {
         const float ppp = t["ppp"].get<float>();
-        const auto& d = (*o)["dikdortgen"];
-        return std::pair{int((d[0].get<float>() + d[2].get<float>() / 2) * ppp),
-                         int((d[1].get<float>() + d[3].get<float>() / 2) * ppp)};
+        const auto& d = o["dikdortgen"];
+        return {int((d[0].get<float>() + d[2].get<float>() / 2) * ppp), int((d[1].get<float>() + d[3].get<float>() / 2) * ppp)};
     }
-    bool tikla(std::string_view metin) {
-        const auto p = orta(metin);
+    // The centre of the element shown with `metin`, in window pixels, once a frame painted with the
+    // pointer on it shows it in the same place: the first frames still settle sizes, and a click
+    // on a place read from an older frame can miss.
+    std::optional<std::pair<int, int>> orta(std::string_view metin, std::string_view tur = {}) {
+        nlohmann::json t = bekle_oge(metin, tur);
+        for (int deneme = 0; deneme < 10; ++deneme) {
+            const nlohmann::json* o = oge(t, metin, tur);
+            if (!o) return std::nullopt;
+            const nlohmann::json yer = (*o)["dikdortgen"];
+            const auto p = merkez(t, *o);
+            x.imlec(pencere, p.first, p.second);
+            const uint64_t kare = t.value("kare", uint64_t(0));
+            // No new frame when the pointer was already there: the last one painted stands.
+            sinama::bekle([&] { return c.tanik().value("kare", uint64_t(0)) > kare; }, 3s);
+            t = c.tanik();
+            if (const nlohmann::json* yeni = oge(t, metin, tur); yeni && (*yeni)["dikdortgen"] == yer) return p;
+        }
+        return std::nullopt;
+    }
+    bool tikla(std::string_view metin, std::string_view tur = {}) {
+        const auto p = orta(metin, tur);
         return p && x.tikla(pencere, p->first, p->second);
+    }
+    // Clicks the element and types `metin` into it, as keys through the X test extension.
+    bool yaz(std::string_view oge_metni, std::string_view tur, const std::string& metin) {
+        return tikla(oge_metni, tur) && std::system(("xdotool type --delay 20 '" + metin + "'").c_str()) == 0;
+    }
+    // Clicks `metin` and waits for `kosul`; when frames went by after the click without it (the
+    // click missed under load), the element is found again and clicked again, up to three times.
+    nlohmann::json tikla_bekle(std::string_view metin, const std::function<bool(const nlohmann::json&)>& kosul,
+                               std::string_view tur = {}) {
+        nlohmann::json t;
+        for (int deneme = 0; deneme < 3; ++deneme) {
+            const auto p = orta(metin, tur);
+            if (!p) break;
+            const uint64_t kare = c.tanik().value("kare", uint64_t(0));
+            if (!x.tikla(pencere, p->first, p->second)) break;
+            if (sinama::bekle([&] {
+                    t = c.tanik();
+                    return kosul(t) || t.value("kare", uint64_t(0)) > kare + 6;
+                }, 30s) && kosul(t))
+                return t;
+            if (kosul(t = c.tanik())) return t;
+        }
+        return t;
     }
     bool cift_tikla(std::string_view metin) {
         const auto p = orta(metin);

@@ -93,6 +93,14 @@ void ana_pencere_olayi(UygulamaDurumu& d, const SDL_Event& e, bool& cik) {
     }
 }
 
+// The output window asked for in a frame opens, moves or closes here, outside any frame.
+void bekleyen_cikisi_uygula(UygulamaDurumu& d) {
+    if (auto istek = d.bekleyen_program_cikisi) {
+        d.bekleyen_program_cikisi.reset();
+        program_cikisini_ayarla(d, istek->kip, istek->ekran);
+    }
+}
+
 }  // namespace
 
 Sonuc<OlayDongusu, std::string> olay_dongusunu_kur() {
@@ -125,10 +133,7 @@ bool uygulama_olayi_isle(const OlayDongusu& dongu, UygulamaDurumu& d, const SDL_
         if (e.user.code == int32_t(KullaniciOlayi::Cik)) return true;
         if (d.kurulu) d.cizim_istendi = true;
     } else if (const uint32_t kimlik = pencere_kimligi(e); kimlik != 0 && d.kurulu && d.ana_pencere) {
-        if (auto istek = d.bekleyen_program_cikisi) {
-            d.bekleyen_program_cikisi.reset();
-            program_cikisini_ayarla(d, istek->kip, istek->ekran);
-        }
+        bekleyen_cikisi_uygula(d);
         if (d.program_cikisi.pencere && kimlik == d.program_cikisi.pencere->kimlik())
             cikis_penceresi_olayi(d, e);
         else if (kimlik == d.ana_pencere->kimlik())
@@ -164,6 +169,8 @@ void olay_dongusunu_calistir(const OlayDongusu& dongu, UygulamaDurumu& d) {
         if (!cik && d.cizim_istendi) {
             d.cizim_istendi = false;
             kare_isle(d);
+            // Not left for the next event: with no further input the window would never open.
+            if (d.ana_pencere) bekleyen_cikisi_uygula(d);
         }
     }
     cikis_sirasi(d);
