@@ -48,6 +48,7 @@ bool onizlemeyi_donustur(OnizlemeDurumu& d, yakalama::KareYuvasi& yuva, const st
     nv12_ciz(*d.hat, nullptr, **dokular, donusum);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glFlush();
+    baglam->icerik_degisti();
     d.not_metni.clear();
     return true;
 }
