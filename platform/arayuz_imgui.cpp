@@ -153,13 +153,17 @@ struct YaziAtlasi {
                     const YaziVerisi* v = tanimlar.bul(ad);
                     if (!v || v->baytlar.empty()) continue;
                     ImFontConfig c;
-                    c.FontDataOwnedByAtlas = false;
+                    // Handed over as owned so that the atlas does not copy it (megabytes per pair
+                    // and rebuild, most of a rebuild's time); taken back at once, since the bytes
+                    // are compiled in and must never be freed by the atlas.
+                    c.FontDataOwnedByAtlas = true;
                     c.MergeMode = ilk != nullptr;
                     c.OversampleH = 1;
                     c.PixelSnapH = false;
                     std::snprintf(c.Name, sizeof c.Name, "%s", ad.c_str());
                     ImFont* f = atlas.AddFontFromMemoryTTF(const_cast<unsigned char*>(v->baytlar.data()),
                                                            int(v->baytlar.size()), px, &c, araliklar.data());
+                    atlas.ConfigData.back().FontDataOwnedByAtlas = false;
                     if (!ilk) ilk = f;
                 }
             if (!ilk) {
