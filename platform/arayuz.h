@@ -402,6 +402,9 @@ public:
     Ui kok();  // the whole window, for panels
     void kare_bitir();  // lays out and ends the frame (no drawing)
     void gl_ciz();      // draws the last frame into the bound framebuffer
+    // Whether the last laid-out frame has the same draw lists, textures named and font atlas as
+    // the last one drawn; texture contents are the caller's to compare.
+    bool boyanan_kareyle_ayni();
     bool imlec_el() const;  // the pointer should show the pointing hand
 
     // What the last frame left for the repaint decision: an element held, a text field with

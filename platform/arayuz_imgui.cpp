@@ -106,6 +106,7 @@ struct YaziAtlasi {
     std::set<std::pair<std::string, int>> istenen;
     bool kirli = true;
     GLuint doku = 0;
+    uint64_t yukleme_sayisi = 0;  // the texture keeps its name when it is filled again
     bool gl_var = false;
     double kurma_ms = 0;
 
@@ -152,13 +153,17 @@ struct YaziAtlasi {
                     const YaziVerisi* v = tanimlar.bul(ad);
                     if (!v || v->baytlar.empty()) continue;
                     ImFontConfig c;
-                    c.FontDataOwnedByAtlas = false;
+                    // Handed over as owned so that the atlas does not copy it (megabytes per pair
+                    // and rebuild, most of a rebuild's time); taken back at once, since the bytes
+                    // are compiled in and must never be freed by the atlas.
+                    c.FontDataOwnedByAtlas = true;
                     c.MergeMode = ilk != nullptr;
                     c.OversampleH = 1;
                     c.PixelSnapH = false;
                     std::snprintf(c.Name, sizeof c.Name, "%s", ad.c_str());
                     ImFont* f = atlas.AddFontFromMemoryTTF(const_cast<unsigned char*>(v->baytlar.data()),
                                                            int(v->baytlar.size()), px, &c, araliklar.data());
+                    atlas.ConfigData.back().FontDataOwnedByAtlas = false;
                     if (!ilk) ilk = f;
                 }
             if (!ilk) {
@@ -188,6 +193,7 @@ struct YaziAtlasi {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, p);
         glBindTexture(GL_TEXTURE_2D, 0);
+        ++yukleme_sayisi;
         atlas.SetTexID(reinterpret_cast<ImTextureID>(static_cast<uintptr_t>(doku)));
         atlas.ClearTexData();
     }
@@ -260,6 +266,7 @@ struct Baglam::Ic {
     // The key latch: releases of keys pressed since the last frame wait one frame.
     std::set<int> bu_karede_basilan;
     std::vector<std::function<void()>> ertelenen, sonraki_karede;
+    std::vector<uint8_t> boyanan_iz, son_iz;  // cizim_izi of the last painted and last laid-out frames
 
     float ppp() const { return zoom * ekran_olcegi; }
     Duzen& d(int i) { return duzenler[size_t(i)]; }
@@ -687,6 +694,45 @@ void Baglam::kare_baslat(std::optional<Vek2> pencere_px, double dt) {
 
 Ui Baglam::kok() { return Ui(this, 0); }
 
+namespace {
+
+template <typename T>
+void iz_ekle(std::vector<uint8_t>& iz, const T& v) {
+    const auto* b = reinterpret_cast<const uint8_t*>(&v);
+    iz.insert(iz.end(), b, b + sizeof v);
+}
+
+// Everything a paint of `dd` puts on screen, as bytes: sizes, each list's vertices, indices and
+// commands (clip, texture, ranges), and the atlas's upload count, since its texture keeps its name.
+void cizim_izi(const ImDrawData& dd, uint64_t atlas_yuklemesi, std::vector<uint8_t>& iz) {
+    iz.clear();
+    iz_ekle(iz, dd.DisplayPos);
+    iz_ekle(iz, dd.DisplaySize);
+    iz_ekle(iz, dd.FramebufferScale);
+    iz_ekle(iz, atlas_yuklemesi);
+    iz_ekle(iz, dd.CmdListsCount);
+    for (int i = 0; i < dd.CmdListsCount; ++i) {
+        const ImDrawList& l = *dd.CmdLists[i];
+        iz_ekle(iz, l.VtxBuffer.Size);
+        const auto* v = reinterpret_cast<const uint8_t*>(l.VtxBuffer.Data);
+        iz.insert(iz.end(), v, v + size_t(l.VtxBuffer.Size) * sizeof(ImDrawVert));
+        iz_ekle(iz, l.IdxBuffer.Size);
+        const auto* x = reinterpret_cast<const uint8_t*>(l.IdxBuffer.Data);
+        iz.insert(iz.end(), x, x + size_t(l.IdxBuffer.Size) * sizeof(ImDrawIdx));
+        for (const ImDrawCmd& c : l.CmdBuffer) {
+            iz_ekle(iz, c.ClipRect);
+            iz_ekle(iz, c.TextureId);
+            iz_ekle(iz, c.VtxOffset);
+            iz_ekle(iz, c.IdxOffset);
+            iz_ekle(iz, c.ElemCount);
+            iz_ekle(iz, c.UserCallback);
+            iz_ekle(iz, c.UserCallbackData);
+        }
+    }
+}
+
+}  // namespace
+
 void Baglam::kare_bitir() {
     etkinlestir();
     if (ic_->el) ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
@@ -696,7 +742,18 @@ void Baglam::kare_bitir() {
 
 void Baglam::gl_ciz() {
     etkinlestir();
-    if (ic_->gl) ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    if (!ic_->gl) return;
+    ImDrawData* dd = ImGui::GetDrawData();
+    ImGui_ImplOpenGL3_RenderDrawData(dd);
+    if (dd) cizim_izi(*dd, ic_->atlas->yukleme_sayisi, ic_->boyanan_iz);
+}
+
+bool Baglam::boyanan_kareyle_ayni() {
+    etkinlestir();
+    const ImDrawData* dd = ImGui::GetDrawData();
+    if (!dd || ic_->boyanan_iz.empty()) return false;
+    cizim_izi(*dd, ic_->atlas->yukleme_sayisi, ic_->son_iz);
+    return ic_->son_iz == ic_->boyanan_iz;
 }
 
 bool Baglam::imlec_el() const { return ic_->el_son; }

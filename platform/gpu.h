@@ -12,6 +12,7 @@
 //   its comment names one.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -95,6 +96,11 @@ public:
     // A process-wide number of this context: two handles match when their numbers do.
     uint64_t kimlik() const { return kimlik_; }
 
+    // Counts writes of texture contents on this context (a texture made, a picture drawn into
+    // one), so that a window whose draw lists are unchanged can tell whether its pictures are.
+    void icerik_degisti() { icerik_surumu_.fetch_add(1, std::memory_order_relaxed); }
+    uint64_t icerik_surumu() const { return icerik_surumu_.load(std::memory_order_relaxed); }
+
     // Wraps a name just made on this thread.
     Nesne sar(Nesne::Tur tur, GLuint ad) { return Nesne(weak_from_this(), tur, ad); }
     // Labels an object for GL debuggers (nothing without KHR_debug).
@@ -113,6 +119,7 @@ private:
     std::string isleyici_, surum_;
     bool etiket_var_ = false;
     uint64_t kimlik_ = 0;
+    std::atomic<uint64_t> icerik_surumu_{0};
     std::mutex kuyruk_kilidi_;
     std::vector<std::pair<Nesne::Tur, GLuint>> silinecekler_;
     friend class Nesne;

@@ -295,6 +295,7 @@ Nesne dogrusal_doku_olustur(Baglam& b, const char* etiket) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     b.etiketle(GL_TEXTURE, t, etiket);
+    b.icerik_degisti();
     return b.sar(Nesne::Tur::Doku, t);
 }
 

@@ -63,9 +63,11 @@ vec3 yuv_rgb(vec2 t) {
 }
 void main() {
     vec3 c = yuv_rgb(uv);
+#ifndef RENK_YOK
     c = (c - 0.5) * renk.y + (0.5 + renk.x);
     float l = dot(c, vec3(0.2126, 0.7152, 0.0722));
     c = clamp(l + (c - l) * renk.z, 0.0, 1.0);
+#endif
     cikti = vec4(c, 1.0);
 }
 )";
@@ -181,12 +183,17 @@ gpu::Nesne ornekleyici_kur(gpu::Baglam& b, const char* etiket) {
 Sonuc<OnizlemeHatti, std::string> onizleme_hatti_kur(gpu::Baglam& b, bool ust_satir_ilk) {
     auto p = program_kur(b, "onizleme-hat", {nv12_ortak, nv12_vs}, {nv12_ortak, nv12_fs});
     if (!p) return hata(std::move(p).hata());
-    nv12_baglamalari(p->ad());
-    glUseProgram(p->ad());
-    glUniform1i(glGetUniformLocation(p->ad(), "ust_satir_ilk"), ust_satir_ilk ? 1 : 0);
+    auto yalin = program_kur(b, "onizleme-hat-yalin", {nv12_ortak, nv12_vs}, {nv12_ortak, "#define RENK_YOK 1\n", nv12_fs});
+    if (!yalin) return hata(std::move(yalin).hata());
+    for (GLuint ad : {p->ad(), yalin->ad()}) {
+        nv12_baglamalari(ad);
+        glUseProgram(ad);
+        glUniform1i(glGetUniformLocation(ad, "ust_satir_ilk"), ust_satir_ilk ? 1 : 0);
+    }
     glUseProgram(0);
     OnizlemeHatti h;
     h.program = std::move(*p);
+    h.yalin_program = std::move(*yalin);
     h.ornekleyici = ornekleyici_kur(b, "onizleme-ornekleyici");
     h.yakin_ornekleyici = ornekleyici_kur(b, "onizleme-yakin");
     glSamplerParameteri(h.yakin_ornekleyici.ad(), GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -292,7 +299,9 @@ void nv12_ciz(const OnizlemeHatti& h, const GecisHatlari* g, const Nv12Dokulari&
     glBufferData(GL_UNIFORM_BUFFER, sizeof blok, &blok, GL_DYNAMIC_DRAW);
     glBindBuffer(GL_UNIFORM_BUFFER, 0);
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, h.donusum_tamponu.ad());
-    GLuint program = h.program.ad();
+    // Untouched colour is most pictures: a software GPU then skips three steps per pixel.
+    const bool renk_yok = d.renk == std::array<float, 3>{0, 1, 1} && h.yalin_program;
+    GLuint program = renk_yok ? h.yalin_program.ad() : h.program.ad();
     switch (karisim) {
         case Karisim::Yok: glDisable(GL_BLEND); break;
         case Karisim::Karart:

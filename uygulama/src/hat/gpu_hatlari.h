@@ -23,6 +23,7 @@ namespace hat {
 // One program with the state its draws need.
 struct OnizlemeHatti {
     gpu::Nesne program;        // "onizleme-hat": vs + fs
+    gpu::Nesne yalin_program;  // "onizleme-hat-yalin": the same without the colour step, for untouched colour
     gpu::Nesne ornekleyici;    // "onizleme-ornekleyici"
     // "onizleme-yakin": the luma plane drawn one texel to one pixel, where linear filtering could
     // only give the texel itself back and costs a software GPU four reads instead of one.

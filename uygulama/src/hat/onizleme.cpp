@@ -43,11 +43,12 @@ bool onizlemeyi_donustur(OnizlemeDurumu& d, yakalama::KareYuvasi& yuva, const st
     glBindFramebuffer(GL_FRAMEBUFFER, d.cerceve.ad());
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, GLsizei(w), GLsizei(h));
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    // No clear first: the one unblended triangle writes every pixel, and on a software GPU a clear
+    // costs as much as a third of the conversion.
     nv12_ciz(*d.hat, nullptr, **dokular, donusum);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glFlush();
+    baglam->icerik_degisti();
     d.not_metni.clear();
     return true;
 }

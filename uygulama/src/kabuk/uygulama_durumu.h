@@ -126,6 +126,10 @@ struct UygulamaDurumu {
     std::optional<Ani> sonraki_cizim_zamani;
     bool cizim_istendi = false;  // the main window's redraw request; the loop runs one frame for it
     bool girdi_geldi = false;    // a main-window input event since the last frame
+    // A window event since the last paint (uncovered, resized, shown): the pixels must be drawn
+    // again even when the frame would draw what the window showed before.
+    bool ana_pencere_boyanmali = true;
+    uint64_t boyanan_doku_surumu = 0;  // the context's texture-content count at the last paint
     std::vector<std::string> birakilan_dosyalar;  // dropped on the main window, for the frame
     std::vector<kisayol::GirdiOlayi> girdi_olaylari;  // key and text events of the main window, for the frame
     float zum = 1.0f;                             // the interface zoom

@@ -512,7 +512,10 @@ TEST(GpuCizim, OnizlemeUstSatirIlkVeKirpmaSiniri) {
     GLuint ilk_doku = 0;
     for (const Durum& c : {Durum{0, B, S}, Durum{1, K, M}, Durum{2, M, K}, Durum{3, S, B}}) {
         y->goruntu_ayarini_koy(c.bayrak, 0, 0);
+        const uint64_t surum = b->icerik_surumu();
         ASSERT_TRUE(onizlemeyi_donustur(d, *y, b)) << d.not_metni;
+        // The window's draw lists stay the same; only this count tells it the picture changed.
+        EXPECT_GT(b->icerik_surumu(), surum);
         EXPECT_EQ(d.genislik, 64u);
         EXPECT_EQ(d.yukseklik, 32u);
         // Only the flips changed: the same texture, drawn again.
@@ -538,8 +541,10 @@ TEST(GpuCizim, OnizlemeUstSatirIlkVeKirpmaSiniri) {
     EXPECT_EQ(k.yukseklik, 1u);
     // An empty slot draws nothing and keeps the note empty.
     yakalama::KareYuvasi bos;
+    const uint64_t bos_once = b->icerik_surumu();
     EXPECT_FALSE(onizlemeyi_donustur(k, bos, b));
     EXPECT_EQ(k.not_metni, "");
+    EXPECT_EQ(b->icerik_surumu(), bos_once);
     // A broken slot: the note says so, the texture stays; the next good picture clears the note.
     kucuk->kir();
     EXPECT_FALSE(onizlemeyi_donustur(k, *kucuk, b));

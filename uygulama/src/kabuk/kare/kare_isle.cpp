@@ -146,7 +146,15 @@ void ciz(UygulamaDurumu& d, arayuz::Baglam& arayuz, Ani simdi) {
         const auto yokla = simdi + 100ms;
         if (!d.sonraki_cizim_zamani || *d.sonraki_cizim_zamani > yokla) d.sonraki_cizim_zamani = yokla;
     }
-    boya(arayuz, ana.sdl(), 0.02f, 0.02f, 0.03f);
+    // A pass that would put on screen what the window already shows leaves it alone: the same
+    // draw lists, no texture written on the window's context since (previews, images) and no
+    // window event asking for the pixels again. An idle pass then costs its layout, not a paint.
+    const uint64_t doku_surumu = ana.gpu() ? ana.gpu()->icerik_surumu() : 0;
+    if (d.ana_pencere_boyanmali || doku_surumu != d.boyanan_doku_surumu || !arayuz.boyanan_kareyle_ayni()) {
+        boya(arayuz, ana.sdl(), 0.02f, 0.02f, 0.03f);
+        d.ana_pencere_boyanmali = false;
+        d.boyanan_doku_surumu = doku_surumu;
+    }
     arayuz::tanik_dosyasini_yaz(arayuz.tanik(), ceviri::DIL.load());
 
     if (const auto& cikis = d.program_cikisi.pencere) {

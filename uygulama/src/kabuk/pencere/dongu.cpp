@@ -77,6 +77,7 @@ void ana_pencere_olayi(UygulamaDurumu& d, const SDL_Event& e, bool& cik) {
     d.ana_pencere->arayuz()->sdl_olayi(e);
     d.cizim_istendi = true;
     if (e.type != SDL_WINDOWEVENT) d.girdi_geldi = true;
+    else d.ana_pencere_boyanmali = true;
     if (e.type == SDL_DROPFILE && e.drop.file) d.birakilan_dosyalar.emplace_back(e.drop.file);
     // Every press counts, an auto-repeated one too; "?" comes as text, whatever key typed it.
     if (e.type == SDL_KEYDOWN) {
