@@ -8,29 +8,8 @@
 
 namespace dis_veri {
 
-namespace {
-
-std::string_view kirp(std::string_view s) {
-    size_t bas = 0;
-    while (bas < s.size()) {
-        const metin::KodNoktasi k = metin::coz(s, bas);
-        if (!metin::beyaz_bosluk_mu(k.kod)) break;
-        bas += k.boy;
-    }
-    s.remove_prefix(bas);
-    size_t son = 0;  // bytes after the last non-blank character
-    for (size_t i = 0; i < s.size();) {
-        const metin::KodNoktasi k = metin::coz(s, i);
-        i += k.boy;
-        if (!metin::beyaz_bosluk_mu(k.kod)) son = i;
-    }
-    return s.substr(0, son);
-}
-
-}  // namespace
-
 std::optional<std::string> adresi_dogrula(std::string_view adres) {
-    const std::string_view a = kirp(adres);
+    const std::string_view a = metin::kirp(adres);
     std::string_view kalan;
     if (a.starts_with("https://")) {
         kalan = a.substr(8);
@@ -59,7 +38,7 @@ DisVeriOkuyucu::Bitirici::~Bitirici() {
 Sonuc<DisVeriOkuyucu, std::string> baslat(std::string_view adres, TurBildirici bildirici) {
     if (auto h = adresi_dogrula(adres)) return hata(std::move(*h));
     DisVeriOkuyucu o;
-    o.adres = std::string(kirp(adres));
+    o.adres = std::string(metin::kirp(adres));
     try {
         auto is = is_parcacigi::baslat("dis-veri", [adres = o.adres, dur = o.dur, durum = o.durum,
                                                     bildirici = std::move(bildirici)]() mutable {

@@ -96,29 +96,13 @@ Sonuc<std::string, std::string> getir(CURL* h, std::string adres) {
     }
 }
 
-std::string_view kirp(std::string_view s) {
-    size_t bas = 0;
-    while (bas < s.size()) {
-        const metin::KodNoktasi k = metin::coz(s, bas);
-        if (!metin::beyaz_bosluk_mu(k.kod)) break;
-        bas += k.boy;
-    }
-    s.remove_prefix(bas);
-    size_t son = 0;
-    for (size_t i = 0; i < s.size();) {
-        const metin::KodNoktasi k = metin::coz(s, i);
-        i += k.boy;
-        if (!metin::beyaz_bosluk_mu(k.kod)) son = i;
-    }
-    return s.substr(0, son);
-}
 
 // A score as the feed may give it: a non-negative integer without fraction or exponent, or a text
 // of an optional "+" and digits with blanks around.
 std::optional<uint64_t> skor_degeri(const nlohmann::json& v) {
     if (v.is_number_unsigned()) return v.get<uint64_t>();
     if (!v.is_string()) return std::nullopt;
-    std::string_view s = kirp(v.get_ref<const std::string&>());
+    std::string_view s = metin::kirp(v.get_ref<const std::string&>());
     if (s.starts_with('+')) s.remove_prefix(1);
     if (s.empty()) return std::nullopt;
     uint64_t deger = 0;
