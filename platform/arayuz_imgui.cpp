@@ -267,6 +267,7 @@ struct Baglam::Ic {
     std::set<int> bu_karede_basilan;
     std::vector<std::function<void()>> ertelenen, sonraki_karede;
     std::vector<uint8_t> boyanan_iz, son_iz;  // cizim_izi of the last painted and last laid-out frames
+    bool son_iz_guncel = false;               // son_iz is this frame's: a paint takes it as it is
 
     float ppp() const { return zoom * ekran_olcegi; }
     Duzen& d(int i) { return duzenler[size_t(i)]; }
@@ -738,6 +739,7 @@ void Baglam::kare_bitir() {
     if (ic_->el) ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
     ic_->el_son = ic_->el;
     ImGui::Render();
+    ic_->son_iz_guncel = false;
 }
 
 void Baglam::gl_ciz() {
@@ -745,7 +747,11 @@ void Baglam::gl_ciz() {
     if (!ic_->gl) return;
     ImDrawData* dd = ImGui::GetDrawData();
     ImGui_ImplOpenGL3_RenderDrawData(dd);
-    if (dd) cizim_izi(*dd, ic_->atlas->yukleme_sayisi, ic_->boyanan_iz);
+    if (!dd) return;
+    // A frame compared before its paint already has its trace; it is not built a second time.
+    if (ic_->son_iz_guncel) std::swap(ic_->boyanan_iz, ic_->son_iz);
+    else cizim_izi(*dd, ic_->atlas->yukleme_sayisi, ic_->boyanan_iz);
+    ic_->son_iz_guncel = false;
 }
 
 bool Baglam::boyanan_kareyle_ayni() {
@@ -753,6 +759,7 @@ bool Baglam::boyanan_kareyle_ayni() {
     const ImDrawData* dd = ImGui::GetDrawData();
     if (!dd || ic_->boyanan_iz.empty()) return false;
     cizim_izi(*dd, ic_->atlas->yukleme_sayisi, ic_->son_iz);
+    ic_->son_iz_guncel = true;
     return ic_->son_iz == ic_->boyanan_iz;
 }
 
