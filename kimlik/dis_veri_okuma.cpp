@@ -42,20 +42,6 @@ struct CurlSil {
     void operator()(CURL* h) const { curl_easy_cleanup(h); }
 };
 
-// A redirect's target resolved against the address that answered, when it is an address the
-// feed may read; none otherwise (libcurl alone would also follow ftp:// or a user part).
-std::optional<std::string> yonlendirme_hedefi(const std::string& onceki, const char* konum) {
-    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> u(curl_url(), &curl_url_cleanup);
-    if (!u || !konum) return std::nullopt;
-    if (curl_url_set(u.get(), CURLUPART_URL, onceki.c_str(), 0) != CURLUE_OK) return std::nullopt;
-    if (curl_url_set(u.get(), CURLUPART_URL, konum, 0) != CURLUE_OK) return std::nullopt;
-    char* yazi = nullptr;
-    if (curl_url_get(u.get(), CURLUPART_URL, &yazi, 0) != CURLUE_OK || !yazi) return std::nullopt;
-    std::string cozulen(yazi);
-    curl_free(yazi);
-    if (adresi_dogrula(cozulen)) return std::nullopt;
-    return cozulen;
-}
 
 // One poll's transfer: the body of a 2xx reply, or the failure text. Redirects are followed by
 // hand, each hop with what is left of the 3 s.
@@ -83,8 +69,10 @@ Sonuc<std::string, std::string> getir(CURL* h, std::string adres) {
             curl_easy_getinfo(h, CURLINFO_REDIRECT_URL, &konum);
             if (konum) {
                 if (yonlendirme >= kEnCokYonlendirme) return hata(std::string("adrese ulaşılamadı"));
-                auto hedef = yonlendirme_hedefi(adres, konum);
-                if (!hedef) return hata(std::string("adrese ulaşılamadı"));
+                // Each hop must be an address the feed would take if typed (libcurl alone would also
+                // follow ftp:// or a user part).
+                auto hedef = sunucu::yonlendirme_adresi(adres, konum);
+                if (!hedef || adresi_dogrula(*hedef)) return hata(std::string("adrese ulaşılamadı"));
                 adres = std::move(*hedef);
                 continue;
             }

@@ -1,9 +1,6 @@
 #include "kimlik/gorsel.h"
 
-#include <curl/curl.h>
-
-#include <memory>
-
+#include "kimlik/sunucu/istemci.h"
 #include "ortak/metin.h"
 
 namespace gorsel {
@@ -27,17 +24,8 @@ std::optional<std::string> adresi_dogrula(std::optional<std::string_view> adres)
 
 std::optional<std::string> yonlendirmeyi_dogrula(std::string_view onceki, std::string_view konum) {
     if (!adresi_dogrula(onceki)) return std::nullopt;
-    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> u(curl_url(), &curl_url_cleanup);
-    if (!u) return std::nullopt;
-    const std::string taban(onceki), hedef(konum);
-    if (curl_url_set(u.get(), CURLUPART_URL, taban.c_str(), 0) != CURLUE_OK) return std::nullopt;
-    // A relative Location is resolved against the address that answered; an absolute one replaces it.
-    if (curl_url_set(u.get(), CURLUPART_URL, hedef.c_str(), 0) != CURLUE_OK) return std::nullopt;
-    char* yazi = nullptr;
-    if (curl_url_get(u.get(), CURLUPART_URL, &yazi, 0) != CURLUE_OK || !yazi) return std::nullopt;
-    const std::string cozulen(yazi);
-    curl_free(yazi);
-    return adresi_dogrula(cozulen);
+    const auto cozulen = sunucu::yonlendirme_adresi(onceki, konum);
+    return cozulen ? adresi_dogrula(*cozulen) : std::nullopt;
 }
 
 }  // namespace gorsel

@@ -90,6 +90,19 @@ bool kimlik_gecerli_mi(std::string_view kimlik) {
     return true;
 }
 
+std::optional<std::string> yonlendirme_adresi(std::string_view onceki, std::string_view konum) {
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> u(curl_url(), &curl_url_cleanup);
+    if (!u) return std::nullopt;
+    const std::string taban(onceki), hedef(konum);
+    if (curl_url_set(u.get(), CURLUPART_URL, taban.c_str(), 0) != CURLUE_OK) return std::nullopt;
+    if (curl_url_set(u.get(), CURLUPART_URL, hedef.c_str(), 0) != CURLUE_OK) return std::nullopt;
+    char* yazi = nullptr;
+    if (curl_url_get(u.get(), CURLUPART_URL, &yazi, 0) != CURLUE_OK || !yazi) return std::nullopt;
+    std::string cozulen(yazi);
+    curl_free(yazi);
+    return cozulen;
+}
+
 void kullanici_araci_ata(CURL* h) {
     static const std::string ua(KULLANICI_ARACI);
     curl_easy_setopt(h, CURLOPT_USERAGENT, ua.c_str());

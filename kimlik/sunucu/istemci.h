@@ -98,6 +98,11 @@ bool kimlik_gecerli_mi(std::string_view kimlik);
 // Sets the program's user agent on a libcurl handle (also for agents other than this client's).
 void kullanici_araci_ata(CURL* h);
 
+// A redirect's target: `konum` (a Location header, relative or absolute) resolved against the address
+// that answered; none when either does not parse. Callers that follow redirects by hand check the
+// result as they check a first address.
+std::optional<std::string> yonlendirme_adresi(std::string_view onceki, std::string_view konum);
+
 // A GET with the bearer token (none: no Authorization header) and a time limit for this request.
 Sonuc<Yanit, SunucuHatasi> getir(const ApiIstemcisi& istemci, std::optional<std::string_view> belirtec,
                                  const std::string& adres, uint64_t sure_sn);

@@ -19,19 +19,8 @@ const yakalama::KaynakDurumu* durum_bul(std::span<const yakalama::KaynakDurumu> 
     return nullptr;
 }
 
-Panel panel(Panel::Yer yer, std::string kimlik, Renk dolgu, float sol, float sag, float ust, float alt,
-            std::optional<float> boy = {}) {
-    Panel p;
-    p.yer = yer;
-    p.kimlik = std::move(kimlik);
-    p.cerceve = {sol, sag, ust, alt, dolgu};
-    p.boy = boy;
-    return p;
-}
-
-void yer_tutucu(Ui& ui, const char* baslik) {
-    ui.etiket({std::string(ceviri::t(baslik)), 11.5f, std::nullopt, tema::renk::SOLUK, Etiket::Kaydirma::Uc});
-}
+using kit::panel;
+using kit::yer_tutucu;
 
 // The next-step card, when it fits the height still free.
 void sonraki_adim(Ui& kok, std::span<const hazirlik::Satir> satirlar, ArayuzIstekleri& istekler) {

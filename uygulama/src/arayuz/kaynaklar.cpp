@@ -23,16 +23,8 @@ using yakalama::AnahtarBicimi;
 
 void bildir(UygulamaDurumu& d, std::string metin) { d.kaynak_bildirimi = std::move(metin); }
 
-std::optional<std::string> anahtari(const UygulamaDurumu& d, const std::optional<size_t>& sira) {
-    if (!sira || *sira >= d.kaynaklar.size()) return std::nullopt;
-    return d.kaynaklar[*sira].anahtar;
-}
-
-std::optional<size_t> anahtarin_indeksi(const UygulamaDurumu& d, const std::optional<std::string>& anahtar) {
-    if (!anahtar) return std::nullopt;
-    for (size_t i = 0; i < d.kaynaklar.size(); ++i)
-        if (d.kaynaklar[i].anahtar == *anahtar) return i;
-    return std::nullopt;
+std::optional<size_t> varsa_indeksi(const UygulamaDurumu& d, const std::optional<std::string>& anahtar) {
+    return anahtar ? anahtarin_indeksi(d, *anahtar) : std::nullopt;
 }
 
 // Which capture the entry's key asks for, and its result; none when the opener has already said
@@ -145,6 +137,17 @@ void kaynagi_kapat(UygulamaDurumu& d, size_t konum) {
     k.yakalayici.reset();
 }
 
+std::optional<std::string> anahtari(const UygulamaDurumu& d, std::optional<size_t> indeks) {
+    if (!indeks || *indeks >= d.kaynaklar.size()) return std::nullopt;
+    return d.kaynaklar[*indeks].anahtar;
+}
+
+std::optional<size_t> anahtarin_indeksi(const UygulamaDurumu& d, std::string_view anahtar) {
+    for (size_t i = 0; i < d.kaynaklar.size(); ++i)
+        if (d.kaynaklar[i].anahtar == anahtar) return i;
+    return std::nullopt;
+}
+
 bool kaynagi_yeniden_ac(UygulamaDurumu& d, size_t indeks, bool bir_kez) {
     // The old capture stops first, so the phone and SRT inputs free their ports before they bind.
     if (auto k = acik_konumu(d, indeks)) kaynagi_kapat(d, *k);
@@ -176,16 +179,16 @@ void kaynaklari_yenile(UygulamaDurumu& d, bool sistemden) {
             g.ad = d.kaynak_alani.ekran_hedefi ? d.kaynak_alani.ekran_hedefi->etiket : std::string(ceviri::t("Ekran"));
     d.kaynaklar = std::move(liste);
 
-    d.secili_kaynak = anahtarin_indeksi(d, secili);
-    d.program_kaynagi = anahtarin_indeksi(d, program);
-    d.onizleme_kaynagi = anahtarin_indeksi(d, onizleme);
+    d.secili_kaynak = varsa_indeksi(d, secili);
+    d.program_kaynagi = varsa_indeksi(d, program);
+    d.onizleme_kaynagi = varsa_indeksi(d, onizleme);
 
     std::vector<AcikKaynak> eski = std::move(d.acik_kaynaklar);
     d.acik_kaynaklar.clear();
     std::vector<std::string> kalkanlar;
     for (size_t i = 0; i < eski.size(); ++i) {
         AcikKaynak& k = eski[i];
-        if (const auto yeni = anahtarin_indeksi(d, acik_anahtarlar[i])) {
+        if (const auto yeni = varsa_indeksi(d, acik_anahtarlar[i])) {
             k.liste_indeksi = *yeni;
             const std::string& a = d.kaynaklar[*yeni].anahtar;
             if (a == yakalama::kAnahtarSrt || a == yakalama::kAnahtarEkran || a == yakalama::kAnahtarTekrar ||
@@ -234,8 +237,8 @@ bool onceki_kaynaga_don(UygulamaDurumu& d) {
     d.kaynak_alani.gecici.reset();
     if (anahtari(d, d.program_kaynagi) == std::optional<std::string>(g.anahtar)) {
         d.gecis = {};
-        d.program_kaynagi = anahtarin_indeksi(d, g.onceki_program);
-        if (g.onceki_onizleme) d.onizleme_kaynagi = anahtarin_indeksi(d, g.onceki_onizleme);
+        d.program_kaynagi = varsa_indeksi(d, g.onceki_program);
+        if (g.onceki_onizleme) d.onizleme_kaynagi = varsa_indeksi(d, g.onceki_onizleme);
     }
     if (const auto i = anahtarin_indeksi(d, g.anahtar))
         if (const auto k = acik_konumu(d, *i)) kaynagi_kapat(d, *k);
@@ -243,7 +246,7 @@ bool onceki_kaynaga_don(UygulamaDurumu& d) {
 }
 
 void srt_girisini_kapat(UygulamaDurumu& d) {
-    const auto i = anahtarin_indeksi(d, std::string(yakalama::kAnahtarSrt));
+    const auto i = anahtarin_indeksi(d, yakalama::kAnahtarSrt);
     if (!i) return;
     if (const auto k = acik_konumu(d, *i)) kaynagi_kapat(d, *k);
 }

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "yakalama/acik_kaynak.h"
 
@@ -21,6 +22,10 @@ inline constexpr uint16_t VARSAYILAN_SRT_KAPISI = 9000;
 
 // The SRT input's port: the operator's, else 9000.
 uint16_t srt_kapisi(const UygulamaDurumu& d);
+
+// The key of a list entry (none for none or an index past the list), and the entry of a key.
+std::optional<std::string> anahtari(const UygulamaDurumu& d, std::optional<size_t> indeks);
+std::optional<size_t> anahtarin_indeksi(const UygulamaDurumu& d, std::string_view anahtar);
 
 // Opens the list entry at `indeks`; none (with a notice) on failure, none without one for an index
 // beyond the list. `bir_kez` plays a video once. The caller appends the result to the open sources.

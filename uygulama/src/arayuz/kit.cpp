@@ -296,4 +296,18 @@ void tasarim_sekmeleri_satiri(Ui& ui, uint8_t& alt_sayfa) {
     ui.satir(s, [&](Ui& r) { tasarim_sekmeleri(r, alt_sayfa); });
 }
 
+arayuz::Panel panel(arayuz::Panel::Yer yer, std::string kimlik, Renk dolgu, float sol, float sag, float ust, float alt,
+                    std::optional<float> boy) {
+    arayuz::Panel p;
+    p.yer = yer;
+    p.kimlik = std::move(kimlik);
+    p.cerceve = {sol, sag, ust, alt, dolgu};
+    p.boy = boy;
+    return p;
+}
+
+void yer_tutucu(Ui& ui, const char* baslik) {
+    ui.etiket({std::string(ceviri::t(baslik)), 11.5f, std::nullopt, tema::renk::SOLUK, arayuz::Etiket::Kaydirma::Uc});
+}
+
 }  // namespace kit

@@ -86,4 +86,12 @@ std::optional<size_t> zayif_baglanti_satiri(Ui& ui, bool izinli, std::span<const
 // One row holding the design sub-tabs.
 void tasarim_sekmeleri_satiri(Ui& ui, uint8_t& alt_sayfa);
 
+// A panel of the root at `yer`, named `kimlik` in the witness, with its fill and inner margins and,
+// when given, its fixed height (top and bottom) or width (sides).
+arayuz::Panel panel(arayuz::Panel::Yer yer, std::string kimlik, Renk dolgu, float sol, float sag, float ust, float alt,
+                    std::optional<float> boy = {});
+
+// A hosted screen that has not landed yet: its title, muted.
+void yer_tutucu(Ui& ui, const char* baslik);
+
 }  // namespace kit

@@ -27,24 +27,8 @@ namespace arayuz {
 
 namespace {
 
-Panel panel(Panel::Yer yer, std::string kimlik, Renk dolgu, float sol, float sag, float ust, float alt,
-            std::optional<float> boy = {}) {
-    Panel p;
-    p.yer = yer;
-    p.kimlik = std::move(kimlik);
-    p.cerceve.dolgu = dolgu;
-    p.cerceve.sol = sol;
-    p.cerceve.sag = sag;
-    p.cerceve.ust = ust;
-    p.cerceve.alt = alt;
-    p.boy = boy;
-    return p;
-}
-
-// A hosted screen that has not landed yet: its title, muted.
-void yer_tutucu(Ui& ui, const char* baslik) {
-    ui.etiket({std::string(ceviri::t(baslik)), 11.5f, std::nullopt, tema::renk::SOLUK, Etiket::Kaydirma::Uc});
-}
+using kit::panel;
+using kit::yer_tutucu;
 
 bool marka_ve_duzen(const KokGirdisi& g) {
     return g.sayfa == 3 && g.tasarim.ekran && g.tasarim.ekran->tasarim_alt_sekmesi == 1 && g.tasarim.icerik &&

@@ -87,17 +87,7 @@ uint8_t gosterilen_sekme(uint8_t sekme, bool mac_var, bool ses_var) {
 }
 
 void sag_panel_karti(Ui& ui, const std::function<void(Ui&)>& icerik) {
-    Cerceve c;
-    c.sol = c.sag = 12;
-    c.ust = c.alt = 9;
-    c.dolgu = tema::renk::SOLUK_ZEMIN;
-    c.cizgi = 1;
-    c.cizgi_rengi = Renk{38, 41, 44, 179};
-    c.kose = 6;
-    ui.cerceve(c, [&](Ui& u) {
-        u.en_az_genislik(u.bos_genislik());
-        icerik(u);
-    });
+    kit::kart(ui, icerik);
     ui.bosluk(8);
 }
 

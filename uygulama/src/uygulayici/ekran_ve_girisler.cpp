@@ -54,11 +54,8 @@ void ekran_hedefini_sec(UygulamaDurumu& d, const ekran::EkranHedefi& hedef) {
         if (g.hedef == hedef) secim = g;
     d.kaynak_alani.ekran_hedefi = std::move(secim);
     kaynaklar::kaynaklari_yenile(d, false);
-    for (size_t i = 0; i < d.kaynaklar.size(); ++i)
-        if (d.kaynaklar[i].anahtar == yakalama::kAnahtarEkran) {
-            if (kaynaklar::acik_konumu(d, i)) kaynaklar::kaynagi_yeniden_ac(d, i, false);
-            break;
-        }
+    if (const auto i = kaynaklar::anahtarin_indeksi(d, yakalama::kAnahtarEkran); i && kaynaklar::acik_konumu(d, *i))
+        kaynaklar::kaynagi_yeniden_ac(d, *i, false);
 }
 
 // Switches an input; an invalid code is drawn anew first, and without random bytes the input
@@ -84,11 +81,8 @@ bool yeni_kod(UygulamaDurumu& d, GirisKodu& kod) {
 }
 
 void anahtarli_kaynagi_kapat(UygulamaDurumu& d, std::string_view anahtar) {
-    for (size_t i = 0; i < d.kaynaklar.size(); ++i)
-        if (d.kaynaklar[i].anahtar == anahtar) {
-            if (const auto k = kaynaklar::acik_konumu(d, i)) kaynaklar::kaynagi_kapat(d, *k);
-            return;
-        }
+    if (const auto i = kaynaklar::anahtarin_indeksi(d, anahtar))
+        if (const auto k = kaynaklar::acik_konumu(d, *i)) kaynaklar::kaynagi_kapat(d, *k);
 }
 
 void srt_parolasi(UygulamaDurumu& d, const ArayuzIstekleri& i) {

@@ -9,11 +9,6 @@
 
 namespace {
 
-std::optional<std::string> anahtari(const UygulamaDurumu& d, std::optional<size_t> indeks) {
-    if (!indeks || *indeks >= d.kaynaklar.size()) return std::nullopt;
-    return d.kaynaklar[*indeks].anahtar;
-}
-
 // The transition video: played once on program as a temporary source, which hands over to the
 // former preview source when it ends. None when it went ahead, else the reason.
 std::optional<std::string> videoyla_gec(UygulamaDurumu& d, const yakalama::MedyaKaynagi& v) {
@@ -21,8 +16,8 @@ std::optional<std::string> videoyla_gec(UygulamaDurumu& d, const yakalama::Medya
     if (!d.onizleme_kaynagi) return std::string(ceviri::t("önizlemede kaynak yok."));
     if (*d.onizleme_kaynagi == v.indeks || d.program_kaynagi == d.onizleme_kaynagi || d.program_kaynagi == v.indeks)
         return std::string(ceviri::t("aynı kaynak zaten yayında."));
-    const auto onizleme = anahtari(d, d.onizleme_kaynagi);
-    const auto program = anahtari(d, d.program_kaynagi);
+    const auto onizleme = kaynaklar::anahtari(d, d.onizleme_kaynagi);
+    const auto program = kaynaklar::anahtari(d, d.program_kaynagi);
     if (!kaynaklar::kaynagi_yeniden_ac(d, v.indeks, true))
         return d.kaynak_bildirimi ? *d.kaynak_bildirimi : std::string(ceviri::t("geçiş videosu açılamadı"));
     d.program_kaynagi = v.indeks;

@@ -8,17 +8,11 @@
 
 namespace {
 
-std::optional<size_t> listedeki_yeri(const UygulamaDurumu& d, const std::string& anahtar) {
-    for (size_t i = 0; i < d.kaynaklar.size(); ++i)
-        if (d.kaynaklar[i].anahtar == anahtar) return i;
-    return std::nullopt;
-}
-
 void geri_ac(UygulamaDurumu& d, const OturumIzi& iz) {
     std::vector<size_t> bulunan;
     size_t eksik = 0;
     for (const auto& anahtar : iz.acik) {
-        if (const auto i = listedeki_yeri(d, anahtar)) {
+        if (const auto i = kaynaklar::anahtarin_indeksi(d, anahtar)) {
             bulunan.push_back(*i);
         } else {
             ++eksik;
@@ -27,7 +21,7 @@ void geri_ac(UygulamaDurumu& d, const OturumIzi& iz) {
     // A program or preview counts only when its source was among the open ones.
     const auto izdeki = [&](const std::optional<std::string>& anahtar) -> std::optional<size_t> {
         if (!anahtar) return std::nullopt;
-        const auto i = listedeki_yeri(d, *anahtar);
+        const auto i = kaynaklar::anahtarin_indeksi(d, *anahtar);
         if (!i || std::find(bulunan.begin(), bulunan.end(), *i) == bulunan.end()) return std::nullopt;
         return i;
     };

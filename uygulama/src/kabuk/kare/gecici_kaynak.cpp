@@ -14,14 +14,11 @@ bool gecici_kaynagi_izle(UygulamaDurumu& d) {
     const auto bicim = yakalama::anahtar_bicimi(anahtar);
     const bool oynatici = bicim == yakalama::AnahtarBicimi::Video || bicim == yakalama::AnahtarBicimi::Tekrar;
     bool suruyor = false;
-    for (size_t i = 0; i < d.kaynaklar.size(); ++i) {
-        if (d.kaynaklar[i].anahtar != anahtar) continue;
-        if (const auto k = kaynaklar::acik_konumu(d, i); k && oynatici) {
+    if (const auto i = kaynaklar::anahtarin_indeksi(d, anahtar); i && oynatici)
+        if (const auto k = kaynaklar::acik_konumu(d, *i)) {
             const auto& y = d.acik_kaynaklar[*k].yakalayici;
             suruyor = y && !y->video_bitti();
         }
-        break;
-    }
     if (suruyor) return false;
     return kaynaklar::onceki_kaynaga_don(d);
 }
