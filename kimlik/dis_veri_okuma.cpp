@@ -9,6 +9,7 @@
 
 #include "kimlik/dis_veri.h"
 #include "kimlik/sunucu/istemci.h"
+#include "kimlik/sunucu/yonlendirmeli_getir.h"
 #include "ortak/metin.h"
 
 namespace dis_veri {
@@ -22,66 +23,24 @@ constexpr size_t kGovdeSiniri = 65536;  // a body this long or longer is refused
 constexpr uint32_t kEnBuyukSkor = 9999;
 constexpr int kEnCokYonlendirme = 3;
 
-struct Govde {
-    std::string metin;
-    bool tasti = false;
-};
-
-size_t yaz(char* veri, size_t boy, size_t adet, void* kullanici) {
-    auto& g = *static_cast<Govde*>(kullanici);
-    const size_t n = boy * adet;
-    if (g.metin.size() + n >= kGovdeSiniri) {
-        g.tasti = true;
-        return 0;  // fails the transfer
-    }
-    g.metin.append(veri, n);
-    return n;
-}
-
-struct CurlSil {
-    void operator()(CURL* h) const { curl_easy_cleanup(h); }
-};
-
-
-// One poll's transfer: the body of a 2xx reply, or the failure text. Redirects are followed by
-// hand, each hop with what is left of the 3 s.
+// One poll's transfer: the body of a 2xx reply, or the failure text. Each redirect must lead to an
+// address the feed would take if typed (libcurl alone would also follow ftp:// or a user part).
 Sonuc<std::string, std::string> getir(CURL* h, std::string adres) {
-    const auto son = Saat::now() + 3s;
-    for (int yonlendirme = 0;; ++yonlendirme) {
-        const auto kalan = std::chrono::duration_cast<std::chrono::milliseconds>(son - Saat::now());
-        if (kalan <= 0ms) return hata(std::string("adrese ulaşılamadı"));
-        curl_easy_reset(h);
-        Govde g;
-        curl_easy_setopt(h, CURLOPT_URL, adres.c_str());
-        curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
-        curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, long(kalan.count()));
-        curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &yaz);
-        curl_easy_setopt(h, CURLOPT_WRITEDATA, &g);
-        sunucu::kullanici_araci_ata(h);
-        const CURLcode r = curl_easy_perform(h);
-        long durum = 0;
-        curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &durum);
-        if (r != CURLE_OK && !(r == CURLE_WRITE_ERROR && g.tasti)) return hata(std::string("adrese ulaşılamadı"));
-        if (durum >= 300 && durum < 400) {
-            char* konum = nullptr;
-            curl_easy_getinfo(h, CURLINFO_REDIRECT_URL, &konum);
-            if (konum) {
-                if (yonlendirme >= kEnCokYonlendirme) return hata(std::string("adrese ulaşılamadı"));
-                // Each hop must be an address the feed would take if typed (libcurl alone would also
-                // follow ftp:// or a user part).
-                auto hedef = sunucu::yonlendirme_adresi(adres, konum);
-                if (!hedef || adresi_dogrula(*hedef)) return hata(std::string("adrese ulaşılamadı"));
-                adres = std::move(*hedef);
-                continue;
-            }
-        }
-        if (durum < 200 || durum > 299) return hata("sunucu " + std::to_string(durum) + " döndü");
-        if (g.tasti) return hata(std::string("yanıt çok büyük"));
-        if (!metin::utf8_gecerli_mi(g.metin)) return hata(std::string("yanıt okunamadı"));
-        return std::move(g.metin);
-    }
+    sunucu::ElleGetirAyari ayar;
+    ayar.sure = 3s;
+    ayar.govde_siniri = kGovdeSiniri - 1;
+    ayar.en_cok_yonlendirme = kEnCokYonlendirme;
+    ayar.hedef = [](std::string_view onceki, std::string_view konum) -> std::optional<std::string> {
+        auto hedef = sunucu::yonlendirme_adresi(onceki, konum);
+        if (!hedef || adresi_dogrula(*hedef)) return std::nullopt;
+        return hedef;
+    };
+    auto y = sunucu::elle_yonlendirerek_getir(h, std::move(adres), ayar);
+    if (!y) return hata(std::string("adrese ulaşılamadı"));
+    if (y->durum < 200 || y->durum > 299) return hata("sunucu " + std::to_string(y->durum) + " döndü");
+    if (y->tasti) return hata(std::string("yanıt çok büyük"));
+    if (!metin::utf8_gecerli_mi(y->govde)) return hata(std::string("yanıt okunamadı"));
+    return std::move(y->govde);
 }
 
 
@@ -167,7 +126,7 @@ Sonuc<DisVeriDegerleri, std::string> belgeyi_oku(std::string_view govde) {
 
 void okuma_dongusu(std::string adres, std::shared_ptr<std::atomic<bool>> dur,
                    std::shared_ptr<KirikKilitli<DisVeriDurumu>> durum, TurBildirici bildirici) {
-    std::unique_ptr<CURL, CurlSil> h(curl_easy_init());
+    const sunucu::CurlTutamaci h = sunucu::curl_tutamaci();
     while (!dur->load()) {
         Sonuc<DisVeriDegerleri, std::string> okunan = hata(std::string("adrese ulaşılamadı"));
         if (h) {

@@ -276,7 +276,7 @@ Sonuc<Yanit, IstemciHatasi> gonder(const ApiIstemcisi& istemci, const std::strin
     kullanici_araci_ata(h);
     curl_easy_setopt(h, CURLOPT_PROXY, v->adres.c_str());  // "" turns the environment's reading off
     if (!v->muaf.empty()) curl_easy_setopt(h, CURLOPT_NOPROXY, v->muaf.c_str());
-    curl_easy_setopt(h, CURLOPT_SSL_CTX_FUNCTION, &tls_baglami);
+    guven_deposunu_ata(h);
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, hata_metni);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &yaz);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &alici);
@@ -330,6 +330,8 @@ const char* yontem_adi(YazmaYontemi y) {
 }
 
 }  // namespace
+
+void guven_deposunu_ata(CURL* h) { curl_easy_setopt(h, CURLOPT_SSL_CTX_FUNCTION, &tls_baglami); }
 
 Sonuc<Yanit, SunucuHatasi> getir(const ApiIstemcisi& istemci, std::optional<std::string_view> belirtec,
                                  const std::string& adr, uint64_t sure_sn) {

@@ -98,6 +98,10 @@ bool kimlik_gecerli_mi(std::string_view kimlik);
 // Sets the program's user agent on a libcurl handle (also for agents other than this client's).
 void kullanici_araci_ata(CURL* h);
 
+// Makes a libcurl handle trust the system's store as OpenSSL finds it (SSL_CERT_FILE and
+// SSL_CERT_DIR included), beside libcurl's own bundle; every agent of the program uses it.
+void guven_deposunu_ata(CURL* h);
+
 // A redirect's target: `konum` (a Location header, relative or absolute) resolved against the address
 // that answered; none when either does not parse. Callers that follow redirects by hand check the
 // result as they check a first address.

@@ -1,0 +1,45 @@
+// A GET on a caller's own libcurl handle with redirects followed by hand: libcurl alone would follow
+// any scheme and any user part, so the caller judges every hop. One time limit covers the whole
+// request, each hop getting what is left of it; the body is kept up to a bound. Used by the
+// external score feed and the image downloader, each on its own thread and handle.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+typedef void CURL;
+
+namespace sunucu {
+
+struct CurlSil {
+    void operator()(CURL* h) const;
+};
+// A thread's own easy handle; null when libcurl could not make one.
+using CurlTutamaci = std::unique_ptr<CURL, CurlSil>;
+CurlTutamaci curl_tutamaci();
+
+struct ElleGetirAyari {
+    std::chrono::milliseconds sure{3000};
+    size_t govde_siniri = 65535;  // bytes kept; one more marks the reply `tasti`
+    int en_cok_yonlendirme = 3;
+    // The next address for a redirect from `onceki` to the Location `konum`; none refuses the hop.
+    std::function<std::optional<std::string>(std::string_view onceki, std::string_view konum)> hedef;
+};
+
+struct ElleGetirYaniti {
+    uint16_t durum = 0;
+    std::string govde;   // cut at the bound when `tasti`
+    bool tasti = false;  // the body went over the bound (the transfer was stopped there)
+};
+
+// The final reply (any status; a 3xx without a Location too), or none when no reply came: no
+// connection, time limit, TLS, protocol or read failure, a refused hop, or one hop too many.
+std::optional<ElleGetirYaniti> elle_yonlendirerek_getir(CURL* h, std::string adres, const ElleGetirAyari& ayar);
+
+}  // namespace sunucu
