@@ -50,8 +50,9 @@ CozulmusGorsel kutu_olcekle(const uint8_t* rgba, uint32_t w, uint32_t h, uint32_
     return c;
 }
 
-bool boyut_kabul(uint64_t w, uint64_t h) {
-    return w > 0 && h > 0 && w <= kEnBuyukKenar && h <= kEnBuyukKenar && w * h <= kEnBuyukPiksel;
+bool boyut_kabul(uint64_t w, uint64_t h, uint32_t kenar_siniri) {
+    const uint64_t k = std::min(kenar_siniri, kEnBuyukKenar);
+    return w > 0 && h > 0 && w <= k && h <= k && w * h <= kEnBuyukPiksel;
 }
 
 }  // namespace
@@ -79,12 +80,12 @@ std::string MedyaEklemeHatasi::metne_cevir() && {
     return m;
 }
 
-std::optional<CozulmusGorsel> gorsel_coz(std::string_view b, uint32_t n) {
+std::optional<CozulmusGorsel> gorsel_coz(std::string_view b, uint32_t n, uint32_t kenar_siniri) {
     const auto* veri = reinterpret_cast<const uint8_t*>(b.data());
     int w = 0, h = 0;
     std::vector<uint8_t> piksel;
     if (WebPGetInfo(veri, b.size(), &w, &h)) {
-        if (!boyut_kabul(uint64_t(w), uint64_t(h))) return std::nullopt;
+        if (!boyut_kabul(uint64_t(w), uint64_t(h), kenar_siniri)) return std::nullopt;
         uint8_t* p = WebPDecodeRGBA(veri, b.size(), &w, &h);
         if (!p) return std::nullopt;
         piksel.assign(p, p + size_t(w) * size_t(h) * 4);
@@ -93,7 +94,7 @@ std::optional<CozulmusGorsel> gorsel_coz(std::string_view b, uint32_t n) {
         if (b.size() > size_t(INT32_MAX)) return std::nullopt;
         int kanal = 0;
         if (!stbi_info_from_memory(veri, int(b.size()), &w, &h, &kanal)) return std::nullopt;
-        if (!boyut_kabul(uint64_t(w), uint64_t(h))) return std::nullopt;  // a size bomb: refused undecoded
+        if (!boyut_kabul(uint64_t(w), uint64_t(h), kenar_siniri)) return std::nullopt;  // a size bomb: refused undecoded
         uint8_t* p = stbi_load_from_memory(veri, int(b.size()), &w, &h, &kanal, 4);
         if (!p) return std::nullopt;
         piksel.assign(p, p + size_t(w) * size_t(h) * 4);

@@ -48,8 +48,10 @@ struct CozulmusGorsel {
 };
 
 // PNG, JPEG, WebP or BMP by content, scaled down by box averaging to fit N×N; none when it does not
-// decode or declares more than 16,384 per side or 64 Mpx (checked before any pixel is decoded).
-std::optional<CozulmusGorsel> gorsel_coz(std::string_view baytlar, uint32_t en_buyuk_kenar);
+// decode or declares more than `kenar_siniri` (at most 16,384) per side or 64 Mpx (checked before
+// any pixel is decoded).
+std::optional<CozulmusGorsel> gorsel_coz(std::string_view baytlar, uint32_t en_buyuk_kenar,
+                                         uint32_t kenar_siniri = kEnBuyukKenar);
 
 // The assets folder (data folder + "varliklar"); none without a data folder.
 std::optional<std::filesystem::path> varlik_klasoru();

@@ -4,6 +4,9 @@
 #include <mutex>
 #include <optional>
 
+#include "kimlik/gorsel.h"
+#include "kimlik/sunucu/yonlendirmeli_getir.h"
+
 namespace {
 
 // The three threads take turns on one receiver; a thread holds the lock only while it waits, so
@@ -13,8 +16,28 @@ struct OrtakAlici {
     kanal::Alici<std::string> alici;
 };
 
+using Indirilen = std::variant<yakalama::CozulmusGorsel, GorselIndirmeHatasi>;
+
+Indirilen indir(CURL* h, const std::string& adres, const GorselIndiriciAyari& ayar) {
+    const std::string istenen = boyut_istegini_ekle(adres);
+    // The first address is held to the same rule as every hop after it.
+    if (!h || !gorsel::adresi_dogrula(istenen)) return GorselIndirmeHatasi{0, 0};
+    sunucu::ElleGetirAyari getir;
+    getir.sure = ayar.sure;
+    getir.govde_siniri = GORSEL_GOVDE_SINIRI;
+    getir.hedef = &gorsel::yonlendirmeyi_dogrula;
+    auto y = sunucu::elle_yonlendirerek_getir(h, istenen, getir);
+    if (!y) return GorselIndirmeHatasi{0, 0};
+    if (y->durum < 200 || y->durum > 299) return GorselIndirmeHatasi{1, y->durum};
+    if (y->tasti) return GorselIndirmeHatasi{2, 0};
+    auto g = yakalama::gorsel_coz(y->govde, GORSEL_KENARI, GORSEL_COZME_KENARI);
+    if (!g) return GorselIndirmeHatasi{3, 0};
+    return std::move(*g);
+}
+
 void indirici_govdesi(const std::shared_ptr<OrtakAlici>& ortak, kanal::Gonderici<GorselSonucu> sonuclar,
-                      const std::function<void()>& uyandir) {
+                      const std::function<void()>& uyandir, const GorselIndiriciAyari& ayar) {
+    const sunucu::CurlTutamaci h = sunucu::curl_tutamaci();
     for (;;) {
         std::optional<std::string> adres;
         {
@@ -22,24 +45,33 @@ void indirici_govdesi(const std::shared_ptr<OrtakAlici>& ortak, kanal::Gonderici
             adres = ortak->alici.al();
         }
         if (!adres) return;
-        // Fetching is not built yet: every request is answered as not reached, so a caller that
-        // waits for its picture is never left waiting.
-        (void)sonuclar.gonder(GorselSonucu{std::move(*adres), GorselIndirmeHatasi{0, 0}});
+        Indirilen sonuc = indir(h.get(), *adres, ayar);
+        (void)sonuclar.gonder(GorselSonucu{std::move(*adres), std::move(sonuc)});
         if (uyandir) uyandir();
     }
 }
 
 }  // namespace
 
-GorselIndiriciler gorsel_indiricileri_baslat(std::function<void()> uyandir) {
+std::string boyut_istegini_ekle(std::string_view adres) {
+    const size_t sema = adres.find("://");
+    const size_t bas = adres.find('/', sema == std::string_view::npos ? 0 : sema + 3);
+    const std::string_view yol = bas == std::string_view::npos ? std::string_view() : adres.substr(bas);
+    std::string sonuc(adres);
+    if (yol.size() >= 9 && yol.starts_with("/uploads/") && yol.find_first_of("?#") == std::string_view::npos)
+        sonuc += "?w=256";
+    return sonuc;
+}
+
+GorselIndiriciler gorsel_indiricileri_baslat(std::function<void()> uyandir, GorselIndiriciAyari ayar) {
     auto [istek_gonderici, istek_alici] = kanal::sinirsiz<std::string>();
     auto [sonuc_gonderici, sonuc_alici] = kanal::sinirsiz<GorselSonucu>();
     auto ortak = std::make_shared<OrtakAlici>();
     ortak->alici = std::move(istek_alici);
     GorselIndiriciler g{{}, std::move(istek_gonderici), std::move(sonuc_alici)};
     for (auto& p : g.is_parcaciklari)
-        p = is_parcacigi::baslat("gorsel-indirici", [ortak, sonuclar = sonuc_gonderici, uyandir]() mutable {
-            indirici_govdesi(ortak, std::move(sonuclar), uyandir);
+        p = is_parcacigi::baslat("gorsel-indirici", [ortak, sonuclar = sonuc_gonderici, uyandir, ayar]() mutable {
+            indirici_govdesi(ortak, std::move(sonuclar), uyandir, ayar);
         });
     return g;
 }

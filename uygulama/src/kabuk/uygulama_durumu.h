@@ -37,6 +37,7 @@
 #include "uygulama/src/denetim/midi/klavye.h"
 #include "uygulama/src/denetim/midi/midi_cozucu.h"
 #include "uygulama/src/grafik/gorsel_indirici.h"
+#include "uygulama/src/grafik/indirilen_gorseller.h"
 #include "uygulama/src/grafik/katman/katman.h"
 #include "uygulama/src/grafik/marka/bekleyen_gorsel.h"
 #include "uygulama/src/grafik/sablon.h"
@@ -356,4 +357,6 @@ struct UygulamaDurumu {
     // The image downloaders "gorsel-indirici": the address sender and the result receiver the frame
     // drains.
     GorselIndiriciler gorsel_indiriciler;
+    // What the open server match's pictures stand at, by address.
+    IndirilenGorseller indirilen_gorseller;
 };

@@ -14,7 +14,8 @@ TEST(GorselIndiriciler, HerAdresBirKezYanitlanirGondericiGidinceBiter) {
     for (auto& p : g.is_parcaciklari) EXPECT_TRUE(p.calisiyor_mu());
     std::multiset<std::string> gonderilen, gelen;
     for (int i = 0; i < 30; ++i) {
-        const std::string adres = "https://cdn.example/uploads/" + std::to_string(i) + ".png";
+        // Port 1 on this computer refuses at once: every answer is a quick failure.
+        const std::string adres = "https://127.0.0.1:1/uploads/" + std::to_string(i) + ".png";
         gonderilen.insert(adres);
         ASSERT_TRUE(g.istekler.gonder(adres));
     }
@@ -23,10 +24,29 @@ TEST(GorselIndiriciler, HerAdresBirKezYanitlanirGondericiGidinceBiter) {
         ASSERT_TRUE(s) << i;
         gelen.insert(s->adres);
     }
-    EXPECT_EQ(gelen, gonderilen);
+    EXPECT_EQ(gelen, gonderilen);  // as sent, without the size parameter
     // The sender gone, every thread ends and is joined here.
     g.istekler = {};
     for (auto& p : g.is_parcaciklari) p.katil();
     EXPECT_EQ(uyanma->load(), 30);
     EXPECT_FALSE(g.sonuclar.dene_al());
+}
+
+TEST(GorselIndiriciler, BoyutIstegiYalnizcaYuklemeYollarina) {
+    struct Durum {
+        const char* adres;
+        const char* beklenen;
+    } durumlar[] = {
+        {"https://cdn.example/uploads/a.png", "https://cdn.example/uploads/a.png?w=256"},
+        {"https://cdn.example/uploads/", "https://cdn.example/uploads/?w=256"},
+        {"https://cdn.example/uploads/a.png?v=2", "https://cdn.example/uploads/a.png?v=2"},
+        {"https://cdn.example/uploads/a.png#x", "https://cdn.example/uploads/a.png#x"},
+        {"https://cdn.example/upload/a.png", "https://cdn.example/upload/a.png"},
+        {"https://cdn.example/uploads", "https://cdn.example/uploads"},
+        {"https://cdn.example/x/uploads/a.png", "https://cdn.example/x/uploads/a.png"},
+        {"https://cdn.example", "https://cdn.example"},
+        // Without "://" the path starts at the first "/".
+        {"/uploads/a.png", "/uploads/a.png?w=256"},
+    };
+    for (const auto& d : durumlar) EXPECT_EQ(boyut_istegini_ekle(d.adres), d.beklenen) << d.adres;
 }

@@ -18,6 +18,10 @@ void mac_isle(UygulamaDurumu& d, std::chrono::steady_clock::time_point simdi) {
     for (auto& k : kuyruk)
         mac::mac_duzenlemesi_uygula(d.mac_yazici_tutamaci, elle ? &d.yerel_mac : nullptr, alan,
                                     std::move(k.mac_anahtari), std::move(k.duzenleme), std::move(k.etiket), simdi);
+    // Crests, photos and the logo of a server match; the local match's crests are assets.
+    const bool sunucu_maci = alan.konsol && alan.konsol->durum && alan.konsol->mac_anahtari != mac::yerel::mac_kimligi();
+    indirmeleri_esle(d.indirilen_gorseller, sunucu_maci ? istenen_gorseller(*alan.konsol->durum) : std::vector<std::string>{},
+                     d.gorsel_indiriciler, d.yayin_gorselleri ? &*d.yayin_gorselleri : nullptr);
 }
 
 }  // namespace kare
