@@ -5,17 +5,9 @@
 
 #include "uygulama/src/grafik/indirilen_gorseller.h"
 #include "uygulama/src/grafik/yayin_gorselleri.h"
+#include "uygulama/test/unit/sahte_gorsel_kaydi.h"
 
 namespace {
-
-grafik::YayinGorselleri sahte_kayit() {
-    return grafik::YayinGorselleri([](const std::vector<uint8_t>&, uint32_t w, uint32_t h, const std::string&) {
-        auto d = std::make_shared<grafik::GorselDokusu>();
-        d->genislik = w;
-        d->yukseklik = h;
-        return grafik::DokuTutamaci(d);
-    });
-}
 
 // The downloaders' two ends, with the far ends kept by the test.
 struct Kanallar {
@@ -60,7 +52,7 @@ TEST(IndirilenGorseller, IstenenListeSirasiTekrarsizVeSinirli) {
 
 TEST(IndirilenGorseller, IstekSonucKayitVeUnutma) {
     Kanallar k;
-    auto kayit = sahte_kayit();
+    auto kayit = sahte_gorsel_kaydi();
     IndirilenGorseller indirilen;
     const std::vector<std::string> istenen = {"a", "b", "c", "d"};
     indirmeleri_esle(indirilen, istenen, k.indiriciler, &kayit);

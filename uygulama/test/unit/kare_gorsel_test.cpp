@@ -10,6 +10,7 @@
 #include "sinama/surec.h"
 #include "uygulama/src/kabuk/kare/gorsel_adimi.h"
 #include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/test/unit/sahte_gorsel_kaydi.h"
 
 #include "stb_image_write.h"
 
@@ -33,16 +34,6 @@ void yaz(const fs::path& yol, std::string_view icerik) {
     std::ofstream(yol, std::ios::binary) << icerik;
 }
 
-// A registry that makes no GPU textures: it only remembers what was registered.
-grafik::YayinGorselleri sahte_kayit() {
-    return grafik::YayinGorselleri([](const std::vector<uint8_t>&, uint32_t w, uint32_t h, const std::string&) {
-        auto d = std::make_shared<grafik::GorselDokusu>();
-        d->genislik = w;
-        d->yukseklik = h;
-        return grafik::DokuTutamaci(d);
-    });
-}
-
 void medya(UygulamaDurumu& d, std::string ad, std::string dosya) {
     ASSERT_TRUE(d.yayin_icerigi.medya_ekle(ad, dosya));
 }
@@ -54,7 +45,7 @@ TEST(KareGorselleri, IlkKareAcilmayanlariUnutur) {
     yaz(v.varliklar() / "medya-1.png", png(20, 20));
     yaz(v.varliklar() / "medya-3.mp4", "video olduğu yalnız adından anlaşılır");
     UygulamaDurumu d;
-    d.yayin_gorselleri.emplace(sahte_kayit());
+    d.yayin_gorselleri.emplace(sahte_gorsel_kaydi());
     d.marka.logo = "logo.png";
     d.marka.logo_yayinda = true;
     d.marka.ozel_skorbord = "skorbord.png";
