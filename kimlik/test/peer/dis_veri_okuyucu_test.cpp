@@ -2,6 +2,10 @@
 // failed poll keeps, the body bound, redirects checked hop by hop, and that dropping the handle
 // ends the thread.
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "kimlik/dis_veri.h"
 #include "ortak/is_parcacigi.h"
@@ -100,6 +104,54 @@ TEST_F(DisVeriOkuyucu, UlasilamayanAdresVeReddedilenAdres) {
     const auto d = sonraki_tur(*o);
     EXPECT_EQ(d.hata, std::string("adrese ulaşılamadı"));
     EXPECT_FALSE(d.degerler);
+}
+
+// A redirect to ftp:// on a port that listens makes no connection there. Stopped while it waits
+// between polls, the reader ends with no further request; stopped during a hanging request, it
+// publishes that request's outcome and nothing after.
+TEST_F(DisVeriOkuyucu, FtpyeBaglanmazDurBostaVeAsiliIstekte) {
+    const int dinleyici = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(dinleyici, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t boy = sizeof a;
+    ASSERT_EQ(::bind(dinleyici, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    ASSERT_EQ(::listen(dinleyici, 4), 0);
+    ASSERT_EQ(::getsockname(dinleyici, reinterpret_cast<sockaddr*>(&a), &boy), 0);
+    const std::string ftp = "ftp://127.0.0.1:" + std::to_string(ntohs(a.sin_port)) + "/";
+    ASSERT_TRUE(s_->kural({{"yol", "/skor"}, {"durum", 302}, {"basliklar", {{"Location", ftp}}}}));
+
+    auto o = dis_veri::baslat(adres("/skor"), bildirici());
+    ASSERT_TRUE(o) << o.hata();
+    const auto d = sonraki_tur(*o);
+    EXPECT_EQ(d.hata, std::string("adrese ulaşılamadı"));
+    pollfd p{dinleyici, POLLIN, 0};
+    EXPECT_EQ(::poll(&p, 1, 0), 0) << "a connection reached the ftp port";
+    ::close(dinleyici);
+
+    // Idle: right after a poll was published the reader waits its second.
+    const int tur = turlar->load();
+    const size_t istek = yeni_istekler().size();
+    o = hata(std::string("bırakıldı"));
+    is_parcacigi::bekleyenlere_katil();
+    EXPECT_EQ(yeni_istekler().size(), istek);
+    EXPECT_EQ(turlar->load(), tur);
+
+    // Hanging: the request under way ends at its 3 s and is published; no poll follows.
+    ASSERT_TRUE(s_->sifirla());
+    ASSERT_TRUE(s_->kural({{"yol", "/skor"}, {"gecikme", 10}, {"govde", BELGE}}));
+    onceki_ = s_->istekler().size();
+    auto asili = dis_veri::baslat(adres("/skor"), bildirici());
+    ASSERT_TRUE(asili) << asili.hata();
+    const auto durum = asili->durum;
+    const int asili_tur = turlar->load();
+    ASSERT_TRUE(sinama::bekle([&] { return yeni_istekler().size() == 1; }, 10s));
+    asili = hata(std::string("bırakıldı"));
+    is_parcacigi::bekleyenlere_katil();
+    EXPECT_EQ(turlar->load(), asili_tur + 1);
+    EXPECT_EQ(dis_veri::son_durumu_oku(*durum).hata, std::string("adrese ulaşılamadı"));
+    EXPECT_EQ(yeni_istekler().size(), 1u);
 }
 
 }  // namespace
