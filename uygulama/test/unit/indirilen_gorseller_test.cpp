@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "uygulama/src/grafik/indirilen_gorseller.h"
+#include "uygulama/src/kabuk/kare/mac_adimi.h"
+#include "uygulama/src/kabuk/uygulama_durumu.h"
 #include "uygulama/src/grafik/yayin_gorselleri.h"
 #include "uygulama/test/unit/sahte_gorsel_kaydi.h"
 
@@ -89,6 +91,37 @@ TEST(IndirilenGorseller, IstekSonucKayitVeUnutma) {
     indirmeleri_esle(indirilen, {"a"}, k.indiriciler, &kayit);
     EXPECT_EQ(k.istenenler(), std::vector<std::string>{"a"});
     EXPECT_EQ(indirilen.at("a").istek_sayisi, 1);
+}
+
+// Through the frame's match step: the crest of the open server match is asked for and, once it
+// came, found by the painters under the address the match gives; closing the match forgets it.
+TEST(IndirilenGorseller, MacAdimiSunucuMacininArmasiniKaydeder) {
+    UygulamaDurumu d;
+    d.veri_kaynagi = VeriKaynagi::Ortak;
+    d.baglantilar = {Baglanti{.saglayici = "KORVATEK"}};
+    d.yayin_gorselleri.emplace(sahte_gorsel_kaydi());
+    Kanallar k;
+    d.gorsel_indiriciler.istekler = k.indiriciler.istekler;
+    d.gorsel_indiriciler.sonuclar = std::move(k.indiriciler.sonuclar);
+    mac::konsol_ac(d.mac_konsolu, "m1", "Lig");
+    mac::MacDurumu m;
+    m.ev.arma = "https://c/uploads/arma.png";
+    m.deplasman.arma = "yerel:arma.png";
+    d.mac_konsolu.konsol->durum = m;
+    const auto t0 = std::chrono::steady_clock::time_point{} + std::chrono::seconds(1000);
+
+    kare::mac_isle(d, t0);
+    EXPECT_EQ(k.istenenler(), std::vector<std::string>{"https://c/uploads/arma.png"});
+    ASSERT_TRUE(k.sonuclar.gonder({"https://c/uploads/arma.png", yakalama::CozulmusGorsel{4, 2, std::vector<uint8_t>(32, 7)}}));
+    kare::mac_isle(d, t0);
+    const auto doku = d.yayin_gorselleri->adla_bul(d.mac_konsolu.konsol->durum->ev.arma);
+    ASSERT_TRUE(doku);
+    EXPECT_EQ(doku->genislik, 4u);
+
+    d.mac_konsolu.konsol.reset();
+    kare::mac_isle(d, t0);
+    EXPECT_FALSE(d.yayin_gorselleri->adla_bul("https://c/uploads/arma.png"));
+    EXPECT_TRUE(d.indirilen_gorseller.empty());
 }
 
 }  // namespace
