@@ -48,6 +48,7 @@
 #include "uygulama/src/hat/medya_hatti.h"
 #include "uygulama/src/hat/ses_mikseri.h"
 #include "uygulama/src/kabuk/kare/gecis.h"
+#include "uygulama/src/kabuk/kare/indirme_adimi.h"
 #include "uygulama/src/kabuk/kare/tetikler.h"
 #include "uygulama/src/kabuk/bellek_bekcisi.h"
 #include "uygulama/src/kabuk/durum_saati.h"
@@ -165,6 +166,11 @@ struct UygulamaDurumu {
     bool mac_onizle = false;                  // the match console's preview-first switch
     mac::yerel::YerelMacDeposu yerel_mac;
     mac::MacKonsolAlani mac_konsolu;     // the open match console and what outlives it
+    // The match-data source in effect the last frame saw; none before the first frame, which only
+    // notes it (the console it would empty is still empty).
+    std::optional<VeriKaynagi> son_veri_kaynagi;
+    // The server images the frame asked the downloaders for, by reference.
+    kare::IndirilenGorseller indirilen_gorseller;
     std::optional<mac::SkorMaci> skor_maci;  // the score match of a score sport
     // While 0 the score console copies the score match's side names into its fields once.
     uint16_t skor_konsolu_kopyasi = 0;
