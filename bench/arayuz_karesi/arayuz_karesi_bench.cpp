@@ -134,6 +134,16 @@ int main() {
         }
     }
 
+    // One pass of the whole interface root over `g`, drawn.
+    const auto kok_karesi = [](arayuz::Baglam& b, const arayuz::KokGirdisi& g) {
+        b.kare_baslat(arayuz::Vek2{float(W), float(H)});
+        ArayuzIstekleri istekler;
+        arayuz::Ui ui = b.kok();
+        arayuz::arayuz_kokunu_ciz(ui, g, istekler);
+        b.kare_bitir();
+        b.gl_ciz();
+    };
+
     // The whole interface root: the live page with the guide strip, the shutdown notice and a
     // confirmation box, and the preparation page with its readiness panel, one after the other.
     std::vector<double> kok;
@@ -151,14 +161,7 @@ int main() {
         g.cikis_onayi = &onay;
         for (int i = 0; i < 2 * (kKareler + 10); ++i) {
             g.sayfa = i % 2 ? 2 : 1;
-            const double ms = ciz_ve_bekle([&] {
-                b->kare_baslat(arayuz::Vek2{float(W), float(H)});
-                ArayuzIstekleri istekler;
-                arayuz::Ui ui = b->kok();
-                arayuz::arayuz_kokunu_ciz(ui, g, istekler);
-                b->kare_bitir();
-                b->gl_ciz();
-            });
+            const double ms = ciz_ve_bekle([&] { kok_karesi(*b, g); });
             if (i >= 20) kok.push_back(ms);
         }
     }
@@ -201,14 +204,7 @@ int main() {
         g.canli.sag_panel.pip = arayuz::PipAyarlari{2, 30, true, false, false, 3};
         for (int i = 0; i < kKareler + 10; ++i) {
             g.canli.gecis.ilerleme = float(i % 60) / 60.0f;
-            const double ms = ciz_ve_bekle([&] {
-                b->kare_baslat(arayuz::Vek2{float(W), float(H)});
-                ArayuzIstekleri istekler;
-                arayuz::Ui ui = b->kok();
-                arayuz::arayuz_kokunu_ciz(ui, g, istekler);
-                b->kare_bitir();
-                b->gl_ciz();
-            });
+            const double ms = ciz_ve_bekle([&] { kok_karesi(*b, g); });
             if (i >= 10) canli.push_back(ms);
         }
     }

@@ -252,8 +252,10 @@ TEST(GosteriDisaridan, FTuslariBeklemeEkraniniKayitta) {
         ASSERT_TRUE(tus(f));
         ASSERT_TRUE(iki_saniye()) << f;
     }
-    t = o.tikla_bekle("Kaydı durdur", [](const nlohmann::json& j) { return x11_fiksturu::oge(j, "Kaydı başlat"); });
-    ASSERT_NE(x11_fiksturu::oge(t, "Kaydı başlat"), nullptr) << o.c.gunluk();
+    // Finishing the file takes a while: the button comes back once it is done.
+    t = o.tikla_bekle("Kaydı durdur", [](const nlohmann::json& j) { return !x11_fiksturu::oge(j, "Kaydı durdur"); });
+    t = o.bekle([](const nlohmann::json& j) { return x11_fiksturu::oge(j, "Kaydı başlat") != nullptr; }, 60s);
+    ASSERT_NE(x11_fiksturu::oge(t, "Kaydı başlat"), nullptr) << o.c.gunluk() << t.dump();
 
     std::vector<std::filesystem::path> mp4;
     for (const auto& e : std::filesystem::recursive_directory_iterator(ev->yol()))
