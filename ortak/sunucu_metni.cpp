@@ -4,7 +4,9 @@
 
 namespace sunucu {
 
-std::string metni_sadelestir(std::string_view m) {
+namespace {
+
+std::string kelimelerle(std::string_view m, bool uzunu_kes) {
     std::string sonuc;
     size_t i = 0;
     while (i < m.size()) {
@@ -22,12 +24,18 @@ std::string metni_sadelestir(std::string_view m) {
             ++harf;
         }
         if (!sonuc.empty()) sonuc += ' ';
-        if (harf >= 21)
+        if (uzunu_kes && harf >= 21)
             sonuc += "…";
         else
             sonuc.append(m.substr(bas, i - bas));
     }
     return sonuc;
 }
+
+}  // namespace
+
+std::string metni_sadelestir(std::string_view m) { return kelimelerle(m, true); }
+
+std::string boslugu_katla(std::string_view m) { return kelimelerle(m, false); }
 
 }  // namespace sunucu

@@ -12,4 +12,8 @@ namespace sunucu {
 // "…", joined with single blanks. White space only gives the empty text.
 std::string metni_sadelestir(std::string_view metin);
 
+// The same fold without cutting words: for names, labels and times, which must stay whole (an
+// e-mail address or "2024-05-01T12:34:56.789Z" is one long word); screens cut them by width.
+std::string boslugu_katla(std::string_view metin);
+
 }  // namespace sunucu

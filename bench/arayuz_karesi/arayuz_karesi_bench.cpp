@@ -2,7 +2,8 @@
 // card): the pass, the draw and glFinish. Ours: a specimen page with every kit widget 20 times in
 // the program's style; the peer: Dear ImGui's own demo window with every header open, in a plain
 // context, same run, same target. Prints median and p95 ms of each and the p95 ratio (target ≤ 2),
-// then the whole interface root (live and preparation pages) against the same peer, then the font
+// then the whole interface root (live and preparation pages) and the live page with 12 sources, a
+// running transition and a corner picture against the same peer, then the font
 // atlas's build time and size at 100 and 125 %.
 #include <imgui.h>
 #include <imgui_internal.h>
@@ -133,6 +134,16 @@ int main() {
         }
     }
 
+    // One pass of the whole interface root over `g`, drawn.
+    const auto kok_karesi = [](arayuz::Baglam& b, const arayuz::KokGirdisi& g) {
+        b.kare_baslat(arayuz::Vek2{float(W), float(H)});
+        ArayuzIstekleri istekler;
+        arayuz::Ui ui = b.kok();
+        arayuz::arayuz_kokunu_ciz(ui, g, istekler);
+        b.kare_bitir();
+        b.gl_ciz();
+    };
+
     // The whole interface root: the live page with the guide strip, the shutdown notice and a
     // confirmation box, and the preparation page with its readiness panel, one after the other.
     std::vector<double> kok;
@@ -150,15 +161,51 @@ int main() {
         g.cikis_onayi = &onay;
         for (int i = 0; i < 2 * (kKareler + 10); ++i) {
             g.sayfa = i % 2 ? 2 : 1;
-            const double ms = ciz_ve_bekle([&] {
-                b->kare_baslat(arayuz::Vek2{float(W), float(H)});
-                ArayuzIstekleri istekler;
-                arayuz::Ui ui = b->kok();
-                arayuz::arayuz_kokunu_ciz(ui, g, istekler);
-                b->kare_bitir();
-                b->gl_ciz();
-            });
+            const double ms = ciz_ve_bekle([&] { kok_karesi(*b, g); });
             if (i >= 20) kok.push_back(ms);
+        }
+    }
+
+    // The live page at work: 12 sources with 320 × 180 previews, a 1 s wipe running on the
+    // programme and a corner picture, the transition's progress moving every frame.
+    std::vector<double> canli;
+    {
+        auto b = arayuz::Baglam::olustur();
+        tema::stili_kur(*b);
+        b->gl_kur();
+        std::vector<gpu::Nesne> dokular;
+        std::vector<uint8_t> piksel(320 * 180 * 4);
+        arayuz::KokGirdisi g;
+        g.sayfa = 1;
+        g.satirlar = hazirlik::hazirlik_satirlari(hazirlik::Girdi{});
+        for (size_t i = 0; i < 12; ++i) {
+            dokular.push_back(gpu::dogrusal_doku_olustur(*gb, "bench-kaynak"));
+            for (size_t j = 0; j < piksel.size(); j += 4) {
+                piksel[j] = uint8_t(20 * i);
+                piksel[j + 1] = uint8_t(255 - 20 * i);
+                piksel[j + 2] = uint8_t(j / 4 % 320);
+                piksel[j + 3] = 255;
+            }
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 320, 180, 0, GL_RGBA, GL_UNSIGNED_BYTE, piksel.data());
+            const std::string anahtar = "video:medya-" + std::to_string(i + 1) + ".mp4";
+            g.canli.kaynaklar.push_back({"Kaynak " + std::to_string(i + 1), anahtar, {}, 0});
+            yakalama::KaynakDurumu d;
+            d.liste_indeksi = i;
+            d.ad = "Kaynak " + std::to_string(i + 1);
+            d.onizleme = yakalama::OnizlemeGorseli{dokular.back().ad(), 320, 180};
+            d.akis.durum = 1;
+            d.akis.hiz = 30;
+            g.canli.durumlar.push_back(std::move(d));
+        }
+        g.canli.program = 0;
+        g.canli.onizleme = g.canli.secili = 1;
+        g.canli.gecis = kare::Gecis{1, 1, 1.0f, 0.0f};
+        g.canli.kontrol.gecis_bicimi = 1;
+        g.canli.sag_panel.pip = arayuz::PipAyarlari{2, 30, true, false, false, 3};
+        for (int i = 0; i < kKareler + 10; ++i) {
+            g.canli.gecis.ilerleme = float(i % 60) / 60.0f;
+            const double ms = ciz_ve_bekle([&] { kok_karesi(*b, g); });
+            if (i >= 10) canli.push_back(ms);
         }
     }
 
@@ -207,6 +254,9 @@ int main() {
     std::printf("oran (p95): %.2f (hedef ≤ 2; 60 Hz kare bütçesi 16.7 ms)\n", a.p95 / d.p95);
     const Olcum k = olc(kok);
     std::printf("arayüz kökü: medyan %.2f ms, p95 %.2f ms, oran (p95) %.2f\n", k.medyan, k.p95, k.p95 / d.p95);
+    const Olcum c = olc(canli);
+    std::printf("canlı sayfa (12 kaynak, geçiş, köşe resmi): medyan %.2f ms, p95 %.2f ms, oran (p95) %.2f\n", c.medyan,
+                c.p95, c.p95 / d.p95);
 
     // The atlas of the style's text styles at 100 and 125 %.
     for (float zoom : {1.0f, 1.25f}) {

@@ -113,6 +113,9 @@ TEST(SunucuMetni, Sadelestir) {
              {" \u00a0\u3000 ", ""},
          })
         EXPECT_EQ(sunucu::metni_sadelestir(d.girdi), d.beklenen) << d.girdi;
+    // Folding alone keeps the long words.
+    EXPECT_EQ(sunucu::boslugu_katla(" \t" + std::string(30, 'x') + "\n  y "), std::string(30, 'x') + " y");
+    EXPECT_EQ(sunucu::boslugu_katla(" \u00a0 "), "");
 }
 
 }  // namespace

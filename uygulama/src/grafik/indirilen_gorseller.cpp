@@ -7,7 +7,7 @@
 std::vector<std::string> istenen_gorseller(const mac::MacDurumu& m) {
     std::vector<std::string> liste;
     auto ekle = [&](const std::optional<std::string>& r) {
-        if (!r || liste.size() >= AZAMI_ISTENEN_GORSEL) return;
+        if (!r || r->empty() || liste.size() >= AZAMI_ISTENEN_GORSEL) return;
         if (std::find(liste.begin(), liste.end(), *r) == liste.end()) liste.push_back(*r);
     };
     ekle(m.turnuva_logosu);

@@ -5,6 +5,7 @@
 
 #include "kimlik/isci/kimlik_isci.h"
 #include "ortak/ceviri.h"
+#include "ortak/sunucu_metni.h"
 #include "uygulama/src/hesap/hesap_metinleri.h"
 
 namespace hesap {
@@ -67,9 +68,51 @@ void sonucu_isle(HesapEkrani& e, HesapSonucu s) {
         e.islem.reset();
 }
 
+void katla(std::optional<std::string>& m) {
+    if (m) *m = sunucu::boslugu_katla(*m);
+}
+
+void baglantilari_temizle(std::vector<Baglanti>& v) {
+    for (auto& b : v) {
+        b.saglayici = sunucu::metni_sadelestir(b.saglayici);
+        katla(b.etiket_metni);
+        katla(b.baglanma);
+        katla(b.son_kullanim);
+    }
+}
+
+// What came from the server is shown only folded: messages and outcome words lose over-long
+// words, while names, identity labels and times keep every character (an e-mail-length name or a
+// linkedAt time is one long word that must not read "…").
+void sunucu_metinlerini_temizle(KimlikOlayi& olay) {
+    std::visit(Ziyaretci{
+                   [](KimlikOlayi::Basladi& o) { katla(o.gorunen_ad); },
+                   [](KimlikOlayi::GirisYapildi& o) { o.gorunen_ad = sunucu::boslugu_katla(o.gorunen_ad); },
+                   [](KimlikOlayi::BaglantiSonucu& o) {
+                       o.yanit.sonuc = sunucu::metni_sadelestir(o.yanit.sonuc);
+                       katla(o.yanit.degisen_etiket);
+                       baglantilari_temizle(o.yanit.baglantilar);
+                   },
+                   [](KimlikOlayi::Hata& o) { o.metin = sunucu::metni_sadelestir(o.metin); },
+                   [](KimlikOlayi::OturumKapandi& o) {
+                       if (o.mesaj) *o.mesaj = sunucu::metni_sadelestir(*o.mesaj);
+                   },
+                   [](HesapSonucu& o) {
+                       // Only an unknown code is shown as its text; a known one keeps its exact code.
+                       const auto temizle = [](HesapHataKodu& k) {
+                           if (k.tur == HesapHataKodu::Tur::Diger) k.kod = sunucu::metni_sadelestir(k.kod);
+                       };
+                       if (auto* r = std::get_if<HesapSonucu::RetKodu>(&o.deger)) temizle(r->kod);
+                       if (auto* s = std::get_if<HesapSonucu::SifirlamaSonucu>(&o.deger); s && s->hata) temizle(*s->hata);
+                   },
+               },
+               olay.deger);
+}
+
 }  // namespace
 
 void hesap_olayini_isle(HesapEkrani& e, std::vector<Baglanti>& baglantilar, KimlikOlayi olay) {
+    sunucu_metinlerini_temizle(olay);
     std::visit(Ziyaretci{
                    [&](KimlikOlayi::Basladi& o) {
                        e.oturum_adi = std::move(o.gorunen_ad);

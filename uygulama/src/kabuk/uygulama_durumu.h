@@ -166,6 +166,9 @@ struct UygulamaDurumu {
     bool mac_onizle = false;                  // the match console's preview-first switch
     mac::yerel::YerelMacDeposu yerel_mac;
     mac::MacKonsolAlani mac_konsolu;     // the open match console and what outlives it
+    // The match-data source in effect the last frame saw; none before the first frame, which only
+    // notes it (the console it would empty is still empty).
+    std::optional<VeriKaynagi> son_veri_kaynagi;
     std::optional<mac::SkorMaci> skor_maci;  // the score match of a score sport
     // While 0 the score console copies the score match's side names into its fields once.
     uint16_t skor_konsolu_kopyasi = 0;

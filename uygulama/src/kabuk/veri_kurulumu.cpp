@@ -12,6 +12,7 @@
 #include "uygulama/src/kabuk/yayin_ayarlari/anlik.h"
 #include "uygulama/src/kabuk/yayin_ayarlari/kayit.h"
 #include "uygulama/src/kabuk/yayin_ayarlari/yazici.h"
+#include "uygulama/src/uygulayici/dis_veri_adimi.h"
 #include "yakalama/kaynak.h"
 
 namespace {
@@ -150,7 +151,7 @@ void verileri_kur(UygulamaDurumu& d, const VeriKurulumu& k) {
     // The external feed runs from the start only for a show that takes its score from it; the
     // feed form's switch plays no part. A refused address leaves no feed and shows nothing.
     if (b.veri == VeriKaynagi::Genel && b.disveri_adresi) {
-        if (auto o = dis_veri::baslat(*b.disveri_adresi)) d.dis_veri_okuyucu = std::move(o).deger();
+        if (auto o = dis_veriyi_baslat(d, *b.disveri_adresi)) d.dis_veri_okuyucu = std::move(o).deger();
     }
 
     if (disarida_sablon != 0) {

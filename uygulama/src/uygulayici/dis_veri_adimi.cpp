@@ -2,14 +2,17 @@
 
 #include "uygulama/src/mac/veri_kaynagi.h"
 
+Sonuc<dis_veri::DisVeriOkuyucu, std::string> dis_veriyi_baslat(const UygulamaDurumu& d, std::string_view adres) {
+    auto bildirici = std::make_shared<std::function<void(bool)>>([u = d.uyandirici](bool) {
+        if (u) u();
+    });
+    return dis_veri::baslat(adres, std::move(bildirici));
+}
+
 void dis_veri_istegini_uygula(UygulamaDurumu& d, std::optional<DisVeriIstegi> istek) {
     if (istek) {
         if (istek->yeni_adres) {
-            // Every poll wakes the window, so the status line and the scoreboard follow the feed.
-            auto bildirici = std::make_shared<std::function<void(bool)>>([u = d.uyandirici](bool) {
-                if (u) u();
-            });
-            auto o = dis_veri::baslat(*istek->yeni_adres, std::move(bildirici));
+            auto o = dis_veriyi_baslat(d, *istek->yeni_adres);
             if (o) {
                 d.dis_veri_okuyucu = std::move(o).deger();  // the old reader stops as it goes
                 d.disveri_adresi = *istek->yeni_adres;

@@ -8,4 +8,8 @@
 #include "uygulama/src/kabuk/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/istekler.h"
 
+// A reader of `adres` whose every poll wakes the window, so the status line and the scoreboard
+// follow the feed; used by the request and by start-up alike.
+Sonuc<dis_veri::DisVeriOkuyucu, std::string> dis_veriyi_baslat(const UygulamaDurumu& d, std::string_view adres);
+
 void dis_veri_istegini_uygula(UygulamaDurumu& d, std::optional<DisVeriIstegi> istek);

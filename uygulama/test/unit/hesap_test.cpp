@@ -282,6 +282,38 @@ TEST(HesapOlaylari, OrtakBaglantiSonucuKimlikleriKoyar) {
     EXPECT_FALSE(e.ortak_hesap_mesaji);
 }
 
+// Server texts are folded before they show: over-long words of messages become "…", while a name
+// taken from an e-mail address, labels and linkedAt times stay whole.
+TEST(HesapOlaylari, SunucuMetinleriKatlanir) {
+    HesapEkrani e;
+    std::vector<Baglanti> b;
+    hesap_olayini_isle(e, b, {KimlikOlayi::GirisYapildi{" ayse.yilmaz-kulup@ornekalanadi.com \n"}});
+    EXPECT_EQ(e.oturum_adi, "ayse.yilmaz-kulup@ornekalanadi.com");
+    hesap_olayini_isle(e, b, {KimlikOlayi::BaglantiSonucu{{" DEGISTIR ", " Eski\t\tKulüp ",
+                                                            {{"KORVATEK", "Yeni  Kulüp", "2024-05-01T12:34:56.789Z",
+                                                              "2024-06-01T08:00:00.000Z"}}}}});
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_EQ(b[0].etiket_metni, "Yeni Kulüp");
+    EXPECT_EQ(b[0].baglanma, "2024-05-01T12:34:56.789Z");
+    EXPECT_EQ(b[0].son_kullanim, "2024-06-01T08:00:00.000Z");
+    EXPECT_EQ(e.ortak_hesap_mesaji,
+              "⚠ Bağlantı DEĞİŞTİ: masaüstü artık bu Korvatek hesabına bağlı. Kopan bağ: Eski Kulüp");
+    // A refusal, then a sign-out, in that order: the page ends reset with the reason as the message.
+    hesap_olayini_isle(e, b, {KimlikOlayi::Hata{"çok   uzun: aaaaaaaaaaaaaaaaaaaaaaaaa bitti", false}});
+    EXPECT_EQ(e.mesaj, "çok uzun: … bitti");
+    hesap_olayini_isle(e, b, {KimlikOlayi::OturumKapandi{"Oturumun  sunucu tarafından reddedildi."}});
+    EXPECT_FALSE(e.oturum_adi);
+    EXPECT_EQ(e.mesaj, "Oturumun sunucu tarafından reddedildi.");
+    EXPECT_TRUE(b.empty());
+    // An unknown outcome word shows inside its text; a known refusal code keeps its meaning.
+    hesap_olayini_isle(e, b, {KimlikOlayi::BaglantiSonucu{{"BAŞKA", {}, {}}}});
+    EXPECT_EQ(e.ortak_hesap_mesaji, "İşlem tamamlandı, ama sunucu tanımadığım bir sonuç bildirdi: BAŞKA. Bağlantılar "
+                                    "listesini kontrol et.");
+    e.silme = SilmePenceresi{SilmePenceresi::Yukleniyor{}};
+    hesap_olayini_isle(e, b, {HesapSonucu{HesapSonucu::RetKodu{HesapHataKodu::koddan("DESKTOP_ACCOUNT_PENDING_ORDER")}}});
+    EXPECT_EQ(e.mesaj, hesap_hatasi_metni(HesapHataKodu::koddan("DESKTOP_ACCOUNT_PENDING_ORDER")));
+}
+
 // ---- the applier's account step ----
 
 TEST(HesapAdimi, IsteklerSiraylaIsciyeGider) {

@@ -521,3 +521,129 @@ TEST_F(MacAdimi, SkorMaciTurIleVeBasislar) {
     EXPECT_EQ(d.skor_konsolu_kopyasi, 0);
     EXPECT_EQ(d.etkinlik, EtkinlikTuru::Voleybol);
 }
+
+// Switching the show from the partner service to hand entry empties the console, tells the reader
+// to stop following once, and opens the local match in the same frame; the show without a match
+// keeps no match open, every frame.
+TEST_F(MacAdimi, VeriKaynagiDegisinceKonsolBosalir) {
+    sunucu_konsolu();
+    kare::mac_isle(d, t0);
+    EXPECT_TRUE(okunan().empty()) << "the first frame only notes the source";
+    ASSERT_EQ(konsol().mac_anahtari, "m1");
+
+    d.etkinlik = EtkinlikTuru::Futbol;
+    elle_kaynak();
+    kare::mac_isle(d, t0 + 1s);
+    const auto v = okunan();
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_TRUE(std::holds_alternative<mac::okuma::Birak>(v[0]));
+    ASSERT_TRUE(d.mac_konsolu.konsol);
+    EXPECT_EQ(konsol().mac_anahtari, mac::yerel::mac_kimligi());
+    kare::mac_isle(d, t0 + 2s);
+    EXPECT_TRUE(okunan().empty());
+    EXPECT_EQ(konsol().mac_anahtari, mac::yerel::mac_kimligi());
+
+    d.etkinlik = EtkinlikTuru::Macsiz;
+    for (int i = 0; i < 2; ++i) {
+        kare::mac_isle(d, t0 + 3s + std::chrono::seconds(i));
+        EXPECT_FALSE(d.mac_konsolu.konsol) << i;
+    }
+    // Back to the feed from hand entry: emptied, but nothing to tell the reader.
+    d.veri_kaynagi = VeriKaynagi::Genel;
+    d.etkinlik = EtkinlikTuru::Futbol;
+    mac::konsol_ac(d.mac_konsolu, "m2", "Lig");
+    kare::mac_isle(d, t0 + 6s);
+    EXPECT_FALSE(d.mac_konsolu.konsol);
+    EXPECT_TRUE(okunan().empty());
+}
+
+// The images a server match shows go to the downloaders in their order, at most 96, never a local
+// crest; a transport failure is tried once more, then given up; a picture is registered under its
+// reference; a closed match forgets them all, and a result arriving after that is dropped.
+TEST_F(MacAdimi, SunucuGorselleriIndirilir) {
+    auto [ig, ia] = kanal::sinirsiz<std::string>();
+    auto [sg, sa] = kanal::sinirsiz<GorselSonucu>();
+    d.gorsel_indiriciler.istekler = std::move(ig);
+    d.gorsel_indiriciler.sonuclar = std::move(sa);
+    const auto istenen = [&ia] {
+        std::vector<std::string> v;
+        while (auto a = ia.dene_al()) v.push_back(std::move(*a));
+        return v;
+    };
+    d.yayin_gorselleri.emplace([](const std::vector<uint8_t>&, uint32_t w, uint32_t h, const std::string&) {
+        auto g = std::make_shared<grafik::GorselDokusu>();
+        g->genislik = w;
+        g->yukseklik = h;
+        return grafik::DokuTutamaci(g);
+    });
+
+    mac::MacDurumu m = sunucu_maci();
+    m.turnuva_logosu = "https://x/lig.png";
+    m.ev.arma = "yerel:arma-ev.png";
+    m.deplasman.arma = "https://x/dep.png";
+    m.olaylar.push_back({.kimlik = "o1", .oyuncu_foto = "https://x/e3.png"});
+    m.ev.kadro[0].foto = "https://x/e1.png";
+    m.ev.kadro[2].foto = "https://x/e3.png";  // a repeat: asked for once, at its first place
+    m.deplasman.kadro[0].foto = "https://x/d1.png";
+    m.deplasman.kadro[1].foto = "https://x/d2.png";
+    for (int i = 0; i < 100; ++i)
+        m.ev.kadro.push_back({.kimlik = "y" + std::to_string(i), .foto = "https://x/y" + std::to_string(i) + ".png",
+                              .yedek = 1});
+    sunucu_konsolu(m);
+    kare::mac_isle(d, t0);
+    const auto v = istenen();
+    ASSERT_EQ(v.size(), 96u);
+    EXPECT_EQ(std::vector<std::string>(v.begin(), v.begin() + 6),
+              (std::vector<std::string>{"https://x/lig.png", "https://x/dep.png", "https://x/e3.png",
+                                        "https://x/e1.png", "https://x/d1.png", "https://x/y0.png"}));
+    EXPECT_EQ(v.back(), "https://x/y90.png");
+    EXPECT_EQ(std::count_if(v.begin(), v.end(), [](const std::string& r) { return r.starts_with("yerel:"); }), 0);
+    // The bench of the away side comes after the home bench and is past the cap.
+    EXPECT_EQ(std::find(v.begin(), v.end(), "https://x/d2.png"), v.end());
+
+    // No answer: once more; no answer again: given up. A status: given up at once.
+    (void)sg.gonder({"https://x/dep.png", GorselIndirmeHatasi{0, 0}});
+    (void)sg.gonder({"https://x/lig.png", GorselIndirmeHatasi{1, 404}});
+    (void)sg.gonder({"https://x/e1.png", yakalama::CozulmusGorsel{2, 1, std::vector<uint8_t>(8, 255)}});
+    kare::mac_isle(d, t0 + 1s);
+    EXPECT_EQ(istenen(), std::vector<std::string>{"https://x/dep.png"});
+    EXPECT_TRUE(d.yayin_gorselleri->adla_bul("https://x/e1.png"));
+    (void)sg.gonder({"https://x/dep.png", GorselIndirmeHatasi{0, 0}});
+    kare::mac_isle(d, t0 + 2s);
+    EXPECT_TRUE(istenen().empty());
+    EXPECT_EQ(d.indirilen_gorseller.at("https://x/dep.png").durum, GorselIndirmeDurumu::Birakildi);
+    EXPECT_EQ(d.indirilen_gorseller.at("https://x/lig.png").durum, GorselIndirmeDurumu::Birakildi);
+
+    // The match closes: everything is forgotten and unregistered; a late picture registers nothing.
+    d.mac_konsolu.konsol.reset();
+    kare::mac_isle(d, t0 + 3s);
+    EXPECT_TRUE(d.indirilen_gorseller.empty());
+    EXPECT_FALSE(d.yayin_gorselleri->adla_bul("https://x/e1.png"));
+    (void)sg.gonder({"https://x/d1.png", yakalama::CozulmusGorsel{1, 1, std::vector<uint8_t>(4, 255)}});
+    kare::mac_isle(d, t0 + 4s);
+    EXPECT_FALSE(d.yayin_gorselleri->adla_bul("https://x/d1.png"));
+    EXPECT_TRUE(istenen().empty());
+}
+
+// A snapshot's texts reach the console simplified; identifiers and image addresses stay whole.
+TEST_F(MacAdimi, GuncellemeMetinleriSadelesir) {
+    sunucu_konsolu();
+    auto [g, a] = kanal::sinirsiz<mac::MacGuncellemesi>();
+    d.mac_guncellemeleri = std::move(a);
+    mac::MacDurumu m = sunucu_maci();
+    m.ev.ad = "  Kartal \t Spor  ";
+    m.turnuva_adi = "Lig " + std::string(25, 'x');
+    const std::string arma = "https://cdn.example.com/" + std::string(30, 'a') + ".png";
+    m.ev.arma = arma;
+    m.olaylar.push_back({.kimlik = std::string(30, 'k'), .oyuncu = "Ali \n Veli"});
+    (void)g.gonder(mac::guncelleme::Durum{m, std::nullopt, true});
+    kare::mac_isle(d, t0);
+    ASSERT_TRUE(konsol().durum);
+    const mac::MacDurumu& k = *konsol().durum;
+    EXPECT_EQ(k.ev.ad, "Kartal Spor");
+    EXPECT_EQ(k.turnuva_adi, "Lig …");
+    EXPECT_EQ(k.ev.arma, arma);
+    ASSERT_EQ(k.olaylar.size(), 1u);
+    EXPECT_EQ(k.olaylar[0].kimlik, std::string(30, 'k'));
+    EXPECT_EQ(k.olaylar[0].oyuncu, "Ali Veli");
+}

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "ortak/dosya.h"
+#include "ortak/is_parcacigi.h"
 #include "sinama/sinama.h"
 #include "uygulama/src/kabuk/veri_kurulumu.h"
 #include "uygulama/src/kabuk/yayin_ayarlari/anlik.h"
@@ -263,6 +264,22 @@ TEST(VeriKurulumu, DisVeriGosteriyleBaslar) {
             EXPECT_FALSE(t.d.dis_veri_okuyucu) << d.satirlar;
         }
     }
+}
+
+// The feed started with the show wakes the window after each poll, as one started from its form
+// does: its first answer (here: nobody listens) shows without waiting for other input.
+TEST(VeriKurulumu, GosteriyleBaslayanDisVeriPencereyiUyandirir) {
+    auto uyanma = std::make_shared<std::atomic<int>>(0);
+    {
+        Kurulum t;
+        t.d.uyandirici = [uyanma] { ++*uyanma; };
+        t.yaz("yayin.tsv", "vavudevi-yayin\t1\netkinlik\tvoleybol\nveri\tgenel\ndisveri\t1\thttp://127.0.0.1:" +
+                               std::to_string(sinama::bos_kapi()) + "/s\n");
+        t.kur();
+        ASSERT_TRUE(t.d.dis_veri_okuyucu);
+        EXPECT_TRUE(sinama::bekle([&] { return uyanma->load() > 0; }));
+    }
+    is_parcacigi::bekleyenlere_katil();
 }
 
 // What the applier stores reaches the show file and reads back as stored: every interface scale,

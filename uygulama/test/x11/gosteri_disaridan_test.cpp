@@ -5,6 +5,7 @@
 // gtest first: Xlib's macros (None, Success) would break its headers.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -199,6 +200,84 @@ TEST(GosteriDisaridan, FTusuMedyaVideosunuYayinaAlir) {
 
     x.kapat(ana->kimlik);
     EXPECT_EQ(c.surec->bitmesini_bekle(60), 0) << c.hata();
+}
+
+// The recording clock shown in the output strip, in seconds (none before the first).
+std::optional<int> kayit_saniyesi(const nlohmann::json& t) {
+    if (!t.contains("ogeler")) return std::nullopt;
+    for (const auto& o : t["ogeler"]) {
+        if (o.value("panel", "") != "cikis-seridi") continue;
+        const std::string m = o.value("metin", "");
+        int dk = 0, sn = 0;
+        char son = 0;
+        if (m.size() == 5 && std::sscanf(m.c_str(), "%2d:%2d%c", &dk, &sn, &son) == 2) return dk * 60 + sn;
+    }
+    return std::nullopt;
+}
+
+// The holding screen by F-key rules in the "gunduz" theme, as it goes on air: with rules under
+// "tus:0" (F1) and "tus:11" (F12), F2 and F11 change nothing, F1 and F12 each put it up and take
+// it down. The recording carries the programme: black without a source, #FAFBFD while it is up.
+TEST(GosteriDisaridan, FTuslariBeklemeEkraniniKayitta) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    SINAMA_ARAC_GEREKLI("xdotool");
+    auto ev = std::make_shared<sinama::GeciciKlasor>();
+    std::filesystem::create_directories(*ev / "veri/Vavudevi");
+    std::ofstream(*ev / "veri/Vavudevi/yayin.tsv")
+        << "vavudevi-yayin\t1\ntema\tgunduz\nkural\ttus:0\tbekleme\t0\t0\t1\nkural\ttus:11\tbekleme\t0\t0\t1\n";
+    x11_fiksturu::Oturum o(ev);
+    ASSERT_NE(o.pencere, 0u) << o.c.gunluk() << o.c.hata();
+
+    // Without a picture or a microphone the first press arms, the second records.
+    auto t = o.tikla_bekle("Kaydı başlat", [](const nlohmann::json& j) { return x11_fiksturu::oge(j, "Yine de kaydet"); });
+    ASSERT_NE(x11_fiksturu::oge(t, "Yine de kaydet"), nullptr) << o.c.gunluk();
+    t = o.tikla_bekle("Yine de kaydet", [](const nlohmann::json& j) { return !x11_fiksturu::oge(j, "Yine de kaydet"); });
+    t = o.bekle([](const nlohmann::json& j) { return kayit_saniyesi(j).has_value(); }, 60s);
+    ASSERT_TRUE(kayit_saniyesi(t)) << o.c.gunluk() << t.dump();
+    ASSERT_EQ(std::system(("xdotool windowfocus --sync " + std::to_string(o.pencere)).c_str()), 0);
+
+    // Each press is followed by two seconds of recording, read from the strip's clock.
+    int saniye = *kayit_saniyesi(t);
+    const auto iki_saniye = [&] {
+        const int hedef = saniye + 2;
+        t = o.bekle([&](const nlohmann::json& j) { return kayit_saniyesi(j).value_or(0) >= hedef; }, 60s);
+        saniye = kayit_saniyesi(t).value_or(0);
+        return saniye >= hedef;
+    };
+    ASSERT_TRUE(iki_saniye());
+    ASSERT_TRUE(tus("F2"));
+    ASSERT_TRUE(tus("F11"));
+    ASSERT_TRUE(iki_saniye());
+    for (const char* f : {"F1", "F1", "F12", "F12"}) {
+        ASSERT_TRUE(tus(f));
+        ASSERT_TRUE(iki_saniye()) << f;
+    }
+    // Finishing the file takes a while: the button comes back once it is done.
+    t = o.tikla_bekle("Kaydı durdur", [](const nlohmann::json& j) { return !x11_fiksturu::oge(j, "Kaydı durdur"); });
+    t = o.bekle([](const nlohmann::json& j) { return x11_fiksturu::oge(j, "Kaydı başlat") != nullptr; }, 60s);
+    ASSERT_NE(x11_fiksturu::oge(t, "Kaydı başlat"), nullptr) << o.c.gunluk() << t.dump();
+
+    std::vector<std::filesystem::path> mp4;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(ev->yol()))
+        if (e.path().extension() == ".mp4") mp4.push_back(e.path());
+    ASSERT_EQ(mp4.size(), 1u) << o.c.gunluk();
+    // Four pictures a second, each averaged down to 8 × 8; the left cell of the middle row is clear
+    // of the scoreboard, the ticker and the holding screen's texts: black, near white, or between.
+    const auto r = sinama::calistir({sinama::arac_bul("ffmpeg"), "-v", "error", "-i", mp4[0].string(), "-vf",
+                                     "fps=4,scale=8:8:flags=area", "-f", "rawvideo", "-pix_fmt", "rgb24", "-"},
+                                    {}, 120);
+    ASSERT_EQ(r.cikis_kodu, 0) << r.hata;
+    std::string dizi;
+    for (size_t i = 0; i + 192 <= r.cikti.size(); i += 192) {
+        const auto* p = reinterpret_cast<const unsigned char*>(r.cikti.data() + i + 4 * 8 * 3);
+        const int k = p[0], y = p[1], m = p[2];
+        const bool beyaz = std::abs(k - 0xFA) <= 8 && std::abs(y - 0xFB) <= 8 && std::abs(m - 0xFD) <= 8;
+        const bool siyah = k < 24 && y < 24 && m < 24;
+        const char c = beyaz ? 'B' : siyah ? 's' : '?';
+        if (c != '?' && (dizi.empty() || dizi.back() != c)) dizi += c;
+    }
+    // Two spells on air, black before, between and after: F2 and F11 put nothing up.
+    EXPECT_EQ(dizi, "sBsBs") << r.cikti.size() / 192 << " resim";
 }
 
 }  // namespace

@@ -156,6 +156,12 @@ TEST(HesapSayfasiDisaridan, SayfaSutunlarBaglantilarDilVeBoyut) {
     t = tikla("%90", [](const nlohmann::json& t) { return std::abs(t.value("ppp", 1.0f) - 0.9f) < 0.001f; });
     EXPECT_NEAR(t.value("ppp", 1.0f), 0.9f, 0.001f);
     EXPECT_TRUE(sinama::bekle([&] { return c.yayin().find("olcek\t90\n") != std::string::npos; }, 30s)) << c.yayin();
+    // A scale below 100 % keeps the window's smallest size at 900 × 700.
+    XSizeHints ipucu{};
+    long verilen = 0;
+    ASSERT_TRUE(XGetWMNormalHints(x.d(), o.pencere, &ipucu, &verilen));
+    EXPECT_EQ(ipucu.min_width, 900);
+    EXPECT_EQ(ipucu.min_height, 700);
     t = tikla("%100", [](const nlohmann::json& t) { return t.value("ppp", 0.0f) == 1.0f; });
     EXPECT_EQ(t.value("ppp", 0.0f), 1.0f);
     EXPECT_TRUE(sinama::bekle([&] { return c.yayin().find("olcek\t") == std::string::npos; }, 30s)) << c.yayin();

@@ -198,4 +198,58 @@ TEST(KareDisaridan, BirakilanDosyalarVeIlkKare) {
     EXPECT_EQ(c.surec->bitmesini_bekle(60), 0) << c.hata();
 }
 
+// The show's scale and keys through the frame, from one start: at 125 % the main window may not be
+// smaller than 1125 × 875; key 2 puts the second library video on preview; with KES moved to K,
+// Enter cuts nothing and K cuts.
+TEST(KareDisaridan, OlcekVeTuslar) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    SINAMA_ARAC_GEREKLI("xdotool");
+    XBaglantisi x;
+    ASSERT_NE(x.d(), nullptr);
+    auto ev = std::make_shared<sinama::GeciciKlasor>();
+    const fs::path veri = *ev / "veri/Vavudevi";
+    fs::create_directories(veri / "varliklar");
+    video(veri / "varliklar/medya-1.mp4");
+    video(veri / "varliklar/medya-2.mp4");
+    std::ofstream(veri / "yayin.tsv") << "vavudevi-yayin\t1\nolcek\t125\nkisayol\tkes\tK\n"
+                                         "medya\t1\tmedya-1.mp4\tBir\t1\nmedya\t2\tmedya-2.mp4\tİki\t1\n";
+    Calisan c(true, ev);
+    // The splash has the same title: the main window is the one 1360 wide, however tall.
+    std::optional<x11_fiksturu::Pencere> ana;
+    ASSERT_TRUE(sinama::bekle([&] {
+        for (int h : {860, 875})
+            if ((ana = x.bul(1360, h))) return true;
+        return false;
+    }, 60s)) << c.gunluk() << c.hata();
+    XSizeHints ipucu{};
+    long verilen = 0;
+    ASSERT_TRUE(sinama::bekle([&] {
+        return XGetWMNormalHints(x.d(), ana->kimlik, &ipucu, &verilen) && (ipucu.flags & PMinSize) &&
+               ipucu.min_width == 1125;
+    })) << ipucu.min_width;
+    EXPECT_EQ(ipucu.min_height, 875);
+
+    const auto oturum = [&] { return sinama::dosya_oku(veri / "oturum.tsv"); };
+    const auto var = [&](const std::string& satir) { return oturum().find(satir + "\n") != std::string::npos; };
+    ASSERT_TRUE(sinama::bekle([&] {
+        const auto k = x11_fiksturu::metinler(c.tanik(), "kaynak-karosu");
+        return k.size() >= 2 && k[1] == "video:medya-2.mp4";
+    }, 60s)) << c.tanik().dump(1);
+    ASSERT_EQ(std::system(("xdotool windowfocus --sync " + std::to_string(ana->kimlik)).c_str()), 0);
+    ASSERT_TRUE(x.tus("2"));
+    ASSERT_TRUE(sinama::bekle([&] { return var("onizleme\tvideo:medya-2.mp4"); }, 30s)) << oturum();
+
+    // Enter, then a key that changes nothing, both painted: no cut. "k" without Shift is the K key.
+    const int kare = c.tanik()["kare"].get<int>();
+    ASSERT_TRUE(x.tus("Return"));
+    ASSERT_TRUE(x.tus("F11"));
+    ASSERT_TRUE(sinama::bekle([&] { return c.tanik()["kare"].get<int>() > kare + 1; }));
+    EXPECT_FALSE(var("program\tvideo:medya-2.mp4")) << oturum();
+    ASSERT_TRUE(x.tus("k"));
+    EXPECT_TRUE(sinama::bekle([&] { return var("program\tvideo:medya-2.mp4"); }, 30s)) << oturum();
+
+    x.kapat(ana->kimlik);
+    EXPECT_EQ(c.surec->bitmesini_bekle(60), 0) << c.hata();
+}
+
 }  // namespace

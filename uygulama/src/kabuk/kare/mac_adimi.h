@@ -1,7 +1,8 @@
 // The frame's match housekeeping, before the interface pass: the match workers' updates reach the
-// console, the local match is shown while the data are entered by hand, an added event leaves its
-// undo slot once its five seconds are over, queued edits are carried out, and the open server
-// match's pictures are asked of the image downloaders and registered as they come. Main thread.
+// console, a change of the match-data source empties it, the local match is shown while the data
+// are entered by hand (none for a show without a match), an added event leaves its undo slot once
+// its five seconds are over, queued edits are carried out, and the server images the match shows
+// are downloaded. Main thread.
 #pragma once
 
 #include <chrono>
