@@ -62,14 +62,26 @@ void futbol_sayfasi(Ui& ui, UygulamaDurumu& d, mac::KonsolIstekleri& istek) {
     });
 }
 
+// The "VERİ KAYNAĞI" row above every body of the page: centred like them, but only as high as
+// itself, so the body below keeps the page's free height.
+void kaynak_satiri(Ui& ui, UygulamaDurumu& d, ArayuzIstekleri& istekler) {
+    ui.bosluk(16);
+    const sayfa::Geometri g = sayfa::geometri(ui.bos_genislik(), 1);
+    Satir s;
+    s.icerik_yuksekligi = true;
+    ui.satir(s, [&](Ui& r) {
+        sayfa::sayfa_govdesi(r, g, [&](Ui& u, float) {
+            mac::veri_kaynagi_secimi(u, d.baglantilar, d.veri_kaynagi, istekler.veri_kaynagi_istegi);
+        });
+    });
+}
+
 }  // namespace
 
 void etkinlik_sayfasi(Ui& ui, UygulamaDurumu& d, float pencere, ArayuzIstekleri& istekler) {
     mac::KonsolIstekleri& istek = istekler.konsol_istekleri;
     const VeriKaynagi kaynak = mac_veri_kaynagi(d);
-    sayfa::sayfa_cercevesi(ui, 1, [&](Ui& u, float) {
-        mac::veri_kaynagi_secimi(u, d.baglantilar, d.veri_kaynagi, istekler.veri_kaynagi_istegi);
-    });
+    kaynak_satiri(ui, d, istekler);
     if (kaynak == VeriKaynagi::Ortak) {
         mac::maclar_sayfasi_ciz(ui, ui.bos_genislik(), d.mac_konsolu, uint8_t(kaynak), d.saat.simdi(), hata_notu,
                                 istek);

@@ -72,6 +72,8 @@ TEST(DisVeriDisaridan, GenelAkisOkunurElleHicOkunmaz) {
         t = o.bekle([&](const nlohmann::json& j) { return oge(j, "Bağlantıyı kes") && oge(j, adres, "alan"); });
         ASSERT_NE(oge(t, "Bağlantıyı kes"), nullptr) << t.dump();
         EXPECT_NE(oge(t, "VERİ KAYNAĞI"), nullptr);
+        // Below the source row, yet inside the window.
+        EXPECT_LT((*oge(t, "Bağlantıyı kes"))["dikdortgen"][1].get<float>() + 30, t["pencere"][1].get<float>());
         EXPECT_NE(oge(t, "BEKLENEN BİÇİM"), nullptr);
         const nlohmann::json* secili = oge(t, "Başka sistem (JSON adresi)", "sekme");
         ASSERT_NE(secili, nullptr);
