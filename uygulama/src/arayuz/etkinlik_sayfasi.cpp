@@ -4,9 +4,11 @@
 #include "uygulama/src/arayuz/kit.h"
 #include "uygulama/src/arayuz/sayfa.h"
 #include "uygulama/src/arayuz/tema.h"
+#include "uygulama/src/mac/dis_sistem_sayfasi.h"
 #include "uygulama/src/mac/elle_ekrani.h"
 #include "uygulama/src/mac/etkinlik_ekrani.h"
 #include "uygulama/src/mac/mac_ekrani.h"
+#include "uygulama/src/mac/veri_kaynagi_secimi.h"
 #include "uygulama/src/uygulayici/mac_adimi.h"
 
 namespace arayuz {
@@ -60,19 +62,36 @@ void futbol_sayfasi(Ui& ui, UygulamaDurumu& d, mac::KonsolIstekleri& istek) {
     });
 }
 
+// The "VERİ KAYNAĞI" row above every body of the page: centred like them, but only as high as
+// itself, so the body below keeps the page's free height.
+void kaynak_satiri(Ui& ui, UygulamaDurumu& d, ArayuzIstekleri& istekler) {
+    ui.bosluk(16);
+    const sayfa::Geometri g = sayfa::geometri(ui.bos_genislik(), 1);
+    Satir s;
+    s.icerik_yuksekligi = true;
+    ui.satir(s, [&](Ui& r) {
+        sayfa::sayfa_govdesi(r, g, [&](Ui& u, float) {
+            mac::veri_kaynagi_secimi(u, d.baglantilar, d.veri_kaynagi, istekler.veri_kaynagi_istegi);
+        });
+    });
+}
+
 }  // namespace
 
 void etkinlik_sayfasi(Ui& ui, UygulamaDurumu& d, float pencere, ArayuzIstekleri& istekler) {
     mac::KonsolIstekleri& istek = istekler.konsol_istekleri;
     const VeriKaynagi kaynak = mac_veri_kaynagi(d);
+    kaynak_satiri(ui, d, istekler);
     if (kaynak == VeriKaynagi::Ortak) {
         mac::maclar_sayfasi_ciz(ui, ui.bos_genislik(), d.mac_konsolu, uint8_t(kaynak), d.saat.simdi(), hata_notu,
                                 istek);
         return;
     }
     if (kaynak == VeriKaynagi::Genel) {
-        ui.etiket({std::string(ceviri::t("Dış skor akışı")), 11.5f, std::nullopt, tema::renk::SOLUK,
-                   Etiket::Kaydirma::Uc});
+        sayfa::sayfa_cercevesi(ui, 1, [&](Ui& u, float) {
+            mac::dis_sistem_sayfasi(u, d.dis_sistem_sayfasi, mac::dis_veri_gorunumu(d.dis_veri_okuyucu, d.disveri_acik),
+                                    d.saat.simdi(), istekler.dis_veri_istegi);
+        });
         return;
     }
     if (uint8_t(d.etkinlik) < mac::SPOR_SAYISI && d.skor_maci) {

@@ -3,6 +3,7 @@
 #include "ortak/ceviri.h"
 #include "uygulama/src/arayuz/kit.h"
 #include "uygulama/src/arayuz/tema.h"
+#include "uygulama/src/mac/dis_sistem_sayfasi.h"
 #include "uygulama/src/mac/etkinlik_ekrani.h"
 #include "uygulama/src/mac/mac_ekrani.h"
 #include "uygulama/src/mac/mac_sihirbazi.h"
@@ -26,15 +27,21 @@ const mac::NotYordami panel_notu = [](Ui& ui, std::string_view metin) {
     });
 };
 
-void baska_sistem(Ui& ui, const UygulamaDurumu& d, mac::KonsolIstekleri& istek) {
+void baska_sistem(Ui& ui, const UygulamaDurumu& d, ArayuzIstekleri& istekler) {
+    mac::KonsolIstekleri& istek = istekler.konsol_istekleri;
     kit::kalin_baslik(ui, ceviri::t("BAŞKA SİSTEM"));
     if (!d.dis_veri_okuyucu) {
         kit::aciklama_kaydirmali(ui, ceviri::t("Henüz bir adrese bağlı değilsin."));
         if (ui.dugme(Dugme::yazili(std::string(ceviri::t("Etkinlik'e git")))).tiklandi) istek.etkinlige_git = true;
         return;
     }
+    // The feed's status and latest values, as the Etkinlik page shows them.
+    const dis_veri::DisVeriDurumu durum = dis_veri::son_durumu_oku(*d.dis_veri_okuyucu->durum);
+    const DisVeriDurumSatiri satir = dis_veri_durum_satiri(durum, d.saat.simdi());
+    kit::durum_notu_kaydirmali(ui, renk(satir.renk), satir.metin);
+    mac::bicim_bilgisi_satiri(ui, durum);
     ui.bosluk(4);
-    mac::skorbord_anahtari(ui, d.mac_konsolu.skorbord_acik, istek.skorbord_gorunur);
+    mac::dis_veri_skor_anahtari(ui, d.disveri_acik, istekler.dis_veri_istegi);
 }
 
 }  // namespace
@@ -44,7 +51,7 @@ void mac_sekmesi(Ui& ui, UygulamaDurumu& d, ArayuzIstekleri& istekler) {
     const VeriKaynagi kaynak = mac_veri_kaynagi(d);
     const mac::An simdi = d.saat.simdi();
     if (kaynak == VeriKaynagi::Genel) {
-        baska_sistem(ui, d, istek);
+        baska_sistem(ui, d, istekler);
         return;
     }
     if (kaynak == VeriKaynagi::Ortak) {

@@ -58,6 +58,7 @@
 #include "uygulama/src/kabuk/yayin_ayarlari/icerik.h"
 #include "uygulama/src/kabuk/yayin_ayarlari/kayit.h"
 #include "uygulama/src/kabuk/yayin_ayarlari/turler.h"
+#include "uygulama/src/mac/dis_sistem_sayfasi.h"
 #include "uygulama/src/mac/mac_istekleri.h"
 #include "uygulama/src/mac/mac_konsolu.h"
 #include "uygulama/src/mac/skor_konsolu_istegi.h"
@@ -178,7 +179,8 @@ struct UygulamaDurumu {
     mac::SkorKonsoluDurumu skor_konsolu;
     // The running external score feed (its scoreboard switch is `disveri_acik`, with the show values).
     std::optional<dis_veri::DisVeriOkuyucu> dis_veri_okuyucu;
-    std::optional<std::string> dis_veri_hatasi;  // why the last new address did not start
+    // The external-feed page: the typed address and the note of a refused address or a failed start.
+    mac::DisSistemSayfaDurumu dis_sistem_sayfasi;
 
     // Automation rules and the flow plan.
     akis::Otomasyon otomasyon;

@@ -16,9 +16,9 @@ void dis_veri_istegini_uygula(UygulamaDurumu& d, std::optional<DisVeriIstegi> is
             if (o) {
                 d.dis_veri_okuyucu = std::move(o).deger();  // the old reader stops as it goes
                 d.disveri_adresi = *istek->yeni_adres;
-                d.dis_veri_hatasi.reset();
+                d.dis_sistem_sayfasi.hata.reset();
             } else {
-                d.dis_veri_hatasi = std::move(o).hata();
+                d.dis_sistem_sayfasi.hata = std::move(o).hata();
             }
         }
         if (istek->durdur) {

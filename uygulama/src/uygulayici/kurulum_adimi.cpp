@@ -43,6 +43,7 @@ void kurulumu_yerlestir(UygulamaDurumu& d, const YayinAyarlari& b, DurumSaati::A
     const std::string adres = b.disveri_adresi.value_or("");
     if (adres != d.disveri_adresi) d.dis_veri_okuyucu.reset();
     d.disveri_adresi = adres;
+    d.dis_sistem_sayfasi.adres_taslagi = adres;
     d.disveri_acik = b.disveri_acik;
     d.pip_kosesi = b.pip_kosesi;
     d.pip_boyutu = std::clamp<uint32_t>(b.pip_boyutu, 20, 50);

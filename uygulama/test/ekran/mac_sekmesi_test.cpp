@@ -119,6 +119,19 @@ TEST(MacSekmesi, SkorSporuVeBaskaSistem) {
     EXPECT_TRUE(p.var("Henüz bir adrese bağlı değilsin."));
     ASSERT_TRUE(p.tikla("Etkinlik'e git"));
     EXPECT_EQ(p.d.sayfa, 4);
+
+    // A running feed: its status and values, and the switch that puts the feed's score on air.
+    dis_veri::DisVeriOkuyucu okuyucu;
+    okuyucu.adres = "https://skor.example/api";
+    okuyucu.durum->kilitle()->degerler =
+        dis_veri::DisVeriDegerleri{"Kartallar", "Şahinler", "", "08:12", 54, 61, p.d.saat.simdi()};
+    p.d.dis_veri_okuyucu = std::move(okuyucu);
+    p.iki_kare();
+    EXPECT_TRUE(p.var("Bağlı · her saniye okunuyor."));
+    EXPECT_TRUE(p.var("Kartallar") && p.var("61") && p.var("08:12"));
+    ASSERT_TRUE(p.tikla("Skorbord: kapalı"));
+    EXPECT_TRUE(p.d.disveri_acik);
+    EXPECT_TRUE(p.var("Skorbord: açık"));
 }
 
 }  // namespace

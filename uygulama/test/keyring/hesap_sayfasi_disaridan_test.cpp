@@ -40,6 +40,17 @@ const nlohmann::json* tur_ile(const nlohmann::json& t, std::string_view tur, std
     return nullptr;
 }
 
+// The colour (0xRRGGBB) at the centre of the chip's dot, as the window shows it; 0 without one.
+uint32_t nokta_rengi(const XBaglantisi& x, Window p, const nlohmann::json& t) {
+    const nlohmann::json* n = tur_ile(t, "nokta");
+    if (!n) return 0;
+    const float ppp = t.value("ppp", 1.0f);
+    const auto& d = (*n)["dikdortgen"];
+    const auto v = x.pikseller(p, int((d[0].get<float>() + d[2].get<float>() / 2) * ppp),
+                               int((d[1].get<float>() + d[3].get<float>() / 2) * ppp), 1, 1);
+    return v.empty() ? 0 : v[0] & 0xFFFFFFu;
+}
+
 class HesapSayfasiDisaridan : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -74,14 +85,16 @@ sinama::XvfbSunucusu* HesapSayfasiDisaridan::x_ = nullptr;
 sinama::SahteSunucu* HesapSayfasiDisaridan::s_ = nullptr;
 
 TEST_F(HesapSayfasiDisaridan, KayitliOturumCipteAdiyla) {
+    // One connection for both runs: with no client left between them, the X server resets and
+    // may refuse the next connection while it does.
+    XBaglantisi x;
+    ASSERT_NE(x.d(), nullptr);
     // Whether the server answers or not, the restored session's name is on the chip at once.
     for (const bool ulasilir : {false, true}) {
         SCOPED_TRACE(ulasilir);
         const std::string taban =
             ulasilir ? s_->taban() : "http://127.0.0.1:" + std::to_string(sinama::bos_kapi()) + "/v1";
         ::setenv("VAVUDEVI_API_TABAN", taban.c_str(), 1);
-        XBaglantisi x;
-        ASSERT_NE(x.d(), nullptr);
         Calisan c;
         const auto ana = x.bekle(1360, 860);
         ASSERT_TRUE(ana) << c.gunluk() << c.hata();
@@ -89,6 +102,27 @@ TEST_F(HesapSayfasiDisaridan, KayitliOturumCipteAdiyla) {
         ASSERT_TRUE(sinama::bekle([&] { return tur_ile(t = c.tanik(), "cip", "Kayıtlı Ad") != nullptr; }, 30s))
             << c.gunluk();
         EXPECT_EQ(tur_ile(t, "cip", "Giriş yap"), nullptr);
+        // The restored session's dot is green. The window goes to the screen's corner first: this
+        // screen is narrower than the window, and only what is on the screen can be read or clicked.
+        XMoveWindow(x.d(), ana->kimlik, 0, 0);
+        XSync(x.d(), False);
+        EXPECT_TRUE(sinama::bekle([&] { return nokta_rengi(x, ana->kimlik, c.tanik()) == 0x71D083u; }, 10s))
+            << std::hex << nokta_rengi(x, ana->kimlik, c.tanik());
+        if (ulasilir) {
+            // The chip opens the account page, where an answering server leaves no amber card.
+            bool acildi = false;
+            for (int i = 0; i < 3 && !acildi; ++i) {
+                const nlohmann::json* cip = tur_ile(t = c.tanik(), "cip", "Kayıtlı Ad");
+                ASSERT_NE(cip, nullptr);
+                const float ppp = t.value("ppp", 1.0f);
+                const auto& d = (*cip)["dikdortgen"];
+                ASSERT_TRUE(x.tikla(ana->kimlik, int((d[0].get<float>() + d[2].get<float>() / 2) * ppp),
+                                    int((d[1].get<float>() + d[3].get<float>() / 2) * ppp)));
+                acildi = sinama::bekle([&] { return x11_fiksturu::oge(t = c.tanik(), "HESAP") != nullptr; }, 10s);
+            }
+            ASSERT_TRUE(acildi) << t.dump();
+            EXPECT_EQ(x11_fiksturu::oge(t, "Sunucuya ulaşılamıyor"), nullptr);
+        }
         EXPECT_EQ(c.surec->durdur(SIGTERM, 60), 0) << c.gunluk();
         EXPECT_EQ(c.gunluk().find("\"r\""), std::string::npos);
     }

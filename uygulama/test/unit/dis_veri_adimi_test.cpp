@@ -29,7 +29,7 @@ TEST(DisVeriAdimi, BaslatDegistirReddetDurdur) {
 
         // A blank inside: the running reader and the show's address stay, the screen gets the reason.
         istek(d, "http://skor .example/");
-        EXPECT_EQ(d.dis_veri_hatasi, std::string("adreste boşluk var"));
+        EXPECT_EQ(d.dis_sistem_sayfasi.hata, std::string("adreste boşluk var"));
         ASSERT_TRUE(d.dis_veri_okuyucu);
         EXPECT_EQ(d.dis_veri_okuyucu->dur, ilk_dur);
         EXPECT_EQ(d.disveri_adresi, a);
@@ -40,7 +40,7 @@ TEST(DisVeriAdimi, BaslatDegistirReddetDurdur) {
         ASSERT_TRUE(d.dis_veri_okuyucu);
         EXPECT_EQ(d.disveri_adresi, b) << "stored as it came";
         EXPECT_EQ(d.dis_veri_okuyucu->adres, b.substr(1, b.size() - 2));
-        EXPECT_FALSE(d.dis_veri_hatasi);
+        EXPECT_FALSE(d.dis_sistem_sayfasi.hata);
 
         // Stop with "on" in the same request: no reader, but switched on.
         d.disveri_acik = false;

@@ -3,6 +3,8 @@
 // shows them again. gtest first: Xlib's macros (None, Success) would break its headers.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "uygulama/test/x11/pencere_fiksturu.h"
 
 namespace {
@@ -135,4 +137,41 @@ TEST(EtkinlikDisaridan, SkorMacininAdiVeRengiYenidenBaslamadaKalir) {
     EXPECT_NE(kayit.find("#dc2626"), std::string::npos) << kayit;
     x.kapat(ana->kimlik);
     EXPECT_EQ(c.surec->bitmesini_bekle(60), 0) << c.hata();
+}
+
+// Each score sport from a show file a previous run left: the page shows the kind and both side
+// names after frames went by, and the file written on closing still holds kind, names and colours.
+TEST(EtkinlikDisaridan, BesSporunAdlariVeRenkleriKalir) {
+    XBaglantisi x;
+    ASSERT_NE(x.d(), nullptr);
+    struct Spor {
+        const char* kelime;
+        const char* ad;
+    };
+    for (const Spor& spor : {Spor{"basketbol", "Basketbol maçı"}, Spor{"voleybol", "Voleybol maçı"},
+                             Spor{"tenis", "Tenis maçı"}, Spor{"masa-tenisi", "Masa tenisi maçı"},
+                             Spor{"puan-tablosu", "Puan tablosu"}}) {
+        SCOPED_TRACE(spor.kelime);
+        auto ev = std::make_shared<sinama::GeciciKlasor>();
+        const std::filesystem::path veri = std::filesystem::path(ev->yol()) / "veri/Vavudevi";
+        std::filesystem::create_directories(veri);
+        const std::string satirlar = std::string("etkinlik\t") + spor.kelime +
+                                     "\nskoradlari\tKartal Spor\tŞahin Gücü\nskorrenk\t#dc2626\t#2563eb\n";
+        std::ofstream(veri / "yayin.tsv", std::ios::binary) << "vavudevi-yayin\t1\n" << satirlar;
+        Calisan c(true, ev);
+        const auto ana = x.bekle(1360, 860);
+        ASSERT_TRUE(ana) << c.gunluk() << c.hata();
+        ASSERT_TRUE(etkinlige_git(x, c, *ana)) << c.tanik().dump();
+        EXPECT_TRUE(bekle_oge(c, "", [&](const std::string& m) { return m == spor.ad; })) << c.tanik().dump();
+        EXPECT_TRUE(bekle_oge(c, "alan", [](const std::string& m) { return m == "Kartal Spor"; })) << c.yayin();
+        EXPECT_TRUE(bekle_oge(c, "alan", [](const std::string& m) { return m == "Şahin Gücü"; })) << c.yayin();
+        x.kapat(ana->kimlik);
+        EXPECT_EQ(c.surec->bitmesini_bekle(60), 0) << c.hata();
+        // What the closing wrote, line for line.
+        const std::string kayit = c.yayin();
+        for (const std::string& satir : {std::string("etkinlik\t") + spor.kelime + "\n",
+                                        std::string("skoradlari\tKartal Spor\tŞahin Gücü\n"),
+                                        std::string("skorrenk\t#dc2626\t#2563eb\n")})
+            EXPECT_NE(kayit.find(satir), std::string::npos) << satir << kayit;
+    }
 }
