@@ -17,6 +17,7 @@
 //   Main thread only; the on-air painter never uses this layer.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -290,6 +291,14 @@ public:
     // is cut back at once.
     Yanit alan(std::string_view kimlik, std::string& tampon, std::string_view ipucu = {}, bool parola = false,
                float genislik = 0, size_t en_fazla = 0);
+    // A text field of several lines, `boy` large; its hint is drawn over it while it is empty. With
+    // `en_fazla_bayt` set, an edit (a paste above all) that would make the text longer is refused
+    // whole and `asildi` is set, so the text stays as it was.
+    Yanit cok_satirli_alan(std::string_view kimlik, std::string& tampon, std::string_view ipucu, Vek2 boy,
+                           size_t en_fazla_bayt = 0, bool* asildi = nullptr);
+    // The colour button: a `boy` square in the colour, opaque; a click opens the picker (no alpha,
+    // no number inputs). `degisti` in the frames in which a colour was picked.
+    Yanit renk_dugmesi(std::string_view kimlik, std::array<uint8_t, 3>& rgb, float boy = 20);
     // A drop-down under a fixed id; closed it shows `kapali_metin` when given, else the selection.
     // `tiklandi` also when the selected entry is clicked again.
     Yanit acilir(std::string_view kimlik, size_t& secili, std::span<const std::string> secenekler, float genislik = 0,

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -1404,7 +1405,79 @@ int kod_noktasi_siniri(ImGuiInputTextCallbackData* v) {
     return 0;
 }
 
+// Puts the text back as it was before an edit that made it longer than its byte limit (the
+// field's own buffer is still the old text while the toolkit's edit copy holds the new one).
+struct BaytSiniri {
+    size_t sinir;
+    const std::string* eski;
+    bool asildi = false;
+};
+int bayt_siniri(ImGuiInputTextCallbackData* v) {
+    auto& s = *static_cast<BaytSiniri*>(v->UserData);
+    if (size_t(v->BufTextLen) <= s.sinir) return 0;
+    v->DeleteChars(0, v->BufTextLen);
+    v->InsertChars(0, s.eski->data(), s.eski->data() + s.eski->size());
+    s.asildi = true;
+    return 0;
+}
+
 }  // namespace
+
+Yanit Ui::cok_satirli_alan(std::string_view kimlik, std::string& tampon, std::string_view ipucu_metni, Vek2 boy,
+                           size_t en_fazla_bayt, bool* asildi) {
+    auto& ic = b_->ic();
+    const Baglam::Ic::Yazi yazi(ic);
+    const float w = boy.x > 0 ? boy.x : bos_alan().x;
+    const ImRect r = ic.yer_ayir(duzen_, ImVec2(w, boy.y));
+    const std::string k = "##" + std::string(kimlik);
+    ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 1);
+    Yanit y;
+    const std::string eski = en_fazla_bayt ? tampon : std::string();
+    BaytSiniri sinir{en_fazla_bayt, &eski};
+    y.degisti = ImGui::InputTextMultiline(k.c_str(), &tampon, ImVec2(w, boy.y),
+                                          en_fazla_bayt ? ImGuiInputTextFlags_CallbackEdit : 0,
+                                          en_fazla_bayt ? bayt_siniri : nullptr, &sinir);
+    ImGui::PopStyleVar();
+    y.kimlik = ImGui::GetItemID();
+    y.alan = dd(r);
+    y.uzerinde = ImGui::IsItemHovered();
+    if (sinir.asildi && asildi) *asildi = true;
+    if (tampon.empty() && !ImGui::IsItemActive() && !ipucu_metni.empty()) {
+        const ImGuiStyle& s = ImGui::GetStyle();
+        ImGui::GetWindowDrawList()->AddText(ImVec2(r.Min.x + s.FramePadding.x, r.Min.y + s.FramePadding.y),
+                                            ImGui::GetColorU32(ImGuiCol_TextDisabled),
+                                            ipucu_metni.data(), ipucu_metni.data() + ipucu_metni.size());
+    }
+    ic.kaydet("alan", tampon, r, y.kimlik, ImGui::IsItemActive());
+    return y;
+}
+
+Yanit Ui::renk_dugmesi(std::string_view kimlik, std::array<uint8_t, 3>& rgb, float boy) {
+    auto& ic = b_->ic();
+    const ImRect r = ic.yer_ayir(duzen_, ImVec2(boy, boy));
+    const std::string k = "##" + std::string(kimlik);
+    float f[3] = {rgb[0] / 255.0f, rgb[1] / 255.0f, rgb[2] / 255.0f};
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(0, std::max(0.0f, (boy - ImGui::GetFontSize()) / 2)));
+    Yanit y;
+    const bool degisti = ImGui::ColorEdit3(k.c_str(), f,
+                                           ImGuiColorEditFlags_NoInputs | ImGuiColorEditFlags_NoLabel |
+                                               ImGuiColorEditFlags_NoAlpha | ImGuiColorEditFlags_NoOptions);
+    ImGui::PopStyleVar();
+    y.kimlik = ImGui::GetID(k.c_str());
+    y.alan = dd(r);
+    y.uzerinde = ImGui::IsItemHovered();
+    if (degisti) {
+        const std::array<uint8_t, 3> yeni = {uint8_t(std::lround(std::clamp(f[0], 0.0f, 1.0f) * 255)),
+                                             uint8_t(std::lround(std::clamp(f[1], 0.0f, 1.0f) * 255)),
+                                             uint8_t(std::lround(std::clamp(f[2], 0.0f, 1.0f) * 255))};
+        y.degisti = yeni != rgb;
+        rgb = yeni;
+    }
+    char ad[8];
+    std::snprintf(ad, sizeof ad, "#%02X%02X%02X", rgb[0], rgb[1], rgb[2]);
+    ic.kaydet("renk-dugmesi", ad, r, y.kimlik);
+    return y;
+}
 
 Yanit Ui::alan(std::string_view kimlik, std::string& tampon, std::string_view ipucu_metni, bool parola,
                float genislik, size_t en_fazla) {

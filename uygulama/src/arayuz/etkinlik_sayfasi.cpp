@@ -1,13 +1,15 @@
 #include "uygulama/src/arayuz/etkinlik_sayfasi.h"
 
+#include <utility>
+
 #include "ortak/ceviri.h"
 #include "uygulama/src/arayuz/kit.h"
 #include "uygulama/src/arayuz/sayfa.h"
 #include "uygulama/src/arayuz/tema.h"
 #include "uygulama/src/mac/dis_sistem_sayfasi.h"
-#include "uygulama/src/mac/elle_ekrani.h"
 #include "uygulama/src/mac/etkinlik_ekrani.h"
 #include "uygulama/src/mac/mac_ekrani.h"
+#include "uygulama/src/mac/mac_sihirbazi.h"
 #include "uygulama/src/mac/veri_kaynagi_secimi.h"
 #include "uygulama/src/uygulayici/mac_adimi.h"
 
@@ -31,34 +33,6 @@ void skor_sayfasi(Ui& ui, UygulamaDurumu& d, float pencere, mac::SkorKonsoluIste
     sayfa::sayfa_cercevesi(ui, 1, [&](Ui& u, float) {
         mac::skor_etkinlik_sayfasi_ciz(u, pencere, d.etkinlik, m, d.skor_konsolu, d.skor_konsolu_kopyasi,
                                        d.saat.simdi(), istek, skor);
-    });
-}
-
-// The hand-entered football match: the two team cards, where its console lives, and ending or
-// resetting it.
-void futbol_sayfasi(Ui& ui, UygulamaDurumu& d, mac::KonsolIstekleri& istek) {
-    mac::ElleKurulumTaslagi& taslak = d.elle_kurulum;
-    sayfa::sayfa_cercevesi(ui, 1, [&](Ui& u, float) {
-        if (taslak.tur_degisiyor) {
-            mac::etkinlik_turu_secimi(u, d.etkinlik, istek, &taslak.tur_degisiyor);
-            return;
-        }
-        mac::etkinlik_basligi_ciz(u, d.etkinlik, taslak.tur_degisiyor);
-        u.bosluk(12);
-        kit::kalin_baslik(u, "TAKIMLAR");
-        const mac::MacDurumu& m = d.yerel_mac.mac;
-        for (uint8_t taraf = 0; taraf < 2; ++taraf)
-            u.kimlik(taraf == 0 ? "ev" : "dep", [&](Ui& k) {
-                mac::gri_kart(k, [&](Ui& c) {
-                    kit::aciklama(c, ceviri::t(taraf == 0 ? "Ev sahibi" : "Deplasman"));
-                    mac::takim_duzenleyici(c, taraf, taraf == 0 ? m.ev : m.deplasman, taslak, istek);
-                });
-            });
-        u.bosluk(12);
-        mac::mavi_kart(u, [&](Ui& k) { mac::konsol_canlida_karti_ciz(k, false, istek); });
-        u.bosluk(12);
-        kit::kalin_baslik(u, "MAÇI BİTİR");
-        mac::yeni_mac_bitir_onayi(u, m, taslak, istek);
     });
 }
 
@@ -100,11 +74,10 @@ void etkinlik_sayfasi(Ui& ui, UygulamaDurumu& d, float pencere, ArayuzIstekleri&
         if (skor != mac::SkorKonsoluIstegi{}) istekler.skor_istegi = skor;
         return;
     }
-    if (d.etkinlik == EtkinlikTuru::Macsiz) {
-        sayfa::sayfa_cercevesi(ui, 1, [&](Ui& u, float) { mac::etkinlik_turu_secimi(u, d.etkinlik, istek, nullptr); });
-        return;
-    }
-    futbol_sayfasi(ui, d, istek);
+    const mac::SihirbazGirdisi g{d.mac_konsolu, d.etkinlik, d.marka, pencere, d.saat.simdi(), hata_notu};
+    sayfa::sayfa_cercevesi(ui, 1, [&](Ui& u, float) { mac::mac_sihirbazi_ciz(u, g, d.elle_kurulum, istek); });
+    // The look step's pick reaches the air like a pick on the design page.
+    if (istek.gorunum_degisikligi) istekler.marka_istegi = *std::exchange(istek.gorunum_degisikligi, std::nullopt);
 }
 
 }  // namespace arayuz

@@ -16,6 +16,7 @@
 #include "uygulama/src/denetim/akis/kurulumlar_paneli.h"
 #include "uygulama/src/denetim/akis/otomasyon_sayfasi.h"
 #include "uygulama/src/denetim/midi/kisayol_cizelgesi.h"
+#include "uygulama/src/grafik/tasarim_ekrani/gorunum_sayfasi.h"
 #include "uygulama/src/grafik/tasarim_ekrani/katman_listesi.h"
 #include "uygulama/src/grafik/tasarim_ekrani/marka_ve_duzen.h"
 #include "uygulama/src/kabuk/baslangic.h"
@@ -56,6 +57,8 @@ void sayfa_icerigi(Ui& ui, const KokGirdisi& g, ArayuzIstekleri& istekler) {
         const bool gosteri = g.otomasyon && g.yayin_icerigi && g.otomasyon_sayfasi;
         if (marka_ve_duzen(g)) {
             katman_sayfasi(u, g.tasarim, istekler);
+        } else if (g.sayfa == 3 && g.tasarim.ekran && g.tasarim.ekran->tasarim_alt_sekmesi == 0 && g.tasarim.marka) {
+            grafik::gorunum_sayfasi(u, *g.tasarim.marka, istekler.marka_istegi);
         } else if (g.sayfa == 0 && g.cihaz_raporu) {
             cihaz_raporu::cihaz_raporu_sayfasi(u, *g.cihaz_raporu);
         } else if (g.sayfa == 4 && g.etkinlik_sayfasi) {

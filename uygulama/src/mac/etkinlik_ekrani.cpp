@@ -19,22 +19,6 @@ namespace {
 
 std::string t(std::string_view s) { return std::string(ceviri::t(s)); }
 
-// Two columns of at most 620, or one of at most 760, centred in the free width.
-struct Sutunlar {
-    uint32_t n = 1;
-    float genislik = 0;
-    float sol = 0;
-};
-Sutunlar sutunlar(float w) {
-    Sutunlar s;
-    const float bos = std::max(w, 1.0f);
-    s.n = etkinlik_sutunlari(w);
-    s.genislik = s.n == 1 ? std::min(bos, 760.0f) : std::min((bos - 24) / 2, 620.0f);
-    const float toplam = s.n == 1 ? s.genislik : 2 * s.genislik + 24;
-    s.sol = std::max((w - toplam) / 2, 0.0f);
-    return s;
-}
-
 void uyari(Ui& ui, const std::string& metin) {
     ui.etiket({metin, 11.5f, std::nullopt, tema::renk::UYARI, Etiket::Kaydirma::Acik});
 }
@@ -88,6 +72,21 @@ EtkinlikTuru karo_turu(size_t karo) {
     return EtkinlikTuru(uint8_t(std::min<size_t>(karo, 6) - 2));
 }
 
+KartSutunlari kart_sutunlari(float w) {
+    KartSutunlari s;
+    const float bos = std::max(w, 1.0f);
+    s.n = etkinlik_sutunlari(w);
+    s.genislik = s.n == 1 ? std::min(bos, 760.0f) : std::min((bos - 24) / 2, 620.0f);
+    const float toplam = s.n == 1 ? s.genislik : 2 * s.genislik + 24;
+    s.sol = std::max((w - toplam) / 2, 0.0f);
+    return s;
+}
+
+void adim_adim_kur_icerigi(Ui& ui) {
+    ui.etiket({t("Maçı adım adım kur"), 13.0f, tema::YAZI_ORTA, tema::renk::YAZI, Etiket::Kaydirma::Kapali});
+    kit::aciklama_kaydirmali(ui, t("Takımlar, kadro, görünüm ve skorbordun yayında olup olmayacağı beş adımda sorulur."));
+}
+
 uint32_t etkinlik_sutunlari(float w) { return std::floor((std::max(w, 1.0f) + 24) / 464) > 1 ? 2 : 1; }
 
 void etkinlik_turu_secimi(Ui& ui, EtkinlikTuru mevcut, KonsolIstekleri& istek, bool* degisiyor) {
@@ -108,7 +107,7 @@ void etkinlik_turu_secimi(Ui& ui, EtkinlikTuru mevcut, KonsolIstekleri& istek, b
                    tema::renk::SOLUK, Etiket::Kaydirma::Acik});
         ui.bosluk(4);
     }
-    const Sutunlar s = sutunlar(ui.bos_genislik());
+    const KartSutunlari s = kart_sutunlari(ui.bos_genislik());
     sayfa::satir_izgarasi(ui, 7, s.n, s.sol, [&](Ui& u, size_t karo) {
         etkinlik_turu_karti_ciz(u, s.genislik, karo, mevcut, istek, bitti);
     });
@@ -179,7 +178,7 @@ void skor_etkinlik_sayfasi_ciz(Ui& ui, float pencere_genisligi, EtkinlikTuru tur
     ui.bosluk(12);
     kit::kalin_baslik(ui, mac.ayar->bireysel ? "OYUNCULAR" : "TAKIMLAR");
     gri_kart(ui, [&](Ui& k) {
-        const Sutunlar s = sutunlar(k.bos_genislik());
+        const KartSutunlari s = kart_sutunlari(k.bos_genislik());
         const float w = std::max(k.bos_genislik(), 1.0f);
         const float hucre = s.n == 2 ? std::min((w - 24) / 2, 620.0f) : std::min(w, 760.0f);
         const float toplam = s.n == 2 ? 2 * hucre + 24 : hucre;

@@ -25,6 +25,18 @@ EtkinlikTuru karo_turu(size_t karo);
 // Columns of the chooser and the names row for a free width: 1 or 2.
 uint32_t etkinlik_sutunlari(float genislik);
 
+// The two-card row of the event pages: two columns of at most 620 points 24 apart, or one of at
+// most 760, centred in the free width (`sol` the space before the first).
+struct KartSutunlari {
+    uint32_t n = 1;
+    float genislik = 0;
+    float sol = 0;
+};
+KartSutunlari kart_sutunlari(float genislik);
+
+// "Maçı adım adım kur" and what the five steps ask, the text of the wizard's step-by-step card.
+void adim_adim_kur_icerigi(arayuz::Ui& ui);
+
 // "ETKİNLİK TÜRÜ": the seven tiles. `degisiyor` is the page's change flag, or null where the
 // chooser is the whole page ("Maçsız yayın"); a pick or "Vazgeç" clears it.
 void etkinlik_turu_secimi(arayuz::Ui& ui, EtkinlikTuru mevcut, KonsolIstekleri& istek, bool* degisiyor);

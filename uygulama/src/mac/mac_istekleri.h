@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/arayuz.h"
+#include "uygulama/src/mac/kadro_metni.h"
 #include "uygulama/src/mac/konsol_istekleri.h"
 
 namespace mac {
@@ -31,6 +32,19 @@ struct ElleKurulumTaslagi {
     bool metinler_yuklendi = false;
     bool tur_degisiyor = false;
     uint8_t onay_durumu = 2;  // 0 ending awaits its second press, 1 a new match does, 2 nothing
+    // The player whose "Sil" awaits its second press, per side.
+    std::optional<std::string> silinecek_oyuncu[2];
+    // The last paste was refused for its length.
+    bool yapistirma_cok_uzun[2] = {false, false};
+    // The paste text's recognition, kept until the text or the places left change.
+    struct KadroOnizlemesi {
+        std::string metin;
+        size_t kalan_yer = 0;
+        bool gecerli = false;
+        kadro_metni::Cozum cozum;
+        uint64_t cozum_sayisi = 0;  // how many times the text was recognised
+    };
+    KadroOnizlemesi kadro_onizlemesi[2];
 };
 
 // The two cards of the match screens: grey, and blue for the live, selected or most important

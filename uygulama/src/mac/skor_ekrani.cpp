@@ -155,6 +155,10 @@ std::optional<TakimRengi> renk_secici(Ui& ui, const TakimRengi& mevcut) {
             if (mevcut.var && mevcut == renk) b.dikdortgen_ciz(d, tema::renk::VURGU, 4, 1.5f);
             if (y.tiklandi) secim = renk;
         }
+        std::array<uint8_t, 3> rgb = mevcut.var ? std::array<uint8_t, 3>{mevcut.r, mevcut.g, mevcut.b}
+                                                : std::array<uint8_t, 3>{0x80, 0x80, 0x80};
+        if (r.renk_dugmesi("forma-rengi", rgb).degisti) secim = TakimRengi::rgb(rgb[0], rgb[1], rgb[2]);
+        r.ipucu(t("Başka bir renk seç (formanın rengi)"));
         if (mevcut.var && kit::kucuk_dugme(r, t("Rengi kaldır"))) secim = TakimRengi{};
     });
     return secim;

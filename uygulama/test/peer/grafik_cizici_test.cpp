@@ -4,7 +4,10 @@
 // font still draws.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cfloat>
+#include <cstdint>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -240,4 +243,88 @@ TEST(GrafikCizici, YayinGrafikleriCarpilmisVeYerinde) {
         yakin(at(0.3f * s + 2, float(h) - 0.1f * s), {40, 40, 40}, 1, "strip after the accent");
         yakin(at(float(w) - 4, float(h) - 1.1f * s - 2), {255, 255, 255}, 0, "above the strip");
     }
+}
+
+// A template's elements on a transparent 1920 × 1080 target: a half-transparent box premultiplied,
+// rounded corners left empty, a logo element with no logo leaving nothing, text cut at its box and
+// text height following the picture height.
+TEST(GrafikCizici, SablonOgeleriPremultipliedVeKirpik) {
+    auto b = baglam();
+    ASSERT_TRUE(b);
+    auto c = GrafikCizici::kur(*b);
+    ASSERT_TRUE(c) << c.hata();
+    grafik::YayinGorselleri gorseller(grafik::DokuYapici{});
+    const auto ciz = [&](std::vector<grafik::SablonOgesi> ogeler, uint32_t w, uint32_t h) {
+        Hedef t = hedef_kur(*b, w, h);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        grafik::GrafikDurumu d;
+        grafik::SablonYayini y;
+        y.sablon.sablon_adi = "sinama";
+        y.sablon.ogeler = std::move(ogeler);
+        d.sablon = std::move(y);
+        c->ciz(d, gorseller, w, h);
+        oku(t);
+        return t;
+    };
+    const auto rgba = [](const Hedef& t, uint32_t x, uint32_t y) {
+        const uint8_t* q = &t.p[(size_t(y) * t.w + x) * 4];
+        return std::array<int, 4>{q[0], q[1], q[2], q[3]};
+    };
+    // Pixels with any alpha: their count, and their bounding rows and columns.
+    struct Iz {
+        size_t n = 0;
+        uint32_t x0 = UINT32_MAX, y0 = UINT32_MAX, x1 = 0, y1 = 0;
+    };
+    const auto iz = [](const Hedef& t) {
+        Iz z;
+        for (uint32_t y = 0; y < t.h; ++y)
+            for (uint32_t x = 0; x < t.w; ++x)
+                if (t.p[(size_t(y) * t.w + x) * 4 + 3]) {
+                    ++z.n;
+                    z.x0 = std::min(z.x0, x), z.y0 = std::min(z.y0, y);
+                    z.x1 = std::max(z.x1, x), z.y1 = std::max(z.y1, y);
+                }
+        return z;
+    };
+    grafik::SablonOgesi kutu;
+    kutu.w = kutu.h = 500;
+    kutu.oge_rengi = {255, 0, 0, 128};
+    Hedef t = ciz({kutu}, 1920, 1080);
+    EXPECT_EQ(rgba(t, 100, 100), (std::array<int, 4>{128, 0, 0, 128}));
+    EXPECT_EQ(rgba(t, 1500, 900), (std::array<int, 4>{0, 0, 0, 0}));
+
+    // Rounding 1000 on a 960 × 540 box at (480, 270): corners empty, the middle filled.
+    kutu.x = kutu.y = 250;
+    kutu.oge_turu = grafik::oge_turu::Kutu{1000};
+    kutu.oge_rengi = {255, 255, 255, 255};
+    t = ciz({kutu}, 1920, 1080);
+    EXPECT_EQ(rgba(t, 482, 272)[3], 0);
+    EXPECT_EQ(rgba(t, 1437, 807)[3], 0);
+    EXPECT_EQ(rgba(t, 960, 540), (std::array<int, 4>{255, 255, 255, 255}));
+
+    grafik::SablonOgesi logo;
+    logo.oge_turu = grafik::oge_turu::Logo{};
+    logo.w = logo.h = 1000;
+    EXPECT_EQ(iz(ciz({logo}, 1920, 1080)).n, 0u);
+
+    // A long text in a 192 × 108 box at (192, 108) stays inside it.
+    grafik::SablonOgesi yazi;
+    yazi.oge_turu = grafik::oge_turu::Metin{{grafik::MetinKaynagi::Sabit, "WWWWWWWWWWWWWWWWWWWW"}};
+    yazi.x = yazi.y = yazi.w = yazi.h = 100;
+    yazi.yazi_boyutu = 200;
+    const Iz kirpik = iz(ciz({yazi}, 1920, 1080));
+    EXPECT_GT(kirpik.n, 1000u);
+    EXPECT_GE(kirpik.x0, 192u);
+    EXPECT_GE(kirpik.y0, 108u);
+    EXPECT_LT(kirpik.x1, 384u);
+    EXPECT_LT(kirpik.y1, 216u);
+
+    // The same text is twice as tall in a picture twice as high.
+    yazi.oge_turu = grafik::oge_turu::Metin{{grafik::MetinKaynagi::Sabit, "HH"}};
+    yazi.w = yazi.h = 400;
+    yazi.yazi_boyutu = 100;
+    const Iz kucuk = iz(ciz({yazi}, 960, 540)), buyuk = iz(ciz({yazi}, 1920, 1080));
+    const double oran = double(buyuk.y1 - buyuk.y0 + 1) / double(kucuk.y1 - kucuk.y0 + 1);
+    EXPECT_NEAR(oran, 2.0, 0.15);
 }

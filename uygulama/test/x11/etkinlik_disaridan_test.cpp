@@ -62,6 +62,15 @@ std::optional<std::string> odaktaki_alan(const Calisan& c) {
     return std::nullopt;
 }
 
+// Clicks a field until it has the keyboard: keys sent before would be lost.
+bool odakla(const XBaglantisi& x, const Calisan& c, const Pencere& p, const nlohmann::json& alan) {
+    for (int i = 0; i < 3; ++i) {
+        if (!tikla(x, c, p, alan)) return false;
+        if (sinama::bekle([&] { return odaktaki_alan(c).has_value(); }, 5s)) return true;
+    }
+    return false;
+}
+
 // Replaces the focused field's text key by key, each key waited for on the witness: under load a
 // key sent right behind another can be lost, and a lost key is sent again.
 bool yaz(const Calisan& c, const std::string& hedef) {
@@ -106,13 +115,7 @@ TEST(EtkinlikDisaridan, SkorMacininAdiVeRengiYenidenBaslamadaKalir) {
         // The home side's name field holds the default name copied in; replace it.
         const auto alan = bekle_oge(c, "alan", [](const std::string& m) { return !m.empty(); });
         ASSERT_TRUE(alan) << c.tanik().dump();
-        // Keys go out only once the field has the keyboard, or the first ones would be lost.
-        bool odakta = false;
-        for (int i = 0; i < 3 && !odakta; ++i) {
-            ASSERT_TRUE(tikla(x, c, *ana, *alan));
-            odakta = sinama::bekle([&] { return odaktaki_alan(c).has_value(); }, 5s);
-        }
-        ASSERT_TRUE(odakta) << c.tanik().dump();
+        ASSERT_TRUE(odakla(x, c, *ana, *alan)) << c.tanik().dump();
         ASSERT_TRUE(yaz(c, "Kartal Spor")) << odaktaki_alan(c).value_or("(odak yok)");
         ASSERT_TRUE(sinama::bekle([&] { return c.yayin().find("Kartal Spor") != std::string::npos; }, 20s))
             << c.yayin();
@@ -174,4 +177,68 @@ TEST(EtkinlikDisaridan, BesSporunAdlariVeRenkleriKalir) {
                                         std::string("skorrenk\t#dc2626\t#2563eb\n")})
             EXPECT_NE(kayit.find(satir), std::string::npos) << satir << kayit;
     }
+}
+
+// The match wizard from outside: "Futbol maçı" opens it at step 1; a home name typed on step 2 and a
+// theme picked on step 4 reach the show file at once; "Maçı hazırla" on step 5 opens the live page.
+TEST(EtkinlikDisaridan, SihirbazAdimAdimMaciHazirlar) {
+    XBaglantisi x;
+    ASSERT_NE(x.d(), nullptr);
+    Calisan c(true, std::make_shared<sinama::GeciciKlasor>());
+    const auto ana = x.bekle(1360, 860);
+    ASSERT_TRUE(ana) << c.gunluk() << c.hata();
+    ASSERT_TRUE(etkinlige_git(x, c, *ana)) << c.tanik().dump();
+    const auto var = [&](std::string_view metin, std::chrono::seconds sure = 7s) {
+        return sinama::bekle(
+            [&] {
+                const auto t = c.tanik();
+                if (!t.contains("ogeler")) return false;
+                for (const auto& o : t["ogeler"])
+                    if (o["metin"] == metin) return true;
+                return false;
+            },
+            sure);
+    };
+    // Under load a click can miss: each press is repeated until its result shows.
+    const auto bas = [&](std::string_view tur, std::string_view metin, std::string_view sonuc) {
+        for (int i = 0; i < 3; ++i) {
+            if (!tikla(x, c, *ana, tur, metin)) return false;
+            if (var(sonuc)) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(bas("dugme", "Seç: Futbol maçı", "YENİ MAÇ · ADIM 1/5")) << c.tanik().dump();
+    ASSERT_TRUE(bas("dugme", "İleri", "YENİ MAÇ · ADIM 2/5")) << c.tanik().dump();
+
+    const auto alan = bekle_oge(c, "alan", [](const std::string& m) { return m == "Ev Sahibi"; });
+    ASSERT_TRUE(alan) << c.tanik().dump();
+    ASSERT_TRUE(odakla(x, c, *ana, *alan)) << c.tanik().dump();
+    ASSERT_TRUE(yaz(c, "Kartal")) << odaktaki_alan(c).value_or("(odak yok)");
+    ASSERT_TRUE(sinama::bekle([&] { return c.yayin().find("Kartal") != std::string::npos; }, 20s)) << c.yayin();
+
+    ASSERT_TRUE(bas("", "4. Görünüm", "YENİ MAÇ · ADIM 4/5")) << c.tanik().dump();
+    bool tema = false;
+    for (int i = 0; i < 3 && !tema; ++i) {
+        ASSERT_TRUE(tikla(x, c, *ana, "tema", "Gece"));
+        tema = sinama::bekle([&] { return c.yayin().find("\tgece") != std::string::npos; }, 7s);
+    }
+    ASSERT_TRUE(tema) << c.yayin();
+
+    ASSERT_TRUE(bas("", "5. Özet", "Kartal – Deplasman")) << c.tanik().dump();
+    EXPECT_TRUE(var("Görünüm: Gece · Şerit · Sol üst"));
+    const auto canlida = [&] {
+        const auto t = c.tanik();
+        if (!t.contains("ogeler")) return false;
+        for (const auto& o : t["ogeler"])
+            if (o["tur"] == "gezinme" && o["metin"] == "Canlı" && o.value("secili", false)) return true;
+        return false;
+    };
+    bool hazir = false;
+    for (int i = 0; i < 3 && !hazir; ++i) {
+        ASSERT_TRUE(tikla(x, c, *ana, "dugme", "Maçı hazırla")) << c.tanik().dump();
+        hazir = sinama::bekle(canlida, 7s);
+    }
+    EXPECT_TRUE(hazir) << c.tanik().dump();
+    x.kapat(ana->kimlik);
+    EXPECT_EQ(c.surec->bitmesini_bekle(60), 0) << c.hata();
 }
