@@ -8,7 +8,6 @@
 #include <sys/stat.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "uygulama/test/x11/pencere_fiksturu.h"
 
@@ -19,36 +18,17 @@ using namespace std::chrono_literals;
 using json = nlohmann::json;
 using x11_fiksturu::Oturum;
 using x11_fiksturu::oge;
+using x11_fiksturu::oge_basliyor;
+using x11_fiksturu::satirlar;
 
-// The media line's replay folders under the program's runtime folder (its HOME here).
-std::vector<fs::path> tekrar_klasorleri(const fs::path& kok) {
-    std::vector<fs::path> v;
-    std::error_code e;
-    for (const auto& g : fs::directory_iterator(kok, e))
-        if (g.path().filename().string().starts_with("dirurora-ridodi-")) v.push_back(g.path());
-    return v;
-}
-
-std::vector<fs::path> klipler(const fs::path& klasor) {
+// The entries of `klasor` whose name starts with `onek`: the media line's replay folders
+// ("dirurora-ridodi-…" under the runtime folder, the program's HOME here) and the clips ("Klip …"
+// beside the recording in the recordings folder).
+std::vector<fs::path> adi_baslayanlar(const fs::path& klasor, std::string_view onek) {
     std::vector<fs::path> v;
     std::error_code e;
     for (const auto& g : fs::directory_iterator(klasor, e))
-        if (g.path().filename().string().starts_with("Klip ")) v.push_back(g.path());
-    return v;
-}
-
-bool basliyor(const json& t, std::string_view bas) {
-    if (!t.contains("ogeler")) return false;
-    for (const auto& o : t["ogeler"])
-        if (o.value("metin", "").starts_with(bas)) return true;
-    return false;
-}
-
-std::vector<std::string> satirlar(const std::string& metin, std::string_view anahtar) {
-    std::vector<std::string> v;
-    std::istringstream in(metin);
-    for (std::string l; std::getline(in, l);)
-        if (l.starts_with(std::string(anahtar) + "\t")) v.push_back(l);
+        if (g.path().filename().string().starts_with(onek)) v.push_back(g.path());
     return v;
 }
 
@@ -75,7 +55,7 @@ TEST(TekrarDisaridan, KlasorKlipVeTekrarProgramda) {
     // Off: a few frames go by and no replay folder appears.
     const uint64_t ilk = o.bekle([](const json& t) { return t.value("kare", uint64_t(0)) > 0; }).value("kare", uint64_t(0));
     o.bekle([&](const json& t) { return t.value("kare", uint64_t(0)) > ilk + 3; }, 10s);
-    EXPECT_EQ(tekrar_klasorleri(ev->yol()), std::vector<fs::path>{});
+    EXPECT_EQ(adi_baslayanlar(ev->yol(), "dirurora-ridodi-"), std::vector<fs::path>{});
 
     // The card's switch: the folder appears, private to the user, and the show file keeps the switch.
     json t = o.tikla_bekle("Grafik", [](const json& j) { return oge(j, "Tekrar") != nullptr; });
@@ -83,8 +63,8 @@ TEST(TekrarDisaridan, KlasorKlipVeTekrarProgramda) {
     ASSERT_NE(oge(t, "ANLIK TEKRAR"), nullptr) << o.c.gunluk();
     t = o.tikla_bekle("Son anları tut (TEKRAR düğmesi görünür)", [](const json& j) { return oge(j, "Son 8 sn") != nullptr; });
     ASSERT_NE(oge(t, "Son 8 sn"), nullptr);
-    ASSERT_TRUE(sinama::bekle([&] { return tekrar_klasorleri(ev->yol()).size() == 1; }, 30s)) << o.c.gunluk();
-    const fs::path klasor = tekrar_klasorleri(ev->yol())[0];
+    ASSERT_TRUE(sinama::bekle([&] { return adi_baslayanlar(ev->yol(), "dirurora-ridodi-").size() == 1; }, 30s)) << o.c.gunluk();
+    const fs::path klasor = adi_baslayanlar(ev->yol(), "dirurora-ridodi-")[0];
     EXPECT_TRUE(klasor.filename().string().starts_with("dirurora-ridodi-" + std::to_string(o.c.surec->pid()) + "-"))
         << klasor;
     struct stat st {};
@@ -96,12 +76,12 @@ TEST(TekrarDisaridan, KlasorKlipVeTekrarProgramda) {
     // F1's clip rule while nothing records: refused on the clip card, no file.
     ASSERT_EQ(std::system(("xdotool windowfocus --sync " + std::to_string(o.pencere)).c_str()), 0);
     ASSERT_TRUE(o.x.tus("F1"));
-    t = o.bekle([](const json& j) { return basliyor(j, "Klip kaydedilemedi — Tekrar için kayıt ya da yayın sürmeli"); });
-    EXPECT_TRUE(basliyor(t, "Klip kaydedilemedi — Tekrar için kayıt ya da yayın sürmeli")) << t.dump();
-    EXPECT_EQ(klipler(videolar), std::vector<fs::path>{});
+    t = o.bekle([](const json& j) { return oge_basliyor(j, "Klip kaydedilemedi — Tekrar için kayıt ya da yayın sürmeli"); });
+    EXPECT_TRUE(oge_basliyor(t, "Klip kaydedilemedi — Tekrar için kayıt ya da yayın sürmeli")) << t.dump();
+    EXPECT_EQ(adi_baslayanlar(videolar, "Klip "), std::vector<fs::path>{});
     // "Tamam" dismisses the clip status.
-    t = o.tikla_bekle("Tamam", [](const json& j) { return !basliyor(j, "Klip kaydedilemedi"); });
-    EXPECT_FALSE(basliyor(t, "Klip kaydedilemedi"));
+    t = o.tikla_bekle("Tamam", [](const json& j) { return !oge_basliyor(j, "Klip kaydedilemedi"); });
+    EXPECT_FALSE(oge_basliyor(t, "Klip kaydedilemedi"));
 
     // Recording: a clip of the last seconds, then the replay on program.
     t = o.tikla_bekle("Kaydı başlat", [](const json& j) { return oge(j, "Yine de kaydet") != nullptr; });
@@ -109,9 +89,9 @@ TEST(TekrarDisaridan, KlasorKlipVeTekrarProgramda) {
     t = o.bekle([](const json& j) { return oge(j, "KAYITTA") != nullptr; }, 60s);
     ASSERT_NE(oge(t, "KAYITTA"), nullptr) << o.c.gunluk();
     o.bekle([](const json& j) { return oge(j, "00:04") != nullptr; });
-    ASSERT_TRUE(basarana_dek(o, "Klibi kaydet", [&] { return basliyor(o.c.tanik(), "Klip kaydedildi: Klip "); }))
+    ASSERT_TRUE(basarana_dek(o, "Klibi kaydet", [&] { return oge_basliyor(o.c.tanik(), "Klip kaydedildi: Klip "); }))
         << o.c.gunluk();
-    const auto yazilan = klipler(videolar);
+    const auto yazilan = adi_baslayanlar(videolar, "Klip ");
     ASSERT_EQ(yazilan.size(), 1u);
     const auto p = sinama::calistir({sinama::arac_bul("ffprobe"), "-v", "error", "-show_entries",
                                      "stream=codec_name:format=duration", "-of", "default=nw=1", yazilan[0].string()});
@@ -130,7 +110,7 @@ TEST(TekrarDisaridan, KlasorKlipVeTekrarProgramda) {
     o.x.kapat(o.pencere);
     o.pencere = 0;
     EXPECT_EQ(o.c.surec->bitmesini_bekle(60), 0) << o.c.hata();
-    EXPECT_EQ(tekrar_klasorleri(ev->yol()), std::vector<fs::path>{});
+    EXPECT_EQ(adi_baslayanlar(ev->yol(), "dirurora-ridodi-"), std::vector<fs::path>{});
     EXPECT_NE(o.c.gunluk().find("düzgün kapandı"), std::string::npos);
 }
 
