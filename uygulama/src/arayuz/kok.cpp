@@ -141,6 +141,8 @@ CanliGirdisi canli_girdisi(const UygulamaDurumu& d, const KareDegerleri& k) {
     if (d.onizlemeyle_gelen_duzen) s.cagrilan_duzen = d.onizlemeyle_gelen_duzen->ad;
     s.duzen_hatasi = d.duzen_hatasi;
     s.tekrar = {d.tekrar_acik, d.tekrar_sn, d.tekrar_hizi};
+    s.klip = &d.tekrar_durumu.klip;
+    s.ozet = &d.tekrar_durumu.ozet;
     return c;
 }
 

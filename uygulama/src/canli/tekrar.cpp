@@ -1,5 +1,6 @@
 #include "uygulama/src/canli/tekrar.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -67,6 +68,8 @@ void bitenlere_katil(TekrarDurumu& d) {
             ++it;
         }
     }
+    // With no thread left, the disk alone tells which names are taken.
+    if (v.empty()) d.ayrilan_adlar.clear();
 }
 
 Sonuc<void, std::string> klip_reddi(TekrarDurumu& d, std::string metin) {
@@ -106,11 +109,28 @@ Sonuc<void, std::string> tekrari_baslat(TekrarDurumu& d) {
     return {};
 }
 
-std::string zamanli_dosya_adi(std::string_view onek, const std::tm& t) {
+std::string zamanli_dosya_adi(std::string_view onek, const std::tm& t, uint32_t sira) {
     char tarih[48];
-    std::snprintf(tarih, sizeof tarih, " %04d-%02d-%02d %02d.%02d.%02d.mp4", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,
+    std::snprintf(tarih, sizeof tarih, " %04d-%02d-%02d %02d.%02d.%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,
                   t.tm_hour, t.tm_min, t.tm_sec);
-    return std::string(onek) + tarih;
+    std::string ad = std::string(onek) + tarih;
+    if (sira > 1) ad += " (" + std::to_string(sira) + ")";
+    return ad + ".mp4";
+}
+
+fs::path bos_cikis_yolu(TekrarDurumu& d, const fs::path& klasor, std::string_view onek, const std::tm& t) {
+    fs::path yol;
+    for (uint32_t sira = 1;; ++sira) {
+        yol = klasor / zamanli_dosya_adi(onek, t, sira);
+        std::error_code e;
+        const auto tur = fs::symlink_status(yol, e).type();
+        const bool ayrilmis = std::find(d.ayrilan_adlar.begin(), d.ayrilan_adlar.end(), yol) != d.ayrilan_adlar.end();
+        // A name that cannot be looked at is left to the writer, which refuses one that exists.
+        const bool bos = tur == fs::file_type::not_found || tur == fs::file_type::none;
+        if ((bos && !ayrilmis) || sira >= 10000) break;
+    }
+    d.ayrilan_adlar.push_back(yol);
+    return yol;
 }
 
 Sonuc<fs::path, std::string> kayit_klasoru_hazirla() {
@@ -131,13 +151,13 @@ Sonuc<void, std::string> klibi_kaydet(TekrarDurumu& d) {
     const std::tm saat = yerel_saat(d);
     auto klasor = kayit_klasoru_hazirla();
     if (!klasor) return klip_reddi(d, std::move(klasor).hata());
-    fs::path cikis = *klasor / zamanli_dosya_adi("Klip", saat);
     if (!d.hat) return klip_reddi(d, ceviri_metni(kGoruntuYok));
     auto yanit = d.hat(d.ayarlar.sure_sn, true, kHatBeklemesi);
     if (!yanit || yanit->kopyalar.empty()) {
         if (yanit) kopyalari_sil(yanit->kopyalar);
         return klip_reddi(d, ceviri_metni(kGoruntuYok));
     }
+    const fs::path cikis = bos_cikis_yolu(d, *klasor, "Klip", saat);
     auto [gonderici, alici] = kanal::sinirsiz<KlipSonucu>();
     const std::vector<fs::path> kopyalar = yanit->kopyalar;
     auto istek = std::make_shared<KlipIstegi>(KlipIstegi{std::move(gonderici), std::move(*yanit), cikis});
@@ -339,7 +359,7 @@ void ozet_eylemi(TekrarDurumu& d, uint8_t eylem) {
         if (!klasor) return reddet(std::move(klasor).hata());
         auto [gonderici, alici] = kanal::sinirsiz<OzetSonucu>();
         auto istek = std::make_shared<OzetIstegi>(
-            OzetIstegi{std::move(gonderici), d.klip.liste, *klasor / zamanli_dosya_adi("Özet", saat)});
+            OzetIstegi{std::move(gonderici), d.klip.liste, bos_cikis_yolu(d, *klasor, "Özet", saat)});
         try {
             d.is_parcaciklari.push_back(is_parcacigi::baslat("ozet", [istek] { ozet_govdesi(std::move(*istek)); }));
         } catch (const std::system_error& e) {
@@ -366,6 +386,17 @@ void ozet_eylemi(TekrarDurumu& d, uint8_t eylem) {
     }
 }
 
+void klip_karti_komutu(TekrarDurumu& d, uint8_t komut) {
+    if (komut == 2) return;
+    if (komut == 0) {
+        d.klip.hal = KlipHali::Yok;
+        return;
+    }
+    if (d.klip.hal != KlipHali::Kaydedildi) return;
+    if (auto r = dosya_yoneticisi::dosyayi_klasorde_goster(d.klip.yol); !r)
+        gunluk::yaz(GunlukSeviyesi::Uyari, "kayıt", r.hata());
+}
+
 void ozet_sonucunu_al(TekrarDurumu& d) {
     auto& o = d.ozet;
     if (o.alici) {
@@ -390,6 +421,7 @@ void ozet_sonucunu_al(TekrarDurumu& d) {
 void is_parcaciklarina_katil(TekrarDurumu& d) {
     for (auto& t : d.is_parcaciklari) t.katil();
     d.is_parcaciklari.clear();
+    d.ayrilan_adlar.clear();
 }
 
 }  // namespace tekrar

@@ -85,6 +85,9 @@ struct TekrarDurumu {
     std::vector<std::filesystem::path> tekrar_kopyalari;  // of the last started replay
     KlipDurumu klip;
     OzetDurumu ozet;
+    // Output names handed to threads not yet joined: a second clip or summary in the same second
+    // must not take a name whose file is not on the disk yet.
+    std::vector<std::filesystem::path> ayrilan_adlar;
     // The "klip" and "ozet" threads; finished ones are joined when results are collected, the
     // rest at exit (last member, so it is joined first).
     std::vector<is_parcacigi::IsParcacigi> is_parcaciklari;
@@ -110,8 +113,13 @@ void klip_sonuclarini_al(TekrarDurumu& d);
 // Appends unless present; then the oldest go so that at most 200 remain.
 void klip_listesine_ekle(std::vector<std::filesystem::path>& liste, const std::filesystem::path& yol);
 
-// "Klip 2026-12-14 09.05.03.mp4", "Özet …".
-std::string zamanli_dosya_adi(std::string_view onek, const std::tm& t);
+// "Klip 2026-12-14 09.05.03.mp4", "Özet …"; from `sira` 2 on "Klip 2026-12-14 09.05.03 (2).mp4".
+std::string zamanli_dosya_adi(std::string_view onek, const std::tm& t, uint32_t sira = 1);
+
+// The first of those names in `klasor` that is neither on the disk nor handed to a running thread;
+// it is then kept in `ayrilan_adlar` until every thread has been joined.
+std::filesystem::path bos_cikis_yolu(TekrarDurumu& d, const std::filesystem::path& klasor, std::string_view onek,
+                                     const std::tm& t);
 
 // The recordings folder: the Videos folder's "Vavudevi", created with its parents.
 // "kayıt klasörü bulunamadı" without a home; the system's text when it cannot be made.
@@ -132,6 +140,10 @@ void ozet_govdesi(OzetIstegi istek);
 // The summary panel's actions: 0 make, 1 empty the list, 2 show in folder, 3 dismiss.
 inline constexpr uint8_t kOzetYap = 0, kListeyiBosalt = 1, kKlasordeGoster = 2, kOzetTamam = 3;
 void ozet_eylemi(TekrarDurumu& d, uint8_t eylem);
+// The clip card's command: 0 dismisses the status, 2 is none, any other value shows a saved clip in
+// its folder.
+void klip_karti_komutu(TekrarDurumu& d, uint8_t komut);
+
 // Takes a waiting summary message.
 void ozet_sonucunu_al(TekrarDurumu& d);
 

@@ -30,6 +30,7 @@
 #include "uygulama/src/canli/hedef_listesi.h"
 #include "uygulama/src/canli/kalite.h"
 #include "uygulama/src/canli/kayit_durumu.h"
+#include "uygulama/src/canli/tekrar.h"
 #include "uygulama/src/canli/yayin_durumu.h"
 #include "uygulama/src/denetim/akis/otomasyon.h"
 #include "uygulama/src/denetim/akis/sayfa_durumlari.h"
@@ -334,6 +335,10 @@ struct UygulamaDurumu {
     // Connection tests: the latest result per destination, and the channel the test threads answer on.
     std::vector<SinamaMesaji> sinama_sonuclari;
     kanal::Kanal<SinamaMesaji> sinama_kanali = kanal::sinirsiz<SinamaMesaji>();
+    // Instant replay, clips and the summary: their statuses, the run's clips and the "klip" and
+    // "ozet" threads (joined at the orderly end); and the replay switch last sent to the media line.
+    tekrar::TekrarDurumu tekrar_durumu;
+    bool tekrar_hatta_bildirilen = false;
 
     // ---- Workers ----
 

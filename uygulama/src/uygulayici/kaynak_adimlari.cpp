@@ -6,6 +6,7 @@
 #include "uygulama/src/arayuz/kaynaklar.h"
 #include "uygulama/src/kabuk/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/onay.h"
+#include "uygulama/src/uygulayici/tekrar_adimlari.h"
 
 void kaynak_ayarlarini_uygula(UygulamaDurumu& d, const ArayuzIstekleri& i) {
     if (i.ekran_istegi) {
@@ -19,6 +20,7 @@ void kaynak_ayarlarini_uygula(UygulamaDurumu& d, const ArayuzIstekleri& i) {
     if (i.goruntu_ayari_istegi && d.secili_kaynak && *d.secili_kaynak < d.kaynaklar.size())
         yakalama::kaynak_goruntu_ayari_koy(d.goruntu_ayarlari, d.kaynaklar[*d.secili_kaynak].anahtar,
                                            *i.goruntu_ayari_istegi);
+    tekrar_ayarini_uygula(d, i.tekrar_ayari_istegi);
 }
 
 void kamera_raporu_istegini_uygula(UygulamaDurumu& d, const ArayuzIstekleri& i) {

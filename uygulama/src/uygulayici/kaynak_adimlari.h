@@ -8,7 +8,8 @@
 struct UygulamaDurumu;
 
 // The sources column's open state, the screen input switch (rebuilding the list), the mixer
-// settings (dropped when their lock is broken) and the selected source's picture settings.
+// settings (dropped when their lock is broken), the selected source's picture settings and the
+// replay settings.
 void kaynak_ayarlarini_uygula(UygulamaDurumu& d, const ArayuzIstekleri& i);
 
 // The screen list and its answer, the capture target, the input switches, new codes, the SRT

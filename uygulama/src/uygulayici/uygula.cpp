@@ -16,6 +16,7 @@
 #include "uygulama/src/uygulayici/tercih_adimi.h"
 #include "uygulama/src/uygulayici/marka_adimi.h"
 #include "uygulama/src/uygulayici/sablon_adimi.h"
+#include "uygulama/src/uygulayici/tekrar_adimlari.h"
 #include "uygulama/src/uygulayici/kaynak_adimlari.h"
 
 namespace {
@@ -40,10 +41,14 @@ void canli_gorunum_ve_kisayollar(UygulamaDurumu& d, ArayuzIstekleri& i) {
     kisayol_isteklerini_uygula(d, i);
     kaynak_ayarlarini_uygula(d, i);
 }
-void aninda_tekrar(UygulamaDurumu&, ArayuzIstekleri&) {}
-void klip(UygulamaDurumu&, ArayuzIstekleri&) {}
-void ozet(UygulamaDurumu&, ArayuzIstekleri&) {}
-void klip_sonucu(UygulamaDurumu&, ArayuzIstekleri&) {}
+void aninda_tekrar(UygulamaDurumu& d, ArayuzIstekleri& i) { tekrar_istegini_uygula(d, i.tekrar_iste); }
+void klip(UygulamaDurumu& d, ArayuzIstekleri& i) { klip_istegini_uygula(d, i.klip_kaydet); }
+void ozet(UygulamaDurumu& d, ArayuzIstekleri& i) { ozet_komutunu_uygula(d, i.ozet_komutu); }
+// The replay switch runs last of the replay group, after the clip card.
+void klip_sonucu(UygulamaDurumu& d, ArayuzIstekleri& i) {
+    klip_komutunu_uygula(d, i.klip_komutu);
+    tekrar_hattini_bildir(d);
+}
 void sablonlar(UygulamaDurumu& d, ArayuzIstekleri& i) { sablon_adimini_uygula(d, i); }
 void ekran_karti(UygulamaDurumu& d, ArayuzIstekleri& i) { kart_secimini_uygula(d, i); }
 void katmanlar(UygulamaDurumu& d, ArayuzIstekleri& i) { katman_isteklerini_uygula(d, i); }

@@ -92,21 +92,24 @@ TEST(KlipDosyasi, UcustakiIkiKlipIkisiDeListede) {
     EXPECT_TRUE(d.is_parcaciklari.empty());
 }
 
-TEST(KlipDosyasi, AyniSaniyedekiIkinciKlipUzerineYazmaz) {
+TEST(KlipDosyasi, AyniSaniyedekiKliplerAyriDosyalaraYazilir) {
     SINAMA_ARAC_GEREKLI("ffmpeg");
     sinama::GeciciKlasor k;
     sinama::OrtamDegistir o({{"HOME", k.yol().string()}, {"XDG_CONFIG_HOME", std::nullopt}});
     ornek(k / "kaynak.mp4", kucuk(1));
-    fs::create_directories(k / "Videos" / "Vavudevi");
-    const fs::path var = k / "Videos" / "Vavudevi" / "Klip 2026-01-01 00.00.00.mp4";
+    const fs::path klasor = k / "Videos" / "Vavudevi";
+    fs::create_directories(klasor);
+    const fs::path var = klasor / "Klip 2026-01-01 00.00.00.mp4";
     fs::copy_file(k / "kaynak.mp4", var);
     const auto boy = fs::file_size(var);
     TekrarDurumu d;
     d.ayarlar.acik = true;
     d.kayit_suruyor = true;
+    int sira = 0;
     d.hat = [&](uint32_t, bool, std::chrono::milliseconds) -> std::optional<TekrarYaniti> {
-        fs::copy_file(k / "kaynak.mp4", k / "kopya.mp4");
-        return TekrarYaniti{{k / "kopya.mp4"}, {}, {}};
+        const fs::path kopya = k / ("kopya" + std::to_string(++sira) + ".mp4");
+        fs::copy_file(k / "kaynak.mp4", kopya);
+        return TekrarYaniti{{kopya}, {}, {}};
     };
     d.yerel_saat = [] {
         std::tm t{};
@@ -114,12 +117,19 @@ TEST(KlipDosyasi, AyniSaniyedekiIkinciKlipUzerineYazmaz) {
         t.tm_mday = 1;
         return t;
     };
+    // Two clips in the second of a file already there, the second asked before the first is written.
+    ASSERT_TRUE(tekrar::klibi_kaydet(d));
     ASSERT_TRUE(tekrar::klibi_kaydet(d));
     tekrar::is_parcaciklarina_katil(d);
     tekrar::klip_sonuclarini_al(d);
-    EXPECT_EQ(d.klip.hal, tekrar::KlipHali::Olmadi);
-    EXPECT_EQ(d.klip.hata, "aynı adlı dosya zaten var");
-    EXPECT_EQ(fs::file_size(var), boy);
+    EXPECT_EQ(d.klip.hal, tekrar::KlipHali::Kaydedildi) << d.klip.hata;
+    EXPECT_EQ(d.klip.liste, (std::vector<fs::path>{klasor / "Klip 2026-01-01 00.00.00 (2).mp4",
+                                                   klasor / "Klip 2026-01-01 00.00.00 (3).mp4"}));
+    for (const auto& p : d.klip.liste) {
+        EXPECT_EQ(cozum_hatalari(p), "") << p;
+        EXPECT_GT(sure_sn(p), 0.5) << p;
+    }
+    EXPECT_EQ(fs::file_size(var), boy) << "the file already there is not written over";
 }
 
 class Ozet : public ::testing::Test {

@@ -283,7 +283,7 @@ TEST(VeriKurulumu, GosteriyleBaslayanDisVeriPencereyiUyandirir) {
 }
 
 // What the applier stores reaches the show file and reads back as stored: every interface scale,
-// each of the learnable MIDI words, every key the flow key may take, and new input codes.
+// every replay length and speed, each of the learnable MIDI words, every key the flow key may take, and new input codes.
 TEST(YayinAnligi, UygulayicininDegerleriGeriOkunur) {
     const auto gidip_gelir = [](const UygulamaDurumu& d) {
         const YayinAyarlari a = yayin_anligi(d);
@@ -298,6 +298,22 @@ TEST(YayinAnligi, UygulayicininDegerleriGeriOkunur) {
         ASSERT_EQ(d.olcek, olcek);
         EXPECT_TRUE(gidip_gelir(d)) << olcek;
         EXPECT_EQ(yayin_anligi(d).olcek, olcek);
+    }
+    {
+        // Every replay length and speed, switched on and off by the replay card's request.
+        UygulamaDurumu d;
+        for (bool acik : {true, false})
+            for (uint32_t sn : {5u, 8u, 12u})
+                for (uint32_t hiz : {50u, 100u}) {
+                    ArayuzIstekleri i;
+                    i.tekrar_ayari_istegi = tekrar::TekrarAyarlari{acik, sn, hiz};
+                    arayuz_isteklerini_uygula(d, std::move(i));
+                    const YayinAyarlari a = yayin_anligi(d);
+                    ASSERT_EQ(a.tekrar, acik);
+                    ASSERT_EQ(a.tekrar_sn, sn);
+                    ASSERT_EQ(a.tekrar_hizi, hiz);
+                    EXPECT_TRUE(gidip_gelir(d)) << acik << " " << sn << " " << hiz;
+                }
     }
     {
         UygulamaDurumu d;

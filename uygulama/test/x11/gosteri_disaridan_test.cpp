@@ -16,6 +16,8 @@ namespace {
 using namespace std::chrono_literals;
 using x11_fiksturu::Calisan;
 using x11_fiksturu::XBaglantisi;
+using x11_fiksturu::oge_basliyor;
+using x11_fiksturu::satirlar;
 
 // 41 rules (the first an F1 rule whose holding screen waits an hour, so it shows as the next action),
 // 35 flow steps of 5000 s, automation off, the step-back action on K, two MIDI lines for one note,
@@ -29,22 +31,7 @@ std::string tohum() {
     return s;
 }
 
-std::vector<std::string> satirlar(const std::string& metin, std::string_view anahtar) {
-    std::vector<std::string> v;
-    std::istringstream in(metin);
-    for (std::string l; std::getline(in, l);)
-        if (l.starts_with(std::string(anahtar) + "\t")) v.push_back(l);
-    return v;
-}
-
 bool tus(const std::string& ad) { return std::system(("xdotool key " + ad).c_str()) == 0; }
-
-bool oge_basliyor(const nlohmann::json& t, std::string_view bas) {
-    if (!t.contains("ogeler")) return false;
-    for (const auto& o : t["ogeler"])
-        if (o["metin"].get<std::string>().starts_with(bas)) return true;
-    return false;
-}
 
 // The window's first frames may land after the witness that named them: the picture of reference is
 // taken after a key that changes nothing has painted a frame, once two reads agree.

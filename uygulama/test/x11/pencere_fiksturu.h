@@ -15,6 +15,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,23 @@ inline std::vector<std::string> metinler(const nlohmann::json& t, std::string_vi
     if (!t.contains("ogeler")) return v;
     for (const auto& o : t["ogeler"])
         if (o.value("tur", "") == tur) v.push_back(o.value("metin", ""));
+    return v;
+}
+
+// Whether an element's text of the witness starts with `bas`.
+inline bool oge_basliyor(const nlohmann::json& t, std::string_view bas) {
+    if (!t.contains("ogeler")) return false;
+    for (const auto& o : t["ogeler"])
+        if (o.value("metin", "").starts_with(bas)) return true;
+    return false;
+}
+
+// The lines of a show or session file under one key ("program\t…").
+inline std::vector<std::string> satirlar(const std::string& metin, std::string_view anahtar) {
+    std::vector<std::string> v;
+    std::istringstream in(metin);
+    for (std::string l; std::getline(in, l);)
+        if (l.starts_with(std::string(anahtar) + "\t")) v.push_back(l);
     return v;
 }
 

@@ -8,6 +8,7 @@
 #include "uygulama/src/kabuk/uygulama_durumu.h"
 #include "uygulama/src/mac/sahne_engeli.h"
 #include "uygulama/src/mac/veri_kaynagi.h"
+#include "uygulama/src/uygulayici/tekrar_adimlari.h"
 
 namespace kare {
 
@@ -54,6 +55,17 @@ void eylemleri_durumda_uygula(UygulamaDurumu& d, Ani simdi, const std::vector<ak
         return m && kaynaklar::kaynaga_gec(d, m->indeks, m->anahtar);
     };
     h.onceki_kaynaga_don = [&d] { return kaynaklar::onceki_kaynaga_don(d); };
+    h.tekrari_baslat = [&d]() -> std::optional<std::string> {
+        tekrar_durumunu_guncelle(d);
+        if (auto r = tekrar::tekrari_baslat(d.tekrar_durumu); !r) return std::move(r).hata();
+        return std::nullopt;
+    };
+    // A refused clip is the clip card's status, as with the button.
+    h.klibi_kaydet = [&d]() -> std::optional<std::string> {
+        tekrar_durumunu_guncelle(d);
+        if (auto r = tekrar::klibi_kaydet(d.tekrar_durumu); !r) return std::move(r).hata();
+        return std::nullopt;
+    };
     // The scene slots are the open match console's; they are lent as plain slots and put back.
     mac::MacKonsolu* konsol = d.mac_konsolu.konsol && d.mac_konsolu.konsol->durum ? &*d.mac_konsolu.konsol : nullptr;
     akis::SahneYuvalari yuvalar;

@@ -179,6 +179,8 @@ void olay_dongusunu_calistir(const OlayDongusu& dongu, UygulamaDurumu& d) {
 
 void cikis_sirasi(UygulamaDurumu& d) {
     if (d.kurulu && d.hat) d.hat->kapat();
+    // A clip or summary being written is finished, not cut off.
+    tekrar::is_parcaciklarina_katil(d.tekrar_durumu);
     oturum_dosyasini_sil(klasorler::uygulama_klasoru());
     gunluk::yaz(GunlukSeviyesi::Bilgi, "uygulama", "düzgün kapandı");
 }
