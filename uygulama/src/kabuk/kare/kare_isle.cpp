@@ -164,8 +164,13 @@ void ciz(UygulamaDurumu& d, arayuz::Baglam& arayuz, Ani simdi) {
         cb.kare_baslat();
         {
             arayuz::Ui kok = cb.kok();
+            // The programme source's picture, as the programme monitor shows it, under the graphics.
+            std::optional<arayuz::ProgramResmi> resim;
+            for (const auto& a : yakalama::kaynak_durumlarini_al(d.acik_kaynaklar, simdi))
+                if (a.liste_indeksi == d.program_kaynagi && a.onizleme)
+                    resim = arayuz::ProgramResmi{a.onizleme->doku, a.onizleme->genislik, a.onizleme->yukseklik};
             const auto grafik = d.ekran_grafigi ? grafik::grafik_durumunu_hazirla(d, simdi) : std::nullopt;
-            arayuz::program_penceresini_ciz(kok, {}, {grafik ? &*grafik : nullptr,
+            arayuz::program_penceresini_ciz(kok, resim, {grafik ? &*grafik : nullptr,
                                                       d.yayin_gorselleri ? &*d.yayin_gorselleri : nullptr,
                                                       d.ekran_grafigi.get()});
         }
