@@ -30,6 +30,7 @@
 
 struct SDL_Window;
 typedef union SDL_Event SDL_Event;
+struct ImDrawList;
 
 namespace arayuz {
 
@@ -338,6 +339,23 @@ private:
     int duzen_;
 };
 
+// Where a draw list of the caller's own is painted: the window's framebuffer in pixels, its
+// pixels per point, and the clip rectangle of the spot it was handed over at, in points.
+struct CizimHedefi {
+    uint32_t genislik = 0, yukseklik = 0;
+    float ppp = 1;
+    Dikdortgen kirpma;
+};
+
+// A draw list built by another renderer (the on-air graphics), painted in the frame's draw
+// order by `ciz`, with the window's framebuffer bound. `ciz` may change any GL state (the layer
+// sets its own back after it); the list and whatever `ciz` holds live until the next frame
+// starts. The list's vertices, indices and commands count in the unchanged-frame comparison.
+struct KendiCizimi {
+    std::shared_ptr<const ImDrawList> liste;
+    std::function<void(const ImDrawList&, const CizimHedefi&)> ciz;
+};
+
 // Paints into the current window in points; colours premultiplied.
 class Boyayici {
 public:
@@ -348,6 +366,8 @@ public:
     void metin(Vek2 sol_ust, const Etiket& e, float sarma_genisligi = 0);
     // `ton` multiplies the picture (premultiplied white × alpha fades it).
     void gorsel(uint64_t doku, Dikdortgen d, Vek2 uv0 = {0, 0}, Vek2 uv1 = {1, 1}, Renk ton = kBeyaz);
+    // A draw list of the caller's own at this point of the draw order.
+    void kendi_cizimi(KendiCizimi c);
 
 private:
     friend class Ui;

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <unordered_map>
@@ -269,6 +270,13 @@ struct Baglam::Ic {
     std::vector<std::function<void()>> ertelenen, sonraki_karede;
     std::vector<uint8_t> boyanan_iz, son_iz;  // cizim_izi of the last painted and last laid-out frames
     bool son_iz_guncel = false;               // son_iz is this frame's: a paint takes it as it is
+    // This frame's own draw lists, in the order they were handed over (stable addresses: the
+    // draw commands point at them).
+    struct KendiCizimKaydi {
+        KendiCizimi c;
+        uint32_t sira = 0;
+    };
+    std::deque<KendiCizimKaydi> kendi_cizimleri;
 
     float ppp() const { return zoom * ekran_olcegi; }
     Duzen& d(int i) { return duzenler[size_t(i)]; }
@@ -652,6 +660,7 @@ void Baglam::kare_baslat(std::optional<Vek2> pencere_px, double dt) {
     ic.sonraki_karede = std::move(ic.ertelenen);
     ic.ertelenen.clear();
     ic.bu_karede_basilan.clear();
+    ic.kendi_cizimleri.clear();
 
     YaziAtlasi& a = *ic.atlas;
     if (a.kirli) a.kur();
@@ -704,6 +713,46 @@ void iz_ekle(std::vector<uint8_t>& iz, const T& v) {
     iz.insert(iz.end(), b, b + sizeof v);
 }
 
+// Runs an own draw list's paint with the framebuffer the back end is drawing into.
+void kendi_cizimini_calistir(const ImDrawList*, const ImDrawCmd* komut) {
+    const auto* k = static_cast<const Baglam::Ic::KendiCizimKaydi*>(komut->UserCallbackData);
+    const ImDrawData* dd = ImGui::GetDrawData();
+    if (!k || !dd || !k->c.liste || !k->c.ciz) return;
+    CizimHedefi h;
+    h.genislik = uint32_t(std::lround(dd->DisplaySize.x * dd->FramebufferScale.x));
+    h.yukseklik = uint32_t(std::lround(dd->DisplaySize.y * dd->FramebufferScale.y));
+    h.ppp = dd->FramebufferScale.x;
+    const ImVec4& r = komut->ClipRect;
+    h.kirpma = {r.x - dd->DisplayPos.x, r.y - dd->DisplayPos.y, r.z - r.x, r.w - r.y};
+    k->c.ciz(*k->c.liste, h);
+}
+
+// One list's vertices, indices and commands; an own draw list handed over in it counts by its
+// place and its own contents, never by the address of the day.
+void liste_izi(const ImDrawList& l, std::vector<uint8_t>& iz) {
+    iz_ekle(iz, l.VtxBuffer.Size);
+    const auto* v = reinterpret_cast<const uint8_t*>(l.VtxBuffer.Data);
+    iz.insert(iz.end(), v, v + size_t(l.VtxBuffer.Size) * sizeof(ImDrawVert));
+    iz_ekle(iz, l.IdxBuffer.Size);
+    const auto* x = reinterpret_cast<const uint8_t*>(l.IdxBuffer.Data);
+    iz.insert(iz.end(), x, x + size_t(l.IdxBuffer.Size) * sizeof(ImDrawIdx));
+    for (const ImDrawCmd& c : l.CmdBuffer) {
+        iz_ekle(iz, c.ClipRect);
+        iz_ekle(iz, c.TextureId);
+        iz_ekle(iz, c.VtxOffset);
+        iz_ekle(iz, c.IdxOffset);
+        iz_ekle(iz, c.ElemCount);
+        iz_ekle(iz, c.UserCallback);
+        if (c.UserCallback == kendi_cizimini_calistir) {
+            const auto* k = static_cast<const Baglam::Ic::KendiCizimKaydi*>(c.UserCallbackData);
+            iz_ekle(iz, k->sira);
+            if (k->c.liste) liste_izi(*k->c.liste, iz);
+        } else {
+            iz_ekle(iz, c.UserCallbackData);
+        }
+    }
+}
+
 // Everything a paint of `dd` puts on screen, as bytes: sizes, each list's vertices, indices and
 // commands (clip, texture, ranges), and the atlas's upload count, since its texture keeps its name.
 void cizim_izi(const ImDrawData& dd, uint64_t atlas_yuklemesi, std::vector<uint8_t>& iz) {
@@ -713,24 +762,7 @@ void cizim_izi(const ImDrawData& dd, uint64_t atlas_yuklemesi, std::vector<uint8
     iz_ekle(iz, dd.FramebufferScale);
     iz_ekle(iz, atlas_yuklemesi);
     iz_ekle(iz, dd.CmdListsCount);
-    for (int i = 0; i < dd.CmdListsCount; ++i) {
-        const ImDrawList& l = *dd.CmdLists[i];
-        iz_ekle(iz, l.VtxBuffer.Size);
-        const auto* v = reinterpret_cast<const uint8_t*>(l.VtxBuffer.Data);
-        iz.insert(iz.end(), v, v + size_t(l.VtxBuffer.Size) * sizeof(ImDrawVert));
-        iz_ekle(iz, l.IdxBuffer.Size);
-        const auto* x = reinterpret_cast<const uint8_t*>(l.IdxBuffer.Data);
-        iz.insert(iz.end(), x, x + size_t(l.IdxBuffer.Size) * sizeof(ImDrawIdx));
-        for (const ImDrawCmd& c : l.CmdBuffer) {
-            iz_ekle(iz, c.ClipRect);
-            iz_ekle(iz, c.TextureId);
-            iz_ekle(iz, c.VtxOffset);
-            iz_ekle(iz, c.IdxOffset);
-            iz_ekle(iz, c.ElemCount);
-            iz_ekle(iz, c.UserCallback);
-            iz_ekle(iz, c.UserCallbackData);
-        }
-    }
+    for (int i = 0; i < dd.CmdListsCount; ++i) liste_izi(*dd.CmdLists[i], iz);
 }
 
 }  // namespace
@@ -1776,6 +1808,14 @@ void Boyayici::metin(Vek2 p, const Etiket& e, float sarma) {
 void Boyayici::gorsel(uint64_t doku, Dikdortgen d, Vek2 uv0, Vek2 uv1, Renk ton) {
     ImGui::GetWindowDrawList()->AddImage(reinterpret_cast<ImTextureID>(static_cast<uintptr_t>(doku)),
                                          ImVec2(d.x, d.y), ImVec2(d.sag(), d.alt()), iv(uv0), iv(uv1), duz(ton));
+}
+void Boyayici::kendi_cizimi(KendiCizimi c) {
+    auto& liste = b_->ic().kendi_cizimleri;
+    const auto sira = uint32_t(liste.size());
+    liste.push_back({std::move(c), sira});
+    ImDrawList* r = ImGui::GetWindowDrawList();
+    r->AddCallback(kendi_cizimini_calistir, &liste.back());
+    r->AddCallback(ImDrawCallback_ResetRenderState, nullptr);
 }
 
 // ---- witness -------------------------------------------------------------------------------

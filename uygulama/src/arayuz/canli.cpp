@@ -117,6 +117,7 @@ void canli_sayfasi(Ui& kok, const CanliGirdisi& g, const CanliKoku& k, ArayuzIst
     m.gecis = gecis_katmani(g.gecis, g.kontrol.gecis_bicimi, g.durumlar);
     m.iki_kaynak = iki_kaynak_resmi(g.sag_panel.pip, g.program, g.durumlar);
     m.satirlar = k.satirlar;
+    m.grafik = g.grafik;
     kok.panel(panel(Y::Ust, "monitorler", tema::renk::SAYFA, 8, 8, 8, 8), [&](Ui& u) { monitorleri_ciz(u, m, istekler); });
 
     KontrolGirdisi kg = g.kontrol;

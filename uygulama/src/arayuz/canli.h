@@ -34,6 +34,7 @@ struct CanliGirdisi {
     std::optional<std::string> islem_bildirimi;
     KontrolGirdisi kontrol;  // its sources, selection and statuses are taken from above
     SagPanelGirdisi sag_panel;
+    YayinGrafigi grafik;  // what the programme monitor paints over its picture
 };
 
 // The two-source picture the programme shows: the second picture is on, chosen, not the programme

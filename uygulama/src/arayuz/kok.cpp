@@ -17,6 +17,7 @@
 #include "uygulama/src/denetim/akis/otomasyon_sayfasi.h"
 #include "uygulama/src/denetim/midi/kisayol_cizelgesi.h"
 #include "uygulama/src/grafik/tasarim_ekrani/gorunum_sayfasi.h"
+#include "uygulama/src/grafik/tasarim_ekrani/grafik_panelleri.h"
 #include "uygulama/src/grafik/tasarim_ekrani/katman_listesi.h"
 #include "uygulama/src/grafik/tasarim_ekrani/marka_ve_duzen.h"
 #include "uygulama/src/kabuk/baslangic.h"
@@ -109,6 +110,8 @@ CanliGirdisi canli_girdisi(const UygulamaDurumu& d, const KareDegerleri& k) {
     c.gecis = d.gecis;
     c.kaynak_paneli_acik = d.canli_gorunum_a;
     c.islem_bildirimi = d.islem_bildirimi;
+    c.grafik = {d.canli_grafigi ? &*d.canli_grafigi : nullptr, d.yayin_gorselleri ? &*d.yayin_gorselleri : nullptr,
+                d.ekran_grafigi.get()};
     KontrolGirdisi& kg = c.kontrol;
     kg.kes_tusu = d.kisayollar.tus(kisayol::KlavyeEylemi::Kes);
     kg.gec_tusu = d.kisayollar.tus(kisayol::KlavyeEylemi::Gec);
@@ -355,6 +358,10 @@ void ana_pencereyi_ciz(Ui& kok, UygulamaDurumu& d, const KareDegerleri& k, Arayu
     g.canli.sag_panel.duzen_adi = &d.duzen_adi;
     g.canli.sag_panel.mac_sekmesi = [&d](Ui& u, ArayuzIstekleri& i) { mac_sekmesi(u, d, i); };
     g.canli.sag_panel.mac_onerisi = [&d](Ui& u, ArayuzIstekleri& i) { mac_onerisi(u, d, i); };
+    if (k.grafik_ekrani)
+        g.canli.sag_panel.grafik_paneli = [&d, &k](Ui& u, ArayuzIstekleri& i) {
+            grafik::grafik_sekmesi(u, k.grafik_ekrani->sekme, d.yayin_icerigi, i.icerik_istegi, d.saat.simdi());
+        };
     arayuz_kokunu_ciz(kok, g, istekler);
 }
 
@@ -375,7 +382,7 @@ Dikdortgen resim_yerlesimi(const Dikdortgen& c, float w, float h) {
     return {c.x + (c.w - w * o) / 2, c.y + (c.h - h * o) / 2, w * o, h * o};
 }
 
-void program_penceresini_ciz(Ui& kok, const std::optional<ProgramResmi>& resim) {
+void program_penceresini_ciz(Ui& kok, const std::optional<ProgramResmi>& resim, const YayinGrafigi& grafik) {
     Panel program;
     program.kimlik = "program";
     program.cerceve.dolgu = renk(0x000000);
@@ -383,7 +390,8 @@ void program_penceresini_ciz(Ui& kok, const std::optional<ProgramResmi>& resim) 
         const Dikdortgen cerceve = program_cercevesi(u.bos_alan());
         if (resim && resim->doku)
             u.boyayici().gorsel(resim->doku, resim_yerlesimi(cerceve, float(resim->genislik), float(resim->yukseklik)));
-        // The two-source picture and the on-air graphics paint into `cerceve` once they land.
+        // The two-source picture paints into `cerceve` once it lands.
+        yayin_grafigini_ciz(u, cerceve, grafik);
     });
 }
 

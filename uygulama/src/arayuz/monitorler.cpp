@@ -96,6 +96,8 @@ void resim_ciz(Ui& ui, const Dikdortgen& govde, const Monitor& m, const MonitorG
         b.gorsel(gecis->doku, kirpik, {gecis->u0, 0}, {gecis->u1, 1}, Renk{alfa, alfa, alfa, alfa});
     }
     if (m.program && g.iki_kaynak) iki_kaynak_onizlemesi(b, govde, *g.iki_kaynak);
+    if (m.program) yayin_grafigini_ciz(ui, govde, g.grafik);
+    else onizleme_sahnesini_ciz(ui, govde, g.grafik);
 }
 
 // One monitor of outer size w × h; true on a double-click or its header button.

@@ -11,6 +11,7 @@
 
 #include "platform/arayuz.h"
 #include "uygulama/src/arayuz/hazirlik.h"
+#include "uygulama/src/arayuz/yayin_grafigi.h"
 #include "uygulama/src/uygulayici/istekler.h"
 #include "yakalama/kaynak_durumu.h"
 #include "yakalama/kaynak_girdisi.h"
@@ -60,6 +61,7 @@ struct MonitorGirdisi {
     std::optional<GecisOnizlemesi> gecis;
     std::optional<IkiKaynakResmi> iki_kaynak;
     std::span<const hazirlik::Satir> satirlar;
+    YayinGrafigi grafik;  // the on-air graphics over the programme picture
 };
 
 // One monitor's outer size.

@@ -74,7 +74,10 @@ void grafik_sekmesi(Ui& ui, const SagPanelGirdisi& g, ArayuzIstekleri& istekler)
     switch (g.alt_sekme) {
         case 1: goruntu_sekmesi(ui, g, istekler); break;
         case 2: tekrar_sekmesi(ui, g, istekler); break;
-        default: baslik_karti(ui, ceviri::t("GRAFİKLER")); break;
+        default:
+            if (g.grafik_paneli) g.grafik_paneli(ui, istekler);
+            else baslik_karti(ui, ceviri::t("GRAFİKLER"));
+            break;
     }
 }
 

@@ -41,6 +41,8 @@ struct SagPanelGirdisi {
     std::function<void(Ui&, ArayuzIstekleri&)> mac_sekmesi;
     // The "Grafik" tab's match offer when there is no "Maç" tab, bound alike.
     std::function<void(Ui&, ArayuzIstekleri&)> mac_onerisi;
+    // The "Bantlar" sub-tab's graphics panels, bound alike.
+    std::function<void(Ui&, ArayuzIstekleri&)> grafik_paneli;
 };
 
 // The tab shown for a stored one: "Maç" and "Ses" fall back to "Grafik" where they do not exist.

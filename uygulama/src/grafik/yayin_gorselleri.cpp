@@ -111,6 +111,18 @@ DokuTutamaci YayinGorselleri::adla_bul(std::optional<std::string_view> anahtar) 
     return it == adlar_.end() ? nullptr : it->second;
 }
 
+std::vector<DokuTutamaci> YayinGorselleri::tutamaclar() const {
+    std::vector<DokuTutamaci> v;
+    v.reserve(3 + adlar_.size() + medya_.size());
+    for (const DokuTutamaci* t : {&logo_, &skorbord_, &cerceve_})
+        if (*t) v.push_back(*t);
+    for (const auto& [ad, t] : adlar_)
+        if (t) v.push_back(t);
+    for (const auto& [kimlik, t] : medya_)
+        if (t) v.push_back(t);
+    return v;
+}
+
 DokuTutamaci YayinGorselleri::medya(uint32_t kimlik) const {
     auto it = medya_.find(kimlik);
     return it == medya_.end() ? nullptr : it->second;

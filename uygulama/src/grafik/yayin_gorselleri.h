@@ -101,6 +101,9 @@ public:
     const DokuTutamaci& skorbord() const { return skorbord_; }
     const DokuTutamaci& cerceve() const { return cerceve_; }
     DokuTutamaci medya(uint32_t kimlik) const;
+    // Every texture held now: a renderer that paints later keeps them, so one dropped in between
+    // still has its name.
+    std::vector<DokuTutamaci> tutamaclar() const;
 
 private:
     DokuTutamaci yap(const RgbaGorsel& g, const std::string& ad) const;

@@ -188,7 +188,7 @@ void GrafikCizici::listeyi_hazirla(ImDrawList& liste, ImVec2 tuval) {
     liste.PushClipRect(ImVec2(0, 0), tuval);
 }
 
-void GrafikCizici::listeyi_ciz(const ImDrawList& liste, uint32_t W, uint32_t H, float ppp) {
+void GrafikCizici::listeyi_ciz(const ImDrawList& liste, uint32_t W, uint32_t H, float ppp, ImVec4 kirpma) {
     if (liste.VtxBuffer.Size == 0 || liste.IdxBuffer.Size == 0) return;
     // Points to clip space, the canvas's top row at the target's top (the targets are GL-upright).
     const float L = 0, R = float(W) / ppp, T = 0, B = float(H) / ppp;
@@ -213,8 +213,10 @@ void GrafikCizici::listeyi_ciz(const ImDrawList& liste, uint32_t W, uint32_t H, 
     for (const ImDrawCmd& k : liste.CmdBuffer) {
         if (k.ElemCount == 0 || k.UserCallback || !k.TextureId) continue;
         // Clip rectangle in points to a scissor in pixels with GL's bottom-left origin.
-        const float x0 = std::max(0.f, k.ClipRect.x * ppp), y0 = std::max(0.f, k.ClipRect.y * ppp);
-        const float x1 = std::min(float(W), k.ClipRect.z * ppp), y1 = std::min(float(H), k.ClipRect.w * ppp);
+        const float x0 = std::max({0.f, k.ClipRect.x * ppp, kirpma.x * ppp});
+        const float y0 = std::max({0.f, k.ClipRect.y * ppp, kirpma.y * ppp});
+        const float x1 = std::min({float(W), k.ClipRect.z * ppp, kirpma.z * ppp});
+        const float y1 = std::min({float(H), k.ClipRect.w * ppp, kirpma.w * ppp});
         if (x1 <= x0 || y1 <= y0) continue;
         glScissor(GLint(x0), GLint(float(H) - y1), GLsizei(x1 - x0 + 0.5f), GLsizei(y1 - y0 + 0.5f));
         glBindTexture(GL_TEXTURE_2D, GLuint(reinterpret_cast<uintptr_t>(k.TextureId)));

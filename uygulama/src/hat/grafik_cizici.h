@@ -7,6 +7,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <cfloat>
 #include <memory>
 #include <span>
 #include <string>
@@ -54,8 +55,10 @@ public:
     // shapes both sample it) and the whole canvas as its clip rectangle.
     void listeyi_hazirla(ImDrawList& liste, ImVec2 tuval);
 
-    // Draws a filled draw list whose points are pixels / ppp into the bound W × H framebuffer.
-    void listeyi_ciz(const ImDrawList& liste, uint32_t W, uint32_t H, float ppp);
+    // Draws a filled draw list whose points are pixels / ppp into the bound W × H framebuffer,
+    // inside `kirpma` (x0, y0, x1, y1 in points) as well as the list's own clip rectangles.
+    void listeyi_ciz(const ImDrawList& liste, uint32_t W, uint32_t H, float ppp,
+                     ImVec4 kirpma = ImVec4(-FLT_MAX, -FLT_MAX, FLT_MAX, FLT_MAX));
 
     ImDrawListSharedData& paylasilan() { return *paylasilan_; }
     // The largest size of each family.

@@ -38,6 +38,7 @@
 #include "uygulama/src/denetim/midi/klavye.h"
 #include "uygulama/src/denetim/midi/midi_cozucu.h"
 #include "uygulama/src/grafik/gorsel_indirici.h"
+#include "uygulama/src/grafik/grafik_durumu.h"
 #include "uygulama/src/grafik/indirilen_gorseller.h"
 #include "uygulama/src/grafik/katman/katman.h"
 #include "uygulama/src/grafik/marka/bekleyen_gorsel.h"
@@ -87,6 +88,10 @@ struct RehberDurumu {
     uint8_t adim = 0;
     bool tamamlandi = false;
 };
+
+namespace hat {
+class GrafikCizici;
+}
 
 struct UygulamaDurumu {
     using Ani = std::chrono::steady_clock::time_point;
@@ -204,6 +209,12 @@ struct UygulamaDurumu {
     // texture mirror); made by the first frame on the main window's context. Declared after the
     // mirror so that its sender is gone before the mirror is joined.
     std::optional<grafik::YayinGorselleri> yayin_gorselleri;
+    // The window's own on-air graphics renderer on the main window's context, made the first
+    // time something is on air, and the state the live view paints this frame (built before the
+    // pass, without the external feed's scoreboard).
+    std::shared_ptr<hat::GrafikCizici> ekran_grafigi;
+    bool ekran_grafigi_kurulamadi = false;
+    std::optional<grafik::GrafikDurumu> canli_grafigi;
     grafik::TasarimDurumu tasarim_durumu;  // the designer's selection, armed delete, name field
 
     // The on-air layer stack, bottom first; built at start-up, changed only by the request applier.

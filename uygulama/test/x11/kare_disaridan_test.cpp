@@ -16,76 +16,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using x11_fiksturu::Calisan;
 using x11_fiksturu::XBaglantisi;
-
-// The dragging side of XDND: enters the window, moves over it, drops, hands over the URI list
-// when asked, and waits for the window to say it finished.
-bool xdnd_birak(Display* d, Window hedef, const std::vector<fs::path>& dosyalar) {
-    auto atom = [&](const char* ad) { return XInternAtom(d, ad, False); };
-    const Atom secim = atom("XdndSelection"), uri = atom("text/uri-list");
-    const Window kaynak = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
-    XSetSelectionOwner(d, secim, kaynak, CurrentTime);
-    auto gonder = [&](const char* tur, long l1, long l2, long l3, long l4) {
-        XEvent e{};
-        e.xclient.type = ClientMessage;
-        e.xclient.display = d;
-        e.xclient.window = hedef;
-        e.xclient.message_type = atom(tur);
-        e.xclient.format = 32;
-        e.xclient.data.l[0] = long(kaynak);
-        e.xclient.data.l[1] = l1;
-        e.xclient.data.l[2] = l2;
-        e.xclient.data.l[3] = l3;
-        e.xclient.data.l[4] = l4;
-        XSendEvent(d, hedef, False, NoEventMask, &e);
-        XFlush(d);
-    };
-    // Waits for a client message of `tur` to the dragging window, answering selection requests.
-    std::string liste;
-    for (const auto& f : dosyalar) liste += "file://" + f.string() + "\r\n";
-    auto bekle = [&](const char* tur) {
-        const Atom beklenen = atom(tur);
-        bool geldi = false;
-        sinama::bekle([&] {
-            while (!geldi && XPending(d)) {
-                XEvent e;
-                XNextEvent(d, &e);
-                if (e.type == ClientMessage && e.xclient.message_type == beklenen) geldi = true;
-                if (e.type == SelectionRequest) {
-                    const XSelectionRequestEvent& r = e.xselectionrequest;
-                    XChangeProperty(d, r.requestor, r.property, uri, 8, PropModeReplace,
-                                    reinterpret_cast<const unsigned char*>(liste.data()), int(liste.size()));
-                    XEvent c{};
-                    c.xselection.type = SelectionNotify;
-                    c.xselection.display = d;
-                    c.xselection.requestor = r.requestor;
-                    c.xselection.selection = r.selection;
-                    c.xselection.target = r.target;
-                    c.xselection.property = r.property;
-                    c.xselection.time = r.time;
-                    XSendEvent(d, r.requestor, False, NoEventMask, &c);
-                    XFlush(d);
-                }
-            }
-            return geldi;
-        }, 20s);
-        return geldi;
-    };
-    XWindowAttributes a{};
-    XGetWindowAttributes(d, hedef, &a);
-    int x = 0, y = 0;
-    Window cocuk = 0;
-    XTranslateCoordinates(d, hedef, DefaultRootWindow(d), a.width / 2, a.height / 2, &x, &y, &cocuk);
-    gonder("XdndEnter", 5L << 24, long(uri), 0, 0);
-    gonder("XdndPosition", 0, (long(x) << 16) | long(y), CurrentTime, long(atom("XdndActionCopy")));
-    bool tamam = bekle("XdndStatus");
-    if (tamam) {
-        gonder("XdndDrop", 0, CurrentTime, 0, 0);
-        tamam = bekle("XdndFinished");
-    }
-    XDestroyWindow(d, kaynak);
-    XFlush(d);
-    return tamam;
-}
+using x11_fiksturu::xdnd_birak;
 
 fs::path video(const fs::path& yol) {
     auto s = sinama::calistir({"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i",

@@ -1,8 +1,12 @@
 #include "uygulama/src/kabuk/kare/grafik_adimi.h"
 
+#include <memory>
 #include <utility>
 
+#include "ortak/gunluk.h"
+
 #include "uygulama/src/grafik/grafik_durumu.h"
+#include "uygulama/src/hat/grafik_cizici.h"
 #include "uygulama/src/hat/hat_ayarlari.h"
 #include "uygulama/src/kabuk/uygulama_durumu.h"
 
@@ -14,6 +18,20 @@ void grafigi_hatta_ver(UygulamaDurumu& d, std::chrono::steady_clock::time_point 
     hat::HatAyarlari ayarlar = hat::hat_ayarlarini_oku(paylasilan);
     ayarlar.grafik = grafik::grafik_durumunu_hazirla(d, simdi);
     hat::hat_ayarlarini_yaz(paylasilan, std::move(ayarlar));
+}
+
+void canli_grafigini_hazirla(UygulamaDurumu& d, std::chrono::steady_clock::time_point simdi) {
+    d.canli_grafigi = grafik::grafik_durumunu_hazirla(d, simdi, false);
+    if (!d.canli_grafigi || d.ekran_grafigi || d.ekran_grafigi_kurulamadi) return;
+    if (!d.ana_pencere || !d.ana_pencere->gpu()) return;
+    d.ana_pencere->gpu()->gecerli_yap();
+    auto c = hat::GrafikCizici::kur(*d.ana_pencere->gpu());
+    if (!c) {
+        d.ekran_grafigi_kurulamadi = true;
+        gunluk::yaz(GunlukSeviyesi::Uyari, "uygulama", "pencerede yayın grafikleri çizilemiyor: " + c.hata());
+        return;
+    }
+    d.ekran_grafigi = std::make_shared<hat::GrafikCizici>(std::move(c).deger());
 }
 
 }  // namespace kare

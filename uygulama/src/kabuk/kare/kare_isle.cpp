@@ -164,7 +164,15 @@ void ciz(UygulamaDurumu& d, arayuz::Baglam& arayuz, Ani simdi) {
         cb.kare_baslat();
         {
             arayuz::Ui kok = cb.kok();
-            arayuz::program_penceresini_ciz(kok);
+            // The programme source's picture, as the programme monitor shows it, under the graphics.
+            std::optional<arayuz::ProgramResmi> resim;
+            for (const auto& a : yakalama::kaynak_durumlarini_al(d.acik_kaynaklar, simdi))
+                if (a.liste_indeksi == d.program_kaynagi && a.onizleme)
+                    resim = arayuz::ProgramResmi{a.onizleme->doku, a.onizleme->genislik, a.onizleme->yukseklik};
+            const auto grafik = d.ekran_grafigi ? grafik::grafik_durumunu_hazirla(d, simdi) : std::nullopt;
+            arayuz::program_penceresini_ciz(kok, resim, {grafik ? &*grafik : nullptr,
+                                                      d.yayin_gorselleri ? &*d.yayin_gorselleri : nullptr,
+                                                      d.ekran_grafigi.get()});
         }
         cb.kare_bitir();
         boya(cb, cikis->sdl(), 0, 0, 0);
@@ -231,6 +239,7 @@ void kare_isle(UygulamaDurumu& d) {
     gorunumleri_hazirla(d, degerler, simdi);
     degerler.otomasyon_sayfasi = &d.otomasyon_sayfasi;
     degerler.kurulum_paneli = &d.kurulum_paneli;
+    kare::canli_grafigini_hazirla(d, simdi);
     arayuz.kare_baslat();
     {
         arayuz::Ui kok = arayuz.kok();

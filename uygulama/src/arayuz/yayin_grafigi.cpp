@@ -1,0 +1,69 @@
+#include "uygulama/src/arayuz/yayin_grafigi.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "ortak/ceviri.h"
+#include "uygulama/src/grafik/grafikler.h"
+#include "uygulama/src/grafik/sahne_karti.h"
+#include "uygulama/src/grafik/yayin_temasi.h"
+#include "uygulama/src/hat/grafik_cizici.h"
+
+namespace arayuz {
+
+namespace {
+
+// Fills a list of the window's renderer over `alan` with `boya` and hands it to the interface's
+// paint. The list's points are the window's: the renderer's canvas reaches to the area's far
+// corner, and the painters clip to the area themselves.
+void listeyle_ciz(Ui& ui, Dikdortgen alan, const YayinGrafigi& g,
+                  const std::function<void(ImDrawList&, ImVec2, ImVec2, const grafik::YaziAileleri&)>& boya) {
+    hat::GrafikCizici& cizici = *g.cizici;
+    auto liste = std::make_shared<ImDrawList>(&cizici.paylasilan());
+    cizici.listeyi_hazirla(*liste, ImVec2(alan.sag(), alan.alt()));
+    boya(*liste, ImVec2(alan.x, alan.y), ImVec2(alan.sag(), alan.alt()), cizici.aileler(ui.baglam().ppp()));
+    if (liste->VtxBuffer.Size == 0) return;
+    // `tutulan` keeps the textures the list names alive until the paint.
+    ui.boyayici().kendi_cizimi(
+        {std::move(liste), [&cizici, tutulan = g.gorseller->tutamaclar()](const ImDrawList& l, const CizimHedefi& h) {
+             const ImVec4 kirpma(h.kirpma.x, h.kirpma.y, h.kirpma.sag(), h.kirpma.alt());
+             cizici.listeyi_ciz(l, h.genislik, h.yukseklik, h.ppp, kirpma);
+         }});
+}
+
+bool hazir(Dikdortgen alan, const YayinGrafigi& g) {
+    return g.durum && g.gorseller && g.cizici && alan.w > 0 && alan.h > 0;
+}
+
+}  // namespace
+
+void yayin_grafigini_ciz(Ui& ui, Dikdortgen alan, const YayinGrafigi& g) {
+    if (!hazir(alan, g)) return;
+    listeyle_ciz(ui, alan, g, [&](ImDrawList& l, ImVec2 min, ImVec2 max, const grafik::YaziAileleri& y) {
+        grafik::grafikleri_ciz(l, min, max, *g.durum, *g.gorseller, y);
+    });
+}
+
+void onizleme_sahnesini_ciz(Ui& ui, Dikdortgen alan, const YayinGrafigi& g) {
+    if (!hazir(alan, g) || !g.durum->onizleme_sahnesi) return;
+    const float b = std::clamp(alan.h / 13.0f, 12.0f, 36.0f);
+    listeyle_ciz(ui, alan, g, [&](ImDrawList& l, ImVec2 min, ImVec2 max, const grafik::YaziAileleri& y) {
+        yayin_temasi::SkorbordRenkleri renk{};
+        yayin_temasi::skorbord_renkleri(renk, g.durum->ozel_renkler, g.durum->tema);
+        l.PushClipRect(min, max, true);
+        grafik::sahne_kartini_ciz(l, y, min, max, *g.durum->onizleme_sahnesi, b, *g.gorseller, renk);
+        l.PopClipRect();
+    });
+    // The tag on its plate at the top-left corner.
+    const Etiket e{std::string(ceviri::t("HAZIR · yayında değil")), 0.42f * b, std::nullopt, kBeyaz};
+    const Vek2 boy = ui.metin_boyutu(e);
+    const Dikdortgen levha{alan.x + 0.3f * b, alan.y + 0.3f * b, boy.x + 0.5f * b, boy.y + 0.24f * b};
+    Boyayici p = ui.boyayici();
+    p.dikdortgen_doldur(levha, renk(0x46A758), 3);
+    p.metin({levha.x + 0.25f * b, levha.y + 0.12f * b}, e);
+}
+
+}  // namespace arayuz
