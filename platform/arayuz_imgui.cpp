@@ -1608,6 +1608,7 @@ Yanit Ui::kaydirici(std::string_view kimlik, float& deger, float en_az, float en
         const float yaricap = h / 2.5f;
         y.tiklandi = ImGui::ButtonBehavior(ray, id, &uzerinde, &basili, ImGuiButtonFlags_PressedOnClick);
         y.uzerinde = uzerinde;
+        y.cift_tiklandi = uzerinde && ImGui::IsMouseDoubleClicked(0);
         if (basili && en_cok > en_az) {
             const float x0 = ray.Min.x + yaricap, x1 = ray.Max.x - yaricap;
             float t = std::clamp((ImGui::GetIO().MousePos.x - x0) / std::max(1.0f, x1 - x0), 0.0f, 1.0f);

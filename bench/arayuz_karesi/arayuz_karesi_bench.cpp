@@ -18,6 +18,7 @@
 #include "platform/arayuz.h"
 #include "platform/gpu.h"
 #include "uygulama/src/arayuz/kit.h"
+#include "uygulama/src/arayuz/kaynak_ekrani.h"
 #include "uygulama/src/arayuz/kok.h"
 #include "uygulama/src/arayuz/sayfa.h"
 #include "uygulama/src/arayuz/tema.h"
@@ -144,8 +145,9 @@ int main() {
         b.gl_ciz();
     };
 
-    // The whole interface root: the live page with the guide strip, the shutdown notice and a
-    // confirmation box, and the preparation page with its readiness panel, one after the other.
+    // The whole interface root: the live page with the guide strip, the shutdown notice, a
+    // confirmation box, the sources strip and the sound tab, and the preparation page with its
+    // readiness panel, one after the other.
     std::vector<double> kok;
     {
         auto b = arayuz::Baglam::olustur();
@@ -159,6 +161,22 @@ int main() {
         g.onceki_oturum = &iz;
         const arayuz::Onay onay{"Yayın sürüyor", {"Programda", "Kayda giriyor"}, true, "Çıkmak için yeniden kapat"};
         g.cikis_onayi = &onay;
+        // The sources strip with twelve tiles and both input cards, and the sound tab beside it.
+        std::vector<yakalama::KaynakGirdisi> kaynaklar;
+        for (uint8_t n = 0; n < 12; ++n)
+            kaynaklar.push_back({"Kaynak " + std::to_string(n + 1), "kamera-" + std::to_string(n), {}, uint8_t(n % 5)});
+        kaynak_ekrani::Gorunum serit;
+        serit.kaynaklar = kaynaklar;
+        serit.telefon.acik = serit.srt.acik = true;
+        GirisKodu::uret(serit.telefon.kod, 1);
+        GirisKodu::uret(serit.srt.kod, 2);
+        serit.yerel_adres = "192.168.1.20";
+        g.canli.kaynaklar = kaynaklar;
+        g.canli.kaynak_dock_icerigi = [&](arayuz::Ui& u, ArayuzIstekleri& i) { kaynak_ekrani::kaynak_seridini_ciz(u, serit, i); };
+        g.canli.sag_panel.sekme = 2;
+        g.canli.sag_panel.ses_var = true;
+        g.canli.sag_panel.ses.mikrofon = kaynak_ekrani::SesMikrofonu{"USB Mikrofon", 400, false};
+        g.canli.sag_panel.ses.video = std::pair{std::string("Açılış.mp4"), 0.3f};
         for (int i = 0; i < 2 * (kKareler + 10); ++i) {
             g.sayfa = i % 2 ? 2 : 1;
             const double ms = ciz_ve_bekle([&] { kok_karesi(*b, g); });

@@ -99,6 +99,13 @@ void tasarim_panelleri(Ui& kok, const KokGirdisi& g, ArayuzIstekleri& istekler, 
               });
 }
 
+// An open microphone's summary; it stamps its packets on the steady clock, not on the frame's.
+hazirlik::MikrofonOzeti acik_mikrofon_ozeti(const yakalama::Mikrofon& mikrofon) {
+    const auto& m = *mikrofon.durum();
+    const auto gecen = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m.acilis);
+    return hazirlik::mikrofon_ozeti(true, mikrofon.ad(), uint64_t(std::max<int64_t>(0, gecen.count())), m.son_paket_ms.load());
+}
+
 // The live page's inputs from the state and the frame's values.
 CanliGirdisi canli_girdisi(const UygulamaDurumu& d, const KareDegerleri& k) {
     CanliGirdisi c;
@@ -130,7 +137,14 @@ CanliGirdisi canli_girdisi(const UygulamaDurumu& d, const KareDegerleri& k) {
     s.sekme = d.sag_panel_sekmesi;
     s.alt_sekme = d.canli_gorunum_b;
     s.mac_var = !(mac::etkin_veri_kaynagi(d.veri_kaynagi, d.baglantilar) == VeriKaynagi::Elle && d.etkinlik == EtkinlikTuru::Macsiz);
-    s.ses_var = d.mikrofon.has_value();
+    s.ses_var = d.mikrofon.has_value() || k.program_sesi.has_value();
+    if (d.mikser) s.ses.mikser = ses_mikseri::ayarlari_oku(*d.mikser);
+    if (d.mikrofon) {
+        const auto m = acik_mikrofon_ozeti(*d.mikrofon);
+        s.ses.mikrofon = kaynak_ekrani::SesMikrofonu{m.ad, d.mikrofon->durum()->seviye.load(),
+                                                      m.durum == hazirlik::Mikrofon::Sessiz};
+    }
+    s.ses.video = k.program_sesi;
     for (const auto& a : k.acik_kaynaklar) {
         s.acik_kaynaklar.emplace_back(a.liste_indeksi, a.ad);
         if (a.liste_indeksi != d.secili_kaynak || a.liste_indeksi >= d.kaynaklar.size()) continue;
@@ -288,12 +302,7 @@ KokGirdisi kok_girdisi(const UygulamaDurumu& d, const KareDegerleri& k) {
     h.program = d.program_kaynagi;
     h.onizleme = d.onizleme_kaynagi;
     h.kamera_izni = k.kamera_izni;
-    if (d.mikrofon) {
-        const auto& m = *d.mikrofon->durum();
-        const auto gecen = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m.acilis);
-        h.mikrofon = hazirlik::mikrofon_ozeti(true, d.mikrofon->ad(), uint64_t(std::max<int64_t>(0, gecen.count())),
-                                              m.son_paket_ms.load());
-    }
+    if (d.mikrofon) h.mikrofon = acik_mikrofon_ozeti(*d.mikrofon);
     if (k.bos_bayt) {
         std::vector<size_t> acik;
         for (const auto& a : k.acik_kaynaklar) acik.push_back(a.liste_indeksi);

@@ -115,7 +115,7 @@ void sag_panel(Ui& ui, const SagPanelGirdisi& g, ArayuzIstekleri& istekler) {
             if (g.mac_sekmesi) g.mac_sekmesi(ui, istekler);
             else baslik_karti(ui, ceviri::t("MAÇ"));
             break;
-        case 2: baslik_karti(ui, ceviri::t("KANALLAR")); break;
+        case 2: kaynak_ekrani::ses_paneli(ui, g.ses, istekler.mikser_istegi); break;
         default: grafik_sekmesi(ui, g, istekler); break;
     }
 }

@@ -13,6 +13,7 @@
 
 #include "platform/arayuz.h"
 #include "uygulama/src/arayuz/pip_kartlari.h"
+#include "uygulama/src/arayuz/ses_paneli.h"
 #include "uygulama/src/canli/tekrar.h"
 #include "uygulama/src/uygulayici/istekler.h"
 #include "yakalama/goruntu_ayari.h"
@@ -37,6 +38,8 @@ struct SagPanelGirdisi {
     tekrar::TekrarAyarlari tekrar;
     const tekrar::KlipDurumu* klip = nullptr;
     const tekrar::OzetDurumu* ozet = nullptr;
+    // The "Ses" tab's mixer snapshot and channels.
+    kaynak_ekrani::SesPaneliGirdisi ses;
     // The "Maç" tab's body, bound by the root to the state it reads (a title card when unbound).
     std::function<void(Ui&, ArayuzIstekleri&)> mac_sekmesi;
     // The "Grafik" tab's match offer when there is no "Maç" tab, bound alike.

@@ -1,5 +1,5 @@
 // Sources after a crash, from outside: two media videos opened with the digit keys, one cut to
-// program, the program killed; the next start offers "Kaynakları geri aç", and clicking it brings
+// program, the other taken to program by the transition key and cut back, the program killed; the next start offers "Kaynakları geri aç", and clicking it brings
 // both videos back with program and preview where they were (the session file says so).
 // gtest first: Xlib's macros (None, Success) would break its headers.
 #include <gtest/gtest.h>
@@ -55,6 +55,13 @@ TEST(KapanisDisaridan, KaynaklarGeriAcilir) {
         ASSERT_TRUE(sinama::bekle([&] { return var("program\t" + bir); }, 30s)) << oturum();
         ASSERT_TRUE(o.x.tus(tus(iki)));
         ASSERT_TRUE(sinama::bekle([&] { return var("acik\t" + iki) && var("onizleme\t" + iki); }, 30s)) << oturum();
+        // Space starts the show's transition (a cross-fade of its set length): when it ends the
+        // preview is on program and the former program on preview; Enter cuts them back.
+        ASSERT_TRUE(o.x.tus("space"));
+        ASSERT_TRUE(sinama::bekle([&] { return var("program\t" + iki) && var("onizleme\t" + bir); }, 30s))
+            << oturum() << o.c.gunluk();
+        ASSERT_TRUE(o.x.tus("Return"));
+        ASSERT_TRUE(sinama::bekle([&] { return var("program\t" + bir) && var("onizleme\t" + iki); }, 30s)) << oturum();
         ASSERT_EQ(::kill(o.c.surec->pid(), SIGKILL), 0);
         o.c.surec->bitmesini_bekle(30);
         o.pencere = 0;

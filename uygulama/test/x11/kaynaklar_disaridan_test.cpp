@@ -1,6 +1,6 @@
 // Sources from outside: the program with the phone, SRT and screen inputs switched on in its show
-// file; the digit keys open each input (the session file names them), and real ffmpeg senders over
-// RTMP and SRT make their tiles report a flowing picture.
+// file; the digit keys open each input (the session file names them), real ffmpeg senders over
+// RTMP and SRT make their tiles report a flowing picture, and a new phone key drops the phone.
 // gtest first: Xlib's macros (None, Success) would break its headers.
 #include <gtest/gtest.h>
 
@@ -74,6 +74,18 @@ TEST(KaynaklarDisaridan, SayiTuslariGirisleriAcarGonderenlerKartaGelir) {
     EXPECT_TRUE(sinama::bekle([&] { return akanlar() >= 3; }, 60s))
         << nlohmann::json(metinler(c.tanik(), "karo-durumu")).dump() << sinama::dosya_oku(*k / "telefon.err")
         << sinama::dosya_oku(*k / "srt.err") << c.gunluk();
+
+    // A new phone key drops the publishing phone at once: its sender ends long before its 60 s.
+    const auto t = o.tikla_bekle("Yeni anahtar", [](const nlohmann::json& t) {
+        const auto adres = metinler(t, "telefon-adresi");
+        return !adres.empty() && adres[0].find(TELEFON_KODU) == std::string::npos;
+    });
+    ASSERT_EQ(metinler(t, "telefon-adresi").size(), 1u) << t.dump(1);
+    EXPECT_EQ(metinler(t, "telefon-adresi")[0].find(TELEFON_KODU), std::string::npos);
+    const int telefon_kodu = telefon.bitmesini_bekle(30);  // -1: still sending
+    EXPECT_NE(telefon_kodu, -1);
+    EXPECT_NE(telefon_kodu, 0) << sinama::dosya_oku(*k / "telefon.err");
+    EXPECT_TRUE(sinama::bekle([&] { return oturum().find("acik\ttelefon:\n") == std::string::npos; }, 30s)) << oturum();
 
     // The codes never reach the log or standard error.
     EXPECT_EQ(c.gunluk().find(TELEFON_KODU), std::string::npos);

@@ -1,0 +1,144 @@
+// The sources strip on real frames: the empty list, "Başlat" without a selection, a tile click,
+// digit badges on the first nine tiles only, the status line of each kind (a format verdict for
+// cameras only), identical webcams kept apart, and "Daralt".
+#include <gtest/gtest.h>
+
+#include "sinama/ekran.h"
+#include "uygulama/src/arayuz/kaynak_ekrani.h"
+#include "yakalama/sistem/kamera_aygit.h"
+
+namespace {
+
+using yakalama::KaynakGirdisi;
+
+const uint32_t k420v = kamera::dortlu('4', '2', '0', 'v');
+const uint32_t kH264 = kamera::dortlu('H', '2', '6', '4');
+
+struct Serit {
+    explicit Serit(std::vector<KaynakGirdisi> liste, std::optional<size_t> secili = {}) : kaynaklar(std::move(liste)) {
+        g.kaynaklar = kaynaklar;
+        g.secili = secili;
+    }
+    sinama::EkranSinamasi& ac() {
+        s.emplace([this](arayuz::Ui& ui, ArayuzIstekleri& i) { kaynak_ekrani::kaynak_seridini_ciz(ui, g, i); },
+                  sinama::EkranAyari{.pencere = {1600, 420}});
+        s->ciz();
+        return *s;
+    }
+    std::vector<KaynakGirdisi> kaynaklar;
+    kaynak_ekrani::Gorunum g;
+    std::optional<sinama::EkranSinamasi> s;
+};
+
+std::vector<std::string> metinler(const sinama::EkranSinamasi& s, std::string_view tur) {
+    std::vector<std::string> v;
+    for (const auto* o : s.hepsi(tur)) v.push_back(o->metin);
+    return v;
+}
+
+// A one-line label as drawn: the whole text, or its start cut with "…" where the tile is narrow.
+bool gorunur_bicimi(std::string_view gorunen, std::string_view tam) {
+    constexpr std::string_view uc = "…";
+    if (gorunen == tam) return true;
+    return gorunen.ends_with(uc) && tam.starts_with(gorunen.substr(0, gorunen.size() - uc.size()));
+}
+
+TEST(KaynakSeridi, BosListeYalnizIkiMetin) {
+    Serit serit({});
+    serit.g.telefon.acik = serit.g.srt.acik = true;
+    auto& s = serit.ac();
+    ASSERT_TRUE(s.hazir());
+    EXPECT_NE(s.bul("Hiç kamera bulunamadı."), nullptr);
+    EXPECT_NE(s.bul("Kamerayı taktıysan Yenile'ye bas; liste her seferinde işletim sistemine yeniden soruluyor."), nullptr);
+    EXPECT_EQ(s.bul("TELEFON KAMERASI"), nullptr);
+    EXPECT_EQ(s.bul("SRT GİRİŞİ"), nullptr);
+    EXPECT_TRUE(s.hepsi("kaynak-karosu").empty());
+}
+
+TEST(KaynakSeridi, BaslatSecimsizKapaliKaroTiklamasiOnizlemeyeAlir) {
+    Serit serit({{"Video", "video:a.mp4", {}, yakalama::KAYNAK_VIDEO}, {"Telefon", "telefon:", {}, yakalama::KAYNAK_TELEFON}});
+    auto& s = serit.ac();
+    ASSERT_TRUE(s.hazir());
+    const auto* baslat = s.bul("Başlat");
+    ASSERT_NE(baslat, nullptr);
+    EXPECT_FALSE(baslat->etkin);
+    s.tikla(*baslat);
+    EXPECT_FALSE(s.istekler().kaynagi_baslat);
+
+    const auto karolar = s.hepsi("kaynak-karosu");
+    ASSERT_EQ(karolar.size(), 2u);
+    s.tikla(*karolar[1]);
+    EXPECT_EQ(s.istekler().onizleme_secimi, std::optional<uint64_t>(1));
+    EXPECT_TRUE(s.istekler().kaynagi_baslat);
+
+    s.ciz();
+    EXPECT_NE(s.bul("Daralt"), nullptr);
+    ASSERT_TRUE(s.tikla("Daralt"));
+    EXPECT_EQ(s.istekler().canli_gorunum_a_istegi, std::optional<bool>(false));
+}
+
+TEST(KaynakSeridi, RakamRozetleriIlkDokuzKaroda) {
+    std::vector<KaynakGirdisi> liste;
+    for (int n = 0; n < 12; ++n) liste.push_back({"Video " + std::to_string(n + 1), "video:" + std::to_string(n), {}, yakalama::KAYNAK_VIDEO});
+    Serit serit(std::move(liste));
+    auto& s = serit.ac();
+    ASSERT_TRUE(s.hazir());
+    ASSERT_EQ(s.hepsi("kaynak-karosu").size(), 12u);
+    // "12" is the column's count badge.
+    for (int n = 1; n <= 11; ++n) EXPECT_EQ(s.bul(std::to_string(n)) != nullptr, n <= 9) << n;
+}
+
+TEST(KaynakSeridi, DurumSatirlariTureGore) {
+    const std::vector<yakalama::KameraBicimi> olcekli = {{25, 30, k420v, 1280, 720}, {25, 30, k420v, 640, 480}};
+    const std::vector<yakalama::KameraBicimi> baska = {{25, 30, kH264, 1920, 1080}};
+    struct Durum {
+        KaynakGirdisi girdi;
+        const char* durum;
+    };
+    const Durum durumlar[] = {
+        {{"Kamera A", "kamera:a", olcekli, yakalama::KAYNAK_HARICI}, "1280×720 ile hazır"},
+        {{"Kamera B", "kamera:b", baska, yakalama::KAYNAK_HARICI}, "bu biçimle açılamıyor · ayrıntı Cihaz raporunda"},
+        {{"Kamera C", "kamera:c", {}, yakalama::KAYNAK_DAHILI}, "biçim okunamadı"},
+        // Sources that are not cameras have no format list and never get a verdict.
+        {{"Telefon", "telefon:", {}, yakalama::KAYNAK_TELEFON}, "tıkla, sonra telefondan yayınla"},
+        {{"SRT", "srt:", {}, yakalama::KAYNAK_SRT}, "tıkla, sonra gönderenden yayınla"},
+        {{"Video", "video:a.mp4", {}, yakalama::KAYNAK_VIDEO}, "video · tıkla, açılsın"},
+        {{"Ekran", "ekran:0", {}, yakalama::KAYNAK_EKRAN}, "ilk açılışta izin ister"},
+    };
+    std::vector<KaynakGirdisi> liste;
+    for (const auto& d : durumlar) liste.push_back(d.girdi);
+    Serit serit(liste);
+    auto& s = serit.ac();
+    ASSERT_TRUE(s.hazir());
+    const auto satirlar = metinler(s, "karo-durumu");
+    ASSERT_EQ(satirlar.size(), std::size(durumlar));
+    for (size_t n = 0; n < satirlar.size(); ++n)
+        EXPECT_TRUE(gorunur_bicimi(satirlar[n], durumlar[n].durum)) << durumlar[n].girdi.ad << ": " << satirlar[n];
+    for (const auto& m : satirlar) EXPECT_EQ(m.find("AÇAMAZ"), std::string::npos);
+}
+
+TEST(KaynakSeridi, AyniKameralarTamAdlariyla) {
+    struct Durum {
+        std::vector<KaynakGirdisi> liste;
+        std::vector<std::string> adlar;
+    };
+    const Durum durumlar[] = {
+        {{{"USB Video Device VID:046D PID:085E", "kamera:1", {}, yakalama::KAYNAK_HARICI}}, {"USB Video Device"}},
+        {{{"USB Video Device VID:046D PID:085E", "kamera:1", {}, yakalama::KAYNAK_HARICI},
+          {"USB Video Device VID:046D PID:085F", "kamera:2", {}, yakalama::KAYNAK_HARICI}},
+         {"USB Video Device VID:046D PID:085E", "USB Video Device VID:046D PID:085F"}},
+    };
+    for (const auto& d : durumlar) {
+        Serit serit(d.liste);
+        auto& s = serit.ac();
+        ASSERT_TRUE(s.hazir());
+        const auto adlar = metinler(s, "karo-adi");
+        ASSERT_EQ(adlar.size(), d.adlar.size());
+        for (size_t n = 0; n < adlar.size(); ++n) EXPECT_TRUE(gorunur_bicimi(adlar[n], d.adlar[n])) << adlar[n];
+        // A pair keeps the full names (the tile may cut their tails), never the short one.
+        if (adlar.size() == 2)
+            for (const auto& a : adlar) EXPECT_NE(a, "USB Video Device");
+    }
+}
+
+}  // namespace
