@@ -132,7 +132,7 @@ struct KayitOrtak {
         Sonuc<void, std::string> r;
         if (!is.kare.veri || is.kare.veri->size() < size_t(w) * h * 3 / 2) {
             r = hata(kare::mf::hata_metni(ceviri::t("kare kurulamadı"), AVERROR(EINVAL)));
-        } else if (auto k = nv12_karesi_olustur(is.kare.veri->data(), w, h, is.kare.zaman); !k) {
+        } else if (auto k = nv12_karesi_olustur(std::move(is.kare.veri), w, h, is.kare.zaman); !k) {
             r = hata(std::move(k).hata());
         } else {
             (*k)->pkt_duration = is.kare.sure;

@@ -66,6 +66,19 @@ Sonuc<kare::mf::KareTutucu, std::string> ses_karesi_olustur(const float* s, int 
     return k;
 }
 
+namespace {
+
+void nv12_karesini_damgala(AVFrame* k, int64_t zaman_us) {
+    k->pts = zaman_us;
+    k->time_base = AVRational{1, 1'000'000};
+    k->color_range = AVCOL_RANGE_MPEG;
+    k->colorspace = AVCOL_SPC_BT709;
+    k->color_primaries = AVCOL_PRI_BT709;
+    k->color_trc = AVCOL_TRC_BT709;
+}
+
+}  // namespace
+
 Sonuc<kare::mf::KareTutucu, std::string> nv12_karesi_olustur(const uint8_t* nv12, uint32_t w, uint32_t h,
                                                             int64_t zaman_us) {
     kare::mf::KareTutucu k(av_frame_alloc());
@@ -78,12 +91,34 @@ Sonuc<kare::mf::KareTutucu, std::string> nv12_karesi_olustur(const uint8_t* nv12
     for (uint32_t y = 0; y < h; ++y) std::memcpy(k->data[0] + size_t(y) * k->linesize[0], nv12 + size_t(y) * w, w);
     const uint8_t* c = nv12 + size_t(w) * h;
     for (uint32_t y = 0; y < h / 2; ++y) std::memcpy(k->data[1] + size_t(y) * k->linesize[1], c + size_t(y) * w, w);
-    k->pts = zaman_us;
-    k->time_base = AVRational{1, 1'000'000};
-    k->color_range = AVCOL_RANGE_MPEG;
-    k->colorspace = AVCOL_SPC_BT709;
-    k->color_primaries = AVCOL_PRI_BT709;
-    k->color_trc = AVCOL_TRC_BT709;
+    nv12_karesini_damgala(k.get(), zaman_us);
+    return k;
+}
+
+Sonuc<kare::mf::KareTutucu, std::string> nv12_karesi_olustur(kare::Nv12Tamponu nv12, uint32_t w, uint32_t h,
+                                                            int64_t zaman_us) {
+    const size_t boyut = size_t(w) * h * 3 / 2;
+    if (!nv12 || nv12->size() < boyut || w == 0 || h == 0)
+        return hata(kare::mf::hata_metni(ceviri::t("kare kurulamadı"), AVERROR(EINVAL)));
+    kare::mf::KareTutucu k(av_frame_alloc());
+    if (!k) return hata(kare::mf::hata_metni(ceviri::t("kare kurulamadı"), AVERROR(ENOMEM)));
+    // The buffer's owner is a copy of the shared pointer, released by the buffer's free callback.
+    auto* sahip = new kare::Nv12Tamponu(std::move(nv12));
+    auto* veri = const_cast<uint8_t*>((*sahip)->data());
+    k->buf[0] = av_buffer_create(
+        veri, boyut, [](void* s, uint8_t*) { delete static_cast<kare::Nv12Tamponu*>(s); }, sahip,
+        AV_BUFFER_FLAG_READONLY);
+    if (!k->buf[0]) {
+        delete sahip;
+        return hata(kare::mf::hata_metni(ceviri::t("kare kurulamadı"), AVERROR(ENOMEM)));
+    }
+    k->format = AV_PIX_FMT_NV12;
+    k->width = static_cast<int>(w);
+    k->height = static_cast<int>(h);
+    k->data[0] = veri;
+    k->data[1] = veri + size_t(w) * h;
+    k->linesize[0] = k->linesize[1] = static_cast<int>(w);
+    nv12_karesini_damgala(k.get(), zaman_us);
     return k;
 }
 

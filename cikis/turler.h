@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "kare/kodlayici_karesi.h"
 #include "kare/mf.h"
 #include "ortak/sonuc.h"
 
@@ -40,6 +41,11 @@ Sonuc<kare::mf::KareTutucu, std::string> ses_karesi_olustur(const float* serpist
 
 // An NV12 frame of w×h referencing copies of tight NV12 bytes, stamped in microseconds.
 Sonuc<kare::mf::KareTutucu, std::string> nv12_karesi_olustur(const uint8_t* nv12, uint32_t w, uint32_t h,
+                                                            int64_t zaman_us);
+
+// The same frame over the shared bytes themselves, read-only and holding them until the encoder
+// lets go: no copy and no fresh buffer per frame. Bytes shorter than w×h×3/2 give an error.
+Sonuc<kare::mf::KareTutucu, std::string> nv12_karesi_olustur(kare::Nv12Tamponu nv12, uint32_t w, uint32_t h,
                                                             int64_t zaman_us);
 
 }  // namespace cikis

@@ -16,7 +16,11 @@ struct PikselHavuzu {
     std::mutex kilit;
     std::vector<std::vector<uint8_t>> bostakiler;
 };
-constexpr size_t azami_bos_tampon = 4;
+// As many as the frames a recording and two streams can hold at once in their bounded hand-overs
+// when the encoders lag: with fewer, every tick of a busy run faulted in and zero-filled a fresh
+// buffer (a tenth of all the program's processor time, on the tick's own thread). A buffer kept
+// here was in use a moment before, so this never raises the peak.
+constexpr size_t azami_bos_tampon = 16;
 
 PikselHavuzu& piksel_havuzu() {
     static auto* h = new PikselHavuzu;  // never destroyed: frames may end during exit

@@ -78,7 +78,7 @@ Sonuc<void, std::string> YayinKodlayici::kare_gonder(kare::KodlayiciKaresi& kare
     }
     int64_t t = gecen_us(saniye, nanosaniye);
     if (son_var_ && t <= son_) t = son_ == INT64_MAX ? INT64_MAX : son_ + 1;
-    auto k = nv12_karesi_olustur((*nv12)->data(), ayar_.genislik & ~1u, ayar_.yukseklik & ~1u, t);
+    auto k = nv12_karesi_olustur(std::move(*nv12), ayar_.genislik & ~1u, ayar_.yukseklik & ~1u, t);
     if (!k) return hata(std::move(k).hata());
     (*k)->pkt_duration = 1'000'000 / etkin_fps(ayar_.fps);
     if (anahtar_kare_istegi) (*k)->pict_type = AV_PICTURE_TYPE_I;

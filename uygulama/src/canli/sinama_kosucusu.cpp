@@ -252,12 +252,20 @@ public:
             const PikselBoyutu b = kalite_boyutu(kalite_);
             hat_.kaydi_baslat(*a_.kayit_yolu, a_.iso,
                               cikis::GoruntuAyari{b.genislik, b.yukseklik, 30, kalite_kayit_bit_hizi(kalite_)},
-                              ayarlar(!a_.ses_tonu, std::nullopt), ses, mikrofon_ ? mikrofon_->durum() : nullptr);
+                              ayarlar(!a_.ses_tonu, std::nullopt), ses, mikrofon_ ? mikrofon_->durum() : nullptr,
+                              kayit_kare_siniri());
         }
         return dongu();
     }
 
 private:
+    // A run that records to its end has the line finish the file after exactly its length in
+    // frames; a stop sent from this loop's clock would land a tick early or late.
+    std::optional<uint64_t> kayit_kare_siniri() const {
+        if (!a_.kayit_yolu || a_.kayit_sure) return std::nullopt;
+        return a_.sure * 30;
+    }
+
     // Steps 1–3: the card decision, then an adapter chosen for it, its summary lines, and a device
     // that must open on it.
     int gpu_hazirla() {
@@ -594,9 +602,18 @@ private:
                     gunluk::yaz(GunlukSeviyesi::Bilgi, "sınama",
                                 "sınama sinyalle durduruldu (" + std::to_string(no) + ")");
                 sona_gelindi = true;
-                if (!kayit_durduruldu) hat_.kaydi_durdur();
+                // The line ends a frame-limited recording itself; this is the stop for a signal or
+                // a line that never got there.
+                if (!kayit_durduruldu && (sinama_sinyali::istenen() || !kayit_kare_siniri())) {
+                    hat_.kaydi_durdur();
+                    kayit_durduruldu = true;
+                }
                 if (!yayin_durduruldu) hat_.yayini_durdur();
-                kayit_durduruldu = yayin_durduruldu = true;
+                yayin_durduruldu = true;
+            }
+            if (sona_gelindi && !kayit_durduruldu && t >= test_sonu + std::chrono::seconds(2)) {
+                hat_.kaydi_durdur();
+                kayit_durduruldu = true;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }

@@ -46,24 +46,31 @@ struct KurulanAtlas {
     std::vector<ImFont*> orta, kalin;
 };
 
+// Adds compiled-in font bytes without the copy the atlas makes of bytes it does not own
+// (megabytes per family and size, most of a build's time): handed over as owned, taken back at
+// once so that the atlas never frees them.
+ImFont* yazi_ekle(ImFontAtlas& atlas, std::span<const unsigned char> baytlar, float px, ImFontConfig ayar) {
+    ayar.FontDataOwnedByAtlas = true;
+    ImFont* f = atlas.AddFontFromMemoryTTF(const_cast<unsigned char*>(baytlar.data()), int(baytlar.size()), px, &ayar,
+                                           kYaziAraliklari);
+    atlas.ConfigData.back().FontDataOwnedByAtlas = false;
+    return f;
+}
+
 // One family at every baked size: the face, then each fallback merged behind it.
 std::vector<ImFont*> aile_ekle(ImFontAtlas& atlas, std::span<const unsigned char> yuz,
                                const std::vector<arayuz::YaziVerisi>& yedekler) {
     std::vector<ImFont*> boylar;
     for (float px : kYaziBoylari) {
         ImFontConfig ayar;
-        ayar.FontDataOwnedByAtlas = false;
         ayar.OversampleH = 1;
-        ImFont* f = atlas.AddFontFromMemoryTTF(const_cast<unsigned char*>(yuz.data()), int(yuz.size()), px, &ayar,
-                                               kYaziAraliklari);
+        ImFont* f = yazi_ekle(atlas, yuz, px, ayar);
         for (const arayuz::YaziVerisi& y : yedekler) {
             if (y.baytlar.empty()) continue;
             ImFontConfig ek;
-            ek.FontDataOwnedByAtlas = false;
             ek.OversampleH = 1;
             ek.MergeMode = true;
-            atlas.AddFontFromMemoryTTF(const_cast<unsigned char*>(y.baytlar.data()), int(y.baytlar.size()), px, &ek,
-                                       kYaziAraliklari);
+            yazi_ekle(atlas, y.baytlar, px, ek);
         }
         boylar.push_back(f);
     }

@@ -30,6 +30,9 @@ struct KaydiBaslat {
     HatAyarlari ayarlar;
     cikis::GoruntuAyari goruntu;
     std::shared_ptr<yakalama::MikrofonDurumu> mikrofon;  // with selector 1: the microphone taken
+    // When set, the line finishes the recording by itself after this many ticks (written and
+    // dropped): a timed run's file is exactly its length, whatever the start-up took.
+    std::optional<uint64_t> kare_siniri;
 };
 struct KaydiDurdur {};
 struct YayiniBaslat {

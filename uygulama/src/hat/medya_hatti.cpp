@@ -49,6 +49,7 @@ struct AcikKayit {
     std::optional<MikrofonluCikis<KayitSesGirdisi>> mikrofon;
     uint64_t yazilan = 0;
     uint64_t atilan = 0;
+    std::optional<uint64_t> kare_siniri;
 };
 
 // An open encoding: the live H.264 encoder of one picture format on its worker, and its AAC encoder.
@@ -201,6 +202,7 @@ private:
         AcikKayit kayit;
         kayit.kaydedici = std::move(acilan).deger();
         kayit.goruntu = k.goruntu;
+        kayit.kare_siniri = k.kare_siniri;
         if (k.iso) kayit.iso.emplace(k.yol, k.goruntu);
         kayit.saat = {simdi_ns(), k.goruntu.fps, std::nullopt};
         if (k.ses != HatSesSecimi::Mikrofon) {
@@ -256,10 +258,16 @@ private:
             t = kayit_saatini_ilerlet(kayit_->saat, simdi);
             kayit_->atilan += t.kacirilan;
             gecen = tik_zamani_ns(kayit_->saat);
-        } else if (yayin_) {
+            const std::optional<uint64_t> sinir = kayit_->kare_siniri;
+            if (sinir && kayit_->yazilan + kayit_->atilan >= *sinir) {
+                // Ticks missed past the limit are not the recording's: its file ends at the limit.
+                kayit_->atilan = *sinir - std::min(kayit_->yazilan, *sinir);
+                kaydi_bitir(std::nullopt);
+            }
+        }
+        if (!kayit_) {
+            if (!yayin_) return;
             yayin_saatini_ilerlet(yayin_->saat, simdi);
-        } else {
-            return;
         }
         // The tick's picture: the recording's, else the largest open encoding's.
         cikis::GoruntuAyari boyut;
@@ -753,8 +761,9 @@ bool HatTutamaci::gonder(HatKomutu k) { return komutlar_.gonder(std::move(k)).ta
 
 bool HatTutamaci::kaydi_baslat(std::filesystem::path yol, bool iso, const cikis::GoruntuAyari& goruntu,
                                HatAyarlari ayarlar, HatSesSecimi ses,
-                               std::shared_ptr<yakalama::MikrofonDurumu> mikrofon) {
-    return gonder(KaydiBaslat{ses, std::move(yol), iso, std::move(ayarlar), goruntu, std::move(mikrofon)});
+                               std::shared_ptr<yakalama::MikrofonDurumu> mikrofon,
+                               std::optional<uint64_t> kare_siniri) {
+    return gonder(KaydiBaslat{ses, std::move(yol), iso, std::move(ayarlar), goruntu, std::move(mikrofon), kare_siniri});
 }
 bool HatTutamaci::kaydi_durdur() { return gonder(KaydiDurdur{}); }
 bool HatTutamaci::yayini_baslat(std::vector<GondericiAyari> hedefler, const cikis::GoruntuAyari& goruntu,

@@ -40,7 +40,8 @@ public:
     // Command wrappers: each reports only whether the command reached the thread.
     // With selector 1, `mikrofon` is the microphone whose sound the output takes.
     bool kaydi_baslat(std::filesystem::path yol, bool iso, const cikis::GoruntuAyari& goruntu, HatAyarlari ayarlar,
-                      HatSesSecimi ses, std::shared_ptr<yakalama::MikrofonDurumu> mikrofon = nullptr);
+                      HatSesSecimi ses, std::shared_ptr<yakalama::MikrofonDurumu> mikrofon = nullptr,
+                      std::optional<uint64_t> kare_siniri = std::nullopt);
     bool kaydi_durdur();
     bool yayini_baslat(std::vector<GondericiAyari> hedefler, const cikis::GoruntuAyari& goruntu, HatSesSecimi ses,
                        std::shared_ptr<yakalama::MikrofonDurumu> mikrofon = nullptr);

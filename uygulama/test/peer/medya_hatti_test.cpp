@@ -58,6 +58,29 @@ TEST(MedyaHatti, TestTonluKayitGercekMp4) {
     EXPECT_NEAR(std::stod(v.hata.substr(m + 13)), -9.0, 1.0) << v.hata;
 }
 
+// A recording given a frame limit ends by itself at exactly that many ticks, however late the
+// ticks ran: the file holds the written frames and its length is the limit's.
+TEST(MedyaHatti, KareSiniriKaydiTamUzunlukta) {
+    SINAMA_ARAC_GEREKLI("ffprobe");
+    sinama::GeciciKlasor k;
+    const auto yol = k / "sinirli.mp4";
+    auto h = hat::medya_hattini_baslat({});
+    ASSERT_TRUE(h.kaydi_baslat(yol, false, {320, 180, 30, 1'000'000}, {}, hat::HatSesSecimi::Yok, nullptr, 45));
+    auto son = sonuc_bekle(h);
+    ASSERT_TRUE(son);
+    ASSERT_EQ(son->tur, hat::KayitOlayi::Bitti) << son->mesaj;
+    EXPECT_EQ(son->yazilan + son->atilan, 45u);
+    // A stop after the end finds nothing open and sends nothing.
+    ASSERT_TRUE(h.kaydi_durdur());
+    h.kapat();
+    EXPECT_TRUE(h.kayit_olaylarini_al().empty());
+
+    auto p = sinama::calistir({sinama::arac_bul("ffprobe"), "-v", "error", "-select_streams", "v:0", "-count_packets",
+                               "-show_entries", "stream=nb_read_packets", "-of", "csv=p=0", yol.string()});
+    ASSERT_EQ(p.cikis_kodu, 0) << p.hata;
+    EXPECT_EQ(std::stoul(p.cikti), son->yazilan) << p.cikti;
+}
+
 TEST(MedyaHatti, TiktenOnceDurdurmaDosyayiSiler) {
     sinama::GeciciKlasor k;
     const auto yol = k / "kisa.mp4";
