@@ -153,6 +153,12 @@ std::string dosya_oku(const std::filesystem::path& yol) {
     return s.str();
 }
 
+double yuk_ortalamasi() {
+    double l = 0;
+    std::ifstream("/proc/loadavg") >> l;
+    return l;
+}
+
 SurecOlcumu olcerek_calistir(const std::vector<std::string>& argv, const std::function<void(int fd)>& besle,
                              const std::filesystem::path& cikti) {
     SurecOlcumu o;

@@ -65,6 +65,10 @@ struct SurecOlcumu {
 SurecOlcumu olcerek_calistir(const std::vector<std::string>& argv, const std::function<void(int fd)>& besle,
                              const std::filesystem::path& cikti = {});
 
+// The machine's one-minute load average (0 when it cannot be read), printed by the benches beside
+// their ratios so a figure taken on a busy machine shows as such.
+double yuk_ortalamasi();
+
 // Processor seconds (user + system) in a resource report.
 double islemci_sn(const rusage& r);
 // Processor seconds so far of this process (RUSAGE_SELF) or of its waited-for children (RUSAGE_CHILDREN).

@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -32,12 +31,6 @@ std::pair<long, double> kare_ve_sure(const fs::path& dosya) {
     const auto virgul = s.cikti.find(',');
     if (virgul == std::string::npos) return {-1, 0};
     return {std::atol(s.cikti.c_str() + virgul + 1), std::atof(s.cikti.c_str())};
-}
-
-double yuk() {
-    double l = 0;
-    std::ifstream("/proc/loadavg") >> l;
-    return l;
 }
 
 std::string son_satir(const std::string& metin, const std::string& bas) {
@@ -75,7 +68,7 @@ int main(int argc, char** argv) {
     std::vector<double> islemci, bellek;
     for (int n = 0; n < tekrar; ++n) {
         sinama::GeciciKlasor k;
-        const double yuk_once = yuk();
+        const double yuk_once = sinama::yuk_ortalamasi();
         std::vector<std::string> a = {sinama::program_yolu(), "--kayit-sinamasi=" + (k / "biz.mp4").string(),
                                       "--kalite=1080p", "--sure=10", "--ses-tonu"};
         if (!video.empty()) a.push_back("--video=" + video);
@@ -109,7 +102,7 @@ int main(int argc, char** argv) {
         bellek.push_back(double(biz.tepe_bellek_kb) / double(es.tepe_bellek_kb));
         std::printf("%d. yük %.1f → %.1f | vavudevi %.2f sn işlemci, %.2f sn duvar, %ld MiB, %ld kare %.3f sn (%s) | "
                     "ffmpeg %.2f sn işlemci, %.2f sn duvar, %ld MiB, %ld kare %.3f sn | oran işlemci %.2f, bellek %.2f\n",
-                    n + 1, yuk_once, yuk(), biz.cpu_sn, biz.duvar_sn, biz.tepe_bellek_kb / 1024, biz_kare, biz_sure,
+                    n + 1, yuk_once, sinama::yuk_ortalamasi(), biz.cpu_sn, biz.duvar_sn, biz.tepe_bellek_kb / 1024, biz_kare, biz_sure,
                     son_satir(cikti, "KAYIT_SINAMASI bitti").c_str(), es.cpu_sn, es.duvar_sn,
                     es.tepe_bellek_kb / 1024, es_kare, es_sure, islemci.back(), bellek.back());
         std::fflush(stdout);

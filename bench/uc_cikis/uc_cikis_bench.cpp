@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -30,12 +29,6 @@ long kare_sayisi(const fs::path& dosya) {
                               {}, 60);
     if (s.cikis_kodu != 0 || s.cikti.empty()) return -1;
     return std::atol(s.cikti.c_str());
-}
-
-double yuk() {
-    double l = 0;
-    std::ifstream("/proc/loadavg") >> l;
-    return l;
 }
 
 struct Olcum {
@@ -68,7 +61,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "nginx: %s\n", neden.c_str());
         return 1;
     }
-    const double yuk_once = yuk();
+    const double yuk_once = sinama::yuk_ortalamasi();
 
     // Ours.
     Olcum biz;
@@ -133,7 +126,7 @@ int main(int argc, char** argv) {
     nginx->durdur();
     biz.rtmp = kare_sayisi(nginx->kayit_dosyasi("biz"));
     es.rtmp = kare_sayisi(nginx->kayit_dosyasi("es"));
-    const double yuk_sonra = yuk();
+    const double yuk_sonra = sinama::yuk_ortalamasi();
 
     std::printf("üç çıkış 10 sn 1080p30 (%s), yük %.1f → %.1f, %ld işlemci\n",
                 video.empty() ? "siyah sınama resmi" : video.c_str(), yuk_once, yuk_sonra, sysconf(_SC_NPROCESSORS_ONLN));
