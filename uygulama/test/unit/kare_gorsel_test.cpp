@@ -12,7 +12,7 @@
 #include "uygulama/src/kabuk/uygulama_durumu.h"
 #include "uygulama/test/unit/sahte_gorsel_kaydi.h"
 
-#include "stb_image_write.h"
+#include "sinama/ornek_gorsel.h"
 
 #include "yakalama/test/veri_klasoru.h"
 
@@ -20,14 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string png(int w, int h) {
-    std::vector<uint8_t> p(size_t(w) * size_t(h) * 4, 200);
-    std::string s;
-    stbi_write_png_to_func(
-        [](void* c, void* veri, int n) { static_cast<std::string*>(c)->append(static_cast<char*>(veri), size_t(n)); },
-        &s, w, h, 4, p.data(), w * 4);
-    return s;
-}
+std::string png(int w, int h) { return sinama::ornek_gorsel(w, h); }
 
 void yaz(const fs::path& yol, std::string_view icerik) {
     fs::create_directories(yol.parent_path());

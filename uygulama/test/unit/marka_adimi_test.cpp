@@ -4,8 +4,8 @@
 #include <sys/resource.h>
 
 #include "ortak/dosya.h"
+#include "sinama/ornek_gorsel.h"
 #include "sinama/surec.h"
-#include "stb_image_write.h"
 #include "uygulama/src/kabuk/uygulama_durumu.h"
 #include "uygulama/src/kabuk/yayin_ayarlari/anlik.h"
 #include "uygulama/src/kabuk/yayin_ayarlari/yazici.h"
@@ -18,14 +18,7 @@ namespace fs = std::filesystem;
 using grafik::GorselHedefi;
 using grafik::GorunumIstegi;
 
-std::string png(int w, int h) {
-    std::vector<uint8_t> p(size_t(w) * size_t(h) * 4, 200);
-    std::string s;
-    stbi_write_png_to_func(
-        [](void* c, void* veri, int n) { static_cast<std::string*>(c)->append(static_cast<char*>(veri), size_t(n)); },
-        &s, w, h, 4, p.data(), w * 4);
-    return s;
-}
+std::string png(int w, int h) { return sinama::ornek_gorsel(w, h); }
 
 void uygula(UygulamaDurumu& d, uint8_t etiket, std::initializer_list<uint8_t> veri = {}) {
     ArayuzIstekleri i;
