@@ -348,6 +348,25 @@ TEST(HesapAdimi, IsteklerSiraylaIsciyeGider) {
     EXPECT_FALSE(d.hesap.ortak_hesap_mesaji);  // a partner request clears the last outcome
 }
 
+// The language step runs before the account step, so a sign-up sent in the frame that switches to
+// English already asks the server for English mail.
+TEST(HesapAdimi, DilDegisenKaredekiKayitYeniDilde) {
+    UygulamaDurumu d;
+    auto [gonderici, alici] = kanal::sinirsiz<KimlikIstegi>();
+    d.kimlik_istekleri = std::move(gonderici);
+    ArayuzIstekleri i;
+    i.arayuz_dili_istegi = 1;
+    i.kayit_istegi = KayitOlmaIstegi{"yeni@ornek.com", "parola12", "Yeni"};
+    arayuz_isteklerini_uygula(d, std::move(i));
+    ceviri::DIL.store(0);
+    const auto m = alici.dene_al();
+    ASSERT_TRUE(m);
+    const auto* k = std::get_if<KimlikIstegi::KayitOl>(&m->deger);
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->dil, "en");
+    EXPECT_EQ(k->eposta, "yeni@ornek.com");
+}
+
 TEST(HesapAdimi, IsciYoksaIslemAskidaKalmaz) {
     UygulamaDurumu d;  // no worker channel
     d.hesap.islem = HesapIslemi::GirisGonderimi;
@@ -368,7 +387,8 @@ TEST(TercihAdimi, DilVeBoyut) {
         std::optional<uint32_t> istek;
         uint32_t beklenen;
     };
-    for (const Durum x : {Durum{125, 125}, Durum{105, 125}, Durum{90, 90}, Durum{0, 90}, Durum{100, 100}}) {
+    for (const Durum x : {Durum{125, 125}, Durum{105, 125}, Durum{90, 90}, Durum{0, 90}, Durum{100, 100}, Durum{95, 100},
+                          Durum{150, 100}, Durum{110, 110}}) {
         ArayuzIstekleri i;
         i.arayuz_boyutu_istegi = x.istek;
         arayuz_isteklerini_uygula(d, std::move(i));
