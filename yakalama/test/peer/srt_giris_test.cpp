@@ -274,18 +274,24 @@ TEST(SrtGirisi, DuzensizGondereninResimleriAyriAyriGorunur) {
     ASSERT_EQ(u.cikis_kodu, 0) << u.hata;
     auto g = baslat("kimlik2345", kParola);
     ASSERT_NE(g.g, nullptr);
-    // Read as the media line reads a source, only faster than the pictures come: every change of
-    // the slot's picture is one picture seen.
+    // Read as the media line reads a source, only faster than the pictures come. A reader on a busy
+    // machine can be held off for longer than a picture lasts and miss pictures through no fault of
+    // the input, so only looks that follow the previous one closely count: between two such looks
+    // a paced input hands over at most one picture, an input handing a burst over as it came three.
     std::atomic<bool> bitti{false};
-    uint64_t gorulen = 0;
+    uint64_t yakin_bakis = 0, yigin = 0;
     std::thread okuyucu([&] {
-        const yakalama::YakalamaKaresi* onceki = nullptr;
+        auto onceki_an = std::chrono::steady_clock::now();
+        uint64_t onceki_teslim = g.a.yuva->teslim.load();
         while (!bitti.load()) {
-            auto a = g.a.yuva->kareyi_al();
-            if (a.kare && a.kare.get() != onceki) {
-                onceki = a.kare.get();
-                ++gorulen;
+            const auto an = std::chrono::steady_clock::now();
+            const uint64_t teslim = g.a.yuva->teslim.load();
+            if (an - onceki_an < 12ms) {
+                ++yakin_bakis;
+                yigin += teslim - onceki_teslim >= 2;
             }
+            onceki_an = an;
+            onceki_teslim = teslim;
             std::this_thread::sleep_for(4ms);
         }
     });
@@ -302,8 +308,11 @@ TEST(SrtGirisi, DuzensizGondereninResimleriAyriAyriGorunur) {
     okuyucu.join();
     const uint64_t cozulen = g.g->durum()->cozulen_erisim_birimi.load();
     EXPECT_GE(cozulen, 80u);
-    // Handed over as they came, a burst's pictures overwrite each other and about two thirds show.
-    EXPECT_GE(double(gorulen), 0.85 * double(cozulen)) << gorulen << " of " << cozulen;
+    // Handed over as they came, a burst of about three pictures lands between two close looks some
+    // thirty times in these four seconds; paced by presentation time, hardly ever (a few times, or
+    // up to about fifteen when the receiving thread itself is held off and releases what fell due).
+    EXPECT_GE(yakin_bakis, 100u);
+    EXPECT_LE(yigin, cozulen / 5) << yigin << " bursts in " << yakin_bakis << " close looks, " << cozulen << " pictures";
 }
 
 }  // namespace
