@@ -147,7 +147,9 @@ void dizilis(const Kart& k, const SahneIcerigi& ic, const sahne_turu::Dizilis& d
     const float W = b.x - a.x, H = b.y - a.y, kalinlik = std::max(0.06f * s, 1.0f);
     const ImU32 cizgi = IM_COL32(70, 70, 70, 70);
     k.r.AddRectFilled(a, b, boya(rgba(0x14, 0x4D, 0x2E)), 0.25f * s);
-    k.r.AddRect(a, b, cizgi, 0.25f * s, 0, kalinlik);
+    // The outline lies inside the pitch: a stroke straddles its path, which sits half a point in.
+    const float ice = std::max(kalinlik / 2 - 0.5f, 0.0f);
+    k.r.AddRect(ImVec2(a.x + ice, a.y + ice), ImVec2(b.x - ice, b.y - ice), cizgi, 0.25f * s - ice, 0, kalinlik);
     const ImVec2 orta{(a.x + b.x) / 2, (a.y + b.y) / 2};
     k.r.AddLine(ImVec2(orta.x, a.y), ImVec2(orta.x, b.y), cizgi, kalinlik);
     k.r.AddCircle(orta, 0.16f * H, cizgi, 0, kalinlik);

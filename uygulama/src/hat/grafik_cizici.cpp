@@ -23,7 +23,9 @@ out vec4 renk;
 void main() {
     uv = uv_giris;
     // Vertex colours and textures are both premultiplied: the painter multiplies its colours.
-    renk = renk_giris;
+    // Smoothed edges fade to a copy of the colour with only its alpha cleared; premultiplied, that
+    // would add the colour's light beyond the edge, so a clear vertex is clear in every channel.
+    renk = renk_giris.a > 0.0 ? renk_giris : vec4(0.0);
     gl_Position = izdusum * vec4(konum, 0.0, 1.0);
 }
 )";
