@@ -192,7 +192,8 @@ int main() {
         tablo_zinciri += yazi(std::to_string(90 - i), 1340, y + 8, 18);
     }
 
-    std::printf("grafik katmanı 1080p: çiz, tessellate, GL çizimi, glFinish (%s)\n", (*b)->isleyici().c_str());
+    std::printf("grafik katmanı 1080p: çiz, tessellate, GL çizimi, glFinish (%s); yük ortalaması %.2f\n",
+                (*b)->isleyici().c_str(), sinama::yuk_ortalamasi());
     const int tur = 60;
     struct Durum {
         const char* ad;

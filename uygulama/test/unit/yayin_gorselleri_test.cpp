@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "ortak/gunluk.h"
@@ -116,6 +117,27 @@ TEST(YayinGorselleri, AlanKayitDegisiklikleriniAynaylaEsitler) {
         EXPECT_EQ(sahte(r->medya(5)).ad, "medya-5");
         EXPECT_FALSE(r->skorbord());
     }
+}
+
+// A renderer that paints after the applier keeps what its lists name: textures removed or replaced
+// in between live until it lets the handles go.
+TEST(YayinGorselleri, TutamaclarKaldirilanDokulariBoyamayaKadarTutar) {
+    YayinGorselleri g(sahte_yapici());
+    g.logo_ayarla(tek(1, 1, 1, 255));
+    g.cerceve_ayarla(tek(2, 2, 2, 255));
+    g.adla_ayarla("arma", tek(3, 3, 3, 255));
+    g.medya_ayarla(7, tek(4, 4, 4, 255));
+    const std::weak_ptr<const GorselDokusu> izler[] = {g.logo(), g.cerceve(), g.adla_bul("arma"), g.medya(7)};
+    auto tutulan = g.tutamaclar();
+    EXPECT_EQ(tutulan.size(), 4u);
+    g.logo_kaldir();
+    g.cerceve_ayarla(tek(5, 5, 5, 255));
+    g.adla_kaldir("arma");
+    g.medya_kaldir(7);
+    for (const auto& iz : izler) EXPECT_FALSE(iz.expired());
+    tutulan.clear();
+    for (const auto& iz : izler) EXPECT_TRUE(iz.expired());
+    EXPECT_EQ(g.tutamaclar().size(), 1u) << "the new frame overlay";
 }
 
 // Without a channel nothing is sent; once the mirror is gone the registry still changes and says
