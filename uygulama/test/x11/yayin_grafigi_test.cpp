@@ -173,8 +173,24 @@ TEST_F(YayinGrafigi, PenceredekiCizimHattakiyleAyniPiksellerde) {
     kompakt.tema = 3;
     grafik::GrafikDurumu bekleme;
     bekleme.bekleme = grafik::BeklemeEkrani{"Birazdan başlıyoruz", "04:05"};
+    // Rounded pictures and team colours: crests, a banner with a round photo.
+    grafik::RgbaGorsel arma{std::vector<uint8_t>(48 * 48 * 4, 200), 48, 48};
+    gorseller_->adla_ayarla("arma", arma);
+    grafik::GrafikDurumu bant = serit;
+    bant.skor_bicimi = 2;
+    bant.skorbord->ev_arma = bant.skorbord->dep_arma = "arma";
+    bant.skorbord->ev_renk = mac::MacRengi::rgb(200, 16, 46);
+    bant.olay_bandi = mac::OlayBandi{"Kartallar", "Ali", {}, "arma", {}, mac::OlayTuru::gol()};
+    // A scene with strokes and round badges.
+    grafik::sahne_turu::Dizilis dizilis;
+    dizilis.takim_adi = "Kartallar";
+    dizilis.dizilis = "4-4-2";
+    for (size_t n : {1, 4, 4, 2}) dizilis.hatlar.push_back(std::vector<grafik::DizilisOyuncusu>(n, {"7", "A. Yılmaz", {}}));
+    grafik::GrafikDurumu sahne;
+    sahne.sahne = grafik::SahneIcerigi{"Süper Lig", std::nullopt, dizilis};
     const std::pair<const char*, const grafik::GrafikDurumu*> durumlar[] = {
-        {"şerit, duyuru, alt bant, logo", &serit}, {"kompakt, köşe 4, tema 3", &kompakt}, {"bekleme", &bekleme}};
+        {"şerit, duyuru, alt bant, logo", &serit}, {"kompakt, köşe 4, tema 3", &kompakt}, {"bekleme", &bekleme},
+        {"yayın bandı, armalar, olay bandı", &bant}, {"diziliş", &sahne}};
     for (const auto& [ad, d] : durumlar) {
         SCOPED_TRACE(ad);
         const auto hat = hatta(*d);
