@@ -238,6 +238,38 @@ TEST(Kit, UrunLogosuSatiri) {
     EXPECT_EQ(sifir->yukseklik, 1u);
 }
 
+// The brand row at other sizes, and with one image that cannot be made a texture.
+TEST(Kit, MarkaSatiri) {
+    struct Durum {
+        bool simge_bozuk;
+        size_t logo_sayisi;
+    };
+    for (const Durum d : {Durum{false, 2}, Durum{true, 1}}) {
+        SCOPED_TRACE(d.simge_bozuk);
+        sinama::EkranSinamasi s([&](Ui& ui, ArayuzIstekleri&) { kit::urun_logosu_satiri(ui, 20, 16); });
+        ASSERT_TRUE(s.hazir());
+        if (d.simge_bozuk) {
+            // A failed decode is kept as none under the icon's key at 20 px: the row draws the rest.
+            s.gpu().gecerli_yap();
+            const unsigned char bozuk[] = {0x89, 'P', 'N', 'G', 0};
+            ASSERT_FALSE(kit::simge_dokusu(s.baglam(), "simge-kucuk", bozuk, 20));
+        }
+        iki_kare(s);
+        const auto l = s.hepsi("logo");
+        ASSERT_EQ(l.size(), d.logo_sayisi);
+        const auto& yazi = l.back()->dikdortgen;
+        EXPECT_FLOAT_EQ(yazi.h, 16);
+        EXPECT_NEAR(yazi.w, 92, 0.01);  // 921 × 16 / 160 = 92.1 pixels, rounded
+        if (d.simge_bozuk) {
+            EXPECT_FLOAT_EQ(yazi.x, 0);  // alone: nothing and no gap before it
+            continue;
+        }
+        EXPECT_FLOAT_EQ(l[0]->dikdortgen.w, 20);
+        EXPECT_FLOAT_EQ(l[0]->dikdortgen.h, 20);
+        EXPECT_FLOAT_EQ(yazi.x - l[0]->dikdortgen.sag(), 8);  // round(0.4 × 20)
+    }
+}
+
 TEST(Kit, GorselDokusuOnbellegi) {
     sinama::EkranSinamasi s({}, {.zoom = 1.5f});
     ASSERT_TRUE(s.hazir());
