@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 
 #include "sinama/ekran.h"
 #include "uygulama/src/arayuz/kit.h"
@@ -321,6 +322,52 @@ TEST(Katman, AlanYaziEnterVeGizliMetin) {
     EXPECT_EQ(p->metin, "•••");
     EXPECT_EQ(p->uzunluk, std::optional<size_t>(9));
     EXPECT_EQ(s.tanik().json(0).find("gizli"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// A closure that throws inside nested scopes and frames: every scope is closed on the way out, so
+// what follows in the same frame has its own path and the frame ends; the next frames are as before.
+TEST(Katman, AtilanHataKapsamlariKapatir) {
+    bool at = false;
+    sinama::EkranSinamasi s([&](Ui& ui, ArayuzIstekleri&) {
+        try {
+            ui.kimlik("a", [&](Ui& u) {
+                arayuz::Cerceve c;
+                c.sol = c.sag = c.ust = c.alt = 6;
+                c.dolgu = tema::renk::UYARI;
+                u.cerceve(c, [&](Ui& v) {
+                    v.kimlik("b", [&](Ui& w) {
+                        w.cerceve({}, [&](Ui& x) {
+                            x.etiket({"iç"});
+                            if (at) throw std::runtime_error("iç hata");
+                        });
+                    });
+                });
+            });
+        } catch (const std::runtime_error&) {
+        }
+        ui.kimlik("son", [&](Ui& u) { u.etiket({"sonra"}); });
+    });
+    ASSERT_TRUE(s.hazir());
+    iki_kare(s);
+    const arayuz::TanikOgesi once = *s.bul("sonra");
+    EXPECT_EQ(once.yol, "son");
+    EXPECT_EQ(s.bul("iç")->yol, "a/b");
+    at = true;
+    s.ciz();
+    ASSERT_NE(s.bul("sonra"), nullptr);
+    EXPECT_EQ(s.bul("sonra")->yol, "son");
+    at = false;
+    iki_kare(s);
+    // The frame's fill under its content again.
+    const auto& ic = s.bul("iç")->dikdortgen;
+    EXPECT_TRUE(renk_yakin(s.piksel(ic.x - 3, ic.y + ic.h / 2), tema::renk::UYARI));
+    EXPECT_EQ(s.bul("sonra")->yol, "son");
+    EXPECT_EQ(s.bul("iç")->yol, "a/b");
+    EXPECT_EQ(s.bul("sonra")->dikdortgen.y, once.dikdortgen.y);
 }
 
 }  // namespace
