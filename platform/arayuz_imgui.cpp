@@ -103,8 +103,17 @@ struct YaziAtlasi {
     YaziTanimlari tanimlar = YaziTanimlari::varsayilan();
     std::set<char32_t> ek_noktalar;
     std::vector<ImWchar> araliklar;
+    // Orders (family, size) keys and looks them up by a borrowed family name, so the lookup of
+    // every text's font makes no string.
+    struct CiftSirasi {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return std::pair<std::string_view, int>(a.first, a.second) < std::pair<std::string_view, int>(b.first, b.second);
+        }
+    };
     // (family, size in quarter pixels) -> font; pairs asked for during a frame wait in `istenen`.
-    std::map<std::pair<std::string, int>, ImFont*> fontlar;
+    std::map<std::pair<std::string, int>, ImFont*, CiftSirasi> fontlar;
     std::set<std::pair<std::string, int>> istenen;
     bool kirli = true;
     GLuint doku = 0;
@@ -205,8 +214,8 @@ struct YaziAtlasi {
     // The font of (family, size × ppp), or the nearest baked one while the pair waits.
     ImFont* al(std::string_view aile, float boy, float ppp) {
         const int q = ceyrek(boy * ppp);
+        if (auto it = fontlar.find(std::pair<std::string_view, int>(aile, q)); it != fontlar.end()) return it->second;
         std::pair<std::string, int> k{std::string(aile), q};
-        if (auto it = fontlar.find(k); it != fontlar.end()) return it->second;
         istenen.insert(k);
         kirli = true;
         if (fontlar.empty()) {  // outside any frame, before the first: bake at once
@@ -256,7 +265,8 @@ struct Baglam::Ic {
     bool gl = false, sdl = false;
     SDL_Window* pencere = nullptr;
     std::vector<Duzen> duzenler;
-    std::vector<std::string> yol;
+    std::string yol;  // the scope ids joined by "/"
+    size_t yol_derinligi = 0;
     std::string panel;
     Tanik tanik;
     std::string sonraki_tur;
@@ -277,6 +287,21 @@ struct Baglam::Ic {
         uint32_t sira = 0;
     };
     std::deque<KendiCizimKaydi> kendi_cizimleri;
+    // Channel splitters of the frames being drawn, one per nesting depth, kept with their buffers
+    // from frame to frame as the toolkit keeps its windows' own.
+    std::deque<ImDrawListSplitter> ayiricilar;
+    size_t ayirici_derinligi = 0;
+    struct OduncAyirici {
+        explicit OduncAyirici(Ic& ic) : ic(ic) {
+            if (ic.ayiricilar.size() <= ic.ayirici_derinligi) ic.ayiricilar.emplace_back();
+            a = &ic.ayiricilar[ic.ayirici_derinligi++];
+        }
+        ~OduncAyirici() { --ic.ayirici_derinligi; }
+        OduncAyirici(const OduncAyirici&) = delete;
+        OduncAyirici& operator=(const OduncAyirici&) = delete;
+        Ic& ic;
+        ImDrawListSplitter* a;
+    };
 
     float ppp() const { return zoom * ekran_olcegi; }
     Duzen& d(int i) { return duzenler[size_t(i)]; }
@@ -385,7 +410,7 @@ struct Baglam::Ic {
         } else {
             o.metin = std::string(metin);
         }
-        for (size_t k = 0; k < yol.size(); ++k) o.yol += (k ? "/" : "") + yol[k];
+        o.yol = yol;
         o.kimlik = id;
         o.dikdortgen = dd(r);
         ImGuiContext& g = *GImGui;
@@ -689,7 +714,9 @@ void Baglam::kare_baslat(std::optional<Vek2> pencere_px, double dt) {
     // The back end draws the atlas that this layer uploads.
     if (a.doku) a.atlas.SetTexID(reinterpret_cast<ImTextureID>(static_cast<uintptr_t>(a.doku)));
     ImGui::NewFrame();
-    ic.tanik = Tanik{};
+    // Emptied, not replaced: the element list keeps its room from frame to frame.
+    ic.tanik.paneller.clear();
+    ic.tanik.ogeler.clear();
     ic.tanik.kare = ImGui::GetFrameCount();
     ic.tanik.ppp = p;
     ic.tanik.pencere = {io.DisplaySize.x, io.DisplaySize.y};
@@ -699,6 +726,7 @@ void Baglam::kare_baslat(std::optional<Vek2> pencere_px, double dt) {
     kok.aralik = iv(ic.stil.oge_araligi);
     ic.duzenler.push_back(kok);
     ic.yol.clear();
+    ic.yol_derinligi = 0;
     ic.panel.clear();
     ic.el = false;
 }
@@ -972,7 +1000,8 @@ Yanit Ui::cerceve(const Cerceve& c, const std::function<void(Ui&)>& icerik) {
     ic.sonraki_secili.reset();
     const ImRect r = ic.yer_ayir(duzen_, tahmin);
     ImDrawList* dl = ImGui::GetWindowDrawList();
-    ImDrawListSplitter ayirici;
+    const Baglam::Ic::OduncAyirici odunc(ic);
+    ImDrawListSplitter& ayirici = *odunc.a;
     ayirici.Split(dl, 2);
     ayirici.SetCurrentChannel(dl, 1);
     Duzen yeni;
@@ -1040,14 +1069,18 @@ void Ui::devre_disi(bool kapali, const std::function<void(Ui&)>& icerik) {
 void Ui::kimlik(std::string_view ad, const std::function<void(Ui&)>& icerik) {
     auto& ic = b_->ic();
     ImGui::PushID(ad.data(), ad.data() + ad.size());
-    ic.yol.emplace_back(ad);
+    const size_t onceki = ic.yol.size();
+    if (ic.yol_derinligi++) ic.yol += '/';
+    ic.yol += ad;
     struct Kapat {
         Baglam::Ic& ic;
+        size_t onceki;
         ~Kapat() {
-            ic.yol.pop_back();
+            ic.yol.resize(onceki);
+            --ic.yol_derinligi;
             ImGui::PopID();
         }
-    } kapat{ic};
+    } kapat{ic, onceki};
     icerik(*this);
 }
 
@@ -1187,7 +1220,8 @@ void Ui::yuzen(std::string_view ad, Vek2 hiza, Vek2 kaydirma, const Cerceve& c,
     const size_t panel_sirasi = ic.tanik.paneller.size();
     ic.tanik.paneller.push_back({ad_s, id, {sol_ust.x, sol_ust.y, boy.x, boy.y}});
     ImDrawList* dl = ImGui::GetWindowDrawList();
-    ImDrawListSplitter ayirici;
+    const Baglam::Ic::OduncAyirici odunc(ic);
+    ImDrawListSplitter& ayirici = *odunc.a;
     ayirici.Split(dl, 2);
     ayirici.SetCurrentChannel(dl, 1);
     Duzen yeni;

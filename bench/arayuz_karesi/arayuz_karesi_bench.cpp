@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -103,37 +104,40 @@ int main() {
         return simdi_ms() - bas;
     };
 
+    // The four sides draw in turn, one frame each per round (the first of a round moving on by
+    // one every round), so a machine whose load changes during the run weighs on all of them alike.
+    std::vector<std::function<void(bool)>> taraflar;
+
     // Ours.
     std::vector<double> bizim, bizim_gecis;
     int bizim_kose = 0, demo_kose = 0, bizim_komut = 0, demo_komut = 0;
-    {
-        auto b = arayuz::Baglam::olustur();
-        tema::stili_kur(*b);
-        b->gl_kur();
-        std::vector<bool> anahtarlar(60, false);
-        std::vector<std::string> alanlar(60, "metin");
-        std::vector<float> degerler(60, 40);
-        uint8_t alt = 0;
-        for (int i = 0; i < kKareler + 10; ++i) {
-            double gecis = 0;
-            const double ms = ciz_ve_bekle([&] {
-                const double bas = simdi_ms();
-                b->kare_baslat(arayuz::Vek2{float(W), float(H)});
-                arayuz::Panel p;
-                p.kimlik = "sayfa";
-                p.cerceve.dolgu = tema::renk::SAYFA;
-                b->kok().panel(p, [&](arayuz::Ui& ui) { ornek_sayfa(ui, anahtarlar, alanlar, degerler, alt); });
-                b->kare_bitir();
-                gecis = simdi_ms() - bas;
-                bizim_kose = ImGui::GetDrawData()->TotalVtxCount;
-                bizim_komut = 0;
-                for (int l = 0; l < ImGui::GetDrawData()->CmdListsCount; ++l)
-                    bizim_komut += ImGui::GetDrawData()->CmdLists[l]->CmdBuffer.Size;
-                b->gl_ciz();
-            });
-            if (i >= 10) bizim.push_back(ms), bizim_gecis.push_back(gecis);
-        }
-    }
+    auto ornek_b = arayuz::Baglam::olustur();
+    tema::stili_kur(*ornek_b);
+    ornek_b->gl_kur();
+    std::vector<bool> anahtarlar(60, false);
+    std::vector<std::string> alanlar(60, "metin");
+    std::vector<float> degerler(60, 40);
+    uint8_t alt = 0;
+    taraflar.push_back([&](bool say) {
+        auto& b = *ornek_b;
+        double gecis = 0;
+        const double ms = ciz_ve_bekle([&] {
+            const double bas = simdi_ms();
+            b.kare_baslat(arayuz::Vek2{float(W), float(H)});
+            arayuz::Panel p;
+            p.kimlik = "sayfa";
+            p.cerceve.dolgu = tema::renk::SAYFA;
+            b.kok().panel(p, [&](arayuz::Ui& ui) { ornek_sayfa(ui, anahtarlar, alanlar, degerler, alt); });
+            b.kare_bitir();
+            gecis = simdi_ms() - bas;
+            bizim_kose = ImGui::GetDrawData()->TotalVtxCount;
+            bizim_komut = 0;
+            for (int l = 0; l < ImGui::GetDrawData()->CmdListsCount; ++l)
+                bizim_komut += ImGui::GetDrawData()->CmdLists[l]->CmdBuffer.Size;
+            b.gl_ciz();
+        });
+        if (say) bizim.push_back(ms), bizim_gecis.push_back(gecis);
+    });
 
     // One pass of the whole interface root over `g`, drawn.
     const auto kok_karesi = [](arayuz::Baglam& b, const arayuz::KokGirdisi& g) {
@@ -147,55 +151,55 @@ int main() {
 
     // The whole interface root: the live page with the guide strip, the shutdown notice, a
     // confirmation box, the sources strip and the sound tab, and the preparation page with its
-    // readiness panel, one after the other.
+    // readiness panel, every other frame.
     std::vector<double> kok;
-    {
-        auto b = arayuz::Baglam::olustur();
-        tema::stili_kur(*b);
-        b->gl_kur();
-        arayuz::KokGirdisi g;
-        g.satirlar = hazirlik::hazirlik_satirlari(hazirlik::Girdi{});
-        OturumIzi iz;
-        iz.acik = {"kamera-a", "telefon"};
-        iz.kayit = "/tmp/kayit.mp4";
-        g.onceki_oturum = &iz;
-        const arayuz::Onay onay{"Yayın sürüyor", {"Programda", "Kayda giriyor"}, true, "Çıkmak için yeniden kapat"};
-        g.cikis_onayi = &onay;
-        // The sources strip with twelve tiles and both input cards, and the sound tab beside it.
-        std::vector<yakalama::KaynakGirdisi> kaynaklar;
-        for (uint8_t n = 0; n < 12; ++n)
-            kaynaklar.push_back({"Kaynak " + std::to_string(n + 1), "kamera-" + std::to_string(n), {}, uint8_t(n % 5)});
-        kaynak_ekrani::Gorunum serit;
-        serit.kaynaklar = kaynaklar;
-        serit.telefon.acik = serit.srt.acik = true;
-        GirisKodu::uret(serit.telefon.kod, 1);
-        GirisKodu::uret(serit.srt.kod, 2);
-        serit.yerel_adres = "192.168.1.20";
-        g.canli.kaynaklar = kaynaklar;
-        g.canli.kaynak_dock_icerigi = [&](arayuz::Ui& u, ArayuzIstekleri& i) { kaynak_ekrani::kaynak_seridini_ciz(u, serit, i); };
-        g.canli.sag_panel.sekme = 2;
-        g.canli.sag_panel.ses_var = true;
-        g.canli.sag_panel.ses.mikrofon = kaynak_ekrani::SesMikrofonu{"USB Mikrofon", 400, false};
-        g.canli.sag_panel.ses.video = std::pair{std::string("Açılış.mp4"), 0.3f};
-        for (int i = 0; i < 2 * (kKareler + 10); ++i) {
-            g.sayfa = i % 2 ? 2 : 1;
-            const double ms = ciz_ve_bekle([&] { kok_karesi(*b, g); });
-            if (i >= 20) kok.push_back(ms);
-        }
-    }
+    auto kok_b = arayuz::Baglam::olustur();
+    tema::stili_kur(*kok_b);
+    kok_b->gl_kur();
+    arayuz::KokGirdisi kok_g;
+    kok_g.satirlar = hazirlik::hazirlik_satirlari(hazirlik::Girdi{});
+    OturumIzi iz;
+    iz.acik = {"kamera-a", "telefon"};
+    iz.kayit = "/tmp/kayit.mp4";
+    kok_g.onceki_oturum = &iz;
+    const arayuz::Onay onay{"Yayın sürüyor", {"Programda", "Kayda giriyor"}, true, "Çıkmak için yeniden kapat"};
+    kok_g.cikis_onayi = &onay;
+    // The sources strip with twelve tiles and both input cards, and the sound tab beside it.
+    std::vector<yakalama::KaynakGirdisi> kaynaklar;
+    for (uint8_t n = 0; n < 12; ++n)
+        kaynaklar.push_back({"Kaynak " + std::to_string(n + 1), "kamera-" + std::to_string(n), {}, uint8_t(n % 5)});
+    kaynak_ekrani::Gorunum serit;
+    serit.kaynaklar = kaynaklar;
+    serit.telefon.acik = serit.srt.acik = true;
+    GirisKodu::uret(serit.telefon.kod, 1);
+    GirisKodu::uret(serit.srt.kod, 2);
+    serit.yerel_adres = "192.168.1.20";
+    kok_g.canli.kaynaklar = kaynaklar;
+    kok_g.canli.kaynak_dock_icerigi = [&](arayuz::Ui& u, ArayuzIstekleri& i) {
+        kaynak_ekrani::kaynak_seridini_ciz(u, serit, i);
+    };
+    kok_g.canli.sag_panel.sekme = 2;
+    kok_g.canli.sag_panel.ses_var = true;
+    kok_g.canli.sag_panel.ses.mikrofon = kaynak_ekrani::SesMikrofonu{"USB Mikrofon", 400, false};
+    kok_g.canli.sag_panel.ses.video = std::pair{std::string("Açılış.mp4"), 0.3f};
+    taraflar.push_back([&](bool say) {
+        kok_g.sayfa = kok_g.sayfa == 1 ? 2 : 1;
+        const double ms = ciz_ve_bekle([&] { kok_karesi(*kok_b, kok_g); });
+        if (say) kok.push_back(ms);
+    });
 
     // The live page at work: 12 sources with 320 × 180 previews, a 1 s wipe running on the
     // programme and a corner picture, the transition's progress moving every frame.
     std::vector<double> canli;
+    auto canli_b = arayuz::Baglam::olustur();
+    tema::stili_kur(*canli_b);
+    canli_b->gl_kur();
+    std::vector<gpu::Nesne> dokular;
+    arayuz::KokGirdisi canli_g;
     {
-        auto b = arayuz::Baglam::olustur();
-        tema::stili_kur(*b);
-        b->gl_kur();
-        std::vector<gpu::Nesne> dokular;
         std::vector<uint8_t> piksel(320 * 180 * 4);
-        arayuz::KokGirdisi g;
-        g.sayfa = 1;
-        g.satirlar = hazirlik::hazirlik_satirlari(hazirlik::Girdi{});
+        canli_g.sayfa = 1;
+        canli_g.satirlar = hazirlik::hazirlik_satirlari(hazirlik::Girdi{});
         for (size_t i = 0; i < 12; ++i) {
             dokular.push_back(gpu::dogrusal_doku_olustur(*gb, "bench-kaynak"));
             for (size_t j = 0; j < piksel.size(); j += 4) {
@@ -206,69 +210,80 @@ int main() {
             }
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 320, 180, 0, GL_RGBA, GL_UNSIGNED_BYTE, piksel.data());
             const std::string anahtar = "video:medya-" + std::to_string(i + 1) + ".mp4";
-            g.canli.kaynaklar.push_back({"Kaynak " + std::to_string(i + 1), anahtar, {}, 0});
+            canli_g.canli.kaynaklar.push_back({"Kaynak " + std::to_string(i + 1), anahtar, {}, 0});
             yakalama::KaynakDurumu d;
             d.liste_indeksi = i;
             d.ad = "Kaynak " + std::to_string(i + 1);
             d.onizleme = yakalama::OnizlemeGorseli{dokular.back().ad(), 320, 180};
             d.akis.durum = 1;
             d.akis.hiz = 30;
-            g.canli.durumlar.push_back(std::move(d));
+            canli_g.canli.durumlar.push_back(std::move(d));
         }
-        g.canli.program = 0;
-        g.canli.onizleme = g.canli.secili = 1;
-        g.canli.gecis = kare::Gecis{1, 1, 1.0f, 0.0f};
-        g.canli.kontrol.gecis_bicimi = 1;
-        g.canli.sag_panel.pip = arayuz::PipAyarlari{2, 30, true, false, false, 3};
-        for (int i = 0; i < kKareler + 10; ++i) {
-            g.canli.gecis.ilerleme = float(i % 60) / 60.0f;
-            const double ms = ciz_ve_bekle([&] { kok_karesi(*b, g); });
-            if (i >= 10) canli.push_back(ms);
-        }
+        canli_g.canli.program = 0;
+        canli_g.canli.onizleme = canli_g.canli.secili = 1;
+        canli_g.canli.gecis = kare::Gecis{1, 1, 1.0f, 0.0f};
+        canli_g.canli.kontrol.gecis_bicimi = 1;
+        canli_g.canli.sag_panel.pip = arayuz::PipAyarlari{2, 30, true, false, false, 3};
     }
+    int canli_kare = 0;
+    taraflar.push_back([&](bool say) {
+        canli_g.canli.gecis.ilerleme = float(canli_kare++ % 60) / 60.0f;
+        const double ms = ciz_ve_bekle([&] { kok_karesi(*canli_b, canli_g); });
+        if (say) canli.push_back(ms);
+    });
 
     // Dear ImGui's demo window, every header open.
-    std::vector<double> demo;
-    {
-        ImGuiContext* c = ImGui::CreateContext();
-        ImGui::SetCurrentContext(c);
-        ImGui::GetIO().IniFilename = nullptr;
-        ImGui::GetIO().DisplaySize = ImVec2(W, H);
-        ImGui_ImplOpenGL3_Init("#version 330 core");
-        for (int i = 0; i < kKareler + 10; ++i) {
-            const double ms = ciz_ve_bekle([&] {
-                ImGui_ImplOpenGL3_NewFrame();
-                ImGui::GetIO().DeltaTime = 1.0f / 60;
-                ImGui::NewFrame();
-                ImGui::SetNextWindowPos(ImVec2(0, 0));
-                ImGui::SetNextWindowSize(ImVec2(W, H));
-                ImGui::ShowDemoWindow();
-                // Every collapsing header of the demo open (its open state is kept under the
-                // header's id in the window's storage).
-                if (ImGuiWindow* w = ImGui::FindWindowByName("Dear ImGui Demo"))
-                    for (const char* b : {"Help", "Configuration", "Window options", "Widgets", "Layout & Scrolling",
-                                          "Popups & Modal windows", "Tables & Columns", "Filtering",
-                                          "Inputs, Navigation & Focus"})
-                        w->StateStorage.SetInt(ImHashStr(b, 0, w->ID), 1);
-                ImGui::Render();
-                demo_kose = ImGui::GetDrawData()->TotalVtxCount;
-                demo_komut = 0;
-                for (int l = 0; l < ImGui::GetDrawData()->CmdListsCount; ++l)
-                    demo_komut += ImGui::GetDrawData()->CmdLists[l]->CmdBuffer.Size;
-                ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-            });
-            if (i >= 10) demo.push_back(ms);
-        }
-        ImGui_ImplOpenGL3_Shutdown();
-        ImGui::DestroyContext(c);
-    }
+    std::vector<double> demo, demo_gecis;
+    ImGuiContext* demo_c = ImGui::CreateContext();
+    ImGui::SetCurrentContext(demo_c);
+    ImGui::GetIO().IniFilename = nullptr;
+    ImGui::GetIO().DisplaySize = ImVec2(W, H);
+    ImGui_ImplOpenGL3_Init("#version 330 core");
+    taraflar.push_back([&](bool say) {
+        ImGui::SetCurrentContext(demo_c);
+        double gecis = 0;
+        const double ms = ciz_ve_bekle([&] {
+            const double bas = simdi_ms();
+            ImGui_ImplOpenGL3_NewFrame();
+            ImGui::GetIO().DeltaTime = 1.0f / 60;
+            ImGui::NewFrame();
+            // The demo places itself at 550 × 680 on its first use, and its own "next window"
+            // calls replace the caller's: the window, once it exists, is set to the whole frame
+            // directly, so that both sides fill the same 1920 × 1080.
+            ImGui::SetWindowPos("Dear ImGui Demo", ImVec2(0, 0));
+            ImGui::SetWindowSize("Dear ImGui Demo", ImVec2(W, H));
+            ImGui::ShowDemoWindow();
+            // Every collapsing header of the demo open (its open state is kept under the
+            // header's id in the window's storage).
+            if (ImGuiWindow* w = ImGui::FindWindowByName("Dear ImGui Demo"))
+                for (const char* b : {"Help", "Configuration", "Window options", "Widgets", "Layout & Scrolling",
+                                      "Popups & Modal windows", "Tables & Columns", "Filtering",
+                                      "Inputs, Navigation & Focus"})
+                    w->StateStorage.SetInt(ImHashStr(b, 0, w->ID), 1);
+            ImGui::Render();
+            gecis = simdi_ms() - bas;
+            demo_kose = ImGui::GetDrawData()->TotalVtxCount;
+            demo_komut = 0;
+            for (int l = 0; l < ImGui::GetDrawData()->CmdListsCount; ++l)
+                demo_komut += ImGui::GetDrawData()->CmdLists[l]->CmdBuffer.Size;
+            ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+        });
+        if (say) demo.push_back(ms), demo_gecis.push_back(gecis);
+    });
+
+    for (int i = 0; i < kKareler + 10; ++i)
+        for (size_t t = 0; t < taraflar.size(); ++t) taraflar[(size_t(i) + t) % taraflar.size()](i >= 10);
+    ImGui::SetCurrentContext(demo_c);
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui::DestroyContext(demo_c);
 
     const Olcum a = olc(bizim), d = olc(demo);
     const Olcum ag = olc(bizim_gecis);
     std::printf("örnek sayfa: medyan %.2f ms, p95 %.2f ms (geçiş medyan %.2f ms, %d köşe)\n", a.medyan, a.p95,
                 ag.medyan, bizim_kose);
     std::printf("çizim komutu: örnek %d, demo %d\n", bizim_komut, demo_komut);
-    std::printf("ImGui demo : medyan %.2f ms, p95 %.2f ms (%d köşe)\n", d.medyan, d.p95, demo_kose);
+    std::printf("ImGui demo : medyan %.2f ms, p95 %.2f ms (geçiş medyan %.2f ms, %d köşe)\n", d.medyan, d.p95,
+                olc(demo_gecis).medyan, demo_kose);
     std::printf("oran (p95): %.2f (hedef ≤ 2; 60 Hz kare bütçesi 16.7 ms)\n", a.p95 / d.p95);
     const Olcum k = olc(kok);
     std::printf("arayüz kökü: medyan %.2f ms, p95 %.2f ms, oran (p95) %.2f\n", k.medyan, k.p95, k.p95 / d.p95);

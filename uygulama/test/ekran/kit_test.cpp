@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 
 #include "sinama/ekran.h"
 #include "uygulama/src/arayuz/kit.h"
@@ -238,6 +239,38 @@ TEST(Kit, UrunLogosuSatiri) {
     EXPECT_EQ(sifir->yukseklik, 1u);
 }
 
+// The brand row at other sizes, and with one image that cannot be made a texture.
+TEST(Kit, MarkaSatiri) {
+    struct Durum {
+        bool simge_bozuk;
+        size_t logo_sayisi;
+    };
+    for (const Durum d : {Durum{false, 2}, Durum{true, 1}}) {
+        SCOPED_TRACE(d.simge_bozuk);
+        sinama::EkranSinamasi s([&](Ui& ui, ArayuzIstekleri&) { kit::urun_logosu_satiri(ui, 20, 16); });
+        ASSERT_TRUE(s.hazir());
+        if (d.simge_bozuk) {
+            // A failed decode is kept as none under the icon's key at 20 px: the row draws the rest.
+            s.gpu().gecerli_yap();
+            const unsigned char bozuk[] = {0x89, 'P', 'N', 'G', 0};
+            ASSERT_FALSE(kit::simge_dokusu(s.baglam(), "simge-kucuk", bozuk, 20));
+        }
+        iki_kare(s);
+        const auto l = s.hepsi("logo");
+        ASSERT_EQ(l.size(), d.logo_sayisi);
+        const auto& yazi = l.back()->dikdortgen;
+        EXPECT_FLOAT_EQ(yazi.h, 16);
+        EXPECT_NEAR(yazi.w, 92, 0.01);  // 921 × 16 / 160 = 92.1 pixels, rounded
+        if (d.simge_bozuk) {
+            EXPECT_FLOAT_EQ(yazi.x, 0);  // alone: nothing and no gap before it
+            continue;
+        }
+        EXPECT_FLOAT_EQ(l[0]->dikdortgen.w, 20);
+        EXPECT_FLOAT_EQ(l[0]->dikdortgen.h, 20);
+        EXPECT_FLOAT_EQ(yazi.x - l[0]->dikdortgen.sag(), 8);  // round(0.4 × 20)
+    }
+}
+
 TEST(Kit, GorselDokusuOnbellegi) {
     sinama::EkranSinamasi s({}, {.zoom = 1.5f});
     ASSERT_TRUE(s.hazir());
@@ -289,6 +322,52 @@ TEST(Katman, AlanYaziEnterVeGizliMetin) {
     EXPECT_EQ(p->metin, "•••");
     EXPECT_EQ(p->uzunluk, std::optional<size_t>(9));
     EXPECT_EQ(s.tanik().json(0).find("gizli"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// A closure that throws inside nested scopes and frames: every scope is closed on the way out, so
+// what follows in the same frame has its own path and the frame ends; the next frames are as before.
+TEST(Katman, AtilanHataKapsamlariKapatir) {
+    bool at = false;
+    sinama::EkranSinamasi s([&](Ui& ui, ArayuzIstekleri&) {
+        try {
+            ui.kimlik("a", [&](Ui& u) {
+                arayuz::Cerceve c;
+                c.sol = c.sag = c.ust = c.alt = 6;
+                c.dolgu = tema::renk::UYARI;
+                u.cerceve(c, [&](Ui& v) {
+                    v.kimlik("b", [&](Ui& w) {
+                        w.cerceve({}, [&](Ui& x) {
+                            x.etiket({"iç"});
+                            if (at) throw std::runtime_error("iç hata");
+                        });
+                    });
+                });
+            });
+        } catch (const std::runtime_error&) {
+        }
+        ui.kimlik("son", [&](Ui& u) { u.etiket({"sonra"}); });
+    });
+    ASSERT_TRUE(s.hazir());
+    iki_kare(s);
+    const arayuz::TanikOgesi once = *s.bul("sonra");
+    EXPECT_EQ(once.yol, "son");
+    EXPECT_EQ(s.bul("iç")->yol, "a/b");
+    at = true;
+    s.ciz();
+    ASSERT_NE(s.bul("sonra"), nullptr);
+    EXPECT_EQ(s.bul("sonra")->yol, "son");
+    at = false;
+    iki_kare(s);
+    // The frame's fill under its content again.
+    const auto& ic = s.bul("iç")->dikdortgen;
+    EXPECT_TRUE(renk_yakin(s.piksel(ic.x - 3, ic.y + ic.h / 2), tema::renk::UYARI));
+    EXPECT_EQ(s.bul("sonra")->yol, "son");
+    EXPECT_EQ(s.bul("iç")->yol, "a/b");
+    EXPECT_EQ(s.bul("sonra")->dikdortgen.y, once.dikdortgen.y);
 }
 
 }  // namespace

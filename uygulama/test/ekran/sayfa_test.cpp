@@ -24,6 +24,10 @@ TEST(Sayfa, CercevedeSutunlarVeKartlar) {
         {904, 3, {0, 464}, 440},
         {1500, 3, {0, 508, 1016}, 484},
         {1500, 2, {118, 762}, 620},
+        {903, 2, {71.5f}, 760},
+        {904, 2, {0, 464}, 440},
+        {700, 3, {0}, 700},
+        {700, 2, {0}, 700},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(std::to_string(d.genislik));

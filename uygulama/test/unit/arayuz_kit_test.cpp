@@ -53,6 +53,7 @@ TEST(TurkceBuyukHarf, IkiDildeKurallar) {
         {0, "iı", "İI"},   {1, "iı", "II"},           {0, "straße", "STRASSE"}, {1, "straße", "STRASSE"},
         {0, "µ", "Μ"},     {0, "ÿ", "Ÿ"},             {0, "çağ şişe öğün", "ÇAĞ ŞİŞE ÖĞÜN"},
         {0, "", ""},       {1, "yakında", "YAKINDA"},
+        {1, "µ", "Μ"},     {1, "ÿ", "Ÿ"},             {1, "İzmir", "İZMIR"},
     };
     for (const auto& d : durumlar) {
         ceviri::DIL = d.dil;

@@ -61,6 +61,9 @@ TEST(ArayuzDisaridan, IlkKurulumRehberiGezinmeVePaneller) {
         // The palette fills the window (the top bar's fill between its two ends); the live tab is a
         // 44-point navigation entry, selected.
         EXPECT_TRUE(piksel_bekle(o, t["pencere"][0].get<float>() / 2, 4, 0x18191B));
+        XWindowAttributes pa;
+        ASSERT_TRUE(XGetWindowAttributes(o.x.d(), o.pencere, &pa));
+        EXPECT_EQ(t["pencere"], json::array({float(pa.width), float(pa.height)}));
         const json* canli = gezinme(t, "Canlı");
         ASSERT_NE(canli, nullptr);
         EXPECT_EQ((*canli)["tur"], "gezinme");
@@ -203,6 +206,43 @@ TEST(ArayuzDisaridan, EkranOlcegiBirBucuk) {
     EXPECT_FLOAT_EQ(t["pencere"][1].get<float>() * 1.5f, float(a.height));
     EXPECT_FLOAT_EQ(yukseklik(gezinme(t, "Canlı")), 44);
     EXPECT_EQ(o.c.hata().find("YAZI TİPİ EKSİK"), std::string::npos);
+}
+
+// The show's own scale of 125 %: the same window in pixels, the points 1.25 times fewer.
+TEST(ArayuzDisaridan, GosteriOlcegiYuzYirmiBes) {
+    XBaglantisi x;
+    ASSERT_NE(x.d(), nullptr);
+    auto klasor = std::make_shared<sinama::GeciciKlasor>();
+    std::filesystem::create_directories(*klasor / "veri/Vavudevi");
+    std::ofstream(*klasor / "veri/Vavudevi/yayin.tsv") << "vavudevi-yayin\t1\nolcek\t125\n";
+    Calisan c(true, klasor);
+    // At 125 % the smallest window is 875 high: the main window may have grown to it already.
+    std::optional<x11_fiksturu::Pencere> ana;
+    ASSERT_TRUE(sinama::bekle([&] { return (ana = x.bul(1360, 860)) || (ana = x.bul(1360, 875)); }, 60s))
+        << c.gunluk() << c.hata();
+    json t;
+    XWindowAttributes a{};
+    // Window points × ppp is the X window, once the frame after the last resize is painted.
+    ASSERT_TRUE(sinama::bekle([&] {
+        t = c.tanik();
+        return gezinme(t, "Canlı") && XGetWindowAttributes(x.d(), ana->kimlik, &a) &&
+               t["pencere"][0].get<float>() * 1.25f == float(a.width) &&
+               t["pencere"][1].get<float>() * 1.25f == float(a.height);
+    }, 30s)) << t.dump() << " " << a.width << "×" << a.height;
+    EXPECT_FLOAT_EQ(t["ppp"].get<float>(), 1.25f);
+    const json* canli = gezinme(t, "Canlı");
+    EXPECT_FLOAT_EQ(yukseklik(canli), 44);
+    // The selected entry's fill where its points say, in window pixels.
+    const auto& d = (*canli)["dikdortgen"];
+    const int px = int((d[0].get<float>() + 3) * 1.25f), py = int((d[1].get<float>() + 22) * 1.25f);
+    uint32_t son = 0;
+    EXPECT_TRUE(sinama::bekle([&] {
+        const auto v = x.pikseller(ana->kimlik, px, py, 1, 1);
+        return !v.empty() && (son = v[0]) == 0x2E3135u;
+    }, 10s)) << std::hex << son;
+    EXPECT_EQ(c.hata().find("YAZI TİPİ EKSİK"), std::string::npos);
+    x.kapat(ana->kimlik);
+    EXPECT_EQ(c.surec->bitmesini_bekle(60), 0) << c.hata();
 }
 
 }  // namespace
