@@ -53,6 +53,32 @@ bool etkinlige_git(const XBaglantisi& x, const Calisan& c, const Pencere& p) {
            tikla(x, c, p, "gezinme", "Etkinlik");
 }
 
+// The main window of a program just started, once it shows the Etkinlik page; none when either fails.
+std::optional<Pencere> etkinlikte_ac(const XBaglantisi& x, const Calisan& c) {
+    auto ana = x.bekle(1360, 860);
+    if (!ana || !etkinlige_git(x, c, *ana)) return std::nullopt;
+    return ana;
+}
+
+// Whether an element with exactly this text is on the witness now.
+bool sayfada(const Calisan& c, std::string_view metin) {
+    const auto t = c.tanik();
+    if (!t.contains("ogeler")) return false;
+    for (const auto& o : t["ogeler"])
+        if (o["metin"] == metin) return true;
+    return false;
+}
+
+// Presses an element until `sonuc` holds, at most three times: under load a click can miss.
+bool bas(const XBaglantisi& x, const Calisan& c, const Pencere& p, std::string_view tur, std::string_view metin,
+         const std::function<bool()>& sonuc) {
+    for (int i = 0; i < 3; ++i) {
+        if (!tikla(x, c, p, tur, metin)) return false;
+        if (sinama::bekle(sonuc, 7s)) return true;
+    }
+    return false;
+}
+
 // The text of the field that has the keyboard, or none.
 std::optional<std::string> odaktaki_alan(const Calisan& c) {
     const auto t = c.tanik();
@@ -186,28 +212,12 @@ TEST(EtkinlikDisaridan, BesSporunAdlariVeRenkleriKalir) {
 TEST(EtkinlikDisaridan, SihirbazAdimAdimMaciHazirlar) {
     XBaglantisi x;
     ASSERT_NE(x.d(), nullptr);
-    Calisan c(true, std::make_shared<sinama::GeciciKlasor>());
-    const auto ana = x.bekle(1360, 860);
-    ASSERT_TRUE(ana) << c.gunluk() << c.hata();
-    ASSERT_TRUE(etkinlige_git(x, c, *ana)) << c.tanik().dump();
-    const auto var = [&](std::string_view metin, std::chrono::seconds sure = 7s) {
-        return sinama::bekle(
-            [&] {
-                const auto t = c.tanik();
-                if (!t.contains("ogeler")) return false;
-                for (const auto& o : t["ogeler"])
-                    if (o["metin"] == metin) return true;
-                return false;
-            },
-            sure);
-    };
-    // Under load a click can miss: each press is repeated until its result shows.
+    Calisan c;
+    const auto ana = etkinlikte_ac(x, c);
+    ASSERT_TRUE(ana) << c.gunluk() << c.hata() << c.tanik().dump();
+    const auto var = [&](std::string_view metin) { return sinama::bekle([&] { return sayfada(c, metin); }, 7s); };
     const auto bas = [&](std::string_view tur, std::string_view metin, std::string_view sonuc) {
-        for (int i = 0; i < 3; ++i) {
-            if (!tikla(x, c, *ana, tur, metin)) return false;
-            if (var(sonuc)) return true;
-        }
-        return false;
+        return ::bas(x, c, *ana, tur, metin, [&] { return sayfada(c, sonuc); });
     };
     ASSERT_TRUE(bas("dugme", "Seç: Futbol maçı", "YENİ MAÇ · ADIM 1/5")) << c.tanik().dump();
     ASSERT_TRUE(bas("dugme", "İleri", "YENİ MAÇ · ADIM 2/5")) << c.tanik().dump();
@@ -251,30 +261,13 @@ TEST(EtkinlikDisaridan, SihirbazAdimAdimMaciHazirlar) {
 TEST(EtkinlikDisaridan, YapistirilanKadroVeIkiBasislaSilme) {
     XBaglantisi x;
     ASSERT_NE(x.d(), nullptr);
-    Calisan c(true, std::make_shared<sinama::GeciciKlasor>());
-    const auto ana = x.bekle(1360, 860);
-    ASSERT_TRUE(ana) << c.gunluk() << c.hata();
-    ASSERT_TRUE(etkinlige_git(x, c, *ana)) << c.tanik().dump();
-    const auto var = [&](std::string_view metin) {
-        return bekle_oge(c, "", [&](const std::string& m) { return m == metin; }).has_value();
-    };
-    // Under load a click can miss: each press is repeated until its result shows.
+    Calisan c;
+    const auto ana = etkinlikte_ac(x, c);
+    ASSERT_TRUE(ana) << c.gunluk() << c.hata() << c.tanik().dump();
     const auto bas = [&](std::string_view tur, std::string_view metin, const std::function<bool()>& sonuc) {
-        for (int i = 0; i < 3; ++i) {
-            if (!tikla(x, c, *ana, tur, metin)) return false;
-            if (sinama::bekle(sonuc, 7s)) return true;
-        }
-        return false;
+        return ::bas(x, c, *ana, tur, metin, sonuc);
     };
-    const auto gorunur = [&](std::string_view metin) {
-        return [&c, m = std::string(metin)] {
-            const auto t = c.tanik();
-            if (!t.contains("ogeler")) return false;
-            for (const auto& o : t["ogeler"])
-                if (o["metin"] == m) return true;
-            return false;
-        };
-    };
+    const auto gorunur = [&](std::string_view metin) { return [&c, m = std::string(metin)] { return sayfada(c, m); }; };
     const auto oyuncular = [&] {
         const std::string k = c.yayin();
         size_t n = 0;
@@ -303,7 +296,7 @@ TEST(EtkinlikDisaridan, YapistirilanKadroVeIkiBasislaSilme) {
 
     // The page is drawn from the store after each command: both rows still there at the mark.
     ASSERT_TRUE(bas("dugme", "Sil", gorunur("Emin misin? Sil"))) << c.tanik().dump();
-    EXPECT_TRUE(var("9 · Ali · Forvet")) << c.tanik().dump();
+    EXPECT_TRUE(sinama::bekle(gorunur("9 · Ali · Forvet"), 7s)) << c.tanik().dump();
     EXPECT_TRUE(bekle_oge(c, "", [](const std::string& m) { return m.starts_with("10 · Mert"); })) << c.tanik().dump();
     EXPECT_EQ(oyuncular(), 2u) << c.yayin();
     ASSERT_TRUE(bas("dugme", "Emin misin? Sil", [&] { return oyuncular() == 1; })) << c.yayin();
