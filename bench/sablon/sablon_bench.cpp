@@ -3,7 +3,7 @@
 // against the same shapes and texts put down by plain draw-list calls whose places, colours and fonts
 // were worked out beforehand, measured in one run on the on-air renderer's own font atlas. Both lists
 // are checked to hold the same vertices first. Prints processor microseconds per frame of each and
-// the ratio painter ÷ plain (target <= 1.3), the best of three rounds.
+// the ratio painter ÷ plain (target <= 1.3), the best of seven rounds taken in turns.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -156,15 +156,12 @@ void duz_ciz(ImDrawList& liste, const std::vector<Adim>& adimlar) {
     }
 }
 
+// Processor seconds per call of `f`, over `tekrar` calls.
 template <class F>
-double olc(int tekrar, F&& f) {
-    double en_iyi = 1e30;
-    for (int tur = 0; tur < 3; ++tur) {
-        const double c0 = sinama::islemci_sn(RUSAGE_SELF);
-        for (int i = 0; i < tekrar; ++i) f();
-        en_iyi = std::min(en_iyi, (sinama::islemci_sn(RUSAGE_SELF) - c0) / tekrar);
-    }
-    return en_iyi;
+double sure(int tekrar, F&& f) {
+    const double c0 = sinama::islemci_sn(RUSAGE_SELF);
+    for (int i = 0; i < tekrar; ++i) f();
+    return (sinama::islemci_sn(RUSAGE_SELF) - c0) / tekrar;
 }
 
 bool ayni(const ImDrawList& x, const ImDrawList& y) {
@@ -205,8 +202,13 @@ int main() {
     duz_ciz_tur();
     if (!ayni(bizim, duz)) dur("iki liste aynı köşeleri tutmuyor");
 
+    // Rounds taken in turns, so that a busy spell on a shared machine falls on both; the best of each.
     const int tekrar = 20000;
-    const double s_bizim = olc(tekrar, bizim_ciz), s_duz = olc(tekrar, duz_ciz_tur);
+    double s_bizim = 1e30, s_duz = 1e30;
+    for (int tur = 0; tur < 7; ++tur) {
+        s_bizim = std::min(s_bizim, sure(tekrar, bizim_ciz));
+        s_duz = std::min(s_duz, sure(tekrar, duz_ciz_tur));
+    }
     std::printf("şablon 1080p, %zu öğe, %d köşe (%s)\n", sablon.ogeler.size(), bizim.VtxBuffer.Size,
                 (*b)->isleyici().c_str());
     std::printf("%-16s %12s\n", "islem", "us/kare");
