@@ -1,27 +1,44 @@
 #include "uygulama/src/grafik/sablon_cizimi.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 
 #include "uygulama/src/grafik/yayin_temasi.h"
 
 namespace grafik {
 
-std::string oge_metni(const MetinKaynagi& kaynak, const SablonDegerleri& v) {
-    const auto sayi = [](const std::optional<uint32_t>& n) { return n ? std::to_string(*n) : std::string(); };
+namespace {
+
+// The element's text without a copy: a view of the element's own text or of the values, or of
+// `sayi` for a score. The painter runs every frame for every output, so it allocates nothing.
+std::string_view metin_gorunumu(const MetinKaynagi& kaynak, const SablonDegerleri& v, std::array<char, 12>& sayi) {
+    const auto yaz = [&](const std::optional<uint32_t>& n) {
+        if (!n) return std::string_view();
+        const auto son = std::to_chars(sayi.data(), sayi.data() + sayi.size(), *n).ptr;
+        return std::string_view(sayi.data(), size_t(son - sayi.data()));
+    };
     switch (kaynak.tur) {
         case MetinKaynagi::Sabit: return kaynak.sabit;
         case MetinKaynagi::EvAdi: return v.ev_adi;
         case MetinKaynagi::DeplasmanAdi: return v.dep_adi;
-        case MetinKaynagi::EvSkoru: return sayi(v.ev_skor);
-        case MetinKaynagi::DeplasmanSkoru: return sayi(v.dep_skor);
+        case MetinKaynagi::EvSkoru: return yaz(v.ev_skor);
+        case MetinKaynagi::DeplasmanSkoru: return yaz(v.dep_skor);
         case MetinKaynagi::DakikaYazisi: return v.dakika;
         case MetinKaynagi::DevreYazisi: return v.devre;
-        case MetinKaynagi::AltbantAdi: return v.alt_bant ? v.alt_bant->ad : std::string();
-        case MetinKaynagi::AltbantUnvani: return v.alt_bant ? v.alt_bant->unvan : std::string();
-        case MetinKaynagi::DuyuruYazisi: return v.duyuru.value_or(std::string());
+        case MetinKaynagi::AltbantAdi: return v.alt_bant ? std::string_view(v.alt_bant->ad) : std::string_view();
+        case MetinKaynagi::AltbantUnvani: return v.alt_bant ? std::string_view(v.alt_bant->unvan) : std::string_view();
+        case MetinKaynagi::DuyuruYazisi: return v.duyuru ? std::string_view(*v.duyuru) : std::string_view();
     }
     return {};
+}
+
+}  // namespace
+
+std::string oge_metni(const MetinKaynagi& kaynak, const SablonDegerleri& v) {
+    std::array<char, 12> sayi;
+    return std::string(metin_gorunumu(kaynak, v, sayi));
 }
 
 std::pair<ImVec2, ImVec2> oge_kutusu(const SablonOgesi& o, ImVec2 min, ImVec2 max) {
@@ -44,10 +61,12 @@ void sablonu_ciz(ImDrawList& ressam, const YaziAileleri& yazi, ImVec2 min, ImVec
         } else if (std::holds_alternative<oge_turu::Logo>(o.oge_turu)) {
             if (logo) gorseli_sigdirarak_ciz(ressam, a, b, *logo);
         } else if (const auto* m = std::get_if<oge_turu::Metin>(&o.oge_turu)) {
-            const std::string metin = oge_metni(m->kaynak, degerler);
+            std::array<char, 12> sayi;
+            const std::string_view metin = metin_gorunumu(m->kaynak, degerler, sayi);
             if (metin.empty()) continue;
             const float boy = float(o.yazi_boyutu) * H / 1000.0f;
-            const ImVec2 olcu = yazi_olcusu(yazi.kalin, boy, metin);
+            // One line is `boy` high; only a centred or right-aligned text needs its width.
+            const ImVec2 olcu = o.yazi_hizasi == Hiza::Sol ? ImVec2(0, boy) : yazi_olcusu(yazi.kalin, boy, metin);
             const float orta_y = (a.y + b.y) / 2;
             float x = a.x;
             if (o.yazi_hizasi == Hiza::Orta) x = (a.x + b.x) / 2 - olcu.x / 2;

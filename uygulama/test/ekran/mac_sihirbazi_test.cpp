@@ -99,6 +99,8 @@ TEST(MacSihirbazi, KapaliGorunumAdimlarVeHazirla) {
     EXPECT_TRUE(p.s.bul("İki takımın adı aynı olamaz."));
     EXPECT_FALSE(p.dugme("İleri")->etkin);
     EXPECT_FALSE(p.s.bul("3. Kadro")->etkin);
+    EXPECT_FALSE(p.s.bul("4. Görünüm")->etkin);
+    EXPECT_FALSE(p.s.bul("5. Özet")->etkin);
     EXPECT_TRUE(p.s.bul("1. Maç")->etkin);
     p.alana_yaz(0, "", true);
     p.s.ciz();
@@ -155,6 +157,25 @@ TEST(MacSihirbazi, KapaliGorunumAdimlarVeHazirla) {
     p.yukle();
     p.s.ciz();
     EXPECT_FALSE(p.s.bul("Adım adım kur"));
+}
+
+// Nothing set beyond the default names: the summary shows all five readiness notes, and
+// "Maçı hazırla" is still offered.
+TEST(MacSihirbazi, OzetBesNotuGosterir) {
+    Sayfa p;
+    ASSERT_TRUE(p.s.tikla("Adım adım kur"));
+    p.s.ciz();
+    ASSERT_TRUE(p.s.tikla("5. Özet"));
+    p.s.ciz();
+    ASSERT_TRUE(p.s.bul("YENİ MAÇ · ADIM 5/5"));
+    EXPECT_TRUE(p.s.bul("YAYINDAN ÖNCE BİLMEN GEREKENLER"));
+    std::vector<std::string> notlar;
+    for (const auto* o : p.s.hepsi("etiket"))
+        if (o->metin.starts_with("• ")) notlar.push_back(o->metin);
+    ASSERT_EQ(notlar.size(), 5u);
+    EXPECT_EQ(notlar[0], "• Takım adları hâlâ \"Ev Sahibi\" ve \"Deplasman\": skorbordda böyle görünür.");
+    EXPECT_EQ(notlar[4], "• Deplasman için renk seçilmedi: temanın rengi kullanılır.");
+    EXPECT_TRUE(p.dugme("Maçı hazırla") && p.dugme("Maçı hazırla")->etkin);
 }
 
 TEST(MacSihirbazi, HazirlikNotlari) {

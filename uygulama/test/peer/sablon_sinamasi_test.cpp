@@ -168,8 +168,10 @@ TEST(SablonSinamasi, GosteriSkorborduVeDuyuruKaydaGecer) {
 }
 
 // A template that hides the built-in scoreboard: its boxes at their thousandths (a box past the
-// right edge pulled inside), the home name in its text box, the lower-third field empty with no
-// lower third up, no scoreboard, and the ticker kept.
+// right edge pulled inside), a half-transparent box blended once over the picture, a fully rounded
+// box with empty corners, the home name in its text box, a long text cut at its box, the lower-third
+// field empty with no lower third up, a logo element without a logo leaving the picture bare, no
+// scoreboard, and the ticker kept.
 TEST(SablonSinamasi, SablonKaydaCizilir) {
     SINAMA_ARAC_GEREKLI("ffmpeg");
     sinama::GeciciKlasor k;
@@ -179,7 +181,11 @@ TEST(SablonSinamasi, SablonKaydaCizilir) {
         "oge\t500\t300\t300\t200\t255,0,0,255\tkutu\t0\n"
         "oge\t995\t600\t100\t100\t0,0,255,255\tkutu\t0\n"
         "oge\t50\t50\t400\t100\t255,255,255,255\tmetin\t60\tsol\tev-ad\n"
-        "oge\t50\t700\t400\t100\t255,255,255,255\tmetin\t60\tsol\taltbant-ad\n");
+        "oge\t50\t700\t400\t100\t255,255,255,255\tmetin\t60\tsol\taltbant-ad\n"
+        "oge\t50\t200\t150\t150\t255,0,0,128\tkutu\t0\n"
+        "oge\t250\t200\t150\t266\t0,255,0,255\tkutu\t1000\n"
+        "oge\t50\t500\t200\t80\t255,255,255,255\tmetin\t60\tsol\tsabit:WWWWWWWWWWWWWWWWWWWWWWWW\n"
+        "oge\t800\t50\t150\t150\t255,255,255,255\tlogo\n");
     const auto cikis = k / "s.mp4";
     auto s = program(k, {"--kayit-sinamasi=" + cikis.string(), "--video=" + (k / "grey.mp4").string(),
                          "--kalite=720p", "--sure=3", "--ses-tonu", "--sablon=" + (k / "s.vavudevitema").string()});
@@ -196,6 +202,23 @@ TEST(SablonSinamasi, SablonKaydaCizilir) {
     EXPECT_TRUE(yakin(r->renk(1156, 468), 0, 0, 255));
     EXPECT_TRUE(yakin(r->renk(1276, 468), 0, 0, 255));
     EXPECT_TRUE(gri(r->renk(1146, 468)));
+    // Red at half alpha over grey 128 (x 64..256, y 144..252): red 128 + 64, not 255 as a colour
+    // blended without its alpha applied would give.
+    const auto yari = r->renk(160, 198);
+    EXPECT_LT(std::abs(yari.r - 192), 24) << yari.r;
+    EXPECT_LT(std::abs(yari.g - 64), 24) << yari.g;
+    EXPECT_LT(std::abs(yari.b - 64), 24) << yari.b;
+    // Rounding 1000 on 192 × 192 (x 320..512, y 144..336): radius 95, corners bare, edges filled.
+    EXPECT_TRUE(yakin(r->renk(416, 240), 0, 255, 0));
+    EXPECT_TRUE(yakin(r->renk(327, 240), 0, 255, 0));
+    EXPECT_TRUE(yakin(r->renk(416, 151), 0, 255, 0));
+    EXPECT_TRUE(gri(r->renk(326, 150)));
+    EXPECT_TRUE(gri(r->renk(506, 330)));
+    // The long text inks its box (64..320 × 360..418) and nothing to its right.
+    EXPECT_TRUE(murekkep_var(*r, 64, 360, 320, 418));
+    EXPECT_FALSE(murekkep_var(*r, 326, 350, 630, 430));
+    // No logo in a self-test: its element (1024..1216 × 36..144) stays grey.
+    EXPECT_TRUE(gri(r->renk(1120, 90)));
     // "Kayıt Sınaması" in the home-name box (64..576 × 36..108); nothing in the lower-third box.
     EXPECT_TRUE(murekkep_var(*r, 64, 36, 576, 108));
     EXPECT_FALSE(murekkep_var(*r, 60, 500, 580, 580));

@@ -12,6 +12,7 @@
 
 #include "uygulama/src/grafik/cizim.h"
 #include "uygulama/src/grafik/grafikler.h"
+#include "uygulama/src/grafik/sablon_cizimi.h"
 #include "uygulama/src/grafik/skorbord_cizimi.h"
 #include "uygulama/src/grafik/yayin_temasi.h"
 
@@ -371,6 +372,95 @@ TEST(Grafikler, OrtuVeSablonSirasi) {
     ASSERT_FALSE(c.dolgular.empty());
     EXPECT_EQ(c.dolgular[0].renk, boya(r[9]));
     EXPECT_TRUE(c.renkli(kirmizi).empty());
+}
+
+// The words each text source paints: live values, a score of 0 as "0" and the largest score
+// whole; nothing for an absent score, lower third or announcement.
+TEST(SablonCizimi, MetinKaynaklari) {
+    const SablonDegerleri dolu{"Kartal", "Şahin", "45+2'", "1. YARI", AltBant{"Ali Can", "Kaptan"}, "Duyuru", 0u,
+                               4294967295u};
+    const SablonDegerleri bos{"Kartal", "Şahin", "", "", std::nullopt, std::nullopt, std::nullopt, std::nullopt};
+    struct Satir {
+        MetinKaynagi kaynak;
+        const char* dolu;
+        const char* bos;
+    };
+    const Satir tablo[] = {
+        {{MetinKaynagi::Sabit, "Sponsor"}, "Sponsor", "Sponsor"},
+        {{MetinKaynagi::EvAdi, ""}, "Kartal", "Kartal"},
+        {{MetinKaynagi::DeplasmanAdi, ""}, "Şahin", "Şahin"},
+        {{MetinKaynagi::EvSkoru, ""}, "0", ""},
+        {{MetinKaynagi::DeplasmanSkoru, ""}, "4294967295", ""},
+        {{MetinKaynagi::DakikaYazisi, ""}, "45+2'", ""},
+        {{MetinKaynagi::DevreYazisi, ""}, "1. YARI", ""},
+        {{MetinKaynagi::AltbantAdi, ""}, "Ali Can", ""},
+        {{MetinKaynagi::AltbantUnvani, ""}, "Kaptan", ""},
+        {{MetinKaynagi::DuyuruYazisi, ""}, "Duyuru", ""},
+    };
+    for (const Satir& t : tablo) {
+        EXPECT_EQ(oge_metni(t.kaynak, dolu), t.dolu) << t.dolu;
+        EXPECT_EQ(oge_metni(t.kaynak, bos), t.bos) << t.dolu;
+    }
+    // A title alone is no lower third.
+    SablonDegerleri unvanli = bos;
+    unvanli.alt_bant = AltBant{"", "Kaptan"};
+    EXPECT_EQ(oge_metni({MetinKaynagi::AltbantAdi, ""}, unvanli), "");
+}
+
+// Where a template's texts and logo land: a text's left edge, centre or right edge on its box's,
+// its size following the picture's height and not its box's; the logo fitted and centred; and the
+// elements that paint nothing at all.
+TEST(SablonCizimi, HizaBoyLogoVeBosOgeler) {
+    const float W = 832, H = 468;
+    YayinGorselleri g(sahte_yapici());
+    const auto metin = [](uint16_t y, uint16_t h, Hiza hiza, MetinKaynagi k = {MetinKaynagi::Sabit, "HH"}) {
+        SablonOgesi o;
+        o.oge_turu = oge_turu::Metin{std::move(k)};
+        o.x = 250, o.y = y, o.w = 500, o.h = h, o.yazi_hizasi = hiza, o.yazi_boyutu = 60;
+        return o;
+    };
+    const auto ciz_sablon = [&](std::vector<SablonOgesi> ogeler, float w, float h, SablonDegerleri v = {}) {
+        GrafikDurumu d;
+        d.sablon = SablonYayini{Sablon{"A", std::move(ogeler), false}, std::move(v)};
+        return ciz(d, g, w, h);
+    };
+    // Three alignments on three rows of a box 208..624 points wide, the last row twice as high.
+    Cizim c = ciz_sablon({metin(100, 100, Hiza::Sol), metin(300, 100, Hiza::Orta), metin(500, 200, Hiza::Sag)}, W, H);
+    ASSERT_EQ(c.yazilar.size(), 3u);
+    const float sol = 0.25f * W, sag = 0.75f * W, pay = 0.1f * 60 * H / 1000;
+    EXPECT_NEAR(c.yazilar[0].x0, sol, pay);
+    EXPECT_NEAR((c.yazilar[1].x0 + c.yazilar[1].x1) / 2, W / 2, pay);
+    EXPECT_NEAR(c.yazilar[2].x1, sag, pay);
+    EXPECT_NEAR(c.yazilar[2].x0, sag - c.yazilar[0].w(), pay);
+    EXPECT_NEAR((c.yazilar[0].y0 + c.yazilar[0].y1) / 2, 0.15f * H, pay);
+    EXPECT_NEAR((c.yazilar[2].y0 + c.yazilar[2].y1) / 2, 0.6f * H, pay);
+    EXPECT_NEAR(c.yazilar[2].h(), c.yazilar[0].h(), 0.01f) << "the box's height does not size the text";
+    const Cizim iki_kat = ciz_sablon({metin(100, 100, Hiza::Sol)}, W, 2 * H);
+    ASSERT_EQ(iki_kat.yazilar.size(), 1u);
+    EXPECT_NEAR(iki_kat.yazilar[0].h(), 2 * c.yazilar[0].h(), 0.01f);
+
+    // A 400 × 200 logo in a 208 × 234 box at (208, 117): 208 wide, 104 high, centred.
+    SablonOgesi logo;
+    logo.oge_turu = oge_turu::Logo{};
+    logo.x = 250, logo.y = 250, logo.w = 250, logo.h = 500;
+    g.logo_ayarla(gorsel(400, 200));
+    c = ciz_sablon({logo}, W, H);
+    ASSERT_EQ(c.resimler.size(), 1u);
+    EXPECT_NEAR(c.resimler[0].x0, 208, kPay);
+    EXPECT_NEAR(c.resimler[0].w(), 208, kPay);
+    EXPECT_NEAR(c.resimler[0].h(), 104, kPay);
+    EXPECT_NEAR((c.resimler[0].y0 + c.resimler[0].y1) / 2, 234, kPay);
+
+    // Nothing at all: a logo element without a logo, an absent score, alpha 0 on a box and a text.
+    g.logo_kaldir();
+    SablonOgesi seffaf_kutu;
+    seffaf_kutu.oge_rengi = {255, 0, 0, 0};
+    SablonOgesi seffaf_yazi = metin(100, 100, Hiza::Sol);
+    seffaf_yazi.oge_rengi = {255, 255, 255, 0};
+    for (const SablonOgesi& o : {logo, metin(100, 100, Hiza::Sol, {MetinKaynagi::EvSkoru, ""}), seffaf_kutu, seffaf_yazi}) {
+        c = ciz_sablon({o}, W, H);
+        EXPECT_TRUE(c.dolgular.empty() && c.yazilar.empty() && c.resimler.empty());
+    }
 }
 
 TEST(Grafikler, AlfaIleCarpilmisRenk) {

@@ -53,6 +53,32 @@ bool etkinlige_git(const XBaglantisi& x, const Calisan& c, const Pencere& p) {
            tikla(x, c, p, "gezinme", "Etkinlik");
 }
 
+// The main window of a program just started, once it shows the Etkinlik page; none when either fails.
+std::optional<Pencere> etkinlikte_ac(const XBaglantisi& x, const Calisan& c) {
+    auto ana = x.bekle(1360, 860);
+    if (!ana || !etkinlige_git(x, c, *ana)) return std::nullopt;
+    return ana;
+}
+
+// Whether an element with exactly this text is on the witness now.
+bool sayfada(const Calisan& c, std::string_view metin) {
+    const auto t = c.tanik();
+    if (!t.contains("ogeler")) return false;
+    for (const auto& o : t["ogeler"])
+        if (o["metin"] == metin) return true;
+    return false;
+}
+
+// Presses an element until `sonuc` holds, at most three times: under load a click can miss.
+bool bas(const XBaglantisi& x, const Calisan& c, const Pencere& p, std::string_view tur, std::string_view metin,
+         const std::function<bool()>& sonuc) {
+    for (int i = 0; i < 3; ++i) {
+        if (!tikla(x, c, p, tur, metin)) return false;
+        if (sinama::bekle(sonuc, 7s)) return true;
+    }
+    return false;
+}
+
 // The text of the field that has the keyboard, or none.
 std::optional<std::string> odaktaki_alan(const Calisan& c) {
     const auto t = c.tanik();
@@ -71,8 +97,8 @@ bool odakla(const XBaglantisi& x, const Calisan& c, const Pencere& p, const nloh
     return false;
 }
 
-// Replaces the focused field's text key by key, each key waited for on the witness: under load a
-// key sent right behind another can be lost, and a lost key is sent again.
+// Replaces the focused field's text key by key (a line break as Return), each key waited for on the
+// witness: under load a key sent right behind another can be lost, and a lost key is sent again.
 bool yaz(const Calisan& c, const std::string& hedef) {
     for (int i = 0; i < 200; ++i) {
         const auto m = odaktaki_alan(c);
@@ -85,7 +111,9 @@ bool yaz(const Calisan& c, const std::string& hedef) {
         const std::string onceki = hedef.substr(0, n - 1), istenen = hedef.substr(0, n);
         for (int deneme = 0; deneme < 3 && odaktaki_alan(c) != istenen; ++deneme) {
             if (odaktaki_alan(c) != onceki) return false;
-            if (std::system(("xdotool type -- '" + hedef.substr(n - 1, 1) + "'").c_str()) != 0) return false;
+            const std::string tus = hedef[n - 1] == '\n' ? "xdotool key Return"
+                                                          : "xdotool type -- '" + hedef.substr(n - 1, 1) + "'";
+            if (std::system(tus.c_str()) != 0) return false;
             sinama::bekle([&] { return odaktaki_alan(c) == istenen; }, 2s);
         }
         if (odaktaki_alan(c) != istenen) return false;
@@ -184,28 +212,12 @@ TEST(EtkinlikDisaridan, BesSporunAdlariVeRenkleriKalir) {
 TEST(EtkinlikDisaridan, SihirbazAdimAdimMaciHazirlar) {
     XBaglantisi x;
     ASSERT_NE(x.d(), nullptr);
-    Calisan c(true, std::make_shared<sinama::GeciciKlasor>());
-    const auto ana = x.bekle(1360, 860);
-    ASSERT_TRUE(ana) << c.gunluk() << c.hata();
-    ASSERT_TRUE(etkinlige_git(x, c, *ana)) << c.tanik().dump();
-    const auto var = [&](std::string_view metin, std::chrono::seconds sure = 7s) {
-        return sinama::bekle(
-            [&] {
-                const auto t = c.tanik();
-                if (!t.contains("ogeler")) return false;
-                for (const auto& o : t["ogeler"])
-                    if (o["metin"] == metin) return true;
-                return false;
-            },
-            sure);
-    };
-    // Under load a click can miss: each press is repeated until its result shows.
+    Calisan c;
+    const auto ana = etkinlikte_ac(x, c);
+    ASSERT_TRUE(ana) << c.gunluk() << c.hata() << c.tanik().dump();
+    const auto var = [&](std::string_view metin) { return sinama::bekle([&] { return sayfada(c, metin); }, 7s); };
     const auto bas = [&](std::string_view tur, std::string_view metin, std::string_view sonuc) {
-        for (int i = 0; i < 3; ++i) {
-            if (!tikla(x, c, *ana, tur, metin)) return false;
-            if (var(sonuc)) return true;
-        }
-        return false;
+        return ::bas(x, c, *ana, tur, metin, [&] { return sayfada(c, sonuc); });
     };
     ASSERT_TRUE(bas("dugme", "Seç: Futbol maçı", "YENİ MAÇ · ADIM 1/5")) << c.tanik().dump();
     ASSERT_TRUE(bas("dugme", "İleri", "YENİ MAÇ · ADIM 2/5")) << c.tanik().dump();
@@ -239,6 +251,55 @@ TEST(EtkinlikDisaridan, SihirbazAdimAdimMaciHazirlar) {
         hazir = sinama::bekle(canlida, 7s);
     }
     EXPECT_TRUE(hazir) << c.tanik().dump();
+    x.kapat(ana->kimlik);
+    EXPECT_EQ(c.surec->bitmesini_bekle(60), 0) << c.hata();
+}
+
+// The roster from outside: two lines typed into the home side's paste area reach the show file as
+// two players at "2 oyuncuyu ekle"; a player's "Sil" first only asks ("Emin misin? Sil") and the
+// file keeps him, the second press removes him from it.
+TEST(EtkinlikDisaridan, YapistirilanKadroVeIkiBasislaSilme) {
+    XBaglantisi x;
+    ASSERT_NE(x.d(), nullptr);
+    Calisan c;
+    const auto ana = etkinlikte_ac(x, c);
+    ASSERT_TRUE(ana) << c.gunluk() << c.hata() << c.tanik().dump();
+    const auto bas = [&](std::string_view tur, std::string_view metin, const std::function<bool()>& sonuc) {
+        return ::bas(x, c, *ana, tur, metin, sonuc);
+    };
+    const auto gorunur = [&](std::string_view metin) { return [&c, m = std::string(metin)] { return sayfada(c, m); }; };
+    const auto oyuncular = [&] {
+        const std::string k = c.yayin();
+        size_t n = 0;
+        for (size_t p = k.find("\noyuncu\t"); p != std::string::npos; p = k.find("\noyuncu\t", p + 1)) ++n;
+        return n;
+    };
+    ASSERT_TRUE(bas("dugme", "Seç: Futbol maçı", gorunur("YENİ MAÇ · ADIM 1/5"))) << c.tanik().dump();
+    ASSERT_TRUE(bas("", "3. Kadro", gorunur("YENİ MAÇ · ADIM 3/5"))) << c.tanik().dump();
+    // The home side's paste area: its tall field (open at once on an empty roster, else behind
+    // "Listeden ekle…").
+    const auto yapistirma_alani = [&]() -> std::optional<nlohmann::json> {
+        const auto t = c.tanik();
+        for (const auto& o : t.value("ogeler", nlohmann::json::array()))
+            if (o["tur"] == "alan" && o["yol"] == "kurulum/ev" && o["dikdortgen"][3].get<double>() > 60) return o;
+        return std::nullopt;
+    };
+    if (!sinama::bekle([&] { return yapistirma_alani().has_value(); }, 5s))
+        ASSERT_TRUE(bas("dugme", "Listeden ekle…", [&] { return yapistirma_alani().has_value(); })) << c.tanik().dump();
+    const auto yapistirma = yapistirma_alani();
+    ASSERT_TRUE(yapistirma) << c.tanik().dump();
+    ASSERT_TRUE(odakla(x, c, *ana, *yapistirma)) << c.tanik().dump();
+    ASSERT_TRUE(yaz(c, "9 Ali Forvet\n10 Mert")) << odaktaki_alan(c).value_or("(odak yok)");
+    ASSERT_TRUE(bas("dugme", "2 oyuncuyu ekle", [&] { return oyuncular() == 2; })) << c.yayin();
+    EXPECT_NE(c.yayin().find("\tAli\n"), std::string::npos) << c.yayin();
+    EXPECT_NE(c.yayin().find("\tMert\n"), std::string::npos) << c.yayin();
+
+    // The page is drawn from the store after each command: both rows still there at the mark.
+    ASSERT_TRUE(bas("dugme", "Sil", gorunur("Emin misin? Sil"))) << c.tanik().dump();
+    EXPECT_TRUE(sinama::bekle(gorunur("9 · Ali · Forvet"), 7s)) << c.tanik().dump();
+    EXPECT_TRUE(bekle_oge(c, "", [](const std::string& m) { return m.starts_with("10 · Mert"); })) << c.tanik().dump();
+    EXPECT_EQ(oyuncular(), 2u) << c.yayin();
+    ASSERT_TRUE(bas("dugme", "Emin misin? Sil", [&] { return oyuncular() == 1; })) << c.yayin();
     x.kapat(ana->kimlik);
     EXPECT_EQ(c.surec->bitmesini_bekle(60), 0) << c.hata();
 }
