@@ -5,6 +5,7 @@
 
 #include <arpa/inet.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -382,6 +383,55 @@ TEST(GeciciKaynak, GecisVideosuBitinceOnizlemeYayinaGecer) {
     ASSERT_TRUE(o.d.kaynak_bildirimi.has_value());
     EXPECT_EQ(o.d.islem_bildirimi, "❌ geçiş başlamadı — " + *o.d.kaynak_bildirimi);
     EXPECT_EQ(o.d.program_kaynagi, b);
+}
+
+// GEÇ with a transition video: the refusals in their order, and a duration that only a blend
+// could not use does not stop the video.
+TEST(GeciciKaynak, GecisVideosuReddedilmeSirasi) {
+    const std::string red = "❌ geçiş başlamadı — ";
+    struct Durum {
+        const char* ad;
+        bool suren_gecis;
+        std::optional<std::string> program, onizleme;
+        std::optional<std::string> sebep;  // none: the video plays
+    };
+    const std::string video = "video:medya-1.mp4";
+    const Durum durumlar[] = {
+        {"süren ve önizlemesiz", true, "/dev/a", std::nullopt, "bir geçiş sürüyor."},
+        {"önizlemesiz", false, "/dev/a", std::nullopt, "önizlemede kaynak yok."},
+        {"aynı kaynak", false, "/dev/a", "/dev/a", "aynı kaynak zaten yayında."},
+        {"video programda", false, video, "/dev/a", "aynı kaynak zaten yayında."},
+        {"programsız, süre kullanılamaz", false, std::nullopt, "/dev/b", std::nullopt},
+    };
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        Ortam o;
+        ASSERT_TRUE(o.ac("/dev/a"));
+        ASSERT_TRUE(o.ac("/dev/b"));
+        const auto indeks = [&](const std::optional<std::string>& a) -> std::optional<size_t> {
+            return a ? std::optional(o.indeks(*a)) : std::nullopt;
+        };
+        o.d.program_kaynagi = indeks(c.program);
+        o.d.onizleme_kaynagi = indeks(c.onizleme);
+        o.d.stinger = true;
+        o.d.stinger_id = 1;
+        o.d.gecis_suresi = NAN;
+        if (c.suren_gecis) o.d.gecis = {1, o.indeks("/dev/b"), 1.0f, 0.2f};
+        const size_t cagri = o.sahte.cagrilar.size();
+        ArayuzIstekleri i;
+        i.gecis_baslat = true;
+        arayuz_isteklerini_uygula(o.d, std::move(i));
+        if (c.sebep) {
+            EXPECT_EQ(o.d.islem_bildirimi, red + *c.sebep);
+            EXPECT_EQ(o.sahte.cagrilar.size(), cagri) << "nothing is opened";
+            EXPECT_EQ(o.d.program_kaynagi, indeks(c.program));
+            continue;
+        }
+        EXPECT_EQ(o.d.islem_bildirimi, std::nullopt);
+        EXPECT_EQ(o.d.program_kaynagi, o.indeks(video));
+        ASSERT_TRUE(o.d.kaynak_alani.gecici);
+        EXPECT_EQ(o.d.kaynak_alani.gecici->anahtar, video);
+    }
 }
 
 // A temporary live input (not a file player) has nothing to wait for: the next frame returns.
