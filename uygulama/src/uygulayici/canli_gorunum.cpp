@@ -1,7 +1,10 @@
 #include "uygulama/src/uygulayici/canli_gorunum.h"
 
 #include "uygulama/src/uygulayici/canli_secim.h"
+#include "uygulama/src/uygulayici/duzen_adimi.h"
+#include "uygulama/src/uygulayici/gosteri_adimlari.h"
 #include "uygulama/src/uygulayici/kapanis_adimi.h"
+#include "uygulama/src/uygulayici/kaynak_adimlari.h"
 
 RehberDurumu rehber_komutu_uygula(RehberDurumu r, uint8_t komut) {
     if (r.durum == 2) return r;
@@ -29,10 +32,12 @@ RehberDurumu rehber_komutu_uygula(RehberDurumu r, uint8_t komut) {
 }
 
 void canli_gorunum_isteklerini_uygula(UygulamaDurumu& d, const ArayuzIstekleri& i) {
-    // The order is the group's: the plain view switches, then the selection and the cut, so a
-    // source chosen and cut in one frame goes on air.
+    // The group's fixed order: the plain view switches, then the selection and the cut (so a
+    // source chosen and cut in one frame goes on air), the shortcuts, picture in picture and
+    // layouts, then the settings that may rebuild the source list, last the window and the guide.
     if (i.sag_panel_acik_istegi) d.sag_panel_acik = *i.sag_panel_acik_istegi;
     if (i.canli_gorunum_a_istegi) d.canli_gorunum_a = *i.canli_gorunum_a_istegi;
+    mikser_istegini_uygula(d, i);
     if (i.sag_panel_sekmesi_istegi) d.sag_panel_sekmesi = *i.sag_panel_sekmesi_istegi;
     if (i.canli_gorunum_b_istegi) d.canli_gorunum_b = *i.canli_gorunum_b_istegi;
     if (i.islem_bildirimini_kapat) d.islem_bildirimi.reset();
@@ -45,7 +50,10 @@ void canli_gorunum_isteklerini_uygula(UygulamaDurumu& d, const ArayuzIstekleri& 
     if (i.kes) kesi_uygula(d);
     gecis_secimlerini_uygula(d, i);
     kapanis_secimini_uygula(d, i);
+    kisayol_isteklerini_uygula(d, i);
     if (i.pip_istegi) pip_istegini_uygula(d, *i.pip_istegi);
+    if (i.duzen_istegi) duzen_istegini_uygula(d, *i.duzen_istegi);
+    kaynak_ayarlarini_uygula(d, i);
     if (i.program_cikisi_istegi) d.bekleyen_program_cikisi = *i.program_cikisi_istegi;
     if (i.rehberi_yeniden_ac) {
         d.rehber.durum = 0;

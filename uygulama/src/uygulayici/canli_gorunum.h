@@ -1,7 +1,8 @@
 // The live-view switch group of the request applier: the broadcast panel and its tab, the live
-// view's switches, the cheat sheet and the operator view, the operations notice, the preview choice
-// and the cut, the transition choices, the picture in picture, the answer to the unexpected-shutdown
-// notice, the programme output window and the first-run guide. Main thread, after the pass.
+// view's switches, the mixer, the cheat sheet and the operator view, the operations notice, the
+// preview choice and the cut, the transition choices, the answer to the unexpected-shutdown
+// notice, the shortcuts, the picture in picture, the saved layouts, the picture, replay and screen
+// settings, the programme output window and the first-run guide. Main thread, after the pass.
 #pragma once
 
 #include "uygulama/src/kabuk/uygulama_durumu.h"

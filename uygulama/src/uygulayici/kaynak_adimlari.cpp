@@ -8,19 +8,21 @@
 #include "uygulama/src/uygulayici/onay.h"
 #include "uygulama/src/uygulayici/tekrar_adimlari.h"
 
+void mikser_istegini_uygula(UygulamaDurumu& d, const ArayuzIstekleri& i) {
+    if (!i.mikser_istegi || !d.mikser) return;
+    auto e = d.mikser->kilitle();
+    if (!e.kirik()) *e = *i.mikser_istegi;
+}
+
 void kaynak_ayarlarini_uygula(UygulamaDurumu& d, const ArayuzIstekleri& i) {
-    if (i.ekran_istegi) {
-        d.ekran_listede = *i.ekran_istegi;
-        kaynaklar::kaynaklari_yenile(d, false);
-    }
-    if (i.mikser_istegi && d.mikser) {
-        auto e = d.mikser->kilitle();
-        if (!e.kirik()) *e = *i.mikser_istegi;
-    }
     if (i.goruntu_ayari_istegi && d.secili_kaynak && *d.secili_kaynak < d.kaynaklar.size())
         yakalama::kaynak_goruntu_ayari_koy(d.goruntu_ayarlari, d.kaynaklar[*d.secili_kaynak].anahtar,
                                            *i.goruntu_ayari_istegi);
     tekrar_ayarini_uygula(d, i.tekrar_ayari_istegi);
+    if (i.ekran_istegi) {
+        d.ekran_listede = *i.ekran_istegi;
+        kaynaklar::kaynaklari_yenile(d, false);  // adds or takes away the "Ekran" entry
+    }
 }
 
 void kamera_raporu_istegini_uygula(UygulamaDurumu& d, const ArayuzIstekleri& i) {

@@ -7,9 +7,11 @@
 
 struct UygulamaDurumu;
 
-// The sources column's open state, the screen input switch (rebuilding the list), the mixer
-// settings (dropped when their lock is broken), the selected source's picture settings and the
-// replay settings.
+// The mixer settings, replaced whole; dropped when their lock is broken.
+void mikser_istegini_uygula(UygulamaDurumu& d, const ArayuzIstekleri& i);
+
+// In this order: the selected source's picture settings, the replay settings and the screen
+// input switch (the last two rebuild the list when the entry comes or goes).
 void kaynak_ayarlarini_uygula(UygulamaDurumu& d, const ArayuzIstekleri& i);
 
 // The screen list and its answer, the capture target, the input switches, new codes, the SRT

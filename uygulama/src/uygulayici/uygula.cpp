@@ -36,11 +36,7 @@ namespace adim {
 namespace {
 void yayin_icerigi(UygulamaDurumu& d, ArayuzIstekleri& i) { icerik_istegini_uygula(d, i.icerik_istegi); }
 void marka_ve_gorsel(UygulamaDurumu& d, ArayuzIstekleri& i) { marka_istegini_uygula(d, i); }
-void canli_gorunum_ve_kisayollar(UygulamaDurumu& d, ArayuzIstekleri& i) {
-    canli_gorunum_isteklerini_uygula(d, i);
-    kisayol_isteklerini_uygula(d, i);
-    kaynak_ayarlarini_uygula(d, i);
-}
+void canli_gorunum_ve_kisayollar(UygulamaDurumu& d, ArayuzIstekleri& i) { canli_gorunum_isteklerini_uygula(d, i); }
 void aninda_tekrar(UygulamaDurumu& d, ArayuzIstekleri& i) { tekrar_istegini_uygula(d, i.tekrar_iste); }
 void klip(UygulamaDurumu& d, ArayuzIstekleri& i) { klip_istegini_uygula(d, i.klip_kaydet); }
 void ozet(UygulamaDurumu& d, ArayuzIstekleri& i) { ozet_komutunu_uygula(d, i.ozet_komutu); }
@@ -84,6 +80,7 @@ void arayuz_isteklerini_uygula(UygulamaDurumu& d, ArayuzIstekleri i) {
     dil_ve_boyutu_uygula(d, i);                          // 25
     adim::ekran_karti(d, i);                             // 26
     hesap_isteklerini_uygula(d, i);                      // 27
+    if (i.rapor_ve_ilk_sayfa) d.sayfa = 0;               // the report written in 22 goes back to the first page
     notlari_ve_web_adresini_uygula(d, i);                // 28
     hedef_isteklerini_uygula(d, std::move(i.hedef_istekleri));  // 29
     adim::katmanlar(d, i);                               // 30

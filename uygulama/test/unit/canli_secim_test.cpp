@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+
+#include "sinama/sinama.h"
 
 #include "uygulama/src/kabuk/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/gecis_suresi_adimi.h"
@@ -278,6 +281,62 @@ TEST(CanliSecim, VeriKaynagiSecimi) {
         ASSERT_TRUE(d.veri_kaynagi) << int(istek);
         EXPECT_EQ(*d.veri_kaynagi, beklenen) << int(istek);
     }
+}
+
+// The first-run guide's buttons (0 full view, 1 minimise, 2 next, 3 back, 4 skip), reopening it
+// from the top bar, and both in one frame (the reopening runs first).
+TEST(CanliSecim, IlkKurulumRehberi) {
+    struct Durum {
+        const char* ad;
+        RehberDurumu once;
+        bool yeniden_ac;
+        std::optional<uint8_t> dugme;
+        RehberDurumu sonra;
+    };
+    const Durum durumlar[] = {
+        {"sonraki", {0, 0, false}, false, 2, {0, 1, false}},
+        {"dördüncüden sonraki", {0, 4, false}, false, 2, {0, 5, false}},
+        {"sonda sonraki biter", {0, 5, false}, false, 2, {2, 5, true}},
+        {"küçültülmüşken sonraki", {1, 2, false}, false, 2, {1, 3, false}},
+        {"ilkte geri", {0, 0, false}, false, 3, {0, 0, false}},
+        {"geri", {0, 3, false}, false, 3, {0, 2, false}},
+        {"küçült", {0, 3, false}, false, 1, {1, 3, false}},
+        {"tam görünüm", {1, 3, false}, false, 0, {0, 3, false}},
+        {"atla", {0, 2, false}, false, 4, {2, 2, true}},
+        {"bilinmeyen düğme", {0, 2, false}, false, 9, {0, 2, false}},
+        {"kapalıyken tam görünüm", {2, 3, true}, false, 0, {2, 3, true}},
+        {"kapalıyken sonraki", {2, 3, true}, false, 2, {2, 3, true}},
+        {"yeniden açılır", {2, 4, true}, true, std::nullopt, {0, 0, true}},
+        {"yeniden açılır ve ilerler", {2, 4, true}, true, 2, {0, 1, true}},
+    };
+    for (const auto& c : durumlar) {
+        UygulamaDurumu d;
+        d.rehber = c.once;
+        uygula(d, [&](ArayuzIstekleri& i) {
+            i.rehberi_yeniden_ac = c.yeniden_ac;
+            i.rehber_istegi = c.dugme;
+        });
+        EXPECT_EQ(d.rehber.durum, c.sonra.durum) << c.ad;
+        EXPECT_EQ(d.rehber.adim, c.sonra.adim) << c.ad;
+        EXPECT_EQ(d.rehber.tamamlandi, c.sonra.tamamlandi) << c.ad;
+    }
+}
+
+// "Cihaz raporu" on the account page writes the report and comes back to the first page, after
+// the account requests of the same frame.
+TEST(CanliSecim, RaporIlkSayfayaDoner) {
+    sinama::GeciciKlasor ev;
+    sinama::OrtamDegistir ortam{{{"HOME", ev.yol().string()}, {"XDG_CONFIG_HOME", (ev / "ayar").string()}}};
+    std::filesystem::create_directories(ev / "Desktop");
+    UygulamaDurumu d;
+    d.sayfa = 6;
+    uygula(d, [](ArayuzIstekleri& i) {
+        i.rapor_ve_ilk_sayfa = true;
+        i.acilacak_sayfa = 6;
+    });
+    EXPECT_EQ(d.sayfa, 0);
+    ASSERT_TRUE(d.cihaz_raporu_bildirimi);
+    EXPECT_EQ(d.cihaz_raporu_bildirimi->rfind("✅ yazıldı: ", 0), 0u) << *d.cihaz_raporu_bildirimi;
 }
 
 TEST(CanliSecim, GecisSuresi) {

@@ -5,6 +5,7 @@
 
 #include <arpa/inet.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -384,6 +385,55 @@ TEST(GeciciKaynak, GecisVideosuBitinceOnizlemeYayinaGecer) {
     EXPECT_EQ(o.d.program_kaynagi, b);
 }
 
+// GEÇ with a transition video: the refusals in their order, and a duration that only a blend
+// could not use does not stop the video.
+TEST(GeciciKaynak, GecisVideosuReddedilmeSirasi) {
+    const std::string red = "❌ geçiş başlamadı — ";
+    struct Durum {
+        const char* ad;
+        bool suren_gecis;
+        std::optional<std::string> program, onizleme;
+        std::optional<std::string> sebep;  // none: the video plays
+    };
+    const std::string video = "video:medya-1.mp4";
+    const Durum durumlar[] = {
+        {"süren ve önizlemesiz", true, "/dev/a", std::nullopt, "bir geçiş sürüyor."},
+        {"önizlemesiz", false, "/dev/a", std::nullopt, "önizlemede kaynak yok."},
+        {"aynı kaynak", false, "/dev/a", "/dev/a", "aynı kaynak zaten yayında."},
+        {"video programda", false, video, "/dev/a", "aynı kaynak zaten yayında."},
+        {"programsız, süre kullanılamaz", false, std::nullopt, "/dev/b", std::nullopt},
+    };
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        Ortam o;
+        ASSERT_TRUE(o.ac("/dev/a"));
+        ASSERT_TRUE(o.ac("/dev/b"));
+        const auto indeks = [&](const std::optional<std::string>& a) -> std::optional<size_t> {
+            return a ? std::optional(o.indeks(*a)) : std::nullopt;
+        };
+        o.d.program_kaynagi = indeks(c.program);
+        o.d.onizleme_kaynagi = indeks(c.onizleme);
+        o.d.stinger = true;
+        o.d.stinger_id = 1;
+        o.d.gecis_suresi = NAN;
+        if (c.suren_gecis) o.d.gecis = {1, o.indeks("/dev/b"), 1.0f, 0.2f};
+        const size_t cagri = o.sahte.cagrilar.size();
+        ArayuzIstekleri i;
+        i.gecis_baslat = true;
+        arayuz_isteklerini_uygula(o.d, std::move(i));
+        if (c.sebep) {
+            EXPECT_EQ(o.d.islem_bildirimi, red + *c.sebep);
+            EXPECT_EQ(o.sahte.cagrilar.size(), cagri) << "nothing is opened";
+            EXPECT_EQ(o.d.program_kaynagi, indeks(c.program));
+            continue;
+        }
+        EXPECT_EQ(o.d.islem_bildirimi, std::nullopt);
+        EXPECT_EQ(o.d.program_kaynagi, o.indeks(video));
+        ASSERT_TRUE(o.d.kaynak_alani.gecici);
+        EXPECT_EQ(o.d.kaynak_alani.gecici->anahtar, video);
+    }
+}
+
 // A temporary live input (not a file player) has nothing to wait for: the next frame returns.
 TEST(GeciciKaynak, CanliGirisGeciciyseHemenDoner) {
     Ortam o;
@@ -475,6 +525,102 @@ TEST(GirisAdimi, KodlarVeAnahtarlar) {
     ekran_ve_giris_isteklerini_uygula(o.d, parola);
     EXPECT_FALSE(o.d.srt_parolasi);
     EXPECT_EQ(o.d.kaynak_bildirimi, "❌ SRT parolası üretilemedi");
+}
+
+// The screen picker's list: one listing at a time, its answer taken on a later frame, a worker
+// gone without a word named in the notice with the old list kept, and the real worker's thread
+// joined once it has answered.
+TEST(EkranListesi, TekIstekYanitVeSessizBitis) {
+    Ortam o;
+    auto& e = o.d.kaynak_alani.ekran_listesi;
+    const auto iste = [&] {
+        ArayuzIstekleri i;
+        i.ekran_listesi_iste = true;
+        ekran_ve_giris_isteklerini_uygula(o.d, i);
+    };
+    {
+        auto [gonderici, alici] = kanal::sinirsiz<std::vector<ekran::EkranSecenegi>>();
+        e.alici = std::move(alici);
+        e.yukleniyor = true;
+        iste();
+        EXPECT_FALSE(e.is) << "a listing is pending: no second worker";
+        EXPECT_TRUE(e.alici);
+        ASSERT_TRUE(gonderici.gonder({{{0, 0}, "Ekran 1 — 1920×1080 (ana)"}, {{1, 77}, "Terminal"}}));
+        ekran_ve_giris_isteklerini_uygula(o.d, {});
+        EXPECT_FALSE(e.alici);
+        EXPECT_FALSE(e.yukleniyor);
+        ASSERT_EQ(e.girdiler.size(), 2u);
+        EXPECT_EQ(e.girdiler[1].etiket, "Terminal");
+    }
+    {
+        auto [gonderici, alici] = kanal::sinirsiz<std::vector<ekran::EkranSecenegi>>();
+        e.alici = std::move(alici);
+        e.yukleniyor = true;
+        ekran_ve_giris_isteklerini_uygula(o.d, {});
+        EXPECT_TRUE(e.yukleniyor) << "nothing yet: asked again next frame";
+        { auto birak = std::move(gonderici); }
+        ekran_ve_giris_isteklerini_uygula(o.d, {});
+        EXPECT_FALSE(e.yukleniyor);
+        EXPECT_FALSE(e.alici);
+        EXPECT_EQ(e.hata, "liste alınamadı");
+        EXPECT_EQ(o.d.kaynak_bildirimi, "❌ Ekran listesi alınamadı: liste alınamadı");
+        EXPECT_EQ(e.girdiler.size(), 2u) << "the old list stays";
+    }
+    // The real worker, whatever the display gives it, answers once and its thread is joined.
+    iste();
+    ASSERT_TRUE(e.is);
+    EXPECT_TRUE(e.yukleniyor);
+    EXPECT_TRUE(sinama::bekle([&] {
+        ekran_ve_giris_isteklerini_uygula(o.d, {});
+        return !e.yukleniyor;
+    }));
+    EXPECT_FALSE(e.is);
+    EXPECT_FALSE(e.alici);
+}
+
+// A target picked while the screen source is open reopens it on that target; picked while it is
+// closed, it is only kept for the next opening.
+TEST(EkranListesi, HedefSecimiAcikKaynagiYenidenAcar) {
+    Ortam o;
+    o.d.kaynak_alani.ekran_listesi.girdiler = {{{1, 4242}, "Tarayıcı"}};
+    const auto sec = [&](ekran::EkranHedefi h) {
+        ArayuzIstekleri i;
+        i.ekran_hedefi = h;
+        ekran_ve_giris_isteklerini_uygula(o.d, i);
+    };
+    sec({0, 1});
+    EXPECT_TRUE(o.sahte.cagrilar.empty());
+    ASSERT_TRUE(o.d.kaynak_alani.ekran_hedefi);
+    EXPECT_EQ(o.d.kaynak_alani.ekran_hedefi->hedef, (ekran::EkranHedefi{0, 1}));
+    ASSERT_TRUE(o.ac("ekran:0"));
+    EXPECT_EQ(o.sahte.cagrilar.back(), "ekran 0 1");
+    sec({1, 4242});
+    EXPECT_EQ(o.sahte.cagrilar.back(), "ekran 1 4242");
+    EXPECT_EQ(o.d.kaynaklar[o.indeks("ekran:0")].ad, "Tarayıcı") << "the label comes from the listing";
+    EXPECT_EQ(o.d.acik_kaynaklar.size(), 1u);
+    EXPECT_EQ(*o.sahte.canli, 1) << "the capture on the old target has ended";
+}
+
+// The screen switch of the live-view settings rebuilds the list: switched off while the screen
+// source is open, its entry goes and the source closes; on again, the entry is back, closed.
+TEST(EkranAnahtari, ListeyiYenilerAcikEkranKapanir) {
+    Ortam o;
+    ASSERT_TRUE(o.ac("ekran:0"));
+    const size_t liste = o.d.kaynaklar.size();
+    ArayuzIstekleri kapat;
+    kapat.ekran_istegi = false;
+    canli_gorunum_isteklerini_uygula(o.d, kapat);
+    EXPECT_FALSE(o.d.ekran_listede);
+    EXPECT_EQ(o.d.kaynaklar.size(), liste - 1);
+    EXPECT_FALSE(kaynaklar::anahtarin_indeksi(o.d, "ekran:0"));
+    EXPECT_TRUE(o.d.acik_kaynaklar.empty());
+    EXPECT_EQ(*o.sahte.canli, 0);
+    ArayuzIstekleri ac;
+    ac.ekran_istegi = true;
+    canli_gorunum_isteklerini_uygula(o.d, ac);
+    EXPECT_EQ(o.d.kaynaklar.size(), liste);
+    EXPECT_TRUE(kaynaklar::anahtarin_indeksi(o.d, "ekran:0"));
+    EXPECT_TRUE(o.d.acik_kaynaklar.empty());
 }
 
 TEST(SeciliKaynak, BaslatDurdurVeSayiTuslari) {

@@ -328,6 +328,31 @@ TEST(YayinAnligi, UygulayicininDegerleriGeriOkunur) {
         EXPECT_TRUE(gidip_gelir(d));
         EXPECT_EQ(yayin_anligi(d).midi, d.midi_baglantilari);
     }
+    {
+        // Layouts saved through the applier: a corner picture, side by side filled, none.
+        UygulamaDurumu d;
+        d.kaynaklar = {{"Kamera", "/dev/video0", {}, yakalama::KAYNAK_HARICI},
+                       {"Video", "video:medya-1.mp4", {}, yakalama::KAYNAK_VIDEO}};
+        d.program_kaynagi = 0;
+        d.pip_ikinci_kaynak = 1;
+        const auto kaydet = [&](std::string ad, bool pip, bool yan, bool doldur, uint8_t kose, uint32_t boyut) {
+            d.pip_acik = pip;
+            d.pip_yan_yana = yan;
+            d.pip_doldur = doldur;
+            d.pip_kosesi = kose;
+            d.pip_boyutu = boyut;
+            d.duzen_adi = std::move(ad);
+            ArayuzIstekleri i;
+            i.duzen_istegi = DuzenIstegi{DuzenIstegi::Tur::Kaydet, 0};
+            arayuz_isteklerini_uygula(d, std::move(i));
+        };
+        kaydet("Geniş çekim ğüşıöç", true, false, false, 0, 45);
+        kaydet("Yan yana", true, true, true, 3, 30);
+        kaydet(" Tek  kamera ", false, false, false, 3, 30);
+        ASSERT_EQ(d.duzenler.size(), 3u);
+        EXPECT_TRUE(gidip_gelir(d));
+        EXPECT_EQ(yayin_anligi(d).duzenler, d.duzenler);
+    }
     for (size_t t = 0; t < kisayol::kTusSayisi; ++t) {
         UygulamaDurumu d;
         ArayuzIstekleri i;

@@ -1,6 +1,8 @@
-// Sources after a crash, from outside: two media videos opened with the digit keys, one cut to
-// program, the other taken to program by the transition key and cut back, the program killed; the next start offers "Kaynakları geri aç", and clicking it brings
-// both videos back with program and preview where they were (the session file says so).
+// The live view's keys and sources after a crash, from outside: two media videos opened with the
+// digit keys, the second cut to program, a saved layout called back with Shift+1 (its video goes to
+// preview), one whose second source is gone refused with Shift+2, Enter and the transition key; the
+// program killed, the next start offers "Kaynakları geri aç", and clicking it brings both videos
+// back with program and preview where they were (the session file says so).
 // gtest first: Xlib's macros (None, Success) would break its headers.
 #include <gtest/gtest.h>
 
@@ -15,6 +17,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using x11_fiksturu::metinler;
+using x11_fiksturu::oge;
 using x11_fiksturu::Oturum;
 
 TEST(KapanisDisaridan, KaynaklarGeriAcilir) {
@@ -31,7 +34,9 @@ TEST(KapanisDisaridan, KaynaklarGeriAcilir) {
         ASSERT_EQ(f.bitmesini_bekle(60), 0) << sinama::dosya_oku(*k / "ffmpeg.err");
     }
     std::ofstream(*k / "veri/Vavudevi/yayin.tsv")
-        << "vavudevi-yayin\t1\nmedya\t1\tmedya-1.mp4\tBir\t1\nmedya\t2\tmedya-2.mp4\tİki\t1\n";
+        << "vavudevi-yayin\t1\nmedya\t1\tmedya-1.mp4\tBir\t1\nmedya\t2\tmedya-2.mp4\tİki\t1\n"
+        << "duzen\tRöportaj\tvideo:medya-1.mp4\tvideo:medya-2.mp4\tsag-alt\t40\n"
+        << "duzen\tKayıp\tvideo:medya-2.mp4\tvideo:silinmis.mp4\tsag-alt\t30\n";
     const std::string bir = "video:medya-1.mp4", iki = "video:medya-2.mp4";
     const auto oturum = [&] { return sinama::dosya_oku(*k / "veri/Vavudevi/oturum.tsv"); };
     const auto var = [&](const std::string& satir) { return oturum().find(satir + "\n") != std::string::npos; };
@@ -47,21 +52,40 @@ TEST(KapanisDisaridan, KaynaklarGeriAcilir) {
         const auto tus = [&](const std::string& anahtar) {
             return std::to_string(std::find(karolar.begin(), karolar.end(), anahtar) - karolar.begin() + 1);
         };
+        // The layouts card shows which layout waits on preview and why one was refused.
+        ASSERT_TRUE(o.tikla("Görüntü"));
+        ASSERT_NE(oge(o.bekle_oge("DÜZENLER"), "DÜZENLER"), nullptr) << o.c.tanik().dump(1);
         // The keyboard follows the pointer under a bare X server.
         ASSERT_TRUE(o.x.tikla(o.pencere, 680, 60));
         ASSERT_TRUE(o.x.tus(tus(bir)));
         ASSERT_TRUE(sinama::bekle([&] { return var("onizleme\t" + bir); }, 30s)) << oturum();
-        ASSERT_TRUE(o.x.tus("Return"));
-        ASSERT_TRUE(sinama::bekle([&] { return var("program\t" + bir); }, 30s)) << oturum();
         ASSERT_TRUE(o.x.tus(tus(iki)));
         ASSERT_TRUE(sinama::bekle([&] { return var("acik\t" + iki) && var("onizleme\t" + iki); }, 30s)) << oturum();
+        // Nothing was on program: the cut leaves the preview empty.
+        ASSERT_TRUE(o.x.tus("Return"));
+        ASSERT_TRUE(sinama::bekle([&] { return var("program\t" + iki) && !var("onizleme\t" + iki); }, 30s))
+            << oturum();
+        // Shift+1 calls the first layout back: its video on preview, the program unchanged.
+        const std::string bekleyen = "'Röportaj' önizlemede: KES ya da GEÇ ile köşedeki görüntüsüyle yayına girer.";
+        ASSERT_TRUE(o.x.tus("shift+1"));
+        ASSERT_TRUE(sinama::bekle([&] { return var("onizleme\t" + bir) && var("program\t" + iki); }, 30s))
+            << oturum();
+        EXPECT_NE(oge(o.bekle_oge(bekleyen), bekleyen), nullptr);
+        // Shift+2: its second source is no longer listed, so it is refused and the preview stays.
+        const std::string red =
+            "'Kayıp' çağrılamadı: kayıtlı kaynaklardan biri bu bilgisayarda bulunamadı.";
+        ASSERT_TRUE(o.x.tus("shift+2"));
+        EXPECT_NE(oge(o.bekle_oge(red), red), nullptr) << o.c.tanik().dump(1);
+        EXPECT_EQ(oge(o.c.tanik(), bekleyen), nullptr) << "the refusal drops the waiting layout";
+        EXPECT_TRUE(var("onizleme\t" + bir) && var("program\t" + iki)) << oturum();
+        ASSERT_TRUE(o.x.tus("Return"));
+        ASSERT_TRUE(sinama::bekle([&] { return var("program\t" + bir) && var("onizleme\t" + iki); }, 30s))
+            << oturum();
         // Space starts the show's transition (a cross-fade of its set length): when it ends the
-        // preview is on program and the former program on preview; Enter cuts them back.
+        // preview is on program and the former program on preview.
         ASSERT_TRUE(o.x.tus("space"));
         ASSERT_TRUE(sinama::bekle([&] { return var("program\t" + iki) && var("onizleme\t" + bir); }, 30s))
             << oturum() << o.c.gunluk();
-        ASSERT_TRUE(o.x.tus("Return"));
-        ASSERT_TRUE(sinama::bekle([&] { return var("program\t" + bir) && var("onizleme\t" + iki); }, 30s)) << oturum();
         ASSERT_EQ(::kill(o.c.surec->pid(), SIGKILL), 0);
         o.c.surec->bitmesini_bekle(30);
         o.pencere = 0;
@@ -78,7 +102,7 @@ TEST(KapanisDisaridan, KaynaklarGeriAcilir) {
         sinama::bekle([&] { return !x11_fiksturu::oge(o.c.tanik(), geri_ac); }, 10s);
     }
     EXPECT_TRUE(sinama::bekle([&] {
-        return var("acik\t" + bir) && var("acik\t" + iki) && var("program\t" + bir) && var("onizleme\t" + iki);
+        return var("acik\t" + bir) && var("acik\t" + iki) && var("program\t" + iki) && var("onizleme\t" + bir);
     }, 30s)) << oturum() << o.c.gunluk();
     // The notice is gone with its answer.
     EXPECT_TRUE(sinama::bekle([&] { return !x11_fiksturu::oge(o.c.tanik(), geri_ac); }, 30s));
