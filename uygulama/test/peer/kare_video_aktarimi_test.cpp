@@ -1,5 +1,6 @@
 // Dropped videos in the frame: the drop returns while a worker copies, a second video dropped
-// meanwhile waits its turn and takes the next name, and both copies stay byte for byte.
+// meanwhile waits its turn and takes the next name, both copies stay byte for byte and both
+// videos become sources.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -68,6 +69,10 @@ TEST(KareVideoAktarimi, IkiBirakmaSirayla) {
     EXPECT_EQ(v.dosyalar(), (std::vector<std::string>{"medya-7.mov", "medya-8.mp4"}));
     EXPECT_FALSE(d.marka_mesaji);
     EXPECT_EQ(d.sayfa, 3);
+    // Both are sources now.
+    std::vector<std::string> anahtarlar;
+    for (const auto& g : d.kaynaklar) anahtarlar.push_back(g.anahtar);
+    EXPECT_EQ(anahtarlar, (std::vector<std::string>{"video:medya-7.mov", "video:medya-8.mp4"}));
 }
 
 TEST(KareVideoAktarimi, AcilmayanVideoEklenmezKopyaKalmaz) {
