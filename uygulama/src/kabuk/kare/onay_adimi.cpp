@@ -11,6 +11,9 @@ namespace {
 
 std::string t(std::string_view s) { return std::string(ceviri::t(s)); }
 
+bool yayin_suruyor(const UygulamaDurumu& d) { return !std::holds_alternative<yayin::Bosta>(d.yayin.asama); }
+bool kayit_suruyor(const UygulamaDurumu& d) { return !std::holds_alternative<kayit::Bosta>(d.kayit.asama); }
+
 std::optional<OnayKutusu> cikis(const BasisDurumu& b) {
     OnayKutusu k{OnayKutusu::Tur::Cikis, t("Uygulama kapanacak"), {},
                  t("Çıkmak için pencereyi yeniden kapat · vazgeçmek için bekle"), true};
@@ -66,8 +69,8 @@ BasisDurumu basis_durumu(const UygulamaDurumu& d, Ani simdi) {
             bekliyor(d.yayin_bitir_onayi, simdi),
             bekliyor(d.yayin_onayi, simdi),
             bekliyor(d.kayit_onayi, simdi),
-            !std::holds_alternative<yayin::Bosta>(d.yayin.asama),
-            !std::holds_alternative<kayit::Bosta>(d.kayit.asama),
+            yayin_suruyor(d),
+            kayit_suruyor(d),
             program_goruntusu_var(d),
             d.mikrofon.has_value()};
 }
@@ -112,8 +115,7 @@ std::optional<KaynakKapatmaOnayi> kaynak_kapatma_kutusu(const UygulamaDurumu& d,
     size_t diger = 0;
     for (const auto& k : d.acik_kaynaklar) diger += k.liste_indeksi != i;
     return kaynak_kapatma_onayi(d.kaynaklar[i].ad, d.program_kaynagi == i, d.onizleme_kaynagi == i, diger,
-                                !std::holds_alternative<yayin::Bosta>(d.yayin.asama),
-                                !std::holds_alternative<kayit::Bosta>(d.kayit.asama));
+                                yayin_suruyor(d), kayit_suruyor(d));
 }
 
 std::optional<std::string> durum_satiri(const BasisDurumu& b) {
