@@ -1,7 +1,7 @@
 // The frame's capture previews on an EGL surfaceless context (Mesa's llvmpipe here): picture
-// settings reaching the slots, a settings change on a stalled source drawn once, the arrival ring
-// after a pause, a broken slot's note on every frame, the GPU note without a context, and a
-// closed source's GPU part taken by the next source that opens.
+// settings reaching the slots and the pictures, a settings change on a stalled source drawn once,
+// the arrival ring after a pause, a broken slot's note on every frame, the GPU note without a
+// context, and a closed source's GPU part taken by the next source that opens.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -50,16 +50,27 @@ AcikKaynak kaynak(size_t indeks) {
 
 const std::vector<KaynakGirdisi> kListe = {{"A", "kamera:a", {}, 0}, {"B", "kamera:b", {}, 0}, {"C", "ekran:0", {}, 8}};
 
-// Red channel of the preview's left and right ends on its middle row.
-std::pair<int, int> uclar(const AcikKaynak& k) {
+struct Pikseller {
+    std::vector<uint8_t> rgba;
+    uint32_t genislik = 0, yukseklik = 0;
+};
+
+// The preview texture read back.
+Pikseller pikseller(const AcikKaynak& k) {
     const auto& d = dynamic_cast<const hat::OnizlemeDurumu&>(*k.gpu_parcasi);
-    std::vector<uint8_t> p(size_t(d.genislik) * d.yukseklik * 4);
+    Pikseller p{std::vector<uint8_t>(size_t(d.genislik) * d.yukseklik * 4), d.genislik, d.yukseklik};
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glBindTexture(GL_TEXTURE_2D, d.doku.ad());
-    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, p.rgba.data());
     glBindTexture(GL_TEXTURE_2D, 0);
-    const size_t satir = size_t(d.yukseklik / 2) * d.genislik * 4;
-    return {p[satir + 4], p[satir + size_t(d.genislik - 2) * 4]};
+    return p;
+}
+
+// Red channel of the preview's left and right ends on its middle row.
+std::pair<int, int> uclar(const AcikKaynak& k) {
+    const Pikseller p = pikseller(k);
+    const size_t satir = size_t(p.yukseklik / 2) * p.genislik * 4;
+    return {p.rgba[satir + 4], p.rgba[satir + size_t(p.genislik - 2) * 4]};
 }
 
 TEST(KareOnizleme, AyarlarYuvayaVeCevirmeBayti) {
@@ -95,6 +106,51 @@ TEST(KareOnizleme, AyarlarYuvayaVeCevirmeBayti) {
         acik[0].son_gorulen_teslim = 0;
         kare::goruntu_ayarlarini_yaz(acik, kListe, ayarlar);
         EXPECT_EQ(acik[0].son_gorulen_teslim, 0u);
+    }
+}
+
+// A picture white only in its top-left quarter, through the frame's two steps: the white quarter
+// lands where the mirror, the half turn or both put it.
+TEST(KareOnizleme, CevirmelerResmeYansir) {
+    auto b = baglam();
+    ASSERT_TRUE(b);
+    constexpr uint32_t w = 64, h = 32;
+    std::vector<uint8_t> y(size_t(w) * h * 3 / 2, 128);
+    for (uint32_t r = 0; r < h; ++r)
+        for (uint32_t x = 0; x < w; ++x) y[size_t(r) * w + x] = x < w / 2 && r < h / 2 ? 235 : 16;
+    const auto resim = yakalama::kare_yap(std::move(y), w, h);
+    struct Durum {
+        const char* ne;
+        uint8_t ayna, dondur;
+        bool sag, alt;  // where the white quarter ends up
+    };
+    const Durum durumlar[] = {{"untouched", 0, 0, false, false},
+                              {"mirrored", 1, 0, true, false},
+                              {"turned", 0, 1, true, true},
+                              {"both: upside down", 1, 1, false, true}};
+    for (const auto& c : durumlar) {
+        yakalama::KapaliKaynakDokulari kapali;
+        std::vector<AcikKaynak> acik;
+        acik.push_back(kaynak(0));
+        acik[0].yuva->kare_koy(resim);
+        yakalama::GoruntuAyarListesi ayarlar;
+        KaynakGoruntuAyari a;
+        a.ayna = c.ayna;
+        a.dondur_180 = c.dondur;
+        yakalama::kaynak_goruntu_ayari_koy(ayarlar, "kamera:a", a);
+        kare::goruntu_ayarlarini_yaz(acik, kListe, ayarlar);
+        kare::onizlemeleri_yap(acik, kapali, b, T0);
+        ASSERT_TRUE(acik[0].onizleme) << c.ne;
+        const auto p = pikseller(acik[0]);
+        const auto kirmizi = [&](bool sag, bool alt) {
+            const uint32_t x = sag ? p.genislik * 3 / 4 : p.genislik / 4, r = alt ? p.yukseklik * 3 / 4 : p.yukseklik / 4;
+            return p.rgba[(size_t(r) * p.genislik + x) * 4];
+        };
+        for (bool sag : {false, true})
+            for (bool alt : {false, true}) {
+                if (sag == c.sag && alt == c.alt) EXPECT_GT(kirmizi(sag, alt), 200) << c.ne << sag << alt;
+                else EXPECT_LT(kirmizi(sag, alt), 40) << c.ne << sag << alt;
+            }
     }
 }
 

@@ -1,5 +1,6 @@
 // Dropped videos in the frame: the drop returns while a worker copies, a second video dropped
-// meanwhile waits its turn and takes the next name, and both copies stay byte for byte.
+// meanwhile waits its turn and takes the next name, both copies stay byte for byte and both
+// videos become sources.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -68,6 +69,29 @@ TEST(KareVideoAktarimi, IkiBirakmaSirayla) {
     EXPECT_EQ(v.dosyalar(), (std::vector<std::string>{"medya-7.mov", "medya-8.mp4"}));
     EXPECT_FALSE(d.marka_mesaji);
     EXPECT_EQ(d.sayfa, 3);
+    // Both are sources now.
+    std::vector<std::string> anahtarlar;
+    for (const auto& g : d.kaynaklar) anahtarlar.push_back(g.anahtar);
+    EXPECT_EQ(anahtarlar, (std::vector<std::string>{"video:medya-7.mov", "video:medya-8.mp4"}));
+}
+
+// The library fills while a copy runs: that copy is deleted instead of added, and the video waiting
+// behind it is not copied at all.
+TEST(KareVideoAktarimi, KopyalanirkenDolanKutuphane) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    yakalama::VeriKlasoru v;
+    sinama::GeciciKlasor k;
+    const fs::path a = ornek(k, "a.mp4"), b = ornek(k, "b.mp4");
+    UygulamaDurumu d;
+    for (int i = 1; i <= 23; ++i) ASSERT_TRUE(d.yayin_icerigi.medya_ekle("öğe", "medya-" + std::to_string(i) + ".png"));
+    kare::birakilan_dosyayi_isle(d, a.string());
+    kare::birakilan_dosyayi_isle(d, b.string());
+    ASSERT_TRUE(d.video_aktarimi);
+    ASSERT_TRUE(d.yayin_icerigi.medya_ekle("son", "medya-99.png"));
+    bitir(d);
+    EXPECT_EQ(d.yayin_icerigi.medya.size(), 24u);
+    EXPECT_EQ(d.marka_mesaji, "Medya kütüphanesi dolu (en çok 24); yer açmak için birini sil.");
+    EXPECT_TRUE(v.dosyalar().empty()) << "no orphan copy";
 }
 
 TEST(KareVideoAktarimi, AcilmayanVideoEklenmezKopyaKalmaz) {

@@ -8,6 +8,7 @@
 #include "ortak/dosya.h"
 #include "sinama/sinama.h"
 #include "sinama/surec.h"
+#include "uygulama/src/arayuz/kaynaklar.h"
 #include "uygulama/src/kabuk/kare/gorsel_adimi.h"
 #include "uygulama/src/kabuk/uygulama_durumu.h"
 #include "uygulama/test/unit/sahte_gorsel_kaydi.h"
@@ -31,6 +32,12 @@ void medya(UygulamaDurumu& d, std::string ad, std::string dosya) {
     ASSERT_TRUE(d.yayin_icerigi.medya_ekle(ad, dosya));
 }
 
+std::vector<std::string> anahtarlar(const UygulamaDurumu& d) {
+    std::vector<std::string> v;
+    for (const auto& g : d.kaynaklar) v.push_back(g.anahtar);
+    return v;
+}
+
 TEST(KareGorselleri, IlkKareAcilmayanlariUnutur) {
     yakalama::VeriKlasoru v;
     yaz(v.varliklar() / "logo.png", png(300, 100));
@@ -50,6 +57,9 @@ TEST(KareGorselleri, IlkKareAcilmayanlariUnutur) {
     medya(d, "Sponsor", "medya-2.png");
     medya(d, "Açılış", "medya-3.mp4");
     medya(d, "Özet", "medya-4.mov");
+    // Start-up lists the library's videos as sources.
+    kaynaklar::kaynaklari_yenile(d, false);
+    ASSERT_EQ(anahtarlar(d), (std::vector<std::string>{"video:medya-3.mp4", "video:medya-4.mov"}));
 
     kare::ilk_gorselleri_yukle(d);
     EXPECT_TRUE(d.ilk_gorseller_yuklendi);
@@ -72,6 +82,7 @@ TEST(KareGorselleri, IlkKareAcilmayanlariUnutur) {
     EXPECT_TRUE(kayit.adla_bul("yerel:arma.png"));
     EXPECT_TRUE(kayit.medya(1));
     EXPECT_FALSE(kayit.medya(3)) << "videos are not pictures";
+    EXPECT_EQ(anahtarlar(d), (std::vector<std::string>{"video:medya-3.mp4"})) << "the missing video is no source";
 
     // Only once: a logo that went missing since is not looked at again.
     fs::remove(v.varliklar() / "logo.png");

@@ -10,6 +10,8 @@
 #include "uygulama/src/kabuk/kare/durum_adimi.h"
 #include "uygulama/src/kabuk/kare/onay_adimi.h"
 #include "uygulama/src/kabuk/kare/yayin_gorunumu.h"
+#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "yakalama/srt_giris.h"
 
 namespace {
 
@@ -271,6 +273,41 @@ TEST(KareKaynakNotu, SiraVeListe) {
     EXPECT_TRUE(kare::bildirim_listesi({}, {}, {}, {}).empty());
 }
 
+// Real SRT inputs: a broken notice lock reads as no notice, and the walk goes on to the next input,
+// then to a camera held by another application.
+TEST(KareKaynakNotu, KirikSrtKilidiAtlanir) {
+    struct Durum {
+        const char* ne;
+        bool ilki_kirik, ikincisi_kirik;
+        std::optional<std::string> not_metni;
+    };
+    const std::string kamera =
+        "❌ 'Kamera' görüntü vermiyor: kamerayı başka bir uygulama kullanıyor. O uygulamayı kapat; görüntü "
+        "kendiliğinden gelir.";
+    const Durum durumlar[] = {
+        {"both readable: the first", false, false, "birinci SRT notu"},
+        {"first broken: the second", true, false, "ikinci SRT notu"},
+        {"both broken: the camera", true, true, kamera},
+    };
+    for (const auto& c : durumlar) {
+        std::vector<yakalama::AcikKaynak> v;
+        for (const char* metin : {"birinci SRT notu", "ikinci SRT notu"}) {
+            auto g = yakalama::telefon::srt_girisini_baslat(0, "", std::nullopt, true);
+            ASSERT_TRUE(g) << g.hata();
+            auto& srt = static_cast<yakalama::telefon::SrtGirisi&>(*g->yakalayici);
+            srt.durum()->mesaj_koy(metin);
+            if (v.empty() ? c.ilki_kirik : c.ikincisi_kirik) srt.durum()->mesaj.kir();
+            yakalama::AcikKaynak k;
+            k.ad = metin;
+            k.liste_indeksi = v.size();
+            k.yakalayici = std::move(g->yakalayici);
+            v.push_back(std::move(k));
+        }
+        v.push_back(acik("Kamera", 2, {}, true));
+        EXPECT_EQ(kare::kaynak_notu(v), c.not_metni) << c.ne;
+    }
+}
+
 TEST(KareKaynakNotu, ProgramSesi) {
     std::vector<yakalama::AcikKaynak> v;
     v.push_back(acik("Kamera", 0));
@@ -311,6 +348,50 @@ TEST(KareDiskAlani, DfIleAyniVeBesSaniyedeBir) {
     kare::disk_alanini_yokla(deger, son, T0 + 5s, ev.yol().c_str());
     EXPECT_TRUE(deger);
     EXPECT_EQ(son, T0 + 5s);
+}
+
+// The pending presses read from the state: a box there 2 s after the first press is gone at 3 s.
+TEST(KareOnayKutusu, IkiSaniyedeVarUcSaniyedeYok) {
+    struct Durum {
+        std::optional<kare::Ani> basis;
+        bool bekliyor;
+    };
+    const Durum durumlar[] = {{std::nullopt, false}, {T0, true},         {T0 - 2s, true},
+                              {T0 - 2999ms, true},  {T0 - 3s, false},   {T0 - 10s, false},
+                              {T0 + 1h, true}};
+    for (const auto& c : durumlar) EXPECT_EQ(kare::bekliyor(c.basis, T0), c.bekliyor) << (T0 - c.basis.value_or(T0)).count();
+
+    UygulamaDurumu d;
+    d.kaynaklar = {{"Kamera 1", "kamera:a", {}, 0}, {"Ekran", "ekran:0", {}, 8}};
+    d.acik_kaynaklar.push_back(acik("Kamera 1", 0));
+    d.acik_kaynaklar.push_back(acik("Ekran", 1));
+    d.program_kaynagi = 0;
+    d.secili_kaynak = 0;
+    d.kayit_onayi = T0;
+    d.kaynak_alani.kapatma_onayi = T0;
+    const auto iki = T0 + 2s, uc = T0 + 3s;
+    const auto kutu = kare::onay_kutusu(kare::basis_durumu(d, iki), {}, "", {});
+    ASSERT_TRUE(kutu);
+    EXPECT_EQ(kutu->tur, Tur::KayitBaslat);
+    EXPECT_EQ(kutu->satirlar, (std::vector<std::string>{"Mikrofon kapalı: kayıt sessiz olur"})) << "the program has a picture";
+    EXPECT_EQ(kare::durum_satiri(kare::basis_durumu(d, iki)), "mikrofon kapalı — yine de kaydetmek için yeniden bas");
+    const auto kapat = kare::kaynak_kapatma_kutusu(d, iki);
+    ASSERT_TRUE(kapat);
+    EXPECT_EQ(kapat->baslik, "Kamera 1 kapatılacak");
+    EXPECT_TRUE(kapat->programda);
+    EXPECT_EQ(kapat->satirlar, (std::vector<std::string>{"PROGRAM'da: program monitörü boşalır", "1 kaynak açık kalır"}));
+
+    EXPECT_FALSE(kare::onay_kutusu(kare::basis_durumu(d, uc), {}, "", {}));
+    EXPECT_FALSE(kare::durum_satiri(kare::basis_durumu(d, uc)));
+    EXPECT_FALSE(kare::kaynak_kapatma_kutusu(d, uc));
+
+    // The close box needs a selected source inside the list; a closed one still counts the others.
+    d.acik_kaynaklar.erase(d.acik_kaynaklar.begin());
+    EXPECT_EQ(kare::kaynak_kapatma_kutusu(d, iki)->satirlar.back(), "1 kaynak açık kalır");
+    d.secili_kaynak = 2;
+    EXPECT_FALSE(kare::kaynak_kapatma_kutusu(d, iki));
+    d.secili_kaynak.reset();
+    EXPECT_FALSE(kare::kaynak_kapatma_kutusu(d, iki));
 }
 
 }  // namespace

@@ -55,6 +55,8 @@ TEST(KareDisaridan, BirakilanDosyalarVeIlkKare) {
     const fs::path mp4 = video(disari / "Gol Anı.mp4");
     const fs::path mov = disari / "Tribün.MOV";
     fs::copy_file(video(disari / "ikinci.mp4"), mov);
+    const fs::path bozuk = disari / "bozuk.mp4";
+    std::ofstream(bozuk, std::ios::binary) << std::string(4096, 'z');
     const fs::path metin = disari / "notlar.txt";
     std::ofstream(metin) << "bir metin";
     grafik::Sablon sablon;
@@ -75,6 +77,13 @@ TEST(KareDisaridan, BirakilanDosyalarVeIlkKare) {
         Calisan c(true, ev);
         const auto ana = x.bekle(1360, 860);
         ASSERT_TRUE(ana) << c.gunluk() << c.hata();
+        // Only the first file of a frame counts: each drop waits for a frame after it, so that two
+        // drops in a row never share one.
+        const auto birak = [&](std::vector<fs::path> dosyalar) {
+            if (!xdnd_birak(x.d(), ana->kimlik, dosyalar)) return false;
+            const uint64_t kare = c.tanik().value("kare", uint64_t(0));
+            return sinama::bekle([&] { return c.tanik().value("kare", uint64_t(0)) > kare + 1; }, 30s);
+        };
         // Forgotten on the first frame: the show file names neither any more.
         EXPECT_TRUE(sinama::bekle([&] {
             const std::string y = c.yayin();
@@ -82,10 +91,13 @@ TEST(KareDisaridan, BirakilanDosyalarVeIlkKare) {
         }, 30s)) << c.yayin();
 
         // Two files in one drop: only the first is taken.
-        ASSERT_TRUE(xdnd_birak(x.d(), ana->kimlik, {mp4, metin}));
+        ASSERT_TRUE(birak({mp4, metin}));
         EXPECT_TRUE(sinama::bekle([&] { return !satirlar(c.yayin(), "medya\t").empty(); }, 60s)) << c.gunluk();
         EXPECT_EQ(satirlar(c.yayin(), "medya\t"), (std::vector<std::string>{"medya\t2\tmedya-2.mp4\tGol Anı"}));
-        ASSERT_TRUE(xdnd_birak(x.d(), ana->kimlik, {mov}));
+        // A video that does not open waits its turn before the MOV and leaves no copy behind: once
+        // the MOV is in, the refused one was handled first.
+        ASSERT_TRUE(birak({bozuk}));
+        ASSERT_TRUE(birak({mov}));
         EXPECT_TRUE(sinama::bekle([&] { return satirlar(c.yayin(), "medya\t").size() == 2; }, 60s)) << c.gunluk();
         EXPECT_EQ(satirlar(c.yayin(), "medya\t"),
                   (std::vector<std::string>{"medya\t2\tmedya-2.mp4\tGol Anı", "medya\t3\tmedya-3.mov\tTribün"}));
@@ -94,8 +106,8 @@ TEST(KareDisaridan, BirakilanDosyalarVeIlkKare) {
 
         // A refused file, then a template: once the template is kept, the refusal was handled and
         // added nothing.
-        ASSERT_TRUE(xdnd_birak(x.d(), ana->kimlik, {metin}));
-        ASSERT_TRUE(xdnd_birak(x.d(), ana->kimlik, {sablon_dosyasi}));
+        ASSERT_TRUE(birak({metin}));
+        ASSERT_TRUE(birak({sablon_dosyasi}));
         const fs::path kept = veri / "sablonlar/Derbi.vavudevitema";
         EXPECT_TRUE(sinama::bekle([&] { return fs::exists(kept); }, 30s)) << c.gunluk();
         EXPECT_EQ(sinama::dosya_oku(kept), sablon.metin());

@@ -3,6 +3,7 @@
 #include "ortak/ceviri.h"
 #include "ortak/dosya.h"
 #include "ortak/klasor.h"
+#include "uygulama/src/arayuz/kaynaklar.h"
 #include "uygulama/src/grafik/tasarim/sablon_deposu.h"
 #include "uygulama/src/kabuk/sablon_yukleme.h"
 #include "uygulama/src/kabuk/uygulama_durumu.h"
@@ -107,6 +108,8 @@ void medya_kutuphanesini_yukle(UygulamaDurumu& d, grafik::YayinGorselleri* kayit
     std::string adlar;
     for (const auto& a : cikan) adlar += (adlar.empty() ? "" : ", ") + a;
     d.marka_mesaji = ceviri::t_doldur("Medya dosyası açılamadı, kütüphaneden çıkarıldı: {}.", {{"", adlar}});
+    // Library videos are sources: a removed one leaves the source list too.
+    kaynaklar::kaynaklari_yenile(d, false);
 }
 
 // The template store imports it as its own "import" does: same name replaced, selected, its notice.
@@ -198,6 +201,7 @@ void video_aktarimini_yokla(UygulamaDurumu& d) {
             not_yaz(d, "Videonun adı okunamadı.");
         } else {
             d.marka_mesaji.reset();
+            kaynaklar::kaynaklari_yenile(d, false);
             d.sayfa = 3;
         }
     }

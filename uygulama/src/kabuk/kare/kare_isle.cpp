@@ -20,6 +20,7 @@
 #include "uygulama/src/kabuk/kare/hat_adimi.h"
 #include "uygulama/src/kabuk/kare/kaydetme.h"
 #include "uygulama/src/kabuk/kare/mac_adimi.h"
+#include "uygulama/src/kabuk/kare/onay_adimi.h"
 #include "uygulama/src/kabuk/kare/kisayol_adimi.h"
 #include "uygulama/src/kabuk/kare/onizleme_adimi.h"
 #include "uygulama/src/kabuk/kare/otomasyon_adimi.h"
@@ -47,10 +48,6 @@ void boya(arayuz::Baglam& b, SDL_Window* w, float kirmizi, float yesil, float ma
     glClear(GL_COLOR_BUFFER_BIT);
     b.gl_ciz();
     SDL_GL_SwapWindow(w);
-}
-
-bool bekliyor(const std::optional<Ani>& basis, Ani simdi) {
-    return basis && (*basis > simdi || simdi - *basis < 3s);
 }
 
 // Steps 1-9: the score match, automation and the transition clock.
@@ -85,11 +82,7 @@ void gorunumleri_hazirla(UygulamaDurumu& d, arayuz::KareDegerleri& k, Ani simdi)
     k.bos_bayt = d.bos_disk_alani;
     k.program_sesi = kare::program_sesi_olcusu(d.acik_kaynaklar, d.program_kaynagi);
 
-    const bool yayin_suruyor = !std::holds_alternative<yayin::Bosta>(d.yayin.asama);
-    const kare::BasisDurumu b{bekliyor(d.kapatma_basisi, simdi), bekliyor(d.yayin_bitir_onayi, simdi),
-                              bekliyor(d.yayin_onayi, simdi),    bekliyor(d.kayit_onayi, simdi),
-                              yayin_suruyor, !std::holds_alternative<kayit::Bosta>(d.kayit.asama),
-                              program_goruntusu_var(d), d.mikrofon.has_value()};
+    const kare::BasisDurumu b = kare::basis_durumu(d, simdi);
     k.durum_satiri = kare::durum_satiri(b);
 
     const HedefSecimi secim = yayina_gidecek_hedefler(d.hedefler.hedefler);
@@ -111,6 +104,7 @@ void gorunumleri_hazirla(UygulamaDurumu& d, arayuz::KareDegerleri& k, Ani simdi)
                                  ? yayin::durum_yazisi(d.yayin, simdi).value_or("")
                                  : std::string();
     k.onay_kutusu = kare::onay_kutusu(b, adlar, sure, k.hedef_etiketi);
+    k.kaynak_kapatma_onayi = kare::kaynak_kapatma_kutusu(d, simdi);
     // The root draws the exit and stop boxes in their own places.
     if (k.onay_kutusu && (k.onay_kutusu->tur == kare::OnayKutusu::Tur::Cikis ||
                           k.onay_kutusu->tur == kare::OnayKutusu::Tur::YayinBitir)) {
@@ -181,10 +175,10 @@ void ciz(UygulamaDurumu& d, arayuz::Baglam& arayuz, Ani simdi) {
     }
 
     pencere::SurenIsler s;
-    s.kapatma_basisi = bekliyor(d.kapatma_basisi, simdi);
-    s.kayit_basisi = bekliyor(d.kayit_onayi, simdi);
-    s.yayin_basisi = bekliyor(d.yayin_onayi, simdi);
-    s.durdurma_basisi = bekliyor(d.yayin_bitir_onayi, simdi);
+    s.kapatma_basisi = kare::bekliyor(d.kapatma_basisi, simdi);
+    s.kayit_basisi = kare::bekliyor(d.kayit_onayi, simdi);
+    s.yayin_basisi = kare::bekliyor(d.yayin_onayi, simdi);
+    s.durdurma_basisi = kare::bekliyor(d.yayin_bitir_onayi, simdi);
     s.otomasyon = !d.otomasyon.kuyruk.empty();
     s.akis = d.otomasyon.akis.calisiyor();
     s.bekleme_ekrani = d.yayin_icerigi.bekleme_baslangici.has_value();

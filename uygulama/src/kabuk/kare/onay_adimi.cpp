@@ -3,11 +3,16 @@
 #include "ortak/ceviri.h"
 #include "uygulama/src/canli/hedef_secimi.h"
 #include "uygulama/src/canli/kayit_durumu.h"
+#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/uygulayici/cikis_seridi.h"
 
 namespace kare {
 namespace {
 
 std::string t(std::string_view s) { return std::string(ceviri::t(s)); }
+
+bool yayin_suruyor(const UygulamaDurumu& d) { return !std::holds_alternative<yayin::Bosta>(d.yayin.asama); }
+bool kayit_suruyor(const UygulamaDurumu& d) { return !std::holds_alternative<kayit::Bosta>(d.kayit.asama); }
 
 std::optional<OnayKutusu> cikis(const BasisDurumu& b) {
     OnayKutusu k{OnayKutusu::Tur::Cikis, t("Uygulama kapanacak"), {},
@@ -54,6 +59,22 @@ std::optional<OnayKutusu> kayit_baslat(const BasisDurumu& b) {
 
 }  // namespace
 
+bool bekliyor(const std::optional<Ani>& basis, Ani simdi) {
+    using namespace std::chrono_literals;
+    return basis && (*basis > simdi || simdi - *basis < 3s);
+}
+
+BasisDurumu basis_durumu(const UygulamaDurumu& d, Ani simdi) {
+    return {bekliyor(d.kapatma_basisi, simdi),
+            bekliyor(d.yayin_bitir_onayi, simdi),
+            bekliyor(d.yayin_onayi, simdi),
+            bekliyor(d.kayit_onayi, simdi),
+            yayin_suruyor(d),
+            kayit_suruyor(d),
+            program_goruntusu_var(d),
+            d.mikrofon.has_value()};
+}
+
 std::optional<OnayKutusu> onay_kutusu(const BasisDurumu& b, const std::vector<std::string>& hedef_adlari,
                                       const std::string& yayin_suresi, const std::optional<std::string>& hedef_etiketi) {
     if (b.kapatma)
@@ -85,6 +106,16 @@ KaynakKapatmaOnayi kaynak_kapatma_onayi(const std::string& ad, bool programda, b
                              ? ceviri::t_doldur("{n} kaynak açık kalır", {{"n", std::to_string(diger_acik)}})
                              : t("Başka açık kaynak kalmaz"));
     return k;
+}
+
+std::optional<KaynakKapatmaOnayi> kaynak_kapatma_kutusu(const UygulamaDurumu& d, Ani simdi) {
+    if (!bekliyor(d.kaynak_alani.kapatma_onayi, simdi) || !d.secili_kaynak || *d.secili_kaynak >= d.kaynaklar.size())
+        return std::nullopt;
+    const size_t i = *d.secili_kaynak;
+    size_t diger = 0;
+    for (const auto& k : d.acik_kaynaklar) diger += k.liste_indeksi != i;
+    return kaynak_kapatma_onayi(d.kaynaklar[i].ad, d.program_kaynagi == i, d.onizleme_kaynagi == i, diger,
+                                yayin_suruyor(d), kayit_suruyor(d));
 }
 
 std::optional<std::string> durum_satiri(const BasisDurumu& b) {

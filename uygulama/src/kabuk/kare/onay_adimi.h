@@ -1,14 +1,22 @@
 // The boxes of pending second presses: what the next press will do, built every frame from the
 // press instants and what runs now. The frame only reads the instants; their owners set and clear
-// them. Pure; main thread.
+// them. Main thread.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+struct UygulamaDurumu;
+
 namespace kare {
+
+using Ani = std::chrono::steady_clock::time_point;
+
+// A first press waits for its second while its instant is less than 3 s old, or lies after now.
+bool bekliyor(const std::optional<Ani>& basis, Ani simdi);
 
 // Which presses are pending (set and less than 3 s old) and what the boxes warn about.
 struct BasisDurumu {
@@ -28,6 +36,9 @@ struct OnayKutusu {
     bool yikici = false;
 };
 
+// The pending presses of the state and what runs now.
+BasisDurumu basis_durumu(const UygulamaDurumu& d, Ani simdi);
+
 // The one box of the frame: exit, then stop stream, then go live, then record; none when no
 // pending press has anything to say. `hedef_adlari`: the names the going-live state lists;
 // `yayin_suresi`: the elapsed time while live (empty otherwise); `hedef_etiketi` as the going-live
@@ -44,6 +55,10 @@ struct KaynakKapatmaOnayi {
 // The box of a pending close of the selected source `ad`; `diger_acik`: open sources besides it.
 KaynakKapatmaOnayi kaynak_kapatma_onayi(const std::string& ad, bool programda, bool onizlemede, size_t diger_acik,
                                         bool yayin_suruyor, bool kayit_suruyor);
+
+// The close-source box while that press is pending and the selected source lies in the source
+// list; none otherwise.
+std::optional<KaynakKapatmaOnayi> kaynak_kapatma_kutusu(const UygulamaDurumu& d, Ani simdi);
 
 // The main window's one-line status: a pending exit while something runs, else the warning of a
 // pending record or go-live press; none otherwise.
