@@ -179,6 +179,7 @@ struct Yanit {
     bool uzerinde = false;
     bool enter_ile_birakildi = false;  // a text field left with Enter
     bool degisti = false;              // the value changed this frame
+    bool acildi = false;               // a drop-down opened this frame
     Dikdortgen alan;
     uint32_t kimlik = 0;
 };
@@ -301,7 +302,7 @@ public:
     // no number inputs). `degisti` in the frames in which a colour was picked.
     Yanit renk_dugmesi(std::string_view kimlik, std::array<uint8_t, 3>& rgb, float boy = 20);
     // A drop-down under a fixed id; closed it shows `kapali_metin` when given, else the selection.
-    // `tiklandi` also when the selected entry is clicked again.
+    // `tiklandi` also when the selected entry is clicked again; `acildi` in the frame it opens.
     Yanit acilir(std::string_view kimlik, size_t& secili, std::span<const std::string> secenekler, float genislik = 0,
                  std::optional<std::string_view> kapali_metin = {});
     Yanit kaydirici(std::string_view kimlik, float& deger, float en_az, float en_cok, float adim = 0,

@@ -1593,6 +1593,8 @@ Yanit Ui::acilir(std::string_view kimlik, size_t& secili, std::span<const std::s
     ImGui::SetNextItemWidth(w);
     Yanit y;
     const bool acik = ImGui::BeginCombo(k.c_str(), onizleme.c_str());
+    // Open, the list's own window is the current one: it appears on the frame that opened it.
+    y.acildi = acik && ImGui::IsWindowAppearing();
     ImGui::PopStyleColor(2);
     ImGui::PopStyleVar();
     y.kimlik = ImGui::GetItemID();

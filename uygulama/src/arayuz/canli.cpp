@@ -6,6 +6,7 @@
 #include "ortak/ceviri.h"
 #include "uygulama/src/arayuz/kaynak_satiri.h"
 #include "uygulama/src/arayuz/kit.h"
+#include "uygulama/src/arayuz/secili_kaynak.h"
 #include "uygulama/src/arayuz/tema.h"
 
 namespace arayuz {
@@ -159,18 +160,20 @@ void canli_sayfasi(Ui& kok, const CanliGirdisi& g, const CanliKoku& k, ArayuzIst
             });
     }
 
-    if (!g.secili) {
+    // Nothing selected, or the selected source not open: what to do next.
+    if (!izlenen) {
         sonraki_adim(kok, k.satirlar, istekler);
         return;
     }
-    if (g.kontrol.olcumler || (izlenen && yakalama::kaynak_sorunlu_mu(false, *izlenen)))
-        kok.panel(panel(Y::Alt, "kaynak-olcumleri", cubuk, 12, 12, 5, 5), [&](Ui& u) { yer_tutucu(u, "Ölçümler"); });
+    if (yakalama::kaynak_sorunlu_mu(g.kontrol.olcumler, *izlenen))
+        kok.panel(panel(Y::Alt, "kaynak-olcumleri", cubuk, 12, 12, 5, 5),
+                  [&](Ui& u) { olcum_satiri(u, *izlenen, g.kaynaklar); });
     if (g.secili != g.program && g.secili != g.onizleme && !buyuk)
         kok.panel(panel(Y::Orta, "secili-kaynak", tema::renk::SAYFA, 0, 0, 0, 0), [&](Ui& u) {
             Cerceve c{8, 8, 8, 8, tema::renk::UC_ZEMIN};
             u.cerceve(c, [&](Ui& i) {
                 i.en_az_genislik(i.bos_genislik());
-                yer_tutucu(i, "Akış durumu");
+                secili_kaynak_gorunumu(i, *izlenen);
             });
         });
     else

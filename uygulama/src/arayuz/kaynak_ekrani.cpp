@@ -1,6 +1,8 @@
 #include "uygulama/src/arayuz/kaynak_ekrani.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cmath>
 #include <functional>
 
@@ -65,16 +67,6 @@ Satir satir() {
     return s;
 }
 
-// The shortened name, unless another entry shortens alike (then identical devices stay apart).
-std::string gorunen_ad(std::span<const yakalama::KaynakGirdisi> liste, size_t i) {
-    const std::string kisa = yakalama::aygit_adini_sadelestir(liste[i].ad);
-    if (kisa == liste[i].ad) return kisa;
-    size_t ayni = 0;
-    for (const auto& g : liste)
-        if (yakalama::aygit_adini_sadelestir(g.ad) == kisa) ++ayni;
-    return ayni >= 2 ? liste[i].ad : kisa;
-}
-
 void baslat_durdur(Ui& ui, const Gorunum& g, ArayuzIstekleri& i) {
     const bool acik = g.secili && durumu(g, *g.secili);
     arayuz::Dugme d;
@@ -115,17 +107,37 @@ void kamera_izni_kutusu(Ui& ui, uint8_t izin) {
     ui.bosluk(8);
 }
 
+// The screen picker row: caption, drop-down of the listed targets, refresh button. Nothing is
+// listed until the operator asks, by the button or by opening the empty drop-down.
 void ekran_hedefi_secici(Ui& ui, const Gorunum& g, ArayuzIstekleri& i) {
-    std::vector<std::string> adlar;
-    for (const auto& h : g.ekran_hedefleri) adlar.push_back(h.etiket);
-    const std::string etiket =
-        g.ekran_listesi_yukleniyor ? t("Yükleniyor…") : g.ekran_hedefi.value_or(t("Ana ekran"));
-    size_t secim = adlar.size();
-    const auto y = ui.acilir("ekran-hedefi", secim, adlar, SUTUN_GENISLIGI, etiket);
-    // Opening the drop-down asks for a fresh list; a choice names its target.
-    if (y.tiklandi && adlar.empty()) i.ekran_listesi_iste = true;
-    if (y.degisti && secim < g.ekran_hedefleri.size()) i.ekran_hedefi = g.ekran_hedefleri[secim].hedef;
-    else if (y.tiklandi && !g.ekran_listesi_yukleniyor) i.ekran_listesi_iste = true;
+    ui.satir({}, [&](Ui& r) {
+        r.oge_araligi_x(6);
+        if (g.ekran_listesi_hatasi) {
+            r.etiket({"\uE4E0 " + t("Göster"), 11, std::nullopt, renk::HATA, Etiket::Kaydirma::Kapali});
+            r.ipucu(*g.ekran_listesi_hatasi);
+        } else {
+            r.etiket({t("Göster"), 11, std::nullopt, renk::SOLUK, Etiket::Kaydirma::Kapali});
+            r.ipucu(t("Ekranda ne gösterilsin? Bir ekranın tamamı ya da tek bir pencere."));
+        }
+        const bool bos = g.ekran_hedefleri.empty() && !g.ekran_listesi_hatasi;
+        // While a listing runs (or none came yet) the list's first line says so; it chooses nothing.
+        std::vector<std::string> satirlar;
+        if (g.ekran_listesi_yukleniyor || bos) satirlar.push_back(t("Liste alınıyor…"));
+        const size_t ilk = satirlar.size();
+        size_t secim = SIZE_MAX;
+        for (const auto& h : g.ekran_hedefleri) {
+            if (g.ekran_hedefi && h.hedef == g.ekran_hedefi->hedef) secim = satirlar.size();
+            satirlar.push_back(h.etiket);
+        }
+        const std::string etiket = g.ekran_hedefi ? g.ekran_hedefi->etiket : t("Ana ekran");
+        const float genislik = std::max(60.0f, r.bos_genislik() - 30);
+        const auto y = r.acilir("ekran-hedefi", secim, satirlar, genislik, etiket);
+        if (y.acildi && bos) i.ekran_listesi_iste = true;
+        // A click on a listed line chooses it, the one already chosen too (the screen reopens on it).
+        if (y.tiklandi && secim >= ilk && secim - ilk < g.ekran_hedefleri.size())
+            i.ekran_hedefi = g.ekran_hedefleri[secim - ilk].hedef;
+        if (kit::dugme(r, "\uE094", t("Ekran ve pencere listesini yenile"))) i.ekran_listesi_iste = true;
+    });
 }
 
 void giris_dugmesi(Ui& ui, bool acik, const char* ekle, const char* kaldir, const char* ekle_ipucu,
@@ -220,6 +232,15 @@ void kart_kutusu(Ui& ui, std::string_view ad, float yukseklik, const std::functi
 }
 
 }  // namespace
+
+std::string gorunen_ad(std::span<const yakalama::KaynakGirdisi> liste, size_t i) {
+    const std::string kisa = yakalama::aygit_adini_sadelestir(liste[i].ad);
+    if (kisa == liste[i].ad) return kisa;
+    size_t ayni = 0;
+    for (const auto& g : liste)
+        if (yakalama::aygit_adini_sadelestir(g.ad) == kisa) ++ayni;
+    return ayni >= 2 ? liste[i].ad : kisa;
+}
 
 arayuz::Renk tur_rengi(uint8_t tur) {
     switch (tur) {
@@ -424,7 +445,8 @@ Gorunum gorunum(const UygulamaDurumu& d, std::span<const yakalama::KaynakDurumu>
     g.ekran_acik = d.ekran_listede;
     g.ekran_hedefleri = d.kaynak_alani.ekran_listesi.girdiler;
     g.ekran_listesi_yukleniyor = d.kaynak_alani.ekran_listesi.yukleniyor;
-    if (d.kaynak_alani.ekran_hedefi) g.ekran_hedefi = d.kaynak_alani.ekran_hedefi->etiket;
+    g.ekran_hedefi = d.kaynak_alani.ekran_hedefi;
+    g.ekran_listesi_hatasi = d.kaynak_alani.ekran_listesi.hata;
     g.kamera_izni = d.kaynak_alani.kamera_izni;
     if (g.telefon.acik || g.srt.acik) g.yerel_adres = kaynaklar::yerel_adres(d.saat.simdi());
     g.paketli = paket_ailesi_adi().has_value();

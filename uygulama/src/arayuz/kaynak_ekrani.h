@@ -30,10 +30,12 @@ struct Gorunum {
     uint16_t srt_kapisi = 9000;
     std::optional<std::string> srt_parolasi;
     bool ekran_acik = false;
-    // The screen picker: the listed targets, whether a listing runs, the chosen target's label.
+    // The screen picker: the listed targets, whether a listing runs, the chosen target, the last
+    // listing's failure.
     std::span<const ekran::EkranSecenegi> ekran_hedefleri;
     bool ekran_listesi_yukleniyor = false;
-    std::optional<std::string> ekran_hedefi;
+    std::optional<ekran::EkranSecenegi> ekran_hedefi;
+    std::optional<std::string> ekran_listesi_hatasi;
     uint8_t kamera_izni = 0;
     std::optional<std::string> yerel_adres;  // this computer's address on the local network
     bool paketli = false;                    // runs as a packaged install
@@ -61,6 +63,10 @@ std::pair<std::string, uint32_t> karo_durumu(const yakalama::KaynakGirdisi& g, c
 
 // The camera-permission state's text; none while access is granted.
 std::optional<std::string> kamera_izni_metni(uint8_t izin);
+
+// A source's name as the tiles show it: shortened, unless another entry of the list shortens to
+// the same text (then identical devices stay apart under their full names).
+std::string gorunen_ad(std::span<const yakalama::KaynakGirdisi> liste, size_t i);
 
 // The colour of a source kind, shared by the tiles, the cards and the device report.
 arayuz::Renk tur_rengi(uint8_t tur);

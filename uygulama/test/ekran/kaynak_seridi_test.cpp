@@ -1,6 +1,6 @@
 // The sources strip on real frames: the empty list, "Başlat" without a selection, a tile click,
 // digit badges on the first nine tiles only, the status line of each kind (a format verdict for
-// cameras only), identical webcams kept apart, and "Daralt".
+// cameras only), identical webcams kept apart, "Daralt", and the screen picker row.
 #include <gtest/gtest.h>
 
 #include "sinama/ekran.h"
@@ -139,6 +139,83 @@ TEST(KaynakSeridi, AyniKameralarTamAdlariyla) {
         if (adlar.size() == 2)
             for (const auto& a : adlar) EXPECT_NE(a, "USB Video Device");
     }
+}
+
+// The screen picker row while the screen input is on. Opening the drop-down asks for a list while
+// it has no entries and no error; its first line says a list is coming while one runs or none came;
+// a listed line names its target (the chosen one drawn selected, the box showing its label); a
+// failed listing turns the caption red with the error as hover text; refresh always asks.
+TEST(KaynakSeridi, EkranSecici) {
+    const std::vector<ekran::EkranSecenegi> hedefler = {{{0, 0}, "Ekran 1 — 1920×1080 (ana)"},
+                                                        {{0, 1}, "Ekran 2 — 1280×1024"},
+                                                        {{1, 4242}, "firefox — Haberler"}};
+    struct Durum {
+        const char* ad;
+        bool yukleniyor, liste_var;
+        std::optional<std::string> hata;
+        std::optional<size_t> secili;  // the chosen entry
+        bool ister, bekleniyor;        // opening asks for a list; the loading line shows
+    };
+    for (const Durum& d : {Durum{"bos", false, false, {}, {}, true, true},
+                           Durum{"yukleniyor", true, false, {}, {}, true, true},
+                           Durum{"yenileniyor", true, true, {}, 1, false, true},
+                           Durum{"liste", false, true, {}, {}, false, false},
+                           Durum{"secili", false, true, {}, 1, false, false},
+                           Durum{"hata", false, false, "liste alınamadı", {}, false, false},
+                           Durum{"hata-eski-liste", false, true, "liste alınamadı", 2, false, false}}) {
+        SCOPED_TRACE(d.ad);
+        Serit serit({{"Ekran", "ekran:0", {}, yakalama::KAYNAK_EKRAN}});
+        serit.g.ekran_acik = true;
+        serit.g.ekran_listesi_yukleniyor = d.yukleniyor;
+        if (d.liste_var) serit.g.ekran_hedefleri = hedefler;
+        serit.g.ekran_listesi_hatasi = d.hata;
+        if (d.secili) serit.g.ekran_hedefi = hedefler[*d.secili];
+        auto& s = serit.ac();
+        ASSERT_TRUE(s.hazir());
+        EXPECT_NE(s.bul(d.hata ? "\uE4E0 Göster" : "Göster"), nullptr);
+        const std::string etiket = d.secili ? hedefler[*d.secili].etiket : "Ana ekran";
+        const auto* kutu = s.bul(etiket);
+        ASSERT_NE(kutu, nullptr);
+        EXPECT_EQ(kutu->tur, "acilir");
+        s.tikla(*kutu);
+        EXPECT_EQ(s.istekler().ekran_listesi_iste, d.ister);
+        s.ciz();  // the list settles into place on the frame after it appears
+        EXPECT_FALSE(s.istekler().ekran_listesi_iste) << "asked again while the list stays open";
+        EXPECT_EQ(s.bul("Liste alınıyor…") != nullptr, d.bekleniyor);
+        const auto satirlar = metinler(s, "secenek");
+        std::vector<std::string> beklenen;
+        if (d.bekleniyor) beklenen.push_back("Liste alınıyor…");
+        if (d.liste_var)
+            for (const auto& h : hedefler) beklenen.push_back(h.etiket);
+        EXPECT_EQ(satirlar, beklenen);
+        for (const auto* o : s.hepsi("secenek"))
+            EXPECT_EQ(o->secili, d.secili && o->metin == hedefler[*d.secili].etiket) << o->metin;
+        if (d.bekleniyor) {
+            // The line tells; it chooses nothing.
+            ASSERT_TRUE(s.tikla("Liste alınıyor…"));
+            EXPECT_FALSE(s.istekler().ekran_hedefi);
+        } else if (d.liste_var) {
+            // The line, not the closed box that may show the same label.
+            const arayuz::TanikOgesi* satir = nullptr;
+            for (const auto* o : s.hepsi("secenek"))
+                if (o->metin == "firefox — Haberler") satir = o;
+            ASSERT_NE(satir, nullptr);
+            s.tikla(*satir);
+            EXPECT_EQ(s.istekler().ekran_hedefi, std::optional<ekran::EkranHedefi>(hedefler[2].hedef));
+        }
+    }
+    // The refresh button always asks; the applier runs one listing at a time.
+    Serit serit({{"Ekran", "ekran:0", {}, yakalama::KAYNAK_EKRAN}});
+    serit.g.ekran_acik = true;
+    serit.g.ekran_hedefleri = hedefler;
+    auto& s = serit.ac();
+    ASSERT_TRUE(s.tikla("\uE094"));
+    EXPECT_TRUE(s.istekler().ekran_listesi_iste);
+    // With the screen input off there is no picker.
+    serit.g.ekran_acik = false;
+    s.ciz();
+    EXPECT_EQ(s.bul("Göster"), nullptr);
+    EXPECT_EQ(s.bul("Ana ekran"), nullptr);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // Sources from outside: the program with the phone, SRT and screen inputs switched on in its show
-// file; the digit keys open each input (the session file names them), real ffmpeg senders over
-// RTMP and SRT make their tiles report a flowing picture, and a new phone key drops the phone.
+// file; the screen picker lists the X screen and names the screen tile after the choice, the digit
+// keys open each input (the session file names them), real ffmpeg senders over RTMP and SRT make
+// their tiles report a flowing picture, and a new phone key drops the phone.
 // gtest first: Xlib's macros (None, Success) would break its headers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "sinama/surec.h"
@@ -45,6 +47,28 @@ TEST(KaynaklarDisaridan, SayiTuslariGirisleriAcarGonderenlerKartaGelir) {
         return size_t(std::find(karolar.begin(), karolar.end(), anahtar) - karolar.begin());
     };
     ASSERT_LT(konum("ekran:0"), 9u) << c.tanik().dump(1);
+
+    // The screen picker: opening its empty list asks for the screens and windows, which show
+    // without further input; the chosen screen names the screen tile and the box.
+    ASSERT_TRUE(o.tikla("Ana ekran", "acilir")) << c.tanik().dump(1);
+    std::string ekran_1;
+    const auto liste = o.bekle([&](const nlohmann::json& t) {
+        for (const auto& m : metinler(t, "secenek"))
+            if (m.starts_with("Ekran 1 — ") && m.ends_with(" (ana)")) ekran_1 = m;
+        return !ekran_1.empty();
+    });
+    ASSERT_FALSE(ekran_1.empty()) << liste.dump(1) << c.gunluk();
+    const auto secildi = o.tikla_bekle(ekran_1, [&](const nlohmann::json& t) {
+        return x11_fiksturu::oge(t, ekran_1, "acilir") != nullptr;
+    }, "secenek");
+    EXPECT_NE(x11_fiksturu::oge(secildi, ekran_1, "acilir"), nullptr) << secildi.dump(1);
+    // The tile's name is cut with "…" where the tile is narrow.
+    const auto adlar = metinler(secildi, "karo-adi");
+    EXPECT_TRUE(std::any_of(adlar.begin(), adlar.end(), [&](std::string_view a) {
+        constexpr std::string_view uc = "…";
+        return a == ekran_1 || (a.ends_with(uc) && a.size() > uc.size() + 6 &&
+                                std::string_view(ekran_1).starts_with(a.substr(0, a.size() - uc.size())));
+    })) << nlohmann::json(adlar).dump();
 
     // The keyboard follows the pointer under a bare X server.
     ASSERT_TRUE(o.x.tikla(o.pencere, 680, 60));

@@ -135,8 +135,8 @@ void ciz(UygulamaDurumu& d, arayuz::Baglam& arayuz, Ani simdi) {
     const auto zaman = pencere::cizim_zamani(gecikme, simdi);
     if (zaman.simdi_ciz) d.cizim_istendi = true;
     d.sonraki_cizim_zamani = zaman.sonraki_cizim;
-    // A video import has no waker: look for its result a few times a second.
-    if (d.video_aktarimi && !zaman.simdi_ciz) {
+    // A video import and a screen listing have no waker: look for their results a few times a second.
+    if ((d.video_aktarimi || d.kaynak_alani.ekran_listesi.yukleniyor) && !zaman.simdi_ciz) {
         const auto yokla = simdi + 100ms;
         if (!d.sonraki_cizim_zamani || *d.sonraki_cizim_zamani > yokla) d.sonraki_cizim_zamani = yokla;
     }
