@@ -68,6 +68,9 @@ Sonuc<std::string, std::string> oku(const std::filesystem::path& yol) {
     int fd = ::open(yol.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return hata(sistem_hatasi("dosya açılamadı", errno));
     std::string icerik;
+    // Sized once from the file's length: growing by 64 KiB steps copied a 2 MiB log many times over.
+    if (struct stat st{}; ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+        icerik.reserve(size_t(st.st_size));
     char tampon[65536];
     for (;;) {
         ssize_t n = ::read(fd, tampon, sizeof tampon);
