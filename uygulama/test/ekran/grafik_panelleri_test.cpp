@@ -73,7 +73,9 @@ TEST(GrafikPanelleri, AltBantListesiNotlarVeSinir) {
         EXPECT_EQ(k.e.bul("Alt bant ekle") != nullptr, t.ekleyici) << t.n;
         EXPECT_EQ(k.e.hepsi("alan").size(), t.ekleyici ? 4u : 2u) << t.n;  // name, title, ticker, holding title
         EXPECT_EQ(k.e.hepsi("dugme").size() > 0, true);
-        if (t.n) EXPECT_NE(k.e.bul("Ad0 · Unvan"), nullptr);
+        if (t.n) {
+            EXPECT_NE(k.e.bul("Ad0 · Unvan"), nullptr);
+        }
     }
 }
 

@@ -136,8 +136,9 @@ TEST(KaynakSeridi, AyniKameralarTamAdlariyla) {
         ASSERT_EQ(adlar.size(), d.adlar.size());
         for (size_t n = 0; n < adlar.size(); ++n) EXPECT_TRUE(gorunur_bicimi(adlar[n], d.adlar[n])) << adlar[n];
         // A pair keeps the full names (the tile may cut their tails), never the short one.
-        if (adlar.size() == 2)
+        if (adlar.size() == 2) {
             for (const auto& a : adlar) EXPECT_NE(a, "USB Video Device");
+        }
     }
 }
 

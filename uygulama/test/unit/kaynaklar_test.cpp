@@ -473,9 +473,10 @@ TEST(GirisAdimi, SrtKapisi) {
         ASSERT_TRUE(o.ac("srt:"));
         ekran_ve_giris_isteklerini_uygula(o.d, kapi_istegi(c.kapi));
         EXPECT_EQ(o.d.kaynak_bildirimi.has_value(), c.bildirim);
-        if (c.bildirim)
+        if (c.bildirim) {
             EXPECT_EQ(*o.d.kaynak_bildirimi, "❌ SRT kapısı " + std::to_string(c.kapi) +
                                                  " olamaz: 1024–65535 arası olmalı, 1936 telefona ayrılmış");
+        }
         EXPECT_EQ(o.d.srt_kapi_secili, c.secili);
         EXPECT_EQ(o.d.srt_kapi, c.deger);
         EXPECT_EQ(o.d.acik_kaynaklar.empty(), c.kapandi);

@@ -272,7 +272,9 @@ TEST_F(MacAdimi, TabloSahnesiTabloIster) {
         uygula(std::move(k));
         const auto v = okunan();
         ASSERT_EQ(v.size(), s.beklenen ? 1u : 0u) << s.ad;
-        if (s.beklenen) EXPECT_EQ(std::get<mac::okuma::TabloYenile>(v[0]).tur, *s.beklenen) << s.ad;
+        if (s.beklenen) {
+            EXPECT_EQ(std::get<mac::okuma::TabloYenile>(v[0]).tur, *s.beklenen) << s.ad;
+        }
     }
 }
 
