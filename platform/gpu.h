@@ -92,6 +92,7 @@ public:
     const std::string& isleyici() const { return isleyici_; }  // GL_RENDERER
     const std::string& surum() const { return surum_; }        // GL_VERSION
     bool etiket_var() const { return etiket_var_; }             // KHR_debug labels available
+    bool ters_okuma_var() const { return ters_okuma_var_; }     // MESA_pack_invert: reads top row first
 
     // A process-wide number of this context: two handles match when their numbers do.
     uint64_t kimlik() const { return kimlik_; }
@@ -118,6 +119,7 @@ private:
     std::unique_ptr<Ic> ic_;
     std::string isleyici_, surum_;
     bool etiket_var_ = false;
+    bool ters_okuma_var_ = false;
     uint64_t kimlik_ = 0;
     std::atomic<uint64_t> icerik_surumu_{0};
     std::mutex kuyruk_kilidi_;

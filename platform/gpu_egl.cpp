@@ -183,7 +183,10 @@ void Baglam::metinleri_oku() {
     glGetIntegerv(GL_NUM_EXTENSIONS, &n);
     for (GLint i = 0; i < n; ++i) {
         const GLubyte* u = glGetStringi(GL_EXTENSIONS, GLuint(i));
-        if (u && std::strcmp(reinterpret_cast<const char*>(u), "GL_KHR_debug") == 0) etiket_var_ = true;
+        if (!u) continue;
+        const char* ad = reinterpret_cast<const char*>(u);
+        if (std::strcmp(ad, "GL_KHR_debug") == 0) etiket_var_ = true;
+        if (std::strcmp(ad, "GL_MESA_pack_invert") == 0) ters_okuma_var_ = true;
     }
 }
 

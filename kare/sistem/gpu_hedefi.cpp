@@ -11,6 +11,8 @@ namespace kare::sistem {
 namespace {
 
 constexpr size_t azami_bos_hedef = 8;
+// GL_PACK_INVERT_MESA (GL_MESA_pack_invert): rows are packed top first.
+constexpr GLenum kPaketTers = 0x8758;
 
 struct KuyrukKaydi {
     std::mutex kilit;
@@ -123,7 +125,8 @@ void hedefi_havuza_birak(HedefYuvasi& yuva) {
 }
 
 std::optional<std::vector<uint8_t>> hedefi_indir(HedefYuvasi& yuva, uint32_t genislik, uint32_t yukseklik,
-                                                 int azami_bekleme_ms, std::vector<uint8_t> tampon) {
+                                                 int azami_bekleme_ms, std::vector<uint8_t> tampon,
+                                                 bool ters_okuma_dene) {
     KodlayiciHedefi h;
     {
         std::lock_guard yk(yuva.kilit);
@@ -137,23 +140,28 @@ std::optional<std::vector<uint8_t>> hedefi_indir(HedefYuvasi& yuva, uint32_t gen
 
     const size_t satir = size_t(genislik) * 4;
     const size_t boyut = satir * yukseklik;
-    if (!d.indirme_tamponu) {
-        GLuint ad = 0;
-        glGenBuffers(1, &ad);
-        d.indirme_tamponu = h.kuyruk->sar(gpu::Nesne::Tur::Tampon, ad);
-        glBindBuffer(GL_PIXEL_PACK_BUFFER, ad);
-        glBufferData(GL_PIXEL_PACK_BUFFER, GLsizeiptr(boyut), nullptr, GL_STREAM_READ);
-        h.kuyruk->etiketle(GL_BUFFER, ad, "hedef-indir");
-    } else {
-        glBindBuffer(GL_PIXEL_PACK_BUFFER, d.indirme_tamponu.ad());
+    // Where the driver turns the rows while reading, the pixels go straight into the caller's
+    // memory once the drawing is done: no staging buffer per target, no second copy to flip rows.
+    const bool dogrudan = ters_okuma_dene && h.kuyruk->ters_okuma_var();
+    if (!dogrudan) {
+        if (!d.indirme_tamponu) {
+            GLuint ad = 0;
+            glGenBuffers(1, &ad);
+            d.indirme_tamponu = h.kuyruk->sar(gpu::Nesne::Tur::Tampon, ad);
+            glBindBuffer(GL_PIXEL_PACK_BUFFER, ad);
+            glBufferData(GL_PIXEL_PACK_BUFFER, GLsizeiptr(boyut), nullptr, GL_STREAM_READ);
+            h.kuyruk->etiketle(GL_BUFFER, ad, "hedef-indir");
+        } else {
+            glBindBuffer(GL_PIXEL_PACK_BUFFER, d.indirme_tamponu.ad());
+        }
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, d.cerceve.ad());
+        glReadBuffer(GL_COLOR_ATTACHMENT0);
+        glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+        glReadPixels(0, 0, GLsizei(genislik), GLsizei(yukseklik), GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, d.cerceve.ad());
-    glReadBuffer(GL_COLOR_ATTACHMENT0);
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-    glReadPixels(0, 0, GLsizei(genislik), GLsizei(yukseklik), GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
     GLsync cit = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
 
     // A hung GPU must not hold the media line: past the deadline the frame has no pixels.
     const int64_t son = saat::simdi_us() + int64_t(azami_bekleme_ms) * 1000;
@@ -167,7 +175,7 @@ std::optional<std::vector<uint8_t>> hedefi_indir(HedefYuvasi& yuva, uint32_t gen
     }
     if (cit) glDeleteSync(cit);
     if (durum != GL_ALREADY_SIGNALED && durum != GL_CONDITION_SATISFIED) {
-        glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+        if (!dogrudan) glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
         if (!takilma_suruyor.exchange(true))
             gunluk::yaz(GunlukSeviyesi::Uyari, "uygulama",
                         durum == GL_TIMEOUT_EXPIRED ? "program resmi zamanında okunamadı: ekran kartı yanıt vermiyor"
@@ -176,14 +184,26 @@ std::optional<std::vector<uint8_t>> hedefi_indir(HedefYuvasi& yuva, uint32_t gen
     }
     takilma_suruyor.store(false);
 
+    std::vector<uint8_t> piksel = std::move(tampon);
+    piksel.resize(boyut);
+    if (dogrudan) {
+        glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, d.cerceve.ad());
+        glReadBuffer(GL_COLOR_ATTACHMENT0);
+        glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+        glPixelStorei(kPaketTers, GL_TRUE);
+        glReadPixels(0, 0, GLsizei(genislik), GLsizei(yukseklik), GL_BGRA, GL_UNSIGNED_BYTE, piksel.data());
+        glPixelStorei(kPaketTers, GL_FALSE);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        return piksel;
+    }
     const auto* kaynak =
         static_cast<const uint8_t*>(glMapBufferRange(GL_PIXEL_PACK_BUFFER, 0, GLsizeiptr(boyut), GL_MAP_READ_BIT));
     if (!kaynak) {
         glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
         return std::nullopt;
     }
-    std::vector<uint8_t> piksel = std::move(tampon);
-    piksel.resize(boyut);
     // GL keeps the bottom row first; the encoders want the top row first.
     for (uint32_t r = 0; r < yukseklik; ++r)
         std::memcpy(piksel.data() + size_t(r) * satir, kaynak + size_t(yukseklik - 1 - r) * satir, satir);

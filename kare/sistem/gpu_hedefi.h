@@ -29,7 +29,7 @@ void kuyruk_kaydet(const GpuAygiti& aygit, const GpuKuyrugu& kuyruk);
 GpuKuyrugu kuyruk_bul(const GpuAygiti& aygit);
 
 // A render target: an RGBA8 texture with its framebuffer, and the pixel-pack buffer that its
-// read-back reuses. GL-upright: row 0 of the texture is the bottom of the picture.
+// read-back reuses where the rows must be turned by hand. GL-upright: row 0 of the texture is the bottom of the picture.
 struct HedefDokusu {
     gpu::Nesne doku;
     gpu::Nesne cerceve;
@@ -62,8 +62,11 @@ std::shared_ptr<HedefDokusu> kodlayici_hedefi_al(const GpuAygiti& aygit, HedefYu
 // bytes B, G, R, A. Waits at most `azami_bekleme_ms` for the GPU; a stall, an empty slot, a size
 // that is not the target's or a context not current here give nothing. `tampon`, when it already
 // holds the picture's size, is filled in place: its memory is reused rather than faulted in anew.
+// Where the driver can turn rows while reading, the pixels are read straight into `tampon`;
+// elsewhere, or with `ters_okuma_dene` false, through the target's pixel-pack buffer.
 std::optional<std::vector<uint8_t>> hedefi_indir(HedefYuvasi& yuva, uint32_t genislik, uint32_t yukseklik,
-                                                 int azami_bekleme_ms = 1000, std::vector<uint8_t> tampon = {});
+                                                 int azami_bekleme_ms = 1000, std::vector<uint8_t> tampon = {},
+                                                 bool ters_okuma_dene = true);
 
 // Gives the slot's target back to the pool (at most 8 idle targets; a ninth is released).
 void hedefi_havuza_birak(HedefYuvasi& yuva);

@@ -55,16 +55,22 @@ void dortlu_ciz(const HedefDokusu& d) {
 
 }  // namespace
 
+// Both ways of reading give the same picture: straight into memory with the driver turning the
+// rows (Mesa here), and through the pixel-pack buffer with the rows turned by hand (other drivers).
 TEST_F(GpuHedefi, DortluGeriOkumaSikiBgraVeUstSatirIlk) {
-    for (uint32_t w : {1000u, 1920u, 64u}) {
+    for (const auto& [w, ters] : {std::pair{1000u, true}, std::pair{1920u, true}, std::pair{64u, true},
+                                  std::pair{1000u, false}, std::pair{64u, false}}) {
+        SCOPED_TRACE(std::to_string(w) + (ters ? " doğrudan" : " tampondan"));
         const uint32_t h = 200;
         HedefYuvasi yuva;
         auto d = kodlayici_hedefi_al(aygit(), yuva, w, h);
         ASSERT_TRUE(d);
         dortlu_ciz(*d);
-        auto p = hedefi_indir(yuva, w, h);
+        auto p = hedefi_indir(yuva, w, h, 1000, {}, ters);
         ASSERT_TRUE(p);
         ASSERT_EQ(p->size(), size_t(w) * 4 * h) << w;  // 1000 wide: 4,000 bytes a row, no padding
+        // Read straight, the target keeps no staging buffer of its own.
+        if (ters && aygit()->ters_okuma_var()) EXPECT_FALSE(d->indirme_tamponu);
         auto piksel = [&](uint32_t x, uint32_t y) {
             const uint8_t* q = p->data() + (size_t(y) * w + x) * 4;
             return std::vector<int>{q[0], q[1], q[2], q[3]};
