@@ -5,6 +5,7 @@
 // gtest first: Xlib's macros (None, Success) would break its headers.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -73,6 +74,7 @@ TEST(SablonDisaridan, TohumlarBirakmaSuruklemeVeDevLogo) {
     const long tepe = tepe_bellek_kb(o.c.surec->pid());
     EXPECT_GT(tepe, 0);
     EXPECT_LT(tepe, 700 * 1024) << "VmHWM " << tepe << " kB";
+    std::printf("tepe bellek (VmHWM): %ld kB\n", tepe);
 
     // A new template, numbers and sizes outside the writer's form: written normalised, opened.
     const fs::path yeni = disari / "kirmizi kutu.vavudevitema";
@@ -107,7 +109,7 @@ TEST(SablonDisaridan, TohumlarBirakmaSuruklemeVeDevLogo) {
         ASSERT_EQ(std::system("xdotool mousedown 1"), 0);
         kare_sonra(kare);
         kare = o.c.tanik().value("kare", uint64_t(0));
-        ASSERT_TRUE(o.x.imlec(o.pencere, sag, by + 3));
+        ASSERT_TRUE(o.x.imlec(o.pencere, sag, by));
         kare_sonra(kare);
         ASSERT_EQ(std::system("xdotool mouseup 1"), 0);
         sinama::bekle([&] { return sinama::dosya_oku(kirmizi).find(satir) != std::string::npos; }, 10s);
@@ -122,7 +124,8 @@ TEST(SablonDisaridan, TohumlarBirakmaSuruklemeVeDevLogo) {
     EXPECT_TRUE(sinama::bekle([&] { return sinama::dosya_oku(kirmizi) == degisen; }, 30s))
         << sinama::dosya_oku(kirmizi);
     EXPECT_FALSE(fs::exists(sablonlar / "Kirmizi.vesktema"));
-    EXPECT_TRUE(o.bekle_oge("“Kirmizi” şablonu içe alındı."));
+    const std::string bildirim = "“Kirmizi” şablonu içe alındı.";
+    EXPECT_NE(x11_fiksturu::oge(o.bekle_oge(bildirim), bildirim), nullptr);
 
     // The seeds untouched, the refused file's bytes kept, no other file made.
     EXPECT_EQ(sinama::dosya_oku(sablonlar / "Alfa.vavudevitema"), alfa);

@@ -32,6 +32,12 @@ void ortali_yaz(Ui& ui, arayuz::Boyayici& b, arayuz::Dikdortgen kutu, const Etik
     b.metin({kutu.orta().x - olcu.x / 2, kutu.orta().y - olcu.y / 2}, e);
 }
 
+// A tile's outline: the accent when it is the current value, else a faint line, lighter hovered.
+void karo_cizgisi(arayuz::Boyayici& b, const arayuz::Yanit& y, bool mevcut) {
+    if (mevcut) b.dikdortgen_ciz(y.alan, tema::renk::VURGU, 6, 2);
+    else b.dikdortgen_ciz(y.alan, y.uzerinde ? tema::renk::CIZGI : tema::renk::SOLUK_ZEMIN, 6, 1);
+}
+
 void not_(Ui& ui, const std::string& metin) { kit::aciklama_kaydirmali(ui, metin); }
 
 // A wrapping row with `aralik` points between its items both ways.
@@ -97,8 +103,7 @@ void tema_izgarasi(Ui& ui, uint8_t mevcut, GorunumIstegi& istek) {
             const Etiket adi{ad, 11.0f, tema::YAZI_ORTA, tema == mevcut ? tema::renk::YAZI : tema::renk::IKINCIL,
                              Etiket::Kaydirma::Kapali};
             b.metin({d.x + 8, d.alt() - 8 - r.metin_boyutu(adi).y}, adi);
-            if (tema == mevcut) b.dikdortgen_ciz(d, tema::renk::VURGU, 6, 2);
-            else b.dikdortgen_ciz(d, y.uzerinde ? tema::renk::CIZGI : tema::renk::SOLUK_ZEMIN, 6, 1);
+            karo_cizgisi(b, y, tema == mevcut);
             if (y.tiklandi && tema != mevcut) istek = {GorunumIstegi::Tema, {tema}};
         }
     });
@@ -146,8 +151,7 @@ void bicim_onizlemeleri(Ui& ui, const MarkaAyarlari& marka, uint8_t mevcut, hat:
             const Etiket adi{ad, 11.5f, tema::YAZI_ORTA, bicim == mevcut ? tema::renk::YAZI : tema::renk::IKINCIL,
                              Etiket::Kaydirma::Kapali};
             b.metin({d.x + 2, d.alt() - 2 - r.metin_boyutu(adi).y}, adi);
-            if (bicim == mevcut) b.dikdortgen_ciz(d, tema::renk::VURGU, 6, 2);
-            else b.dikdortgen_ciz(d, y.uzerinde ? tema::renk::CIZGI : tema::renk::SOLUK_ZEMIN, 6, 1);
+            karo_cizgisi(b, y, bicim == mevcut);
             if (y.tiklandi && bicim != mevcut) istek = {GorunumIstegi::Stil, {bicim}};
         }
     });
