@@ -71,16 +71,21 @@ TEST(MarkaBolumleri, YukluLogoVeCerceve) {
     b.s.ciz();
     EXPECT_TRUE(b.s.bul("Logo yüklü"));
     EXPECT_TRUE(b.s.bul("Çerçeve yüklü"));
-    ASSERT_TRUE(b.s.tikla("Logoyu yayına al"));
-    EXPECT_EQ(b.istek.etiket, GorunumIstegi::LogoAnahtari);
-    ASSERT_TRUE(b.s.tikla("Çerçeveyi yayına al"));
-    EXPECT_EQ(b.istek.etiket, GorunumIstegi::CerceveAnahtari);
-    b.marka.logo_yayinda = b.marka.cerceve_yayinda = true;
-    b.s.ciz();
-    EXPECT_TRUE(b.s.bul("Logoyu yayından kaldır"));
-    EXPECT_TRUE(b.s.bul("Çerçeveyi yayından kaldır"));
-    ASSERT_TRUE(b.s.tikla("Logoyu kaldır"));
-    EXPECT_EQ(b.istek.etiket, GorunumIstegi::LogoyuKaldir);
-    ASSERT_TRUE(b.s.tikla("Çerçeveyi kaldır"));
-    EXPECT_EQ(b.istek.etiket, GorunumIstegi::CerceveyiKaldir);
+    // Each button and the request it writes, first with both off air, then with both on air.
+    struct Dugme {
+        bool yayinda;
+        const char* metin;
+        uint8_t etiket;
+    };
+    for (const Dugme d : {Dugme{false, "Logoyu yayına al", GorunumIstegi::LogoAnahtari},
+                          Dugme{false, "Çerçeveyi yayına al", GorunumIstegi::CerceveAnahtari},
+                          Dugme{true, "Logoyu yayından kaldır", GorunumIstegi::LogoAnahtari},
+                          Dugme{true, "Çerçeveyi yayından kaldır", GorunumIstegi::CerceveAnahtari},
+                          Dugme{true, "Logoyu kaldır", GorunumIstegi::LogoyuKaldir},
+                          Dugme{true, "Çerçeveyi kaldır", GorunumIstegi::CerceveyiKaldir}}) {
+        b.marka.logo_yayinda = b.marka.cerceve_yayinda = d.yayinda;
+        b.s.ciz();
+        ASSERT_TRUE(b.s.tikla(d.metin)) << d.metin;
+        EXPECT_EQ(b.istek.etiket, d.etiket) << d.metin;
+    }
 }
