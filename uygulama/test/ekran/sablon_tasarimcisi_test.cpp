@@ -282,3 +282,30 @@ TEST(SablonTasarimcisi, SutunlarGenisligeGore) {
         EXPECT_NEAR(tuval.h, tuval.w * 9 / 16, 0.5);
     }
 }
+
+// The fixed text takes at most 80 characters; the header's switch is saved like any edit.
+TEST(SablonTasarimcisi, SabitYaziSinirliVeSkorbordAnahtari) {
+    Tasarimci t;
+    Sablon s;
+    s.sablon_adi = "Yazi";
+    t.ac(s);
+    ASSERT_TRUE(t.s.tikla("+ Yazı"));
+    t.s.ciz();
+    // The text field holding the element's text (the binding row's heading reads the same).
+    const TanikOgesi* alan = nullptr;
+    for (const auto* o : t.s.hepsi("alan"))
+        if (o->metin == "Yazı") alan = o;
+    ASSERT_TRUE(alan);
+    t.s.tikla(*alan);
+    t.s.yaz(std::string(100, 'a'));
+    t.s.ciz();
+    const auto* m = std::get_if<grafik::oge_turu::Metin>(&t.liste[0].ogeler.at(0).oge_turu);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->kaynak.sabit, "Yazı" + std::string(76, 'a'));
+    EXPECT_NE(t.dosya("Yazi").find("\tsabit:Yazı" + std::string(76, 'a') + "\n"), std::string::npos) << t.dosya("Yazi");
+
+    ASSERT_TRUE(t.s.tikla("Yerleşik skorbordu gizle"));
+    t.s.ciz();
+    EXPECT_TRUE(t.liste[0].yerlesik_skorbordu_gizle);
+    EXPECT_TRUE(t.dosya("Yazi").starts_with("vavudevitema\t1\tYazi\t1\n")) << t.dosya("Yazi");
+}
