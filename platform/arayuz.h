@@ -180,6 +180,8 @@ struct Yanit {
     bool enter_ile_birakildi = false;  // a text field left with Enter
     bool degisti = false;              // the value changed this frame
     bool acildi = false;               // a drop-down opened this frame
+    bool tutuluyor = false;            // pressed on it and not yet released
+    Vek2 hareket;                      // while held: the pointer's movement of this frame, points
     Dikdortgen alan;
     uint32_t kimlik = 0;
 };
@@ -314,6 +316,10 @@ public:
     // A rectangle of `boy` laid out like any element; clickable ones sense clicks and focus.
     Yanit alan_ayir(Vek2 boy, bool tiklanabilir, std::string_view tur, std::string_view metin,
                     std::string_view kimlik = {});
+
+    // A clickable area over `d` (points) that takes no layout space, sensing clicks and drags.
+    // Where such areas overlap, the one added first this frame takes the pointer.
+    Yanit konumlu_alan(Dikdortgen d, std::string_view tur, std::string_view metin, std::string_view kimlik);
 
     // Overwrites a secret text field's buffer and every copy the toolkit keeps of it (edit and undo
     // buffers), empties it and takes the focus away, so no copy of the secret stays in memory.

@@ -1764,6 +1764,23 @@ Yanit Ui::alan_ayir(Vek2 boy, bool tiklanabilir, std::string_view tur, std::stri
     return y;
 }
 
+Yanit Ui::konumlu_alan(Dikdortgen d, std::string_view tur, std::string_view metin, std::string_view kimlik) {
+    auto& ic = b_->ic();
+    const ImRect r(ImVec2(d.x, d.y), ImVec2(d.sag(), d.alt()));
+    const ImGuiID id = ImGui::GetID(("##" + std::string(tur) + std::string(kimlik)).c_str());
+    Yanit y;
+    y.alan = d;
+    y.kimlik = id;
+    if (ImGui::ItemAdd(r, id)) {
+        y.tutuluyor = tiklama(r, id, y);
+        // The press itself moves nothing: the pointer may have jumped there since the last frame.
+        if (y.tutuluyor && !GImGui->ActiveIdIsJustActivated)
+            y.hareket = {ImGui::GetIO().MouseDelta.x, ImGui::GetIO().MouseDelta.y};
+    }
+    ic.kaydet(tur, metin, r, id);
+    return y;
+}
+
 void Ui::gizli_alani_sil(std::string& tampon) {
     if (!tampon.empty()) explicit_bzero(tampon.data(), tampon.size());
     tampon.clear();

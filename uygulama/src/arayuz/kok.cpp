@@ -20,6 +20,7 @@
 #include "uygulama/src/grafik/tasarim_ekrani/grafik_panelleri.h"
 #include "uygulama/src/grafik/tasarim_ekrani/katman_listesi.h"
 #include "uygulama/src/grafik/tasarim_ekrani/marka_ve_duzen.h"
+#include "uygulama/src/grafik/tasarim_ekrani/sablon_tasarimcisi.h"
 #include "uygulama/src/kabuk/baslangic.h"
 #include "uygulama/src/mac/veri_kaynagi.h"
 #include "yakalama/kaynak.h"
@@ -35,6 +36,12 @@ using kit::yer_tutucu;
 bool marka_ve_duzen(const KokGirdisi& g) {
     return g.sayfa == 3 && g.tasarim.ekran && g.tasarim.ekran->tasarim_alt_sekmesi == 1 && g.tasarim.icerik &&
            g.tasarim.marka && g.tasarim.katmanlar;
+}
+
+bool sablon_sekmesi(const KokGirdisi& g) {
+    const TasarimGirdisi& t = g.tasarim;
+    return g.sayfa == 3 && t.ekran && t.ekran->tasarim_alt_sekmesi == 2 && t.sablonlar && t.sablon_tasarimi &&
+           t.sablon_mesaji;
 }
 
 // The layers list, at most 960 points wide.
@@ -54,12 +61,18 @@ void sayfa_icerigi(Ui& ui, const KokGirdisi& g, ArayuzIstekleri& istekler) {
         return;
     }
     const SayfaTanimi* s = sayfa_tanimi(g.sayfa);
+    const float gorunur_yukseklik = ui.bos_yukseklik();
     ui.kaydirma("sayfa-kaydirma", [&](Ui& u) {
         const bool gosteri = g.otomasyon && g.yayin_icerigi && g.otomasyon_sayfasi;
         if (marka_ve_duzen(g)) {
             katman_sayfasi(u, g.tasarim, istekler);
         } else if (g.sayfa == 3 && g.tasarim.ekran && g.tasarim.ekran->tasarim_alt_sekmesi == 0 && g.tasarim.marka) {
-            grafik::gorunum_sayfasi(u, *g.tasarim.marka, istekler.marka_istegi);
+            grafik::gorunum_sayfasi(u, *g.tasarim.marka, istekler.marka_istegi, g.tasarim.grafik.cizici);
+        } else if (sablon_sekmesi(g)) {
+            const TasarimGirdisi& t = g.tasarim;
+            grafik::sablonlar_sayfasi(u, {*t.sablonlar, t.yayindaki_sablon, *t.sablon_tasarimi, *t.sablon_mesaji,
+                                          t.grafik.cizici, t.grafik.gorseller},
+                                      istekler.sablon_istegi, gorunur_yukseklik);
         } else if (g.sayfa == 0 && g.cihaz_raporu) {
             cihaz_raporu::cihaz_raporu_sayfasi(u, *g.cihaz_raporu);
         } else if (g.sayfa == 4 && g.etkinlik_sayfasi) {
@@ -261,6 +274,11 @@ TasarimGirdisi tasarim_girdisi(const UygulamaDurumu& d, const KareDegerleri& k) 
     }
     t.ekran = k.grafik_ekrani;
     t.simdi = d.saat.simdi();
+    t.sablonlar = &d.sablon_listesi;
+    t.yayindaki_sablon = d.yayindaki_sablon;
+    t.sablon_tasarimi = k.sablon_tasarimi;
+    t.sablon_mesaji = k.sablon_mesaji;
+    t.grafik = {nullptr, d.yayin_gorselleri ? &*d.yayin_gorselleri : nullptr, d.ekran_grafigi.get()};
     return t;
 }
 

@@ -54,6 +54,9 @@ struct KareDegerleri {
     uint8_t tasarim_alt_sekmesi = 0;
     // The graphics screens' memory, changed in place by their toggles, buffers and armed deletes.
     grafik::GrafikEkranDurumu* grafik_ekrani = nullptr;
+    // The templates tab's selection and status line, changed in place like the screens' memory.
+    grafik::TasarimDurumu* sablon_tasarimi = nullptr;
+    grafik::SablonMesaji* sablon_mesaji = nullptr;
     // The frame's views of the pending presses, the stream and the notices.
     std::optional<kare::OnayKutusu> onay_kutusu;  // the one box: exit, stop, go live, record
     std::optional<kare::KaynakKapatmaOnayi> kaynak_kapatma_onayi;
@@ -84,6 +87,13 @@ struct TasarimGirdisi {
     std::vector<uint32_t> acik_videolar;  // ids of library videos open as sources
     grafik::GrafikEkranDurumu* ekran = nullptr;
     grafik::Ani simdi{};
+    // The templates tab: the store read only, its selection and status line changed in place,
+    // the renderer its canvas paints through.
+    const std::vector<grafik::Sablon>* sablonlar = nullptr;
+    std::optional<size_t> yayindaki_sablon;
+    grafik::TasarimDurumu* sablon_tasarimi = nullptr;
+    grafik::SablonMesaji* sablon_mesaji = nullptr;
+    YayinGrafigi grafik;
 };
 
 // Everything the root reads, gathered for one frame.

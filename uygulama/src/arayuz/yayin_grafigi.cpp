@@ -16,33 +16,33 @@ namespace arayuz {
 
 namespace {
 
-// Fills a list of the window's renderer over `alan` with `boya` and hands it to the interface's
-// paint. The list's points are the window's: the renderer's canvas reaches to the area's far
-// corner, and the painters clip to the area themselves.
-void listeyle_ciz(Ui& ui, Dikdortgen alan, const YayinGrafigi& g,
-                  const std::function<void(ImDrawList&, ImVec2, ImVec2, const grafik::YaziAileleri&)>& boya) {
-    hat::GrafikCizici& cizici = *g.cizici;
-    auto liste = std::make_shared<ImDrawList>(&cizici.paylasilan());
-    cizici.listeyi_hazirla(*liste, ImVec2(alan.sag(), alan.alt()));
-    boya(*liste, ImVec2(alan.x, alan.y), ImVec2(alan.sag(), alan.alt()), cizici.aileler(ui.baglam().ppp()));
-    if (liste->VtxBuffer.Size == 0) return;
-    // `tutulan` keeps the textures the list names alive until the paint.
-    ui.boyayici().kendi_cizimi(
-        {std::move(liste), [&cizici, tutulan = g.gorseller->tutamaclar()](const ImDrawList& l, const CizimHedefi& h) {
-             const ImVec4 kirpma(h.kirpma.x, h.kirpma.y, h.kirpma.sag(), h.kirpma.alt());
-             cizici.listeyi_ciz(l, h.genislik, h.yukseklik, h.ppp, kirpma);
-         }});
-}
-
 bool hazir(Dikdortgen alan, const YayinGrafigi& g) {
     return g.durum && g.gorseller && g.cizici && alan.w > 0 && alan.h > 0;
 }
 
 }  // namespace
 
+// The list's points are the window's: the renderer's canvas reaches to the area's far corner, and
+// the painters clip to the area themselves.
+void grafikle_ciz(Ui& ui, Dikdortgen alan, hat::GrafikCizici* c, const grafik::YayinGorselleri& gorseller,
+                  const GrafikBoyasi& boya) {
+    if (!c || alan.w <= 0 || alan.h <= 0) return;
+    hat::GrafikCizici& cizici = *c;
+    auto liste = std::make_shared<ImDrawList>(&cizici.paylasilan());
+    cizici.listeyi_hazirla(*liste, ImVec2(alan.sag(), alan.alt()));
+    boya(*liste, ImVec2(alan.x, alan.y), ImVec2(alan.sag(), alan.alt()), cizici.aileler(ui.baglam().ppp()));
+    if (liste->VtxBuffer.Size == 0) return;
+    // `tutulan` keeps the textures the list names alive until the paint.
+    ui.boyayici().kendi_cizimi(
+        {std::move(liste), [&cizici, tutulan = gorseller.tutamaclar()](const ImDrawList& l, const CizimHedefi& h) {
+             const ImVec4 kirpma(h.kirpma.x, h.kirpma.y, h.kirpma.sag(), h.kirpma.alt());
+             cizici.listeyi_ciz(l, h.genislik, h.yukseklik, h.ppp, kirpma);
+         }});
+}
+
 void yayin_grafigini_ciz(Ui& ui, Dikdortgen alan, const YayinGrafigi& g) {
     if (!hazir(alan, g)) return;
-    listeyle_ciz(ui, alan, g, [&](ImDrawList& l, ImVec2 min, ImVec2 max, const grafik::YaziAileleri& y) {
+    grafikle_ciz(ui, alan, g.cizici, *g.gorseller, [&](ImDrawList& l, ImVec2 min, ImVec2 max, const grafik::YaziAileleri& y) {
         grafik::grafikleri_ciz(l, min, max, *g.durum, *g.gorseller, y);
     });
 }
@@ -50,7 +50,7 @@ void yayin_grafigini_ciz(Ui& ui, Dikdortgen alan, const YayinGrafigi& g) {
 void onizleme_sahnesini_ciz(Ui& ui, Dikdortgen alan, const YayinGrafigi& g) {
     if (!hazir(alan, g) || !g.durum->onizleme_sahnesi) return;
     const float b = std::clamp(alan.h / 13.0f, 12.0f, 36.0f);
-    listeyle_ciz(ui, alan, g, [&](ImDrawList& l, ImVec2 min, ImVec2 max, const grafik::YaziAileleri& y) {
+    grafikle_ciz(ui, alan, g.cizici, *g.gorseller, [&](ImDrawList& l, ImVec2 min, ImVec2 max, const grafik::YaziAileleri& y) {
         yayin_temasi::SkorbordRenkleri renk{};
         yayin_temasi::skorbord_renkleri(renk, g.durum->ozel_renkler, g.durum->tema);
         l.PushClipRect(min, max, true);

@@ -3,7 +3,12 @@
 // in its draw order, premultiplied, with the same fonts and pixels as the media line.
 #pragma once
 
+#include <imgui.h>
+
+#include <functional>
+
 #include "platform/arayuz.h"
+#include "uygulama/src/grafik/cizim.h"
 #include "uygulama/src/grafik/grafik_durumu.h"
 #include "uygulama/src/grafik/yayin_gorselleri.h"
 
@@ -20,6 +25,15 @@ struct YayinGrafigi {
     const grafik::YayinGorselleri* gorseller = nullptr;
     hat::GrafikCizici* cizici = nullptr;
 };
+
+// What a caller paints through the window's renderer: the list, the area's corners in the list's
+// points and the renderer's font families.
+using GrafikBoyasi = std::function<void(ImDrawList&, ImVec2, ImVec2, const grafik::YaziAileleri&)>;
+
+// Paints `boya` over `alan` (points) of the current panel with the window's renderer, as the
+// on-air graphics are (a template being designed, a style sample); nothing without a renderer.
+void grafikle_ciz(Ui& ui, Dikdortgen alan, hat::GrafikCizici* cizici, const grafik::YayinGorselleri& gorseller,
+                  const GrafikBoyasi& boya);
 
 // Paints the graphics over `alan` (points) of the current panel, clipped to it. The textures the
 // registry holds now are kept until the frame is painted, so a picture the request applier drops

@@ -8,6 +8,8 @@
 
 #include "sinama/ekran.h"
 #include "uygulama/src/grafik/tasarim_ekrani/gorunum_sayfasi.h"
+#include "uygulama/src/grafik/tasarim_ekrani/gorunum_secicileri.h"
+#include "uygulama/src/hat/grafik_cizici.h"
 
 namespace {
 
@@ -111,4 +113,51 @@ TEST(GorunumSayfasi, KendiRenklerOkunurlukVeKose) {
     EXPECT_EQ(p.istek.etiket, grafik::GorunumIstegi::YerlesikSkorbord);
     ASSERT_TRUE(p.s.tikla("Koyu yazı (açık zeminli görsel için)"));
     EXPECT_EQ(p.istek, (grafik::GorunumIstegi{grafik::GorunumIstegi::KoyuMetin, {1}}));
+}
+
+// The style tiles paint the built-in scoreboard through the on-air renderer, each in its own style;
+// the current tile's click writes nothing, another's writes the style.
+TEST(GorunumSayfasi, BicimOnizlemeleriBoyanir) {
+    MarkaAyarlari marka;
+    marka.skorbord_bicimi = 1;
+    grafik::GorunumIstegi istek;
+    sinama::EkranSinamasi s;
+    auto c = hat::GrafikCizici::kur(s.gpu());
+    ASSERT_TRUE(c) << c.hata();
+    hat::GrafikCizici cizici = std::move(c).deger();
+    s.ekran([&](Ui& ui, ArayuzIstekleri&) {
+        istek = {};
+        grafik::bicim_onizlemeleri(ui, marka, marka.skorbord_bicimi, &cizici, istek);
+    });
+    s.ciz();
+    s.ciz();
+    const auto karolar = s.hepsi("bicim");
+    ASSERT_EQ(karolar.size(), 4u);
+    EXPECT_TRUE(karolar[1]->secili);
+    EXPECT_EQ(karolar[3]->metin, "Rozet");
+    // Each tile's picture: the points that are not the picture's green, as one string of bits.
+    const auto resim = [&](const arayuz::TanikOgesi& k) {
+        std::string izler;
+        size_t boyali = 0;
+        for (float y = 2; y < 92; y += 1)
+            for (float x = 2; x < 166; x += 1) {
+                const bool b = !sinama::renk_yakin(s.piksel(k.dikdortgen.x + x, k.dikdortgen.y + y), arayuz::renk(0x144D2E), 3);
+                izler += b ? '1' : '0';
+                boyali += b;
+            }
+        return std::pair(izler, boyali);
+    };
+    std::vector<std::string> resimler;
+    for (const auto* k : karolar) {
+        const auto [izler, boyali] = resim(*k);
+        EXPECT_GT(boyali, 100u) << k->metin;
+        resimler.push_back(izler);
+    }
+    for (size_t i = 0; i < resimler.size(); ++i)
+        for (size_t j = i + 1; j < resimler.size(); ++j) EXPECT_NE(resimler[i], resimler[j]) << i << " " << j;
+
+    s.tikla(*karolar[1]);
+    EXPECT_TRUE(istek.bos());
+    s.tikla(*s.hepsi("bicim").at(3));
+    EXPECT_EQ(istek, (grafik::GorunumIstegi{grafik::GorunumIstegi::Stil, {3}}));
 }

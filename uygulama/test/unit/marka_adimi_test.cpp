@@ -11,6 +11,7 @@
 #include "uygulama/src/kabuk/yayin_ayarlari/yazici.h"
 #include "uygulama/src/uygulayici/uygula.h"
 #include "yakalama/test/veri_klasoru.h"
+#include "yakalama/varlik.h"
 
 namespace {
 
@@ -19,6 +20,32 @@ using grafik::GorselHedefi;
 using grafik::GorunumIstegi;
 
 std::string png(int w, int h) { return sinama::ornek_gorsel(w, h); }
+
+// A well-formed PNG header declaring `w` × `h` (its checksum right) over a small picture's body: a
+// decoder that trusted the header would allocate for the whole declared picture.
+std::string buyuk_basligi_png(uint32_t w, uint32_t h) {
+    std::string b = png(4, 4);
+    for (int i = 0; i < 4; ++i) {
+        b[16 + size_t(i)] = char((w >> (24 - 8 * i)) & 0xFF);
+        b[20 + size_t(i)] = char((h >> (24 - 8 * i)) & 0xFF);
+    }
+    // CRC-32 over the chunk type and data ("IHDR" + 13 bytes), stored big-endian after them.
+    uint32_t crc = 0xFFFFFFFFu;
+    for (size_t i = 12; i < 12 + 4 + 13; ++i) {
+        crc ^= uint8_t(b[i]);
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    crc ^= 0xFFFFFFFFu;
+    for (int i = 0; i < 4; ++i) b[29 + size_t(i)] = char((crc >> (24 - 8 * i)) & 0xFF);
+    return b;
+}
+
+// A real PNG of `n` bytes: a small picture followed by bytes a decoder never reads.
+std::string dolgulu_png(size_t n) {
+    std::string b = png(16, 16);
+    b.resize(n, '\0');
+    return b;
+}
 
 void uygula(UygulamaDurumu& d, uint8_t etiket, std::initializer_list<uint8_t> veri = {}) {
     ArayuzIstekleri i;
@@ -205,6 +232,115 @@ TEST(MarkaAdimi, DevBoyutluGorselBellekAyirmadanReddedilir) {
     UygulamaDurumu d;
     d.bekleyen_gorsel = grafik::BekleyenGorsel{"/x/dev.png", b};
     uygula(d, GorunumIstegi::BirakilanGorsel, {uint8_t(GorselHedefi::Logo)});
+    rusage sonra{};
+    getrusage(RUSAGE_SELF, &sonra);
+    EXPECT_EQ(d.marka_mesaji, "Görsel açılamadı; dosya bozuk ya da başka bir biçimde.");
+    EXPECT_FALSE(d.marka.logo);
+    EXPECT_LT(sonra.ru_maxrss - once.ru_maxrss, 64 * 1024);  // kilobytes
+}
+
+// The importer as the brand answers use it: the largest side kept, the 8 MiB limit to the byte,
+// types by extension whatever the content.
+TEST(MarkaAdimi, IceAktariciBoyutVeSinirlar) {
+    yakalama::VeriKlasoru v;
+    struct Durum {
+        const char* ad;
+        std::string yol, bayt;
+        uint32_t w = 0, h = 0;  // the picture returned; 0: refused
+    };
+    const Durum durumlar[] = {
+        {"wide logo scaled", "/x/l.png", png(3000, 1000), 256, 85},
+        {"small logo kept", "/x/l.png", png(200, 100), 200, 100},
+        {"exactly 8 MiB", "/x/l.png", dolgulu_png(8'388'608), 16, 16},
+        {"8 MiB and one byte", "/x/l.png", dolgulu_png(8'388'609), 0, 0},
+        {"bmp", "/x/l.bmp", png(16, 16), 0, 0},
+        {"gif", "/x/l.GIF", png(16, 16), 0, 0},
+    };
+    for (const auto& t : durumlar) {
+        SCOPED_TRACE(t.ad);
+        const auto s = yakalama::gorseli_varliklara_kaydet(t.yol, t.bayt, "logo", 256);
+        ASSERT_EQ(bool(s), t.w != 0);
+        if (!s) continue;
+        EXPECT_EQ(s->first.genislik, t.w);
+        EXPECT_EQ(s->first.yukseklik, t.h);
+        EXPECT_EQ(s->second, "logo.png");
+    }
+    const auto fazla = yakalama::gorseli_varliklara_kaydet("/x/l.png", dolgulu_png(8'388'609), "logo", 256);
+    ASSERT_FALSE(fazla);
+    EXPECT_EQ(yakalama::medya_hatasi_metni(fazla.hata()), "Dosya çok büyük (en çok 8 MB).");
+    const auto bmp = yakalama::gorseli_varliklara_kaydet("/x/l.bmp", png(16, 16), "logo", 256);
+    ASSERT_FALSE(bmp);
+    EXPECT_EQ(yakalama::medya_hatasi_metni(bmp.hata()),
+              "Bu dosya türü desteklenmiyor. PNG, JPG ya da WebP bir görsel ya da MP4/MOV bir video bırak.");
+}
+
+// Where a dropped logo goes when the scoreboard holds its corner, and what a second scoreboard
+// image and a removed logo keep.
+TEST(MarkaAdimi, KoseKaymasiYerlesimVeAnahtar) {
+    yakalama::VeriKlasoru v;
+    struct Kose {
+        uint8_t logo, skorbord, sonra;
+    };
+    for (const Kose k : {Kose{0, 0, 1}, Kose{3, 3, 0}, Kose{1, 1, 0}, Kose{2, 4, 2}}) {
+        UygulamaDurumu d;
+        d.marka.logo_kosesi = k.logo;
+        d.marka.skorbord_kosesi = k.skorbord;
+        d.bekleyen_gorsel = grafik::BekleyenGorsel{"/x/l.png", png(32, 32)};
+        uygula(d, GorunumIstegi::BirakilanGorsel, {uint8_t(GorselHedefi::Logo)});
+        EXPECT_EQ(d.marka.logo_kosesi, k.sonra) << int(k.logo) << "/" << int(k.skorbord);
+        EXPECT_EQ(d.marka.skorbord_kosesi, k.skorbord);
+    }
+
+    UygulamaDurumu d;
+    d.bekleyen_gorsel = grafik::BekleyenGorsel{"/x/z.png", png(64, 32)};
+    uygula(d, GorunumIstegi::BirakilanGorsel, {uint8_t(GorselHedefi::SkorbordZemini)});
+    uygula(d, GorunumIstegi::MetinYeri, {1, 33});
+    uygula(d, GorunumIstegi::MetinBoyu, {90});
+    const OzelSkorbord ayarlanan{false, {8, 33, 45, 55, 72}, 90};
+    ASSERT_EQ(d.marka.ozel_skorbord_degerleri, ayarlanan);
+    d.bekleyen_gorsel = grafik::BekleyenGorsel{"/x/yeni.jpg", png(64, 32)};
+    uygula(d, GorunumIstegi::BirakilanGorsel, {uint8_t(GorselHedefi::SkorbordZemini)});
+    EXPECT_EQ(d.marka.ozel_skorbord, "skorbord.jpg");
+    EXPECT_EQ(d.marka.ozel_skorbord_degerleri, ayarlanan);
+
+    // On air, removed, imported again: it stays off until switched on.
+    d.bekleyen_gorsel = grafik::BekleyenGorsel{"/x/l.png", png(32, 32)};
+    uygula(d, GorunumIstegi::BirakilanGorsel, {uint8_t(GorselHedefi::Logo)});
+    uygula(d, GorunumIstegi::LogoAnahtari);
+    ASSERT_TRUE(d.marka.logo_yayinda);
+    uygula(d, GorunumIstegi::LogoyuKaldir);
+    EXPECT_FALSE(d.marka.logo);
+    EXPECT_FALSE(d.marka.logo_yayinda);
+    d.bekleyen_gorsel = grafik::BekleyenGorsel{"/x/l.png", png(32, 32)};
+    uygula(d, GorunumIstegi::BirakilanGorsel, {uint8_t(GorselHedefi::Logo)});
+    EXPECT_EQ(d.marka.logo, "logo.png");
+    EXPECT_FALSE(d.marka.logo_yayinda);
+
+    // A frame imported while switched off stays off.
+    d.bekleyen_gorsel = grafik::BekleyenGorsel{"/x/c.png", png(32, 32)};
+    uygula(d, GorunumIstegi::BirakilanGorsel, {uint8_t(GorselHedefi::Cerceve)});
+    EXPECT_EQ(d.marka.cerceve, "cerceve.png");
+    EXPECT_FALSE(d.marka.cerceve_yayinda);
+
+    // The away crest reaches the show file under its asset name.
+    d.bekleyen_gorsel = grafik::BekleyenGorsel{"/x/Aslan.png", png(64, 64)};
+    uygula(d, GorunumIstegi::BirakilanGorsel, {uint8_t(GorselHedefi::DeplasmanArmasi)});
+    EXPECT_FALSE(d.marka_mesaji) << d.marka_mesaji.value_or("");
+    const std::string metin = yayin_dosyasi_metni(yayin_anligi(d));
+    EXPECT_NE(metin.find("\narma\tdep\tarma-dep.png\n"), std::string::npos) << metin;
+}
+
+// A real PNG declaring 16000 × 16000 (within the side limit, four times the pixel limit) is refused
+// from its header: the peak memory hardly moves.
+TEST(MarkaAdimi, OnAltiBinlikGorselBellekAyirmadanReddedilir) {
+    yakalama::VeriKlasoru v;
+    const std::string b = buyuk_basligi_png(16'000, 16'000);
+    rusage once{};
+    getrusage(RUSAGE_SELF, &once);
+    UygulamaDurumu d;
+    d.bekleyen_gorsel = grafik::BekleyenGorsel{"/x/dev.png", b};
+    uygula(d, GorunumIstegi::BirakilanGorsel, {uint8_t(GorselHedefi::Logo)});
+    EXPECT_FALSE(yakalama::gorsel_coz(b, 256));
     rusage sonra{};
     getrusage(RUSAGE_SELF, &sonra);
     EXPECT_EQ(d.marka_mesaji, "Görsel açılamadı; dosya bozuk ya da başka bir biçimde.");

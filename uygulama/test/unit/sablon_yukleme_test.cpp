@@ -45,6 +45,15 @@ TEST(SablonYukleme, YirmiSinir) {
     EXPECT_EQ(sablonlar.back().sablon_adi, "S119");
     EXPECT_EQ(disarida, 3u);
     EXPECT_TRUE(sablonlari_yukle(k / "yok").first.empty());
+
+    // Twenty-one valid files and one refused: the first twenty by name, both left-outs counted.
+    sinama::GeciciKlasor k2;
+    for (int i = 0; i < 21; ++i) sablon_yaz(k2 / ("t" + std::to_string(i) + ".vavudevitema"), "T" + std::to_string(100 + i));
+    std::ofstream(k2 / "bozuk.vesktema") << "vesktema\t1\tBozuk\t2\n";
+    const auto [yirmi, sayim] = sablonlari_yukle(k2.yol());
+    ASSERT_EQ(yirmi.size(), 20u);
+    EXPECT_EQ(yirmi.back().sablon_adi, "T119");
+    EXPECT_EQ(sayim, 2u);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ struct TasarimDurumu {
     std::optional<size_t> secili_oge;
     std::optional<size_t> silme_onayi;
     std::string yeni_sablon_adi;
+    bool operator==(const TasarimDurumu&) const = default;
 };
 
 // The status line under the template list: success byte (1 success, 0 failure) and text; each

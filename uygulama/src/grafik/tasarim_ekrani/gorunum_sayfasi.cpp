@@ -67,14 +67,14 @@ void kendi_renkler_bolumu(Ui& ui, const MarkaAyarlari& marka, GorunumIstegi& ist
     kit::aciklama(ui, t("Hazır bir temaya basınca kendi renklerin kapanır."));
 }
 
-void bicim_bolumu(Ui& ui, const MarkaAyarlari& marka, GorunumIstegi& istek) {
+void bicim_bolumu(Ui& ui, const MarkaAyarlari& marka, GorunumIstegi& istek, hat::GrafikCizici* cizici) {
     kit::kalin_baslik(ui, t("SKORBORD BİÇİMİ"));
     if (marka.ozel_skorbord) {
         kit::aciklama_kaydirmali(ui, t("Kendi skorbord görselin kullanılıyor; biçim yerleşik skorbord içindir. Görseli "
                                        "kaldırınca seçtiğin biçim görünür."));
         return;
     }
-    bicim_listesi(ui, marka.skorbord_bicimi, istek);
+    bicim_onizlemeleri(ui, marka, marka.skorbord_bicimi, cizici, istek);
     kit::aciklama_kaydirmali(ui, bicim_aciklamasi(marka.skorbord_bicimi));
 }
 
@@ -137,7 +137,7 @@ Okunurluk okunurluk(const MarkaAyarlari& marka) {
     return o;
 }
 
-void gorunum_sayfasi(Ui& ui, const MarkaAyarlari& marka, GorunumIstegi& istek) {
+void gorunum_sayfasi(Ui& ui, const MarkaAyarlari& marka, GorunumIstegi& istek, hat::GrafikCizici* cizici) {
     GorunumIstegi secim;
     sayfa::sayfa_cercevesi(ui, 3, 3, [&](Ui& u, uint32_t, float genislik, std::span<const size_t> gruplar) {
         for (size_t n = 0; n < gruplar.size(); ++n) {
@@ -152,7 +152,7 @@ void gorunum_sayfasi(Ui& ui, const MarkaAyarlari& marka, GorunumIstegi& istek) {
                         b.bosluk(24);
                         kendi_renkler_bolumu(b, marka, secim);
                         break;
-                    case 1: bicim_bolumu(b, marka, secim); break;
+                    case 1: bicim_bolumu(b, marka, secim, cizici); break;
                     default:
                         kit::kalin_baslik(b, t("SKORBORDUN YERİ"));
                         kose_dugmesi(b, marka, 0, marka.skorbord_kosesi, secim);

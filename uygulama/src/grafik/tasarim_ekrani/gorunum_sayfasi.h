@@ -10,9 +10,15 @@
 #include "uygulama/src/grafik/gorunum_istegi.h"
 #include "uygulama/src/kabuk/yayin_ayarlari/icerik.h"
 
+namespace hat {
+class GrafikCizici;
+}
+
 namespace grafik {
 
-void gorunum_sayfasi(arayuz::Ui& ui, const MarkaAyarlari& marka, GorunumIstegi& istek);
+// `cizici`: the window's renderer, which paints the style previews (none: unpainted tiles).
+void gorunum_sayfasi(arayuz::Ui& ui, const MarkaAyarlari& marka, GorunumIstegi& istek,
+                     hat::GrafikCizici* cizici = nullptr);
 
 // "Yazı rengi: {beyaz|koyu} · okunurluk {c}:1" for the own colours as stored, the ratio with one
 // decimal and a decimal comma, and whether the colours on air differ from the chosen ones.

@@ -3,6 +3,8 @@
 #include "ortak/ceviri.h"
 #include "uygulama/src/arayuz/kit.h"
 #include "uygulama/src/arayuz/tema.h"
+#include "uygulama/src/arayuz/yayin_grafigi.h"
+#include "uygulama/src/grafik/grafikler.h"
 #include "uygulama/src/grafik/yayin_temasi.h"
 
 namespace grafik {
@@ -30,6 +32,12 @@ void ortali_yaz(Ui& ui, arayuz::Boyayici& b, arayuz::Dikdortgen kutu, const Etik
     b.metin({kutu.orta().x - olcu.x / 2, kutu.orta().y - olcu.y / 2}, e);
 }
 
+// A tile's outline: the accent when it is the current value, else a faint line, lighter hovered.
+void karo_cizgisi(arayuz::Boyayici& b, const arayuz::Yanit& y, bool mevcut) {
+    if (mevcut) b.dikdortgen_ciz(y.alan, tema::renk::VURGU, 6, 2);
+    else b.dikdortgen_ciz(y.alan, y.uzerinde ? tema::renk::CIZGI : tema::renk::SOLUK_ZEMIN, 6, 1);
+}
+
 void not_(Ui& ui, const std::string& metin) { kit::aciklama_kaydirmali(ui, metin); }
 
 // A wrapping row with `aralik` points between its items both ways.
@@ -41,6 +49,26 @@ void kayan_satir(Ui& ui, float aralik, const std::function<void(Ui&)>& icerik) {
         r.oge_araligi_y(aralik);
         icerik(r);
     });
+}
+
+// Only the scoreboard on air, in the tile's style and the brand's look.
+GrafikDurumu ornek_skorbord(const MarkaAyarlari& marka, uint8_t bicim) {
+    SkorbordBilgisi s;
+    s.ev_adi = "KARTAL";
+    s.dep_adi = "ŞAHİN";
+    s.dakika = "38'";
+    s.devre = std::string(ceviri::t("1. YARI"));
+    s.ev_skor = 2;
+    s.dep_skor = 1;
+    s.ev_renk = mac::MacRengi::rgb(0xDC, 0x26, 0x26);
+    s.dep_renk = mac::MacRengi::rgb(0x25, 0x63, 0xEB);
+    GrafikDurumu g;
+    g.skorbord = std::move(s);
+    if (marka.ozel_renk) g.ozel_renkler = yayin_temasi::OzelRenkler{marka.panel_rengi, marka.vurgu_rengi};
+    g.skor_kosesi = marka.skorbord_kosesi;
+    g.tema = marka.tema;
+    g.skor_bicimi = bicim;
+    return g;
 }
 
 }  // namespace
@@ -75,8 +103,7 @@ void tema_izgarasi(Ui& ui, uint8_t mevcut, GorunumIstegi& istek) {
             const Etiket adi{ad, 11.0f, tema::YAZI_ORTA, tema == mevcut ? tema::renk::YAZI : tema::renk::IKINCIL,
                              Etiket::Kaydirma::Kapali};
             b.metin({d.x + 8, d.alt() - 8 - r.metin_boyutu(adi).y}, adi);
-            if (tema == mevcut) b.dikdortgen_ciz(d, tema::renk::VURGU, 6, 2);
-            else b.dikdortgen_ciz(d, y.uzerinde ? tema::renk::CIZGI : tema::renk::SOLUK_ZEMIN, 6, 1);
+            karo_cizgisi(b, y, tema == mevcut);
             if (y.tiklandi && tema != mevcut) istek = {GorunumIstegi::Tema, {tema}};
         }
     });
@@ -94,6 +121,37 @@ void bicim_listesi(Ui& ui, uint8_t mevcut, GorunumIstegi& istek) {
         for (uint8_t bicim = 0; bicim < kBicimSayisi; ++bicim) {
             const arayuz::Yanit y = r.secilebilir(bicim == mevcut, bicim_adi(bicim));
             r.ipucu(bicim_aciklamasi(bicim));
+            if (y.tiklandi && bicim != mevcut) istek = {GorunumIstegi::Stil, {bicim}};
+        }
+    });
+}
+
+void bicim_onizlemeleri(Ui& ui, const MarkaAyarlari& marka, uint8_t mevcut, hat::GrafikCizici* cizici,
+                        GorunumIstegi& istek) {
+    // No picture of the show reaches a preview: the registry is empty.
+    static const YayinGorselleri bos{DokuYapici{}};
+    kayan_satir(ui, 8, [&](Ui& r) {
+        for (uint8_t bicim = 0; bicim < kBicimSayisi; ++bicim) {
+            const std::string ad = bicim_adi(bicim);
+            r.sonraki_tanik("bicim", bicim == mevcut);
+            const arayuz::Yanit y = r.alan_ayir({168, 114}, true, "bicim", ad, "bicim-" + std::to_string(bicim));
+            r.ipucu(bicim_aciklamasi(bicim));
+            r.el_imleci();
+            const arayuz::Dikdortgen d = y.alan;
+            const arayuz::Dikdortgen resim{d.x, d.y, 168, 94.5f};
+            auto b = r.boyayici();
+            b.dikdortgen_doldur(resim, arayuz::renk(0x144D2E), 6);
+            const GrafikDurumu durum = ornek_skorbord(marka, bicim);
+            arayuz::grafikle_ciz(r, resim, cizici, bos,
+                                 [&](ImDrawList& l, ImVec2 min, ImVec2 max, const YaziAileleri& yazi) {
+                                     l.PushClipRect(min, max, true);
+                                     grafikleri_ciz(l, min, max, durum, bos, yazi);
+                                     l.PopClipRect();
+                                 });
+            const Etiket adi{ad, 11.5f, tema::YAZI_ORTA, bicim == mevcut ? tema::renk::YAZI : tema::renk::IKINCIL,
+                             Etiket::Kaydirma::Kapali};
+            b.metin({d.x + 2, d.alt() - 2 - r.metin_boyutu(adi).y}, adi);
+            karo_cizgisi(b, y, bicim == mevcut);
             if (y.tiklandi && bicim != mevcut) istek = {GorunumIstegi::Stil, {bicim}};
         }
     });

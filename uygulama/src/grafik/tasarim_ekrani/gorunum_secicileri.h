@@ -12,6 +12,10 @@
 #include "uygulama/src/grafik/gorunum_istegi.h"
 #include "uygulama/src/kabuk/yayin_ayarlari/icerik.h"
 
+namespace hat {
+class GrafikCizici;
+}
+
 namespace grafik {
 
 inline constexpr uint8_t kBicimSayisi = 4;
@@ -29,6 +33,12 @@ void tema_dugmesi(arayuz::Ui& ui, uint8_t mevcut, GorunumIstegi& istek);
 
 // The four styles as selectable names, each with its description as hover text.
 void bicim_listesi(arayuz::Ui& ui, uint8_t mevcut, GorunumIstegi& istek);
+
+// The four styles as tiles, each a sample scoreboard (the brand's theme, own colours and corner)
+// painted by the on-air painter through the window's renderer, with the style's name under it;
+// without a renderer the tiles show only their fill and names.
+void bicim_onizlemeleri(arayuz::Ui& ui, const MarkaAyarlari& marka, uint8_t mevcut, hat::GrafikCizici* cizici,
+                        GorunumIstegi& istek);
 
 // Whether `kose` is held by the other item: for the logo (item 1) the scoreboard's corner; for the
 // scoreboard (item 0) the logo's, while a logo image is set. The current corner is never held.

@@ -22,7 +22,9 @@ void grafigi_hatta_ver(UygulamaDurumu& d, std::chrono::steady_clock::time_point 
 
 void canli_grafigini_hazirla(UygulamaDurumu& d, std::chrono::steady_clock::time_point simdi) {
     d.canli_grafigi = grafik::grafik_durumunu_hazirla(d, simdi, false);
-    if (!d.canli_grafigi || d.ekran_grafigi || d.ekran_grafigi_kurulamadi) return;
+    // The design page paints templates through the same renderer, also with nothing on air.
+    const bool tasarimda = d.sayfa == 3;
+    if ((!d.canli_grafigi && !tasarimda) || d.ekran_grafigi || d.ekran_grafigi_kurulamadi) return;
     if (!d.ana_pencere || !d.ana_pencere->gpu()) return;
     d.ana_pencere->gpu()->gecerli_yap();
     auto c = hat::GrafikCizici::kur(*d.ana_pencere->gpu());

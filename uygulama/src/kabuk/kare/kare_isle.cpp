@@ -226,9 +226,13 @@ void kare_isle(UygulamaDurumu& d) {
 
     arayuz.zoom_ayarla(d.zum);
     const grafik::GrafikEkranDurumu grafik_ekrani_once = d.grafik_ekrani;
+    const grafik::TasarimDurumu sablon_tasarimi_once = d.tasarim_durumu;
+    const grafik::SablonMesaji sablon_mesaji_once = d.sablon_ice_alma_sonucu;
     arayuz::KareDegerleri degerler;
     degerler.ekranlar = etiketler;
     degerler.grafik_ekrani = &d.grafik_ekrani;
+    degerler.sablon_tasarimi = &d.tasarim_durumu;
+    degerler.sablon_mesaji = &d.sablon_ice_alma_sonucu;
     degerler.acik_kaynaklar = yakalama::kaynak_durumlarini_al(d.acik_kaynaklar, simdi);
     gorunumleri_hazirla(d, degerler, simdi);
     degerler.otomasyon_sayfasi = &d.otomasyon_sayfasi;
@@ -241,7 +245,9 @@ void kare_isle(UygulamaDurumu& d) {
     }
     arayuz.kare_bitir();
     // Whatever the operator asked for, or changed in a screen's own memory, shows at the next frame.
-    if (istekler_json(istekler) != "{}" || d.grafik_ekrani != grafik_ekrani_once) d.cizim_istendi = true;
+    if (istekler_json(istekler) != "{}" || d.grafik_ekrani != grafik_ekrani_once ||
+        d.tasarim_durumu != sablon_tasarimi_once || d.sablon_ice_alma_sonucu != sablon_mesaji_once)
+        d.cizim_istendi = true;
     // What the operator asked for in the pass changes the state once, before the show file is
     // saved and anything is painted.
     arayuz_isteklerini_uygula(d, std::move(istekler));
