@@ -69,6 +69,9 @@ SurecOlcumu olcerek_calistir(const std::vector<std::string>& argv, const std::fu
 // their ratios so a figure taken on a busy machine shows as such.
 double yuk_ortalamasi();
 
+// The median of a bench's rounds (the mean of the middle two for an even count; 0 for none).
+double ortanca(std::vector<double> v);
+
 // Processor seconds (user + system) in a resource report.
 double islemci_sn(const rusage& r);
 // Processor seconds so far of this process (RUSAGE_SELF) or of its waited-for children (RUSAGE_CHILDREN).

@@ -23,11 +23,6 @@ double simdi_ms() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-double ortanca(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 }  // namespace
 
 int main() {
@@ -81,7 +76,7 @@ int main() {
             return 1;
         }
     }
-    const double b = ortanca(biz), t = ortanca(onlar);
+    const double b = sinama::ortanca(biz), t = sinama::ortanca(onlar);
     std::printf("yük ortalaması %.2f\n", sinama::yuk_ortalamasi());
     std::printf("rapor (2 MiB günlük) ortanca %.3f ms · tail -n 60 ortanca %.3f ms · oran %.2f (hedef <= 3)\n", b, t,
                 b / t);

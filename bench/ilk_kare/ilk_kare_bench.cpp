@@ -71,11 +71,6 @@ double ilk_ciktiya_kadar(const std::vector<std::string>& argv, Kosul hazir) {
     return sure;
 }
 
-double ortanca(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -113,7 +108,7 @@ int main(int argc, char** argv) {
         oranlar.push_back(biz / es);
         std::printf("%d. yük %.1f | vavudevi %.3f sn | ffmpeg %.3f sn | oran %.2f\n", n + 1, yuk, biz, es, biz / es);
     }
-    std::printf("oran biz/ffmpeg (ortanca, en az–en çok): %.2f (%.2f–%.2f; hedef ≤ 1.5)\n", ortanca(oranlar),
+    std::printf("oran biz/ffmpeg (ortanca, en az–en çok): %.2f (%.2f–%.2f; hedef ≤ 1.5)\n", sinama::ortanca(oranlar),
                 *std::min_element(oranlar.begin(), oranlar.end()), *std::max_element(oranlar.begin(), oranlar.end()));
     return 0;
 }

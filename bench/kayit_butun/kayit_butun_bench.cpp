@@ -44,11 +44,6 @@ std::string son_satir(const std::string& metin, const std::string& bas) {
     return bulunan;
 }
 
-double ortanca(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -111,6 +106,6 @@ int main(int argc, char** argv) {
     const auto [bmin, bmax] = std::minmax_element(bellek.begin(), bellek.end());
     std::printf("oran biz/ffmpeg (ortanca, en az–en çok): işlemci %.2f (%.2f–%.2f; hedef ≤ %s), tepe bellek %.2f "
                 "(%.2f–%.2f; hedef ≤ 1.4)\n",
-                ortanca(islemci), *imin, *imax, video.empty() ? "1.15" : "1.4", ortanca(bellek), *bmin, *bmax);
+                sinama::ortanca(islemci), *imin, *imax, video.empty() ? "1.15" : "1.4", sinama::ortanca(bellek), *bmin, *bmax);
     return 0;
 }

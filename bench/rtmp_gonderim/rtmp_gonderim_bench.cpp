@@ -64,11 +64,6 @@ Kosu kos(const std::vector<std::string>& argv, const fs::path& cikti, const fs::
     return k;
 }
 
-double ortanca(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 }  // namespace
 
 int main() {
@@ -124,7 +119,7 @@ int main() {
                     gonderilen.c_str());
         std::fflush(stdout);
     }
-    std::printf("ortanca: biz %.5f sn/MB, ffmpeg %.5f sn/MB, oran %.3f (hedef <= 1.10)\n", ortanca(bizler),
-                ortanca(onlar), ortanca(oranlar));
+    std::printf("ortanca: biz %.5f sn/MB, ffmpeg %.5f sn/MB, oran %.3f (hedef <= 1.10)\n", sinama::ortanca(bizler),
+                sinama::ortanca(onlar), sinama::ortanca(oranlar));
     return 0;
 }

@@ -15,6 +15,7 @@
 
 #include "ortak/dosya.h"
 #include "sinama/sinama.h"
+#include "sinama/surec.h"
 #include "uygulama/src/grafik/sablon.h"
 
 using saat_t = std::chrono::steady_clock;
@@ -42,11 +43,6 @@ bool dd_gibi_yaz(const std::string& yol, const std::string& baytlar) {
     if (fd < 0) return false;
     const bool tamam = ::write(fd, baytlar.data(), baytlar.size()) == ssize_t(baytlar.size()) && ::fsync(fd) == 0;
     return ::close(fd) == 0 && tamam;
-}
-
-double medyan(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 }  // namespace
@@ -82,7 +78,7 @@ int main() {
         if (!dd_gibi_yaz(hedef, baytlar)) return 2;
         yerinde.push_back(std::chrono::duration<double, std::milli>(saat_t::now() - bas).count());
     }
-    const double b = medyan(bizim), o = medyan(onlarin), y = medyan(yerinde);
+    const double b = sinama::ortanca(bizim), o = sinama::ortanca(onlarin), y = sinama::ortanca(yerinde);
     std::printf("Sablon::yaz, 24 öğe (%zu bayt): medyan %.3f ms\n", s.metin().size(), b);
     std::printf("dd conv=fsync, aynı baytlar: medyan %.3f ms\n", o);
     std::printf("aynı baytlar bu süreçte (open O_TRUNC, write, fsync, close): medyan %.3f ms, oran %.2f\n", y, b / y);

@@ -284,8 +284,9 @@ TEST(EtkinlikDisaridan, YapistirilanKadroVeIkiBasislaSilme) {
             if (o["tur"] == "alan" && o["yol"] == "kurulum/ev" && o["dikdortgen"][3].get<double>() > 60) return o;
         return std::nullopt;
     };
-    if (!sinama::bekle([&] { return yapistirma_alani().has_value(); }, 5s))
+    if (!sinama::bekle([&] { return yapistirma_alani().has_value(); }, 5s)) {
         ASSERT_TRUE(bas("dugme", "Listeden ekle…", [&] { return yapistirma_alani().has_value(); })) << c.tanik().dump();
+    }
     const auto yapistirma = yapistirma_alani();
     ASSERT_TRUE(yapistirma) << c.tanik().dump();
     ASSERT_TRUE(odakla(x, c, *ana, *yapistirma)) << c.tanik().dump();

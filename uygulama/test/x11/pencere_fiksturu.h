@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -31,6 +32,12 @@ struct Pencere {
     Window kimlik = 0;
     int x = 0, y = 0, w = 0, h = 0;
 };
+
+// A file the program finds at start (a seeded show or template), with its folders.
+inline void dosya_yaz(const std::filesystem::path& yol, const std::string& metin) {
+    std::filesystem::create_directories(yol.parent_path());
+    std::ofstream(yol, std::ios::binary) << metin;
+}
 
 // A window may go between listing and asking about it: such errors are expected, not fatal.
 inline int hatayi_gec(Display*, XErrorEvent*) { return 0; }

@@ -16,13 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using x11_fiksturu::dosya_yaz;
 using x11_fiksturu::Oturum;
 using x11_fiksturu::xdnd_birak;
-
-void yaz(const fs::path& yol, const std::string& metin) {
-    fs::create_directories(yol.parent_path());
-    std::ofstream(yol, std::ios::binary) << metin;
-}
 
 // The peak resident memory of a process so far, in KiB (0 when unreadable).
 long tepe_bellek_kb(pid_t pid) {
@@ -50,9 +46,9 @@ TEST(SablonDisaridan, TohumlarBirakmaSuruklemeVeDevLogo) {
     const std::string alfa = "vavudevitema\t1\tAlfa\t0\noge\t10\t10\t200\t100\t0,0,0,200\tkutu\t80\n";
     const std::string beta = "vavudevitema\t1\tBeta\t1\noge\t500\t800\t400\t100\t255,255,255,255\tmetin\t40\torta\tdakika\n";
     const std::string bozuk = "vavudevitema\t1\tBozuk\t0\noge\tbir\tiki\n";
-    yaz(sablonlar / "Alfa.vavudevitema", alfa);
-    yaz(sablonlar / "Beta.vavudevitema", beta);
-    yaz(sablonlar / "Bozuk.vavudevitema", bozuk);
+    dosya_yaz(sablonlar / "Alfa.vavudevitema", alfa);
+    dosya_yaz(sablonlar / "Beta.vavudevitema", beta);
+    dosya_yaz(sablonlar / "Bozuk.vavudevitema", bozuk);
 
     // A real 16000 × 16000 PNG (1 bit a pixel, so it stays small) as the show's logo.
     const fs::path logo = veri / "varliklar/logo.png";
@@ -61,7 +57,7 @@ TEST(SablonDisaridan, TohumlarBirakmaSuruklemeVeDevLogo) {
                                      "-frames:v", "1", "-pix_fmt", "monob", logo.string()},
                                     {}, 120);
     ASSERT_EQ(f.cikis_kodu, 0) << f.hata;
-    yaz(veri / "yayin.tsv", "vavudevi-yayin\t1\netkinlik\tmacsiz\nonizle\t0\nduyuru\t-\nskorbord\tsol-ust\n"
+    dosya_yaz(veri / "yayin.tsv", "vavudevi-yayin\t1\netkinlik\tmacsiz\nonizle\t0\nduyuru\t-\nskorbord\tsol-ust\n"
                             "logo\tsag-ust\tlogo.png\nsihirbaz\tkucuk\nturnuva\t-\ndevre\t25\ntakim\tev\t-\t-\n"
                             "takim\tdep\t-\t-\n");
 
@@ -78,7 +74,7 @@ TEST(SablonDisaridan, TohumlarBirakmaSuruklemeVeDevLogo) {
 
     // A new template, numbers and sizes outside the writer's form: written normalised, opened.
     const fs::path yeni = disari / "kirmizi kutu.vavudevitema";
-    yaz(yeni, "vavudevitema\t1\tKirmizi\t0\r\n"
+    dosya_yaz(yeni, "vavudevitema\t1\tKirmizi\t0\r\n"
               "oge\t+060\t040\t300\t100\t225,30,40,255\tkutu\t0\r\n"
               "oge\t100\t500\t300\t100\t255,255,255,255\tmetin\t300\tsol\tsabit:Merhaba\r\n");
     ASSERT_TRUE(xdnd_birak(o.x.d(), o.pencere, {yeni}));
@@ -118,7 +114,7 @@ TEST(SablonDisaridan, TohumlarBirakmaSuruklemeVeDevLogo) {
 
     // The same name dropped again: the stored file becomes the dropped template in the writer's form.
     const fs::path ikinci = disari / "baska ad.vesktema";
-    yaz(ikinci, "vesktema\t1\tKirmizi\t1\noge\t0005\t5\t+90\t90\t20,160,80,255\tlogo\n");
+    dosya_yaz(ikinci, "vesktema\t1\tKirmizi\t1\noge\t0005\t5\t+90\t90\t20,160,80,255\tlogo\n");
     ASSERT_TRUE(xdnd_birak(o.x.d(), o.pencere, {ikinci}));
     const std::string degisen = "vavudevitema\t1\tKirmizi\t1\noge\t5\t5\t90\t90\t20,160,80,255\tlogo\n";
     EXPECT_TRUE(sinama::bekle([&] { return sinama::dosya_oku(kirmizi) == degisen; }, 30s))

@@ -16,13 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using x11_fiksturu::dosya_yaz;
 using x11_fiksturu::Calisan;
 using x11_fiksturu::XBaglantisi;
-
-void yaz(const fs::path& yol, const std::string& metin) {
-    fs::create_directories(yol.parent_path());
-    std::ofstream(yol, std::ios::binary) << metin;
-}
 
 std::vector<std::string> satirlar(const std::string& metin) {
     std::vector<std::string> v;
@@ -105,7 +101,7 @@ TEST(YayinDosyasiDisaridan, DoluGosteriAynenGeriGelir) {
 
     auto ev = std::make_shared<sinama::GeciciKlasor>();
     const fs::path veri = fs::path(ev->yol()) / "veri/Vavudevi";
-    yaz(veri / "yayin.tsv", telefonsuz);
+    dosya_yaz(veri / "yayin.tsv", telefonsuz);
     // The show's interface scale sizes the window: the rewritten file says the frame ran.
     Calisan c(true, ev);
     ASSERT_TRUE(sinama::bekle([&] { return c.yayin().find("\ntelefon\t0\t") != std::string::npos; }, 60s))
@@ -130,9 +126,9 @@ TEST(YayinDosyasiDisaridan, SinirlarKenaraKonanVeIz) {
     for (int i = 1; i <= 31; ++i)
         gosteri += "oyuncu\tev\t" + std::to_string(i) + "\tFW\t0\tOyuncu " + std::to_string(i) + "\n";
     gosteri += "oyuncu\tdep\t-\t-\t0\t   \noyuncu\tdep\t7\tGK\t1\tKaleci\n";
-    yaz(veri / "yayin.tsv", gosteri);
-    yaz(veri / "hedefler.tsv", "vavudevi-hedefleri\t2\n");
-    yaz(veri / "oturum.tsv", "iz\t1\nacik\tkamera:0\nkayit\t/tmp/yarim.mp4\n");
+    dosya_yaz(veri / "yayin.tsv", gosteri);
+    dosya_yaz(veri / "hedefler.tsv", "vavudevi-hedefleri\t2\n");
+    dosya_yaz(veri / "oturum.tsv", "iz\t1\nacik\tkamera:0\nkayit\t/tmp/yarim.mp4\n");
 
     Calisan c(true, ev);
     const auto ana = x.bekle(1360, 860);
@@ -168,7 +164,7 @@ TEST(YayinDosyasiDisaridan, BireyselSporunVarsayilanAdlari) {
     ASSERT_NE(x.d(), nullptr);
     auto ev = std::make_shared<sinama::GeciciKlasor>();
     const fs::path veri = fs::path(ev->yol()) / "veri/Vavudevi";
-    yaz(veri / "yayin.tsv", "vavudevi-yayin\t1\netkinlik\ttenis\nskoradlari\tNadal\t \n");
+    dosya_yaz(veri / "yayin.tsv", "vavudevi-yayin\t1\netkinlik\ttenis\nskoradlari\tNadal\t \n");
     Calisan c(true, ev);
     const auto ana = x.bekle(1360, 860);
     ASSERT_TRUE(ana) << c.gunluk() << c.hata();
@@ -186,7 +182,7 @@ TEST(YayinDosyasiDisaridan, ReddedilenGosteriKenaraKonur) {
     auto ev = std::make_shared<sinama::GeciciKlasor>();
     const fs::path veri = fs::path(ev->yol()) / "veri/Vavudevi";
     const std::string bozuk = "vavudevi-yayin\t1\netkinlik\tfutbol\nduyuru\n";
-    yaz(veri / "yayin.tsv", bozuk);
+    dosya_yaz(veri / "yayin.tsv", bozuk);
     Calisan c(true, ev);
     const auto ana = x.bekle(1360, 860);
     ASSERT_TRUE(ana) << c.gunluk() << c.hata();
