@@ -8,6 +8,7 @@
 
 #include "ortak/ceviri.h"
 #include "uygulama/src/grafik/grafikler.h"
+#include "uygulama/src/grafik/sablon_cizimi.h"
 #include "uygulama/src/grafik/sahne_karti.h"
 #include "uygulama/src/grafik/yayin_temasi.h"
 #include "uygulama/src/hat/grafik_cizici.h"
@@ -20,9 +21,10 @@ bool hazir(Dikdortgen alan, const YayinGrafigi& g) {
     return g.durum && g.gorseller && g.cizici && alan.w > 0 && alan.h > 0;
 }
 
-}  // namespace
+using GrafikBoyasi = std::function<void(ImDrawList&, ImVec2, ImVec2, const grafik::YaziAileleri&)>;
 
-// The list's points are the window's: the renderer's canvas reaches to the area's far corner, and
+// Fills a list of the window's renderer over `alan` with `boya` and hands it to the interface's
+// paint. The list's points are the window's: the renderer's canvas reaches to the area's far corner, and
 // the painters clip to the area themselves.
 void grafikle_ciz(Ui& ui, Dikdortgen alan, hat::GrafikCizici* c, const grafik::YayinGorselleri& gorseller,
                   const GrafikBoyasi& boya) {
@@ -38,6 +40,18 @@ void grafikle_ciz(Ui& ui, Dikdortgen alan, hat::GrafikCizici* c, const grafik::Y
              const ImVec4 kirpma(h.kirpma.x, h.kirpma.y, h.kirpma.sag(), h.kirpma.alt());
              cizici.listeyi_ciz(l, h.genislik, h.yukseklik, h.ppp, kirpma);
          }});
+}
+
+}  // namespace
+
+void sablonu_alana_ciz(Ui& ui, Dikdortgen alan, hat::GrafikCizici* cizici, const grafik::YayinGorselleri& gorseller,
+                       std::span<const grafik::SablonOgesi> ogeler, const grafik::SablonDegerleri& degerler) {
+    const grafik::GorselDokusu* logo = gorseller.logo().get();
+    grafikle_ciz(ui, alan, cizici, gorseller, [&](ImDrawList& l, ImVec2 min, ImVec2 max, const grafik::YaziAileleri& y) {
+        l.PushClipRect(min, max, true);
+        grafik::sablonu_ciz(l, y, min, max, ogeler, degerler, logo);
+        l.PopClipRect();
+    });
 }
 
 void yayin_grafigini_ciz(Ui& ui, Dikdortgen alan, const YayinGrafigi& g) {

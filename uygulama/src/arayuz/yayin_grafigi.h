@@ -3,13 +3,11 @@
 // in its draw order, premultiplied, with the same fonts and pixels as the media line.
 #pragma once
 
-#include <imgui.h>
-
-#include <functional>
+#include <span>
 
 #include "platform/arayuz.h"
-#include "uygulama/src/grafik/cizim.h"
 #include "uygulama/src/grafik/grafik_durumu.h"
+#include "uygulama/src/grafik/sablon.h"
 #include "uygulama/src/grafik/yayin_gorselleri.h"
 
 namespace hat {
@@ -26,14 +24,11 @@ struct YayinGrafigi {
     hat::GrafikCizici* cizici = nullptr;
 };
 
-// What a caller paints through the window's renderer: the list, the area's corners in the list's
-// points and the renderer's font families.
-using GrafikBoyasi = std::function<void(ImDrawList&, ImVec2, ImVec2, const grafik::YaziAileleri&)>;
-
-// Paints `boya` over `alan` (points) of the current panel with the window's renderer, as the
-// on-air graphics are (a template being designed, a style sample); nothing without a renderer.
-void grafikle_ciz(Ui& ui, Dikdortgen alan, hat::GrafikCizici* cizici, const grafik::YayinGorselleri& gorseller,
-                  const GrafikBoyasi& boya);
+// Paints a template's elements over `alan` (points) of the current panel with the window's renderer,
+// as on air, with `degerler` for its live texts and the registry's logo (the designer's canvas);
+// nothing without a renderer.
+void sablonu_alana_ciz(Ui& ui, Dikdortgen alan, hat::GrafikCizici* cizici, const grafik::YayinGorselleri& gorseller,
+                       std::span<const grafik::SablonOgesi> ogeler, const grafik::SablonDegerleri& degerler);
 
 // Paints the graphics over `alan` (points) of the current panel, clipped to it. The textures the
 // registry holds now are kept until the frame is painted, so a picture the request applier drops

@@ -142,12 +142,7 @@ void bicim_onizlemeleri(Ui& ui, const MarkaAyarlari& marka, uint8_t mevcut, hat:
             auto b = r.boyayici();
             b.dikdortgen_doldur(resim, arayuz::renk(0x144D2E), 6);
             const GrafikDurumu durum = ornek_skorbord(marka, bicim);
-            arayuz::grafikle_ciz(r, resim, cizici, bos,
-                                 [&](ImDrawList& l, ImVec2 min, ImVec2 max, const YaziAileleri& yazi) {
-                                     l.PushClipRect(min, max, true);
-                                     grafikleri_ciz(l, min, max, durum, bos, yazi);
-                                     l.PopClipRect();
-                                 });
+            arayuz::yayin_grafigini_ciz(r, resim, {&durum, &bos, cizici});
             const Etiket adi{ad, 11.5f, tema::YAZI_ORTA, bicim == mevcut ? tema::renk::YAZI : tema::renk::IKINCIL,
                              Etiket::Kaydirma::Kapali};
             b.metin({d.x + 2, d.alt() - 2 - r.metin_boyutu(adi).y}, adi);

@@ -174,14 +174,7 @@ void tuval(Ui& ui, const SablonlarGirdisi& g, float tuval_siniri, Calisma& c) {
     const Dikdortgen alan = ui.alan_ayir({w, h}, false, "tuval", c.kopya.sablon_adi).alan;
     ui.boyayici().dikdortgen_doldur(alan, arayuz::renk(0x284632));
     if (g.cizici && g.gorseller) {
-        const SablonDegerleri degerler = ornek_degerler();
-        const GorselDokusu* logo = g.gorseller->logo().get();
-        arayuz::grafikle_ciz(ui, alan, g.cizici, *g.gorseller,
-                             [&](ImDrawList& l, ImVec2 min, ImVec2 max, const YaziAileleri& yazi) {
-                                 l.PushClipRect(min, max, true);
-                                 sablonu_ciz(l, yazi, min, max, c.kopya.ogeler, degerler, logo);
-                                 l.PopClipRect();
-                             });
+        arayuz::sablonu_alana_ciz(ui, alan, g.cizici, *g.gorseller, c.kopya.ogeler, ornek_degerler());
     }
     const ImVec2 min(alan.x, alan.y), max(alan.sag(), alan.alt());
     std::optional<Dikdortgen> cerceve;
