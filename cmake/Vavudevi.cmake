@@ -4,6 +4,9 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
+# Line tables are enough for sanitizer reports, backtraces and profiles; full debug info made one build
+# tree over 5 GB, more than a shared test machine keeps free.
+add_compile_options($<$<CONFIG:RelWithDebInfo>:-g1>)
 add_link_options(-pie -Wl,-z,relro -Wl,-z,now -Wl,--as-needed)
 
 if(VAVUDEVI_SANITIZE)
