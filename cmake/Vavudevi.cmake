@@ -88,7 +88,14 @@ function(vavudevi_testler onek)
     target_compile_definitions(${hedef} PRIVATE
       VAVUDEVI_KAYNAK_KOKU="${PROJECT_SOURCE_DIR}"
       VAVUDEVI_TEST_VERISI="${CMAKE_CURRENT_SOURCE_DIR}/test/veri")
-    if(etiket STREQUAL "unit" OR etiket STREQUAL "peer" OR etiket STREQUAL "stres" OR etiket STREQUAL "ekran")
+    if(etiket STREQUAL "peer")
+      # A peer case whose suite name ends in "TekBasina" judges timing that a loaded machine would
+      # spoil (pacing, dropped frames on few processors): ctest runs it with nothing beside it.
+      gtest_discover_tests(${hedef} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_FILTER "-*TekBasina.*"
+        PROPERTIES LABELS ${etiket} TIMEOUT 600)
+      gtest_discover_tests(${hedef} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_FILTER "*TekBasina.*"
+        PROPERTIES LABELS ${etiket} TIMEOUT 600 RUN_SERIAL TRUE)
+    elseif(etiket STREQUAL "unit" OR etiket STREQUAL "stres" OR etiket STREQUAL "ekran")
       gtest_discover_tests(${hedef} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
         PROPERTIES LABELS ${etiket} TIMEOUT 600)
     else()

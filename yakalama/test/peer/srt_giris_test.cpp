@@ -259,7 +259,9 @@ TEST(SrtGirisi, SrtLiveTransmitArayanOlarakTeslimEder) {
     EXPECT_LT(saniye, 3 * 1.03);
 }
 
-TEST(SrtGirisi, DuzensizGondereninResimleriAyriAyriGorunur) {
+// Judges pacing by the clock: run alone, since a loaded machine holds the receiving thread off and
+// makes a paced input look bursty.
+TEST(SrtGirisiTekBasina, DuzensizGondereninResimleriAyriAyriGorunur) {
     SINAMA_ARAC_GEREKLI("ffmpeg");
     SINAMA_ARAC_GEREKLI("srt-live-transmit");
     sinama::GeciciKlasor k;
