@@ -1,6 +1,5 @@
 // One 1080p capture preview as the frame makes it (the NV12 planes uploaded, one pass into the
 // preview texture, finished) against libswscale's NV12 → RGBA on the same pictures, in one run.
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <vector>
@@ -10,6 +9,7 @@ extern "C" {
 }
 
 #include "kare/sistem/gpu_hedefi.h"
+#include "sinama/surec.h"
 #include "uygulama/src/hat/onizleme.h"
 
 using saat_t = std::chrono::steady_clock;
@@ -61,11 +61,7 @@ int main() {
         onlarin.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
     }
     sws_freeContext(sws);
-    auto orta = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    };
-    const double a = orta(bizim), c = orta(onlarin);
+    const double a = sinama::ortanca(bizim), c = sinama::ortanca(onlarin);
     std::printf("1080p önizleme (%s)\n", (*b)->isleyici().c_str());
     std::printf("  bizim (yükleme, geçiş, bitiş): %.3f ms\n", a);
     std::printf("  libswscale NV12→RGBA:          %.3f ms\n", c);

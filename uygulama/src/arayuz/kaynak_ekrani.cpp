@@ -1,7 +1,6 @@
 #include "uygulama/src/arayuz/kaynak_ekrani.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cmath>
 #include <functional>
@@ -72,14 +71,19 @@ void baslat_durdur(Ui& ui, const Gorunum& g, ArayuzIstekleri& i) {
     arayuz::Dugme d;
     d.en_az_boy = {SUTUN_GENISLIGI, 34};
     if (acik) {
-        d = arayuz::Dugme::yazili(t(g.durdurma_kurulu ? "Emin misin? Durdur" : "Durdur"));
+        d = arayuz::Dugme::yazili(t(g.kapatma_onayi ? "Emin misin? Durdur" : "Durdur"));
         d.en_az_boy = {SUTUN_GENISLIGI, 34};
-        if (g.durdurma_kurulu) {
+        if (g.kapatma_onayi) {
             d.parcalar[0].renk = renk::SAYFA;
             d.parcalar[0].aile = tema::YAZI_ORTA;
             d.dolgu = renk::UYARI;
         }
         if (ui.dugme(d, "kaynak-baslat-durdur").tiklandi) i.kaynagi_durdur = true;
+        if (g.kapatma_onayi) {
+            std::string ipucu = g.kapatma_onayi->baslik;
+            for (const auto& s : g.kapatma_onayi->satirlar) ipucu += "\n" + s;
+            ui.ipucu(ipucu);
+        }
         return;
     }
     d = arayuz::Dugme::yazili(t("Başlat"));
@@ -429,15 +433,15 @@ void kaynak_seridini_ciz(Ui& ui, const Gorunum& g, ArayuzIstekleri& i) {
     });
 }
 
-Gorunum gorunum(const UygulamaDurumu& d, std::span<const yakalama::KaynakDurumu> durumlar) {
+Gorunum gorunum(const UygulamaDurumu& d, std::span<const yakalama::KaynakDurumu> durumlar,
+                const std::optional<kare::KaynakKapatmaOnayi>& kapatma_onayi) {
     Gorunum g;
     g.kaynaklar = d.kaynaklar;
     g.durumlar = durumlar;
     g.secili = d.secili_kaynak;
     g.program = d.program_kaynagi;
     g.onizleme = d.onizleme_kaynagi;
-    g.durdurma_kurulu = d.kaynak_alani.kapatma_onayi &&
-                        d.saat.simdi() - *d.kaynak_alani.kapatma_onayi < std::chrono::seconds(3);
+    g.kapatma_onayi = kapatma_onayi;
     g.telefon = d.telefon_kodu;
     g.srt = d.srt_kodu;
     g.srt_kapisi = kaynaklar::srt_kapisi(d);

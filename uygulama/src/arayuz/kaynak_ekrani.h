@@ -12,6 +12,7 @@
 
 #include "ortak/giris_kodu.h"
 #include "platform/arayuz.h"
+#include "uygulama/src/kabuk/kare/onay_adimi.h"
 #include "uygulama/src/uygulayici/istekler.h"
 #include "yakalama/ekran.h"
 #include "yakalama/kaynak_durumu.h"
@@ -25,7 +26,9 @@ struct Gorunum {
     std::span<const yakalama::KaynakGirdisi> kaynaklar;
     std::span<const yakalama::KaynakDurumu> durumlar;  // one per open source
     std::optional<size_t> secili, program, onizleme;
-    bool durdurma_kurulu = false;  // a first "Durdur" waits for its second press
+    // The frame's box of a first "Durdur" waiting for its second press: while it is there the
+    // button asks again and its tip says what closing the source takes away.
+    std::optional<kare::KaynakKapatmaOnayi> kapatma_onayi;
     GirisKodu telefon, srt;
     uint16_t srt_kapisi = 9000;
     std::optional<std::string> srt_parolasi;
@@ -41,8 +44,10 @@ struct Gorunum {
     bool paketli = false;                    // runs as a packaged install
 };
 
-// The view of the state of this frame (the local address is asked through its 5 s cache).
-Gorunum gorunum(const UygulamaDurumu& d, std::span<const yakalama::KaynakDurumu> durumlar);
+// The view of the state of this frame (the local address is asked through its 5 s cache);
+// `kapatma_onayi`: the close-source box the frame built.
+Gorunum gorunum(const UygulamaDurumu& d, std::span<const yakalama::KaynakDurumu> durumlar,
+                const std::optional<kare::KaynakKapatmaOnayi>& kapatma_onayi);
 
 // The whole strip: the column at the left (176 wide), the tiles beside it.
 void kaynak_seridini_ciz(arayuz::Ui& ui, const Gorunum& g, ArayuzIstekleri& istekler);

@@ -336,7 +336,7 @@ KokGirdisi kok_girdisi(const UygulamaDurumu& d, const KareDegerleri& k) {
     g.tasarim = tasarim_girdisi(d, k);
 
     g.canli = canli_girdisi(d, k);
-    if (d.sayfa == 1 && d.canli_gorunum_a) g.kaynak_seridi = kaynak_ekrani::gorunum(d, k.acik_kaynaklar);
+    if (d.sayfa == 1 && d.canli_gorunum_a) g.kaynak_seridi = kaynak_ekrani::gorunum(d, k.acik_kaynaklar, k.kaynak_kapatma_onayi);
     g.ust.ekranlar = k.ekranlar;
     g.ust.cikis = {uint8_t(d.program_cikisi.kip), d.program_cikisi.ekran};
     if (d.secili_kaynak)

@@ -24,7 +24,7 @@ layout(std140) uniform Donusum {
 )";
 
 constexpr const char* nv12_vs = R"(
-out vec2 uv;
+noperspective out vec2 uv;
 uniform int kaydirma_ornegi;
 uniform int ust_satir_ilk;
 vec4 ucgen() {
@@ -50,21 +50,25 @@ void main() {
 )";
 
 constexpr const char* nv12_fs = R"(
-in vec2 uv;
+// The triangle is flat (w = 1): plain interpolation spares a software GPU a divide per pixel.
+noperspective in vec2 uv;
 out vec4 cikti;
 uniform sampler2D y_duzlem;
 uniform sampler2D c_duzlem;
+// BT.709 video range, Y' = (Y*255 - 16) / 219 and Cb, Cr = (C*255 - 128) / 224, folded with the
+// colour matrix into one affine map the compiler works out once: a software GPU then spends three
+// multiply-adds per channel on it.
+const float ky = 255.0 / 219.0, kc = 255.0 / 224.0, oy = -16.0 / 219.0, oc = -128.0 / 224.0;
+const mat3 yuv_matris = mat3(ky, ky, ky, 0.0, -0.1873 * kc, 1.8556 * kc, 1.5748 * kc, -0.4681 * kc, 0.0);
+const vec3 yuv_kayma = vec3(oy + 1.5748 * oc, oy - (0.1873 + 0.4681) * oc, oy + 1.8556 * oc);
+// Unclamped: an 8-bit target clamps what it stores (and what it blends) to 0..1 by itself.
 vec3 yuv_rgb(vec2 t) {
-    float y = (texture(y_duzlem, t).r * 255.0 - 16.0) / 219.0;
-    vec2 c = texture(c_duzlem, t).rg;
-    float cb = (c.r * 255.0 - 128.0) / 224.0;
-    float cr = (c.g * 255.0 - 128.0) / 224.0;
-    return clamp(vec3(y + 1.5748 * cr, y - 0.1873 * cb - 0.4681 * cr, y + 1.8556 * cb), 0.0, 1.0);
+    return yuv_matris * vec3(texture(y_duzlem, t).r, texture(c_duzlem, t).rg) + yuv_kayma;
 }
 void main() {
     vec3 c = yuv_rgb(uv);
 #ifndef RENK_YOK
-    c = (c - 0.5) * renk.y + (0.5 + renk.x);
+    c = (clamp(c, 0.0, 1.0) - 0.5) * renk.y + (0.5 + renk.x);
     float l = dot(c, vec3(0.2126, 0.7152, 0.0722));
     c = clamp(l + (c - l) * renk.z, 0.0, 1.0);
 #endif

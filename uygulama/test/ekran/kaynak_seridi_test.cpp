@@ -1,6 +1,7 @@
 // The sources strip on real frames: the empty list, "Başlat" without a selection, a tile click,
-// digit badges on the first nine tiles only, the status line of each kind (a format verdict for
-// cameras only), identical webcams kept apart, "Daralt", and the screen picker row.
+// "Durdur" following the frame's close-source box, digit badges on the first nine tiles only, the
+// status line of each kind (a format verdict for cameras only), identical webcams kept apart,
+// "Daralt", and the screen picker row.
 #include <gtest/gtest.h>
 
 #include "sinama/ekran.h"
@@ -75,6 +76,37 @@ TEST(KaynakSeridi, BaslatSecimsizKapaliKaroTiklamasiOnizlemeyeAlir) {
     EXPECT_NE(s.bul("Daralt"), nullptr);
     ASSERT_TRUE(s.tikla("Daralt"));
     EXPECT_EQ(s.istekler().canli_gorunum_a_istegi, std::optional<bool>(false));
+}
+
+// The stop button asks again only while the frame holds its close-source box, and its tip then
+// says what closing takes away; either face sends the same request.
+TEST(KaynakSeridi, DurdurCerceveninKapatmaKutusunuIzler) {
+    Serit serit({{"Kamera 1", "kamera:a", {}, yakalama::KAYNAK_HARICI}, {"Ekran", "ekran:0", {}, yakalama::KAYNAK_EKRAN}}, 0);
+    yakalama::KaynakDurumu acik;
+    acik.ad = "Kamera 1";
+    const std::vector<yakalama::KaynakDurumu> durumlar{acik};
+    serit.g.durumlar = durumlar;
+    auto& s = serit.ac();
+    ASSERT_TRUE(s.hazir());
+    EXPECT_EQ(s.bul("Emin misin? Durdur"), nullptr);
+    ASSERT_TRUE(s.tikla("Durdur"));
+    EXPECT_TRUE(s.istekler().kaynagi_durdur);
+
+    serit.g.kapatma_onayi = kare::kaynak_kapatma_onayi("Kamera 1", true, false, 1, true, false);
+    s.ciz();
+    EXPECT_EQ(s.bul("Durdur"), nullptr);
+    const auto* emin = s.bul("Emin misin? Durdur");
+    ASSERT_NE(emin, nullptr);
+    s.ustune_gel(emin->dikdortgen.orta());
+    ASSERT_EQ(s.hepsi("ipucu").size(), 1u);
+    EXPECT_EQ(s.hepsi("ipucu")[0]->metin,
+              "Kamera 1 kapatılacak\nPROGRAM'da ve YAYINDA: izleyici görüntüsüz, yalnız grafikle devam eder\n1 kaynak açık kalır");
+    ASSERT_TRUE(s.tikla("Emin misin? Durdur"));
+    EXPECT_TRUE(s.istekler().kaynagi_durdur);
+
+    serit.g.kapatma_onayi.reset();
+    s.ciz();
+    EXPECT_NE(s.bul("Durdur"), nullptr);
 }
 
 TEST(KaynakSeridi, RakamRozetleriIlkDokuzKaroda) {

@@ -1,9 +1,12 @@
 // The frame's capture previews on an EGL surfaceless context (Mesa's llvmpipe here): picture
-// settings reaching the slots and the pictures, a settings change on a stalled source drawn once,
-// the arrival ring after a pause, a broken slot's note on every frame, the GPU note without a
-// context, and a closed source's GPU part taken by the next source that opens.
+// settings reaching the slots and the pictures, colour settings against their arithmetic, a
+// settings change on a stalled source drawn once, the arrival ring after a pause, a broken slot's
+// note on every frame, the GPU note without a context, and a closed source's GPU part taken by
+// the next source that opens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <limits>
 
 #include "kare/sistem/gpu_hedefi.h"
@@ -151,6 +154,56 @@ TEST(KareOnizleme, CevirmelerResmeYansir) {
                 if (sag == c.sag && alt == c.alt) EXPECT_GT(kirmizi(sag, alt), 200) << c.ne << sag << alt;
                 else EXPECT_LT(kirmizi(sag, alt), 40) << c.ne << sag << alt;
             }
+    }
+}
+
+// Colour settings on one-colour pictures against the documented arithmetic: BT.709 video range,
+// clamped to 0..1, then brightness and contrast, then saturation around the adjusted luma. The
+// white with a red push lies past 1 before the clamp: clamped first it halves to 191, unclamped
+// it would stay at 255.
+TEST(KareOnizleme, RenkAyarlariPiksellere) {
+    auto b = baglam();
+    ASSERT_TRUE(b);
+    struct Durum {
+        const char* ne;
+        uint8_t y, u, v;
+        int8_t parlaklik, karsitlik, doygunluk;
+    };
+    const Durum durumlar[] = {{"white, untouched", 235, 128, 128, 0, 0, 0},
+                              {"red, untouched", 63, 102, 240, 0, 0, 0},
+                              {"red, no saturation", 63, 102, 240, 0, 0, -50},
+                              {"blue, double saturation", 32, 240, 118, 0, 0, 50},
+                              {"grey, half contrast and brighter", 100, 128, 128, 30, -50, 0},
+                              {"white pushed red, half contrast", 235, 128, 240, 0, -50, 0},
+                              {"black, darker", 16, 128, 128, -50, 50, 0}};
+    for (const auto& c : durumlar) {
+        const uint32_t w = 16, h = 8;
+        std::vector<uint8_t> p(size_t(w) * h, c.y);
+        for (uint32_t i = 0; i < w * h / 4; ++i) {
+            p.push_back(c.u);
+            p.push_back(c.v);
+        }
+        yakalama::KareYuvasi yuva;
+        yuva.kare_koy(yakalama::kare_yap(std::move(p), w, h));
+        yuva.goruntu_ayarini_koy(0, 0, uint8_t(c.parlaklik) | uint32_t(uint8_t(c.karsitlik)) << 8 |
+                                           uint32_t(uint8_t(c.doygunluk)) << 16);
+        hat::OnizlemeDurumu d;
+        ASSERT_TRUE(hat::onizlemeyi_donustur(d, yuva, b)) << c.ne << ": " << d.not_metni;
+        std::vector<uint8_t> rgba(size_t(w) * h * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glBindTexture(GL_TEXTURE_2D, d.doku.ad());
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        glBindTexture(GL_TEXTURE_2D, 0);
+
+        const double ys = (c.y - 16) / 219.0, cb = (c.u - 128) / 224.0, cr = (c.v - 128) / 224.0;
+        std::array<double, 3> e{ys + 1.5748 * cr, ys - 0.1873 * cb - 0.4681 * cr, ys + 1.8556 * cb};
+        const double kars = 1 + c.karsitlik / 100.0, parl = c.parlaklik / 100.0, doy = 1 + 2 * c.doygunluk / 100.0;
+        for (double& k : e) k = (std::clamp(k, 0.0, 1.0) - 0.5) * kars + 0.5 + parl;
+        const double l = 0.2126 * e[0] + 0.7152 * e[1] + 0.0722 * e[2];
+        for (double& k : e) k = std::clamp(l + (k - l) * doy, 0.0, 1.0);
+        const size_t orta = (size_t(h / 2) * w + w / 2) * 4;
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(rgba[orta + k], e[k] * 255, 2) << c.ne << ", channel " << k;
+        EXPECT_EQ(rgba[orta + 3], 255) << c.ne;
     }
 }
 
