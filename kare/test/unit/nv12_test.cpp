@@ -107,6 +107,38 @@ TEST(Nv12, BantliTekIsParcacigiylaAyni) {
     }
 }
 
+// Every byte against the BT.709 formula worked per 2×2 block, on noise that reaches every value:
+// the widths put the wide steps, the scalar tail and both together through the conversion, and
+// the extreme colours check the fixed-point limits.
+TEST(Nv12, HerGenislikteFormulleAyni) {
+    auto y_of = [](const uint8_t* p) { return (11966 * p[2] + 40254 * p[1] + 4064 * p[0] + 0x108000) >> 16; };
+    for (uint32_t w : {2u, 14u, 16u, 18u, 46u, 64u, 1920u}) {
+        const uint32_t h = 6;
+        auto p = gurultu(w, h, w);
+        for (size_t i = 0; i < 16 && i * 4 + 3 < p.size(); ++i)  // pure white and black pixels too
+            for (int k = 0; k < 3; ++k) p[i * 4 + k] = (i & 1) ? 255 : 0;
+        auto n = bgra_nv12(p.data(), p.size(), w, h, size_t(w) * 4, w, h);
+        ASSERT_EQ(n.size(), size_t(w) * h * 3 / 2);
+        size_t yanlis = 0;
+        for (uint32_t y = 0; y < h; ++y)
+            for (uint32_t x = 0; x < w; ++x) yanlis += n[size_t(y) * w + x] != y_of(&p[(size_t(y) * w + x) * 4]);
+        for (uint32_t y = 0; y < h; y += 2)
+            for (uint32_t x = 0; x < w; x += 2) {
+                int B = 0, G = 0, R = 0;
+                for (uint32_t dy = 0; dy < 2; ++dy)
+                    for (uint32_t dx = 0; dx < 2; ++dx) {
+                        const uint8_t* q = &p[(size_t(y + dy) * w + x + dx) * 4];
+                        B += q[0], G += q[1], R += q[2];
+                    }
+                B >>= 2, G >>= 2, R >>= 2;
+                const uint8_t* c = &n[size_t(w) * h + size_t(y / 2) * w + x];
+                yanlis += c[0] != ((-6596 * R - 22189 * G + 28785 * B + 0x808000) >> 16);
+                yanlis += c[1] != ((28785 * R - 26145 * G - 2640 * B + 0x808000) >> 16);
+            }
+        EXPECT_EQ(yanlis, 0u) << "w=" << w;
+    }
+}
+
 // Thread ids of this process whose name is the conversion workers'.
 std::set<std::string> bant_iscileri() {
     std::set<std::string> ids;
