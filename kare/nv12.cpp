@@ -119,15 +119,19 @@ void ayni_satir_cifti(const uint8_t* s0, const uint8_t* s1, uint32_t W, uint8_t*
 }  // namespace
 
 std::vector<uint8_t> bgra_nv12(const uint8_t* bgra, size_t uzunluk, uint32_t sw, uint32_t sh, size_t adim,
-                               uint32_t hedef_genislik, uint32_t hedef_yukseklik) {
+                               uint32_t hedef_genislik, uint32_t hedef_yukseklik, std::vector<uint8_t> tampon) {
     const uint32_t W = hedef_genislik & ~1u;
     const uint32_t H = hedef_yukseklik & ~1u;
     const size_t alan = size_t(W) * H;
-    std::vector<uint8_t> cikti(alan * 3 / 2, 0);
-    if (alan == 0) return cikti;
-    if (!bgra || sw == 0 || sh == 0) return cikti;
-    if (adim < size_t(sw) * 4) return cikti;
-    if (uzunluk < size_t(sh - 1) * adim + size_t(sw) * 4) return cikti;
+    std::vector<uint8_t> cikti = std::move(tampon);
+    cikti.resize(alan * 3 / 2);
+    const bool gecerli = alan != 0 && bgra && sw != 0 && sh != 0 && adim >= size_t(sw) * 4 &&
+                         uzunluk >= size_t(sh - 1) * adim + size_t(sw) * 4;
+    // A reused buffer holds an older picture; only an invalid source leaves bytes unwritten.
+    if (!gecerli) {
+        std::fill(cikti.begin(), cikti.end(), 0);
+        return cikti;
+    }
 
     uint8_t* Y = cikti.data();
     uint8_t* C = cikti.data() + alan;
@@ -167,7 +171,7 @@ std::vector<uint8_t> bantli_donustur(const uint8_t* bgra, uint32_t genislik, uin
     const uint32_t H = yukseklik & ~1u;
     if (W != genislik || H != yukseklik || H == 0 || isci_sayisi < 2)
         return bgra_nv12(bgra, size_t(genislik) * 4 * yukseklik, genislik, yukseklik, size_t(genislik) * 4,
-                         genislik, yukseklik);
+                         genislik, yukseklik, std::move(tampon));
     const size_t alan = size_t(W) * H;
     // Every byte is written below: a buffer of the right size is reused as it is.
     std::vector<uint8_t> cikti = std::move(tampon);

@@ -77,6 +77,22 @@ TEST(Nv12, BoyutlarVeGecersizKaynak) {
     EXPECT_EQ(son[0], 235);
 }
 
+// A reused buffer of any size, full of an older picture, comes back exactly as a fresh one would:
+// converted (scaled or not) or, for an invalid source, all zeros.
+TEST(Nv12, VerilenTamponEskiResmiTasimaz) {
+    auto p = gurultu(96, 68, 3);
+    struct Durum {
+        size_t adim;
+        uint32_t W, H;
+        size_t eski;
+    } durumlar[] = {{96 * 4, 96, 68, 96 * 68 * 3 / 2}, {96 * 4, 64, 36, 7}, {96 * 4, 31, 17, 100000}, {95 * 4, 64, 36, 64 * 36 * 3 / 2}};
+    for (const auto& d : durumlar) {
+        const auto taze = bgra_nv12(p.data(), p.size(), 96, 68, d.adim, d.W, d.H);
+        EXPECT_EQ(bgra_nv12(p.data(), p.size(), 96, 68, d.adim, d.W, d.H, std::vector<uint8_t>(d.eski, 0xAB)), taze)
+            << d.W << "x" << d.H << " eski " << d.eski;
+    }
+}
+
 TEST(Nv12, OlceklemeAltKomsu) {
     // Each source pixel carries its own column in blue and its row in green (grey-free luma).
     const uint32_t sw = 192, sh = 108, W = 128, H = 72;
