@@ -16,9 +16,10 @@ namespace kare::donustur {
 // NV12 of the even target size (width and height with the lowest bit cleared): W×H luma, then
 // H/2 rows of W interleaved Cb,Cr bytes. An invalid source (a zero size, a pitch below width × 4,
 // fewer than (height − 1) × pitch + width × 4 bytes) gives W×H×3/2 zero bytes; 1×1 gives nothing.
+// `tampon` (any size) is resized and written in place instead of a new zero-filled buffer.
 std::vector<uint8_t> bgra_nv12(const uint8_t* bgra, size_t uzunluk, uint32_t kaynak_genislik,
                                uint32_t kaynak_yukseklik, size_t adim, uint32_t hedef_genislik,
-                               uint32_t hedef_yukseklik);
+                               uint32_t hedef_yukseklik, std::vector<uint8_t> tampon = {});
 
 // Same-size conversion of the source rows [ilk, son) into the given planes (the band's own luma
 // rows and chroma rows). `ilk` and the band height are even except for the picture's last band.

@@ -127,15 +127,15 @@ std::optional<Nv12Tamponu> KodlayiciKaresi::nv12_al(uint32_t genislik, uint32_t 
         if (!bgra) return std::nullopt;
         const size_t adim = size_t(genislik_) * 4;
         const unsigned islemci = mf::islemci_sayisi();
-        std::vector<uint8_t> nv12;
+        std::vector<uint8_t> nv12 = havuzdan_al(size_t(genislik & ~1u) * (yukseklik & ~1u) * 3 / 2, nv12_havuzu());
         // Same size and tall enough: split the rows over workers; otherwise (scaling included)
         // convert on this thread.
         if (islemci >= 2 && (genislik & ~1u) == genislik_ && yukseklik >= 64 && (yukseklik & ~1u) == yukseklik_ &&
             bgra->size() >= size_t(yukseklik_) * adim)
-            nv12 = donustur::bantli_donustur(bgra->data(), genislik_, yukseklik_, islemci,
-                                             havuzdan_al(size_t(genislik) * yukseklik * 3 / 2, nv12_havuzu()));
+            nv12 = donustur::bantli_donustur(bgra->data(), genislik_, yukseklik_, islemci, std::move(nv12));
         else
-            nv12 = donustur::bgra_nv12(bgra->data(), bgra->size(), genislik_, yukseklik_, adim, genislik, yukseklik);
+            nv12 = donustur::bgra_nv12(bgra->data(), bgra->size(), genislik_, yukseklik_, adim, genislik, yukseklik,
+                                       std::move(nv12));
         auto veri = havuzlu_nv12(std::move(nv12));
         nv12_onbellegi_.push_back({genislik, yukseklik, veri});
         return veri;

@@ -1,6 +1,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "kare/bant_havuzu.h"
 #include "kare/donustur.h"
 
@@ -36,18 +40,98 @@ void satir_cifti(const uint8_t* __restrict s0, const uint8_t* __restrict s1, con
     }
 }
 
+#if defined(__x86_64__)
+// Two rows of eight luma lanes (0..255 each) as sixteen bytes in pixel order.
+__attribute__((target("avx2"))) inline __m128i bayta(__m256i a, __m256i b) {
+    const __m256i k = _mm256_permute4x64_epi64(_mm256_packus_epi32(a, b), 0xD8);
+    return _mm256_castsi256_si128(_mm256_permute4x64_epi64(_mm256_packus_epi16(k, k), 0xD8));
+}
+
+// The same-size row pair, sixteen pixels a step, with the scalar's exact integer arithmetic: the
+// conversion runs on every drawn frame of every output and the scalar loop was a tenth of the
+// program's processor time. 40254 is no 16-bit multiplier, so green's luma weight is taken as
+// 2 × 20127.
+__attribute__((target("avx2"))) uint32_t satir_cifti_avx2(const uint8_t* __restrict s0, const uint8_t* __restrict s1,
+                                                          uint32_t W, uint8_t* __restrict y0, uint8_t* __restrict y1,
+                                                          uint8_t* __restrict c) {
+    const __m256i bayt = _mm256_set1_epi32(0x00ff00ff);
+    const __m256i tek_bayt = _mm256_set1_epi32(0xff);
+    const __m256i y_br = _mm256_set1_epi32((11966 << 16) | 4064);
+    const __m256i y_g = _mm256_set1_epi32(20127);
+    const __m256i y_ek = _mm256_set1_epi32(0x108000);
+    const __m256i u_br = _mm256_set1_epi32(int32_t(uint32_t(uint16_t(-6596)) << 16 | 28785));
+    const __m256i u_g = _mm256_set1_epi32(uint16_t(-22189));
+    const __m256i v_br = _mm256_set1_epi32(int32_t(uint32_t(28785) << 16 | uint16_t(-2640)));
+    const __m256i v_g = _mm256_set1_epi32(uint16_t(-26145));
+    const __m256i c_ek = _mm256_set1_epi32(0x808000);
+    uint32_t i = 0;
+    for (; i + 16 <= W; i += 16) {
+        const auto* a = reinterpret_cast<const __m256i*>(s0 + size_t(4) * i);
+        const auto* b = reinterpret_cast<const __m256i*>(s1 + size_t(4) * i);
+        __m256i br[4], g[4], y[4];
+        const __m256i p[4] = {_mm256_loadu_si256(a), _mm256_loadu_si256(a + 1), _mm256_loadu_si256(b),
+                              _mm256_loadu_si256(b + 1)};
+        for (int j = 0; j < 4; ++j) {
+            br[j] = _mm256_and_si256(p[j], bayt);
+            g[j] = _mm256_and_si256(_mm256_srli_epi32(p[j], 8), tek_bayt);
+            const __m256i t =
+                _mm256_add_epi32(_mm256_madd_epi16(br[j], y_br), _mm256_slli_epi32(_mm256_madd_epi16(g[j], y_g), 1));
+            y[j] = _mm256_srli_epi32(_mm256_add_epi32(t, y_ek), 16);
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(y0 + i), bayta(y[0], y[1]));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(y1 + i), bayta(y[2], y[3]));
+        // Blue and red stay packed as two 16-bit sums per lane (at most 1020, no carry); the
+        // horizontal add pairs neighbouring columns, and the permute restores the pairs' order.
+        const __m256i br4 = _mm256_srli_epi16(
+            _mm256_permute4x64_epi64(
+                _mm256_hadd_epi32(_mm256_add_epi32(br[0], br[2]), _mm256_add_epi32(br[1], br[3])), 0xD8),
+            2);
+        const __m256i g4 = _mm256_srli_epi32(
+            _mm256_permute4x64_epi64(_mm256_hadd_epi32(_mm256_add_epi32(g[0], g[2]), _mm256_add_epi32(g[1], g[3])),
+                                     0xD8),
+            2);
+        const __m256i u = _mm256_srai_epi32(
+            _mm256_add_epi32(_mm256_add_epi32(_mm256_madd_epi16(br4, u_br), _mm256_madd_epi16(g4, u_g)), c_ek), 16);
+        const __m256i v = _mm256_srai_epi32(
+            _mm256_add_epi32(_mm256_add_epi32(_mm256_madd_epi16(br4, v_br), _mm256_madd_epi16(g4, v_g)), c_ek), 16);
+        const __m256i uv = _mm256_or_si256(u, _mm256_slli_epi32(v, 8));
+        const __m256i k = _mm256_permute4x64_epi64(_mm256_packus_epi32(uv, uv), 0xD8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(c + i), _mm256_castsi256_si128(k));
+    }
+    return i;
+}
+
+bool avx2_var() {
+    static const bool var = __builtin_cpu_supports("avx2");
+    return var;
+}
+#endif
+
+// The identity-column row pair: the vector steps first, the scalar loop for the rest.
+void ayni_satir_cifti(const uint8_t* s0, const uint8_t* s1, uint32_t W, uint8_t* y0, uint8_t* y1, uint8_t* c) {
+    uint32_t i = 0;
+#if defined(__x86_64__)
+    if (avx2_var()) i = satir_cifti_avx2(s0, s1, W, y0, y1, c);
+#endif
+    if (i < W) satir_cifti<true>(s0 + size_t(4) * i, s1 + size_t(4) * i, nullptr, W - i, y0 + i, y1 + i, c + i);
+}
+
 }  // namespace
 
 std::vector<uint8_t> bgra_nv12(const uint8_t* bgra, size_t uzunluk, uint32_t sw, uint32_t sh, size_t adim,
-                               uint32_t hedef_genislik, uint32_t hedef_yukseklik) {
+                               uint32_t hedef_genislik, uint32_t hedef_yukseklik, std::vector<uint8_t> tampon) {
     const uint32_t W = hedef_genislik & ~1u;
     const uint32_t H = hedef_yukseklik & ~1u;
     const size_t alan = size_t(W) * H;
-    std::vector<uint8_t> cikti(alan * 3 / 2, 0);
-    if (alan == 0) return cikti;
-    if (!bgra || sw == 0 || sh == 0) return cikti;
-    if (adim < size_t(sw) * 4) return cikti;
-    if (uzunluk < size_t(sh - 1) * adim + size_t(sw) * 4) return cikti;
+    std::vector<uint8_t> cikti = std::move(tampon);
+    cikti.resize(alan * 3 / 2);
+    const bool gecerli = alan != 0 && bgra && sw != 0 && sh != 0 && adim >= size_t(sw) * 4 &&
+                         uzunluk >= size_t(sh - 1) * adim + size_t(sw) * 4;
+    // A reused buffer holds an older picture; only an invalid source leaves bytes unwritten.
+    if (!gecerli) {
+        std::fill(cikti.begin(), cikti.end(), 0);
+        return cikti;
+    }
 
     uint8_t* Y = cikti.data();
     uint8_t* C = cikti.data() + alan;
@@ -65,7 +149,7 @@ std::vector<uint8_t> bgra_nv12(const uint8_t* bgra, size_t uzunluk, uint32_t sw,
         uint8_t* y0 = Y + size_t(2 * k) * W;
         uint8_t* c = C + size_t(k) * W;
         if (ayni_sutun)
-            satir_cifti<true>(s0, s1, nullptr, W, y0, y0 + W, c);
+            ayni_satir_cifti(s0, s1, W, y0, y0 + W, c);
         else
             satir_cifti<false>(s0, s1, cx.data(), W, y0, y0 + W, c);
     }
@@ -77,7 +161,7 @@ void bant_donustur(const BantIsi& is) {
         const uint8_t* s0 = is.kaynak + size_t(y) * is.adim;
         uint8_t* y0 = is.luma + size_t(y - is.ilk) * is.genislik;
         uint8_t* c = is.kroma + size_t((y - is.ilk) / 2) * is.genislik;
-        satir_cifti<true>(s0, s0 + is.adim, nullptr, is.genislik, y0, y0 + is.genislik, c);
+        ayni_satir_cifti(s0, s0 + is.adim, is.genislik, y0, y0 + is.genislik, c);
     }
 }
 
@@ -87,7 +171,7 @@ std::vector<uint8_t> bantli_donustur(const uint8_t* bgra, uint32_t genislik, uin
     const uint32_t H = yukseklik & ~1u;
     if (W != genislik || H != yukseklik || H == 0 || isci_sayisi < 2)
         return bgra_nv12(bgra, size_t(genislik) * 4 * yukseklik, genislik, yukseklik, size_t(genislik) * 4,
-                         genislik, yukseklik);
+                         genislik, yukseklik, std::move(tampon));
     const size_t alan = size_t(W) * H;
     // Every byte is written below: a buffer of the right size is reused as it is.
     std::vector<uint8_t> cikti = std::move(tampon);

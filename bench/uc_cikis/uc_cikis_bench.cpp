@@ -8,6 +8,7 @@
 // memory ≤ 1.5). With `--video=<file>` both take that file as their picture instead.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -131,6 +132,18 @@ int main(int argc, char** argv) {
     std::printf("üç çıkış 10 sn 1080p30 (%s), yük %.1f → %.1f, %ld işlemci\n",
                 video.empty() ? "siyah sınama resmi" : video.c_str(), yuk_once, yuk_sonra, sysconf(_SC_NPROCESSORS_ONLN));
     yaz("vavudevi", biz);
+    // The program's own closing counters (frames encoded and dropped per output), to tell which
+    // output lost a frame and whether it was counted.
+    {
+        const std::string cikti = sinama::dosya_oku(k / "biz.cikti");
+        size_t i = 0;
+        while (i < cikti.size()) {
+            const size_t son = std::min(cikti.find('\n', i), cikti.size());
+            const std::string satir = cikti.substr(i, son - i);
+            if (satir.find("bitti") != std::string::npos) std::printf("  %s\n", satir.c_str());
+            i = son + 1;
+        }
+    }
     yaz("ffmpeg", es);
     std::printf("oran biz/ffmpeg: işlemci %.2f (hedef ≤ 1.2), tepe bellek %.2f (hedef ≤ 1.5)\n",
                 es.surec.cpu_sn > 0 ? biz.surec.cpu_sn / es.surec.cpu_sn : 0.0,

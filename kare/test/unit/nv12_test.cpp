@@ -77,6 +77,22 @@ TEST(Nv12, BoyutlarVeGecersizKaynak) {
     EXPECT_EQ(son[0], 235);
 }
 
+// A reused buffer of any size, full of an older picture, comes back exactly as a fresh one would:
+// converted (scaled or not) or, for an invalid source, all zeros.
+TEST(Nv12, VerilenTamponEskiResmiTasimaz) {
+    auto p = gurultu(96, 68, 3);
+    struct Durum {
+        size_t adim;
+        uint32_t W, H;
+        size_t eski;
+    } durumlar[] = {{96 * 4, 96, 68, 96 * 68 * 3 / 2}, {96 * 4, 64, 36, 7}, {96 * 4, 31, 17, 100000}, {95 * 4, 64, 36, 64 * 36 * 3 / 2}};
+    for (const auto& d : durumlar) {
+        const auto taze = bgra_nv12(p.data(), p.size(), 96, 68, d.adim, d.W, d.H);
+        EXPECT_EQ(bgra_nv12(p.data(), p.size(), 96, 68, d.adim, d.W, d.H, std::vector<uint8_t>(d.eski, 0xAB)), taze)
+            << d.W << "x" << d.H << " eski " << d.eski;
+    }
+}
+
 TEST(Nv12, OlceklemeAltKomsu) {
     // Each source pixel carries its own column in blue and its row in green (grey-free luma).
     const uint32_t sw = 192, sh = 108, W = 128, H = 72;
@@ -104,6 +120,38 @@ TEST(Nv12, BantliTekIsParcacigiylaAyni) {
         auto tek = bgra_nv12(p.data(), p.size(), w, h, size_t(w) * 4, w, h);
         for (unsigned isci : {2u, 3u, 8u, 16u})
             EXPECT_EQ(kare::donustur::bantli_donustur(p.data(), w, h, isci), tek) << "h=" << h << " isci=" << isci;
+    }
+}
+
+// Every byte against the BT.709 formula worked per 2×2 block, on noise that reaches every value:
+// the widths put the wide steps, the scalar tail and both together through the conversion, and
+// the extreme colours check the fixed-point limits.
+TEST(Nv12, HerGenislikteFormulleAyni) {
+    auto y_of = [](const uint8_t* p) { return (11966 * p[2] + 40254 * p[1] + 4064 * p[0] + 0x108000) >> 16; };
+    for (uint32_t w : {2u, 14u, 16u, 18u, 46u, 64u, 1920u}) {
+        const uint32_t h = 6;
+        auto p = gurultu(w, h, w);
+        for (size_t i = 0; i < 16 && i * 4 + 3 < p.size(); ++i)  // pure white and black pixels too
+            for (int k = 0; k < 3; ++k) p[i * 4 + k] = (i & 1) ? 255 : 0;
+        auto n = bgra_nv12(p.data(), p.size(), w, h, size_t(w) * 4, w, h);
+        ASSERT_EQ(n.size(), size_t(w) * h * 3 / 2);
+        size_t yanlis = 0;
+        for (uint32_t y = 0; y < h; ++y)
+            for (uint32_t x = 0; x < w; ++x) yanlis += n[size_t(y) * w + x] != y_of(&p[(size_t(y) * w + x) * 4]);
+        for (uint32_t y = 0; y < h; y += 2)
+            for (uint32_t x = 0; x < w; x += 2) {
+                int B = 0, G = 0, R = 0;
+                for (uint32_t dy = 0; dy < 2; ++dy)
+                    for (uint32_t dx = 0; dx < 2; ++dx) {
+                        const uint8_t* q = &p[(size_t(y + dy) * w + x + dx) * 4];
+                        B += q[0], G += q[1], R += q[2];
+                    }
+                B >>= 2, G >>= 2, R >>= 2;
+                const uint8_t* c = &n[size_t(w) * h + size_t(y / 2) * w + x];
+                yanlis += c[0] != ((-6596 * R - 22189 * G + 28785 * B + 0x808000) >> 16);
+                yanlis += c[1] != ((28785 * R - 26145 * G - 2640 * B + 0x808000) >> 16);
+            }
+        EXPECT_EQ(yanlis, 0u) << "w=" << w;
     }
 }
 

@@ -51,9 +51,15 @@ KayitTiki kayit_saatini_ilerlet(CikisSaati& s, int64_t simdi) {
     return t;
 }
 
-void yayin_saatini_ilerlet(CikisSaati& s, int64_t simdi) {
+uint64_t yayin_saatini_ilerlet(CikisSaati& s, int64_t simdi) {
     const uint64_t due = vadesi_gelen_tik(s, simdi);
-    s.son = s.son ? std::max(*s.son + 1, due) : due;
+    if (!s.son) {
+        s.son = due;
+        return 0;
+    }
+    const uint64_t n = *s.son + 1;
+    s.son = std::max(n, due);
+    return due > n ? due - n : 0;
 }
 
 uint64_t tik_zamani_ns(const CikisSaati& s) {

@@ -38,8 +38,11 @@ struct KayitTiki {
 // The recording's clock: L := max(n, due).
 KayitTiki kayit_saatini_ilerlet(CikisSaati& s, int64_t simdi);
 
-// The stream's clock: L := due on the first tick, else max(L + 1, due).
-void yayin_saatini_ilerlet(CikisSaati& s, int64_t simdi);
+// The stream's clock: L := due on the first tick, else max(L + 1, due). Gives the ticks skipped
+// after the first (due − n when positive): their frames never reach the encoder, and the stream
+// counts them as dropped so that its timestamps have no gap the counters do not show. A late first
+// tick (the encoder's opening) only starts the stream later: there is no frame before it.
+uint64_t yayin_saatini_ilerlet(CikisSaati& s, int64_t simdi);
 
 // The time of the last tick since the start: L × 10⁹ ÷ f′ ns (0 before the first tick). Frames are
 // stamped with it rather than with the wake-up instant: a late wake-up would otherwise put a frame

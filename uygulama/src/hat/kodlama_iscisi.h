@@ -38,8 +38,8 @@ public:
     // processor (KodlayiciKaresi::indir on the GPU context's thread). False when it was dropped
     // because the encoder is behind (counted in kacan_kare).
     bool kare_ver(std::shared_ptr<kare::KodlayiciKaresi> kare, uint64_t gecen_ns);
-    // A frame that had no picture this tick.
-    void kare_kacti() { kacan_.fetch_add(1); }
+    // Frames that had no picture: this tick's, or ticks the line skipped.
+    void kare_kacti(uint64_t sayi = 1) { kacan_.fetch_add(sayi); }
     // The next frame the worker encodes is a key frame (kept until a key frame has come out).
     void anahtar_kare_iste() { anahtar_iste_.store(true); }
     // A new rate for the next frames: true when this encoder takes rates while running (libx264),

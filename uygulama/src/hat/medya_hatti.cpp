@@ -492,7 +492,7 @@ private:
         AcikKodlama& k = *y.yuvalar[i].acik;
         uint64_t gecen = simdi > k.baslangic_ns ? uint64_t(simdi - k.baslangic_ns) : 0;
         if (kare) {
-            yayin_saatini_ilerlet(k.saat, simdi);
+            if (const uint64_t atlanan = yayin_saatini_ilerlet(k.saat, simdi)) k.h264->kare_kacti(atlanan);
             gecen = tik_zamani_ns(k.saat);
             if (kare->indir()) k.h264->kare_ver(kare, gecen);
             else k.h264->kare_kacti();

@@ -37,11 +37,18 @@ TEST(CikisSaati, GecUyanisBirTikVeSimdikiSira) {
     EXPECT_EQ(t.kacirilan, 3u);      // ticks 3, 4, 5 were skipped
     EXPECT_EQ(hat::bekleme_ns(s, gec), 233'333'333 - 200'000'000);
 
+    // The stream skips the same ticks and says how many, so it can count them as dropped.
     CikisSaati y{S, 30, 2};
-    hat::yayin_saatini_ilerlet(y, gec);
+    EXPECT_EQ(hat::yayin_saatini_ilerlet(y, gec), 3u);
     EXPECT_EQ(y.son, 6u);
-    hat::yayin_saatini_ilerlet(y, gec);  // an early wake still moves one on
+    EXPECT_EQ(hat::yayin_saatini_ilerlet(y, gec), 0u);  // an early wake still moves one on
     EXPECT_EQ(y.son, 7u);
+    EXPECT_EQ(hat::yayin_saatini_ilerlet(y, S + 266'666'667), 0u);  // on time: nothing skipped
+    EXPECT_EQ(y.son, 8u);
+    // A first tick 70 ms after the start (a slow encoder opening) starts there: no frame was lost.
+    CikisSaati ilk{S, 30, std::nullopt};
+    EXPECT_EQ(hat::yayin_saatini_ilerlet(ilk, S + 70'000'000), 0u);
+    EXPECT_EQ(ilk.son, 2u);
 }
 
 // Frames are stamped with the tick index, never with the wake-up instant: a tick that ran late
