@@ -60,6 +60,8 @@ endif()
 # A folder's tests, one executable per label: every .cpp in test/<label>/.
 #   unit, peer, stres: each test case is its own ctest entry. stres holds the bounded concurrency
 #   stress tests that the ThreadSanitizer tree builds and runs alone.
+#   tek_basina: peer tests that judge the program's own pace (frames dropped on few processors);
+#   labelled peer, and ctest runs each alone so that other tests do not take its processors.
 #   ekran: screen tests through the screen harness (sinama/ekran), headless; each case its own entry.
 #   keyring, x11, audio: the executable runs whole inside its environment script (scripts/ortam/).
 #   vavudevi_testler(klasor_adi BAGLANTI lib... [STRES_BAGLANTI lib...])
@@ -70,7 +72,7 @@ function(vavudevi_testler onek)
     return()
   endif()
   cmake_parse_arguments(T "" "" "BAGLANTI;STRES_BAGLANTI" ${ARGN})
-  foreach(etiket unit peer stres ekran keyring x11 audio)
+  foreach(etiket unit peer tek_basina stres ekran keyring x11 audio)
     file(GLOB kaynaklar CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test/${etiket}/*.cpp)
     if(NOT kaynaklar)
       continue()
@@ -88,7 +90,10 @@ function(vavudevi_testler onek)
     target_compile_definitions(${hedef} PRIVATE
       VAVUDEVI_KAYNAK_KOKU="${PROJECT_SOURCE_DIR}"
       VAVUDEVI_TEST_VERISI="${CMAKE_CURRENT_SOURCE_DIR}/test/veri")
-    if(etiket STREQUAL "unit" OR etiket STREQUAL "peer" OR etiket STREQUAL "stres" OR etiket STREQUAL "ekran")
+    if(etiket STREQUAL "tek_basina")
+      gtest_discover_tests(${hedef} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+        PROPERTIES LABELS peer TIMEOUT 600 RUN_SERIAL TRUE)
+    elseif(etiket STREQUAL "unit" OR etiket STREQUAL "peer" OR etiket STREQUAL "stres" OR etiket STREQUAL "ekran")
       gtest_discover_tests(${hedef} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
         PROPERTIES LABELS ${etiket} TIMEOUT 600)
     else()
