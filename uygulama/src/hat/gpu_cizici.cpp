@@ -35,6 +35,14 @@ struct GpuCizici::Ic {
     std::optional<grafik::YayinGorselleri> gorseller;
     std::string kurulum_hatasi;
     std::vector<std::pair<uint32_t, uint32_t>> hazir_boyutlar;  // sizes already paid for
+    // The last graphics state asked about before an undrawn frame, with its size and answer: laying
+    // the graphics out costs more than comparing, and the state rarely changes between ticks.
+    struct GrafikKarari {
+        grafik::GrafikDurumu durum;
+        uint32_t genislik = 0, yukseklik = 0;
+        bool bos = false;
+    };
+    std::optional<GrafikKarari> grafik_karari;
     // The processor composer, once no context could be made.
     std::unique_ptr<ProgramCizici> yedek;
 
@@ -214,7 +222,10 @@ std::shared_ptr<kare::KodlayiciKaresi> GpuCizici::cizimsiz_kare(const HatAyarlar
                                                                 std::span<const cikis::GoruntuAyari> kodlamalar) {
     if (ic_->yedek || !ic_->hazirla()) return nullptr;
     return nv12_karesi(cizimsiz_program(a, W, H, kodlamalar, [&](const grafik::GrafikDurumu& g) {
-        return !ic_->grafik->bir_sey_cizer(g, *ic_->gorseller, W, H);
+        auto& k = ic_->grafik_karari;
+        if (!k || k->genislik != W || k->yukseklik != H || !(k->durum == g))
+            k = Ic::GrafikKarari{g, W, H, !ic_->grafik->bir_sey_cizer(g, *ic_->gorseller, W, H)};
+        return k->bos;
     }));
 }
 
@@ -317,6 +328,7 @@ void GpuCizici::grafikleri_ciz(kare::KodlayiciKaresi& program, const grafik::Gra
 
 void GpuCizici::gorsel_uygula(grafik::GorselMesaji m) {
     if (ic_->yedek || !ic_->hazirla()) return;
+    ic_->grafik_karari.reset();  // a new picture can make the same state paint
     ic_->gorseller->uygula(std::move(m));
 }
 
