@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
+#include <sstream>
 #include <string>
 
 #include "sinama/sinama.h"
@@ -144,6 +146,34 @@ char baskin_renk(const Renk& r) {
     if (r.g > r.r + 100 && r.g > r.b + 100) return 'g';
     if (r.b > r.r + 100 && r.b > r.g + 100) return 'b';
     return '-';
+}
+
+std::string akis_alani(const std::filesystem::path& dosya, const std::string& akis, const std::string& ad) {
+    auto s = calistir({arac_bul("ffprobe"), "-v", "error", "-select_streams", akis, "-count_packets", "-show_entries",
+                       "stream=" + ad, "-of", "csv=p=0", dosya.string()},
+                      {}, 60);
+    std::string c = s.cikti;
+    while (!c.empty() && (c.back() == '\n' || c.back() == ',')) c.pop_back();
+    return c;
+}
+
+double dosya_suresi(const std::filesystem::path& dosya) {
+    auto s = calistir({arac_bul("ffprobe"), "-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0",
+                       dosya.string()},
+                      {}, 60);
+    return s.cikis_kodu == 0 && !s.cikti.empty() ? std::stod(s.cikti) : -1;
+}
+
+std::vector<double> goruntu_paket_zamanlari(const std::filesystem::path& dosya) {
+    auto s = calistir({arac_bul("ffprobe"), "-v", "error", "-select_streams", "v:0", "-show_entries",
+                       "packet=pts_time", "-of", "csv=p=0", dosya.string()},
+                      {}, 60);
+    std::vector<double> t;
+    std::istringstream ss(s.cikti);
+    for (std::string l; std::getline(ss, l);)
+        if (!l.empty() && l != "N/A") t.push_back(std::stod(l));
+    std::sort(t.begin(), t.end());
+    return t;
 }
 
 }  // namespace sinama

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace sinama {
@@ -56,6 +57,16 @@ std::optional<Resim> kare_resmi(const std::filesystem::path& dosya, double saniy
 // One row of every decoded picture, as the file holds them (no frame-rate conversion): the row at
 // `y` (a fraction of the height), full width. Empty when ffmpeg or ffprobe fails.
 std::vector<std::vector<Renk>> kare_satirlari(const std::filesystem::path& dosya, double y);
+
+// One field of one stream (`akis` as ffprobe's -select_streams takes it), e.g. ("v:0", "width");
+// packets are counted, so "nb_read_packets" works too.
+std::string akis_alani(const std::filesystem::path& dosya, const std::string& akis, const std::string& ad);
+
+// The container's length in seconds; -1 when ffprobe cannot tell.
+double dosya_suresi(const std::filesystem::path& dosya);
+
+// The presentation times of the first video stream's packets in seconds, in order.
+std::vector<double> goruntu_paket_zamanlari(const std::filesystem::path& dosya);
 
 // The strongest of the three channels ('r', 'g', 'b'), or '-' when none leads by 100.
 char baskin_renk(const Renk& r);

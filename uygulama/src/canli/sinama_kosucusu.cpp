@@ -538,6 +538,11 @@ private:
                         test_sonu = *baslangic + std::chrono::seconds(a_.sure);
                         if (a_.ses_tonu) ton_zamani = *baslangic + std::chrono::seconds(1);
                         break;
+                    case hat::KayitOlayi::Ilerleme:
+                        // Once a second: a check can tell where in the recording frames were dropped.
+                        satir::cikti("KAYIT_SINAMASI ilerleme kare=" + std::to_string(o.yazilan) + " atilan=" +
+                                     std::to_string(o.atilan));
+                        break;
                     case hat::KayitOlayi::Bitti:
                         satir::cikti("KAYIT_SINAMASI bitti kare=" + std::to_string(o.yazilan) + " atilan=" +
                                      std::to_string(o.atilan) + " iso=" + std::to_string(o.sayi));

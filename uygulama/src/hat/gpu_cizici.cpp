@@ -35,6 +35,14 @@ struct GpuCizici::Ic {
     std::optional<grafik::YayinGorselleri> gorseller;
     std::string kurulum_hatasi;
     std::vector<std::pair<uint32_t, uint32_t>> hazir_boyutlar;  // sizes already paid for
+    // The last graphics state asked about before an undrawn frame, with its size and answer: laying
+    // the graphics out costs more than comparing, and the state rarely changes between ticks.
+    struct GrafikKarari {
+        grafik::GrafikDurumu durum;
+        uint32_t genislik = 0, yukseklik = 0;
+        bool bos = false;
+    };
+    std::optional<GrafikKarari> grafik_karari;
     // The processor composer, once no context could be made.
     std::unique_ptr<ProgramCizici> yedek;
 
@@ -210,6 +218,17 @@ Sonuc<std::shared_ptr<kare::KodlayiciKaresi>, std::string> GpuCizici::ciz(const 
     return kk;
 }
 
+std::shared_ptr<kare::KodlayiciKaresi> GpuCizici::cizimsiz_kare(const HatAyarlari& a, uint32_t W, uint32_t H,
+                                                                std::span<const cikis::GoruntuAyari> kodlamalar) {
+    if (ic_->yedek || !ic_->hazirla()) return nullptr;
+    return nv12_karesi(cizimsiz_program(a, W, H, kodlamalar, [&](const grafik::GrafikDurumu& g) {
+        auto& k = ic_->grafik_karari;
+        if (!k || k->genislik != W || k->yukseklik != H || !(k->durum == g))
+            k = Ic::GrafikKarari{g, W, H, !ic_->grafik->bir_sey_cizer(g, *ic_->gorseller, W, H)};
+        return k->bos;
+    }));
+}
+
 std::shared_ptr<kare::KodlayiciKaresi> GpuCizici::dikey_kare(kare::KodlayiciKaresi& program, uint32_t w, uint32_t h,
                                                              const grafik::GrafikDurumu* grafik) {
     if (ic_->yedek || !ic_->hazirla()) return nullptr;
@@ -231,28 +250,10 @@ std::shared_ptr<kare::KodlayiciKaresi> GpuCizici::dikey_kare(kare::KodlayiciKare
     return kk;
 }
 
-namespace {
-
-// A picture of the file's own size with nothing to change is already the file's picture: its NV12
-// goes to the encoder as it is, with no drawing, read-back or conversion (and no rounding).
-std::shared_ptr<kare::KodlayiciKaresi> degismeden_iso(yakalama::KareYuvasi& yuva, uint32_t W, uint32_t H) {
-    auto alim = yuva.kareyi_al();
-    if (alim.kirik || !alim.kare) return nullptr;
-    const yakalama::YakalamaKaresi& p = *alim.kare;
-    if (p.genislik != W || p.yukseklik != H) return nullptr;
-    const Donusum d = yuvadan_donusum(yuva.cevirme.load(), yuva.kirpma.load(), yuva.renk.load());
-    const Donusum yok;
-    if (d.bayrak != yok.bayrak || d.kirp != yok.kirp || d.renk != yok.renk) return nullptr;
-    auto kk = kare::yeni_kodlayici_karesi(W, H);
-    if (!kk->nv12_koy(kare::Nv12Tamponu(alim.kare, &p.baytlar))) return nullptr;
-    return kk;
-}
-
-}  // namespace
-
 std::shared_ptr<kare::KodlayiciKaresi> GpuCizici::iso_karesi(yakalama::KareYuvasi& yuva, uint32_t W, uint32_t H) {
     if (ic_->yedek || W == 0 || H == 0) return nullptr;
-    if (auto k = degismeden_iso(yuva, W, H)) return k;
+    // A picture of the file's own size with nothing to change is already the file's picture.
+    if (auto k = nv12_karesi(oldugu_gibi_kare(yuva, W, H))) return k;
     if (!ic_->hazirla()) return nullptr;
     // A slot we do not own: borrow it without taking a share of its life.
     auto k = ic_->kaynagi_hazirla(std::shared_ptr<yakalama::KareYuvasi>(std::shared_ptr<void>(), &yuva));
@@ -275,12 +276,17 @@ void GpuCizici::kur() {
     HatAyarlari a;
     a.program_yuvasi = a.gelen_yuvasi = a.ikinci_yuvasi = yuva;
     a.gecis_ilerlemesi = 0.5f;
+    // The graphics must paint something here: an empty state draws nothing, and the first real
+    // scoreboard then paid the driver's first use of the graphics program on a live tick.
+    grafik::GrafikDurumu grafik;
+    grafik.skorbord = grafik::SkorbordBilgisi{"A", "B"};
+    grafik.duyuru = "0";
     for (uint8_t tur : {0, 2}) {
         a.gecis_turu = tur;
         auto k = ciz(a, 16, 16);
         if (!k) return;
-        if (auto d = dikey_kare(**k, 8, 16)) (void)d->nv12_al(8, 16);
-        grafikleri_ciz(**k, grafik::GrafikDurumu{});
+        if (auto d = dikey_kare(**k, 8, 16, &grafik)) (void)d->nv12_al(8, 16);
+        grafikleri_ciz(**k, grafik);
         (void)(*k)->nv12_al(16, 16);
     }
 }
@@ -322,6 +328,7 @@ void GpuCizici::grafikleri_ciz(kare::KodlayiciKaresi& program, const grafik::Gra
 
 void GpuCizici::gorsel_uygula(grafik::GorselMesaji m) {
     if (ic_->yedek || !ic_->hazirla()) return;
+    ic_->grafik_karari.reset();  // a new picture can make the same state paint
     ic_->gorseller->uygula(std::move(m));
 }
 

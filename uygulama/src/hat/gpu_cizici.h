@@ -36,6 +36,12 @@ public:
     Sonuc<std::shared_ptr<kare::KodlayiciKaresi>, std::string> ciz(const HatAyarlari& ayarlar, uint32_t genislik,
                                                                  uint32_t yukseklik) override;
 
+    // The on-air source's NV12 as the programme frame, when nothing would be drawn over or done
+    // to it (the graphics laid out to see whether they paint anything); none otherwise.
+    std::shared_ptr<kare::KodlayiciKaresi> cizimsiz_kare(const HatAyarlari& ayarlar, uint32_t genislik,
+                                                        uint32_t yukseklik,
+                                                        std::span<const cikis::GoruntuAyari> kodlamalar) override;
+
     // The middle of a composed frame cut to w × h (a vertical output), with the graphics laid out
     // for the w × h canvas at the programme's scale; none without a target.
     std::shared_ptr<kare::KodlayiciKaresi> dikey_kare(kare::KodlayiciKaresi& program, uint32_t genislik,

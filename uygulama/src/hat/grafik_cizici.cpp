@@ -183,11 +183,24 @@ void GrafikCizici::ciz(const grafik::GrafikDurumu& durum, const grafik::YayinGor
                        uint32_t H, float ppp) {
     if (W == 0 || H == 0) return;
     if (!(ppp > 0)) ppp = float(H) / kTuvalYuksekligi;
-    const ImVec2 tuval{float(W) / ppp, float(H) / ppp};
     ImDrawList liste(paylasilan_.get());
+    diz(liste, durum, gorseller, W, H, ppp);
+    listeyi_ciz(liste, W, H, ppp);
+}
+
+bool GrafikCizici::bir_sey_cizer(const grafik::GrafikDurumu& durum, const grafik::YayinGorselleri& gorseller,
+                                 uint32_t W, uint32_t H) {
+    if (W == 0 || H == 0) return false;
+    ImDrawList liste(paylasilan_.get());
+    diz(liste, durum, gorseller, W, H, float(H) / kTuvalYuksekligi);
+    return liste.VtxBuffer.Size > 0 && liste.IdxBuffer.Size > 0;
+}
+
+void GrafikCizici::diz(ImDrawList& liste, const grafik::GrafikDurumu& durum, const grafik::YayinGorselleri& gorseller,
+                       uint32_t W, uint32_t H, float ppp) {
+    const ImVec2 tuval{float(W) / ppp, float(H) / ppp};
     listeyi_hazirla(liste, tuval);
     grafik::grafikleri_ciz(liste, ImVec2(0, 0), tuval, durum, gorseller, aileler(ppp));
-    listeyi_ciz(liste, W, H, ppp);
 }
 
 void GrafikCizici::listeyi_hazirla(ImDrawList& liste, ImVec2 tuval) {

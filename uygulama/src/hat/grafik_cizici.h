@@ -51,6 +51,11 @@ public:
     void ciz(const grafik::GrafikDurumu& durum, const grafik::YayinGorselleri& gorseller, uint32_t W, uint32_t H,
              float ppp = 0);
 
+    // Whether `durum` paints anything on a W × H target at the usual scale (the list is laid out
+    // and dropped): a state can be present and still show nothing.
+    bool bir_sey_cizer(const grafik::GrafikDurumu& durum, const grafik::YayinGorselleri& gorseller, uint32_t W,
+                       uint32_t H);
+
     // Starts a list for a canvas of `tuval` points: the font atlas as its texture (text and filled
     // shapes both sample it) and the whole canvas as its clip rectangle.
     void listeyi_hazirla(ImDrawList& liste, ImVec2 tuval);
@@ -69,6 +74,9 @@ public:
     ImVec2 atlas_boyutu() const { return {float(atlas_->TexWidth), float(atlas_->TexHeight)}; }
 
 private:
+    void diz(ImDrawList& liste, const grafik::GrafikDurumu& durum, const grafik::YayinGorselleri& gorseller,
+             uint32_t W, uint32_t H, float ppp);
+
     std::unique_ptr<ImDrawListSharedData> paylasilan_;
     std::unique_ptr<ImFontAtlas> atlas_;
     std::vector<ImFont*> orta_, kalin_;  // smallest first, never empty

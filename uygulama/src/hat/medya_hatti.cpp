@@ -290,7 +290,16 @@ private:
         const HatAyarlari ayarlar = hat_ayarlarini_oku(*ayarlar_);
         const ses_mikseri::MikserAyarlari mikser = ses_mikseri::ayarlari_oku(*mikser_);
 
-        auto kare = cizici_->ciz(ayarlar, boyut.genislik, boyut.yukseklik);
+        // One source alone at the frame's size goes to the encoders as it is, with the same ticks
+        // and stamps as a drawn frame.
+        std::vector<cikis::GoruntuAyari> kodlamalar;
+        if (yayin_)
+            for (const auto& y : yayin_->yuvalar)
+                if (y.acik) kodlamalar.push_back(y.goruntu);
+        Sonuc<std::shared_ptr<kare::KodlayiciKaresi>, std::string> kare =
+            cizici_->cizimsiz_kare(ayarlar, boyut.genislik, boyut.yukseklik, kodlamalar);
+        const bool cizildi = !*kare;
+        if (cizildi) kare = cizici_->ciz(ayarlar, boyut.genislik, boyut.yukseklik);
         if (!kare) {
             const std::string metin = kare.hata();
             if (kayit_) kaydi_bitir(metin);
@@ -309,7 +318,7 @@ private:
                                                       ayarlar.grafik ? &*ayarlar.grafik : nullptr);
             }
         }
-        if (ayarlar.grafik) cizici_->grafikleri_ciz(**kare, *ayarlar.grafik);
+        if (ayarlar.grafik && cizildi) cizici_->grafikleri_ciz(**kare, *ayarlar.grafik);
         if (kayit_) {
             AcikKayit& kayit = *kayit_;
             auto yazim = kayit.kaydedici->kare_yaz(**kare, gecen / kMilyar, static_cast<uint32_t>(gecen % kMilyar));
@@ -494,7 +503,8 @@ private:
         if (kare) {
             if (const uint64_t atlanan = yayin_saatini_ilerlet(k.saat, simdi)) k.h264->kare_kacti(atlanan);
             gecen = tik_zamani_ns(k.saat);
-            if (kare->indir()) k.h264->kare_ver(kare, gecen);
+            const auto& g = y.yuvalar[i].goruntu;
+            if (kare->nv12_hazir(g.genislik, g.yukseklik) || kare->indir()) k.h264->kare_ver(kare, gecen);
             else k.h264->kare_kacti();
         }
         std::optional<std::vector<uint8_t>> yapilandirma;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "uygulama/src/hat/gpu_hatlari.h"
+
 namespace hat {
 
 namespace {
@@ -52,5 +54,39 @@ std::vector<uint8_t> program_bgra(const yakalama::YakalamaKaresi* k, uint32_t w,
 }
 
 std::unique_ptr<ProgramCizici> islemci_cizicisi() { return std::make_unique<IslemciCizici>(); }
+
+std::shared_ptr<const yakalama::YakalamaKaresi> oldugu_gibi_kare(yakalama::KareYuvasi& yuva, uint32_t W, uint32_t H) {
+    auto alim = yuva.kareyi_al();
+    if (alim.kirik || !alim.kare || alim.kare->genislik != W || alim.kare->yukseklik != H) return nullptr;
+    const Donusum d = yuvadan_donusum(yuva.cevirme.load(), yuva.kirpma.load(), yuva.renk.load());
+    const Donusum yok;
+    if (d.bayrak != yok.bayrak || d.kirp != yok.kirp || d.renk != yok.renk) return nullptr;
+    return std::move(alim.kare);
+}
+
+std::shared_ptr<const yakalama::YakalamaKaresi> cizimsiz_program(
+    const HatAyarlari& a, uint32_t W, uint32_t H, std::span<const cikis::GoruntuAyari> kodlamalar,
+    const std::function<bool(const grafik::GrafikDurumu&)>& grafik_bos) {
+    if (!a.program_yuvasi || a.gecis_turu != 255) return nullptr;
+    for (const auto& k : kodlamalar)
+        if (k.genislik != W || k.yukseklik != H) return nullptr;
+    // A second slot without a picture draws nothing over the programme.
+    if (a.ikinci_yuvasi) {
+        auto ikinci = a.ikinci_yuvasi->kareyi_al();
+        if (!ikinci.kirik && ikinci.kare) return nullptr;
+    }
+    auto resim = oldugu_gibi_kare(*a.program_yuvasi, W, H);
+    if (!resim) return nullptr;
+    if (a.grafik && !(grafik_bos && grafik_bos(*a.grafik))) return nullptr;
+    return resim;
+}
+
+std::shared_ptr<kare::KodlayiciKaresi> nv12_karesi(std::shared_ptr<const yakalama::YakalamaKaresi> resim) {
+    if (!resim) return nullptr;
+    auto kk = kare::yeni_kodlayici_karesi(resim->genislik, resim->yukseklik);
+    const std::vector<uint8_t>* baytlar = &resim->baytlar;
+    if (!kk->nv12_koy(kare::Nv12Tamponu(std::move(resim), baytlar))) return nullptr;
+    return kk;
+}
 
 }  // namespace hat

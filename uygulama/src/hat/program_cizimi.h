@@ -6,9 +6,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
+#include "cikis/turler.h"
 #include "kare/kodlayici_karesi.h"
 #include "ortak/sonuc.h"
 #include "uygulama/src/grafik/grafik_durumu.h"
@@ -29,6 +32,15 @@ public:
     // The programme frame of this tick, or the text of a composition failure.
     virtual Sonuc<std::shared_ptr<kare::KodlayiciKaresi>, std::string> ciz(const HatAyarlari& ayarlar,
                                                                          uint32_t genislik, uint32_t yukseklik) = 0;
+
+    // This tick's programme frame without drawing, when `cizimsiz_program` allows it for the
+    // encodings open now: the on-air source's NV12 as it is. None: it must be drawn with `ciz`.
+    virtual std::shared_ptr<kare::KodlayiciKaresi> cizimsiz_kare(const HatAyarlari& ayarlar, uint32_t genislik,
+                                                                uint32_t yukseklik,
+                                                                std::span<const cikis::GoruntuAyari> kodlamalar) {
+        (void)ayarlar, (void)genislik, (void)yukseklik, (void)kodlamalar;
+        return nullptr;
+    }
 
     // The middle of this tick's programme frame cut to w × h for a vertical output, with the
     // graphics laid out again for that canvas when `grafik` is given. Called after `ciz` and before
@@ -61,5 +73,22 @@ public:
 std::vector<uint8_t> program_bgra(const yakalama::YakalamaKaresi* kaynak, uint32_t genislik, uint32_t yukseklik);
 
 std::unique_ptr<ProgramCizici> islemci_cizicisi();
+
+// The picture in `yuva` when it is a W × H frame as it stands: that size, no flip, crop or colour
+// change. Drawing it would only round it through RGB.
+std::shared_ptr<const yakalama::YakalamaKaresi> oldugu_gibi_kare(yakalama::KareYuvasi& yuva, uint32_t genislik,
+                                                                uint32_t yukseklik);
+
+// The on-air source's picture when this tick's programme frame would be that picture and nothing
+// else: no transition, no second source showing, no graphics painted, and every open encoding
+// taking the frame at its own size (a vertical cut or another size is made from the drawn frame).
+// `grafik_bos` tells whether a graphics state paints nothing at W × H; it is asked last, because
+// laying the graphics out costs more than all the rest.
+std::shared_ptr<const yakalama::YakalamaKaresi> cizimsiz_program(
+    const HatAyarlari& ayarlar, uint32_t genislik, uint32_t yukseklik, std::span<const cikis::GoruntuAyari> kodlamalar,
+    const std::function<bool(const grafik::GrafikDurumu&)>& grafik_bos);
+
+// A frame whose NV12 at its own size is `resim`'s bytes, shared: no read-back or conversion.
+std::shared_ptr<kare::KodlayiciKaresi> nv12_karesi(std::shared_ptr<const yakalama::YakalamaKaresi> resim);
 
 }  // namespace hat

@@ -435,6 +435,46 @@ TEST(GpuCizim, CerceveKatmani) {
     EXPECT_EQ(oku(**temiz)(0, 0), yalin(0, 0));
 }
 
+// The programme's own picture goes on undrawn only while the graphics really paint nothing: an
+// empty state, or a frame overlay switched on with no frame image, do not; a ticker does.
+TEST(GpuCizim, CizimsizProgramGrafikBoyadigindaCizilir) {
+    auto kaynak = nv12(128, 72, [](uint32_t x, uint32_t y) { return Yuv{uint8_t(16 + (x + y) % 200), 100, 150}; });
+    struct Durum {
+        const char* ad;
+        std::optional<grafik::GrafikDurumu> grafik;
+        bool cizimsiz;
+    };
+    const Durum durumlar[] = {
+        {"grafiksiz", std::nullopt, true},
+        {"boş durum", grafik::GrafikDurumu{}, true},
+        {"çerçeve açık, görseli yok", grafik::GrafikDurumu{.cerceve_acik = true}, true},
+        {"kayan yazı", grafik::GrafikDurumu{.duyuru = std::string("Duyuru")}, false},
+    };
+    cizici().gorsel_uygula(grafik::gorsel_mesaji::Cerceve{});
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        HatAyarlari a;
+        a.program_yuvasi = yuva(kaynak);
+        a.grafik = d.grafik;
+        auto k = cizici().cizimsiz_kare(a, 128, 72, {});
+        ASSERT_EQ(bool(k), d.cizimsiz);
+        if (!k) continue;
+        auto n = k->nv12_hazir(128, 72);
+        ASSERT_TRUE(n);
+        EXPECT_EQ(**n, kaynak->baytlar);
+        EXPECT_EQ(k->indirme_sayisi(), 0u);
+    }
+    // The same state paints once its frame image arrives, and not after it is removed.
+    HatAyarlari a;
+    a.program_yuvasi = yuva(kaynak);
+    a.grafik = grafik::GrafikDurumu{.cerceve_acik = true};
+    ASSERT_TRUE(cizici().cizimsiz_kare(a, 128, 72, {}));
+    cizici().gorsel_uygula(grafik::gorsel_mesaji::Cerceve{cerceve_resmi(128, 72, 2)});
+    EXPECT_FALSE(cizici().cizimsiz_kare(a, 128, 72, {}));
+    cizici().gorsel_uygula(grafik::gorsel_mesaji::Cerceve{});
+    EXPECT_TRUE(cizici().cizimsiz_kare(a, 128, 72, {}));
+}
+
 TEST(GpuCizim, DikeyKareGrafikleriKendiTuvalineDizer) {
     // A 16:9 frame overlay does not fit 9:16 within 10 %: the vertical picture shows it fitted in
     // a band across the middle, over the cut; the cut itself never holds the landscape overlay.

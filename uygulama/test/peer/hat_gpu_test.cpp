@@ -2,6 +2,7 @@
 // programme picture the right way round, and the frame overlay sent through the texture mirror.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 
@@ -87,6 +88,44 @@ TEST(HatGpu, KayitDortRenkiDogruYerdeTasir) {
     yakin(rgb(v, 240, 45), {255, 0, 0}, "sağ üst kırmızı");
     yakin(rgb(v, 80, 135), {0, 0, 255}, "sol alt mavi");
     yakin(rgb(v, 240, 135), {0, 0, 0}, "sağ alt siyah");
+}
+
+// A programme of one full-size source with nothing over it goes to the encoder undrawn: the file
+// is still a clean 30 fps H.264 of its size, and its luma is the source's within codec tolerance.
+TEST(HatGpu, TekKaynakliProgramKaynaginResmiyleKaydedilir) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    SINAMA_ARAC_GEREKLI("ffprobe");
+    sinama::GeciciKlasor k;
+    // Diagonal stripes and a gradient: detail that a shifted or rescaled picture would not match.
+    std::vector<uint8_t> b(size_t(W) * H * 3 / 2, 128);
+    for (uint32_t y = 0; y < H; ++y)
+        for (uint32_t x = 0; x < W; ++x) b[size_t(y) * W + x] = uint8_t(((x + y) / 8) % 2 ? 40 + x / 2 : 200 - y / 2);
+    const std::vector<uint8_t> luma(b.begin(), b.begin() + size_t(W) * H);
+    auto yuva = std::make_shared<yakalama::KareYuvasi>();
+    yuva->kare_koy(yakalama::kare_yap(std::move(b), W, H));
+    auto h = hat::medya_hattini_baslat({});
+    hat::HatAyarlari a;
+    a.program_yuvasi = yuva;
+    a.grafik = grafik::GrafikDurumu{};  // present but painting nothing
+    const auto yol = k / "tek.mp4";
+    (void)kaydet_ve_coz(h, a, yol);
+    h.kapat();
+
+    auto ozellik = sinama::calistir({sinama::arac_bul("ffprobe"), "-v", "error", "-select_streams", "v:0",
+                                     "-show_entries", "stream=codec_name,width,height,r_frame_rate", "-of", "csv=p=0",
+                                     yol.string()});
+    EXPECT_EQ(ozellik.cikti, "h264,320,180,30/1\n");
+    // Decoded as it is stored (yuv420p, video range): "gray" would stretch the range.
+    const auto ham = k / "tek.yuv";
+    auto p = sinama::calistir({sinama::arac_bul("ffmpeg"), "-v", "error", "-ss", "1", "-i", yol.string(), "-frames:v",
+                               "1", "-f", "rawvideo", "-pix_fmt", "yuv420p", "-y", ham.string()});
+    ASSERT_EQ(p.cikis_kodu, 0) << p.hata;
+    std::ifstream f(ham, std::ios::binary);
+    std::vector<uint8_t> v((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(v.size(), luma.size() * 3 / 2);
+    double toplam = 0;
+    for (size_t i = 0; i < luma.size(); ++i) toplam += std::abs(int(v[i]) - int(luma[i]));
+    EXPECT_LT(toplam / double(luma.size()), 2.0);
 }
 
 TEST(HatGpu, AynadanGelenCerceveKayittaGorunur) {

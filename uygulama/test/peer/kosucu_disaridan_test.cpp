@@ -28,23 +28,6 @@ namespace {
 using sinama::calistir;
 using sinama::program_yolu;
 
-// One field of one stream (`akis` as ffprobe's -select_streams takes it), e.g. ("v:0", "width").
-std::string alan(const fs::path& dosya, const std::string& akis, const std::string& ad) {
-    auto s = calistir({sinama::arac_bul("ffprobe"), "-v", "error", "-select_streams", akis, "-count_packets",
-                       "-show_entries", "stream=" + ad, "-of", "csv=p=0", dosya.string()},
-                      {}, 60);
-    std::string c = s.cikti;
-    while (!c.empty() && (c.back() == '\n' || c.back() == ',')) c.pop_back();
-    return c;
-}
-
-double sure(const fs::path& dosya) {
-    auto s = calistir({sinama::arac_bul("ffprobe"), "-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0",
-                       dosya.string()},
-                      {}, 60);
-    return s.cikis_kodu == 0 && !s.cikti.empty() ? std::stod(s.cikti) : -1;
-}
-
 // The distinct codec names of the file's streams, sorted ("aac,h264").
 std::string kodekler(const fs::path& dosya) {
     auto s = calistir({sinama::arac_bul("ffprobe"), "-v", "error", "-show_entries", "stream=codec_name", "-of",
@@ -104,18 +87,18 @@ TEST(KosucuDisaridan, VarsayilanKayit1080p) {
     ASSERT_TRUE(b) << s.cikti;
     EXPECT_EQ(b->iso, 0);
 
-    EXPECT_EQ(alan(dosya, "v:0", "codec_name"), "h264");
-    EXPECT_EQ(alan(dosya, "v:0", "width"), "1920");
-    EXPECT_EQ(alan(dosya, "v:0", "height"), "1080");
-    EXPECT_EQ(alan(dosya, "v:0", "r_frame_rate"), "30/1");
-    EXPECT_EQ(alan(dosya, "a:0", "codec_name"), "aac");
-    EXPECT_EQ(alan(dosya, "a:0", "sample_rate"), "48000");
-    EXPECT_EQ(alan(dosya, "a:0", "channels"), "2");
-    const double d = sure(dosya);
+    EXPECT_EQ(sinama::akis_alani(dosya, "v:0", "codec_name"), "h264");
+    EXPECT_EQ(sinama::akis_alani(dosya, "v:0", "width"), "1920");
+    EXPECT_EQ(sinama::akis_alani(dosya, "v:0", "height"), "1080");
+    EXPECT_EQ(sinama::akis_alani(dosya, "v:0", "r_frame_rate"), "30/1");
+    EXPECT_EQ(sinama::akis_alani(dosya, "a:0", "codec_name"), "aac");
+    EXPECT_EQ(sinama::akis_alani(dosya, "a:0", "sample_rate"), "48000");
+    EXPECT_EQ(sinama::akis_alani(dosya, "a:0", "channels"), "2");
+    const double d = sinama::dosya_suresi(dosya);
     EXPECT_NEAR(d, 10.0, 1.5);
     // K pictures in the file; K written plus D dropped ticks span the video's length.
-    EXPECT_EQ(alan(dosya, "v:0", "nb_read_packets"), std::to_string(b->kare));
-    const double video_suresi = std::stod(alan(dosya, "v:0", "duration"));
+    EXPECT_EQ(sinama::akis_alani(dosya, "v:0", "nb_read_packets"), std::to_string(b->kare));
+    const double video_suresi = std::stod(sinama::akis_alani(dosya, "v:0", "duration"));
     EXPECT_NEAR(double(b->kare + b->atilan), 30.0 * video_suresi, 3.0) << s.cikti;
     EXPECT_EQ(cozum_hatalari(dosya), "");
 
@@ -182,19 +165,19 @@ TEST(KosucuDisaridan, KayitIkiYayinTekrarVeKlipBirlikte) {
     EXPECT_EQ(b->iso, 0);
 
     EXPECT_EQ(kodekler(kayit), "aac,h264");
-    EXPECT_EQ(alan(kayit, "a:0", "sample_rate"), "48000");
-    EXPECT_EQ(alan(kayit, "a:0", "channels"), "2");
+    EXPECT_EQ(sinama::akis_alani(kayit, "a:0", "sample_rate"), "48000");
+    EXPECT_EQ(sinama::akis_alani(kayit, "a:0", "channels"), "2");
     // Every tick of the recording is written or counted as dropped, and no more than 6 s of them.
-    const double video_suresi = std::stod(alan(kayit, "v:0", "duration"));
+    const double video_suresi = std::stod(sinama::akis_alani(kayit, "v:0", "duration"));
     EXPECT_NEAR(double(b->kare + b->atilan), 30.0 * video_suresi, 3.0) << cikti;
     EXPECT_LE(b->kare + b->atilan, 183) << cikti;
-    EXPECT_LE(sure(kayit), 6.3);
+    EXPECT_LE(sinama::dosya_suresi(kayit), 6.3);
     // The test's end is set before the outputs open: a starved machine (frames dropped) also opens
     // them late, and that start comes off the six seconds, so the lower bounds are judged in full
     // only on a run that kept up.
     const bool tam = b->atilan == 0;
     EXPECT_GE(b->kare + b->atilan, tam ? 177 : 150) << cikti;
-    EXPECT_GE(sure(kayit), tam ? 5.7 : 5.0);
+    EXPECT_GE(sinama::dosya_suresi(kayit), tam ? 5.7 : 5.0);
     EXPECT_EQ(cozum_hatalari(kayit), "");
     EXPECT_EQ(kodekler(klip), "aac,h264");
     if (yetisti(*b, cikti)) {
@@ -255,8 +238,8 @@ TEST(KosucuDisaridan, AynaVeKirpmaYatayVeDikeyYayinda) {
     yatay->durdur();
     dikey->durdur();
     const auto y = yatay->kayit_dosyasi("ayna"), d = dikey->kayit_dosyasi("ayna");
-    EXPECT_EQ(alan(y, "v:0", "width") + "x" + alan(y, "v:0", "height"), "1280x720");
-    EXPECT_EQ(alan(d, "v:0", "width") + "x" + alan(d, "v:0", "height"), "720x1280");
+    EXPECT_EQ(sinama::akis_alani(y, "v:0", "width") + "x" + sinama::akis_alani(y, "v:0", "height"), "1280x720");
+    EXPECT_EQ(sinama::akis_alani(d, "v:0", "width") + "x" + sinama::akis_alani(d, "v:0", "height"), "720x1280");
 
     auto renk_adi = [](const sinama::Renk& r) {
         if (r.r < 40 && r.g < 40 && r.b < 40) return 'k';

@@ -1,0 +1,85 @@
+// When the programme frame may be the on-air source's own picture, handed on without drawing:
+// every reason to draw, one at a time, against the plain single full-size source.
+#include "uygulama/src/hat/program_cizimi.h"
+
+#include <gtest/gtest.h>
+
+using namespace hat;
+
+namespace {
+
+constexpr uint32_t W = 64, H = 36;
+
+std::shared_ptr<const yakalama::YakalamaKaresi> resim(uint32_t w, uint32_t h) {
+    std::vector<uint8_t> b(size_t(w) * h * 3 / 2);
+    for (size_t i = 0; i < b.size(); ++i) b[i] = uint8_t(16 + i % 200);
+    return yakalama::kare_yap(std::move(b), w, h);
+}
+
+std::shared_ptr<yakalama::KareYuvasi> yuva(std::shared_ptr<const yakalama::YakalamaKaresi> k) {
+    auto y = std::make_shared<yakalama::KareYuvasi>();
+    if (k) y->kare_koy(std::move(k));
+    return y;
+}
+
+}  // namespace
+
+TEST(CizimsizProgram, YalnizDegismemisTekKaynakCizilmeden) {
+    const cikis::GoruntuAyari ayni{W, H, 30, 1'000'000}, dikey{H, W, 30, 1'000'000}, kucuk{W / 2, H / 2, 30, 1'000'000};
+    struct Durum {
+        const char* ad;
+        std::function<void(HatAyarlari&)> degistir;
+        std::vector<cikis::GoruntuAyari> kodlamalar;
+        bool grafik_bos;  // what the painter answers when asked
+        bool cizimsiz;
+    };
+    const Durum durumlar[] = {
+        {"tek kaynak, tam boy", [](HatAyarlari&) {}, {}, true, true},
+        {"aynı boyda bir yayın", [](HatAyarlari&) {}, {ayni, ayni}, true, true},
+        {"program kaynağı yok", [](HatAyarlari& a) { a.program_yuvasi.reset(); }, {}, true, false},
+        {"kaynağın resmi yok", [](HatAyarlari& a) { a.program_yuvasi = yuva(nullptr); }, {}, true, false},
+        {"kaynak başka boyda", [](HatAyarlari& a) { a.program_yuvasi = yuva(resim(2 * W, 2 * H)); }, {}, true, false},
+        {"aynalı", [](HatAyarlari& a) { a.program_yuvasi->goruntu_ayarini_koy(1, 0, 0); }, {}, true, false},
+        {"kırpılmış", [](HatAyarlari& a) { a.program_yuvasi->goruntu_ayarini_koy(0, 5, 0); }, {}, true, false},
+        {"parlaklık", [](HatAyarlari& a) { a.program_yuvasi->goruntu_ayarini_koy(0, 0, 3); }, {}, true, false},
+        {"geçiş sürüyor", [](HatAyarlari& a) { a.gecis_turu = 0, a.gecis_ilerlemesi = 0.5f; }, {}, true, false},
+        {"geçiş gelen kaynaksız", [](HatAyarlari& a) { a.gecis_turu = 1; }, {}, true, false},
+        {"köşe resmi", [](HatAyarlari& a) { a.ikinci_yuvasi = yuva(resim(W, H)); }, {}, true, false},
+        {"resimsiz ikinci yuva", [](HatAyarlari& a) { a.ikinci_yuvasi = yuva(nullptr); }, {}, true, true},
+        {"grafik boyuyor", [](HatAyarlari& a) { a.grafik = grafik::GrafikDurumu{}; }, {}, false, false},
+        {"grafik bir şey boyamıyor", [](HatAyarlari& a) { a.grafik = grafik::GrafikDurumu{}; }, {}, true, true},
+        {"dikey yayın kesimi", [](HatAyarlari&) {}, {ayni, dikey}, true, false},
+        {"başka boyda yayın", [](HatAyarlari&) {}, {kucuk}, true, false},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const auto kaynak = resim(W, H);
+        HatAyarlari a;
+        a.program_yuvasi = yuva(kaynak);
+        d.degistir(a);
+        int sorulan = 0;
+        auto sonuc = cizimsiz_program(a, W, H, d.kodlamalar, [&](const grafik::GrafikDurumu&) {
+            ++sorulan;
+            return d.grafik_bos;
+        });
+        EXPECT_EQ(bool(sonuc), d.cizimsiz);
+        if (d.cizimsiz) {
+            EXPECT_EQ(sonuc.get(), kaynak.get());
+        }
+        // The painter is asked only when the graphics alone decide.
+        EXPECT_EQ(sorulan, a.grafik && (d.cizimsiz || !d.grafik_bos) ? 1 : 0);
+    }
+}
+
+TEST(CizimsizProgram, KareKaynaginBaytlariniPaylasir) {
+    const auto kaynak = resim(W, H);
+    auto k = nv12_karesi(kaynak);
+    ASSERT_TRUE(k);
+    EXPECT_EQ(k->genislik(), W);
+    EXPECT_EQ(k->yukseklik(), H);
+    auto n = k->nv12_hazir(W, H);
+    ASSERT_TRUE(n);
+    EXPECT_EQ(n->get(), &kaynak->baytlar) << "the bytes are shared, not copied";
+    EXPECT_EQ(k->indirme_sayisi(), 0u);
+    EXPECT_FALSE(nv12_karesi(nullptr));
+}
