@@ -13,6 +13,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -34,9 +35,21 @@ struct EglAygiti {
     std::string surum;     // GL_VERSION of that context
 };
 
-// Lists the EGL devices; each gets a short-lived context to read its strings. Never fails: a
-// platform without device enumeration gives an empty list.
+// Lists the EGL devices. A device's strings are read once per process, on a short-lived context
+// only when no context was opened on it before; its display stays open for the contexts that
+// follow, so a probe never sets up a device a second time. Never fails: a platform without device
+// enumeration gives an empty list.
 std::vector<EglAygiti> egl_aygitlari();
+
+// How many EGL displays (device set-ups, each with its own pool of driver threads on a software
+// rasteriser) this process has initialised.
+size_t acilan_ekran_sayisi();
+
+// Bounds the software rasteriser's (llvmpipe's) drawing threads to half of `islemci` processors,
+// at least one, unless the user set the bound (LP_NUM_THREADS): its pool would otherwise take
+// every processor per context and contend with the encoders. Other drivers ignore it. Call at
+// process start, before any other thread runs and before the first context.
+void yazilim_cizici_sinirini_koy(unsigned islemci);
 
 class Baglam;
 
@@ -65,9 +78,10 @@ private:
 
 class Baglam : public std::enable_shared_from_this<Baglam> {
 public:
-    // Opens an OpenGL 3.3 core context on the device of the render node `dugum`, or on the
-    // default surfaceless display (Mesa; llvmpipe where there is no GPU) when `dugum` is empty.
-    // The new context is current on the calling thread.
+    // Opens an OpenGL 3.3 core context on the device of the render node `dugum`; with `dugum`
+    // empty, on the software device the platform lists (the adapter without a node), else on the
+    // default surfaceless display (Mesa; llvmpipe where there is no GPU). The new context is
+    // current on the calling thread.
     static Sonuc<std::shared_ptr<Baglam>, std::string> olustur(const std::string& dugum = {});
 
     // Adopts a context that another library made and keeps (the window library's, current on the

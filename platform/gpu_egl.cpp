@@ -7,10 +7,13 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
+#include <utility>
 
 namespace gpu {
 
@@ -69,21 +72,40 @@ Aygitlar aygitlari_sor() {
     return a;
 }
 
-// One initialised display per device (or the surfaceless one), shared by every context on it.
+// One initialised display per device (or the surfaceless one), shared by every context on it,
+// with the strings of the first context made on it.
+struct Ekran {
+    EGLDisplay ekran = EGL_NO_DISPLAY;
+    std::optional<std::pair<std::string, std::string>> metinler;  // GL_RENDERER, GL_VERSION
+};
 std::mutex ekran_kilidi;
-std::map<void*, EGLDisplay> ekranlar;
+std::map<void*, Ekran> ekranlar;
+std::atomic<size_t> baslatilan_ekran{0};
 
 Sonuc<EGLDisplay, std::string> ekran_ac(EGLDeviceEXT aygit) {
     std::lock_guard k(ekran_kilidi);
     auto it = ekranlar.find(aygit);
-    if (it != ekranlar.end()) return it->second;
+    if (it != ekranlar.end()) return it->second.ekran;
     EGLDisplay e = aygit ? eglGetPlatformDisplay(EGL_PLATFORM_DEVICE_EXT, aygit, nullptr)
                          : eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
     if (e == EGL_NO_DISPLAY) return hata(egl_hatasi("EGL ekranı yok"));
     EGLint ana = 0, alt = 0;
     if (!eglInitialize(e, &ana, &alt)) return hata(egl_hatasi("EGL başlatılamadı"));
-    ekranlar[aygit] = e;
+    ekranlar[aygit].ekran = e;
+    baslatilan_ekran.fetch_add(1);
     return e;
+}
+
+std::optional<std::pair<std::string, std::string>> ekran_metinleri(EGLDeviceEXT aygit) {
+    std::lock_guard k(ekran_kilidi);
+    auto it = ekranlar.find(aygit);
+    return it == ekranlar.end() ? std::nullopt : it->second.metinler;
+}
+
+void ekran_metinlerini_koy(EGLDeviceEXT aygit, const std::string& isleyici, const std::string& surum) {
+    std::lock_guard k(ekran_kilidi);
+    auto it = ekranlar.find(aygit);
+    if (it != ekranlar.end() && !it->second.metinler) it->second.metinler.emplace(isleyici, surum);
 }
 
 Sonuc<EGLContext, std::string> baglam_ac(EGLDisplay e) {
@@ -108,6 +130,7 @@ std::string gl_metni(GLenum ad) {
 }  // namespace
 
 struct Baglam::Ic {
+    EGLDeviceEXT aygit = nullptr;  // null for the surfaceless display
     EGLDisplay ekran = EGL_NO_DISPLAY;
     EGLContext baglam = EGL_NO_CONTEXT;
     std::optional<Benimseme> benimsenen;  // another library's context: not ours to destroy
@@ -125,13 +148,17 @@ std::vector<EglAygiti> egl_aygitlari() {
         y.dugum = a.dugumler[i];
         y.yazilim = a.yazilim[i];
         auto e = ekran_ac(a.liste[i]);
-        if (e) {
+        if (auto m = ekran_metinleri(a.liste[i])) {
+            y.isleyici = m->first;
+            y.surum = m->second;
+        } else if (e) {
             auto b = baglam_ac(*e);
             if (b) {
                 if (eglMakeCurrent(*e, EGL_NO_SURFACE, EGL_NO_SURFACE, *b)) {
                     y.isleyici = gl_metni(GL_RENDERER);
                     y.surum = gl_metni(GL_VERSION);
                     eglMakeCurrent(*e, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+                    ekran_metinlerini_koy(a.liste[i], y.isleyici, y.surum);
                 }
                 eglDestroyContext(*e, *b);
             }
@@ -143,24 +170,31 @@ std::vector<EglAygiti> egl_aygitlari() {
 }
 
 Sonuc<std::shared_ptr<Baglam>, std::string> Baglam::olustur(const std::string& dugum) {
+    // The adapter without a node is the software device the listing showed: the same display, so
+    // the same driver set-up and thread pool, rather than a second one through the surfaceless
+    // platform.
     EGLDeviceEXT aygit = nullptr;
-    if (!dugum.empty()) {
-        Aygitlar a = aygitlari_sor();
-        for (size_t i = 0; i < a.liste.size(); ++i)
-            if (a.dugumler[i] == dugum) aygit = a.liste[i];
-        if (!aygit) return hata("EGL aygıtı yok: " + dugum);
+    Aygitlar a = aygitlari_sor();
+    for (size_t i = 0; i < a.liste.size(); ++i) {
+        if (dugum.empty() ? (a.yazilim[i] && a.dugumler[i].empty()) : a.dugumler[i] == dugum) {
+            aygit = a.liste[i];
+            break;
+        }
     }
+    if (!dugum.empty() && !aygit) return hata("EGL aygıtı yok: " + dugum);
     auto e = ekran_ac(aygit);
     if (!e) return hata(std::move(e).hata());
     auto b = baglam_ac(*e);
     if (!b) return hata(std::move(b).hata());
     std::shared_ptr<Baglam> s(new Baglam());
     s->ic_ = std::make_unique<Ic>();
+    s->ic_->aygit = aygit;
     s->ic_->ekran = *e;
     s->ic_->baglam = *b;
     s->kimlik_ = sonraki_kimlik.fetch_add(1);
     if (!s->gecerli_yap()) return hata(egl_hatasi("OpenGL bağlamı etkinleştirilemedi"));
     s->metinleri_oku();
+    if (aygit) ekran_metinlerini_koy(aygit, s->isleyici_, s->surum_);
     return s;
 }
 
@@ -257,6 +291,15 @@ void Baglam::sonra_sil(Nesne::Tur tur, GLuint ad) {
 }
 
 Baglam* gecerli_baglam() { return bu_is_parcacigindaki; }
+
+size_t acilan_ekran_sayisi() { return baslatilan_ekran.load(); }
+
+void yazilim_cizici_sinirini_koy(unsigned islemci) {
+    // llvmpipe reads it when its display is set up; a bound the user chose stays.
+    if (std::getenv("LP_NUM_THREADS")) return;
+    const unsigned sinir = std::max(1u, islemci / 2);
+    setenv("LP_NUM_THREADS", std::to_string(sinir).c_str(), 0);
+}
 
 Nesne::Nesne(std::weak_ptr<Baglam> baglam, Tur tur, GLuint ad) : baglam_(std::move(baglam)), tur_(tur), ad_(ad) {}
 

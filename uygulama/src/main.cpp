@@ -15,6 +15,7 @@
 #include "ortak/ceviri.h"
 #include "ortak/gunluk.h"
 #include "ortak/is_parcacigi.h"
+#include "platform/gpu.h"
 #include "platform/paket.h"
 #include "ortak/durus.h"
 #include "uygulama/src/kabuk/acilis_penceresi.h"
@@ -126,6 +127,8 @@ int etkilesimli() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before any thread: the bound is an environment variable the driver reads.
+    gpu::yazilim_cizici_sinirini_koy(kare::mf::islemci_sayisi());
     cokme::kapanis_kancasini_kur();
     return cokme::ana_govdeyi_calistir([&] { return giris(argc, argv); });
 }

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
 #include <thread>
+
+#include "sinama/sinama.h"
 
 TEST(GpuKatmani, YazilimAygitiListelenirVeKartSayilmaz) {
     auto liste = gpu::egl_aygitlari();
@@ -56,4 +60,45 @@ TEST(GpuKatmani, OlmayanDugumAcilamaz) {
     auto b = gpu::Baglam::olustur("/dev/dri/renderD999");
     ASSERT_FALSE(b);
     EXPECT_NE(b.hata().find("renderD999"), std::string::npos);
+}
+
+// The program draws on one device: the probe, the adapter it chose and the default context all go
+// to the same display, so a software rasteriser sets up one pool of threads, not one per opener.
+TEST(GpuKatmani, ProbVeBaglamlarTekKurulumuPaylasir) {
+    const auto liste = gpu::egl_aygitlari();
+    ASSERT_FALSE(liste.empty());
+    const size_t kurulum = gpu::acilan_ekran_sayisi();
+    EXPECT_LE(kurulum, liste.size());
+    for (const auto& a : liste) {
+        auto b = gpu::Baglam::olustur(a.dugum);
+        ASSERT_TRUE(b) << a.dugum << ": " << b.hata();
+        EXPECT_EQ((*b)->isleyici(), a.isleyici);
+        (*b)->birak();
+    }
+    auto varsayilan = gpu::Baglam::olustur();
+    ASSERT_TRUE(varsayilan) << varsayilan.hata();
+    (*varsayilan)->birak();
+    const auto ikinci = gpu::egl_aygitlari();
+    ASSERT_EQ(ikinci.size(), liste.size());
+    for (size_t i = 0; i < liste.size(); ++i) EXPECT_EQ(ikinci[i].isleyici, liste[i].isleyici);
+    EXPECT_EQ(gpu::acilan_ekran_sayisi(), kurulum);
+}
+
+TEST(GpuKatmani, YazilimCiziciIslemcilerinYarisiylaSinirlanir) {
+    const struct {
+        const char* once;  // LP_NUM_THREADS before, none when null
+        unsigned islemci;
+        const char* beklenen;
+    } durumlar[] = {
+        {nullptr, 1, "1"}, {nullptr, 2, "1"}, {nullptr, 3, "1"}, {nullptr, 8, "4"}, {nullptr, 64, "32"},
+        {"7", 8, "7"},  // the user's bound stays
+        {"0", 8, "0"},
+    };
+    for (const auto& d : durumlar) {
+        sinama::OrtamDegistir o{{{"LP_NUM_THREADS", d.once ? std::optional<std::string>(d.once) : std::nullopt}}};
+        gpu::yazilim_cizici_sinirini_koy(d.islemci);
+        const char* v = std::getenv("LP_NUM_THREADS");
+        ASSERT_NE(v, nullptr) << d.islemci;
+        EXPECT_STREQ(v, d.beklenen) << d.islemci;
+    }
 }

@@ -30,6 +30,7 @@
 #include "uygulama/src/canli/sinamalar.h"
 #include "uygulama/src/hat/doku_aynasi.h"
 #include "uygulama/src/hat/gpu_cizici.h"
+#include "uygulama/src/hat/grafik_cizici.h"
 #include "yakalama/goruntu_ayari.h"
 #include "yakalama/mikrofon.h"
 #include "yakalama/srt_giris.h"
@@ -199,6 +200,7 @@ public:
     Kosucu& operator=(const Kosucu&) = delete;
 
     int calistir() {
+        hat::varsayilan_atlasi_hazirla();
         if (int k = gpu_hazirla()) return k;
         auto kalite = kalite_coz(a_.kalite.value_or("1080p"));
         if (!kalite) {

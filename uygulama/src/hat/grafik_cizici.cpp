@@ -4,8 +4,13 @@
 
 #include <atomic>
 #include <cstddef>
+#include <mutex>
+#include <optional>
+#include <system_error>
+#include <utility>
 
 #include "ortak/gunluk.h"
+#include "ortak/is_parcacigi.h"
 #include "uygulama/src/grafik/grafikler.h"
 #include "uygulama/src/hat/gpu_hatlari.h"
 
@@ -108,17 +113,62 @@ KurulanAtlas atlas_kur(const YaziKaynaklari& yazilar) {
     return k;
 }
 
+// The bake started ahead of the first renderer: the worker and the atlas it leaves behind.
+struct OnceAtlas {
+    std::mutex kilit;
+    bool basladi = false;
+    is_parcacigi::IsParcacigi isci;
+    std::optional<KurulanAtlas> atlas;  // written by the worker before it ends
+};
+
+OnceAtlas& once_atlas() {
+    static OnceAtlas o;
+    return o;
+}
+
+// The pre-baked atlas when a bake was started and nobody has taken it yet.
+std::optional<KurulanAtlas> once_kurulan_atlas() {
+    OnceAtlas& o = once_atlas();
+    std::lock_guard k(o.kilit);
+    if (!o.basladi) return std::nullopt;
+    o.isci.katil();
+    return std::exchange(o.atlas, std::nullopt);
+}
+
 }  // namespace
 
+void varsayilan_atlasi_hazirla() {
+    OnceAtlas& o = once_atlas();
+    std::lock_guard k(o.kilit);
+    if (o.basladi) return;
+    o.basladi = true;
+    try {
+        o.isci = is_parcacigi::baslat("yazi-atlasi", [&o] { o.atlas = atlas_kur(YaziKaynaklari{}); });
+    } catch (const std::system_error&) {
+        // No worker: the renderer bakes its own atlas.
+    }
+}
+
+Sonuc<GrafikCizici, std::string> GrafikCizici::kur(gpu::Baglam& b) {
+    std::optional<KurulanAtlas> a = once_kurulan_atlas();
+    if (!a) a = atlas_kur(YaziKaynaklari{});
+    return atlasla_kur(b, std::move(a->atlas), std::move(a->orta), std::move(a->kalin));
+}
+
 Sonuc<GrafikCizici, std::string> GrafikCizici::kur(gpu::Baglam& b, const YaziKaynaklari& yazilar) {
+    KurulanAtlas a = atlas_kur(yazilar);
+    return atlasla_kur(b, std::move(a.atlas), std::move(a.orta), std::move(a.kalin));
+}
+
+Sonuc<GrafikCizici, std::string> GrafikCizici::atlasla_kur(gpu::Baglam& b, std::unique_ptr<ImFontAtlas> atlas,
+                                                         std::vector<ImFont*> orta, std::vector<ImFont*> kalin) {
     auto p = program_kur(b, "program-grafik", {grafik_vs}, {grafik_fs});
     if (!p) return hata(std::move(p).hata());
     GrafikCizici c;
-    auto atlas = atlas_kur(yazilar);
-    if (atlas.orta.empty()) return hata(std::string("yazı tipi atlası kurulamadı"));
-    c.atlas_ = std::move(atlas.atlas);
-    c.orta_ = std::move(atlas.orta);
-    c.kalin_ = std::move(atlas.kalin);
+    if (orta.empty()) return hata(std::string("yazı tipi atlası kurulamadı"));
+    c.atlas_ = std::move(atlas);
+    c.orta_ = std::move(orta);
+    c.kalin_ = std::move(kalin);
     {
         // Coverage only, as GL_R8; sampled as (a, a, a, a), which is white premultiplied.
         unsigned char* piksel = nullptr;

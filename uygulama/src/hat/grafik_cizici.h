@@ -40,11 +40,20 @@ struct YaziKaynaklari {
 // little, at any output height.
 inline constexpr float kYaziBoylari[] = {11.24f, 16.86f, 25.28f, 37.93f, 56.89f, 85.33f, 128.0f};
 
+// Starts baking the atlas of the default faces on a worker thread, once per process: the bake is
+// a large share of the start-up (FreeType at seven sizes of two families, a 16 MB coverage
+// picture), needs no GL, and so runs while the start-up opens the GPU. The next `kur` with the
+// default faces takes it, waiting for the worker if it has not finished.
+void varsayilan_atlasi_hazirla();
+
 class GrafikCizici {
 public:
     // Builds the renderer and its font atlas on the current context. A face that cannot be loaded
-    // leaves both families on Dear ImGui's built-in font (Latin-1 only), logged once.
-    static Sonuc<GrafikCizici, std::string> kur(gpu::Baglam& b, const YaziKaynaklari& yazilar = {});
+    // leaves both families on Dear ImGui's built-in font (Latin-1 only), logged once. Without
+    // `yazilar` the default faces are used, from the bake started by `varsayilan_atlasi_hazirla`
+    // when there is one still untaken.
+    static Sonuc<GrafikCizici, std::string> kur(gpu::Baglam& b);
+    static Sonuc<GrafikCizici, std::string> kur(gpu::Baglam& b, const YaziKaynaklari& yazilar);
 
     // Paints `durum` on a canvas of (W ÷ ppp) × (H ÷ ppp) points, ppp = `ppp`, and draws it into
     // the framebuffer bound now, W × H pixels. With ppp 0 the canvas is 468 points high.
@@ -76,6 +85,9 @@ public:
 private:
     void diz(ImDrawList& liste, const grafik::GrafikDurumu& durum, const grafik::YayinGorselleri& gorseller,
              uint32_t W, uint32_t H, float ppp);
+    // The renderer around an atlas already baked (its fonts empty when the bake failed).
+    static Sonuc<GrafikCizici, std::string> atlasla_kur(gpu::Baglam& b, std::unique_ptr<ImFontAtlas> atlas,
+                                                        std::vector<ImFont*> orta, std::vector<ImFont*> kalin);
 
     std::unique_ptr<ImDrawListSharedData> paylasilan_;
     std::unique_ptr<ImFontAtlas> atlas_;

@@ -12,6 +12,7 @@
 #include "platform/arayuz.h"
 #include "platform/gl.h"
 #include "uygulama/src/hat/gpu_cizici.h"
+#include "uygulama/src/hat/grafik_cizici.h"
 #include "uygulama/src/kabuk/isci_kurulumu.h"
 #include "uygulama/src/kabuk/kare/kare_isle.h"
 #include "uygulama/src/kabuk/kart_karari.h"
@@ -59,6 +60,8 @@ void medya_hattini_kur(UygulamaDurumu& d, const kart_karari::Adaptor& adaptor) {
 
 void uygulamayi_kur(UygulamaDurumu& d) {
     if (d.kurulu) return;
+    // Baked while the window and the GPU are set up; the media line's graphics take it.
+    hat::varsayilan_atlasi_hazirla();
 
     // Steps 2–4: the main window, hidden until the first frame.
     auto pencere = pencere::AnaPencere::olustur(std::clamp(arayuz::ekran_olcegi_oku(), 1.0f, 4.0f));
