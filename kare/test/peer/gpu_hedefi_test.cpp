@@ -70,7 +70,9 @@ TEST_F(GpuHedefi, DortluGeriOkumaSikiBgraVeUstSatirIlk) {
         ASSERT_TRUE(p);
         ASSERT_EQ(p->size(), size_t(w) * 4 * h) << w;  // 1000 wide: 4,000 bytes a row, no padding
         // Read straight, the target keeps no staging buffer of its own.
-        if (ters && aygit()->ters_okuma_var()) EXPECT_FALSE(d->indirme_tamponu);
+        if (ters && aygit()->ters_okuma_var()) {
+            EXPECT_FALSE(d->indirme_tamponu);
+        }
         auto piksel = [&](uint32_t x, uint32_t y) {
             const uint8_t* q = p->data() + (size_t(y) * w + x) * 4;
             return std::vector<int>{q[0], q[1], q[2], q[3]};
