@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "sinama/medya_olcumu.h"
 #include "sinama/ornek_medya.h"
 #include "sinama/sinama.h"
 #include "uygulama/src/canli/tekrar.h"
@@ -34,12 +35,6 @@ sinama::OrnekVideo kucuk(double saniye, bool ses = true) {
 std::string cozum_hatalari(const fs::path& yol) {
     auto r = sinama::calistir({sinama::arac_bul("ffmpeg"), "-v", "error", "-i", yol.string(), "-f", "null", "-"});
     return r.cikis_kodu == 0 ? r.hata : "çıkış " + std::to_string(r.cikis_kodu) + ": " + r.hata;
-}
-
-double sure_sn(const fs::path& yol) {
-    auto r = sinama::calistir({sinama::arac_bul("ffprobe"), "-v", "error", "-show_entries", "format=duration", "-of",
-                               "csv=p=0", yol.string()});
-    return r.cikis_kodu == 0 ? std::stod(r.cikti) : -1;
 }
 
 std::string akislar(const fs::path& yol) {
@@ -127,7 +122,7 @@ TEST(KlipDosyasi, AyniSaniyedekiKliplerAyriDosyalaraYazilir) {
                                                    klasor / "Klip 2026-01-01 00.00.00 (3).mp4"}));
     for (const auto& p : d.klip.liste) {
         EXPECT_EQ(cozum_hatalari(p), "") << p;
-        EXPECT_GT(sure_sn(p), 0.5) << p;
+        EXPECT_GT(sinama::dosya_suresi(p), 0.5) << p;
     }
     EXPECT_EQ(fs::file_size(var), boy) << "the file already there is not written over";
 }
@@ -145,14 +140,14 @@ TEST_F(Ozet, SilinenKlipDisaridaSureToplanir) {
     ornek(k / "a.mp4", kucuk(2));
     ornek(k / "b.mp4", kucuk(1));
     ornek(k / "c.mp4", kucuk(3));
-    const double beklenen = sure_sn(k / "a.mp4") + sure_sn(k / "c.mp4");
+    const double beklenen = sinama::dosya_suresi(k / "a.mp4") + sinama::dosya_suresi(k / "c.mp4");
     fs::remove(k / "b.mp4");
     auto r = tekrar::ozet_yaz({k / "a.mp4", k / "b.mp4", k / "c.mp4"}, k / "ozet.mp4");
     ASSERT_TRUE(r) << r.hata();
     EXPECT_EQ(r->birlesen, 2u);
     EXPECT_EQ(r->disarida, 1u);
     EXPECT_NEAR(double(r->sure_ms) / 1000, beklenen, 0.1);
-    EXPECT_NEAR(sure_sn(k / "ozet.mp4"), beklenen, 0.15);
+    EXPECT_NEAR(sinama::dosya_suresi(k / "ozet.mp4"), beklenen, 0.15);
     EXPECT_EQ(akislar(k / "ozet.mp4"), "video\naudio\n");
     EXPECT_EQ(cozum_hatalari(k / "ozet.mp4"), "");
 }
@@ -206,7 +201,7 @@ TEST_F(Ozet, BaskaSesBicimiYalnizSesiniKaybeder) {
     EXPECT_EQ(r->birlesen, 2u);
     EXPECT_EQ(r->disarida, 0u);
     EXPECT_EQ(cozum_hatalari(k / "ozet.mp4"), "");
-    EXPECT_NEAR(sure_sn(k / "ozet.mp4"), 2 * sure_sn(k / "a.mp4"), 0.15);
+    EXPECT_NEAR(sinama::dosya_suresi(k / "ozet.mp4"), 2 * sinama::dosya_suresi(k / "a.mp4"), 0.15);
 }
 
 TEST_F(Ozet, PanelEylemleriVeIsParcacigi) {
