@@ -1,5 +1,5 @@
-// Pixel and sound conversions of the codec layer: BGRA to NV12 (BT.709, limited range, 16.16 fixed
-// point, nearest lower neighbour when scaling), copying a strided NV12 picture into a tight one,
+// Pixel and sound conversions of the codec layer: BGRA (or RGBA) to NV12 (BT.709, limited range,
+// 16.16 fixed point, nearest lower neighbour when scaling), copying a strided NV12 picture into a tight one,
 // and the 48 kHz stereo resampler. Pure functions; any thread; the resampler state belongs to one.
 #pragma once
 
@@ -13,13 +13,18 @@
 
 namespace kare::donustur {
 
+// The byte order of a 32-bit source pixel. GPU read-backs come in whatever order the driver keeps
+// its targets in (asking for another makes it swap every pixel); everything else is BGRA.
+enum class PikselSirasi : uint8_t { Bgra, Rgba };
+
 // NV12 of the even target size (width and height with the lowest bit cleared): W×H luma, then
 // H/2 rows of W interleaved Cb,Cr bytes. An invalid source (a zero size, a pitch below width × 4,
 // fewer than (height − 1) × pitch + width × 4 bytes) gives W×H×3/2 zero bytes; 1×1 gives nothing.
 // `tampon` (any size) is resized and written in place instead of a new zero-filled buffer.
 std::vector<uint8_t> bgra_nv12(const uint8_t* bgra, size_t uzunluk, uint32_t kaynak_genislik,
                                uint32_t kaynak_yukseklik, size_t adim, uint32_t hedef_genislik,
-                               uint32_t hedef_yukseklik, std::vector<uint8_t> tampon = {});
+                               uint32_t hedef_yukseklik, std::vector<uint8_t> tampon = {},
+                               PikselSirasi sira = PikselSirasi::Bgra);
 
 // Same-size conversion of the source rows [ilk, son) into the given planes (the band's own luma
 // rows and chroma rows). `ilk` and the band height are even except for the picture's last band.
@@ -32,6 +37,7 @@ struct BantIsi {
     uint32_t son = 0;
     uint8_t* luma = nullptr;   // row `ilk` of the target luma plane
     uint8_t* kroma = nullptr;  // chroma row ilk/2 of the target
+    PikselSirasi sira = PikselSirasi::Bgra;
 };
 void bant_donustur(const BantIsi& is);
 
@@ -40,7 +46,8 @@ void bant_donustur(const BantIsi& is);
 // The caller checks the source: at least yukseklik × width × 4 bytes, tight rows. `tampon`, when
 // it already has the NV12 size, is written in place instead of a new zero-filled buffer.
 std::vector<uint8_t> bantli_donustur(const uint8_t* bgra, uint32_t genislik, uint32_t yukseklik,
-                                     unsigned isci_sayisi, std::vector<uint8_t> tampon = {});
+                                     unsigned isci_sayisi, std::vector<uint8_t> tampon = {},
+                                     PikselSirasi sira = PikselSirasi::Bgra);
 
 // Tight NV12 of the top-left w×h of a strided picture; none when a plane is too short for it
 // (luma ≥ w + pitch × (h − 1); chroma ≥ w + pitch × (⌊h/2⌋ − 1), or ≥ w when h is 1).

@@ -86,7 +86,7 @@ const std::vector<uint8_t>* KodlayiciKaresi::pikseller() {
     std::call_once(piksel_bir_kez_, [&] {
         ++indirme_sayisi_;
         pikseller_ = sistem::hedefi_indir(hedef_, genislik_, yukseklik_, 1000,
-                                          havuzdan_al(size_t(genislik_) * yukseklik_ * 4));
+                                          havuzdan_al(size_t(genislik_) * yukseklik_ * 4), true, &sira_);
         // Once on the processor the picture no longer needs its target: a frame that waits for
         // an encoder's worker must not keep one from the next ticks.
         if (pikseller_) sistem::hedefi_havuza_birak(hedef_);
@@ -132,10 +132,10 @@ std::optional<Nv12Tamponu> KodlayiciKaresi::nv12_al(uint32_t genislik, uint32_t 
         // convert on this thread.
         if (islemci >= 2 && (genislik & ~1u) == genislik_ && yukseklik >= 64 && (yukseklik & ~1u) == yukseklik_ &&
             bgra->size() >= size_t(yukseklik_) * adim)
-            nv12 = donustur::bantli_donustur(bgra->data(), genislik_, yukseklik_, islemci, std::move(nv12));
+            nv12 = donustur::bantli_donustur(bgra->data(), genislik_, yukseklik_, islemci, std::move(nv12), sira_);
         else
             nv12 = donustur::bgra_nv12(bgra->data(), bgra->size(), genislik_, yukseklik_, adim, genislik, yukseklik,
-                                       std::move(nv12));
+                                       std::move(nv12), sira_);
         auto veri = havuzlu_nv12(std::move(nv12));
         nv12_onbellegi_.push_back({genislik, yukseklik, veri});
         return veri;

@@ -62,6 +62,8 @@ private:
 
     std::once_flag piksel_bir_kez_;
     std::optional<std::vector<uint8_t>> pikseller_;
+    // A read-back keeps the GPU's own byte order; pixels given by a producer are BGRA.
+    donustur::PikselSirasi sira_ = donustur::PikselSirasi::Bgra;
     unsigned indirme_sayisi_ = 0;
 
     struct Nv12Girdisi {

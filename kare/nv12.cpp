@@ -12,13 +12,20 @@ namespace kare::donustur {
 
 namespace {
 
+// Where red and blue sit in a pixel of the given order (green is always byte 1).
+template <PikselSirasi S>
+constexpr int kirmizi = S == PikselSirasi::Bgra ? 2 : 0;
+template <PikselSirasi S>
+constexpr int mavi = 2 - kirmizi<S>;
+
+template <PikselSirasi S>
 inline uint8_t luma(const uint8_t* p) {
-    return static_cast<uint8_t>((11966u * p[2] + 40254u * p[1] + 4064u * p[0] + 0x108000u) >> 16);
+    return static_cast<uint8_t>((11966u * p[kirmizi<S>] + 40254u * p[1] + 4064u * p[mavi<S>] + 0x108000u) >> 16);
 }
 
 // Two luma rows and the chroma row between them. `Ayni`: the columns are the identity (no scaling),
 // which lets the compiler read neighbouring pixels directly.
-template <bool Ayni>
+template <bool Ayni, PikselSirasi S>
 void satir_cifti(const uint8_t* __restrict s0, const uint8_t* __restrict s1, const uint32_t* __restrict cx,
                  uint32_t W, uint8_t* __restrict y0, uint8_t* __restrict y1, uint8_t* __restrict c) {
     for (uint32_t i = 0; i < W / 2; ++i) {
@@ -28,13 +35,14 @@ void satir_cifti(const uint8_t* __restrict s0, const uint8_t* __restrict s1, con
         const uint8_t* p01 = s0 + b;
         const uint8_t* p10 = s1 + a;
         const uint8_t* p11 = s1 + b;
-        y0[2 * i] = luma(p00);
-        y0[2 * i + 1] = luma(p01);
-        y1[2 * i] = luma(p10);
-        y1[2 * i + 1] = luma(p11);
-        const int32_t B = (p00[0] + p01[0] + p10[0] + p11[0]) >> 2;
+        y0[2 * i] = luma<S>(p00);
+        y0[2 * i + 1] = luma<S>(p01);
+        y1[2 * i] = luma<S>(p10);
+        y1[2 * i + 1] = luma<S>(p11);
+        constexpr int b_ = mavi<S>, r_ = kirmizi<S>;
+        const int32_t B = (p00[b_] + p01[b_] + p10[b_] + p11[b_]) >> 2;
         const int32_t G = (p00[1] + p01[1] + p10[1] + p11[1]) >> 2;
-        const int32_t R = (p00[2] + p01[2] + p10[2] + p11[2]) >> 2;
+        const int32_t R = (p00[r_] + p01[r_] + p10[r_] + p11[r_]) >> 2;
         c[2 * i] = static_cast<uint8_t>((-6596 * R - 22189 * G + 28785 * B + 0x808000) >> 16);
         c[2 * i + 1] = static_cast<uint8_t>((28785 * R - 26145 * G - 2640 * B + 0x808000) >> 16);
     }
@@ -50,18 +58,27 @@ __attribute__((target("avx2"))) inline __m128i bayta(__m256i a, __m256i b) {
 // The same-size row pair, sixteen pixels a step, with the scalar's exact integer arithmetic: the
 // conversion runs on every drawn frame of every output and the scalar loop was a tenth of the
 // program's processor time. 40254 is no 16-bit multiplier, so green's luma weight is taken as
-// 2 × 20127.
+// 2 × 20127. Bytes 0 and 2 are read as one pair of 16-bit lanes, so the pixel order only decides
+// which half of each pair multiplier holds red's weight.
+constexpr int32_t cift(int32_t bayt2, int32_t bayt0) { return int32_t(uint32_t(uint16_t(bayt2)) << 16 | uint16_t(bayt0)); }
+
+template <PikselSirasi S>
 __attribute__((target("avx2"))) uint32_t satir_cifti_avx2(const uint8_t* __restrict s0, const uint8_t* __restrict s1,
                                                           uint32_t W, uint8_t* __restrict y0, uint8_t* __restrict y1,
                                                           uint8_t* __restrict c) {
+    constexpr bool bgra = S == PikselSirasi::Bgra;
+    // A pair multiplier with red's and blue's weights in this order's halves.
+    constexpr auto sirayla = [](int32_t kirmizi_agirligi, int32_t mavi_agirligi) {
+        return bgra ? cift(kirmizi_agirligi, mavi_agirligi) : cift(mavi_agirligi, kirmizi_agirligi);
+    };
     const __m256i bayt = _mm256_set1_epi32(0x00ff00ff);
     const __m256i tek_bayt = _mm256_set1_epi32(0xff);
-    const __m256i y_br = _mm256_set1_epi32((11966 << 16) | 4064);
+    const __m256i y_br = _mm256_set1_epi32(sirayla(11966, 4064));
     const __m256i y_g = _mm256_set1_epi32(20127);
     const __m256i y_ek = _mm256_set1_epi32(0x108000);
-    const __m256i u_br = _mm256_set1_epi32(int32_t(uint32_t(uint16_t(-6596)) << 16 | 28785));
+    const __m256i u_br = _mm256_set1_epi32(sirayla(-6596, 28785));
     const __m256i u_g = _mm256_set1_epi32(uint16_t(-22189));
-    const __m256i v_br = _mm256_set1_epi32(int32_t(uint32_t(28785) << 16 | uint16_t(-2640)));
+    const __m256i v_br = _mm256_set1_epi32(sirayla(28785, -2640));
     const __m256i v_g = _mm256_set1_epi32(uint16_t(-26145));
     const __m256i c_ek = _mm256_set1_epi32(0x808000);
     uint32_t i = 0;
@@ -108,18 +125,52 @@ bool avx2_var() {
 #endif
 
 // The identity-column row pair: the vector steps first, the scalar loop for the rest.
+template <PikselSirasi S>
 void ayni_satir_cifti(const uint8_t* s0, const uint8_t* s1, uint32_t W, uint8_t* y0, uint8_t* y1, uint8_t* c) {
     uint32_t i = 0;
 #if defined(__x86_64__)
-    if (avx2_var()) i = satir_cifti_avx2(s0, s1, W, y0, y1, c);
+    if (avx2_var()) i = satir_cifti_avx2<S>(s0, s1, W, y0, y1, c);
 #endif
-    if (i < W) satir_cifti<true>(s0 + size_t(4) * i, s1 + size_t(4) * i, nullptr, W - i, y0 + i, y1 + i, c + i);
+    if (i < W) satir_cifti<true, S>(s0 + size_t(4) * i, s1 + size_t(4) * i, nullptr, W - i, y0 + i, y1 + i, c + i);
+}
+
+template <PikselSirasi S>
+void satir_ciftleri(const uint8_t* bgra, uint32_t sw, uint32_t sh, size_t adim, uint32_t W, uint32_t H,
+                    uint8_t* Y, uint8_t* C) {
+    std::vector<uint32_t> cx;
+    if (sw != W) {
+        cx.resize(W);
+        for (uint32_t x = 0; x < W; ++x) cx[x] = static_cast<uint32_t>(uint64_t(x) * sw / W);
+    }
+    for (uint32_t k = 0; k < H / 2; ++k) {
+        const uint32_t r0 = static_cast<uint32_t>(uint64_t(2 * k) * sh / H);
+        const uint32_t r1 = static_cast<uint32_t>(uint64_t(2 * k + 1) * sh / H);
+        const uint8_t* s0 = bgra + size_t(r0) * adim;
+        const uint8_t* s1 = bgra + size_t(r1) * adim;
+        uint8_t* y0 = Y + size_t(2 * k) * W;
+        uint8_t* c = C + size_t(k) * W;
+        if (cx.empty())
+            ayni_satir_cifti<S>(s0, s1, W, y0, y0 + W, c);
+        else
+            satir_cifti<false, S>(s0, s1, cx.data(), W, y0, y0 + W, c);
+    }
+}
+
+template <PikselSirasi S>
+void bant_satirlari(const BantIsi& is) {
+    for (uint32_t y = is.ilk; y + 1 < is.son; y += 2) {
+        const uint8_t* s0 = is.kaynak + size_t(y) * is.adim;
+        uint8_t* y0 = is.luma + size_t(y - is.ilk) * is.genislik;
+        uint8_t* c = is.kroma + size_t((y - is.ilk) / 2) * is.genislik;
+        ayni_satir_cifti<S>(s0, s0 + is.adim, is.genislik, y0, y0 + is.genislik, c);
+    }
 }
 
 }  // namespace
 
 std::vector<uint8_t> bgra_nv12(const uint8_t* bgra, size_t uzunluk, uint32_t sw, uint32_t sh, size_t adim,
-                               uint32_t hedef_genislik, uint32_t hedef_yukseklik, std::vector<uint8_t> tampon) {
+                               uint32_t hedef_genislik, uint32_t hedef_yukseklik, std::vector<uint8_t> tampon,
+                               PikselSirasi sira) {
     const uint32_t W = hedef_genislik & ~1u;
     const uint32_t H = hedef_yukseklik & ~1u;
     const size_t alan = size_t(W) * H;
@@ -133,45 +184,27 @@ std::vector<uint8_t> bgra_nv12(const uint8_t* bgra, size_t uzunluk, uint32_t sw,
         return cikti;
     }
 
-    uint8_t* Y = cikti.data();
-    uint8_t* C = cikti.data() + alan;
-    const bool ayni_sutun = sw == W;
-    std::vector<uint32_t> cx;
-    if (!ayni_sutun) {
-        cx.resize(W);
-        for (uint32_t x = 0; x < W; ++x) cx[x] = static_cast<uint32_t>(uint64_t(x) * sw / W);
-    }
-    for (uint32_t k = 0; k < H / 2; ++k) {
-        const uint32_t r0 = static_cast<uint32_t>(uint64_t(2 * k) * sh / H);
-        const uint32_t r1 = static_cast<uint32_t>(uint64_t(2 * k + 1) * sh / H);
-        const uint8_t* s0 = bgra + size_t(r0) * adim;
-        const uint8_t* s1 = bgra + size_t(r1) * adim;
-        uint8_t* y0 = Y + size_t(2 * k) * W;
-        uint8_t* c = C + size_t(k) * W;
-        if (ayni_sutun)
-            ayni_satir_cifti(s0, s1, W, y0, y0 + W, c);
-        else
-            satir_cifti<false>(s0, s1, cx.data(), W, y0, y0 + W, c);
-    }
+    if (sira == PikselSirasi::Rgba)
+        satir_ciftleri<PikselSirasi::Rgba>(bgra, sw, sh, adim, W, H, cikti.data(), cikti.data() + alan);
+    else
+        satir_ciftleri<PikselSirasi::Bgra>(bgra, sw, sh, adim, W, H, cikti.data(), cikti.data() + alan);
     return cikti;
 }
 
 void bant_donustur(const BantIsi& is) {
-    for (uint32_t y = is.ilk; y + 1 < is.son; y += 2) {
-        const uint8_t* s0 = is.kaynak + size_t(y) * is.adim;
-        uint8_t* y0 = is.luma + size_t(y - is.ilk) * is.genislik;
-        uint8_t* c = is.kroma + size_t((y - is.ilk) / 2) * is.genislik;
-        ayni_satir_cifti(s0, s0 + is.adim, is.genislik, y0, y0 + is.genislik, c);
-    }
+    if (is.sira == PikselSirasi::Rgba)
+        bant_satirlari<PikselSirasi::Rgba>(is);
+    else
+        bant_satirlari<PikselSirasi::Bgra>(is);
 }
 
 std::vector<uint8_t> bantli_donustur(const uint8_t* bgra, uint32_t genislik, uint32_t yukseklik,
-                                     unsigned isci_sayisi, std::vector<uint8_t> tampon) {
+                                     unsigned isci_sayisi, std::vector<uint8_t> tampon, PikselSirasi sira) {
     const uint32_t W = genislik & ~1u;
     const uint32_t H = yukseklik & ~1u;
     if (W != genislik || H != yukseklik || H == 0 || isci_sayisi < 2)
         return bgra_nv12(bgra, size_t(genislik) * 4 * yukseklik, genislik, yukseklik, size_t(genislik) * 4,
-                         genislik, yukseklik, std::move(tampon));
+                         genislik, yukseklik, std::move(tampon), sira);
     const size_t alan = size_t(W) * H;
     // Every byte is written below: a buffer of the right size is reused as it is.
     std::vector<uint8_t> cikti = std::move(tampon);
@@ -189,6 +222,7 @@ std::vector<uint8_t> bantli_donustur(const uint8_t* bgra, uint32_t genislik, uin
         is.son = std::min(ilk + b, H);
         is.luma = cikti.data() + size_t(ilk) * W;
         is.kroma = cikti.data() + alan + size_t(ilk / 2) * W;
+        is.sira = sira;
         isler.push_back(is);
     }
     bant_havuzu::calistir(isler, n);

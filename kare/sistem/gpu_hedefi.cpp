@@ -53,6 +53,16 @@ std::shared_ptr<HedefDokusu> hedef_olustur(gpu::Baglam& b, uint32_t w, uint32_t 
     return d;
 }
 
+// The order GL reads the bound read framebuffer in at no cost: what the implementation names as
+// its own read format, when that is one of the two 8-bit orders; BGRA (converted by the driver)
+// otherwise.
+donustur::PikselSirasi okuma_sirasi_sor() {
+    GLint bicim = 0, tur = 0;
+    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &bicim);
+    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_TYPE, &tur);
+    return bicim == GL_RGBA && tur == GL_UNSIGNED_BYTE ? donustur::PikselSirasi::Rgba : donustur::PikselSirasi::Bgra;
+}
+
 }  // namespace
 
 bool ayni_aygit(const GpuAygiti& a, const GpuAygiti& b) {
@@ -126,7 +136,7 @@ void hedefi_havuza_birak(HedefYuvasi& yuva) {
 
 std::optional<std::vector<uint8_t>> hedefi_indir(HedefYuvasi& yuva, uint32_t genislik, uint32_t yukseklik,
                                                  int azami_bekleme_ms, std::vector<uint8_t> tampon,
-                                                 bool ters_okuma_dene) {
+                                                 bool ters_okuma_dene, donustur::PikselSirasi* sira) {
     KodlayiciHedefi h;
     {
         std::lock_guard yk(yuva.kilit);
@@ -140,6 +150,14 @@ std::optional<std::vector<uint8_t>> hedefi_indir(HedefYuvasi& yuva, uint32_t gen
 
     const size_t satir = size_t(genislik) * 4;
     const size_t boyut = satir * yukseklik;
+    if (sira && !d.kendi_sirasi) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, d.cerceve.ad());
+        glReadBuffer(GL_COLOR_ATTACHMENT0);
+        d.kendi_sirasi = okuma_sirasi_sor();
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    }
+    const donustur::PikselSirasi okunan = sira ? *d.kendi_sirasi : donustur::PikselSirasi::Bgra;
+    const GLenum okuma_bicimi = okunan == donustur::PikselSirasi::Rgba ? GL_RGBA : GL_BGRA;
     // Where the driver turns the rows while reading, the pixels go straight into the caller's
     // memory once the drawing is done: no staging buffer per target, no second copy to flip rows.
     const bool dogrudan = ters_okuma_dene && h.kuyruk->ters_okuma_var();
@@ -158,7 +176,7 @@ std::optional<std::vector<uint8_t>> hedefi_indir(HedefYuvasi& yuva, uint32_t gen
         glReadBuffer(GL_COLOR_ATTACHMENT0);
         glPixelStorei(GL_PACK_ALIGNMENT, 4);
         glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-        glReadPixels(0, 0, GLsizei(genislik), GLsizei(yukseklik), GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+        glReadPixels(0, 0, GLsizei(genislik), GLsizei(yukseklik), okuma_bicimi, GL_UNSIGNED_BYTE, nullptr);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     }
     GLsync cit = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
@@ -186,6 +204,7 @@ std::optional<std::vector<uint8_t>> hedefi_indir(HedefYuvasi& yuva, uint32_t gen
 
     std::vector<uint8_t> piksel = std::move(tampon);
     piksel.resize(boyut);
+    if (sira) *sira = okunan;
     if (dogrudan) {
         glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, d.cerceve.ad());
@@ -193,7 +212,7 @@ std::optional<std::vector<uint8_t>> hedefi_indir(HedefYuvasi& yuva, uint32_t gen
         glPixelStorei(GL_PACK_ALIGNMENT, 4);
         glPixelStorei(GL_PACK_ROW_LENGTH, 0);
         glPixelStorei(kPaketTers, GL_TRUE);
-        glReadPixels(0, 0, GLsizei(genislik), GLsizei(yukseklik), GL_BGRA, GL_UNSIGNED_BYTE, piksel.data());
+        glReadPixels(0, 0, GLsizei(genislik), GLsizei(yukseklik), okuma_bicimi, GL_UNSIGNED_BYTE, piksel.data());
         glPixelStorei(kPaketTers, GL_FALSE);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
         return piksel;

@@ -1,6 +1,7 @@
 // Joins the GPU composition to the encoders: the process-wide register of GPU devices and the
 // context that submits their work, the programme target texture ("kodlayici-hedefi") recycled
-// through a small pool, and the read-back of a target as tight BGRA rows ("hedef-indir").
+// through a small pool, and the read-back of a target as tight BGRA (or the target's own RGBA) rows
+// ("hedef-indir").
 // Targets are made and read back on the thread where their context is current (the media line);
 // a target may be given back to the pool, or dropped, on any thread.
 #pragma once
@@ -11,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "kare/donustur.h"
 #include "platform/gpu.h"
 
 namespace kare::sistem {
@@ -37,6 +39,8 @@ struct HedefDokusu {
     uint32_t genislik = 0;
     uint32_t yukseklik = 0;
     GLenum bicim = GL_RGBA8;
+    // The order the driver reads this target in without touching each pixel (asked once).
+    std::optional<donustur::PikselSirasi> kendi_sirasi;
 };
 
 struct KodlayiciHedefi {
@@ -64,9 +68,12 @@ std::shared_ptr<HedefDokusu> kodlayici_hedefi_al(const GpuAygiti& aygit, HedefYu
 // holds the picture's size, is filled in place: its memory is reused rather than faulted in anew.
 // Where the driver can turn rows while reading, the pixels are read straight into `tampon`;
 // elsewhere, or with `ters_okuma_dene` false, through the target's pixel-pack buffer.
+// With `sira`, the bytes come in the order the driver keeps the target in (B, G, R, A or R, G, B, A,
+// written to `*sira`): a driver asked for the other order swaps every pixel while reading.
 std::optional<std::vector<uint8_t>> hedefi_indir(HedefYuvasi& yuva, uint32_t genislik, uint32_t yukseklik,
                                                  int azami_bekleme_ms = 1000, std::vector<uint8_t> tampon = {},
-                                                 bool ters_okuma_dene = true);
+                                                 bool ters_okuma_dene = true,
+                                                 donustur::PikselSirasi* sira = nullptr);
 
 // Gives the slot's target back to the pool (at most 8 idle targets; a ninth is released).
 void hedefi_havuza_birak(HedefYuvasi& yuva);

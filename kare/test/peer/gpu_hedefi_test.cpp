@@ -56,26 +56,34 @@ void dortlu_ciz(const HedefDokusu& d) {
 }  // namespace
 
 // Both ways of reading give the same picture: straight into memory with the driver turning the
-// rows (Mesa here), and through the pixel-pack buffer with the rows turned by hand (other drivers).
+// rows (Mesa here), and through the pixel-pack buffer with the rows turned by hand (other drivers);
+// in BGRA, or in the order the driver keeps the target in, which it reports.
 TEST_F(GpuHedefi, DortluGeriOkumaSikiBgraVeUstSatirIlk) {
-    for (const auto& [w, ters] : {std::pair{1000u, true}, std::pair{1920u, true}, std::pair{64u, true},
-                                  std::pair{1000u, false}, std::pair{64u, false}}) {
-        SCOPED_TRACE(std::to_string(w) + (ters ? " doğrudan" : " tampondan"));
+    struct Durum {
+        uint32_t w;
+        bool ters, kendi_sirasi;
+    // Targets are pooled by size: the straight reads of a size come before its buffered ones.
+    } const durumlar[] = {{1000, true, false}, {1920, true, false}, {64, true, false}, {1000, true, true},
+                          {1000, false, false}, {64, false, false}, {64, false, true}};
+    for (const auto& [w, ters, kendi_sirasi] : durumlar) {
+        SCOPED_TRACE(std::to_string(w) + (ters ? " doğrudan" : " tampondan") + (kendi_sirasi ? " kendi sırası" : ""));
         const uint32_t h = 200;
         HedefYuvasi yuva;
         auto d = kodlayici_hedefi_al(aygit(), yuva, w, h);
         ASSERT_TRUE(d);
         dortlu_ciz(*d);
-        auto p = hedefi_indir(yuva, w, h, 1000, {}, ters);
+        auto sira = kare::donustur::PikselSirasi::Bgra;
+        auto p = hedefi_indir(yuva, w, h, 1000, {}, ters, kendi_sirasi ? &sira : nullptr);
         ASSERT_TRUE(p);
         ASSERT_EQ(p->size(), size_t(w) * 4 * h) << w;  // 1000 wide: 4,000 bytes a row, no padding
         // Read straight, the target keeps no staging buffer of its own.
         if (ters && aygit()->ters_okuma_var()) {
             EXPECT_FALSE(d->indirme_tamponu);
         }
+        const bool rgba = sira == kare::donustur::PikselSirasi::Rgba;
         auto piksel = [&](uint32_t x, uint32_t y) {
             const uint8_t* q = p->data() + (size_t(y) * w + x) * 4;
-            return std::vector<int>{q[0], q[1], q[2], q[3]};
+            return rgba ? std::vector<int>{q[2], q[1], q[0], q[3]} : std::vector<int>{q[0], q[1], q[2], q[3]};
         };
         EXPECT_EQ(piksel(0, 0), (std::vector<int>{0, 0, 255, 255})) << "kırmızı sol üstte";
         EXPECT_EQ(piksel(w - 1, 0), (std::vector<int>{0, 255, 0, 255}));

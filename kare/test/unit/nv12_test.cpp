@@ -155,6 +155,28 @@ TEST(Nv12, HerGenislikteFormulleAyni) {
     }
 }
 
+// The GPU's own RGBA order through every path (wide steps with a scalar tail, scaled, banded) gives
+// byte for byte what the same picture gives as BGRA: a weight on the wrong channel would show.
+TEST(Nv12, RgbaSirasiAyniResmiVerir) {
+    using kare::donustur::PikselSirasi;
+    struct Durum {
+        uint32_t sw, sh, W, H;
+    } durumlar[] = {{46, 6, 46, 6}, {1920, 8, 1920, 8}, {96, 68, 64, 36}, {320, 1080, 320, 1080}};
+    for (const auto& d : durumlar) {
+        auto bgra = gurultu(d.sw, d.sh, d.sw + d.sh);
+        auto rgba = bgra;
+        for (size_t i = 0; i < rgba.size(); i += 4) std::swap(rgba[i], rgba[i + 2]);
+        const size_t adim = size_t(d.sw) * 4;
+        const auto beklenen = bgra_nv12(bgra.data(), bgra.size(), d.sw, d.sh, adim, d.W, d.H);
+        EXPECT_EQ(bgra_nv12(rgba.data(), rgba.size(), d.sw, d.sh, adim, d.W, d.H, {}, PikselSirasi::Rgba), beklenen)
+            << d.sw << "x" << d.sh << " -> " << d.W << "x" << d.H;
+        EXPECT_NE(bgra_nv12(rgba.data(), rgba.size(), d.sw, d.sh, adim, d.W, d.H), beklenen) << "sıra yok sayıldı";
+        if (d.sw == d.W && d.sh == d.H)
+            EXPECT_EQ(kare::donustur::bantli_donustur(rgba.data(), d.W, d.H, 4, {}, PikselSirasi::Rgba), beklenen)
+                << d.sw << "x" << d.sh;
+    }
+}
+
 // Thread ids of this process whose name is the conversion workers'.
 std::set<std::string> bant_iscileri() {
     std::set<std::string> ids;
