@@ -102,17 +102,29 @@ struct GpuCizici::Ic {
         return h;
     }
 
-    // The target of a new frame, bound for drawing and cleared to opaque black.
-    std::shared_ptr<kare::KodlayiciKaresi> yeni_kare(uint32_t w, uint32_t h) {
+    // The target of a new frame, bound for drawing and cleared to opaque black unless the caller
+    // covers every pixel with its first draw (a full-frame clear is a pass of its own for a
+    // software renderer, and the target is pooled, so its old contents are simply overwritten).
+    std::shared_ptr<kare::KodlayiciKaresi> yeni_kare(uint32_t w, uint32_t h, bool temizle = true) {
         auto kk = kare::yeni_kodlayici_karesi(w, h);
         auto doku = kare::sistem::kodlayici_hedefi_al(baglam, kk->hedef_yuvasi(), w, h);
         if (!doku) return nullptr;
         glBindFramebuffer(GL_FRAMEBUFFER, doku->cerceve.ad());
         glDisable(GL_SCISSOR_TEST);
         glViewport(0, 0, GLsizei(w), GLsizei(h));
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
+        if (temizle) {
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
         return kk;
+    }
+
+    // Whether `kutulu_ciz` of this source, unblended, writes every pixel of a W × H target.
+    static bool tum_hedefi_kaplar(const Hazir& k, uint32_t W, uint32_t H) {
+        if (W == 0 || H == 0 || k.genislik == 0 || k.yukseklik == 0) return false;
+        const Dikdortgen r = sigdir(W, H, k.genislik, k.yukseklik);
+        const Gorunum g = gorunume_cevir(r.x, r.y, r.w, r.h, H);
+        return g.x == 0 && g.y == 0 && g.w == GLsizei(W) && g.h == GLsizei(H);
     }
 
     void gorunum(const Dikdortgen& r, uint32_t H) {
@@ -150,12 +162,14 @@ Sonuc<std::shared_ptr<kare::KodlayiciKaresi>, std::string> GpuCizici::ciz(const 
         if (ic_->yedek) return ic_->yedek->ciz(a, W, H);
         return hata(std::move(h).hata());
     }
-    auto kk = ic_->yeni_kare(W, H);
-    if (!kk) return hata(std::string(ceviri::t("kayıt tamponu çizim hedefi olarak sarılamadı")));
-
     const auto program = ic_->kaynagi_hazirla(a.program_yuvasi);
     const auto gelen = a.gecis_turu != 255 ? ic_->kaynagi_hazirla(a.gelen_yuvasi) : std::nullopt;
     const auto ikinci = ic_->kaynagi_hazirla(a.ikinci_yuvasi);
+
+    // The on-air source drawn first without blending: when it fills the frame, no black is left to
+    // show and every later pass draws over it.
+    auto kk = ic_->yeni_kare(W, H, !(program && Ic::tum_hedefi_kaplar(*program, W, H)));
+    if (!kk) return hata(std::string(ceviri::t("kayıt tamponu çizim hedefi olarak sarılamadı")));
 
     // Program pass: the on-air source letterboxed, then the transition towards the incoming one.
     if (program) ic_->kutulu_ciz(*program, W, H);

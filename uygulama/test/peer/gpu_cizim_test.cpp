@@ -152,6 +152,33 @@ TEST(GpuCizim, DortUcSeritli) {
     yakin(r(155, 360), S, 0, "şerit 160'a dek");
 }
 
+// A frame that fills the target skips clearing it, so the target comes back from the pool with the
+// last picture in it: a letterboxed picture and an empty programme after it must still be black
+// wherever nothing is drawn.
+TEST(GpuCizim, HavuzdanGelenHedefteEskiResimKalmaz) {
+    auto beyaz_resim = [](uint32_t w, uint32_t h) {
+        return yuva(nv12(w, h, [](uint32_t, uint32_t) { return beyaz; }));
+    };
+    HatAyarlari dolu;
+    dolu.program_yuvasi = beyaz_resim(1280, 720);
+    auto r = ciz(dolu, 1280, 720);
+    yakin(r(10, 360), B, 1, "tam kare beyaz");
+    const uint64_t hedefler = kare::sistem::olusturulan_hedef_sayisi();
+
+    HatAyarlari seritli;
+    seritli.program_yuvasi = beyaz_resim(640, 480);
+    r = ciz(seritli, 1280, 720);
+    yakin(r(10, 360), S, 0, "sol şerit");
+    yakin(r(1270, 360), S, 0, "sağ şerit");
+    yakin(r(640, 360), B, 1, "orta");
+
+    (void)ciz(dolu, 1280, 720);
+    r = ciz(HatAyarlari{}, 1280, 720);
+    yakin(r(640, 360), S, 0, "kaynaksız program");
+    yakin(r(10, 10), S, 0, "kaynaksız program köşesi");
+    EXPECT_EQ(kare::sistem::olusturulan_hedef_sayisi(), hedefler) << "hedef havuzdan gelmedi";
+}
+
 TEST(GpuCizim, CaprazGecis) {
     for (float p : {0.f, 0.5f, 1.f}) {
         HatAyarlari a;
