@@ -77,7 +77,11 @@ Sonuc<std::unique_ptr<Yazici>, std::string> yazici_olustur(const std::filesystem
     y->bicim_->pb = y->io_;
     y->bicim_->flags |= AVFMT_FLAG_CUSTOM_IO;
     if (parcali) {
-        av_opt_set(y->bicim_->priv_data, "movflags", "frag_keyframe+empty_moov+default_base_moof", 0);
+        // The header waits for the first fragment (delay_moov) rather than going out empty: only
+        // then are the tracks' start offsets known, so AAC's priming samples get an edit list. With
+        // an empty header they cannot, and the muxer shifted every packet after the first by the
+        // priming, leaving a 21 ms gap after the first picture that no dropped frame explains.
+        av_opt_set(y->bicim_->priv_data, "movflags", "frag_keyframe+delay_moov+default_base_moof", 0);
         // A fragment also ends after a second, not only at a key frame: a recording killed in its
         // first key-frame interval still holds its pictures, and one killed later loses at most a
         // second. Each fragment goes to the file as it is finished.

@@ -86,7 +86,7 @@ private:
 };
 
 // Creates `yol` exclusively (O_CREAT|O_EXCL|O_CLOEXEC) for an MP4 writer: fragmented
-// (frag_keyframe+empty_moov+default_base_moof, playable to its last fragment after a kill) or
+// (frag_keyframe+delay_moov+default_base_moof, playable to its last fragment after a kill) or
 // plain. "aynı adlı dosya zaten var" when anything is at the path (a dangling link included);
 // "kayıt dosyası açılamadı (…)" for other refusals; the start-up check's text when codecs lack.
 Sonuc<std::unique_ptr<Yazici>, std::string> yazici_olustur(const std::filesystem::path& yol, bool parcali);
