@@ -11,6 +11,7 @@
 #include "cikis/kaydedici.h"
 #include "ortak/saat.h"
 #include "cikis/test/peer/sinama_yardimcisi.h"
+#include "sinama/medya_olcumu.h"
 
 namespace {
 
@@ -70,6 +71,13 @@ TEST(Kaydedici, FfprobeKayitDenetimleri) {
     for (size_t i = 0; i < paketler.size(); ++i)
         if (paketler[i].find('K') != std::string::npos) anahtarlar.push_back(i);
     EXPECT_EQ(anahtarlar, (std::vector<size_t>{0, 60, 120}));
+    // Frames written i/30 s apart keep exactly that spacing from the first one on: the sound's
+    // encoder priming must not move the pictures after the first.
+    const auto zamanlar = sinama::goruntu_paket_zamanlari(yol);
+    ASSERT_EQ(zamanlar.size(), 150u);
+    EXPECT_NEAR(zamanlar[0], 0.0, 1e-3);
+    for (size_t i = 1; i < zamanlar.size(); ++i)
+        EXPECT_NEAR(zamanlar[i] - zamanlar[i - 1], 1.0 / 30, 1e-3) << "kare " << i;
 
     auto c = sinama::calistir({sinama::arac_bul("ffmpeg"), "-v", "error", "-i", yol.string(), "-f", "null", "-"}, {}, 60);
     EXPECT_EQ(c.cikis_kodu, 0);

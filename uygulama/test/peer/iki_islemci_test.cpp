@@ -58,13 +58,8 @@ TEST(IkiIslemciTekBasina, VarsayilanKayitIlkSaniyedenSonraKareAtmaz) {
     EXPECT_NEAR(sinama::dosya_suresi(dosya), 10.0, 1.0 / 30 + 0.002);
     const auto zamanlar = sinama::goruntu_paket_zamanlari(dosya);
     ASSERT_EQ(int(zamanlar.size()), son.kare);
-    // A hole in the stamps is a dropped tick, and every dropped tick is counted. The muxer puts
-    // the second frame later by the sound's priming (1024 samples, 0.64 of a frame), so the first
-    // interval is rounded down.
+    // A hole in the stamps is a dropped tick, and every dropped tick is counted.
     int bosluk = 0;
-    for (size_t i = 1; i < zamanlar.size(); ++i) {
-        const double d = (zamanlar[i] - zamanlar[i - 1]) * 30;
-        bosluk += int(i == 1 ? std::floor(d + 0.25) : std::round(d)) - 1;
-    }
+    for (size_t i = 1; i < zamanlar.size(); ++i) bosluk += int(std::round((zamanlar[i] - zamanlar[i - 1]) * 30)) - 1;
     EXPECT_EQ(bosluk, son.atilan) << s.cikti;
 }
