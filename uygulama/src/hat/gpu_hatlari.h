@@ -41,6 +41,7 @@ struct KirpmaHatti {
     gpu::Nesne program;        // "kirp-hat"
     gpu::Nesne ornekleyici;    // "kirp-ornekleyici"
     gpu::Nesne alan_tamponu;   // "kirp-alani": the std140 block Kirp
+    gpu::Nesne dizi;           // the empty vertex array of the one triangle
 };
 
 // A linked program from the joined vertex and fragment texts, labelled `etiket`.
