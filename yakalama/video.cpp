@@ -53,6 +53,8 @@ struct AcikVideoDosyasi {
     bool dosya_bitti = false;
     bool goruntu_sonu_gonderildi = false, ses_sonu_gonderildi = false;
     std::unique_ptr<SwsContext, SwsSilici> sws;
+    // Every picture is the same size: its bytes are reused once the media line has let it go.
+    std::shared_ptr<BaytHavuzu> havuz = std::make_shared<BaytHavuzu>();
 };
 
 int kesme(void* p) { return static_cast<std::atomic<bool>*>(p)->load() ? 1 : 0; }
@@ -168,11 +170,11 @@ std::shared_ptr<const YakalamaKaresi> nv12_yap(AcikVideoDosyasi& d, const AVFram
     if (!d.sws) return nullptr;
     const int* katsayi = sws_getCoefficients(SWS_CS_ITU709);
     sws_setColorspaceDetails(d.sws.get(), katsayi, tam_aralik ? 1 : 0, katsayi, 0, 0, 1 << 16, 1 << 16);
-    std::vector<uint8_t> b(size_t(w) * h * 3 / 2);
+    std::vector<uint8_t> b = d.havuz->al(size_t(w) * h * 3 / 2);
     uint8_t* hedef[4] = {b.data(), b.data() + size_t(w) * h, nullptr, nullptr};
     int adim[4] = {int(w), int(w), 0, 0};
     if (sws_scale(d.sws.get(), k.data, k.linesize, 0, k.height, hedef, adim) != int(h)) return nullptr;
-    return kare_yap(std::move(b), w, h);
+    return kare_yap(std::move(b), w, h, d.havuz);
 }
 
 // Decoded samples as interleaved f32 of the file's own layout.

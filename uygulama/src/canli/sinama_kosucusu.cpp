@@ -586,6 +586,8 @@ private:
                 Saat::now() - *baslangic >= std::chrono::seconds(*a_.tekrar_sn)) {
                 tekrar_yapildi = true;
                 if (int k = tekrari_calistir(*baslangic)) return k;
+                // On air at once: nothing else need change for the line's settings to be written.
+                ayarlari_yaz(gosteri, gecis_konumu(baslangic));
             }
 
             // The transition moves every pass; an input's sound joins the programme once it carries

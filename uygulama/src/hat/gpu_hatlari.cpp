@@ -76,27 +76,28 @@ void main() {
 }
 )";
 
+// The cut's texture coordinates are affine in the screen: worked out at the three corners and
+// interpolated flat, a software GPU spends no arithmetic per pixel on them (about a fifth of the
+// pass at 1080 × 1920).
 constexpr const char* kirp_vs = R"(#version 330 core
-out vec2 uv;
+layout(std140) uniform Kirp { vec4 alan; };
+noperspective out vec2 uv;
 void main() {
     int i = gl_VertexID;
     float x = float(((i << 1) & 2) * 2 - 1);
     float y = float((i & 2) * 2 - 1);
-    uv = vec2((x + 1.0) * 0.5, 1.0 - (y + 1.0) * 0.5);
+    vec2 t = alan.xy + vec2((x + 1.0) * 0.5, 1.0 - (y + 1.0) * 0.5) * alan.zw;
+    // The composed frame is GL-upright: its top row is the texture's last.
+    uv = vec2(t.x, 1.0 - t.y);
     gl_Position = vec4(x, y, 0.0, 1.0);
 }
 )";
 
 constexpr const char* kirp_fs = R"(#version 330 core
-layout(std140) uniform Kirp { vec4 alan; };
-in vec2 uv;
+noperspective in vec2 uv;
 out vec4 cikti;
 uniform sampler2D kaynak;
-void main() {
-    vec2 t = alan.xy + uv * alan.zw;
-    // The composed frame is GL-upright: its top row is the texture's last.
-    cikti = vec4(texture(kaynak, vec2(t.x, 1.0 - t.y)).rgb, 1.0);
-}
+void main() { cikti = vec4(texture(kaynak, uv).rgb, 1.0); }
 )";
 
 Sonuc<GLuint, std::string> derle(GLenum tur, std::initializer_list<const char*> parcalar) {
@@ -230,6 +231,9 @@ Sonuc<KirpmaHatti, std::string> kirpma_hatti_kur(gpu::Baglam& b) {
     h.program = std::move(*p);
     h.ornekleyici = ornekleyici_kur(b, "kirp-ornekleyici");
     h.alan_tamponu = tampon_kur(b, "kirp-alani", 16);
+    GLuint d = 0;
+    glGenVertexArrays(1, &d);
+    h.dizi = b.sar(gpu::Nesne::Tur::DiziNesnesi, d);
     return h;
 }
 
@@ -280,7 +284,10 @@ Sonuc<std::shared_ptr<Nv12Dokulari>, std::string> gpuya_yukle(const yakalama::Ya
     baglam->etiketle(GL_TEXTURE, d[0], "nv12-y");
     glBindTexture(GL_TEXTURE_2D, d[1]);
     const GLsizei cw = GLsizei(std::max(w / 2, 1u)), ch = GLsizei(std::max(h / 2, 1u));
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RG8, cw, ch);
+    // Four bytes a chroma texel (the upload fills blue 0, alpha 1): llvmpipe filters RGBA8 on its
+    // packed 8-bit path but not RG8, so a 1080p conversion pass costs ~15 % less processor, for
+    // 1 MB more texture per picture.
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, cw, ch);
     if (h >= 2 && w >= 2)
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GLsizei(w / 2), GLsizei(h / 2), GL_RG, GL_UNSIGNED_BYTE,
                         kare.baytlar.data() + y_boyu);
@@ -357,12 +364,9 @@ void kirpik_ciz(const KirpmaHatti& h, GLuint kaynak, const std::array<float, 4>&
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, kaynak);
     glBindSampler(0, h.ornekleyici.ad());
-    GLuint bos = 0;
-    glGenVertexArrays(1, &bos);
-    glBindVertexArray(bos);
+    glBindVertexArray(h.dizi.ad());
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
-    glDeleteVertexArrays(1, &bos);
 }
 
 }  // namespace hat

@@ -41,6 +41,7 @@ struct KirpmaHatti {
     gpu::Nesne program;        // "kirp-hat"
     gpu::Nesne ornekleyici;    // "kirp-ornekleyici"
     gpu::Nesne alan_tamponu;   // "kirp-alani": the std140 block Kirp
+    gpu::Nesne dizi;           // the empty vertex array of the one triangle
 };
 
 // A linked program from the joined vertex and fragment texts, labelled `etiket`.
@@ -68,8 +69,8 @@ Donusum yuvadan_donusum(uint8_t cevirme, uint32_t kirpma, uint32_t renk);
 // Cropped size: max(1, round(size × crop)).
 uint32_t kirpilmis_boyut(uint32_t boyut, float oran);
 
-// The NV12 planes of one picture on one context: "nv12-y" (R8, w × h) and "nv12-c" (RG8,
-// w/2 × h/2).
+// The NV12 planes of one picture on one context: "nv12-y" (R8, w × h) and "nv12-c" (w/2 × h/2,
+// Cb and Cr in red and green of an RGBA8 texture).
 struct Nv12Dokulari : yakalama::KareGpuParcasi {
     gpu::Nesne y;
     gpu::Nesne c;

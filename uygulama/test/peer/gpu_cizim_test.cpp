@@ -275,6 +275,27 @@ TEST(GpuCizim, DikeyKesimOrtaSerit) {
     yakin(r(717, 640), B, 3, "sağ kenar");
 }
 
+// The cut's target is not cleared first: a target back from the pool still holds an older cut, and
+// every pixel of the new one must come from the new programme.
+TEST(GpuCizim, DikeyKesimHedefinHerPikseliniYazar) {
+    for (const auto& [renk, beklenen] : {std::pair{kirmizi, K}, std::pair{beyaz, B}, std::pair{mavi, M}}) {
+        HatAyarlari a;
+        a.program_yuvasi = yuva(nv12(640, 360, [c = renk](uint32_t, uint32_t) { return c; }));
+        auto program = cizici().ciz(a, 640, 360);
+        ASSERT_TRUE(program);
+        auto dikey = cizici().dikey_kare(**program, 90, 160);
+        ASSERT_TRUE(dikey);
+        const Resim r = oku(*dikey);
+        int yanlis = 0;
+        for (uint32_t y = 0; y < r.h; ++y)
+            for (uint32_t x = 0; x < r.w; ++x) {
+                const auto p = r(x, y);
+                for (int i = 0; i < 3; ++i) yanlis += std::abs(p[i] - beklenen[i]) > 2;
+            }
+        EXPECT_EQ(yanlis, 0) << "kanal " << beklenen[0] << "," << beklenen[1] << "," << beklenen[2];
+    }
+}
+
 TEST(GpuCizim, IsoKaresiYalnizKaynak) {
     auto y = yuva(nv12(640, 480, [](uint32_t x, uint32_t) { return x < 320 ? beyaz : kirmizi; }), 1);
     auto k = cizici().iso_karesi(*y, 1280, 720);

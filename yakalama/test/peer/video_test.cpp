@@ -77,6 +77,37 @@ TEST(VideoOynatici, UcSaniyeOtuzKareSesiyle) {
     EXPECT_EQ(a.kare->baytlar.size(), 320u * 180u * 3 / 2);
 }
 
+// The player reuses the bytes of pictures the readers have let go: a picture a reader still holds
+// keeps its own bytes however many newer ones the player makes meanwhile.
+TEST(VideoOynatici, TutulanKareninBaytlariDegismez) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    sinama::GeciciKlasor k;
+    auto v = videoyu_ac(ornek(k, "sayac.mp4", 2, false), false);
+    ASSERT_TRUE(v) << v.hata();
+    std::vector<std::pair<std::shared_ptr<const YakalamaKaresi>, std::vector<uint8_t>>> tutulan;
+    uint64_t son_teslim = 0;
+    const auto son = Saat::now() + 5s;
+    while (tutulan.size() < 8 && Saat::now() < son) {
+        const uint64_t t = v->yuva->teslim.load();
+        if (t != son_teslim) {
+            son_teslim = t;
+            auto a = v->yuva->kareyi_al();
+            if (a.kare && (tutulan.empty() || tutulan.back().first != a.kare))
+                tutulan.emplace_back(a.kare, a.kare->baytlar);
+        }
+        std::this_thread::sleep_for(5ms);
+    }
+    ASSERT_EQ(tutulan.size(), 8u);
+    // Let the player make every picture left while all eight are held.
+    ASSERT_TRUE(bekle([&] { return v->oynatici->video_bitti(); }, 8s));
+    size_t farkli = 0;
+    for (size_t i = 0; i < tutulan.size(); ++i) {
+        EXPECT_EQ(tutulan[i].first->baytlar, tutulan[i].second) << i << ". tutulan kare değişti";
+        if (i > 0 && tutulan[i].second != tutulan[i - 1].second) ++farkli;
+    }
+    EXPECT_GE(farkli, 6u) << "the test picture moves from frame to frame";
+}
+
 // Sound and pictures start together: when the first picture is put into the slot, the buffer's
 // clock already points at the first sound sample (not a quarter second off, which is how early
 // the sound is handed over).

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <thread>
 
 #include "yakalama/goruntu_ayari.h"
 
@@ -102,6 +103,42 @@ TEST(KareYap, BoyutKurallari) {
         auto k = kare_yap(std::vector<uint8_t>(d.bayt), d.w, d.h);
         EXPECT_EQ(k != nullptr, d.olur) << d.w << "x" << d.h << " " << d.bayt;
     }
+}
+
+// A producer's pool must never hand out the bytes of a picture a reader still holds, and must give
+// the bytes back once the last reader lets go, on whichever thread that is.
+TEST(BaytHavuzu, OkunanKareninBaytlariVerilmezBirakilaniGeriGelir) {
+    auto havuz = std::make_shared<BaytHavuzu>(2);
+    auto ilk = havuz->al(12);
+    ASSERT_EQ(ilk.size(), 12u);
+    std::fill(ilk.begin(), ilk.end(), uint8_t(7));
+    const uint8_t* ilk_adres = ilk.data();
+    auto k = kare_yap(std::move(ilk), 4, 2, havuz);
+    ASSERT_TRUE(k);
+    KareYuvasi y;
+    y.kare_koy(k);
+    auto okuyucu = y.kareyi_al().kare;
+    k.reset();
+    y.kare_koy(nullptr);
+    auto ikinci = havuz->al(12);
+    EXPECT_NE(ikinci.data(), ilk_adres) << "okuyucunun tuttuğu kare verildi";
+    EXPECT_EQ(okuyucu->baytlar, std::vector<uint8_t>(12, 7));
+    std::thread([&] { okuyucu.reset(); }).join();
+    EXPECT_EQ(havuz->bekleyen(), 1u);
+    auto ucuncu = havuz->al(12);
+    EXPECT_EQ(ucuncu.data(), ilk_adres);
+    EXPECT_EQ(ucuncu.size(), 12u);
+    // Another size is still exactly that size; a refused picture returns nothing to the pool.
+    EXPECT_EQ(havuz->al(18).size(), 18u);
+    EXPECT_FALSE(kare_yap(std::vector<uint8_t>(11), 4, 2, havuz));
+    EXPECT_EQ(havuz->bekleyen(), 0u);
+    // At most the pool's limit is kept.
+    for (int i = 0; i < 4; ++i) (void)kare_yap(havuz->al(12), 4, 2, havuz);
+    EXPECT_LE(havuz->bekleyen(), 2u);
+    std::vector<std::shared_ptr<const YakalamaKaresi>> tutulan;
+    for (int i = 0; i < 4; ++i) tutulan.push_back(kare_yap(std::vector<uint8_t>(12), 4, 2, havuz));
+    tutulan.clear();
+    EXPECT_EQ(havuz->bekleyen(), 2u);
 }
 
 struct TestGpu : KareGpuParcasi {};
