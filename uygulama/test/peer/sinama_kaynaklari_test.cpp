@@ -331,7 +331,11 @@ TEST(SinamaTekrari, TekrarKlipVeYayindakiTekrar) {
     SINAMA_ARAC_GEREKLI("ffprobe");
     sinama::GeciciKlasor k;
     ASSERT_TRUE(renk_videosu(k / "renk.mp4"));
-    ASSERT_TRUE(duz_video(k / "kose.mp4", "blue", 10));
+    // The corner is green for its first three seconds, then blue: the replay shows the corner the
+    // programme had when it was recorded (green), not the live one (blue) drawn over it.
+    ASSERT_TRUE(ffmpeg({"-f", "lavfi", "-i", "color=lime:s=320x180:r=30:d=3", "-f", "lavfi", "-i",
+                        "color=blue:s=320x180:r=30:d=7", "-filter_complex", "[0][1]concat=n=2:v=1:a=0[v]", "-map",
+                        "[v]", "-c:v", "libx264", "-pix_fmt", "yuv420p", (k / "kose.mp4").string()}));
     const auto kayit = k / "r.mp4", klip = k / "c.mp4";
     auto s = program(k, {"--kayit-sinamasi=" + kayit.string(), "--kalite=720p", "--sure=7",
                          "--video=" + (k / "renk.mp4").string(), "--pip-video=" + (k / "kose.mp4").string(),
@@ -387,16 +391,19 @@ TEST(SinamaTekrari, TekrarKlipVeYayindakiTekrar) {
     std::sort(pts.begin(), pts.end());
     EXPECT_EQ(std::adjacent_find(pts.begin(), pts.end()), pts.end()) << "two pictures at one time";
 
-    // Before the replay: the video's last segment (blue) with the blue corner; after it the replay
-    // of the oldest part (red) fills the picture, corner included.
+    // Before the replay: the video's last segment (blue) with the live corner (blue by then); after
+    // it the replay of the oldest part fills the picture: the video's red with the corner as it was
+    // recorded then (green), nothing live drawn over it.
     if (yetisti(s)) {
         const auto once = sinama::kare_rengi(kayit, an - 0.5, 0.5, 0.5);
+        const auto once_kose = sinama::kare_rengi(kayit, an - 0.5, 0.9, 0.9);
         const auto sonra = sinama::kare_rengi(kayit, an + 0.6, 0.5, 0.5);
         const auto sonra_kose = sinama::kare_rengi(kayit, an + 0.6, 0.9, 0.9);
-        ASSERT_TRUE(once && sonra && sonra_kose);
+        ASSERT_TRUE(once && once_kose && sonra && sonra_kose);
         EXPECT_EQ(sinama::baskin_renk(*once), 'b');
+        EXPECT_EQ(sinama::baskin_renk(*once_kose), 'b');
         EXPECT_EQ(sinama::baskin_renk(*sonra), 'r');
-        EXPECT_EQ(sinama::baskin_renk(*sonra_kose), 'r');
+        EXPECT_EQ(sinama::baskin_renk(*sonra_kose), 'g');
     }
 
     // No replay folder or copy is left in the runtime folder (where the history is kept).
