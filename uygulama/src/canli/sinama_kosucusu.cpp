@@ -611,6 +611,8 @@ private:
                 Saat::now() - *baslangic >= std::chrono::seconds(*a_.tekrar_sn)) {
                 tekrar_yapildi = true;
                 if (int k = tekrari_calistir(*baslangic)) return k;
+                // The replay goes on air now: nothing else below would write the settings again.
+                ayarlari_yaz(gosteri, gecis_konumu(baslangic));
             }
 
             // The transition moves every pass; an input's sound joins the programme once it carries
