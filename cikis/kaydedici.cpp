@@ -254,6 +254,12 @@ std::optional<KayitSesi> Kaydedici::ses() const {
     return s;
 }
 
+void Kaydedici::baslangici_koy(int64_t us) {
+    baslangic_us_ = us;
+    std::lock_guard k(ortak_->kilit);
+    ortak_->baslangic_us = us;
+}
+
 uint64_t Kaydedici::yazilan_kare() const { return ortak_ ? ortak_->kodlanan.load() : 0; }
 
 Sonuc<bool, std::string> Kaydedici::kare_yaz(kare::KodlayiciKaresi& kare, uint64_t saniye, uint32_t nanosaniye) {

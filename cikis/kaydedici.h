@@ -89,6 +89,10 @@ public:
     void iptal_et();
 
     int64_t baslangic_us() const { return baslangic_us_; }
+    // Moves the recording's start (the moment of picture time 0 on the shared µs clock, stamped when
+    // it opened) to `us`: a recorder opened ahead of its first frame places sound from that frame's
+    // moment. Sound written before the move keeps its place.
+    void baslangici_koy(int64_t us);
     std::optional<KayitSesi> ses() const;
     const std::filesystem::path& yol() const { return yol_; }
     bool donanimla() const { return donanim_; }

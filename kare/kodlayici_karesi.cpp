@@ -1,5 +1,7 @@
 #include "kare/kodlayici_karesi.h"
 
+#include <algorithm>
+
 #include "kare/donustur.h"
 #include "kare/mf.h"
 #include "kare/sistem/buyuk_tampon.h"
@@ -65,6 +67,29 @@ Nv12Tamponu havuzlu_nv12(std::vector<uint8_t> v) {
 
 KodlayiciKaresiPtr yeni_kodlayici_karesi(uint32_t genislik, uint32_t yukseklik) {
     return std::make_shared<KodlayiciKaresi>(genislik, yukseklik);
+}
+
+namespace {
+
+void havuzu_doldur(PikselHavuzu& h, size_t boyut, size_t sayi) {
+    size_t eksik = 0;
+    {
+        std::lock_guard k(h.kilit);
+        const size_t hedef = std::min(sayi, azami_bos_tampon);
+        size_t var = 0;
+        for (const auto& t : h.bostakiler) var += t.size() == boyut;
+        eksik = var < hedef ? hedef - var : 0;
+    }
+    // Made outside the lock: faulting megabytes in must not hold up a frame giving its buffer back.
+    for (size_t i = 0; i < eksik; ++i) havuza_birak(sistem::buyuk_tampon(boyut), h);
+}
+
+}  // namespace
+
+void tamponlari_hazirla(uint32_t genislik, uint32_t yukseklik, size_t okuma, size_t nv12) {
+    if (genislik == 0 || yukseklik == 0) return;
+    havuzu_doldur(piksel_havuzu(), size_t(genislik) * yukseklik * 4, okuma);
+    havuzu_doldur(nv12_havuzu(), size_t(genislik & ~1u) * (yukseklik & ~1u) * 3 / 2, nv12);
 }
 
 KodlayiciKaresi::~KodlayiciKaresi() {

@@ -83,5 +83,11 @@ using KodlayiciKaresiPtr = std::shared_ptr<KodlayiciKaresi>;
 // A new empty programme frame of the given size: no pixels, no conversions, no GPU target yet.
 KodlayiciKaresiPtr yeni_kodlayici_karesi(uint32_t genislik, uint32_t yukseklik);
 
+// Makes sure the pools hold `okuma` idle read-back buffers of a `genislik` × `yukseklik` frame and
+// `nv12` NV12 buffers of that size, making the missing ones now: their pages are faulted in on the
+// calling thread rather than on a frame's tick. Any thread; a start-up worker can pay for them
+// while the GPU is being set up.
+void tamponlari_hazirla(uint32_t genislik, uint32_t yukseklik, size_t okuma, size_t nv12);
+
 
 }  // namespace kare

@@ -202,7 +202,8 @@ void SesGecmisi::bosalt() {
 void SesGecmisi::yaz(size_t w, int64_t t_us, std::span<const float> ornekler, Ani an) {
     if (ornekler.empty() || !acik_.load() || w >= kYaziciSayisi) return;
     auto b = kilit_.kilitle();
-    if (b.kirik()) return;
+    // Asked again under the lock: the ring may have been freed since the first look.
+    if (b.kirik() || !acik_.load()) return;
     for (size_t k = 0; k < w; ++k) {
         if (!son_yazim_[k]) continue;
         const auto fark = an - *son_yazim_[k];
@@ -244,10 +245,19 @@ void SesGecmisi::yaz(size_t w, int64_t t_us, std::span<const float> ornekler, An
 }
 
 void SesGecmisi::ac_kapa(bool acik) {
-    acik_.store(acik ? 1 : 0);
-    if (acik) return;
     auto b = kilit_.kilitle();
-    if (!b.kirik()) bosalt();
+    if (b.kirik()) {
+        acik_.store(acik ? 1 : 0);
+        return;
+    }
+    if (acik) {
+        halka_.en_az(kKapasite + 2);
+        acik_.store(1);
+        return;
+    }
+    acik_.store(0);
+    bosalt();
+    halka_ = SesHalkasi(0);
 }
 
 std::optional<std::vector<float>> SesGecmisi::pencere_oku(int64_t t_us, int64_t d_us) {

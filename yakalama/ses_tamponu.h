@@ -144,14 +144,16 @@ public:
     static constexpr size_t kKapasite = 1'536'000;  // 16 s
     static constexpr size_t kYaziciSayisi = 3;     // 0 microphone, 1 recording, 2 stream slot 0
 
-    SesGecmisi() : halka_(kKapasite + 2) {}
+    // The 16 s ring (6 MB) is made when the history is switched on and given back when it is
+    // switched off: most runs never keep a replay.
+    SesGecmisi() : halka_(0) {}
     SesGecmisi(const SesGecmisi&) = delete;
     SesGecmisi& operator=(const SesGecmisi&) = delete;
 
     // Appends a block stamped `t_us` (first sample's time) for writer w, filling holes with
     // silence, cutting overlaps, and yielding to a lower-numbered writer that wrote within 250 ms.
     void yaz(size_t w, int64_t t_us, std::span<const float> ornekler, Ani an = simdi());
-    // Stores the flag; switching off also empties the history.
+    // Stores the flag; switching on makes the ring, switching off empties the history and frees it.
     void ac_kapa(bool acik);
     bool acik() const { return acik_.load() != 0; }
     // The sound of [T, T + D) µs: silence where the history has none; none when the window misses

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <thread>
 
@@ -271,6 +272,57 @@ TEST(Kaydedici, HerKareTuruDosyayaSirasiylaGirer) {
         // The bar of frame i starts at column w - 8i (wrapping), rows 0 to h/8.
         const uint32_t cubuk = (w - (uint32_t(i) * 8) % w) % w + 8;
         EXPECT_NEAR(p[10 * w + cubuk], 126, 6) << "kare " << i;
+    }
+}
+
+
+// Sound lands by its capture time counted from the start the recorder was given last: one opened
+// ahead of its first frame and moved to that frame's moment keeps sound and picture together.
+// A start left where it was opened would put the tone `kayma` late in the file.
+TEST(Kaydedici, SesTasinanBaslangictanYerlesir) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    struct Durum {
+        const char* ad;
+        int64_t kayma_us;  // how far the start moves past the opening
+        int64_t ton_us;    // when the tone is captured, after the moved start
+    };
+    const Durum durumlar[] = {
+        {"baslangic ileri alinir, ton ilk anda", 600'000, 0},
+        {"baslangic ileri alinir, ton sonra", 600'000, 400'000},
+        {"baslangic yerinde", 0, 200'000},
+    };
+    for (const auto& c : durumlar) {
+        sinama::GeciciKlasor d;
+        const auto yol = d / "tasinan.mp4";
+        {
+            auto k = cikis::Kaydedici::ac(yol, {640, 360, 30, 2'000'000}, true);
+            ASSERT_TRUE(k.tamam()) << k.hata();
+            const int64_t bas = (*k)->baslangic_us() + c.kayma_us;
+            (*k)->baslangici_koy(bas);
+            EXPECT_EQ((*k)->baslangic_us(), bas);
+            auto ses = (*k)->ses();
+            ASSERT_TRUE(ses);
+            for (int i = 0; i < 45; ++i) {
+                auto f = dort_renk(640, 360, uint32_t(i));
+                while ((*k)->yazilan_kare() + 15 < uint64_t(i)) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                ASSERT_TRUE((*k)->kare_yaz(*f, 0, uint32_t(i) * 33'333'333u).tamam());
+            }
+            for (size_t ornek = 0; ornek < 48'000; ornek += 480) {
+                auto blok = ton(ornek, 480);
+                ses->yaz(blok.data(), blok.size(), uint64_t(bas + c.ton_us + int64_t(ornek) * 1'000'000 / 48000));
+            }
+            ASSERT_TRUE((*k)->bitir().tamam());
+        }
+        auto s = sinama::calistir({sinama::arac_bul("ffmpeg"), "-v", "error", "-i", yol.string(), "-map", "0:a:0",
+                                   "-ac", "1", "-f", "f32le", "-"},
+                                  {}, 60);
+        const float* x = reinterpret_cast<const float*>(s.cikti.data());
+        const size_t n = s.cikti.size() / 4;
+        size_t ilk = 0;
+        while (ilk < n && std::abs(x[ilk]) < 0.1f) ++ilk;
+        ASSERT_LT(ilk, n) << c.ad;
+        // Within two AAC frames of where it belongs (the encoder's priming and its ramp).
+        EXPECT_NEAR(double(ilk) * 1e6 / 48000, double(c.ton_us), 45'000) << c.ad;
     }
 }
 

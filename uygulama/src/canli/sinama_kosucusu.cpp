@@ -10,7 +10,9 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "cikis/sistem/klip.h"
 #include "ortak/dosya.h"
 #include "ortak/gunluk.h"
+#include "ortak/is_parcacigi.h"
 #include "ortak/metin.h"
 #include "platform/gpu.h"
 #include "uygulama/src/hat/medya_hatti.h"
@@ -201,6 +204,7 @@ public:
 
     int calistir() {
         hat::varsayilan_atlasi_hazirla();
+        kayit_tamponlarini_hazirla();
         if (int k = gpu_hazirla()) return k;
         auto kalite = kalite_coz(a_.kalite.value_or("1080p"));
         if (!kalite) {
@@ -252,6 +256,8 @@ public:
         if (a_.tekrar_sn) hat_.tekrar_tamponunu_kur();
         if (a_.kayit_yolu) {
             const PikselBoyutu b = kalite_boyutu(kalite_);
+            // Joined before the line's own warm-up asks for the same buffers.
+            tampon_isi_.katil();
             hat_.kaydi_baslat(*a_.kayit_yolu, a_.iso,
                               cikis::GoruntuAyari{b.genislik, b.yukseklik, 30, kalite_kayit_bit_hizi(kalite_)},
                               ayarlar(!a_.ses_tonu, std::nullopt), ses, mikrofon_ ? mikrofon_->durum() : nullptr,
@@ -266,6 +272,21 @@ private:
     std::optional<uint64_t> kayit_kare_siniri() const {
         if (!a_.kayit_yolu || a_.kayit_sure) return std::nullopt;
         return a_.sure * 30;
+    }
+
+    // The recording's frame buffers are made on a worker while the GPU is set up (which is mostly
+    // loading the driver): the line's size warm-up then finds them made.
+    void kayit_tamponlarini_hazirla() {
+        if (!a_.kayit_yolu) return;
+        const auto kalite = kalite_coz(a_.kalite.value_or("1080p"));
+        if (!kalite) return;  // said once the GPU is set up
+        const PikselBoyutu b = kalite_boyutu(*kalite);
+        try {
+            tampon_isi_ = is_parcacigi::baslat(
+                "kayit-tamponu", [w = b.genislik, h = b.yukseklik] { hat::boyut_tamponlarini_hazirla(w, h); });
+        } catch (const std::system_error&) {
+            // No worker: the line's warm-up makes them.
+        }
     }
 
     // Steps 1–3: the card decision, then an adapter chosen for it, its summary lines, and a device
@@ -519,6 +540,7 @@ private:
         bool yayin_durduruldu = false, kayit_durduruldu = false, sona_gelindi = false;
         bool gosteri = !a_.ses_tonu, tekrar_yapildi = false;
         std::optional<Saat::time_point> baslangic;
+        std::optional<hat::KayitOlayi> bekleyen_olay;
         // When the tone and the demonstration picture start; never until the recording has begun.
         Saat::time_point ton_zamani = Saat::time_point::max();
         bool ilk_yayin = true;
@@ -530,7 +552,10 @@ private:
                 satir::hata("KAYIT_SINAMASI hata=" + std::string(ceviri::t("çıkışlar 30 sn içinde kapanmadı")));
                 return 1;
             }
-            for (auto& o : hat_.kayit_olaylarini_al()) {
+            std::vector<hat::KayitOlayi> kayit_olaylari;
+            if (bekleyen_olay) kayit_olaylari.push_back(std::move(*std::exchange(bekleyen_olay, std::nullopt)));
+            for (auto& o : hat_.kayit_olaylarini_al()) kayit_olaylari.push_back(std::move(o));
+            for (auto& o : kayit_olaylari) {
                 switch (o.tur) {
                     case hat::KayitOlayi::Basladi:
                         satir::cikti("KAYIT_SINAMASI basladi");
@@ -586,7 +611,7 @@ private:
                 Saat::now() - *baslangic >= std::chrono::seconds(*a_.tekrar_sn)) {
                 tekrar_yapildi = true;
                 if (int k = tekrari_calistir(*baslangic)) return k;
-                // On air at once: nothing else need change for the line's settings to be written.
+                // The replay goes on air now: nothing else below would write the settings again.
                 ayarlari_yaz(gosteri, gecis_konumu(baslangic));
             }
 
@@ -624,7 +649,11 @@ private:
                 hat_.kaydi_durdur();
                 kayit_durduruldu = true;
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            // A recording's events wake the loop at once (its start is reported the moment the line
+            // has begun it); otherwise, or once the line has gone, the loop looks every 20 ms.
+            const auto uyanis = Saat::now() + std::chrono::milliseconds(20);
+            if (a_.kayit_yolu && !kayit_bitti) bekleyen_olay = hat_.kayit_olayini_bekle(std::chrono::milliseconds(20));
+            if (!bekleyen_olay) std::this_thread::sleep_until(uyanis);
         }
     }
 
@@ -660,6 +689,7 @@ private:
     bool cerceve_var_ = false;
     std::optional<grafik::Sablon> sablon_;
     std::optional<yakalama::Mikrofon> mikrofon_;
+    is_parcacigi::IsParcacigi tampon_isi_;  // owns nothing of this runner; joined before the recording
 };
 
 }  // namespace

@@ -35,6 +35,7 @@ struct GpuCizici::Ic {
     std::optional<grafik::YayinGorselleri> gorseller;
     std::string kurulum_hatasi;
     std::vector<std::pair<uint32_t, uint32_t>> hazir_boyutlar;  // sizes already paid for
+    bool isindi = false;  // the programs have been run once (kur)
     // The last graphics state asked about before an undrawn frame, with its size and answer: laying
     // the graphics out costs more than comparing, and the state rarely changes between ticks.
     struct GrafikKarari {
@@ -287,7 +288,9 @@ std::shared_ptr<kare::KodlayiciKaresi> GpuCizici::iso_karesi(yakalama::KareYuvas
 }
 
 void GpuCizici::kur() {
-    if (ic_->yedek || !ic_->hazirla()) return;
+    // A kit built before the line took the context is warm already: the line's own call is free.
+    if (ic_->isindi || ic_->yedek || !ic_->hazirla()) return;
+    ic_->isindi = true;
     // One small frame through every program and blend, read back, then dropped.
     std::vector<uint8_t> siyah(16 * 16, 16);
     siyah.resize(16 * 16 * 3 / 2, 128);
@@ -316,18 +319,14 @@ void GpuCizici::boyuta_hazirlan(uint32_t w, uint32_t h) {
     auto& hazir = ic_->hazir_boyutlar;
     if (std::find(hazir.begin(), hazir.end(), std::pair{w, h}) != hazir.end()) return;
     // On a software GPU the first frames of a size cost 100-200 ms each (the driver's first use of
-    // a target, fresh read-back memory, the conversion workers starting). A recorder keeps a frame
-    // until its worker has converted it, so a few targets are in use at once: three are made here,
-    // alive together, and go back to the pool for the ticks.
-    std::vector<std::shared_ptr<kare::KodlayiciKaresi>> kareler;
-    for (int i = 0; i < 3; ++i) {
-        auto kk = ic_->yeni_kare(w, h);
-        if (!kk) return;
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glFlush();
-        if (!kk->nv12_al(w, h)) return;
-        kareler.push_back(std::move(kk));
-    }
+    // a target, fresh read-back memory, the conversion workers starting). A frame gives its target
+    // back once it is read back, so one frame through a target is enough here.
+    boyut_tamponlarini_hazirla(w, h);
+    auto kk = ic_->yeni_kare(w, h);
+    if (!kk) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glFlush();
+    if (!kk->nv12_al(w, h)) return;
     hazir.emplace_back(w, h);
 }
 
@@ -354,6 +353,13 @@ void GpuCizici::gorsel_uygula(grafik::GorselMesaji m) {
 
 const grafik::YayinGorselleri* GpuCizici::gorseller() const {
     return ic_->gorseller ? &*ic_->gorseller : nullptr;
+}
+
+void boyut_tamponlarini_hazirla(uint32_t w, uint32_t h) {
+    // The read-back buffers are what a recorder holds on to: the frame waiting one tick for its
+    // duration, the one its worker converts, the tick's own. NV12 buffers are filled on the
+    // encoders' workers, which can pay for a fresh one: the first is made for the warm-up frame.
+    kare::tamponlari_hazirla(w, h, 3, 1);
 }
 
 std::unique_ptr<ProgramCizici> gpu_cizicisi() { return std::make_unique<GpuCizici>(); }

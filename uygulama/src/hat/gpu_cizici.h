@@ -26,10 +26,11 @@ public:
     ~GpuCizici() override;
 
     // Builds the kit on the calling thread and runs each program once on a small target, so that
-    // the driver's first-use work is done before the first tick.
+    // the driver's first-use work is done before the first tick. Once: a second call does nothing.
     void kur() override;
 
-    // A few black frames of this size drawn, read back and converted, then dropped (once per size).
+    // A black frame of this size drawn, read back and converted, then dropped, with the memory of
+    // boyut_tamponlarini_hazirla (once per size).
     void boyuta_hazirlan(uint32_t genislik, uint32_t yukseklik) override;
 
     // The programme frame of this tick (GL target filled; its pixels are read back on demand).
@@ -70,5 +71,10 @@ private:
 };
 
 std::unique_ptr<ProgramCizici> gpu_cizicisi();
+
+// The memory part of the size warm-up, which needs no GPU: the read-back and NV12 buffers that
+// frames of this size take, made now on the calling thread (any thread), so that a start-up can
+// pay for them while its GPU is being set up. What is there already is not made again.
+void boyut_tamponlarini_hazirla(uint32_t genislik, uint32_t yukseklik);
 
 }  // namespace hat

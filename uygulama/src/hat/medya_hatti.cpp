@@ -7,6 +7,7 @@
 #include "cikis/kaydedici.h"
 #include "ortak/ceviri.h"
 #include "ortak/gunluk.h"
+#include "ortak/is_parcacigi.h"
 #include "ortak/saat.h"
 #include "uygulama/src/hat/cikis_saati.h"
 #include "uygulama/src/hat/gpu_cizici.h"
@@ -196,8 +197,20 @@ private:
             std::filesystem::create_directories(k.yol.parent_path(), ec);
             if (ec) return basarisiz(std::string(ceviri::t("kayıt klasörü oluşturulamadı")));
         }
-        cizici_->boyuta_hazirlan(k.goruntu.genislik, k.goruntu.yukseklik);
-        auto acilan = cikis::Kaydedici::ac(k.yol, k.goruntu, true);
+        // The encoder opens on a worker while this thread pays the size's first frames; neither
+        // depends on the other, and the recording starts once both are done.
+        Sonuc<std::unique_ptr<cikis::Kaydedici>, std::string> acilan = hata(std::string());
+        {
+            is_parcacigi::IsParcacigi acici;
+            auto ac = [&] { acilan = cikis::Kaydedici::ac(k.yol, k.goruntu, true); };
+            try {
+                acici = is_parcacigi::baslat("kayit-acici", ac);
+            } catch (const std::system_error&) {
+                ac();
+            }
+            cizici_->boyuta_hazirlan(k.goruntu.genislik, k.goruntu.yukseklik);
+            acici.katil();
+        }
         if (!acilan) return basarisiz(std::move(acilan).hata());
         AcikKayit kayit;
         kayit.kaydedici = std::move(acilan).deger();
@@ -205,6 +218,9 @@ private:
         kayit.kare_siniri = k.kare_siniri;
         if (k.iso) kayit.iso.emplace(k.yol, k.goruntu);
         kayit.saat = {simdi_ns(), k.goruntu.fps, std::nullopt};
+        // Picture time 0 is the clock's start, not the moment the encoder finished opening: sound
+        // is placed from the same instant.
+        kayit.kaydedici->baslangici_koy(kayit.saat.baslangic_ns / 1000);
         if (k.ses != HatSesSecimi::Mikrofon) {
             kayit.ses.emplace();
             kayit.ses->baslangic_us = kayit.kaydedici->baslangic_us();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -164,6 +165,37 @@ TEST(OrtakDurumStres, GecmisYazicilari) {
     bitti = true;
     okuyucu.join();
     EXPECT_LE(g.boyut(), SesGecmisi::kKapasite + 1);
+}
+
+// The ring is made on switching on and freed on switching off, while writers and a reader carry
+// on: none of them may touch a freed or not yet made ring (the sanitizer tree sees it).
+TEST(OrtakDurumStres, GecmisAcilipKapanirkenYazilir) {
+    SesGecmisi g;
+    std::atomic<bool> bitti{false};
+    auto yazici = [&](size_t w) {
+        std::vector<float> blok(960, 0.5f);
+        for (int i = 0; !bitti; ++i) g.yaz(w, int64_t(i) * 10'000, blok);
+    };
+    std::thread y0(yazici, 0), y2(yazici, 2);
+    std::thread okuyucu([&] {
+        while (!bitti) {
+            auto p = g.pencere_oku(0, 100'000);
+            if (p) {
+                ASSERT_EQ(p->size(), 9'600u);
+            }
+        }
+    });
+    for (int i = 0; i < kTur / 10; ++i) g.ac_kapa(i % 2 == 0);
+    g.ac_kapa(true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    bitti = true;
+    y0.join();
+    y2.join();
+    okuyucu.join();
+    EXPECT_GT(g.boyut(), 0u) << "switched on last, the history takes sound";
+    EXPECT_LE(g.boyut(), SesGecmisi::kKapasite + 1);
+    g.ac_kapa(false);
+    EXPECT_EQ(g.boyut(), 0u);
 }
 
 }  // namespace
