@@ -63,14 +63,6 @@ Nv12Tamponu havuzlu_nv12(std::vector<uint8_t> v) {
     });
 }
 
-}  // namespace
-
-KodlayiciKaresiPtr yeni_kodlayici_karesi(uint32_t genislik, uint32_t yukseklik) {
-    return std::make_shared<KodlayiciKaresi>(genislik, yukseklik);
-}
-
-namespace {
-
 void havuzu_doldur(PikselHavuzu& h, size_t boyut, size_t sayi) {
     size_t eksik = 0;
     {
@@ -85,6 +77,10 @@ void havuzu_doldur(PikselHavuzu& h, size_t boyut, size_t sayi) {
 }
 
 }  // namespace
+
+KodlayiciKaresiPtr yeni_kodlayici_karesi(uint32_t genislik, uint32_t yukseklik) {
+    return std::make_shared<KodlayiciKaresi>(genislik, yukseklik);
+}
 
 void tamponlari_hazirla(uint32_t genislik, uint32_t yukseklik, size_t okuma, size_t nv12) {
     if (genislik == 0 || yukseklik == 0) return;
@@ -148,18 +144,18 @@ std::optional<Nv12Tamponu> KodlayiciKaresi::nv12_al(uint32_t genislik, uint32_t 
     for (const auto& g : nv12_onbellegi_)
         if (g.genislik == genislik && g.yukseklik == yukseklik) return g.veri;
     try {
-        const std::vector<uint8_t>* bgra = pikseller();
-        if (!bgra) return std::nullopt;
+        const std::vector<uint8_t>* piksel = pikseller();
+        if (!piksel) return std::nullopt;
         const size_t adim = size_t(genislik_) * 4;
         const unsigned islemci = mf::islemci_sayisi();
         std::vector<uint8_t> nv12 = havuzdan_al(size_t(genislik & ~1u) * (yukseklik & ~1u) * 3 / 2, nv12_havuzu());
         // Same size and tall enough: split the rows over workers; otherwise (scaling included)
         // convert on this thread.
         if (islemci >= 2 && (genislik & ~1u) == genislik_ && yukseklik >= 64 && (yukseklik & ~1u) == yukseklik_ &&
-            bgra->size() >= size_t(yukseklik_) * adim)
-            nv12 = donustur::bantli_donustur(bgra->data(), genislik_, yukseklik_, islemci, std::move(nv12), sira_);
+            piksel->size() >= size_t(yukseklik_) * adim)
+            nv12 = donustur::bantli_donustur(piksel->data(), genislik_, yukseklik_, islemci, std::move(nv12), sira_);
         else
-            nv12 = donustur::bgra_nv12(bgra->data(), bgra->size(), genislik_, yukseklik_, adim, genislik, yukseklik,
+            nv12 = donustur::bgra_nv12(piksel->data(), piksel->size(), genislik_, yukseklik_, adim, genislik, yukseklik,
                                        std::move(nv12), sira_);
         auto veri = havuzlu_nv12(std::move(nv12));
         nv12_onbellegi_.push_back({genislik, yukseklik, veri});

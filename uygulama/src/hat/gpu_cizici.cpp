@@ -256,12 +256,8 @@ std::shared_ptr<kare::KodlayiciKaresi> GpuCizici::dikey_kare(kare::KodlayiciKare
     }
     // No clear first: the cut is one unblended triangle over the whole target, and on a software
     // GPU a clear of 1080 × 1920 costs a few percent of the pass for pixels drawn over at once.
-    auto kk = kare::yeni_kodlayici_karesi(w, h);
-    auto doku = kare::sistem::kodlayici_hedefi_al(ic_->baglam, kk->hedef_yuvasi(), w, h);
-    if (!doku) return nullptr;
-    glBindFramebuffer(GL_FRAMEBUFFER, doku->cerceve.ad());
-    glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, GLsizei(w), GLsizei(h));
+    auto kk = ic_->yeni_kare(w, h, false);
+    if (!kk) return nullptr;
     kirpik_ciz(*ic_->kirpma, kaynak, dikey_kirpma(program.genislik(), program.yukseklik(), w, h));
     // The graphics laid out again for the narrow canvas, at the programme's scale.
     if (grafik && program.yukseklik() > 0)
