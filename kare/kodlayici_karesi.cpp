@@ -1,10 +1,8 @@
 #include "kare/kodlayici_karesi.h"
 
-#include <algorithm>
-
+#include "kare/bayt_havuzu.h"
 #include "kare/donustur.h"
 #include "kare/mf.h"
-#include "kare/sistem/buyuk_tampon.h"
 
 namespace kare {
 
@@ -14,66 +12,29 @@ namespace {
 // full-HD buffer pays its page faults again on every frame, tens of milliseconds each on a busy
 // virtual machine, on the tick's own thread.
 // The NV12 buffers of the conversions are kept the same way.
-struct PikselHavuzu {
-    std::mutex kilit;
-    std::vector<std::vector<uint8_t>> bostakiler;
-};
 // As many as the frames a recording and two streams can hold at once in their bounded hand-overs
 // when the encoders lag: with fewer, every tick of a busy run faulted in and zero-filled a fresh
 // buffer (a tenth of all the program's processor time, on the tick's own thread). A buffer kept
 // here was in use a moment before, so this never raises the peak.
 constexpr size_t azami_bos_tampon = 16;
 
-PikselHavuzu& piksel_havuzu() {
-    static auto* h = new PikselHavuzu;  // never destroyed: frames may end during exit
+BaytHavuzu& piksel_havuzu() {
+    static auto* h = new BaytHavuzu(azami_bos_tampon);  // never destroyed: frames may end during exit
     return *h;
 }
 
-PikselHavuzu& nv12_havuzu() {
-    static auto* h = new PikselHavuzu;
+BaytHavuzu& nv12_havuzu() {
+    static auto* h = new BaytHavuzu(azami_bos_tampon);
     return *h;
-}
-
-std::vector<uint8_t> havuzdan_al(size_t boyut, PikselHavuzu& h = piksel_havuzu()) {
-    {
-        std::lock_guard k(h.kilit);
-        for (auto& t : h.bostakiler)
-            if (t.size() == boyut) {
-                std::vector<uint8_t> v = std::move(t);
-                t = std::move(h.bostakiler.back());
-                h.bostakiler.pop_back();
-                return v;
-            }
-    }
-    return sistem::buyuk_tampon(boyut);
-}
-
-void havuza_birak(std::vector<uint8_t> v, PikselHavuzu& h = piksel_havuzu()) {
-    if (v.empty()) return;
-    std::lock_guard k(h.kilit);
-    if (h.bostakiler.size() < azami_bos_tampon) h.bostakiler.push_back(std::move(v));
 }
 
 // Shared NV12 bytes whose buffer goes back to the pool when the last user lets go.
 Nv12Tamponu havuzlu_nv12(std::vector<uint8_t> v) {
     return Nv12Tamponu(new std::vector<uint8_t>(std::move(v)), [](const std::vector<uint8_t>* p) {
         auto* d = const_cast<std::vector<uint8_t>*>(p);
-        havuza_birak(std::move(*d), nv12_havuzu());
+        nv12_havuzu().geri_ver(std::move(*d));
         delete d;
     });
-}
-
-void havuzu_doldur(PikselHavuzu& h, size_t boyut, size_t sayi) {
-    size_t eksik = 0;
-    {
-        std::lock_guard k(h.kilit);
-        const size_t hedef = std::min(sayi, azami_bos_tampon);
-        size_t var = 0;
-        for (const auto& t : h.bostakiler) var += t.size() == boyut;
-        eksik = var < hedef ? hedef - var : 0;
-    }
-    // Made outside the lock: faulting megabytes in must not hold up a frame giving its buffer back.
-    for (size_t i = 0; i < eksik; ++i) havuza_birak(sistem::buyuk_tampon(boyut), h);
 }
 
 }  // namespace
@@ -84,13 +45,13 @@ KodlayiciKaresiPtr yeni_kodlayici_karesi(uint32_t genislik, uint32_t yukseklik) 
 
 void tamponlari_hazirla(uint32_t genislik, uint32_t yukseklik, size_t okuma, size_t nv12) {
     if (genislik == 0 || yukseklik == 0) return;
-    havuzu_doldur(piksel_havuzu(), size_t(genislik) * yukseklik * 4, okuma);
-    havuzu_doldur(nv12_havuzu(), size_t(genislik & ~1u) * (yukseklik & ~1u) * 3 / 2, nv12);
+    piksel_havuzu().doldur(size_t(genislik) * yukseklik * 4, okuma);
+    nv12_havuzu().doldur(size_t(genislik & ~1u) * (yukseklik & ~1u) * 3 / 2, nv12);
 }
 
 KodlayiciKaresi::~KodlayiciKaresi() {
     sistem::hedefi_havuza_birak(hedef_);
-    if (pikseller_) havuza_birak(std::move(*pikseller_));
+    if (pikseller_) piksel_havuzu().geri_ver(std::move(*pikseller_));
 }
 
 bool KodlayiciKaresi::pikselleri_koy(std::vector<uint8_t> bgra) {
@@ -107,7 +68,7 @@ const std::vector<uint8_t>* KodlayiciKaresi::pikseller() {
     std::call_once(piksel_bir_kez_, [&] {
         ++indirme_sayisi_;
         pikseller_ = sistem::hedefi_indir(hedef_, genislik_, yukseklik_, 1000,
-                                          havuzdan_al(size_t(genislik_) * yukseklik_ * 4), true, &sira_);
+                                          piksel_havuzu().al(size_t(genislik_) * yukseklik_ * 4), true, &sira_);
         // Once on the processor the picture no longer needs its target: a frame that waits for
         // an encoder's worker must not keep one from the next ticks.
         if (pikseller_) sistem::hedefi_havuza_birak(hedef_);
@@ -148,7 +109,7 @@ std::optional<Nv12Tamponu> KodlayiciKaresi::nv12_al(uint32_t genislik, uint32_t 
         if (!piksel) return std::nullopt;
         const size_t adim = size_t(genislik_) * 4;
         const unsigned islemci = mf::islemci_sayisi();
-        std::vector<uint8_t> nv12 = havuzdan_al(size_t(genislik & ~1u) * (yukseklik & ~1u) * 3 / 2, nv12_havuzu());
+        std::vector<uint8_t> nv12 = nv12_havuzu().al(size_t(genislik & ~1u) * (yukseklik & ~1u) * 3 / 2);
         // Same size and tall enough: split the rows over workers; otherwise (scaling included)
         // convert on this thread.
         if (islemci >= 2 && (genislik & ~1u) == genislik_ && yukseklik >= 64 && (yukseklik & ~1u) == yukseklik_ &&

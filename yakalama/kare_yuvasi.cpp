@@ -19,31 +19,8 @@ void YakalamaKaresi::gpu_parcasi_koy(std::shared_ptr<KareGpuParcasi> parca) cons
     // `eski` is released here, outside the lock: its destructor may queue texture deletions.
 }
 
-std::vector<uint8_t> BaytHavuzu::al(size_t boyut) {
-    std::vector<uint8_t> b;
-    {
-        std::lock_guard k(kilit_);
-        if (!bos_.empty()) {
-            b = std::move(bos_.back());
-            bos_.pop_back();
-        }
-    }
-    b.resize(boyut);
-    return b;
-}
-
-void BaytHavuzu::geri_ver(std::vector<uint8_t> b) {
-    std::lock_guard k(kilit_);
-    if (bos_.size() < en_cok_) bos_.push_back(std::move(b));
-}
-
-size_t BaytHavuzu::bekleyen() const {
-    std::lock_guard k(kilit_);
-    return bos_.size();
-}
-
 std::shared_ptr<const YakalamaKaresi> kare_yap(std::vector<uint8_t> baytlar, uint32_t genislik,
-                                               uint32_t yukseklik, std::shared_ptr<BaytHavuzu> havuz) {
+                                               uint32_t yukseklik, std::shared_ptr<kare::BaytHavuzu> havuz) {
     if (genislik < 2 || yukseklik < 2 || genislik % 2 || yukseklik % 2) return nullptr;
     if (baytlar.size() != size_t(genislik) * yukseklik * 3 / 2) return nullptr;
     std::shared_ptr<YakalamaKaresi> k;

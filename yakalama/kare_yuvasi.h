@@ -9,6 +9,7 @@
 #include <mutex>
 #include <vector>
 
+#include "kare/bayt_havuzu.h"
 #include "ortak/kirik_kilit.h"
 
 namespace yakalama {
@@ -39,29 +40,11 @@ private:
     mutable std::shared_ptr<KareGpuParcasi> gpu_;
 };
 
-// The byte buffers of one producer's pictures, handed back when the last reader lets a picture go:
-// a producer making the same size every frame then writes into memory already mapped, instead of
-// a fresh allocation the kernel zeroes and `std::vector` zero-fills again. Keeps at most `en_cok`
-// buffers; pictures may be released on any thread.
-class BaytHavuzu {
-public:
-    explicit BaytHavuzu(size_t en_cok = 4) : en_cok_(en_cok) {}
-    // Exactly `boyut` bytes: a kept buffer (holding an older picture's bytes) when there is one.
-    std::vector<uint8_t> al(size_t boyut);
-    void geri_ver(std::vector<uint8_t> b);
-    size_t bekleyen() const;
-
-private:
-    mutable std::mutex kilit_;
-    std::vector<std::vector<uint8_t>> bos_;
-    const size_t en_cok_;
-};
-
 // Makes a picture from packed NV12 bytes. None unless width and height are even, at least 2, and
 // the bytes are exactly w*h*3/2: a buffer of any other size must never become a picture. With a
 // pool, the bytes go back to it once the picture's last reference is released.
 std::shared_ptr<const YakalamaKaresi> kare_yap(std::vector<uint8_t> baytlar, uint32_t genislik,
-                                               uint32_t yukseklik, std::shared_ptr<BaytHavuzu> havuz = nullptr);
+                                               uint32_t yukseklik, std::shared_ptr<kare::BaytHavuzu> havuz = nullptr);
 
 // FourCC codes, first character in the most significant byte.
 constexpr uint32_t fourcc(char a, char b, char c, char d) {

@@ -54,7 +54,7 @@ struct AcikVideoDosyasi {
     bool goruntu_sonu_gonderildi = false, ses_sonu_gonderildi = false;
     std::unique_ptr<SwsContext, SwsSilici> sws;
     // Every picture is the same size: its bytes are reused once the media line has let it go.
-    std::shared_ptr<BaytHavuzu> havuz = std::make_shared<BaytHavuzu>();
+    std::shared_ptr<kare::BaytHavuzu> havuz = std::make_shared<kare::BaytHavuzu>();
 };
 
 int kesme(void* p) { return static_cast<std::atomic<bool>*>(p)->load() ? 1 : 0; }

@@ -108,7 +108,7 @@ TEST(KareYap, BoyutKurallari) {
 // A producer's pool must never hand out the bytes of a picture a reader still holds, and must give
 // the bytes back once the last reader lets go, on whichever thread that is.
 TEST(BaytHavuzu, OkunanKareninBaytlariVerilmezBirakilaniGeriGelir) {
-    auto havuz = std::make_shared<BaytHavuzu>(2);
+    auto havuz = std::make_shared<kare::BaytHavuzu>(2);
     auto ilk = havuz->al(12);
     ASSERT_EQ(ilk.size(), 12u);
     std::fill(ilk.begin(), ilk.end(), uint8_t(7));
