@@ -264,6 +264,9 @@ TEST(VeriKurulumu, DisVeriGosteriyleBaslar) {
             EXPECT_FALSE(t.d.dis_veri_okuyucu) << d.satirlar;
         }
     }
+    // A feed stopped mid-request is joined later; the process must not end with it still inside
+    // the TLS library, whose per-thread state would then never be freed.
+    is_parcacigi::bekleyenlere_katil();
 }
 
 // The feed started with the show wakes the window after each poll, as one started from its form
