@@ -49,6 +49,21 @@ std::vector<uint8_t> bantli_donustur(const uint8_t* bgra, uint32_t genislik, uin
                                      unsigned isci_sayisi, std::vector<uint8_t> tampon = {},
                                      PikselSirasi sira = PikselSirasi::Bgra);
 
+// A rectangle of a picture in pixels, row 0 at the top.
+struct PikselAlani {
+    uint32_t x = 0, y = 0, genislik = 0, yukseklik = 0;
+    bool operator==(const PikselAlani&) const = default;
+};
+
+// Lays a premultiplied 32-bit layer over the rectangle `alan` of a W × H NV12 picture, in place:
+// what drawing the picture in RGB, blending the layer over it (ONE, ONE_MINUS_SRC_ALPHA) and
+// converting as bgra_nv12 does would give, up to rounding (luma from each pixel, chroma from the
+// 2 × 2 average). `katman` holds alan.genislik pixels per `adim` bytes, alan.yukseklik rows. The
+// rectangle's corners must be even and inside the picture; false, with nothing written, otherwise.
+// Fully transparent blocks are left as they are.
+bool katmani_karistir(uint8_t* nv12, uint32_t genislik, uint32_t yukseklik, const uint8_t* katman, size_t adim,
+                      PikselAlani alan, PikselSirasi sira = PikselSirasi::Bgra);
+
 // Tight NV12 of the top-left w×h of a strided picture; none when a plane is too short for it
 // (luma ≥ w + pitch × (h − 1); chroma ≥ w + pitch × (⌊h/2⌋ − 1), or ≥ w when h is 1).
 std::optional<std::vector<uint8_t>> nv12_sikistir(const uint8_t* luma, size_t luma_uzunluk, size_t luma_adim,

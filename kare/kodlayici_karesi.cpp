@@ -43,6 +43,12 @@ KodlayiciKaresiPtr yeni_kodlayici_karesi(uint32_t genislik, uint32_t yukseklik) 
     return std::make_shared<KodlayiciKaresi>(genislik, yukseklik);
 }
 
+std::vector<uint8_t> nv12_tamponu_al(uint32_t genislik, uint32_t yukseklik) {
+    return nv12_havuzu().al(size_t(genislik & ~1u) * (yukseklik & ~1u) * 3 / 2);
+}
+
+Nv12Tamponu havuza_donen_nv12(std::vector<uint8_t> baytlar) { return havuzlu_nv12(std::move(baytlar)); }
+
 void tamponlari_hazirla(uint32_t genislik, uint32_t yukseklik, size_t okuma, size_t nv12) {
     if (genislik == 0 || yukseklik == 0) return;
     piksel_havuzu().doldur(size_t(genislik) * yukseklik * 4, okuma);
@@ -109,7 +115,7 @@ std::optional<Nv12Tamponu> KodlayiciKaresi::nv12_al(uint32_t genislik, uint32_t 
         if (!piksel) return std::nullopt;
         const size_t adim = size_t(genislik_) * 4;
         const unsigned islemci = mf::islemci_sayisi();
-        std::vector<uint8_t> nv12 = nv12_havuzu().al(size_t(genislik & ~1u) * (yukseklik & ~1u) * 3 / 2);
+        std::vector<uint8_t> nv12 = nv12_tamponu_al(genislik, yukseklik);
         // Same size and tall enough: split the rows over workers; otherwise (scaling included)
         // convert on this thread.
         if (islemci >= 2 && (genislik & ~1u) == genislik_ && yukseklik >= 64 && (yukseklik & ~1u) == yukseklik_ &&

@@ -83,6 +83,12 @@ using KodlayiciKaresiPtr = std::shared_ptr<KodlayiciKaresi>;
 // A new empty programme frame of the given size: no pixels, no conversions, no GPU target yet.
 KodlayiciKaresiPtr yeni_kodlayici_karesi(uint32_t genislik, uint32_t yukseklik);
 
+// A buffer for the NV12 of a `genislik` × `yukseklik` picture from the conversions' pool (it holds
+// older bytes), and its shared form, which goes back to the pool when its last user lets go: for a
+// producer that writes a frame's NV12 itself.
+std::vector<uint8_t> nv12_tamponu_al(uint32_t genislik, uint32_t yukseklik);
+Nv12Tamponu havuza_donen_nv12(std::vector<uint8_t> baytlar);
+
 // Makes sure the pools hold `okuma` idle read-back buffers of a `genislik` × `yukseklik` frame and
 // `nv12` NV12 buffers of that size, making the missing ones now: their pages are faulted in on the
 // calling thread rather than on a frame's tick. Any thread; a start-up worker can pay for them

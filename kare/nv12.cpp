@@ -229,6 +229,70 @@ std::vector<uint8_t> bantli_donustur(const uint8_t* bgra, uint32_t genislik, uin
     return cikti;
 }
 
+namespace {
+
+// One row pair of the layer over its NV12 rows. The picture's own luma and chroma stand for its
+// RGB: in the conversion's 16.16 weights, (1 − a) × (Y − 16) is (255 − a) × (Y − 16) × 257, exact
+// for a = 0, and the same for chroma around 128 with the four alphas summed (1020 = 4 × 255).
+template <PikselSirasi S>
+void katman_satir_cifti(const uint8_t* __restrict k0, const uint8_t* __restrict k1, uint32_t w,
+                        uint8_t* __restrict y0, uint8_t* __restrict y1, uint8_t* __restrict c) {
+    constexpr int r_ = kirmizi<S>, b_ = mavi<S>;
+    auto parlaklik = [](const uint8_t* p, uint8_t& y) {
+        const int32_t v = 11966 * p[r_] + 40254 * p[1] + 4064 * p[b_] + (255 - p[3]) * (int32_t(y) - 16) * 257 +
+                          0x108000;
+        y = static_cast<uint8_t>(std::clamp(v >> 16, 0, 255));
+    };
+    for (uint32_t i = 0; i < w / 2; ++i) {
+        const uint8_t* p00 = k0 + size_t(8) * i;
+        const uint8_t* p01 = p00 + 4;
+        const uint8_t* p10 = k1 + size_t(8) * i;
+        const uint8_t* p11 = p10 + 4;
+        uint64_t ust, alt;
+        std::memcpy(&ust, p00, 8);
+        std::memcpy(&alt, p10, 8);
+        if ((ust | alt) == 0) continue;
+        parlaklik(p00, y0[2 * i]);
+        parlaklik(p01, y0[2 * i + 1]);
+        parlaklik(p10, y1[2 * i]);
+        parlaklik(p11, y1[2 * i + 1]);
+        const int32_t R = p00[r_] + p01[r_] + p10[r_] + p11[r_];
+        const int32_t G = p00[1] + p01[1] + p10[1] + p11[1];
+        const int32_t B = p00[b_] + p01[b_] + p10[b_] + p11[b_];
+        const int32_t kalan = 1020 - (p00[3] + p01[3] + p10[3] + p11[3]);
+        const int32_t u = -6596 * R - 22189 * G + 28785 * B + kalan * (int32_t(c[2 * i]) - 128) * 257 + 4 * 0x808000;
+        const int32_t v = 28785 * R - 26145 * G - 2640 * B + kalan * (int32_t(c[2 * i + 1]) - 128) * 257 + 4 * 0x808000;
+        c[2 * i] = static_cast<uint8_t>(std::clamp(u >> 18, 0, 255));
+        c[2 * i + 1] = static_cast<uint8_t>(std::clamp(v >> 18, 0, 255));
+    }
+}
+
+template <PikselSirasi S>
+void katman_satirlari(uint8_t* nv12, uint32_t W, uint32_t H, const uint8_t* katman, size_t adim, PikselAlani a) {
+    uint8_t* Y = nv12 + size_t(a.y) * W + a.x;
+    uint8_t* C = nv12 + size_t(W) * H + size_t(a.y / 2) * W + a.x;
+    for (uint32_t r = 0; r + 1 < a.yukseklik; r += 2) {
+        const uint8_t* k0 = katman + size_t(r) * adim;
+        katman_satir_cifti<S>(k0, k0 + adim, a.genislik, Y + size_t(r) * W, Y + size_t(r + 1) * W,
+                              C + size_t(r / 2) * W);
+    }
+}
+
+}  // namespace
+
+bool katmani_karistir(uint8_t* nv12, uint32_t W, uint32_t H, const uint8_t* katman, size_t adim, PikselAlani a,
+                      PikselSirasi sira) {
+    const bool gecerli = nv12 && katman && W % 2 == 0 && H % 2 == 0 && a.x % 2 == 0 && a.y % 2 == 0 &&
+                         a.genislik % 2 == 0 && a.yukseklik % 2 == 0 && a.x <= W && a.genislik <= W - a.x &&
+                         a.y <= H && a.yukseklik <= H - a.y && adim >= size_t(a.genislik) * 4;
+    if (!gecerli) return false;
+    if (sira == PikselSirasi::Rgba)
+        katman_satirlari<PikselSirasi::Rgba>(nv12, W, H, katman, adim, a);
+    else
+        katman_satirlari<PikselSirasi::Bgra>(nv12, W, H, katman, adim, a);
+    return true;
+}
+
 std::optional<std::vector<uint8_t>> nv12_sikistir(const uint8_t* luma, size_t luma_uzunluk, size_t luma_adim,
                                                   const uint8_t* kroma, size_t kroma_uzunluk, size_t kroma_adim,
                                                   uint32_t w, uint32_t h) {

@@ -134,9 +134,13 @@ void hedefi_havuza_birak(HedefYuvasi& yuva) {
     // Released outside the locks: off its context's thread the texture only joins a queue.
 }
 
-std::optional<std::vector<uint8_t>> hedefi_indir(HedefYuvasi& yuva, uint32_t genislik, uint32_t yukseklik,
-                                                 int azami_bekleme_ms, std::vector<uint8_t> tampon,
-                                                 bool ters_okuma_dene, donustur::PikselSirasi* sira) {
+namespace {
+
+// The rows [a.y, a.y + h) and columns [a.x, a.x + w) of the target, top row first.
+std::optional<std::vector<uint8_t>> indir(HedefYuvasi& yuva, uint32_t genislik, uint32_t yukseklik,
+                                          donustur::PikselAlani a, int azami_bekleme_ms,
+                                          std::vector<uint8_t> tampon, bool ters_okuma_dene,
+                                          donustur::PikselSirasi* sira) {
     KodlayiciHedefi h;
     {
         std::lock_guard yk(yuva.kilit);
@@ -145,11 +149,15 @@ std::optional<std::vector<uint8_t>> hedefi_indir(HedefYuvasi& yuva, uint32_t gen
     }
     HedefDokusu& d = *h.doku;
     if (!h.kuyruk->bu_is_parcaciginda_gecerli() || d.genislik != genislik || d.yukseklik != yukseklik ||
-        genislik == 0 || yukseklik == 0)
+        a.genislik == 0 || a.yukseklik == 0 || a.x > genislik || a.genislik > genislik - a.x ||
+        a.y > yukseklik || a.yukseklik > yukseklik - a.y)
         return std::nullopt;
 
-    const size_t satir = size_t(genislik) * 4;
-    const size_t boyut = satir * yukseklik;
+    const size_t satir = size_t(a.genislik) * 4;
+    const size_t boyut = satir * a.yukseklik;
+    // GL counts rows from the bottom of the target.
+    const GLint gx = GLint(a.x), gy = GLint(yukseklik - a.y - a.yukseklik);
+    const GLsizei gw = GLsizei(a.genislik), gh = GLsizei(a.yukseklik);
     if (sira && !d.kendi_sirasi) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, d.cerceve.ad());
         glReadBuffer(GL_COLOR_ATTACHMENT0);
@@ -167,7 +175,8 @@ std::optional<std::vector<uint8_t>> hedefi_indir(HedefYuvasi& yuva, uint32_t gen
             glGenBuffers(1, &ad);
             d.indirme_tamponu = h.kuyruk->sar(gpu::Nesne::Tur::Tampon, ad);
             glBindBuffer(GL_PIXEL_PACK_BUFFER, ad);
-            glBufferData(GL_PIXEL_PACK_BUFFER, GLsizeiptr(boyut), nullptr, GL_STREAM_READ);
+            glBufferData(GL_PIXEL_PACK_BUFFER, GLsizeiptr(size_t(genislik) * 4 * yukseklik), nullptr,
+                         GL_STREAM_READ);
             h.kuyruk->etiketle(GL_BUFFER, ad, "hedef-indir");
         } else {
             glBindBuffer(GL_PIXEL_PACK_BUFFER, d.indirme_tamponu.ad());
@@ -176,7 +185,7 @@ std::optional<std::vector<uint8_t>> hedefi_indir(HedefYuvasi& yuva, uint32_t gen
         glReadBuffer(GL_COLOR_ATTACHMENT0);
         glPixelStorei(GL_PACK_ALIGNMENT, 4);
         glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-        glReadPixels(0, 0, GLsizei(genislik), GLsizei(yukseklik), okuma_bicimi, GL_UNSIGNED_BYTE, nullptr);
+        glReadPixels(gx, gy, gw, gh, okuma_bicimi, GL_UNSIGNED_BYTE, nullptr);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     }
     GLsync cit = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
@@ -212,7 +221,7 @@ std::optional<std::vector<uint8_t>> hedefi_indir(HedefYuvasi& yuva, uint32_t gen
         glPixelStorei(GL_PACK_ALIGNMENT, 4);
         glPixelStorei(GL_PACK_ROW_LENGTH, 0);
         glPixelStorei(kPaketTers, GL_TRUE);
-        glReadPixels(0, 0, GLsizei(genislik), GLsizei(yukseklik), okuma_bicimi, GL_UNSIGNED_BYTE, piksel.data());
+        glReadPixels(gx, gy, gw, gh, okuma_bicimi, GL_UNSIGNED_BYTE, piksel.data());
         glPixelStorei(kPaketTers, GL_FALSE);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
         return piksel;
@@ -224,11 +233,26 @@ std::optional<std::vector<uint8_t>> hedefi_indir(HedefYuvasi& yuva, uint32_t gen
         return std::nullopt;
     }
     // GL keeps the bottom row first; the encoders want the top row first.
-    for (uint32_t r = 0; r < yukseklik; ++r)
-        std::memcpy(piksel.data() + size_t(r) * satir, kaynak + size_t(yukseklik - 1 - r) * satir, satir);
+    for (uint32_t r = 0; r < a.yukseklik; ++r)
+        std::memcpy(piksel.data() + size_t(r) * satir, kaynak + size_t(a.yukseklik - 1 - r) * satir, satir);
     glUnmapBuffer(GL_PIXEL_PACK_BUFFER);
     glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
     return piksel;
+}
+
+}  // namespace
+
+std::optional<std::vector<uint8_t>> hedefi_indir(HedefYuvasi& yuva, uint32_t genislik, uint32_t yukseklik,
+                                                 int azami_bekleme_ms, std::vector<uint8_t> tampon,
+                                                 bool ters_okuma_dene, donustur::PikselSirasi* sira) {
+    return indir(yuva, genislik, yukseklik, {0, 0, genislik, yukseklik}, azami_bekleme_ms, std::move(tampon),
+                 ters_okuma_dene, sira);
+}
+
+std::optional<std::vector<uint8_t>> alani_indir(HedefYuvasi& yuva, uint32_t genislik, uint32_t yukseklik,
+                                                donustur::PikselAlani alan, std::vector<uint8_t> tampon,
+                                                donustur::PikselSirasi* sira, int azami_bekleme_ms) {
+    return indir(yuva, genislik, yukseklik, alan, azami_bekleme_ms, std::move(tampon), true, sira);
 }
 
 size_t havuzdaki_hedef_sayisi() {

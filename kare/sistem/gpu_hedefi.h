@@ -75,6 +75,14 @@ std::optional<std::vector<uint8_t>> hedefi_indir(HedefYuvasi& yuva, uint32_t gen
                                                  bool ters_okuma_dene = true,
                                                  donustur::PikselSirasi* sira = nullptr);
 
+// The rectangle `alan` (row 0 at the top of the picture) of the slot's `genislik` × `yukseklik`
+// target, read back the same way: `alan.genislik` × 4 bytes per row, top row first, in the order
+// the driver keeps the target in (written to `*sira`). Nothing when the rectangle is empty or
+// not inside the target, or for the reasons above.
+std::optional<std::vector<uint8_t>> alani_indir(HedefYuvasi& yuva, uint32_t genislik, uint32_t yukseklik,
+                                                donustur::PikselAlani alan, std::vector<uint8_t> tampon,
+                                                donustur::PikselSirasi* sira, int azami_bekleme_ms = 1000);
+
 // Gives the slot's target back to the pool (at most 8 idle targets; a ninth is released).
 void hedefi_havuza_birak(HedefYuvasi& yuva);
 

@@ -319,3 +319,82 @@ TEST(OrnektenNv12, Yuv420pAyniKopyadaIcIceGecer) {
 }
 
 }  // namespace
+
+namespace {
+
+// A premultiplied layer pixel of colour (b, g, r) at opacity a.
+std::array<uint8_t, 4> onceden_carpilmis(uint8_t b, uint8_t g, uint8_t r, uint8_t a) {
+    auto c = [a](uint8_t v) { return uint8_t((v * a + 127) / 255); };
+    return {c(b), c(g), c(r), a};
+}
+
+}  // namespace
+
+// The layer blended over the NV12 picture against the picture's RGB with the layer blended over it
+// (ONE, ONE_MINUS_SRC_ALPHA) and then converted: within one level everywhere. The picture is
+// constant over each 2 × 2 block, as its chroma is. Where the layer is clear, bytes stay as they were.
+TEST(Nv12Katman, RgbdeKaristirilipCevrilenleAyni) {
+    constexpr uint32_t W = 24, H = 16;
+    std::vector<uint8_t> zemin(size_t(W) * H * 4);
+    for (uint32_t y = 0; y < H; ++y)
+        for (uint32_t x = 0; x < W; ++x) {
+            uint8_t* p = &zemin[(size_t(y) * W + x) * 4];
+            const uint32_t bx = x / 2, by = y / 2;
+            p[0] = uint8_t(30 + 17 * bx), p[1] = uint8_t(200 - 20 * by), p[2] = uint8_t(60 + 9 * (bx + by)), p[3] = 255;
+        }
+    struct Durum {
+        const char* ad;
+        kare::donustur::PikselAlani alan;
+        std::function<std::array<uint8_t, 4>(uint32_t, uint32_t)> katman;  // in the rectangle's own pixels
+        kare::donustur::PikselSirasi sira = kare::donustur::PikselSirasi::Bgra;
+    };
+    const Durum durumlar[] = {
+        {"opak", {4, 2, 8, 6}, [](uint32_t, uint32_t) { return onceden_carpilmis(250, 20, 90, 255); }},
+        {"yarı saydam", {0, 0, 12, 8}, [](uint32_t, uint32_t) { return onceden_carpilmis(10, 240, 200, 128); }},
+        {"blokta karışık saydamlık", {2, 4, 10, 8},
+         [](uint32_t x, uint32_t y) { return onceden_carpilmis(200, 100, 50, uint8_t(x * 40 + y * 17)); }},
+        {"sağ alt kenar", {W - 6, H - 4, 6, 4},
+         [](uint32_t x, uint32_t) { return onceden_carpilmis(255, 255, 255, x % 2 ? 255 : 60); }},
+        {"tüm resim, kenarları opak", {0, 0, W, H},
+         [](uint32_t x, uint32_t y) {
+             return x == 0 || y == 0 || x == W - 1 || y == H - 1 ? onceden_carpilmis(0, 255, 0, 255)
+                                                                 : std::array<uint8_t, 4>{0, 0, 0, 0};
+         }},
+        {"RGBA sırası", {6, 6, 8, 6}, [](uint32_t, uint32_t) { return onceden_carpilmis(40, 80, 220, 200); },
+         kare::donustur::PikselSirasi::Rgba},
+    };
+    const std::vector<uint8_t> resim = bgra_nv12(zemin.data(), zemin.size(), W, H, size_t(W) * 4, W, H);
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const auto& a = d.alan;
+        std::vector<uint8_t> katman(size_t(a.genislik) * a.yukseklik * 4);
+        std::vector<uint8_t> karisik = zemin;
+        for (uint32_t y = 0; y < a.yukseklik; ++y)
+            for (uint32_t x = 0; x < a.genislik; ++x) {
+                const auto k = d.katman(x, y);  // B, G, R, A
+                uint8_t* q = &katman[(size_t(y) * a.genislik + x) * 4];
+                const bool rgba = d.sira == kare::donustur::PikselSirasi::Rgba;
+                q[0] = rgba ? k[2] : k[0], q[1] = k[1], q[2] = rgba ? k[0] : k[2], q[3] = k[3];
+                uint8_t* z = &karisik[((size_t(a.y) + y) * W + a.x + x) * 4];
+                for (int c = 0; c < 3; ++c) z[c] = uint8_t(std::min(255, k[c] + (z[c] * (255 - k[3]) + 127) / 255));
+            }
+        const auto beklenen = bgra_nv12(karisik.data(), karisik.size(), W, H, size_t(W) * 4, W, H);
+        auto sonuc = resim;
+        ASSERT_TRUE(kare::donustur::katmani_karistir(sonuc.data(), W, H, katman.data(), size_t(a.genislik) * 4, a,
+                                                     d.sira));
+        for (size_t i = 0; i < sonuc.size(); ++i) {
+            EXPECT_NEAR(sonuc[i], beklenen[i], 1) << "bayt " << i;
+            if (beklenen[i] == resim[i] && sonuc[i] != resim[i] && std::abs(sonuc[i] - resim[i]) > 1)
+                ADD_FAILURE() << "the clear part changed at byte " << i;
+        }
+    }
+    // A clear layer leaves every byte; a rectangle with an odd corner or past the picture is refused.
+    std::vector<uint8_t> saydam(size_t(W) * H * 4, 0);
+    auto sonuc = resim;
+    ASSERT_TRUE(kare::donustur::katmani_karistir(sonuc.data(), W, H, saydam.data(), size_t(W) * 4, {0, 0, W, H}));
+    EXPECT_EQ(sonuc, resim);
+    for (kare::donustur::PikselAlani kotu : {kare::donustur::PikselAlani{1, 0, 4, 4}, {0, 1, 4, 4}, {0, 0, 3, 4},
+                                            {0, 0, 4, 5}, {W - 2, 0, 4, 4}, {0, H, 2, 2}}) {
+        EXPECT_FALSE(kare::donustur::katmani_karistir(sonuc.data(), W, H, saydam.data(), size_t(W) * 4, kotu));
+    }
+}

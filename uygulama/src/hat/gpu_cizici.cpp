@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "kare/sistem/gpu_hedefi.h"
 #include "ortak/ceviri.h"
@@ -41,9 +42,11 @@ struct GpuCizici::Ic {
     struct GrafikKarari {
         grafik::GrafikDurumu durum;
         uint32_t genislik = 0, yukseklik = 0;
-        bool bos = false;
+        std::vector<kare::donustur::PikselAlani> alanlar;
     };
     std::optional<GrafikKarari> grafik_karari;
+    // The read-back of the graphics' bands, kept for the next tick's.
+    std::vector<uint8_t> katman_tamponu;
     // The processor composer, once no context could be made.
     std::unique_ptr<ProgramCizici> yedek;
 
@@ -126,6 +129,44 @@ struct GpuCizici::Ic {
         const Dikdortgen r = sigdir(W, H, k.genislik, k.yukseklik);
         const Gorunum g = gorunume_cevir(r.x, r.y, r.w, r.h, H);
         return g.x == 0 && g.y == 0 && g.w == GLsizei(W) && g.h == GLsizei(H);
+    }
+
+    // The on-air picture with the graphics over it, without drawing the picture: a software GPU
+    // pays most of a frame for turning a full-size NV12 picture into RGB, and the graphics cover a
+    // small part of it. They are drawn alone on a clear target, only their bands are cleared and
+    // read back, and they are blended over a copy of the picture's own NV12. None when the
+    // graphics cannot be read back.
+    std::shared_ptr<kare::KodlayiciKaresi> grafikli_kare(const CizimsizProgram& p, const grafik::GrafikDurumu& g,
+                                                         uint32_t W, uint32_t H) {
+        const std::vector<uint8_t>& resim = p.resim->baytlar;
+        if (resim.size() != size_t(W) * H * 3 / 2) return nullptr;
+        auto katman = yeni_kare(W, H, false);
+        if (!katman) return nullptr;
+        glEnable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 0);
+        for (const auto& a : p.grafik_alanlari) {
+            glScissor(GLint(a.x), GLint(H - a.y - a.yukseklik), GLsizei(a.genislik), GLsizei(a.yukseklik));
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        glDisable(GL_SCISSOR_TEST);
+        grafik->ciz(g, *gorseller, W, H);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glFlush();
+        // The copy runs while the GPU's threads draw.
+        std::vector<uint8_t> nv12 = kare::nv12_tamponu_al(W, H);
+        std::memcpy(nv12.data(), resim.data(), resim.size());
+        for (const auto& a : p.grafik_alanlari) {
+            kare::donustur::PikselSirasi sira = kare::donustur::PikselSirasi::Bgra;
+            auto okunan = kare::sistem::alani_indir(katman->hedef_yuvasi(), W, H, a, std::move(katman_tamponu), &sira);
+            if (!okunan) return nullptr;
+            katman_tamponu = std::move(*okunan);
+            if (!kare::donustur::katmani_karistir(nv12.data(), W, H, katman_tamponu.data(), size_t(a.genislik) * 4, a,
+                                                  sira))
+                return nullptr;
+        }
+        auto kk = kare::yeni_kodlayici_karesi(W, H);
+        if (!kk->nv12_koy(kare::havuza_donen_nv12(std::move(nv12)))) return nullptr;
+        return kk;
     }
 
     void gorunum(const Dikdortgen& r, uint32_t H) {
@@ -236,12 +277,15 @@ Sonuc<std::shared_ptr<kare::KodlayiciKaresi>, std::string> GpuCizici::ciz(const 
 std::shared_ptr<kare::KodlayiciKaresi> GpuCizici::cizimsiz_kare(const HatAyarlari& a, uint32_t W, uint32_t H,
                                                                 std::span<const cikis::GoruntuAyari> kodlamalar) {
     if (ic_->yedek || !ic_->hazirla()) return nullptr;
-    return nv12_karesi(cizimsiz_program(a, W, H, kodlamalar, [&](const grafik::GrafikDurumu& g) {
+    auto p = cizimsiz_program(a, W, H, kodlamalar, [&](const grafik::GrafikDurumu& g) {
         auto& k = ic_->grafik_karari;
         if (!k || k->genislik != W || k->yukseklik != H || !(k->durum == g))
-            k = Ic::GrafikKarari{g, W, H, !ic_->grafik->bir_sey_cizer(g, *ic_->gorseller, W, H)};
-        return k->bos;
-    }));
+            k = Ic::GrafikKarari{g, W, H, ic_->grafik->cizim_alanlari(g, *ic_->gorseller, W, H)};
+        return k->alanlar;
+    });
+    if (!p) return nullptr;
+    if (p->grafik_alanlari.empty()) return nv12_karesi(std::move(p->resim));
+    return ic_->grafikli_kare(*p, *a.grafik, W, H);
 }
 
 std::shared_ptr<kare::KodlayiciKaresi> GpuCizici::dikey_kare(kare::KodlayiciKaresi& program, uint32_t w, uint32_t h,

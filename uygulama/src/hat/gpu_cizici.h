@@ -37,8 +37,9 @@ public:
     Sonuc<std::shared_ptr<kare::KodlayiciKaresi>, std::string> ciz(const HatAyarlari& ayarlar, uint32_t genislik,
                                                                  uint32_t yukseklik) override;
 
-    // The on-air source's NV12 as the programme frame, when nothing would be drawn over or done
-    // to it (the graphics laid out to see whether they paint anything); none otherwise.
+    // The on-air source's NV12 as the programme frame, when nothing but the graphics would be
+    // drawn over or done to it: the graphics are drawn alone and blended over the picture's NV12
+    // on the processor (laid out first to find where they paint); none otherwise.
     std::shared_ptr<kare::KodlayiciKaresi> cizimsiz_kare(const HatAyarlari& ayarlar, uint32_t genislik,
                                                         uint32_t yukseklik,
                                                         std::span<const cikis::GoruntuAyari> kodlamalar) override;

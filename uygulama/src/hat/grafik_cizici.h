@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "kare/donustur.h"
 #include "ortak/sonuc.h"
 #include "platform/arayuz.h"
 #include "platform/gpu.h"
@@ -60,10 +61,13 @@ public:
     void ciz(const grafik::GrafikDurumu& durum, const grafik::YayinGorselleri& gorseller, uint32_t W, uint32_t H,
              float ppp = 0);
 
-    // Whether `durum` paints anything on a W × H target at the usual scale (the list is laid out
-    // and dropped): a state can be present and still show nothing.
-    bool bir_sey_cizer(const grafik::GrafikDurumu& durum, const grafik::YayinGorselleri& gorseller, uint32_t W,
-                       uint32_t H);
+    // Where `durum` paints on a W × H target at the usual scale (the list is laid out and dropped):
+    // one rectangle per band of rows its triangles touch, top first, disjoint, with even corners
+    // inside the even part of the target. None when it paints nothing: a state can be present and
+    // still show nothing.
+    std::vector<kare::donustur::PikselAlani> cizim_alanlari(const grafik::GrafikDurumu& durum,
+                                                           const grafik::YayinGorselleri& gorseller, uint32_t W,
+                                                           uint32_t H);
 
     // Starts a list for a canvas of `tuval` points: the font atlas as its texture (text and filled
     // shapes both sample it) and the whole canvas as its clip rectangle.

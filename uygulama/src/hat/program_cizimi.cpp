@@ -64,21 +64,25 @@ std::shared_ptr<const yakalama::YakalamaKaresi> oldugu_gibi_kare(yakalama::KareY
     return std::move(alim.kare);
 }
 
-std::shared_ptr<const yakalama::YakalamaKaresi> cizimsiz_program(
+std::optional<CizimsizProgram> cizimsiz_program(
     const HatAyarlari& a, uint32_t W, uint32_t H, std::span<const cikis::GoruntuAyari> kodlamalar,
-    const std::function<bool(const grafik::GrafikDurumu&)>& grafik_bos) {
-    if (!a.program_yuvasi || a.gecis_turu != 255) return nullptr;
+    const std::function<std::vector<kare::donustur::PikselAlani>(const grafik::GrafikDurumu&)>& grafik_alanlari) {
+    if (!a.program_yuvasi || a.gecis_turu != 255) return std::nullopt;
     for (const auto& k : kodlamalar)
-        if (k.genislik != W || k.yukseklik != H) return nullptr;
+        if (k.genislik != W || k.yukseklik != H) return std::nullopt;
     // A second slot without a picture draws nothing over the programme.
     if (a.ikinci_yuvasi) {
         auto ikinci = a.ikinci_yuvasi->kareyi_al();
-        if (!ikinci.kirik && ikinci.kare) return nullptr;
+        if (!ikinci.kirik && ikinci.kare) return std::nullopt;
     }
-    auto resim = oldugu_gibi_kare(*a.program_yuvasi, W, H);
-    if (!resim) return nullptr;
-    if (a.grafik && !(grafik_bos && grafik_bos(*a.grafik))) return nullptr;
-    return resim;
+    CizimsizProgram p;
+    p.resim = oldugu_gibi_kare(*a.program_yuvasi, W, H);
+    if (!p.resim) return std::nullopt;
+    if (a.grafik) {
+        if (!grafik_alanlari) return std::nullopt;
+        p.grafik_alanlari = grafik_alanlari(*a.grafik);
+    }
+    return p;
 }
 
 std::shared_ptr<kare::KodlayiciKaresi> nv12_karesi(std::shared_ptr<const yakalama::YakalamaKaresi> resim) {

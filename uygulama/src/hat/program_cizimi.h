@@ -8,10 +8,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
 #include "cikis/turler.h"
+#include "kare/donustur.h"
 #include "kare/kodlayici_karesi.h"
 #include "ortak/sonuc.h"
 #include "uygulama/src/grafik/grafik_durumu.h"
@@ -33,8 +35,9 @@ public:
     virtual Sonuc<std::shared_ptr<kare::KodlayiciKaresi>, std::string> ciz(const HatAyarlari& ayarlar,
                                                                          uint32_t genislik, uint32_t yukseklik) = 0;
 
-    // This tick's programme frame without drawing, when `cizimsiz_program` allows it for the
-    // encodings open now: the on-air source's NV12 as it is. None: it must be drawn with `ciz`.
+    // This tick's programme frame without drawing the sources, when `cizimsiz_program` allows it
+    // for the encodings open now: the on-air source's NV12 as it is, with the graphics laid over it
+    // when they paint something. None: it must be drawn with `ciz` (and `grafikleri_ciz`).
     virtual std::shared_ptr<kare::KodlayiciKaresi> cizimsiz_kare(const HatAyarlari& ayarlar, uint32_t genislik,
                                                                 uint32_t yukseklik,
                                                                 std::span<const cikis::GoruntuAyari> kodlamalar) {
@@ -79,14 +82,22 @@ std::unique_ptr<ProgramCizici> islemci_cizicisi();
 std::shared_ptr<const yakalama::YakalamaKaresi> oldugu_gibi_kare(yakalama::KareYuvasi& yuva, uint32_t genislik,
                                                                 uint32_t yukseklik);
 
-// The on-air source's picture when this tick's programme frame would be that picture and nothing
-// else: no transition, no second source showing, no graphics painted, and every open encoding
-// taking the frame at its own size (a vertical cut or another size is made from the drawn frame).
-// `grafik_bos` tells whether a graphics state paints nothing at W × H; it is asked last, because
-// laying the graphics out costs more than all the rest.
-std::shared_ptr<const yakalama::YakalamaKaresi> cizimsiz_program(
+// A programme frame made without drawing the sources: the on-air source's picture, and the
+// rectangles the graphics paint over it (none: the picture is the frame as it is).
+struct CizimsizProgram {
+    std::shared_ptr<const yakalama::YakalamaKaresi> resim;
+    std::vector<kare::donustur::PikselAlani> grafik_alanlari;
+};
+
+// The frame of this tick when it would be the on-air source's picture with at most the graphics
+// over it: no transition, no second source showing, and every open encoding taking the frame at
+// its own size (a vertical cut or another size is made from the drawn frame on the GPU), which
+// is all the frame is used for then: the graphics are laid over the picture's NV12 on the processor.
+// `grafik_alanlari` tells where a graphics state paints at W × H; it is asked last, because laying
+// the graphics out costs more than all the rest.
+std::optional<CizimsizProgram> cizimsiz_program(
     const HatAyarlari& ayarlar, uint32_t genislik, uint32_t yukseklik, std::span<const cikis::GoruntuAyari> kodlamalar,
-    const std::function<bool(const grafik::GrafikDurumu&)>& grafik_bos);
+    const std::function<std::vector<kare::donustur::PikselAlani>(const grafik::GrafikDurumu&)>& grafik_alanlari);
 
 // A frame whose NV12 at its own size is `resim`'s bytes, shared: no read-back or conversion.
 std::shared_ptr<kare::KodlayiciKaresi> nv12_karesi(std::shared_ptr<const yakalama::YakalamaKaresi> resim);

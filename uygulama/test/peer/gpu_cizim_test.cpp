@@ -483,14 +483,15 @@ TEST(GpuCizim, CerceveKatmani) {
     EXPECT_EQ(oku(**temiz)(0, 0), yalin(0, 0));
 }
 
-// The programme's own picture goes on undrawn only while the graphics really paint nothing: an
-// empty state, or a frame overlay switched on with no frame image, do not; a ticker does.
+// The programme's own picture goes on as it is only while the graphics really paint nothing: an
+// empty state, or a frame overlay switched on with no frame image, do not; a ticker does, and is
+// then laid over a copy of the picture.
 TEST(GpuCizim, CizimsizProgramGrafikBoyadigindaCizilir) {
     auto kaynak = nv12(128, 72, [](uint32_t x, uint32_t y) { return Yuv{uint8_t(16 + (x + y) % 200), 100, 150}; });
     struct Durum {
         const char* ad;
         std::optional<grafik::GrafikDurumu> grafik;
-        bool cizimsiz;
+        bool oldugu_gibi;
     };
     const Durum durumlar[] = {
         {"grafiksiz", std::nullopt, true},
@@ -499,28 +500,152 @@ TEST(GpuCizim, CizimsizProgramGrafikBoyadigindaCizilir) {
         {"kayan yazı", grafik::GrafikDurumu{.duyuru = std::string("Duyuru")}, false},
     };
     cizici().gorsel_uygula(grafik::gorsel_mesaji::Cerceve{});
+    auto oldugu_gibi = [&](const HatAyarlari& a) {
+        auto k = cizici().cizimsiz_kare(a, 128, 72, {});
+        EXPECT_TRUE(k) << "one full-size source is never drawn";
+        if (!k) return false;
+        EXPECT_EQ(k->indirme_sayisi(), 0u);
+        auto n = k->nv12_hazir(128, 72);
+        EXPECT_TRUE(n);
+        if (!n) return false;
+        EXPECT_EQ(n->get() == &kaynak->baytlar, **n == kaynak->baytlar) << "a copy only when something changed";
+        return **n == kaynak->baytlar;
+    };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ad);
         HatAyarlari a;
         a.program_yuvasi = yuva(kaynak);
         a.grafik = d.grafik;
-        auto k = cizici().cizimsiz_kare(a, 128, 72, {});
-        ASSERT_EQ(bool(k), d.cizimsiz);
-        if (!k) continue;
-        auto n = k->nv12_hazir(128, 72);
-        ASSERT_TRUE(n);
-        EXPECT_EQ(**n, kaynak->baytlar);
-        EXPECT_EQ(k->indirme_sayisi(), 0u);
+        EXPECT_EQ(oldugu_gibi(a), d.oldugu_gibi);
     }
     // The same state paints once its frame image arrives, and not after it is removed.
     HatAyarlari a;
     a.program_yuvasi = yuva(kaynak);
     a.grafik = grafik::GrafikDurumu{.cerceve_acik = true};
-    ASSERT_TRUE(cizici().cizimsiz_kare(a, 128, 72, {}));
+    EXPECT_TRUE(oldugu_gibi(a));
     cizici().gorsel_uygula(grafik::gorsel_mesaji::Cerceve{cerceve_resmi(128, 72, 2)});
-    EXPECT_FALSE(cizici().cizimsiz_kare(a, 128, 72, {}));
+    EXPECT_FALSE(oldugu_gibi(a));
     cizici().gorsel_uygula(grafik::gorsel_mesaji::Cerceve{});
-    EXPECT_TRUE(cizici().cizimsiz_kare(a, 128, 72, {}));
+    EXPECT_TRUE(oldugu_gibi(a));
+}
+
+namespace {
+
+// A logo whose alpha falls from opaque at the left to clear at the right, over a colour ramp.
+grafik::RgbaGorsel yari_saydam_logo(uint32_t w, uint32_t h) {
+    grafik::RgbaGorsel g{std::vector<uint8_t>(size_t(w) * h * 4), w, h};
+    for (uint32_t y = 0; y < h; ++y)
+        for (uint32_t x = 0; x < w; ++x) {
+            uint8_t* p = &g.pikseller[(size_t(y) * w + x) * 4];
+            p[0] = uint8_t(255 * x / w), p[1] = uint8_t(255 * y / h), p[2] = 200, p[3] = uint8_t(255 - 255 * x / w);
+        }
+    return g;
+}
+
+}  // namespace
+
+// The graphics blended over the picture's own NV12 on the processor against the same programme
+// drawn on the GPU (picture to RGB, graphics over it, read back, converted): within 1 level in
+// luma and chroma at every pixel. Pictures whose colours are not black, at two sizes whose scale
+// puts the graphics' edges on odd pixels; a scoreboard and ticker (opaque and half-clear fills,
+// text), a frame overlay over the picture's edges with a half-clear square, a logo fading to
+// clear in each corner.
+TEST(GpuCizim, GrafikIslemcideKaristirilincaCizilenleAyni) {
+    constexpr int kTolerans = 1;
+    struct Resim_ {
+        const char* ad;
+        std::function<Yuv(uint32_t, uint32_t)> renk;
+    };
+    const Resim_ resimler[] = {
+        {"düz renk", [](uint32_t, uint32_t) { return Yuv{120, 90, 170}; }},
+        // Inside the RGB cube throughout: the drawn path clips a colour outside it, the blend does not.
+        {"parlaklık rampası", [](uint32_t x, uint32_t y) { return Yuv{uint8_t(50 + (x + 2 * y) % 150), 140, 110}; }},
+        {"beyaz", [](uint32_t, uint32_t) { return beyaz; }},
+    };
+    grafik::GrafikDurumu skor_ve_yazi;
+    skor_ve_yazi.skorbord = grafik::SkorbordBilgisi{"Ev Sahibi", "Konuk", "37'", "1. YARI", 2, 1};
+    skor_ve_yazi.duyuru = std::string("Kayan yazı: çok renkli bir duyuru metni");
+    struct Grafik {
+        const char* ad;
+        grafik::GrafikDurumu durum;
+        std::optional<grafik::GorselMesaji> gorsel;
+    };
+    std::vector<Grafik> grafikler = {
+        {"skorbord ve kayan yazı", skor_ve_yazi, std::nullopt},
+        {"çerçeve", grafik::GrafikDurumu{.cerceve_acik = true}, grafik::gorsel_mesaji::Cerceve{cerceve_resmi(160, 90, 6)}},
+    };
+    for (uint8_t kose = 0; kose < 4; ++kose)
+        grafikler.push_back({"logo", grafik::GrafikDurumu{.logo_kosesi = kose},
+                             grafik::gorsel_mesaji::Logo{yari_saydam_logo(50, 30)}});
+    for (auto [w, h] : {std::pair<uint32_t, uint32_t>{640, 360}, {854, 480}})
+        for (const auto& r : resimler)
+            for (const auto& g : grafikler) {
+                SCOPED_TRACE(std::string(r.ad) + ", " + g.ad + ", " + std::to_string(w) + "x" + std::to_string(h));
+                if (g.gorsel) cizici().gorsel_uygula(*g.gorsel);
+                auto kaynak = nv12(w, h, r.renk);
+                HatAyarlari a;
+                a.program_yuvasi = yuva(kaynak);
+                a.grafik = g.durum;
+                auto karisik = cizici().cizimsiz_kare(a, w, h, {});
+                ASSERT_TRUE(karisik);
+                auto kn = karisik->nv12_hazir(w, h);
+                ASSERT_TRUE(kn);
+                auto cizilen = cizici().ciz(a, w, h);
+                ASSERT_TRUE(cizilen);
+                cizici().grafikleri_ciz(**cizilen, *a.grafik);
+                auto cn = (*cizilen)->nv12_al(w, h);
+                ASSERT_TRUE(cn);
+                // The drawn path rounds the picture itself through RGB: compared against that,
+                // not against the picture.
+                auto yalin = cizici().ciz(a, w, h);
+                ASSERT_TRUE(yalin);
+                auto yn = (*yalin)->nv12_al(w, h);
+                ASSERT_TRUE(yn);
+                const auto &K = **kn, &C = **cn, &Yl = **yn;
+                ASSERT_EQ(K.size(), C.size());
+                int en_buyuk = 0;
+                size_t degisen = 0, dokunulmayan_fark = 0;
+                for (size_t i = 0; i < K.size(); ++i) {
+                    en_buyuk = std::max(en_buyuk, std::abs(int(K[i]) - int(C[i])));
+                    // Where the drawn graphics change nothing, the blend leaves the picture's
+                    // own bytes.
+                    if (C[i] != Yl[i]) ++degisen;
+                    else if (K[i] != kaynak->baytlar[i] && std::abs(int(K[i]) - int(kaynak->baytlar[i])) > 1)
+                        ++dokunulmayan_fark;
+                }
+                EXPECT_LE(en_buyuk, kTolerans);
+                EXPECT_GT(degisen, size_t(w) * h / 500) << "the graphics must show";
+                EXPECT_EQ(dokunulmayan_fark, 0u) << "bytes the graphics do not touch changed";
+            }
+    cizici().gorsel_uygula(grafik::gorsel_mesaji::Cerceve{});
+    cizici().gorsel_uygula(grafik::gorsel_mesaji::Logo{});
+}
+
+// With graphics on air, a frame that needs the sources drawn still is: a transition, a corner
+// picture showing, a source to be scaled, a vertical cut (it is made from the drawn frame).
+TEST(GpuCizim, GrafikliKareCizilmesiGerekinceCizilir) {
+    auto kaynak = nv12(128, 72, [](uint32_t, uint32_t) { return Yuv{120, 90, 170}; });
+    const grafik::GrafikDurumu yazi{.duyuru = std::string("Duyuru")};
+    const cikis::GoruntuAyari dikey{72, 128, 30, 1'000'000};
+    struct Durum {
+        const char* ad;
+        std::function<void(HatAyarlari&)> degistir;
+        std::vector<cikis::GoruntuAyari> kodlamalar;
+    };
+    const Durum durumlar[] = {
+        {"geçiş", [&](HatAyarlari& a) { a.gecis_turu = 0, a.gecis_ilerlemesi = 0.3f, a.gelen_yuvasi = yuva(kaynak); }, {}},
+        {"köşe resmi", [&](HatAyarlari& a) { a.ikinci_yuvasi = yuva(kaynak); }, {}},
+        {"ölçeklenen kaynak", [&](HatAyarlari& a) { a.program_yuvasi = yuva(nv12(64, 36, [](uint32_t, uint32_t) { return beyaz; })); }, {}},
+        {"dikey kesim", [](HatAyarlari&) {}, {dikey}},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        HatAyarlari a;
+        a.program_yuvasi = yuva(kaynak);
+        a.grafik = yazi;
+        d.degistir(a);
+        EXPECT_FALSE(cizici().cizimsiz_kare(a, 128, 72, d.kodlamalar));
+    }
 }
 
 TEST(GpuCizim, DikeyKareGrafikleriKendiTuvalineDizer) {

@@ -26,30 +26,42 @@ std::shared_ptr<yakalama::KareYuvasi> yuva(std::shared_ptr<const yakalama::Yakal
 
 TEST(CizimsizProgram, YalnizDegismemisTekKaynakCizilmeden) {
     const cikis::GoruntuAyari ayni{W, H, 30, 1'000'000}, dikey{H, W, 30, 1'000'000}, kucuk{W / 2, H / 2, 30, 1'000'000};
+    const std::vector<kare::donustur::PikselAlani> serit{{0, 30, W, 6}};
     struct Durum {
         const char* ad;
         std::function<void(HatAyarlari&)> degistir;
         std::vector<cikis::GoruntuAyari> kodlamalar;
-        bool grafik_bos;  // what the painter answers when asked
+        bool grafik_boyar;  // what the painter answers when asked: its band, or nothing
         bool cizimsiz;
     };
     const Durum durumlar[] = {
-        {"tek kaynak, tam boy", [](HatAyarlari&) {}, {}, true, true},
-        {"aynı boyda bir yayın", [](HatAyarlari&) {}, {ayni, ayni}, true, true},
-        {"program kaynağı yok", [](HatAyarlari& a) { a.program_yuvasi.reset(); }, {}, true, false},
-        {"kaynağın resmi yok", [](HatAyarlari& a) { a.program_yuvasi = yuva(nullptr); }, {}, true, false},
-        {"kaynak başka boyda", [](HatAyarlari& a) { a.program_yuvasi = yuva(resim(2 * W, 2 * H)); }, {}, true, false},
-        {"aynalı", [](HatAyarlari& a) { a.program_yuvasi->goruntu_ayarini_koy(1, 0, 0); }, {}, true, false},
-        {"kırpılmış", [](HatAyarlari& a) { a.program_yuvasi->goruntu_ayarini_koy(0, 5, 0); }, {}, true, false},
-        {"parlaklık", [](HatAyarlari& a) { a.program_yuvasi->goruntu_ayarini_koy(0, 0, 3); }, {}, true, false},
-        {"geçiş sürüyor", [](HatAyarlari& a) { a.gecis_turu = 0, a.gecis_ilerlemesi = 0.5f; }, {}, true, false},
-        {"geçiş gelen kaynaksız", [](HatAyarlari& a) { a.gecis_turu = 1; }, {}, true, false},
-        {"köşe resmi", [](HatAyarlari& a) { a.ikinci_yuvasi = yuva(resim(W, H)); }, {}, true, false},
-        {"resimsiz ikinci yuva", [](HatAyarlari& a) { a.ikinci_yuvasi = yuva(nullptr); }, {}, true, true},
-        {"grafik boyuyor", [](HatAyarlari& a) { a.grafik = grafik::GrafikDurumu{}; }, {}, false, false},
-        {"grafik bir şey boyamıyor", [](HatAyarlari& a) { a.grafik = grafik::GrafikDurumu{}; }, {}, true, true},
-        {"dikey yayın kesimi", [](HatAyarlari&) {}, {ayni, dikey}, true, false},
-        {"başka boyda yayın", [](HatAyarlari&) {}, {kucuk}, true, false},
+        {"tek kaynak, tam boy", [](HatAyarlari&) {}, {}, false, true},
+        {"aynı boyda bir yayın", [](HatAyarlari&) {}, {ayni, ayni}, false, true},
+        {"program kaynağı yok", [](HatAyarlari& a) { a.program_yuvasi.reset(); }, {}, false, false},
+        {"kaynağın resmi yok", [](HatAyarlari& a) { a.program_yuvasi = yuva(nullptr); }, {}, false, false},
+        {"kaynak başka boyda", [](HatAyarlari& a) { a.program_yuvasi = yuva(resim(2 * W, 2 * H)); }, {}, false, false},
+        {"aynalı", [](HatAyarlari& a) { a.program_yuvasi->goruntu_ayarini_koy(1, 0, 0); }, {}, false, false},
+        {"kırpılmış", [](HatAyarlari& a) { a.program_yuvasi->goruntu_ayarini_koy(0, 5, 0); }, {}, false, false},
+        {"parlaklık", [](HatAyarlari& a) { a.program_yuvasi->goruntu_ayarini_koy(0, 0, 3); }, {}, false, false},
+        {"geçiş sürüyor", [](HatAyarlari& a) { a.gecis_turu = 0, a.gecis_ilerlemesi = 0.5f; }, {}, false, false},
+        {"geçiş gelen kaynaksız", [](HatAyarlari& a) { a.gecis_turu = 1; }, {}, false, false},
+        {"köşe resmi", [](HatAyarlari& a) { a.ikinci_yuvasi = yuva(resim(W, H)); }, {}, false, false},
+        {"resimsiz ikinci yuva", [](HatAyarlari& a) { a.ikinci_yuvasi = yuva(nullptr); }, {}, false, true},
+        {"grafik boyuyor", [](HatAyarlari& a) { a.grafik = grafik::GrafikDurumu{}; }, {}, true, true},
+        {"grafik bir şey boyamıyor", [](HatAyarlari& a) { a.grafik = grafik::GrafikDurumu{}; }, {}, false, true},
+        {"grafik ve aynı boyda yayın", [](HatAyarlari& a) { a.grafik = grafik::GrafikDurumu{}; }, {ayni}, true, true},
+        {"grafik ve geçiş", [](HatAyarlari& a) { a.grafik = grafik::GrafikDurumu{}, a.gecis_turu = 2; }, {}, true,
+         false},
+        {"grafik ve köşe resmi",
+         [](HatAyarlari& a) { a.grafik = grafik::GrafikDurumu{}, a.ikinci_yuvasi = yuva(resim(W, H)); }, {}, true,
+         false},
+        {"grafik, kaynak ölçeklenir",
+         [](HatAyarlari& a) { a.grafik = grafik::GrafikDurumu{}, a.program_yuvasi = yuva(resim(W / 2, H / 2)); }, {},
+         true, false},
+        {"grafik ve dikey kesim", [](HatAyarlari& a) { a.grafik = grafik::GrafikDurumu{}; }, {ayni, dikey}, true,
+         false},
+        {"dikey yayın kesimi", [](HatAyarlari&) {}, {ayni, dikey}, false, false},
+        {"başka boyda yayın", [](HatAyarlari&) {}, {kucuk}, false, false},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ad);
@@ -60,14 +72,16 @@ TEST(CizimsizProgram, YalnizDegismemisTekKaynakCizilmeden) {
         int sorulan = 0;
         auto sonuc = cizimsiz_program(a, W, H, d.kodlamalar, [&](const grafik::GrafikDurumu&) {
             ++sorulan;
-            return d.grafik_bos;
+            return d.grafik_boyar ? serit : std::vector<kare::donustur::PikselAlani>{};
         });
-        EXPECT_EQ(bool(sonuc), d.cizimsiz);
+        ASSERT_EQ(bool(sonuc), d.cizimsiz);
         if (d.cizimsiz) {
-            EXPECT_EQ(sonuc.get(), kaynak.get());
+            EXPECT_EQ(sonuc->resim.get(), kaynak.get());
+            EXPECT_EQ(sonuc->grafik_alanlari, d.grafik_boyar ? serit : std::vector<kare::donustur::PikselAlani>{})
+                << "the graphics go over the picture where the painter said";
         }
         // The painter is asked only when the graphics alone decide.
-        EXPECT_EQ(sorulan, a.grafik && (d.cizimsiz || !d.grafik_bos) ? 1 : 0);
+        EXPECT_EQ(sorulan, a.grafik && d.cizimsiz ? 1 : 0);
     }
 }
 
