@@ -261,6 +261,36 @@ TEST(SinamaKaynaklari, CerceveProgramUstunde) {
     }
 }
 
+// A source of the recording's own size is not drawn; the graphics (the frame image, the
+// demonstration scoreboard and ticker) are blended over its own picture. Every frame is in the
+// file, and each decoded picture shows the border over the video and the video through the middle.
+TEST(SinamaKaynaklari, TamBoyVideoGrafiklerleHerKareyiKaydeder) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    sinama::GeciciKlasor k;
+    ASSERT_TRUE(ffmpeg({"-f", "lavfi", "-i", "color=red:s=1280x720:r=30:d=4", "-c:v", "libx264", "-pix_fmt",
+                        "yuv420p", (k / "ana.mp4").string()}));
+    ASSERT_TRUE(ffmpeg({"-f", "lavfi", "-i", "color=lime:s=1280x720,format=rgba", "-vf",
+                        "geq=r='r(X,Y)':g='g(X,Y)':b='b(X,Y)':a='if(lt(X,61)+gt(X,1218),255,0)'", "-frames:v", "1",
+                        (k / "cerceve.png").string()}));
+    const auto cikis = k / "t.mp4";
+    auto s = program(k, {"--kayit-sinamasi=" + cikis.string(), "--kalite=720p", "--sure=3",
+                         "--video=" + (k / "ana.mp4").string(), "--cerceve=" + (k / "cerceve.png").string()});
+    ASSERT_EQ(s.cikis_kodu, 0) << s.hata;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(s.cikti, m, std::regex("bitti kare=(\\d+) atilan=(\\d+)"))) << s.cikti;
+    const int kare = std::stoi(m[1]), atilan = std::stoi(m[2]);
+    EXPECT_EQ(kare + atilan, 90);
+    const auto satirlar = sinama::kare_satirlari(cikis, 0.5);
+    ASSERT_EQ(int(satirlar.size()), kare) << "every recorded frame decodes";
+    for (size_t i = 0; i < satirlar.size(); ++i) {
+        const auto& r = satirlar[i];
+        ASSERT_EQ(r.size(), 1280u);
+        EXPECT_EQ(sinama::baskin_renk(r[20]), 'g') << "frame " << i << ": the border";
+        EXPECT_EQ(sinama::baskin_renk(r[1260]), 'g') << "frame " << i << ": the border";
+        EXPECT_EQ(sinama::baskin_renk(r[640]), 'r') << "frame " << i << ": the video";
+    }
+}
+
 // The test tone stands in for the microphone: its gain and delay are the microphone's.
 TEST(SinamaKaynaklari, SesKazanciVeGecikmesiTonuKaydirir) {
     SINAMA_ARAC_GEREKLI("ffmpeg");
