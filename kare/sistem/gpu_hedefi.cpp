@@ -251,8 +251,9 @@ std::optional<std::vector<uint8_t>> hedefi_indir(HedefYuvasi& yuva, uint32_t gen
 
 std::optional<std::vector<uint8_t>> alani_indir(HedefYuvasi& yuva, uint32_t genislik, uint32_t yukseklik,
                                                 donustur::PikselAlani alan, std::vector<uint8_t> tampon,
-                                                donustur::PikselSirasi* sira, int azami_bekleme_ms) {
-    return indir(yuva, genislik, yukseklik, alan, azami_bekleme_ms, std::move(tampon), true, sira);
+                                                donustur::PikselSirasi* sira, int azami_bekleme_ms,
+                                                bool ters_okuma_dene) {
+    return indir(yuva, genislik, yukseklik, alan, azami_bekleme_ms, std::move(tampon), ters_okuma_dene, sira);
 }
 
 size_t havuzdaki_hedef_sayisi() {

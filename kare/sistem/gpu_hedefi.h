@@ -81,7 +81,8 @@ std::optional<std::vector<uint8_t>> hedefi_indir(HedefYuvasi& yuva, uint32_t gen
 // not inside the target, or for the reasons above.
 std::optional<std::vector<uint8_t>> alani_indir(HedefYuvasi& yuva, uint32_t genislik, uint32_t yukseklik,
                                                 donustur::PikselAlani alan, std::vector<uint8_t> tampon,
-                                                donustur::PikselSirasi* sira, int azami_bekleme_ms = 1000);
+                                                donustur::PikselSirasi* sira, int azami_bekleme_ms = 1000,
+                                                bool ters_okuma_dene = true);
 
 // Gives the slot's target back to the pool (at most 8 idle targets; a ninth is released).
 void hedefi_havuza_birak(HedefYuvasi& yuva);

@@ -95,6 +95,40 @@ TEST_F(GpuHedefi, DortluGeriOkumaSikiBgraVeUstSatirIlk) {
     }
 }
 
+// A rectangle across the quadrants' corner, read both ways, comes back top row first with the
+// quadrants where the picture has them; a rectangle not wholly inside the target gives nothing.
+TEST_F(GpuHedefi, AlanGeriOkumaUstSatirIlk) {
+    const uint32_t w = 64, h = 40;
+    const kare::donustur::PikselAlani alan{w / 2 - 3, h / 2 - 5, 10, 7};
+    for (bool ters : {true, false}) {
+        SCOPED_TRACE(ters ? "doğrudan" : "tampondan");
+        HedefYuvasi yuva;
+        auto d = kodlayici_hedefi_al(aygit(), yuva, w, h);
+        ASSERT_TRUE(d);
+        dortlu_ciz(*d);
+        auto sira = kare::donustur::PikselSirasi::Bgra;
+        auto p = alani_indir(yuva, w, h, alan, {}, &sira, 1000, ters);
+        ASSERT_TRUE(p);
+        ASSERT_EQ(p->size(), size_t(alan.genislik) * 4 * alan.yukseklik);
+        const bool rgba = sira == kare::donustur::PikselSirasi::Rgba;
+        auto piksel = [&](uint32_t x, uint32_t y) {
+            const uint8_t* q = p->data() + (size_t(y) * alan.genislik + x) * 4;
+            return rgba ? std::vector<int>{q[2], q[1], q[0]} : std::vector<int>{q[0], q[1], q[2]};
+        };
+        for (uint32_t y = 0; y < alan.yukseklik; ++y)
+            for (uint32_t x = 0; x < alan.genislik; ++x) {
+                const bool ust = alan.y + y < h / 2, sol = alan.x + x < w / 2;
+                const std::vector<int> beklenen = ust ? (sol ? std::vector<int>{0, 0, 255} : std::vector<int>{0, 255, 0})
+                                                      : (sol ? std::vector<int>{255, 0, 0} : std::vector<int>{255, 255, 255});
+                EXPECT_EQ(piksel(x, y), beklenen) << x << "," << y;
+            }
+        for (kare::donustur::PikselAlani disari :
+             {kare::donustur::PikselAlani{w - 4, 0, 5, 2}, {0, h - 1, 2, 2}, {w, 0, 1, 1}, {0, 0, 0, 3}})
+            EXPECT_FALSE(alani_indir(yuva, w, h, disari, {}, &sira, 1000, ters));
+        hedefi_havuza_birak(yuva);
+    }
+}
+
 TEST_F(GpuHedefi, AyniKaredeIkiIstekAyniDoku) {
     HedefYuvasi yuva;
     auto a = kodlayici_hedefi_al(aygit(), yuva, 320, 180);
