@@ -328,3 +328,67 @@ TEST(GrafikCizici, SablonOgeleriPremultipliedVeKirpik) {
     const double oran = double(buyuk.y1 - buyuk.y0 + 1) / double(kucuk.y1 - kucuk.y0 + 1);
     EXPECT_NEAR(oran, 2.0, 0.15);
 }
+
+// Where the graphics paint, as the processor blend reads it back: every pixel `ciz` changes lies
+// in one of the bands, the bands are disjoint, top first, with even corners, and a scoreboard at
+// the top and a ticker at the bottom are two bands that leave the middle of the picture out. A
+// state that paints nothing has none.
+TEST(GrafikCizici, CizimAlanlariBoyananHerPikseliKapsar) {
+    auto b = baglam();
+    ASSERT_TRUE(b);
+    auto c = GrafikCizici::kur(*b);
+    ASSERT_TRUE(c) << c.hata();
+    grafik::YayinGorselleri gorseller(grafik::DokuYapici{});
+    grafik::GrafikDurumu skor_ve_yazi;
+    skor_ve_yazi.skorbord = grafik::SkorbordBilgisi{"Kayıt Sınaması", "Vavudevi", "37'", "1. YARI", 2, 1};
+    skor_ve_yazi.duyuru = "Kayıt sınaması";
+    struct Durum {
+        const char* ad;
+        grafik::GrafikDurumu durum;
+        size_t en_az_bant;
+    };
+    const Durum durumlar[] = {
+        {"skorbord ve kayan yazı", skor_ve_yazi, 2},
+        {"yalnız kayan yazı", grafik::GrafikDurumu{.duyuru = std::string("Duyuru")}, 1},
+        {"boş", grafik::GrafikDurumu{}, 0},
+    };
+    for (auto [w, h] : {std::pair{1280u, 720u}, std::pair{854u, 480u}})
+        for (const auto& d : durumlar) {
+            SCOPED_TRACE(std::string(d.ad) + " " + std::to_string(h));
+            const auto alanlar = c->cizim_alanlari(d.durum, gorseller, w, h);
+            EXPECT_GE(alanlar.size(), d.en_az_bant);
+            if (d.en_az_bant == 0) {
+                EXPECT_TRUE(alanlar.empty());
+            }
+            uint64_t toplam = 0;
+            for (size_t i = 0; i < alanlar.size(); ++i) {
+                const auto& a = alanlar[i];
+                EXPECT_TRUE(a.x % 2 == 0 && a.y % 2 == 0 && a.genislik % 2 == 0 && a.yukseklik % 2 == 0);
+                EXPECT_TRUE(a.genislik > 0 && a.yukseklik > 0 && a.x + a.genislik <= w && a.y + a.yukseklik <= h);
+                if (i > 0) {
+                    EXPECT_LT(alanlar[i - 1].y + alanlar[i - 1].yukseklik, a.y + 1) << "bands overlap";
+                }
+                toplam += uint64_t(a.genislik) * a.yukseklik;
+            }
+            if (d.en_az_bant >= 2) {
+                EXPECT_LT(toplam, uint64_t(w) * h / 2);
+            }
+            // On mid grey, so that dark fills and white text both show.
+            auto t = hedef_kur(*b, w, h);
+            glClearColor(0.5f, 0.5f, 0.5f, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+            c->ciz(d.durum, gorseller, w, h);
+            oku(t);
+            const auto gri = t(0, h / 2);
+            size_t disarida = 0;
+            for (uint32_t y = 0; y < h; ++y)
+                for (uint32_t x = 0; x < w; ++x) {
+                    if (t(x, y) == gri) continue;
+                    bool icinde = false;
+                    for (const auto& a : alanlar)
+                        icinde = icinde || (x >= a.x && x < a.x + a.genislik && y >= a.y && y < a.y + a.yukseklik);
+                    if (!icinde) ++disarida;
+                }
+            EXPECT_EQ(disarida, 0u) << "painted pixels outside every band";
+        }
+}
