@@ -1,5 +1,5 @@
 // One 1080p on-air graphics layer (paint the draw list, tessellate, render, glFinish) for two heavy
-// states, against an ffmpeg filter graph that draws the same items (drawbox, drawtext, overlay) on
+// states and the recording self-test's scoreboard and ticker, against an ffmpeg filter graph that draws the same items (drawbox, drawtext, overlay) on
 // the same size, measured in one run. Prints CPU milliseconds per frame of both, their ratio, and
 // our median wall milliseconds against 33.3 ms.
 #include <algorithm>
@@ -71,6 +71,14 @@ grafik::GrafikDurumu tablo() {
     t.dipnot = "* Puan silme cezası";
     grafik::GrafikDurumu d;
     d.sahne = grafik::SahneIcerigi{"Süper Lig", std::nullopt, grafik::sahne_turu::Tablo{t}};
+    return d;
+}
+
+// What the recording self-test always shows: the Şerit scoreboard and the ticker, no pictures.
+grafik::GrafikDurumu sinama_grafigi() {
+    grafik::GrafikDurumu d;
+    d.skorbord = grafik::SkorbordBilgisi{"Kayıt Sınaması", "Vavudevi"};
+    d.duyuru = "Kayıt sınaması";
     return d;
 }
 
@@ -192,6 +200,12 @@ int main() {
         tablo_zinciri += yazi(std::to_string(90 - i), 1340, y + 8, 18);
     }
 
+    const std::string sinama_zinciri = kutu(41, 41, 470, 95, "black@0.84") + kutu(515, 41, 120, 95, "black@0.9") +
+                                       kutu(639, 41, 260, 95, "black@0.84") + yazi("Kayıt Sınaması", 70, 72, 33) +
+                                       yazi("0 – 0", 540, 72, 33) + yazi("Vavudevi", 668, 72, 33) +
+                                       kutu(0, 989, 1920, 91, "black@0.84") + kutu(0, 989, 25, 91, "0x0090FF") +
+                                       yazi("Kayıt sınaması", 62, 1020, 30);
+
     std::printf("grafik katmanı 1080p: çiz, tessellate, GL çizimi, glFinish (%s); yük ortalaması %.2f\n",
                 (*b)->isleyici().c_str(), sinama::yuk_ortalamasi());
     const int tur = 60;
@@ -202,7 +216,8 @@ int main() {
         bool resimler;
     };
     const Durum durumlar[] = {{"çerçeve+duyuru+logo+Yayın bandı+bant+24 öğe", agir_ust(), ust_zinciri, true},
-                              {"25 satırlık tablo", tablo(), tablo_zinciri, false}};
+                              {"25 satırlık tablo", tablo(), tablo_zinciri, false},
+                              {"kayıt sınamasının skorbordu ve duyurusu", sinama_grafigi(), sinama_zinciri, false}};
     for (const Durum& d : durumlar) {
         const Olcum o = bizim(*c, g, d.d, tur);
         const double f = ffmpeg(d.zincir, d.resimler, tur, klasor);

@@ -45,6 +45,26 @@ out vec4 cikti;
 void main() { cikti = renk * texture(doku, uv); }
 )";
 
+// Filled shapes sample only the atlas's white pixel, where the texture is exactly 1: on a software
+// GPU the bilinear fetch was most of their cost, for the same pixels.
+constexpr const char* dolgu_fs = R"(#version 330 core
+in vec4 renk;
+out vec4 cikti;
+void main() { cikti = renk; }
+)";
+
+// How one triangle of a list is drawn. Textured: text, the atlas's line texture and pictures.
+// A fill (all three corners on the white pixel) needs no texture; an opaque one (every corner's
+// alpha 255) needs no blending either, since over any pixel it leaves its own colour.
+enum class Parca : uint8_t { Dokulu, Dolgu, OpakDolgu };
+
+Parca parca(const ImDrawVert& a, const ImDrawVert& b, const ImDrawVert& c, ImVec2 beyaz) {
+    const auto beyazda = [beyaz](const ImDrawVert& v) { return v.uv.x == beyaz.x && v.uv.y == beyaz.y; };
+    if (!beyazda(a) || !beyazda(b) || !beyazda(c)) return Parca::Dokulu;
+    const auto opak = [](const ImDrawVert& v) { return (v.col & IM_COL32_A_MASK) == IM_COL32_A_MASK; };
+    return opak(a) && opak(b) && opak(c) ? Parca::OpakDolgu : Parca::Dolgu;
+}
+
 // Glyphs baked into the atlas: Basic Latin, Latin-1 and Latin Extended-A (Turkish ğ ı İ ş and the
 // rest of Europe's Latin letters), dashes, quotes, bullet, ellipsis, euro and lira signs.
 constexpr ImWchar kYaziAraliklari[] = {0x0020, 0x007E, 0x00A0, 0x017F, 0x2013, 0x2014, 0x2018, 0x201E,
@@ -166,6 +186,8 @@ Sonuc<GrafikCizici, std::string> GrafikCizici::atlasla_kur(gpu::Baglam& b, std::
                                                          std::vector<ImFont*> orta, std::vector<ImFont*> kalin) {
     auto p = program_kur(b, "program-grafik", {grafik_vs}, {grafik_fs});
     if (!p) return hata(std::move(p).hata());
+    auto dolgu = program_kur(b, "program-grafik-dolgu", {grafik_vs}, {dolgu_fs});
+    if (!dolgu) return hata(std::move(dolgu).hata());
     GrafikCizici c;
     if (orta.empty()) return hata(std::string("yazı tipi atlası kurulamadı"));
     c.atlas_ = std::move(atlas);
@@ -205,6 +227,8 @@ Sonuc<GrafikCizici, std::string> GrafikCizici::atlasla_kur(gpu::Baglam& b, std::
     glUniform1i(glGetUniformLocation(p->ad(), "doku"), 0);
     glUseProgram(0);
     c.program_ = std::move(*p);
+    c.dolgu_izdusum_ = glGetUniformLocation(dolgu->ad(), "izdusum");
+    c.dolgu_programi_ = std::move(*dolgu);
     c.ornekleyici_ = ornekleyici_kur(b, "grafik-ornekleyici");
     GLuint d = 0, t[2] = {};
     glGenVertexArrays(1, &d);
@@ -320,10 +344,11 @@ void GrafikCizici::listeyi_ciz(const ImDrawList& liste, uint32_t W, uint32_t H, 
     const float izdusum[16] = {2 / (R - L), 0, 0, 0, 0, 2 / (T - B), 0, 0, 0, 0, -1, 0,
                                (R + L) / (L - R), (T + B) / (B - T), 0, 1};
     glViewport(0, 0, GLsizei(W), GLsizei(H));
-    glEnable(GL_BLEND);
     glBlendEquation(GL_FUNC_ADD);
     glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_SCISSOR_TEST);
+    glUseProgram(dolgu_programi_.ad());
+    glUniformMatrix4fv(dolgu_izdusum_, 1, GL_FALSE, izdusum);
     glUseProgram(program_.ad());
     glUniformMatrix4fv(izdusum_, 1, GL_FALSE, izdusum);
     glBindVertexArray(dizi_.ad());
@@ -335,6 +360,22 @@ void GrafikCizici::listeyi_ciz(const ImDrawList& liste, uint32_t W, uint32_t H, 
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indis_tamponu_.ad());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(liste.IdxBuffer.Size) * GLsizeiptr(sizeof(ImDrawIdx)),
                  liste.IdxBuffer.Data, GL_STREAM_DRAW);
+    // Program and blending follow the triangles' kinds in list order, so overlaps keep their order.
+    Parca simdiki = Parca::Dokulu;
+    glEnable(GL_BLEND);
+    const auto parcayi_ciz = [&](const ImDrawCmd& k, Parca tur, unsigned bas, unsigned son) {
+        if (tur != simdiki) {
+            glUseProgram(tur == Parca::Dokulu ? program_.ad() : dolgu_programi_.ad());
+            if (tur == Parca::OpakDolgu) glDisable(GL_BLEND);
+            if (simdiki == Parca::OpakDolgu) glEnable(GL_BLEND);
+            simdiki = tur;
+        }
+        glDrawElementsBaseVertex(GL_TRIANGLES, GLsizei(son - bas),
+                                 sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                                 reinterpret_cast<void*>((size_t(k.IdxOffset) + bas) * sizeof(ImDrawIdx)),
+                                 GLint(k.VtxOffset));
+    };
+    const ImVec2 beyaz = paylasilan_->TexUvWhitePixel;
     for (const ImDrawCmd& k : liste.CmdBuffer) {
         if (k.ElemCount == 0 || k.UserCallback || !k.TextureId) continue;
         // Clip rectangle in points to a scissor in pixels with GL's bottom-left origin.
@@ -345,10 +386,24 @@ void GrafikCizici::listeyi_ciz(const ImDrawList& liste, uint32_t W, uint32_t H, 
         if (x1 <= x0 || y1 <= y0) continue;
         glScissor(GLint(x0), GLint(float(H) - y1), GLsizei(x1 - x0 + 0.5f), GLsizei(y1 - y0 + 0.5f));
         glBindTexture(GL_TEXTURE_2D, GLuint(reinterpret_cast<uintptr_t>(k.TextureId)));
-        glDrawElementsBaseVertex(GL_TRIANGLES, GLsizei(k.ElemCount),
-                                 sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
-                                 reinterpret_cast<void*>(size_t(k.IdxOffset) * sizeof(ImDrawIdx)),
-                                 GLint(k.VtxOffset));
+        // Only the atlas has the white pixel; a picture's texture is always sampled.
+        if (k.TextureId != atlas_->TexID) {
+            parcayi_ciz(k, Parca::Dokulu, 0, k.ElemCount);
+            continue;
+        }
+        const ImDrawIdx* indis = liste.IdxBuffer.Data + k.IdxOffset;
+        const ImDrawVert* kose = liste.VtxBuffer.Data + k.VtxOffset;
+        unsigned bas = 0;
+        Parca tur = Parca::Dokulu;
+        for (unsigned i = 0; i + 2 < k.ElemCount; i += 3) {
+            const Parca p = parca(kose[indis[i]], kose[indis[i + 1]], kose[indis[i + 2]], beyaz);
+            if (i > 0 && p != tur) {
+                parcayi_ciz(k, tur, bas, i);
+                bas = i;
+            }
+            tur = p;
+        }
+        parcayi_ciz(k, tur, bas, k.ElemCount);
     }
     glBindTexture(GL_TEXTURE_2D, 0);
     glBindSampler(0, 0);

@@ -69,8 +69,9 @@ public:
                                                            const grafik::YayinGorselleri& gorseller, uint32_t W,
                                                            uint32_t H);
 
-    // Starts a list for a canvas of `tuval` points: the font atlas as its texture (text and filled
-    // shapes both sample it) and the whole canvas as its clip rectangle.
+    // Starts a list for a canvas of `tuval` points: the font atlas as its texture (text samples it;
+    // filled shapes name its white pixel and are drawn without it) and the whole canvas as its clip
+    // rectangle.
     void listeyi_hazirla(ImDrawList& liste, ImVec2 tuval);
 
     // Draws a filled draw list whose points are pixels / ppp into the bound W × H framebuffer,
@@ -98,7 +99,8 @@ private:
     std::vector<ImFont*> orta_, kalin_;  // smallest first, never empty
     gpu::Nesne atlas_dokusu_;
     gpu::Nesne program_, ornekleyici_, dizi_, kose_tamponu_, indis_tamponu_;
-    GLint izdusum_ = -1;
+    gpu::Nesne dolgu_programi_;  // untextured fills
+    GLint izdusum_ = -1, dolgu_izdusum_ = -1;
 };
 
 }  // namespace hat

@@ -9,11 +9,13 @@
 #include <cfloat>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/gpu.h"
 #include "sinama/sinama.h"
+#include "uygulama/src/grafik/grafikler.h"
 #include "uygulama/src/hat/grafik_cizici.h"
 #include "uygulama/varliklar/varliklar.h"
 
@@ -100,6 +102,111 @@ Sayim say(const Hedef& t, Kutu yazi, std::initializer_list<Kutu> kutular) {
         }
     return s;
 }
+
+// A picture under the graphics that differs in every channel from pixel to pixel, alpha included,
+// so that any change in blending shows.
+void desen_yukle(const Hedef& t) {
+    std::vector<uint8_t> p(size_t(t.w) * t.h * 4);
+    for (uint32_t y = 0; y < t.h; ++y)
+        for (uint32_t x = 0; x < t.w; ++x) {
+            uint8_t* q = &p[(size_t(y) * t.w + x) * 4];
+            q[0] = uint8_t(x * 7), q[1] = uint8_t(y * 5), q[2] = uint8_t((x + y) * 3), q[3] = uint8_t(x ^ y);
+        }
+    glBindTexture(GL_TEXTURE_2D, t.doku.ad());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GLsizei(t.w), GLsizei(t.h), GL_RGBA, GL_UNSIGNED_BYTE, p.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+// The plain way to draw a draw list, which the renderer drew every triangle with before it gave
+// fills their own program: one program sampling the texture for every fragment, blended
+// premultiplied, each command inside its clip rectangle.
+class DuzCizici {
+public:
+    DuzCizici() {
+        const char* vs = R"(#version 330 core
+layout(location = 0) in vec2 konum;
+layout(location = 1) in vec2 uv_giris;
+layout(location = 2) in vec4 renk_giris;
+uniform mat4 izdusum;
+out vec2 uv;
+out vec4 renk;
+void main() {
+    uv = uv_giris;
+    renk = renk_giris.a > 0.0 ? renk_giris : vec4(0.0);
+    gl_Position = izdusum * vec4(konum, 0.0, 1.0);
+})";
+        const char* fs = R"(#version 330 core
+in vec2 uv;
+in vec4 renk;
+uniform sampler2D doku;
+out vec4 cikti;
+void main() { cikti = renk * texture(doku, uv); })";
+        program_ = glCreateProgram();
+        for (auto [tur, metin] : {std::pair{GLenum(GL_VERTEX_SHADER), vs}, std::pair{GLenum(GL_FRAGMENT_SHADER), fs}}) {
+            const GLuint g = glCreateShader(tur);
+            glShaderSource(g, 1, &metin, nullptr);
+            glCompileShader(g);
+            glAttachShader(program_, g);
+            glDeleteShader(g);
+        }
+        glLinkProgram(program_);
+        GLint tamam = 0;
+        glGetProgramiv(program_, GL_LINK_STATUS, &tamam);
+        EXPECT_TRUE(tamam);
+        glGenVertexArrays(1, &dizi_);
+        glGenBuffers(2, tampon_);
+    }
+    ~DuzCizici() {
+        glDeleteBuffers(2, tampon_);
+        glDeleteVertexArrays(1, &dizi_);
+        glDeleteProgram(program_);
+    }
+
+    void ciz(const ImDrawList& l, uint32_t W, uint32_t H, float ppp) {
+        const float R = float(W) / ppp, B = float(H) / ppp;
+        const float izdusum[16] = {2 / R, 0, 0, 0, 0, -2 / B, 0, 0, 0, 0, -1, 0, -1, 1, 0, 1};
+        glViewport(0, 0, GLsizei(W), GLsizei(H));
+        glEnable(GL_BLEND);
+        glBlendEquation(GL_FUNC_ADD);
+        glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glEnable(GL_SCISSOR_TEST);
+        glUseProgram(program_);
+        glUniformMatrix4fv(glGetUniformLocation(program_, "izdusum"), 1, GL_FALSE, izdusum);
+        glUniform1i(glGetUniformLocation(program_, "doku"), 0);
+        glBindVertexArray(dizi_);
+        glBindBuffer(GL_ARRAY_BUFFER, tampon_[0]);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(l.VtxBuffer.Size * sizeof(ImDrawVert)), l.VtxBuffer.Data, GL_STREAM_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, tampon_[1]);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(l.IdxBuffer.Size * sizeof(ImDrawIdx)), l.IdxBuffer.Data,
+                     GL_STREAM_DRAW);
+        for (GLuint i = 0; i < 3; ++i) glEnableVertexAttribArray(i);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert), reinterpret_cast<void*>(offsetof(ImDrawVert, pos)));
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert), reinterpret_cast<void*>(offsetof(ImDrawVert, uv)));
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ImDrawVert),
+                              reinterpret_cast<void*>(offsetof(ImDrawVert, col)));
+        glActiveTexture(GL_TEXTURE0);
+        for (const ImDrawCmd& k : l.CmdBuffer) {
+            if (k.ElemCount == 0 || k.UserCallback) continue;
+            const float x0 = std::max(0.f, k.ClipRect.x * ppp), y0 = std::max(0.f, k.ClipRect.y * ppp);
+            const float x1 = std::min(float(W), k.ClipRect.z * ppp), y1 = std::min(float(H), k.ClipRect.w * ppp);
+            if (x1 <= x0 || y1 <= y0) continue;
+            glScissor(GLint(x0), GLint(float(H) - y1), GLsizei(x1 - x0 + 0.5f), GLsizei(y1 - y0 + 0.5f));
+            glBindTexture(GL_TEXTURE_2D, GLuint(reinterpret_cast<uintptr_t>(k.TextureId)));
+            glDrawElementsBaseVertex(GL_TRIANGLES, GLsizei(k.ElemCount),
+                                     sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                                     reinterpret_cast<void*>(size_t(k.IdxOffset) * sizeof(ImDrawIdx)), GLint(k.VtxOffset));
+        }
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glBindVertexArray(0);
+        glUseProgram(0);
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_BLEND);
+    }
+
+private:
+    GLuint program_ = 0, dizi_ = 0, tampon_[2] = {};
+};
 
 }  // namespace
 
@@ -391,4 +498,97 @@ TEST(GrafikCizici, CizimAlanlariBoyananHerPikseliKapsar) {
                 }
             EXPECT_EQ(disarida, 0u) << "painted pixels outside every band";
         }
+}
+
+// Fills are drawn without sampling the atlas, and opaque ones without blending; the pixels stay
+// exactly those of sampling the white pixel and blending every triangle, over a picture where every
+// channel varies, for lists that mix the kinds in every order (a fill over text, text over a fill,
+// smoothed edges around opaque cores, lines from the atlas's line texture, clip rectangles).
+TEST(GrafikCizici, DolgularDokusuzAyniPiksellerle) {
+    auto b = baglam();
+    ASSERT_TRUE(b);
+    auto c = GrafikCizici::kur(*b);
+    ASSERT_TRUE(c) << c.hata();
+    grafik::YayinGorselleri gorseller(grafik::DokuYapici{});
+    DuzCizici duz;
+    struct Durum {
+        const char* ad;
+        uint32_t w, h;
+        std::function<void(ImDrawList&, float ppp)> diz;
+    };
+    grafik::GrafikDurumu sinama;
+    sinama.skorbord = grafik::SkorbordBilgisi{"Kayıt Sınaması", "Vavudevi"};
+    sinama.duyuru = "Kayıt sınaması";
+    grafik::GrafikDurumu agir = sinama;
+    agir.skor_bicimi = 2;
+    agir.skorbord->dakika = "45+2'";
+    agir.skorbord->devre = "1. YARI";
+    agir.skorbord->ev_renk = mac::MacRengi::rgb(200, 16, 46);
+    agir.alt_bant = grafik::AltBant{"Mauro Icardi", "Forvet"};
+    const auto grafikler = [&](const grafik::GrafikDurumu& d, uint32_t w, uint32_t h) {
+        return [&d, &c, &gorseller, w, h](ImDrawList& l, float ppp) {
+            grafik::grafikleri_ciz(l, ImVec2(0, 0), ImVec2(float(w) / ppp, float(h) / ppp), d, gorseller, c->aileler(ppp));
+        };
+    };
+    const Durum durumlar[] = {
+        {"karışık şekiller", 640, 360,
+         [&](ImDrawList& l, float) {
+             l.AddRectFilled(ImVec2(10, 10), ImVec2(120, 60), IM_COL32(200, 30, 30, 255));
+             l.AddText(c->kalin(), 30, ImVec2(20, 15), IM_COL32(255, 255, 255, 255), "Öğe Ş ı");
+             l.AddRectFilled(ImVec2(60, 20), ImVec2(200, 90), IM_COL32(0, 60, 90, 160), 12);
+             l.AddRectFilled(ImVec2(150, 40), ImVec2(250, 140), IM_COL32(30, 200, 30, 255), 20);
+             l.AddCircleFilled(ImVec2(230, 60), 35, IM_COL32(100, 100, 0, 200));
+             l.AddLine(ImVec2(5, 150), ImVec2(300, 100), IM_COL32(255, 255, 0, 255), 2.5f);
+             l.AddLine(ImVec2(5, 170), ImVec2(310, 120), IM_COL32(0, 0, 0, 128), 7.0f);
+             l.PushClipRect(ImVec2(40, 100), ImVec2(160, 170), true);
+             l.AddRectFilled(ImVec2(0, 0), ImVec2(320, 180), IM_COL32(10, 10, 40, 255));
+             l.AddText(c->orta(), 20, ImVec2(30, 110), IM_COL32(128, 128, 0, 128), "kırpılan yazı ğüşöç");
+             l.PopClipRect();
+         }},
+        {"kayıt sınamasının skorbordu ve duyurusu 1080p", 1920, 1080, grafikler(sinama, 1920, 1080)},
+        {"renkli skorbord, dakika ve alt bant 720p", 1280, 720, grafikler(agir, 1280, 720)},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const float ppp = d.h == 360 ? 2.0f : float(d.h) / kTuvalYuksekligi;
+        ImDrawList liste(&c->paylasilan());
+        c->listeyi_hazirla(liste, ImVec2(float(d.w) / ppp, float(d.h) / ppp));
+        d.diz(liste, ppp);
+        // Every kind of triangle is there: textured, translucent fill and opaque fill.
+        const ImVec2 beyaz = c->paylasilan().TexUvWhitePixel;
+        size_t dokulu = 0, saydam = 0, opak = 0;
+        for (int i = 0; i + 2 < liste.IdxBuffer.Size; i += 3) {
+            bool beyazda = true, tam = true;
+            for (int j = 0; j < 3; ++j) {
+                const ImDrawVert& v = liste.VtxBuffer[liste.IdxBuffer[i + j]];
+                beyazda = beyazda && v.uv.x == beyaz.x && v.uv.y == beyaz.y;
+                tam = tam && (v.col >> IM_COL32_A_SHIFT) == 255;
+            }
+            ++(beyazda ? (tam ? opak : saydam) : dokulu);
+        }
+        EXPECT_GT(dokulu, 0u);
+        EXPECT_GT(saydam, 0u);
+        EXPECT_GT(opak, 0u);
+
+        Hedef yeni = hedef_kur(*b, d.w, d.h);
+        desen_yukle(yeni);
+        glBindFramebuffer(GL_FRAMEBUFFER, yeni.cerceve.ad());
+        c->listeyi_ciz(liste, d.w, d.h, ppp);
+        oku(yeni);
+        Hedef eski = hedef_kur(*b, d.w, d.h);
+        desen_yukle(eski);
+        glBindFramebuffer(GL_FRAMEBUFFER, eski.cerceve.ad());
+        duz.ciz(liste, d.w, d.h, ppp);
+        oku(eski);
+        size_t farkli = 0, degisen = 0;
+        for (size_t i = 0; i < yeni.p.size(); ++i) farkli += yeni.p[i] != eski.p[i];
+        // And the graphics were drawn at all: pixels differ from the picture below.
+        Hedef alt = hedef_kur(*b, d.w, d.h);
+        desen_yukle(alt);
+        glBindFramebuffer(GL_FRAMEBUFFER, alt.cerceve.ad());
+        oku(alt);
+        for (size_t i = 0; i < yeni.p.size(); ++i) degisen += yeni.p[i] != alt.p[i];
+        EXPECT_EQ(farkli, 0u);
+        EXPECT_GT(degisen, size_t(d.w) * d.h / 50);
+    }
 }
