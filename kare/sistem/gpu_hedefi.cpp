@@ -326,4 +326,14 @@ size_t havuzdaki_hedef_sayisi() {
 
 uint64_t olusturulan_hedef_sayisi() { return olusturulan.load(); }
 
+void bos_hedefleri_birak() {
+    std::vector<KodlayiciHedefi> birakilan;
+    {
+        auto& h = hedef_havuzu();
+        std::lock_guard hk(h.kilit);
+        birakilan.swap(h.bostakiler);
+    }
+    // Released outside the lock: off its context's thread a texture only joins a queue.
+}
+
 }  // namespace kare::sistem

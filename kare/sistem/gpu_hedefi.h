@@ -112,5 +112,8 @@ void hedefi_havuza_birak(HedefYuvasi& yuva);
 // For tests and the bench: how many targets sit idle, and how many were ever created.
 size_t havuzdaki_hedef_sayisi();
 uint64_t olusturulan_hedef_sayisi();
+// For tests: releases every idle target, so that what a test gives back is kept for its next frame
+// whatever sizes the tests before it left in the pool.
+void bos_hedefleri_birak();
 
 }  // namespace kare::sistem

@@ -178,6 +178,7 @@ TEST(GpuCizim, HavuzdanGelenHedefteEskiResimKalmaz) {
     auto beyaz_resim = [](uint32_t w, uint32_t h) {
         return yuva(nv12(w, h, [](uint32_t, uint32_t) { return beyaz; }));
     };
+    kare::sistem::bos_hedefleri_birak();
     HatAyarlari dolu;
     dolu.program_yuvasi = beyaz_resim(1280, 720);
     auto r = ciz(dolu, 1280, 720);
@@ -203,6 +204,7 @@ TEST(GpuCizim, HavuzdanGelenHedefteEskiResimKalmaz) {
 // side by side, a slide, the graphics over them), an empty programme on the same target must be
 // black in every pixel, as after a whole clear; a draw the record missed stays behind.
 TEST(GpuCizim, KismiTemizlemeEskiCizimiBirakmaz) {
+    kare::sistem::bos_hedefleri_birak();
     const uint32_t W = 400, H = 224;
     struct Durum {
         const char* ad;
@@ -264,9 +266,8 @@ TEST(GpuCizim, KismiTemizlemeEskiCizimiBirakmaz) {
 // The cut draws only where the programme's record says something was drawn; elsewhere its target
 // is cleared black without sampling. Its pixels must be those of the whole cut (taken again with
 // the programme's record forgotten), byte for byte, also where a drawn edge falls between pixels.
-// Early in the file, as the test above: the pool keeps at most 8 idle targets, and once the other
-// tests' sizes fill it a target given back is released instead of reused.
 TEST(GpuCizim, DikeyKesimYalnizCizilenYeriOrnekler) {
+    kare::sistem::bos_hedefleri_birak();
     const uint32_t W = 640, H = 360, w = 180, h = 320;
     struct Durum {
         const char* ad;
