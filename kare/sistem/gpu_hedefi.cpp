@@ -1,6 +1,8 @@
 #include "kare/sistem/gpu_hedefi.h"
 
+#include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cstring>
 
 #include "ortak/gunluk.h"
@@ -63,7 +65,88 @@ donustur::PikselSirasi okuma_sirasi_sor() {
     return bicim == GL_RGBA && tur == GL_UNSIGNED_BYTE ? donustur::PikselSirasi::Rgba : donustur::PikselSirasi::Bgra;
 }
 
+// Two rectangles closer than this are cleared as one: a scissored clear has a cost of its own,
+// and a few pixels of black cleared twice cost less than another pass.
+constexpr int32_t kBirlesmePayi = 16;
+constexpr size_t kAzamiAlan = 8;
+
+HedefAlani birlesim(const HedefAlani& a, const HedefAlani& b) {
+    const int32_t x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int32_t x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool yakin(const HedefAlani& a, const HedefAlani& b) {
+    return a.x <= b.x + b.w + kBirlesmePayi && b.x <= a.x + a.w + kBirlesmePayi && a.y <= b.y + b.h + kBirlesmePayi &&
+           b.y <= a.y + a.h + kBirlesmePayi;
+}
+
+int64_t alani(const HedefAlani& a) { return int64_t(a.w) * a.h; }
+
 }  // namespace
+
+void CizimIzi::unut() {
+    biliniyor_ = false;
+    alanlar_.clear();
+}
+
+void CizimIzi::temizle() {
+    glClearColor(0, 0, 0, 1);
+    if (!biliniyor_) {
+        glDisable(GL_SCISSOR_TEST);
+        glClear(GL_COLOR_BUFFER_BIT);
+    } else if (!alanlar_.empty()) {
+        glEnable(GL_SCISSOR_TEST);
+        for (const auto& a : alanlar_) {
+            glScissor(a.x, a.y, a.w, a.h);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        glDisable(GL_SCISSOR_TEST);
+    }
+    biliniyor_ = true;
+    alanlar_.clear();
+}
+
+void CizimIzi::ekle(HedefAlani a, uint32_t genislik, uint32_t yukseklik) {
+    if (!biliniyor_) return;
+    const int32_t x1 = std::min<int64_t>(int64_t(a.x) + a.w, genislik), y1 = std::min<int64_t>(int64_t(a.y) + a.h, yukseklik);
+    a.x = std::max(a.x, 0);
+    a.y = std::max(a.y, 0);
+    a.w = x1 - a.x;
+    a.h = y1 - a.y;
+    if (a.w <= 0 || a.h <= 0) return;
+    // Each join can bring the grown rectangle close to another: join until none is.
+    for (bool birlesti = true; birlesti;) {
+        birlesti = false;
+        for (size_t i = 0; i < alanlar_.size(); ++i)
+            if (yakin(alanlar_[i], a)) {
+                a = birlesim(alanlar_[i], a);
+                alanlar_[i] = alanlar_.back();
+                alanlar_.pop_back();
+                birlesti = true;
+                break;
+            }
+    }
+    alanlar_.push_back(a);
+    if (alanlar_.size() > kAzamiAlan) {
+        // The two whose join adds the least area become one.
+        size_t bi = 0, bj = 1;
+        int64_t en_az = INT64_MAX;
+        for (size_t i = 0; i < alanlar_.size(); ++i)
+            for (size_t j = i + 1; j < alanlar_.size(); ++j) {
+                const int64_t ek = alani(birlesim(alanlar_[i], alanlar_[j])) - alani(alanlar_[i]) - alani(alanlar_[j]);
+                if (ek < en_az) en_az = ek, bi = i, bj = j;
+            }
+        alanlar_[bi] = birlesim(alanlar_[bi], alanlar_[bj]);
+        alanlar_[bj] = alanlar_.back();
+        alanlar_.pop_back();
+    }
+    // Once the whole target is written, the next clear is a whole one anyway.
+    if (std::any_of(alanlar_.begin(), alanlar_.end(), [&](const HedefAlani& b) {
+            return b.x == 0 && b.y == 0 && b.w == int32_t(genislik) && b.h == int32_t(yukseklik);
+        }))
+        unut();
+}
 
 bool ayni_aygit(const GpuAygiti& a, const GpuAygiti& b) {
     return a && b && (a == b || a->kimlik() == b->kimlik());
@@ -87,12 +170,15 @@ GpuKuyrugu kuyruk_bul(const GpuAygiti& aygit) {
 }
 
 std::shared_ptr<HedefDokusu> kodlayici_hedefi_al(const GpuAygiti& aygit, HedefYuvasi& yuva, uint32_t genislik,
-                                                 uint32_t yukseklik, GLenum bicim) {
+                                                 uint32_t yukseklik, GLenum bicim, bool izi_tutar) {
     GpuKuyrugu kuyruk = kuyruk_bul(aygit);
     if (!kuyruk) return nullptr;
     std::lock_guard yk(yuva.kilit);
     if (yuva.bozuk) return nullptr;
-    if (yuva.hedef && ayni_aygit(yuva.hedef->aygit, aygit)) return yuva.hedef->doku;
+    if (yuva.hedef && ayni_aygit(yuva.hedef->aygit, aygit)) {
+        if (!izi_tutar) yuva.hedef->doku->iz.unut();
+        return yuva.hedef->doku;
+    }
 
     std::shared_ptr<HedefDokusu> doku;
     {
@@ -115,6 +201,7 @@ std::shared_ptr<HedefDokusu> kodlayici_hedefi_al(const GpuAygiti& aygit, HedefYu
         doku = hedef_olustur(*kuyruk, genislik, yukseklik, bicim);
         if (!doku) return nullptr;
     }
+    if (!izi_tutar) doku->iz.unut();
     // A target the slot held for another device is dropped (its objects are queued for their thread).
     yuva.hedef = KodlayiciHedefi{aygit, kuyruk, doku};
     return doku;
@@ -263,5 +350,15 @@ size_t havuzdaki_hedef_sayisi() {
 }
 
 uint64_t olusturulan_hedef_sayisi() { return olusturulan.load(); }
+
+void bos_hedefleri_birak() {
+    std::vector<KodlayiciHedefi> birakilan;
+    {
+        auto& h = hedef_havuzu();
+        std::lock_guard hk(h.kilit);
+        birakilan.swap(h.bostakiler);
+    }
+    // Released outside the lock: off its context's thread a texture only joins a queue.
+}
 
 }  // namespace kare::sistem

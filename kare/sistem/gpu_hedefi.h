@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "kare/donustur.h"
@@ -30,6 +31,33 @@ void kuyruk_kaydet(const GpuAygiti& aygit, const GpuKuyrugu& kuyruk);
 // The queue of a registered device, or null.
 GpuKuyrugu kuyruk_bul(const GpuAygiti& aygit);
 
+// A rectangle of a target in pixels, GL-upright: (x, y) is its bottom-left corner.
+struct HedefAlani {
+    int32_t x = 0, y = 0, w = 0, h = 0;
+};
+
+// What has been drawn into a target since it was last cleared whole to opaque black, as a few
+// rectangles that hold every pixel written; everything else is still that black. A target's record
+// is unknown until a whole clear, and is forgotten each time the target is handed to a caller that
+// does not keep it (see kodlayici_hedefi_al), so a write nobody recorded can only cost a whole clear.
+class CizimIzi {
+public:
+    bool biliniyor() const { return biliniyor_; }
+    std::span<const HedefAlani> alanlar() const { return alanlar_; }
+    // Nothing is known of the pixels (a write that is not recorded, or one over the whole target).
+    void unut();
+    // Clears what the record holds (the whole target when it is unknown) to opaque black, with
+    // the target's framebuffer bound; the record is then known and empty. Leaves the scissor test off.
+    void temizle();
+    // A drawing that may have written any pixel of `a` (cut to the target). Close rectangles are
+    // joined, and past a few the nearest two, so that a clear stays a few scissored passes.
+    void ekle(HedefAlani a, uint32_t genislik, uint32_t yukseklik);
+
+private:
+    bool biliniyor_ = false;
+    std::vector<HedefAlani> alanlar_;
+};
+
 // A render target: an RGBA8 texture with its framebuffer, and the pixel-pack buffer that its
 // read-back reuses where the rows must be turned by hand. GL-upright: row 0 of the texture is the bottom of the picture.
 struct HedefDokusu {
@@ -41,6 +69,8 @@ struct HedefDokusu {
     GLenum bicim = GL_RGBA8;
     // The order the driver reads this target in without touching each pixel (asked once).
     std::optional<donustur::PikselSirasi> kendi_sirasi;
+    // Kept by the one drawing into the target, on its context's thread.
+    CizimIzi iz;
 };
 
 struct KodlayiciHedefi {
@@ -58,9 +88,10 @@ struct HedefYuvasi {
 
 // The frame's target for `aygit`: the one in its slot, else an idle pooled one of the same device,
 // size and format, else a new one. Nothing when the device has no registered queue or the queue's
-// context is not current on this thread.
+// context is not current on this thread. Unless `izi_tutar` (the caller records every write into
+// the target's `iz`), the target's record is forgotten.
 std::shared_ptr<HedefDokusu> kodlayici_hedefi_al(const GpuAygiti& aygit, HedefYuvasi& yuva, uint32_t genislik,
-                                                 uint32_t yukseklik, GLenum bicim = GL_RGBA8);
+                                                 uint32_t yukseklik, GLenum bicim = GL_RGBA8, bool izi_tutar = false);
 
 // Reads the slot's target back as `genislik` × 4 bytes per row, row 0 the top of the picture,
 // bytes B, G, R, A. Waits at most `azami_bekleme_ms` for the GPU; a stall, an empty slot, a size
@@ -90,5 +121,8 @@ void hedefi_havuza_birak(HedefYuvasi& yuva);
 // For tests and the bench: how many targets sit idle, and how many were ever created.
 size_t havuzdaki_hedef_sayisi();
 uint64_t olusturulan_hedef_sayisi();
+// For tests: releases every idle target, so that what a test gives back is kept for its next frame
+// whatever sizes the tests before it left in the pool.
+void bos_hedefleri_birak();
 
 }  // namespace kare::sistem

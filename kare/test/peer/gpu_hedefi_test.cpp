@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <thread>
 
 using namespace kare::sistem;
@@ -195,6 +196,61 @@ TEST_F(GpuHedefi, BaskaIsParcacigindaBirakilanDokuSahibininKuyruguylaSilinir) {
     EXPECT_TRUE(glIsTexture(ad)) << "başka iş parçacığı GL nesnesi silmemeli";
     aygit()->bekleyenleri_sil();
     EXPECT_FALSE(glIsTexture(ad));
+}
+
+// The record of what was drawn since the last whole clear: whatever it joins, every pixel added
+// stays inside one of its few rectangles. A record over the whole target, or of a target handed to
+// a caller that keeps none, is unknown, so the next clear is whole.
+TEST_F(GpuHedefi, CizimIziEklenenHerPikseliTutar) {
+    const uint32_t W = 320, H = 180;
+    HedefYuvasi yuva;
+    auto d = kodlayici_hedefi_al(aygit(), yuva, W, H, GL_RGBA8, true);
+    ASSERT_TRUE(d);
+    EXPECT_FALSE(d->iz.biliniyor()) << "yeni hedefin kaydı bilinmez";
+    glBindFramebuffer(GL_FRAMEBUFFER, d->cerceve.ad());
+    auto icinde = [&](int32_t x, int32_t y) {
+        for (const auto& a : d->iz.alanlar())
+            if (x >= a.x && x < a.x + a.w && y >= a.y && y < a.y + a.h) return true;
+        return false;
+    };
+    std::mt19937 r(7);
+    std::uniform_int_distribution<int32_t> konum(-30, 330), boy(1, 24);
+    int bilinen = 0;
+    for (int tur = 0; tur < 40; ++tur) {
+        d->iz.temizle();
+        ASSERT_TRUE(d->iz.biliniyor());
+        EXPECT_TRUE(d->iz.alanlar().empty());
+        std::vector<HedefAlani> eklenen;
+        for (int i = 0; i < 16; ++i) {
+            const HedefAlani a{konum(r), konum(r) * 9 / 16, boy(r), boy(r)};
+            d->iz.ekle(a, W, H);
+            eklenen.push_back(a);
+        }
+        if (!d->iz.biliniyor()) continue;
+        ++bilinen;
+        EXPECT_LE(d->iz.alanlar().size(), 8u);
+        int disarida = 0;
+        for (const auto& a : eklenen)
+            for (int32_t y = std::max(a.y, 0); y < std::min<int32_t>(a.y + a.h, H); ++y)
+                for (int32_t x = std::max(a.x, 0); x < std::min<int32_t>(a.x + a.w, W); ++x) disarida += !icinde(x, y);
+        EXPECT_EQ(disarida, 0) << "tur " << tur;
+    }
+    EXPECT_GT(bilinen, 10);
+
+    d->iz.temizle();
+    d->iz.ekle({0, 0, int32_t(W) / 2, int32_t(H)}, W, H);
+    EXPECT_TRUE(d->iz.biliniyor());
+    d->iz.ekle({int32_t(W) / 2 - 4, -5, int32_t(W), int32_t(H) + 10}, W, H);
+    EXPECT_FALSE(d->iz.biliniyor()) << "bütün hedef yazıldı";
+
+    d->iz.temizle();
+    d->iz.ekle({10, 10, 5, 5}, W, H);
+    ASSERT_TRUE(kodlayici_hedefi_al(aygit(), yuva, W, H, GL_RGBA8, true));
+    EXPECT_TRUE(d->iz.biliniyor()) << "kaydı tutan alıcıya";
+    ASSERT_TRUE(kodlayici_hedefi_al(aygit(), yuva, W, H));
+    EXPECT_FALSE(d->iz.biliniyor()) << "kayıt tutmayan alıcıya";
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    hedefi_havuza_birak(yuva);
 }
 
 TEST_F(GpuHedefi, BaglamGecerliDegilkenGeriOkumaHicbirSeyVermez) {

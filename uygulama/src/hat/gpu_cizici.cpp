@@ -24,6 +24,26 @@ struct Hazir {
     uint32_t yukseklik = 0;
 };
 
+// The pixels of a w × h cut (`kirpik_ciz` of `alan`) that may sample rectangle `a` of the W × H
+// programme, with a margin: a linear sample reads the two texels around its point on each axis.
+// None when the cut does not reach it.
+std::optional<kare::sistem::HedefAlani> kesitteki_alan(const kare::sistem::HedefAlani& a, uint32_t W, uint32_t H,
+                                                       const Kirpma& alan, uint32_t w, uint32_t h) {
+    if (!(alan[2] > 0) || !(alan[3] > 0) || W == 0 || H == 0)
+        return kare::sistem::HedefAlani{0, 0, int32_t(w), int32_t(h)};
+    // Texel t of N in the programme is sampled by cut pixels whose centre maps within one texel
+    // of it; the texture is GL-upright as the target is, so the cut's rows run the same way.
+    auto aralik = [](int32_t a0, int32_t a1, uint32_t N, double kaydir, double olcek, uint32_t n) {
+        const double lo = std::floor(double(n) * ((a0 - 1.0) / N - kaydir) / olcek) - 2;
+        const double hi = std::ceil(double(n) * ((a1 + 1.0) / N - kaydir) / olcek) + 2;
+        return std::pair{int32_t(std::clamp(lo, 0.0, double(n))), int32_t(std::clamp(hi, 0.0, double(n)))};
+    };
+    const auto [x0, x1] = aralik(a.x, a.x + a.w, W, alan[0], alan[2], w);
+    const auto [y0, y1] = aralik(a.y, a.y + a.h, H, 1.0 - alan[1] - alan[3], alan[3], h);
+    if (x1 <= x0 || y1 <= y0) return std::nullopt;
+    return kare::sistem::HedefAlani{x0, y0, x1 - x0, y1 - y0};
+}
+
 }  // namespace
 
 struct GpuCizici::Ic {
@@ -49,6 +69,9 @@ struct GpuCizici::Ic {
     std::vector<uint8_t> katman_tamponu;
     // The processor composer, once no context could be made.
     std::unique_ptr<ProgramCizici> yedek;
+    // The record of the frame being drawn (its target held by the frame) and its size.
+    kare::sistem::CizimIzi* iz = nullptr;
+    uint32_t iz_w = 0, iz_h = 0;
 
     Sonuc<void, std::string> hazirla() {
         if (baglam) {
@@ -109,18 +132,35 @@ struct GpuCizici::Ic {
     // The target of a new frame, bound for drawing and cleared to opaque black unless the caller
     // covers every pixel with its first draw (a full-frame clear is a pass of its own for a
     // software renderer, and the target is pooled, so its old contents are simply overwritten).
+    // The clear takes only what the target's record says was drawn since its last whole clear:
+    // on an empty or letterboxed programme most of a pooled target is black already. Every draw
+    // into the frame after this is added to that record (`iz`) until the frame is done.
     std::shared_ptr<kare::KodlayiciKaresi> yeni_kare(uint32_t w, uint32_t h, bool temizle = true) {
+        iz = nullptr;
         auto kk = kare::yeni_kodlayici_karesi(w, h);
-        auto doku = kare::sistem::kodlayici_hedefi_al(baglam, kk->hedef_yuvasi(), w, h);
+        auto doku = kare::sistem::kodlayici_hedefi_al(baglam, kk->hedef_yuvasi(), w, h, GL_RGBA8, true);
         if (!doku) return nullptr;
         glBindFramebuffer(GL_FRAMEBUFFER, doku->cerceve.ad());
         glDisable(GL_SCISSOR_TEST);
         glViewport(0, 0, GLsizei(w), GLsizei(h));
-        if (temizle) {
-            glClearColor(0, 0, 0, 1);
-            glClear(GL_COLOR_BUFFER_BIT);
-        }
+        if (temizle) doku->iz.temizle();
+        else doku->iz.unut();
+        iz = &doku->iz;
+        iz_w = w;
+        iz_h = h;
         return kk;
+    }
+
+    // The frame being drawn is done: nothing more is added to its record from here.
+    void kare_bitti() {
+        iz = nullptr;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glFlush();
+    }
+
+    // A draw that may write any pixel of this viewport of the frame being drawn.
+    void isaretle(GLint x, GLint y, GLsizei w, GLsizei h) {
+        if (iz) iz->ekle({x, y, w, h}, iz_w, iz_h);
     }
 
     // Whether `kutulu_ciz` of this source, unblended, writes every pixel of a W × H target.
@@ -172,6 +212,7 @@ struct GpuCizici::Ic {
     void gorunum(const Dikdortgen& r, uint32_t H) {
         const Gorunum g = gorunume_cevir(r.x, r.y, r.w, r.h, H);
         glViewport(g.x, g.y, g.w, g.h);
+        isaretle(g.x, g.y, g.w, g.h);
     }
 
     void kutulu_ciz(const Hazir& k, uint32_t W, uint32_t H, Karisim karisim = Karisim::Yok, float sabit = 0,
@@ -183,6 +224,7 @@ struct GpuCizici::Ic {
 
     void tum_kare(const Hazir& k, uint32_t W, uint32_t H, Karisim karisim, float sabit) {
         glViewport(0, 0, GLsizei(W), GLsizei(H));
+        isaretle(0, 0, GLsizei(W), GLsizei(H));
         nv12_ciz(*onizleme, &*gecis, *k.dokular, k.donusum, karisim, sabit);
     }
 };
@@ -252,8 +294,7 @@ Sonuc<std::shared_ptr<kare::KodlayiciKaresi>, std::string> GpuCizici::ciz(const 
                                    ikinci->yukseklik, a.doldur == 1);
         if (y) {
             glViewport(0, 0, GLsizei(W), GLsizei(H));
-            glClearColor(0, 0, 0, 1);
-            glClear(GL_COLOR_BUFFER_BIT);
+            if (ic_->iz) ic_->iz->temizle();
             for (const auto& [k, parca] : {std::pair{&*program, y->first}, std::pair{&*ikinci, y->second}}) {
                 Donusum d = k->donusum;
                 d.kirp = kirpmalari_birlestir(k->donusum.kirp, parca.kirp);
@@ -269,8 +310,7 @@ Sonuc<std::shared_ptr<kare::KodlayiciKaresi>, std::string> GpuCizici::ciz(const 
             nv12_ciz(*ic_->onizleme, nullptr, *ikinci->dokular, ikinci->donusum);
         }
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glFlush();
+    ic_->kare_bitti();
     return kk;
 }
 
@@ -292,22 +332,46 @@ std::shared_ptr<kare::KodlayiciKaresi> GpuCizici::dikey_kare(kare::KodlayiciKare
                                                              const grafik::GrafikDurumu* grafik) {
     if (ic_->yedek || !ic_->hazirla()) return nullptr;
     GLuint kaynak = 0;
+    // What the programme holds other than black, when its target's record knows.
+    std::optional<std::vector<kare::sistem::HedefAlani>> dolu;
     {
         auto& yuva = program.hedef_yuvasi();
         std::lock_guard k(yuva.kilit);
         if (yuva.bozuk || !yuva.hedef) return nullptr;
         kaynak = yuva.hedef->doku->doku.ad();
+        const auto& iz = yuva.hedef->doku->iz;
+        if (iz.biliniyor()) dolu.emplace(iz.alanlar().begin(), iz.alanlar().end());
     }
-    // No clear first: the cut is one unblended triangle over the whole target, and on a software
-    // GPU a clear of 1080 × 1920 costs a few percent of the pass for pixels drawn over at once.
-    auto kk = ic_->yeni_kare(w, h, false);
+    const auto alan = dikey_kirpma(program.genislik(), program.yukseklik(), w, h);
+    // Only the part of the cut that samples what was drawn is drawn: the rest would copy black.
+    std::vector<kare::sistem::HedefAlani> parcalar;
+    bool tamami = !dolu;
+    if (dolu)
+        for (const auto& a : *dolu) {
+            auto p = kesitteki_alan(a, program.genislik(), program.yukseklik(), alan, w, h);
+            if (!p) continue;
+            tamami = tamami || (p->w == int32_t(w) && p->h == int32_t(h));
+            parcalar.push_back(*p);
+        }
+    // No clear under a whole cut: it is one unblended triangle over the whole target, and on a
+    // software GPU a clear of 1080 × 1920 costs a few percent of the pass for pixels drawn over at once.
+    auto kk = ic_->yeni_kare(w, h, !tamami);
     if (!kk) return nullptr;
-    kirpik_ciz(*ic_->kirpma, kaynak, dikey_kirpma(program.genislik(), program.yukseklik(), w, h));
+    if (tamami) {
+        kirpik_ciz(*ic_->kirpma, kaynak, alan);
+    } else if (!parcalar.empty()) {
+        glEnable(GL_SCISSOR_TEST);
+        for (const auto& p : parcalar) {
+            glScissor(p.x, p.y, p.w, p.h);
+            ic_->isaretle(p.x, p.y, p.w, p.h);
+            kirpik_ciz(*ic_->kirpma, kaynak, alan);
+        }
+        glDisable(GL_SCISSOR_TEST);
+    }
     // The graphics laid out again for the narrow canvas, at the programme's scale.
     if (grafik && program.yukseklik() > 0)
-        ic_->grafik->ciz(*grafik, *ic_->gorseller, w, h, float(program.yukseklik()) / kTuvalYuksekligi);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glFlush();
+        ic_->grafik->ciz(*grafik, *ic_->gorseller, w, h, float(program.yukseklik()) / kTuvalYuksekligi, ic_->iz);
+    ic_->kare_bitti();
     return kk;
 }
 
@@ -322,8 +386,7 @@ std::shared_ptr<kare::KodlayiciKaresi> GpuCizici::iso_karesi(yakalama::KareYuvas
     auto kk = ic_->yeni_kare(W, H);
     if (!kk) return nullptr;
     ic_->kutulu_ciz(*k, W, H);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glFlush();
+    ic_->kare_bitti();
     return kk;
 }
 
@@ -364,8 +427,7 @@ void GpuCizici::boyuta_hazirlan(uint32_t w, uint32_t h) {
     boyut_tamponlarini_hazirla(w, h);
     auto kk = ic_->yeni_kare(w, h);
     if (!kk) return;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glFlush();
+    ic_->kare_bitti();
     if (!kk->nv12_al(w, h)) return;
     hazir.emplace_back(w, h);
 }
@@ -373,14 +435,16 @@ void GpuCizici::boyuta_hazirlan(uint32_t w, uint32_t h) {
 void GpuCizici::grafikleri_ciz(kare::KodlayiciKaresi& program, const grafik::GrafikDurumu& g) {
     if (ic_->yedek || !ic_->hazirla()) return;
     GLuint cerceve = 0;
+    kare::sistem::CizimIzi* iz = nullptr;
     {
         auto& yuva = program.hedef_yuvasi();
         std::lock_guard k(yuva.kilit);
         if (yuva.bozuk || !yuva.hedef || !kare::sistem::ayni_aygit(yuva.hedef->aygit, ic_->baglam)) return;
         cerceve = yuva.hedef->doku->cerceve.ad();
+        iz = &yuva.hedef->doku->iz;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, cerceve);
-    ic_->grafik->ciz(g, *ic_->gorseller, program.genislik(), program.yukseklik());
+    ic_->grafik->ciz(g, *ic_->gorseller, program.genislik(), program.yukseklik(), 0, iz);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glFlush();
 }

@@ -15,6 +15,7 @@
 #include "ortak/is_parcacigi.h"
 #include "uygulama/src/grafik/grafikler.h"
 #include "uygulama/src/hat/gpu_hatlari.h"
+#include "uygulama/src/hat/grafik_izi.h"
 
 namespace hat {
 
@@ -256,12 +257,13 @@ Sonuc<GrafikCizici, std::string> GrafikCizici::atlasla_kur(gpu::Baglam& b, std::
 }
 
 void GrafikCizici::ciz(const grafik::GrafikDurumu& durum, const grafik::YayinGorselleri& gorseller, uint32_t W,
-                       uint32_t H, float ppp) {
+                       uint32_t H, float ppp, kare::sistem::CizimIzi* iz) {
     if (W == 0 || H == 0) return;
     if (!(ppp > 0)) ppp = float(H) / kTuvalYuksekligi;
     ImDrawList liste(paylasilan_.get());
     diz(liste, durum, gorseller, W, H, ppp);
     listeyi_ciz(liste, W, H, ppp);
+    if (iz) listeyi_ize_ekle(liste, W, H, ppp, *iz);
 }
 
 std::vector<kare::donustur::PikselAlani> GrafikCizici::cizim_alanlari(const grafik::GrafikDurumu& durum,

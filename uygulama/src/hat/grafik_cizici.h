@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "kare/donustur.h"
+#include "kare/sistem/gpu_hedefi.h"
 #include "ortak/sonuc.h"
 #include "platform/arayuz.h"
 #include "platform/gpu.h"
@@ -57,9 +58,10 @@ public:
     static Sonuc<GrafikCizici, std::string> kur(gpu::Baglam& b, const YaziKaynaklari& yazilar);
 
     // Paints `durum` on a canvas of (W ÷ ppp) × (H ÷ ppp) points, ppp = `ppp`, and draws it into
-    // the framebuffer bound now, W × H pixels. With ppp 0 the canvas is 468 points high.
+    // the framebuffer bound now, W × H pixels. With ppp 0 the canvas is 468 points high. What it
+    // may have written is added to `iz`, the target's record, when one is given.
     void ciz(const grafik::GrafikDurumu& durum, const grafik::YayinGorselleri& gorseller, uint32_t W, uint32_t H,
-             float ppp = 0);
+             float ppp = 0, kare::sistem::CizimIzi* iz = nullptr);
 
     // Where `durum` paints on a W × H target at the usual scale (the list is laid out and dropped):
     // one rectangle per band of rows its triangles touch, top first, disjoint, with even corners

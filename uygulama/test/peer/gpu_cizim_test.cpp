@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -76,6 +77,24 @@ void yakin(std::array<int, 3> a, std::array<int, 3> b, int tol, const std::strin
 }
 
 const std::array<int, 3> B{255, 255, 255}, S{0, 0, 0}, K{0, 0, 255}, M{255, 0, 0};
+
+// Pixels that are not opaque black.
+int siyah_olmayan(const Resim& r) {
+    int n = 0;
+    for (size_t i = 0; i + 3 < r.p.size(); i += 4) n += r.p[i] || r.p[i + 1] || r.p[i + 2] || r.p[i + 3] != 255;
+    return n;
+}
+
+std::shared_ptr<yakalama::KareYuvasi> duz(uint32_t w, uint32_t h, Yuv c) {
+    return yuva(nv12(w, h, [c](uint32_t, uint32_t) { return c; }));
+}
+
+grafik::GrafikDurumu skorbord_ve(std::optional<std::string> duyuru) {
+    grafik::GrafikDurumu g;
+    g.skorbord = grafik::SkorbordBilgisi{"Ev", "Deplasman"};
+    g.duyuru = std::move(duyuru);
+    return g;
+}
 
 GpuCizici& cizici() {
     static GpuCizici c;
@@ -159,6 +178,7 @@ TEST(GpuCizim, HavuzdanGelenHedefteEskiResimKalmaz) {
     auto beyaz_resim = [](uint32_t w, uint32_t h) {
         return yuva(nv12(w, h, [](uint32_t, uint32_t) { return beyaz; }));
     };
+    kare::sistem::bos_hedefleri_birak();
     HatAyarlari dolu;
     dolu.program_yuvasi = beyaz_resim(1280, 720);
     auto r = ciz(dolu, 1280, 720);
@@ -176,6 +196,158 @@ TEST(GpuCizim, HavuzdanGelenHedefteEskiResimKalmaz) {
     r = ciz(HatAyarlari{}, 1280, 720);
     yakin(r(640, 360), S, 0, "kaynaksız program");
     yakin(r(10, 10), S, 0, "kaynaksız program köşesi");
+    EXPECT_EQ(kare::sistem::olusturulan_hedef_sayisi(), hedefler) << "hedef havuzdan gelmedi";
+}
+
+// A pooled target's clear takes only what its record says was drawn since it was last cleared
+// whole. After frames that draw in different places (the letterboxed source, the corner picture,
+// side by side, a slide, the graphics over them), an empty programme on the same target must be
+// black in every pixel, as after a whole clear; a draw the record missed stays behind.
+TEST(GpuCizim, KismiTemizlemeEskiCizimiBirakmaz) {
+    kare::sistem::bos_hedefleri_birak();
+    const uint32_t W = 400, H = 224;
+    struct Durum {
+        const char* ad;
+        std::function<void(HatAyarlari&)> ayarla;
+        std::optional<grafik::GrafikDurumu> grafik;
+    };
+    const Durum durumlar[] = {
+        {"4:3 kutulu", [](HatAyarlari& a) { a.program_yuvasi = duz(160, 120, beyaz); }, {}},
+        {"köşe resmi sol üst",
+         [](HatAyarlari& a) {
+             a.ikinci_yuvasi = duz(160, 90, kirmizi);
+             a.pip_boyutu = 25;
+             a.pip_kosesi = 0;
+         },
+         {}},
+        {"köşe resmi sağ alt, skorbord",
+         [](HatAyarlari& a) {
+             a.ikinci_yuvasi = duz(160, 90, kirmizi);
+             a.pip_kosesi = 3;
+         },
+         skorbord_ve(std::nullopt)},
+        {"yan yana",
+         [](HatAyarlari& a) {
+             a.program_yuvasi = duz(160, 90, beyaz);
+             a.ikinci_yuvasi = duz(90, 160, kirmizi);
+             a.yan_yana = 1;
+         },
+         {}},
+        {"kayma",
+         [](HatAyarlari& a) {
+             a.program_yuvasi = duz(160, 120, beyaz);
+             a.gelen_yuvasi = duz(90, 160, kirmizi);
+             a.gecis_turu = 2;
+             a.gecis_ilerlemesi = 0.3f;
+         },
+         {}},
+        {"kaynaksız, kayan yazı", [](HatAyarlari&) {}, grafik::GrafikDurumu{.duyuru = std::string("Kayan yazı")}},
+        {"kutulu, skorbord ve kayan yazı", [](HatAyarlari& a) { a.program_yuvasi = duz(160, 120, mavi); },
+         skorbord_ve("Kayan yazı")},
+        {"tam kare, skorbord", [](HatAyarlari& a) { a.program_yuvasi = duz(W, H, mavi); }, skorbord_ve(std::nullopt)},
+    };
+    (void)ciz(HatAyarlari{}, W, H);
+    const uint64_t hedefler = kare::sistem::olusturulan_hedef_sayisi();
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        {
+            HatAyarlari a;
+            d.ayarla(a);
+            auto k = cizici().ciz(a, W, H);
+            ASSERT_TRUE(k);
+            if (d.grafik) cizici().grafikleri_ciz(**k, *d.grafik);
+            ASSERT_GT(siyah_olmayan(oku(**k)), 0) << "durum bir şey çizmeli";
+        }
+        EXPECT_EQ(siyah_olmayan(ciz(HatAyarlari{}, W, H)), 0);
+    }
+    EXPECT_EQ(kare::sistem::olusturulan_hedef_sayisi(), hedefler) << "hedef havuzdan gelmedi";
+}
+
+// The cut draws only where the programme's record says something was drawn; elsewhere its target
+// is cleared black without sampling. Its pixels must be those of the whole cut (taken again with
+// the programme's record forgotten), byte for byte, also where a drawn edge falls between pixels.
+TEST(GpuCizim, DikeyKesimYalnizCizilenYeriOrnekler) {
+    kare::sistem::bos_hedefleri_birak();
+    const uint32_t W = 640, H = 360, w = 180, h = 320;
+    struct Durum {
+        const char* ad;
+        std::function<void(HatAyarlari&)> ayarla;
+        std::optional<grafik::GrafikDurumu> yatay_grafik, dikey_grafik;
+    };
+    const Durum durumlar[] = {
+        {"dikey kaynak kutulu", [](HatAyarlari& a) { a.program_yuvasi = duz(90, 160, beyaz); }, {}, {}},
+        {"kesime taşan köşe resmi",
+         [](HatAyarlari& a) {
+             a.ikinci_yuvasi = duz(160, 90, beyaz);
+             a.pip_boyutu = 40;
+             a.pip_kosesi = 1;
+         },
+         {},
+         {}},
+        {"kesimin dışında köşe resmi",
+         [](HatAyarlari& a) {
+             a.ikinci_yuvasi = duz(160, 90, beyaz);
+             a.pip_boyutu = 20;
+             a.pip_kosesi = 2;
+         },
+         {},
+         skorbord_ve(std::nullopt)},
+        {"kayma",
+         [](HatAyarlari& a) {
+             a.program_yuvasi = duz(120, 160, kirmizi);
+             a.gelen_yuvasi = duz(160, 120, beyaz);
+             a.gecis_turu = 2;
+             a.gecis_ilerlemesi = 0.45f;
+         },
+         {},
+         {}},
+        // The landscape ticker's text, long enough to run across the cut; the cut's own graphics
+        // leave it uncovered.
+        {"kesimden önce yatay grafik", [](HatAyarlari&) {},
+         grafik::GrafikDurumu{.duyuru = "Kayan yazı kesimin ortasından geçecek kadar uzun bir duyuru metni"},
+         skorbord_ve(std::nullopt)},
+        {"kaynaksız", [](HatAyarlari&) {}, {}, {}},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        HatAyarlari a;
+        d.ayarla(a);
+        auto program = cizici().ciz(a, W, H);
+        ASSERT_TRUE(program);
+        if (d.yatay_grafik) cizici().grafikleri_ciz(**program, *d.yatay_grafik);
+        const grafik::GrafikDurumu* g = d.dikey_grafik ? &*d.dikey_grafik : nullptr;
+        auto kesim = cizici().dikey_kare(**program, w, h, g);
+        ASSERT_TRUE(kesim);
+        const Resim r = oku(*kesim);
+        ASSERT_TRUE(kare::sistem::kodlayici_hedefi_al(cizici().baglam(), (*program)->hedef_yuvasi(), W, H));
+        auto butun = cizici().dikey_kare(**program, w, h, g);
+        ASSERT_TRUE(butun);
+        const Resim b = oku(*butun);
+        if (d.yatay_grafik) {
+            // The lower half holds nothing of the cut's own scoreboard.
+            const Resim alt{std::vector<uint8_t>(b.p.begin() + b.p.size() / 2, b.p.end()), w, h / 2};
+            EXPECT_GT(siyah_olmayan(alt), 0) << "yatay kayan yazı kesimde görünmeli";
+        }
+        int farkli = 0;
+        for (size_t i = 0; i < r.p.size(); ++i) farkli += r.p[i] != b.p[i];
+        EXPECT_EQ(farkli, 0);
+    }
+
+    // The cut's own target is pooled too: after cuts with graphics in different places, the cut
+    // of an empty programme is black in every pixel.
+    const uint32_t w2 = 126, h2 = 224;
+    auto bos = cizici().ciz(HatAyarlari{}, W, H);
+    ASSERT_TRUE(bos);
+    (void)cizici().dikey_kare(**bos, w2, h2);
+    const uint64_t hedefler = kare::sistem::olusturulan_hedef_sayisi();
+    for (const auto& g : {skorbord_ve(std::nullopt), grafik::GrafikDurumu{.duyuru = std::string("Kayan yazı")}}) {
+        auto k = cizici().dikey_kare(**bos, w2, h2, &g);
+        ASSERT_TRUE(k);
+        ASSERT_GT(siyah_olmayan(oku(*k)), 0);
+    }
+    auto k = cizici().dikey_kare(**bos, w2, h2);
+    ASSERT_TRUE(k);
+    EXPECT_EQ(siyah_olmayan(oku(*k)), 0);
     EXPECT_EQ(kare::sistem::olusturulan_hedef_sayisi(), hedefler) << "hedef havuzdan gelmedi";
 }
 
