@@ -460,10 +460,12 @@ const grafik::YayinGorselleri* GpuCizici::gorseller() const {
 }
 
 void boyut_tamponlarini_hazirla(uint32_t w, uint32_t h) {
-    // The read-back buffers are what a recorder holds on to: the frame waiting one tick for its
-    // duration, the one its worker converts, the tick's own. NV12 buffers are filled on the
-    // encoders' workers, which can pay for a fresh one: the first is made for the warm-up frame.
-    kare::tamponlari_hazirla(w, h, 3, 1);
+    // One read-back and one NV12 buffer, for the warm-up frame and the first frames. A drawn
+    // programme's recorder holds up to three read-backs (the frame waiting one tick for its
+    // duration, the one its worker converts, the tick's own) and makes the other two when it first
+    // needs them; a programme handed on without drawing needs none, and three kept idle would only
+    // weigh on memory.
+    kare::tamponlari_hazirla(w, h, 1, 1);
 }
 
 std::unique_ptr<ProgramCizici> gpu_cizicisi() { return std::make_unique<GpuCizici>(); }

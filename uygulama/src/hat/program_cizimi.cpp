@@ -1,6 +1,7 @@
 #include "uygulama/src/hat/program_cizimi.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "uygulama/src/hat/gpu_hatlari.h"
 
@@ -64,10 +65,23 @@ std::shared_ptr<const yakalama::YakalamaKaresi> oldugu_gibi_kare(yakalama::KareY
     return std::move(alim.kare);
 }
 
+std::shared_ptr<const yakalama::YakalamaKaresi> siyah_resim(uint32_t W, uint32_t H) {
+    static std::mutex kilit;
+    static std::shared_ptr<const yakalama::YakalamaKaresi> son;
+    std::lock_guard<std::mutex> k(kilit);
+    if (son && son->genislik == W && son->yukseklik == H) return son;
+    if (W < 2 || H < 2 || W % 2 || H % 2) return nullptr;
+    // BT.709 limited range: black is luma 16 and neutral chroma.
+    std::vector<uint8_t> b(size_t(W) * H * 3 / 2, 128);
+    std::fill_n(b.begin(), size_t(W) * H, uint8_t(16));
+    son = yakalama::kare_yap(std::move(b), W, H);
+    return son;
+}
+
 std::optional<CizimsizProgram> cizimsiz_program(
     const HatAyarlari& a, uint32_t W, uint32_t H, std::span<const cikis::GoruntuAyari> kodlamalar,
     const std::function<std::vector<kare::donustur::PikselAlani>(const grafik::GrafikDurumu&)>& grafik_alanlari) {
-    if (!a.program_yuvasi || a.gecis_turu != 255) return std::nullopt;
+    if (a.gecis_turu != 255) return std::nullopt;
     for (const auto& k : kodlamalar)
         if (k.genislik != W || k.yukseklik != H) return std::nullopt;
     // A second slot without a picture draws nothing over the programme.
@@ -76,7 +90,8 @@ std::optional<CizimsizProgram> cizimsiz_program(
         if (!ikinci.kirik && ikinci.kare) return std::nullopt;
     }
     CizimsizProgram p;
-    p.resim = oldugu_gibi_kare(*a.program_yuvasi, W, H);
+    // With no source on air the drawn frame would be its opaque black clear and nothing else.
+    p.resim = a.program_yuvasi ? oldugu_gibi_kare(*a.program_yuvasi, W, H) : siyah_resim(W, H);
     if (!p.resim) return std::nullopt;
     if (a.grafik) {
         if (!grafik_alanlari) return std::nullopt;

@@ -82,6 +82,10 @@ std::unique_ptr<ProgramCizici> islemci_cizicisi();
 std::shared_ptr<const yakalama::YakalamaKaresi> oldugu_gibi_kare(yakalama::KareYuvasi& yuva, uint32_t genislik,
                                                                 uint32_t yukseklik);
 
+// The NV12 picture of a programme with nothing on air at W × H, exactly what the drawn frame's
+// opaque black converts to; shared and never written. None for a size NV12 cannot hold.
+std::shared_ptr<const yakalama::YakalamaKaresi> siyah_resim(uint32_t genislik, uint32_t yukseklik);
+
 // A programme frame made without drawing the sources: the on-air source's picture, and the
 // rectangles the graphics paint over it (none: the picture is the frame as it is).
 struct CizimsizProgram {
@@ -89,8 +93,8 @@ struct CizimsizProgram {
     std::vector<kare::donustur::PikselAlani> grafik_alanlari;
 };
 
-// The frame of this tick when it would be the on-air source's picture with at most the graphics
-// over it: no transition, no second source showing, and every open encoding taking the frame at
+// The frame of this tick when it would be the on-air source's picture (black with none on air)
+// with at most the graphics over it: no transition, no second source showing, and every open encoding taking the frame at
 // its own size (a vertical cut or another size is made from the drawn frame on the GPU), which
 // is all the frame is used for then: the graphics are laid over the picture's NV12 on the processor.
 // `grafik_alanlari` tells where a graphics state paints at W × H; it is asked last, because laying

@@ -793,6 +793,37 @@ TEST(GpuCizim, GrafikIslemcideKaristirilincaCizilenleAyni) {
     cizici().gorsel_uygula(grafik::gorsel_mesaji::Logo{});
 }
 
+// With nothing on air the frame is the picture the drawn path gives, without drawing it: byte for
+// byte black alone, and within 1 level with a scoreboard and ticker over it.
+TEST(GpuCizim, BosProgramCizilmedenAyni) {
+    constexpr uint32_t w = 640, h = 360;
+    grafik::GrafikDurumu skor_ve_yazi;
+    skor_ve_yazi.skorbord = grafik::SkorbordBilgisi{"Ev Sahibi", "Konuk", "37'", "1. YARI", 2, 1};
+    skor_ve_yazi.duyuru = std::string("Kayan yazı");
+    for (const auto& g : {std::optional<grafik::GrafikDurumu>{}, std::optional{skor_ve_yazi}}) {
+        SCOPED_TRACE(g ? "grafikli" : "grafiksiz");
+        HatAyarlari a;
+        a.grafik = g;
+        auto karisik = cizici().cizimsiz_kare(a, w, h, {});
+        ASSERT_TRUE(karisik);
+        EXPECT_EQ(karisik->indirme_sayisi(), 0u);
+        auto kn = karisik->nv12_hazir(w, h);
+        ASSERT_TRUE(kn);
+        auto cizilen = cizici().ciz(a, w, h);
+        ASSERT_TRUE(cizilen);
+        if (g) cizici().grafikleri_ciz(**cizilen, *g);
+        auto cn = (*cizilen)->nv12_al(w, h);
+        ASSERT_TRUE(cn);
+        const auto &K = **kn, &C = **cn;
+        ASSERT_EQ(K.size(), C.size());
+        int en_buyuk = 0;
+        for (size_t i = 0; i < K.size(); ++i) en_buyuk = std::max(en_buyuk, std::abs(int(K[i]) - int(C[i])));
+        EXPECT_LE(en_buyuk, g ? 1 : 0);
+        if (!g) EXPECT_EQ(kn->get(), &siyah_resim(w, h)->baytlar) << "black alone is handed on, not copied";
+        else EXPECT_NE(K, siyah_resim(w, h)->baytlar) << "the graphics must show";
+    }
+}
+
 // With graphics on air, a frame that needs the sources drawn still is: a transition, a corner
 // picture showing, a source to be scaled, a vertical cut (it is made from the drawn frame).
 TEST(GpuCizim, GrafikliKareCizilmesiGerekinceCizilir) {

@@ -37,7 +37,13 @@ TEST(CizimsizProgram, YalnizDegismemisTekKaynakCizilmeden) {
     const Durum durumlar[] = {
         {"tek kaynak, tam boy", [](HatAyarlari&) {}, {}, false, true},
         {"aynı boyda bir yayın", [](HatAyarlari&) {}, {ayni, ayni}, false, true},
-        {"program kaynağı yok", [](HatAyarlari& a) { a.program_yuvasi.reset(); }, {}, false, false},
+        {"program kaynağı yok", [](HatAyarlari& a) { a.program_yuvasi.reset(); }, {}, false, true},
+        {"kaynak yok, grafik boyuyor", [](HatAyarlari& a) { a.program_yuvasi.reset(), a.grafik = grafik::GrafikDurumu{}; },
+         {}, true, true},
+        {"kaynak yok, geçiş", [](HatAyarlari& a) { a.program_yuvasi.reset(), a.gecis_turu = 0; }, {}, false, false},
+        {"kaynak yok, köşe resmi",
+         [](HatAyarlari& a) { a.program_yuvasi.reset(), a.ikinci_yuvasi = yuva(resim(W, H)); }, {}, false, false},
+        {"kaynak yok, dikey kesim", [](HatAyarlari& a) { a.program_yuvasi.reset(); }, {ayni, dikey}, false, false},
         {"kaynağın resmi yok", [](HatAyarlari& a) { a.program_yuvasi = yuva(nullptr); }, {}, false, false},
         {"kaynak başka boyda", [](HatAyarlari& a) { a.program_yuvasi = yuva(resim(2 * W, 2 * H)); }, {}, false, false},
         {"aynalı", [](HatAyarlari& a) { a.program_yuvasi->goruntu_ayarini_koy(1, 0, 0); }, {}, false, false},
@@ -76,7 +82,7 @@ TEST(CizimsizProgram, YalnizDegismemisTekKaynakCizilmeden) {
         });
         ASSERT_EQ(bool(sonuc), d.cizimsiz);
         if (d.cizimsiz) {
-            EXPECT_EQ(sonuc->resim.get(), kaynak.get());
+            EXPECT_EQ(sonuc->resim.get(), a.program_yuvasi ? kaynak.get() : siyah_resim(W, H).get());
             EXPECT_EQ(sonuc->grafik_alanlari, d.grafik_boyar ? serit : std::vector<kare::donustur::PikselAlani>{})
                 << "the graphics go over the picture where the painter said";
         }
@@ -96,4 +102,19 @@ TEST(CizimsizProgram, KareKaynaginBaytlariniPaylasir) {
     EXPECT_EQ(n->get(), &kaynak->baytlar) << "the bytes are shared, not copied";
     EXPECT_EQ(k->indirme_sayisi(), 0u);
     EXPECT_FALSE(nv12_karesi(nullptr));
+}
+
+// The empty programme's picture is limited-range black, one shared picture per size, and none for
+// a size NV12 cannot hold.
+TEST(CizimsizProgram, SiyahResim) {
+    auto s = siyah_resim(W, H);
+    ASSERT_TRUE(s);
+    ASSERT_EQ(s->baytlar.size(), size_t(W) * H * 3 / 2);
+    for (size_t i = 0; i < s->baytlar.size(); ++i) ASSERT_EQ(s->baytlar[i], i < size_t(W) * H ? 16 : 128) << i;
+    EXPECT_EQ(siyah_resim(W, H).get(), s.get());
+    auto b = siyah_resim(2 * W, 2 * H);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->genislik, 2 * W);
+    EXPECT_FALSE(siyah_resim(W + 1, H));
+    EXPECT_FALSE(siyah_resim(0, 0));
 }
