@@ -90,13 +90,15 @@ std::vector<ImFont*> aile_ekle(ImFontAtlas& atlas, std::span<const unsigned char
     return boylar;
 }
 
-// One family at every baked size in an atlas of its own; none when FreeType cannot build it.
+// One family at every baked size in an atlas of its own; none when its face is empty or FreeType
+// cannot build it.
 struct AileAtlasi {
     std::unique_ptr<ImFontAtlas> atlas;
     std::vector<ImFont*> boylar;
 };
 
 std::optional<AileAtlasi> aile_atlasi(std::span<const unsigned char> yuz, const std::vector<arayuz::YaziVerisi>& yedekler) {
+    if (yuz.empty()) return std::nullopt;
     AileAtlasi a;
     a.atlas = std::make_unique<ImFontAtlas>();
     a.atlas->FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
@@ -168,34 +170,18 @@ void atlasa_kat(ImFontAtlas& a, ImFontAtlas& b) {
     b.ClearTexData();
 }
 
-// The two families, or both on the built-in font when a face is missing or is not a font FreeType
-// can load. FreeType at seven sizes is most of a start-up's wait for the atlas: the bold family
-// bakes on a worker of its own while this thread bakes the medium one.
-KurulanAtlas atlas_kur(const YaziKaynaklari& yazilar) {
+// The renderer's atlas from the two families' bakes, the bold one moved into the medium one's, or
+// both families on the built-in font when a face is missing or is not a font FreeType can load.
+KurulanAtlas atlas_kur(std::optional<AileAtlasi> orta, std::optional<AileAtlasi> kalin, bool yuz_bos) {
     KurulanAtlas k;
-    std::string sorun;
-    if (yazilar.orta.empty() || yazilar.kalin.empty()) {
-        sorun = "yazı tipi verisi boş";
-    } else {
-        std::optional<AileAtlasi> kalin;
-        auto kalini_pisir = [&] { kalin = aile_atlasi(yazilar.kalin, yazilar.yedekler); };
-        is_parcacigi::IsParcacigi isci;
-        try {
-            isci = is_parcacigi::baslat("yazi-kalin", kalini_pisir);
-        } catch (const std::system_error&) {
-            kalini_pisir();
-        }
-        std::optional<AileAtlasi> orta = aile_atlasi(yazilar.orta, yazilar.yedekler);
-        isci.katil();
-        if (orta && kalin) {
-            atlasa_kat(*orta->atlas, *kalin->atlas);
-            k.atlas = std::move(orta->atlas);
-            k.orta = std::move(orta->boylar);
-            k.kalin = std::move(kalin->boylar);
-            return k;
-        }
-        sorun = "yazı tipi yüklenemedi";
+    if (orta && kalin) {
+        atlasa_kat(*orta->atlas, *kalin->atlas);
+        k.atlas = std::move(orta->atlas);
+        k.orta = std::move(orta->boylar);
+        k.kalin = std::move(kalin->boylar);
+        return k;
     }
+    const std::string sorun = yuz_bos ? "yazı tipi verisi boş" : "yazı tipi yüklenemedi";
     static std::atomic<bool> bildirildi{false};
     if (!bildirildi.exchange(true))
         gunluk::yaz(GunlukSeviyesi::Uyari, "uygulama", "yayın grafikleri yerleşik yazı tipiyle çiziliyor: " + sorun);
@@ -209,12 +195,31 @@ KurulanAtlas atlas_kur(const YaziKaynaklari& yazilar) {
     return k;
 }
 
-// The bake started ahead of the first renderer: the worker and the atlas it leaves behind.
+// FreeType at seven sizes is most of a start-up's wait for the atlas: the bold family bakes on a
+// worker of its own while this thread bakes the medium one.
+KurulanAtlas atlas_kur(const YaziKaynaklari& yazilar) {
+    std::optional<AileAtlasi> kalin;
+    auto kalini_pisir = [&] { kalin = aile_atlasi(yazilar.kalin, yazilar.yedekler); };
+    is_parcacigi::IsParcacigi isci;
+    try {
+        isci = is_parcacigi::baslat("yazi-kalin", kalini_pisir);
+    } catch (const std::system_error&) {
+        kalini_pisir();
+    }
+    std::optional<AileAtlasi> orta = aile_atlasi(yazilar.orta, yazilar.yedekler);
+    isci.katil();
+    return atlas_kur(std::move(orta), std::move(kalin), yazilar.orta.empty() || yazilar.kalin.empty());
+}
+
+// The bake started ahead of the first renderer: its two workers and the atlas they leave behind.
 struct OnceAtlas {
     std::mutex kilit;
     bool basladi = false;
-    is_parcacigi::IsParcacigi isci;
-    std::optional<KurulanAtlas> atlas;  // written by the worker before it ends
+    is_parcacigi::IsParcacigi isci;        // bakes the medium family, then joins the bold one's
+    is_parcacigi::IsParcacigi kalin_isci;  // bakes the bold family; joined by `isci`
+    std::optional<AileAtlasi> kalin;       // written by `kalin_isci` before it ends
+    bool kalin_bos = false;
+    std::optional<KurulanAtlas> atlas;     // written by `isci` before it ends
 };
 
 OnceAtlas& once_atlas() {
@@ -238,10 +243,32 @@ void varsayilan_atlasi_hazirla() {
     std::lock_guard k(o.kilit);
     if (o.basladi) return;
     o.basladi = true;
+    // Both workers are started from here, at once: a thread started while the GPU driver is being
+    // loaded waits for the loader to finish (25 ms was seen), so the medium family's worker does not
+    // start the bold one's. Each reads the fallback faces itself.
+    auto kalini_pisir = [&o] {
+        const YaziKaynaklari y;
+        o.kalin = aile_atlasi(y.kalin, y.yedekler);
+        o.kalin_bos = y.kalin.empty();
+    };
+    bool kalin_ayri = true;
     try {
-        o.isci = is_parcacigi::baslat("yazi-atlasi", [&o] { o.atlas = atlas_kur(YaziKaynaklari{}); });
+        o.kalin_isci = is_parcacigi::baslat("yazi-kalin", kalini_pisir);
+    } catch (const std::system_error&) {
+        kalin_ayri = false;
+    }
+    try {
+        o.isci = is_parcacigi::baslat("yazi-atlasi", [&o, kalin_ayri, kalini_pisir] {
+            const YaziKaynaklari y;
+            std::optional<AileAtlasi> orta = aile_atlasi(y.orta, y.yedekler);
+            if (kalin_ayri) o.kalin_isci.katil();
+            else kalini_pisir();
+            o.atlas = atlas_kur(std::move(orta), std::exchange(o.kalin, std::nullopt), y.orta.empty() || o.kalin_bos);
+        });
     } catch (const std::system_error&) {
         // No worker: the renderer bakes its own atlas.
+        o.kalin_isci.katil();
+        o.kalin.reset();
     }
 }
 
