@@ -36,9 +36,11 @@ struct GpuCizici::Ic {
     std::string kurulum_hatasi;
     std::vector<std::pair<uint32_t, uint32_t>> hazir_boyutlar;  // sizes already paid for
     bool isindi = false;  // the programs have been run once (kur)
-    // The warm-up parts left after `kur`, last first: transition kinds, and the vertical cut.
-    static constexpr uint8_t kDikeyIsinmasi = 255;
-    std::vector<uint8_t> kalan_isinma;
+    // The parts of the warm-up: the sources unblended (one to one, and scaled as a corner picture),
+    // the graphics, the cross-fade's blends (the wipe draws with the same), the slide, the
+    // vertical cut. Those `kur` left, the next last.
+    enum class Isinma : uint8_t { Kaynak, Grafik, Gecis, Kayma, Dikey };
+    std::vector<Isinma> kalan_isinma;
     // The last graphics state asked about before an undrawn frame, with its size and answer: laying
     // the graphics out costs more than comparing, and the state rarely changes between ticks.
     struct GrafikKarari {
@@ -309,41 +311,57 @@ grafik::GrafikDurumu isinma_grafigi() {
 }  // namespace
 
 void GpuCizici::kur() {
+    HatAyarlari a;
+    a.program_yuvasi = a.ikinci_yuvasi = isinma_yuvasi();
+    a.grafik = isinma_grafigi();
+    kur(a);
+}
+
+void GpuCizici::kur(const HatAyarlari& ilk) {
     // A kit built before the line took the context is warm already: the line's own call is free.
     if (ic_->isindi || ic_->yedek || !ic_->hazirla()) return;
     ic_->isindi = true;
-    // What a first frame draws: its source unblended one texel to one pixel, a corner picture
-    // scaled, the graphics; one small frame, read back, then dropped. The driver builds a program's
-    // code for each blend and sampling it is first drawn with, a few milliseconds each on a software
-    // GPU: the transitions and the vertical cut, which no first frame draws, are left to
-    // `isinmayi_surdur`.
+    // What the first frame draws, in one small frame read back and dropped. The driver builds a
+    // program's code for each blend and sampling it is first drawn with, a few milliseconds each on
+    // a software GPU: the rest is left to `isinmayi_surdur`, the likeliest to be needed soonest last.
+    using I = Ic::Isinma;
+    const bool kaynak = ilk.program_yuvasi || ilk.gelen_yuvasi || ilk.ikinci_yuvasi;
+    const bool grafik = ilk.grafik.has_value();
+    ic_->kalan_isinma = {I::Dikey, I::Kayma, I::Gecis};
+    if (!grafik) ic_->kalan_isinma.push_back(I::Grafik);
+    if (!kaynak) ic_->kalan_isinma.push_back(I::Kaynak);
     HatAyarlari a;
-    a.program_yuvasi = a.ikinci_yuvasi = isinma_yuvasi();
+    if (kaynak) a.program_yuvasi = a.ikinci_yuvasi = isinma_yuvasi();
     auto k = ciz(a, 16, 16);
     if (!k) return;
-    grafikleri_ciz(**k, isinma_grafigi());
+    if (grafik) grafikleri_ciz(**k, isinma_grafigi());
     (void)(*k)->nv12_al(16, 16);
-    ic_->kalan_isinma = {0, 2, Ic::kDikeyIsinmasi};
 }
 
 bool GpuCizici::isinmayi_surdur() {
     if (ic_->kalan_isinma.empty() || ic_->yedek || !ic_->hazirla()) return false;
-    const uint8_t parca = ic_->kalan_isinma.back();
+    using I = Ic::Isinma;
+    const I parca = ic_->kalan_isinma.back();
     ic_->kalan_isinma.pop_back();
     HatAyarlari a;
     a.program_yuvasi = isinma_yuvasi();
-    if (parca == Ic::kDikeyIsinmasi) {
-        const grafik::GrafikDurumu g = isinma_grafigi();
-        auto k = ciz(a, 16, 16);
-        if (!k) return true;
+    switch (parca) {
+        case I::Kaynak: a.ikinci_yuvasi = a.program_yuvasi; break;
+        case I::Grafik: a.program_yuvasi.reset(); break;
+        case I::Gecis:
+        case I::Kayma:
+            a.gelen_yuvasi = a.program_yuvasi;
+            a.gecis_turu = parca == I::Gecis ? 0 : 2;
+            a.gecis_ilerlemesi = 0.5f;
+            break;
+        case I::Dikey: break;
+    }
+    auto k = ciz(a, 16, 16);
+    if (!k) return true;
+    const grafik::GrafikDurumu g = isinma_grafigi();
+    if (parca == I::Grafik) grafikleri_ciz(**k, g);
+    if (parca == I::Dikey) {
         if (auto d = dikey_kare(**k, 8, 16, &g)) (void)d->nv12_al(8, 16);
-    } else {
-        // A transition half way: the cross-fade's two blends (the wipe draws with the same ones),
-        // or the slide's program.
-        a.gelen_yuvasi = a.program_yuvasi;
-        a.gecis_turu = parca;
-        a.gecis_ilerlemesi = 0.5f;
-        (void)ciz(a, 16, 16);
     }
     return true;
 }
