@@ -220,6 +220,14 @@ struct OnceAtlas {
     std::optional<AileAtlasi> kalin;       // written by `kalin_isci` before it ends
     bool kalin_bos = false;
     std::optional<KurulanAtlas> atlas;     // written by `isci` before it ends
+
+    // A process that ends before the renderer took the atlas: the medium family's worker joins the
+    // bold one's, so it is joined first (the members would go the other way round, and two threads
+    // joining one hang).
+    ~OnceAtlas() {
+        isci.katil();
+        kalin_isci.katil();
+    }
 };
 
 OnceAtlas& once_atlas() {
