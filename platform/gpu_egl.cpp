@@ -77,6 +77,10 @@ Aygitlar aygitlari_sor() {
 struct Ekran {
     EGLDisplay ekran = EGL_NO_DISPLAY;
     std::optional<std::pair<std::string, std::string>> metinler;  // GL_RENDERER, GL_VERSION
+    // The context the listing read the strings on, kept for the first device opened on this
+    // display: a start-up lists the adapters and then opens one, and a second context cost it
+    // another 2-3 ms (made, and the first one destroyed).
+    EGLContext yedek = EGL_NO_CONTEXT;
 };
 std::mutex ekran_kilidi;
 std::map<void*, Ekran> ekranlar;
@@ -106,6 +110,26 @@ void ekran_metinlerini_koy(EGLDeviceEXT aygit, const std::string& isleyici, cons
     std::lock_guard k(ekran_kilidi);
     auto it = ekranlar.find(aygit);
     if (it != ekranlar.end() && !it->second.metinler) it->second.metinler.emplace(isleyici, surum);
+}
+
+// Keeps `b` (current nowhere) as the display's spare context, or destroys it when there is one.
+void yedek_koy(EGLDeviceEXT aygit, EGLDisplay e, EGLContext b) {
+    {
+        std::lock_guard k(ekran_kilidi);
+        auto it = ekranlar.find(aygit);
+        if (it != ekranlar.end() && it->second.yedek == EGL_NO_CONTEXT) {
+            it->second.yedek = b;
+            return;
+        }
+    }
+    eglDestroyContext(e, b);
+}
+
+// The display's spare context, which the caller now owns; none when there is none.
+EGLContext yedek_al(EGLDeviceEXT aygit) {
+    std::lock_guard k(ekran_kilidi);
+    auto it = ekranlar.find(aygit);
+    return it == ekranlar.end() ? EGL_NO_CONTEXT : std::exchange(it->second.yedek, EGL_NO_CONTEXT);
 }
 
 Sonuc<EGLContext, std::string> baglam_ac(EGLDisplay e) {
@@ -159,8 +183,10 @@ std::vector<EglAygiti> egl_aygitlari() {
                     y.surum = gl_metni(GL_VERSION);
                     eglMakeCurrent(*e, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
                     ekran_metinlerini_koy(a.liste[i], y.isleyici, y.surum);
+                    yedek_koy(a.liste[i], *e, *b);
+                } else {
+                    eglDestroyContext(*e, *b);
                 }
-                eglDestroyContext(*e, *b);
             }
         }
         sonuc.push_back(std::move(y));
@@ -184,7 +210,8 @@ Sonuc<std::shared_ptr<Baglam>, std::string> Baglam::olustur(const std::string& d
     if (!dugum.empty() && !aygit) return hata("EGL aygıtı yok: " + dugum);
     auto e = ekran_ac(aygit);
     if (!e) return hata(std::move(e).hata());
-    auto b = baglam_ac(*e);
+    Sonuc<EGLContext, std::string> b = yedek_al(aygit);
+    if (*b == EGL_NO_CONTEXT) b = baglam_ac(*e);
     if (!b) return hata(std::move(b).hata());
     std::shared_ptr<Baglam> s(new Baglam());
     s->ic_ = std::make_unique<Ic>();

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -82,6 +84,41 @@ TEST(GpuKatmani, ProbVeBaglamlarTekKurulumuPaylasir) {
     ASSERT_EQ(ikinci.size(), liste.size());
     for (size_t i = 0; i < liste.size(); ++i) EXPECT_EQ(ikinci[i].isleyici, liste[i].isleyici);
     EXPECT_EQ(gpu::acilan_ekran_sayisi(), kurulum);
+}
+
+// The listing reads the strings on a context of its own and keeps it for the first device opened on
+// that display; the next one opened there gets a context of its own: two held current at once on
+// two threads both draw.
+TEST(GpuKatmani, ListelemeninBaglamiTekBirAcilisaGider) {
+    const auto liste = gpu::egl_aygitlari();
+    ASSERT_FALSE(liste.empty());
+    auto ilk = gpu::Baglam::olustur(liste.front().dugum);
+    auto ikinci = gpu::Baglam::olustur(liste.front().dugum);
+    ASSERT_TRUE(ilk && ikinci);
+    EXPECT_EQ((*ilk)->isleyici(), liste.front().isleyici);
+    (*ilk)->birak();
+    (*ikinci)->birak();
+    std::atomic<int> tutan{0};
+    bool cizdi[2] = {false, false};
+    auto tut = [&](gpu::Baglam& b, bool& c) {
+        if (!b.gecerli_yap()) return;
+        ++tutan;
+        while (tutan.load() < 2) std::this_thread::yield();
+        GLuint d = 0;
+        glGenTextures(1, &d);
+        c = d != 0 && glGetError() == GL_NO_ERROR;
+        glDeleteTextures(1, &d);
+        b.birak();
+    };
+    std::thread a([&] { tut(**ilk, cizdi[0]); });
+    std::thread b([&] { tut(**ikinci, cizdi[1]); });
+    // A context that could not be taken never counts: let the other one go on.
+    for (int i = 0; i < 2000 && tutan.load() < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (tutan.load() < 2) tutan.store(2);
+    a.join();
+    b.join();
+    EXPECT_TRUE(cizdi[0]);
+    EXPECT_TRUE(cizdi[1]);
 }
 
 TEST(GpuKatmani, YazilimCiziciIslemcilerinYarisiylaSinirlanir) {

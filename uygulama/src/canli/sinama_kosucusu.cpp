@@ -227,7 +227,13 @@ public:
             // The line draws on the device opened above; its kit is built here, before the line's
             // thread takes the context over, so the recording's first second is not spent on it.
             auto cizici = std::make_unique<hat::GpuCizici>(std::move(baglam_));
-            cizici->kur();
+            // Warmed now is what the first frame draws (the rest between the first ticks): the
+            // sources opened above and the corner video opened later, the demonstration graphics
+            // unless a tone run holds them back for its first second.
+            hat::HatAyarlari ilk = ayarlar(!a_.ses_tonu, std::nullopt);
+            if (a_.ses_tonu) ilk.grafik.reset();
+            if (a_.pip_video) ilk.ikinci_yuvasi = std::make_shared<yakalama::KareYuvasi>();
+            cizici->kur(ilk);
             if (cizici->baglam()) cizici->baglam()->birak();
             b.cizici = std::move(cizici);
         }

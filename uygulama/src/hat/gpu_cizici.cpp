@@ -57,6 +57,11 @@ struct GpuCizici::Ic {
     std::string kurulum_hatasi;
     std::vector<std::pair<uint32_t, uint32_t>> hazir_boyutlar;  // sizes already paid for
     bool isindi = false;  // the programs have been run once (kur)
+    // The parts of the warm-up: the sources unblended (one to one, and scaled as a corner picture),
+    // the graphics, the cross-fade's blends (the wipe draws with the same), the slide, the
+    // vertical cut. Those `kur` left, the next last.
+    enum class Isinma : uint8_t { Kaynak, Grafik, Gecis, Kayma, Dikey };
+    std::vector<Isinma> kalan_isinma;
     // The last graphics state asked about before an undrawn frame, with its size and answer: laying
     // the graphics out costs more than comparing, and the state rarely changes between ticks.
     struct GrafikKarari {
@@ -390,31 +395,82 @@ std::shared_ptr<kare::KodlayiciKaresi> GpuCizici::iso_karesi(yakalama::KareYuvas
     return kk;
 }
 
-void GpuCizici::kur() {
-    // A kit built before the line took the context is warm already: the line's own call is free.
-    if (ic_->isindi || ic_->yedek || !ic_->hazirla()) return;
-    ic_->isindi = true;
-    // One small frame through every program and blend, read back, then dropped.
+namespace {
+
+// A 16 × 16 black picture in a slot of its own: every warm-up draw samples it.
+std::shared_ptr<yakalama::KareYuvasi> isinma_yuvasi() {
     std::vector<uint8_t> siyah(16 * 16, 16);
     siyah.resize(16 * 16 * 3 / 2, 128);
     auto yuva = std::make_shared<yakalama::KareYuvasi>();
     yuva->kare_koy(yakalama::kare_yap(std::move(siyah), 16, 16));
+    return yuva;
+}
+
+// The graphics must paint something in a warm-up: an empty state draws nothing, and the first real
+// scoreboard then paid the driver's first use of the graphics program on a live tick.
+grafik::GrafikDurumu isinma_grafigi() {
+    grafik::GrafikDurumu g;
+    g.skorbord = grafik::SkorbordBilgisi{"A", "B"};
+    g.duyuru = "0";
+    return g;
+}
+
+}  // namespace
+
+void GpuCizici::kur() {
     HatAyarlari a;
-    a.program_yuvasi = a.gelen_yuvasi = a.ikinci_yuvasi = yuva;
-    a.gecis_ilerlemesi = 0.5f;
-    // The graphics must paint something here: an empty state draws nothing, and the first real
-    // scoreboard then paid the driver's first use of the graphics program on a live tick.
-    grafik::GrafikDurumu grafik;
-    grafik.skorbord = grafik::SkorbordBilgisi{"A", "B"};
-    grafik.duyuru = "0";
-    for (uint8_t tur : {0, 2}) {
-        a.gecis_turu = tur;
-        auto k = ciz(a, 16, 16);
-        if (!k) return;
-        if (auto d = dikey_kare(**k, 8, 16, &grafik)) (void)d->nv12_al(8, 16);
-        grafikleri_ciz(**k, grafik);
-        (void)(*k)->nv12_al(16, 16);
+    a.program_yuvasi = a.ikinci_yuvasi = isinma_yuvasi();
+    a.grafik = isinma_grafigi();
+    kur(a);
+}
+
+void GpuCizici::kur(const HatAyarlari& ilk) {
+    // A kit built before the line took the context is warm already: the line's own call is free.
+    if (ic_->isindi || ic_->yedek || !ic_->hazirla()) return;
+    ic_->isindi = true;
+    // What the first frame draws, in one small frame read back and dropped. The driver builds a
+    // program's code for each blend and sampling it is first drawn with, a few milliseconds each on
+    // a software GPU: the rest is left to `isinmayi_surdur`, the likeliest to be needed soonest last.
+    using I = Ic::Isinma;
+    const bool kaynak = ilk.program_yuvasi || ilk.gelen_yuvasi || ilk.ikinci_yuvasi;
+    const bool grafik = ilk.grafik.has_value();
+    ic_->kalan_isinma = {I::Dikey, I::Kayma, I::Gecis};
+    if (!grafik) ic_->kalan_isinma.push_back(I::Grafik);
+    if (!kaynak) ic_->kalan_isinma.push_back(I::Kaynak);
+    HatAyarlari a;
+    if (kaynak) a.program_yuvasi = a.ikinci_yuvasi = isinma_yuvasi();
+    auto k = ciz(a, 16, 16);
+    if (!k) return;
+    if (grafik) grafikleri_ciz(**k, isinma_grafigi());
+    (void)(*k)->nv12_al(16, 16);
+}
+
+bool GpuCizici::isinmayi_surdur() {
+    if (ic_->kalan_isinma.empty() || ic_->yedek || !ic_->hazirla()) return false;
+    using I = Ic::Isinma;
+    const I parca = ic_->kalan_isinma.back();
+    ic_->kalan_isinma.pop_back();
+    HatAyarlari a;
+    a.program_yuvasi = isinma_yuvasi();
+    switch (parca) {
+        case I::Kaynak: a.ikinci_yuvasi = a.program_yuvasi; break;
+        case I::Grafik: a.program_yuvasi.reset(); break;
+        case I::Gecis:
+        case I::Kayma:
+            a.gelen_yuvasi = a.program_yuvasi;
+            a.gecis_turu = parca == I::Gecis ? 0 : 2;
+            a.gecis_ilerlemesi = 0.5f;
+            break;
+        case I::Dikey: break;
     }
+    auto k = ciz(a, 16, 16);
+    if (!k) return true;
+    const grafik::GrafikDurumu g = isinma_grafigi();
+    if (parca == I::Grafik) grafikleri_ciz(**k, g);
+    if (parca == I::Dikey) {
+        if (auto d = dikey_kare(**k, 8, 16, &g)) (void)d->nv12_al(8, 16);
+    }
+    return true;
 }
 
 void GpuCizici::boyuta_hazirlan(uint32_t w, uint32_t h) {

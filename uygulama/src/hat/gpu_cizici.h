@@ -25,9 +25,15 @@ public:
     explicit GpuCizici(std::shared_ptr<gpu::Baglam> baglam);
     ~GpuCizici() override;
 
-    // Builds the kit on the calling thread and runs each program once on a small target, so that
-    // the driver's first-use work is done before the first tick. Once: a second call does nothing.
+    // Builds the kit on the calling thread and runs the programs a first frame draws once on a small
+    // target, so that the driver's first-use work is done before the first tick: without settings
+    // a source, a corner picture and the graphics; with them, what those draw (their sources and
+    // graphics, whatever they show). Once: a second call does nothing.
     void kur() override;
+    void kur(const HatAyarlari& ilk);
+
+    // One part of the warm-up `kur` left (the transitions, the vertical cut); false when none is left.
+    bool isinmayi_surdur() override;
 
     // A black frame of this size drawn, read back and converted, then dropped, with the memory of
     // boyut_tamponlarini_hazirla (once per size).

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <mutex>
 #include <optional>
 #include <system_error>
@@ -71,6 +72,9 @@ Parca parca(const ImDrawVert& a, const ImDrawVert& b, const ImDrawVert& c, ImVec
 constexpr ImWchar kYaziAraliklari[] = {0x0020, 0x007E, 0x00A0, 0x017F, 0x2013, 0x2014, 0x2018, 0x201E,
                                        0x2022, 0x2022, 0x2026, 0x2026, 0x20AC, 0x20AC, 0x20BA, 0x20BA, 0};
 
+// Every size of both families fits one texture this wide, under 4096 rows.
+constexpr int kAtlasGenisligi = 4096;
+
 struct KurulanAtlas {
     std::unique_ptr<ImFontAtlas> atlas;
     std::vector<ImFont*> orta, kalin;
@@ -107,22 +111,98 @@ std::vector<ImFont*> aile_ekle(ImFontAtlas& atlas, std::span<const unsigned char
     return boylar;
 }
 
-// The two families, or both on the built-in font when a face is missing or is not a font FreeType
-// can load.
-KurulanAtlas atlas_kur(const YaziKaynaklari& yazilar) {
-    KurulanAtlas k;
-    k.atlas = std::make_unique<ImFontAtlas>();
-    k.atlas->FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
-    k.atlas->TexDesiredWidth = 4096;
-    std::string sorun;
-    if (yazilar.orta.empty() || yazilar.kalin.empty()) {
-        sorun = "yazı tipi verisi boş";
-    } else {
-        k.orta = aile_ekle(*k.atlas, yazilar.orta, yazilar.yedekler);
-        k.kalin = aile_ekle(*k.atlas, yazilar.kalin, yazilar.yedekler);
-        if (k.atlas->Build()) return k;
-        sorun = "yazı tipi yüklenemedi";
+// One family at every baked size in an atlas of its own; none when its face is empty or FreeType
+// cannot build it.
+struct AileAtlasi {
+    std::unique_ptr<ImFontAtlas> atlas;
+    std::vector<ImFont*> boylar;
+};
+
+std::optional<AileAtlasi> aile_atlasi(std::span<const unsigned char> yuz, const std::vector<arayuz::YaziVerisi>& yedekler) {
+    if (yuz.empty()) return std::nullopt;
+    AileAtlasi a;
+    a.atlas = std::make_unique<ImFontAtlas>();
+    a.atlas->FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
+    a.atlas->TexDesiredWidth = kAtlasGenisligi;
+    a.boylar = aile_ekle(*a.atlas, yuz, yedekler);
+    if (!a.atlas->Build()) return std::nullopt;
+    return a;
+}
+
+// Rows of the atlas's texture that anything was packed into, with the empty row below the lowest:
+// every glyph sits one padding texel right of and below its packed rectangle's corner, so the
+// lowest glyph's last row is the last packed row.
+int dolu_satirlar(const ImFontAtlas& a) {
+    int satir = 0;
+    for (const ImFont* f : a.Fonts)
+        for (const ImFontGlyph& g : f->Glyphs) satir = std::max(satir, int(std::ceil(g.V1 * float(a.TexHeight))));
+    for (const ImFontAtlasCustomRect& r : a.CustomRects) satir = std::max(satir, int(r.Y) + int(r.Height));
+    return std::min(a.TexHeight, satir + a.TexGlyphPadding);
+}
+
+int ikinin_kuvveti(int n) {
+    int k = 1;
+    while (k < n) k *= 2;
+    return k;
+}
+
+// Moves the second family's fonts, settings and texture rows into the first family's atlas, its
+// rows under the first's: the draw lists sample one texture. Each glyph keeps the empty texels
+// around it, and the heights before and after are powers of two, so every moved texture
+// coordinate is exact and the glyphs sample as they would have in one bake.
+void atlasa_kat(ImFontAtlas& a, ImFontAtlas& b) {
+    const int w = a.TexWidth;  // both kAtlasGenisligi
+    const int ust = dolu_satirlar(a), alt = dolu_satirlar(b);
+    const int h = ikinin_kuvveti(ust + alt);
+    auto* piksel = static_cast<unsigned char*>(IM_ALLOC(size_t(w) * size_t(h)));
+    std::memcpy(piksel, a.TexPixelsAlpha8, size_t(w) * size_t(ust));
+    std::memcpy(piksel + size_t(w) * size_t(ust), b.TexPixelsAlpha8, size_t(w) * size_t(alt));
+    std::memset(piksel + size_t(w) * size_t(ust + alt), 0, size_t(w) * size_t(h - ust - alt));
+
+    const float olcek = float(a.TexHeight) / float(h);
+    for (ImFont* f : a.Fonts)
+        for (ImFontGlyph& g : f->Glyphs) g.V0 *= olcek, g.V1 *= olcek;
+    a.TexUvWhitePixel.y *= olcek;
+    for (ImVec4& c : a.TexUvLines) c.y *= olcek, c.w *= olcek;
+    for (ImFont* f : b.Fonts)
+        for (ImFontGlyph& g : f->Glyphs) {
+            g.V0 = (g.V0 * float(b.TexHeight) + float(ust)) / float(h);
+            g.V1 = (g.V1 * float(b.TexHeight) + float(ust)) / float(h);
+        }
+
+    // A font points into its atlas's settings: the settings vector grows, so the pointers are set
+    // again from their places.
+    std::vector<std::ptrdiff_t> ayar_sirasi;
+    for (ImFont* f : a.Fonts) ayar_sirasi.push_back(f->ConfigData - a.ConfigData.Data);
+    for (ImFont* f : b.Fonts) ayar_sirasi.push_back(a.ConfigData.Size + (f->ConfigData - b.ConfigData.Data));
+    for (const ImFontConfig& c : b.ConfigData) a.ConfigData.push_back(c);
+    b.ConfigData.clear();
+    for (ImFont* f : b.Fonts) {
+        f->ContainerAtlas = &a;
+        a.Fonts.push_back(f);
     }
+    b.Fonts.clear();
+    for (int i = 0; i < a.Fonts.Size; ++i) a.Fonts[i]->ConfigData = a.ConfigData.Data + ayar_sirasi[size_t(i)];
+
+    IM_FREE(a.TexPixelsAlpha8);
+    a.TexPixelsAlpha8 = piksel;
+    a.TexHeight = h;
+    a.TexUvScale = ImVec2(1.0f / float(w), 1.0f / float(h));
+    b.ClearTexData();
+}
+
+// The renderer's atlas from the two families' bakes, the bold one moved into the medium one's, or
+// both families on the built-in font when a face is missing or is not a font FreeType can load.
+KurulanAtlas atlas_kur(std::optional<AileAtlasi> orta, std::optional<AileAtlasi> kalin, bool yuz_bos) {
+    KurulanAtlas k;
+    if (orta && kalin) {
+        atlasa_kat(*orta->atlas, *kalin->atlas);
+        k.atlas = std::move(orta->atlas);
+        k.orta = std::move(orta->boylar);
+        k.kalin = std::move(kalin->boylar);
+        return k;
+    }
+    const std::string sorun = yuz_bos ? "yazı tipi verisi boş" : "yazı tipi yüklenemedi";
     static std::atomic<bool> bildirildi{false};
     if (!bildirildi.exchange(true))
         gunluk::yaz(GunlukSeviyesi::Uyari, "uygulama", "yayın grafikleri yerleşik yazı tipiyle çiziliyor: " + sorun);
@@ -136,12 +216,39 @@ KurulanAtlas atlas_kur(const YaziKaynaklari& yazilar) {
     return k;
 }
 
-// The bake started ahead of the first renderer: the worker and the atlas it leaves behind.
+// FreeType at seven sizes is most of a start-up's wait for the atlas: the bold family bakes on a
+// worker of its own while this thread bakes the medium one.
+KurulanAtlas atlas_kur(const YaziKaynaklari& yazilar) {
+    std::optional<AileAtlasi> kalin;
+    auto kalini_pisir = [&] { kalin = aile_atlasi(yazilar.kalin, yazilar.yedekler); };
+    is_parcacigi::IsParcacigi isci;
+    try {
+        isci = is_parcacigi::baslat("yazi-kalin", kalini_pisir);
+    } catch (const std::system_error&) {
+        kalini_pisir();
+    }
+    std::optional<AileAtlasi> orta = aile_atlasi(yazilar.orta, yazilar.yedekler);
+    isci.katil();
+    return atlas_kur(std::move(orta), std::move(kalin), yazilar.orta.empty() || yazilar.kalin.empty());
+}
+
+// The bake started ahead of the first renderer: its two workers and the atlas they leave behind.
 struct OnceAtlas {
     std::mutex kilit;
     bool basladi = false;
-    is_parcacigi::IsParcacigi isci;
-    std::optional<KurulanAtlas> atlas;  // written by the worker before it ends
+    is_parcacigi::IsParcacigi isci;        // bakes the medium family, then joins the bold one's
+    is_parcacigi::IsParcacigi kalin_isci;  // bakes the bold family; joined by `isci`
+    std::optional<AileAtlasi> kalin;       // written by `kalin_isci` before it ends
+    bool kalin_bos = false;
+    std::optional<KurulanAtlas> atlas;     // written by `isci` before it ends
+
+    // A process that ends before the renderer took the atlas: the medium family's worker joins the
+    // bold one's, so it is joined first (the members would go the other way round, and two threads
+    // joining one hang).
+    ~OnceAtlas() {
+        isci.katil();
+        kalin_isci.katil();
+    }
 };
 
 OnceAtlas& once_atlas() {
@@ -165,10 +272,32 @@ void varsayilan_atlasi_hazirla() {
     std::lock_guard k(o.kilit);
     if (o.basladi) return;
     o.basladi = true;
+    // Both workers are started from here, at once: a thread started while the GPU driver is being
+    // loaded waits for the loader to finish (25 ms was seen), so the medium family's worker does not
+    // start the bold one's. Each reads the fallback faces itself.
+    auto kalini_pisir = [&o] {
+        const YaziKaynaklari y;
+        o.kalin = aile_atlasi(y.kalin, y.yedekler);
+        o.kalin_bos = y.kalin.empty();
+    };
+    bool kalin_ayri = true;
     try {
-        o.isci = is_parcacigi::baslat("yazi-atlasi", [&o] { o.atlas = atlas_kur(YaziKaynaklari{}); });
+        o.kalin_isci = is_parcacigi::baslat("yazi-kalin", kalini_pisir);
+    } catch (const std::system_error&) {
+        kalin_ayri = false;
+    }
+    try {
+        o.isci = is_parcacigi::baslat("yazi-atlasi", [&o, kalin_ayri, kalini_pisir] {
+            const YaziKaynaklari y;
+            std::optional<AileAtlasi> orta = aile_atlasi(y.orta, y.yedekler);
+            if (kalin_ayri) o.kalin_isci.katil();
+            else kalini_pisir();
+            o.atlas = atlas_kur(std::move(orta), std::exchange(o.kalin, std::nullopt), y.orta.empty() || o.kalin_bos);
+        });
     } catch (const std::system_error&) {
         // No worker: the renderer bakes its own atlas.
+        o.kalin_isci.katil();
+        o.kalin.reset();
     }
 }
 

@@ -43,9 +43,9 @@ struct YaziKaynaklari {
 inline constexpr float kYaziBoylari[] = {11.24f, 16.86f, 25.28f, 37.93f, 56.89f, 85.33f, 128.0f};
 
 // Starts baking the atlas of the default faces on a worker thread, once per process: the bake is
-// a large share of the start-up (FreeType at seven sizes of two families, a 16 MB coverage
-// picture), needs no GL, and so runs while the start-up opens the GPU. The next `kur` with the
-// default faces takes it, waiting for the worker if it has not finished.
+// a large share of the start-up (FreeType at seven sizes of two families, one family per thread,
+// an 8 MB coverage picture), needs no GL, and so runs while the start-up opens the GPU. The next
+// `kur` with the default faces takes it, waiting for the worker if it has not finished.
 void varsayilan_atlasi_hazirla();
 
 class GrafikCizici {

@@ -28,6 +28,10 @@ namespace {
 
 constexpr uint64_t kMilyar = 1'000'000'000;
 
+// The least pause before the next tick in which a part of the drawing warm-up may run: a part costs
+// a software GPU a few milliseconds, on a slow or busy machine several times that.
+constexpr int64_t kIsinmaAraligiNs = 20'000'000;
+
 // The recorder's sound track as the microphone receiver's recording input.
 struct KaydediciSesGirdisi : KayitSesGirdisi {
     explicit KaydediciSesGirdisi(cikis::KayitSesi s) : ses(std::move(s)) {}
@@ -141,6 +145,8 @@ public:
                 if (!komut) return cik();
             } else {
                 const int64_t bekle = bekleme_ns(*surucu, simdi_ns());
+                // The warm-up left for after the first frame goes into a pause that has room for it.
+                if (bekle > kIsinmaAraligiNs && cizici_->isinmayi_surdur()) continue;
                 komut = bekle > 0 ? komutlar_.al(std::chrono::nanoseconds(bekle)) : komutlar_.dene_al();
                 if (!komut && komutlar_.kapandi()) return cik();
             }

@@ -28,6 +28,9 @@ public:
     // Builds the drawing kit (context, programs, registry) on the calling thread, once, at the start
     // of the line's thread, so that the first tick does not pay for it.
     virtual void kur() {}
+    // Runs one part of the first-use work `kur` left for later (what no first frame draws), on the
+    // line's thread in a pause between ticks; false when nothing is left, and then at once.
+    virtual bool isinmayi_surdur() { return false; }
     // Pays the first use of a frame size (targets, read-back buffers, conversion workers) before an
     // output's clock starts at that size, so that its first ticks are not late. Draws no source.
     virtual void boyuta_hazirlan(uint32_t genislik, uint32_t yukseklik) { (void)genislik, (void)yukseklik; }

@@ -321,6 +321,67 @@ TEST(GrafikCizici, YaziBoylariTekAtlasta) {
     EXPECT_FLOAT_EQ(c->aileler(1).kalin.sec(20)->FontSize, 25.28f);
 }
 
+// The two families are baked side by side and joined into one texture: every visible glyph of
+// every size of both maps to whole texels inside it, holds ink there, and has a ring of empty
+// texels around it (so bilinear sampling reads only its own ink, as in a single bake); the bold
+// and medium letters differ, so neither family reads the other's rows.
+TEST(GrafikCizici, IkiAileTekDokudaKenarliGlifler) {
+    auto b = baglam();
+    ASSERT_TRUE(b);
+    auto c = GrafikCizici::kur(*b);
+    ASSERT_TRUE(c) << c.hata();
+    const int w = int(c->atlas_boyutu().x), h = int(c->atlas_boyutu().y);
+    ASSERT_EQ(c->orta()->ContainerAtlas, c->kalin()->ContainerAtlas);
+    std::vector<uint8_t> p(size_t(w) * size_t(h));
+    glBindTexture(GL_TEXTURE_2D, GLuint(reinterpret_cast<uintptr_t>(c->orta()->ContainerAtlas->TexID)));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RED, GL_UNSIGNED_BYTE, p.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    auto at = [&](int x, int y) { return p[size_t(y) * size_t(w) + size_t(x)]; };
+
+    // The ink of one glyph, or -1 after a failed check.
+    auto murekkep = [&](const ImFontGlyph& g, const std::string& ne) -> long {
+        const float fx0 = g.U0 * float(w), fy0 = g.V0 * float(h), fx1 = g.U1 * float(w), fy1 = g.V1 * float(h);
+        const int x0 = int(fx0), y0 = int(fy0), x1 = int(fx1), y1 = int(fy1);
+        if (float(x0) != fx0 || float(y0) != fy0 || float(x1) != fx1 || float(y1) != fy1) {
+            ADD_FAILURE() << ne << ": texel sınırında değil";
+            return -1;
+        }
+        if (x0 < 1 || y0 < 1 || x1 > w || y1 > h || x0 >= x1 || y0 >= y1) {
+            ADD_FAILURE() << ne << ": dokunun dışında " << x0 << "," << y0 << "-" << x1 << "," << y1;
+            return -1;
+        }
+        long toplam = 0;
+        // The texture's last row and column stand for themselves (clamped), as in any bake.
+        for (int y = y0 - 1; y <= std::min(y1, h - 1); ++y)
+            for (int x = x0 - 1; x <= std::min(x1, w - 1); ++x) {
+                const bool kenar = x < x0 || y < y0 || x >= x1 || y >= y1;
+                if (kenar && at(x, y) != 0) {
+                    ADD_FAILURE() << ne << ": çevresinde mürekkep (" << x << "," << y << ")";
+                    return -1;
+                }
+                if (!kenar) toplam += at(x, y);
+            }
+        if (toplam == 0) ADD_FAILURE() << ne << ": mürekkepsiz";
+        return toplam;
+    };
+    size_t sayi = 0;
+    for (const grafik::YaziAilesi& a : {c->aileler(1).orta, c->aileler(1).kalin})
+        for (const ImFont* f : a.boylar)
+            for (const ImFontGlyph& g : f->Glyphs) {
+                if (!g.Visible) continue;
+                ++sayi;
+                if (murekkep(g, "U+" + std::to_string(g.Codepoint) + " " + std::to_string(f->FontSize)) < 0) return;
+            }
+    EXPECT_GT(sayi, 2 * std::size(kYaziBoylari) * 300) << "iki ailenin her boyu";
+    for (size_t i = 0; i < std::size(kYaziBoylari); ++i) {
+        const ImFontGlyph* o = c->aileler(1).orta.boylar[i]->FindGlyphNoFallback(U'ğ');
+        const ImFontGlyph* k = c->aileler(1).kalin.boylar[i]->FindGlyphNoFallback(U'ğ');
+        ASSERT_TRUE(o && k);
+        EXPECT_GT(murekkep(*k, "kalın ğ"), murekkep(*o, "orta ğ")) << kYaziBoylari[i];
+    }
+}
+
 // The on-air painter through the media line's renderer over a white picture: the Standart panel
 // (black at alpha 215) leaves 40 of white, the ticker's accent is opaque #0090FF, and both sit
 // where the base size puts them at 720 and 1080 lines.
