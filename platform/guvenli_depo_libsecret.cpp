@@ -63,6 +63,33 @@ std::optional<DepoHatasi> adlari_denetle(const GuvenliDepoGirisi& g) {
     return std::nullopt;
 }
 
+// Storing replaces only an item whose attributes all match, the schema's name included; an item
+// of the same entry that another tool stored without it stays beside ours, and a lookup then
+// returns either of the two. Once ours is stored, such items go. Best effort: a failure here
+// leaves the store as it was before the write, with ours in it.
+void yabanci_kopyalari_sil(const GuvenliDepoGirisi& g) {
+    GError* e = nullptr;
+    SecretService* servis = secret_service_get_sync(SECRET_SERVICE_NONE, nullptr, &e);
+    if (!servis) {
+        if (e) g_error_free(e);
+        return;
+    }
+    GHashTable* nitelikler = secret_attributes_build(sema(), "service", g.hizmet.c_str(), "entry",
+                                                     g.giris_adi.c_str(), nullptr);
+    GList* ogeler = secret_service_search_sync(servis, sema(), nitelikler, SECRET_SEARCH_ALL, nullptr, &e);
+    if (e) g_error_free(e);
+    for (GList* l = ogeler; l; l = l->next) {
+        SecretItem* oge = SECRET_ITEM(l->data);
+        GHashTable* a = secret_item_get_attributes(oge);
+        const auto* ad = static_cast<const char*>(a ? g_hash_table_lookup(a, "xdg:schema") : nullptr);
+        if (!ad || std::strcmp(ad, sema()->name) != 0) (void)secret_item_delete_sync(oge, nullptr, nullptr);
+        if (a) g_hash_table_unref(a);
+    }
+    g_list_free_full(ogeler, g_object_unref);
+    g_hash_table_unref(nitelikler);
+    g_object_unref(servis);
+}
+
 }  // namespace
 
 Sonuc<void, DepoHatasi> yaz(const GuvenliDepoGirisi& g, std::string_view metin) {
@@ -76,6 +103,7 @@ Sonuc<void, DepoHatasi> yaz(const GuvenliDepoGirisi& g, std::string_view metin) 
     secret_value_unref(deger);
     if (e) return hata(hatadan(e));
     if (!tamam) return hata(DepoHatasi{DepoHatasi::Tur::Erisim, "Platform failure: the secret was not stored"});
+    yabanci_kopyalari_sil(g);
     return {};
 }
 

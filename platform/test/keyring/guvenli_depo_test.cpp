@@ -39,6 +39,28 @@ TEST(GuvenliDepo, YazOkuUzerineYazSil) {
     EXPECT_FALSE(bos->has_value());
 }
 
+// An entry another tool stored (without our schema's name) is replaced by our write, not left
+// beside it: otherwise a lookup returns either item, and a renewed session could read back as the
+// old one.
+TEST(GuvenliDepo, BaskaAracinKaydiniYazimDegistirir) {
+    auto s = kabuk("printf 'eski' | secret-tool store --label=yabanci service com.dembrou.vavudevi entry yabanci");
+    ASSERT_EQ(s.cikis_kodu, 0) << s.hata;
+    const GuvenliDepo& depo = guvenli_depo::giris("yabanci");
+    ASSERT_TRUE(depo.yaz("yeni"));
+    auto say = kabuk("secret-tool search --all service com.dembrou.vavudevi entry yabanci 2>&1 | grep -c '^label = '");
+    EXPECT_EQ(say.cikti, "1\n");
+    EXPECT_EQ(kabuk("secret-tool lookup service com.dembrou.vavudevi entry yabanci").cikti, "yeni");
+    auto r = depo.oku();
+    ASSERT_TRUE(r && r->has_value());
+    EXPECT_EQ(**r, "yeni");
+    // Another entry's item stays, whoever stored it.
+    ASSERT_EQ(kabuk("printf 'komsu' | secret-tool store --label=komsu service com.dembrou.vavudevi entry komsu").cikis_kodu, 0);
+    ASSERT_TRUE(depo.yaz("yeniden"));
+    EXPECT_EQ(kabuk("secret-tool lookup service com.dembrou.vavudevi entry komsu").cikti, "komsu");
+    EXPECT_TRUE(depo.sil());
+    EXPECT_TRUE(guvenli_depo::giris("komsu").sil());
+}
+
 TEST(GuvenliDepo, SecretToolYazdigimiziOkurEtiketiyleBulur) {
     ASSERT_TRUE(guvenli_depoya_yaz("X", "dışarıdan-okunan"));
     auto s = kabuk("secret-tool lookup service com.dembrou.vavudevi entry X");
