@@ -96,6 +96,8 @@ std::optional<std::string> erisimi_yenile(IsciDurumu& d) {
     Oturum kopya = *d.oturum;
     auto r = oturum_yanitini_al(d.istemci, "/auth/refresh", nlohmann::json{{"refreshToken", kopya.yenileme_belirteci}});
     if (!r) {
+        // The operator sees the error on the account card; the log keeps why for a later look.
+        gunluk::yaz(GunlukSeviyesi::Uyari, "kimlik", "oturum yenilenemedi: " + sunucu::hata_metni(r.hata()));
         if (r.hata().tur == T::OturumReddedildi) oturumu_bitir(d, {sunucu::hata_metni(r.hata())});
         sunucu_hatasini_bildir(d.olaylar, r.hata());
         return std::nullopt;
