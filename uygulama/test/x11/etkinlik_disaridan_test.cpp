@@ -47,10 +47,21 @@ bool tikla(const XBaglantisi& x, const Calisan& c, const Pencere& p, std::string
 }
 
 // "Hazırlık" in the top bar opens its first page, Etkinlik.
+// Under load a click on a window still settling can miss, so "Hazırlık" is pressed again (at most
+// three times) until its pages' entries show.
 bool etkinlige_git(const XBaglantisi& x, const Calisan& c, const Pencere& p) {
-    return tikla(x, c, p, "gezinme", "Hazırlık") &&
-           bekle_oge(c, "gezinme", [](const std::string& m) { return m == "Etkinlik"; }) &&
-           tikla(x, c, p, "gezinme", "Etkinlik");
+    const auto etkinlik_var = [&] {
+        const auto t = c.tanik();
+        if (!t.contains("ogeler")) return false;
+        for (const auto& o : t["ogeler"])
+            if (o["tur"] == "gezinme" && o["metin"] == "Etkinlik") return true;
+        return false;
+    };
+    for (int i = 0; i < 3; ++i) {
+        if (!tikla(x, c, p, "gezinme", "Hazırlık")) return false;
+        if (sinama::bekle(etkinlik_var, 7s)) return tikla(x, c, p, "gezinme", "Etkinlik");
+    }
+    return false;
 }
 
 // The main window of a program just started, once it shows the Etkinlik page; none when either fails.
