@@ -407,31 +407,15 @@ std::vector<kare::donustur::PikselAlani> GrafikCizici::cizim_alanlari(const graf
         int x0, y0, x1, y1;
     };
     std::vector<Kutu> kutular;
-    for (const ImDrawCmd& k : liste.CmdBuffer) {
-        if (k.ElemCount == 0 || k.UserCallback || !k.TextureId) continue;
-        for (unsigned i = 0; i + 2 < k.ElemCount; i += 3) {
-            float x0 = FLT_MAX, y0 = FLT_MAX, x1 = -FLT_MAX, y1 = -FLT_MAX;
-            bool saydam = true;
-            for (unsigned j = 0; j < 3; ++j) {
-                const ImDrawVert& v = liste.VtxBuffer[int(k.VtxOffset + liste.IdxBuffer[int(k.IdxOffset + i + j)])];
-                x0 = std::min(x0, v.pos.x), y0 = std::min(y0, v.pos.y);
-                x1 = std::max(x1, v.pos.x), y1 = std::max(y1, v.pos.y);
-                saydam = saydam && (v.col & IM_COL32_A_MASK) == 0;
-            }
-            // A triangle clear at every corner is clear throughout (the vertex stage clears it).
-            if (saydam) continue;
-            x0 = std::max(x0, k.ClipRect.x) * ppp, y0 = std::max(y0, k.ClipRect.y) * ppp;
-            x1 = std::min(x1, k.ClipRect.z) * ppp, y1 = std::min(y1, k.ClipRect.w) * ppp;
-            if (!(x1 > x0 && y1 > y0)) continue;
-            // Whole pixels, one more each side for the scissor's rounding, widened to even corners
-            // (the picture's chroma is shared by 2 × 2 pixels).
-            const int px0 = std::clamp(int(std::floor(x0)) - 1, 0, sag) & ~1;
-            const int py0 = std::clamp(int(std::floor(y0)) - 1, 0, alt) & ~1;
-            const int px1 = std::min((std::clamp(int(std::ceil(x1)) + 1, 0, sag) + 1) & ~1, sag);
-            const int py1 = std::min((std::clamp(int(std::ceil(y1)) + 1, 0, alt) + 1) & ~1, alt);
-            if (px1 > px0 && py1 > py0) kutular.push_back({px0, py0, px1, py1});
-        }
-    }
+    boyanan_ucgenler(liste, ppp, [&](const UcgenKutusu& u) {
+        // Whole pixels, one more each side for the scissor's rounding, widened to even corners
+        // (the picture's chroma is shared by 2 × 2 pixels).
+        const int px0 = std::clamp(int(std::floor(u.x0)) - 1, 0, sag) & ~1;
+        const int py0 = std::clamp(int(std::floor(u.y0)) - 1, 0, alt) & ~1;
+        const int px1 = std::min((std::clamp(int(std::ceil(u.x1)) + 1, 0, sag) + 1) & ~1, sag);
+        const int py1 = std::min((std::clamp(int(std::ceil(u.y1)) + 1, 0, alt) + 1) & ~1, alt);
+        if (px1 > px0 && py1 > py0) kutular.push_back({px0, py0, px1, py1});
+    });
     std::sort(kutular.begin(), kutular.end(), [](const Kutu& a, const Kutu& b) { return a.y0 < b.y0; });
     std::vector<kare::donustur::PikselAlani> alanlar;
     Kutu bant{};
