@@ -2,6 +2,7 @@
 # has an English row, and the texts the interface kit draws as they are (a literal given to a
 # heading, a badge, a note or a button of the kit never meets the translator).
 #   python3 ceviri_metinleri.py cikti.tsv dosya...
+# (run by the build for the translation-coverage test of uygulama/test/unit).
 # A text is found where a literal (adjacent literals joined, escapes and raw strings read as the
 # compiler reads them) is the text argument of:
 #   - t( / t_doldur( (also ceviri::t, ceviri::t_doldur), a branch of a ?: in it included;
@@ -244,6 +245,13 @@ def ic_ice_metinler(f, ac):
     return sonuc
 
 
+def indeksler_sonu(f, k):
+    """The index after the run of "[...]" groups starting at k."""
+    while k < len(f.v) and f.v[k].deger == "[":
+        k = f.kapanis(k) + 1
+    return k
+
+
 def sade(f, bas, son):
     """An argument without std::string(...) / std::string_view(...) around it or .c_str()/.data() after it."""
     v = f.v
@@ -432,7 +440,7 @@ class Tarayici:
                 k = i + 1
                 tek = False
                 if v[k].deger == "[":
-                    k = f.kapanis(k) + 1
+                    k = indeksler_sonu(f, k)
                     tur_ici = v[max(0, i - 4):i]
                 elif v[i - 1].tur == "kimlik" and v[i - 1].deger in self.uyeler and v[k].deger in ("=", "{"):
                     # One object of a struct: `constexpr SirSatiri ANAHTAR{...}`.
@@ -588,9 +596,10 @@ class Tarayici:
                 else None
             if son - bas == 1:
                 sonuc += self.atama_metinleri(f, bas, v[bas].deger)
-            elif v[bas + 1].deger == "[" and f.kapanis(bas + 1) == son - 1:
+            elif v[bas + 1].deger == "[" and indeksler_sonu(f, bas + 1) == son:
+                # t(dizi[i]), t(tablo[i][1])
                 sonuc += self.dizi_metinleri(v[bas].deger, f)
-            elif v[bas + 1].deger == "[" and uye and f.kapanis(bas + 1) == son - 3:
+            elif v[bas + 1].deger == "[" and uye and indeksler_sonu(f, bas + 1) == son - 2:
                 # t(dizi[i].ad): the member when the array's struct is known, else every literal
                 sonuc += self.uye_metinleri(uye, [f], v[bas].deger) or self.dizi_metinleri(v[bas].deger, f)
             elif v[bas + 1].deger == "(" and f.kapanis(bas + 1) == son - 1:
@@ -610,13 +619,13 @@ class Tarayici:
                 if d.tur != "kimlik":
                     continue
                 konumlar = self.cevrilen_konumlar(f, j)
-                parcalar = f.argumanlar(j + 1) if konumlar or (nitelik(v, j) == "kit" and cagri_mi(v, j)) else []
+                parcalar = f.argumanlar(j + 1) if konumlar or ((nitelik(v, j), d.deger) in HAM and cagri_mi(v, j)) else []
                 for konum in sorted(konumlar):
                     if konum < len(parcalar):
                         for metin, yol, satir in self.arguman_metinleri(f, *parcalar[konum]):
                             bulunan.append(("ceviri", yol, satir, metin))
-                if nitelik(v, j) == "kit" and d.deger in HAM_KIT and not konumlar:
-                    konum = HAM_KIT[d.deger]
+                if (nitelik(v, j), d.deger) in HAM and not konumlar:
+                    konum = HAM[(nitelik(v, j), d.deger)]
                     for k in (konum if isinstance(konum, tuple) else (konum,)):
                         k = len(parcalar) + k if k < 0 else k
                         if 0 <= k < len(parcalar):
@@ -625,11 +634,13 @@ class Tarayici:
         return bulunan
 
 
-# The kit's helpers that draw their text as given, and the position of that text.
+# The interface kit's helpers that draw their text as given, and the position of that text.
 HAM_KIT = {"durum_notu": 2, "durum_notu_kaydirmali": 2, "rozet": 1, "olcum_kutusu": 1, "acma_kapama_anahtari": 2,
            "aciklama": 1, "aciklama_kaydirmali": 1, "kalin_baslik": 1, "dar_etiket": 1, "gezinme_dugmesi": 3,
            "kucuk_dugme": 1, "birincil_dugme": 1, "dugme": (1, 2), "sekme_dugmesi": 2, "hata_satiri": 1,
            "hata_bandi": 1, "secenek_dugmesi": -1}
+HAM = {("kit", ad): konum for ad, konum in HAM_KIT.items()}
+HAM.update({("tema", "kisayollu_dugme"): 0, ("tema", "orta_etiket"): 1})
 
 
 def kacisla(b):
@@ -638,7 +649,7 @@ def kacisla(b):
 
 def main():
     cikti, yollar = sys.argv[1], sys.argv[2:]
-    kok = os.path.commonpath([os.path.abspath(d) for d in yollar]) if yollar else ""
+    kok = os.path.commonpath([os.path.dirname(os.path.abspath(d)) for d in yollar]) if yollar else ""
     dosyalar = []
     for yol in yollar:
         with open(yol, encoding="utf-8", errors="surrogateescape") as f:

@@ -145,13 +145,14 @@ TEST(CeviriTablosu, HerSatirKaynagininYerTutucularinıKorurVeKaynakTekrarlanmaz)
         }
         EXPECT_GT(n, 0u);
     }
-    EXPECT_EQ(ceviri::tablo_satirlari(ceviri::linux_tablosu()).size(), 41u);
+    EXPECT_EQ(ceviri::tablo_satirlari(ceviri::linux_tablosu()).size(), 44u);
 }
 
 TEST(CeviriTablosu, LinuxSozundeBaskaSistemAdiKalmaz) {
     for (const auto& [kaynak, soz] : ceviri::tablo_satirlari(ceviri::linux_tablosu())) {
         for (const char* yasak : {"Finder", "Mac", "⌘", "Keychain", "Anahtar Zinciri", "System Settings",
-                                  "Sistem Ayarları", "macOS", "Windows"})
+                                  "Sistem Ayarları", "macOS", "Windows", "Vulkan", "Medya Özellik",
+                                  "Media Feature", "Continuity"})
             EXPECT_EQ(soz.find(yasak), std::string::npos) << soz;
         EXPECT_NE(kaynak, soz);
     }
