@@ -631,6 +631,19 @@ class Tarayici:
                         if 0 <= k < len(parcalar):
                             for metin, yol, satir in dal_metinleri(f, *parcalar[k]):
                                 bulunan.append(("ham", yol, satir, metin))
+                # The drawing surface's own calls: ui.secilebilir(x, "..."), ui.ipucu("..."),
+                # ui.etiket({"...", ...}), Dugme::yazili("...").
+                uye = j > 0 and v[j - 1].deger in (".", "->") and j + 1 < len(v) and v[j + 1].deger == "("
+                if (uye and d.deger in HAM_UYE) or (nitelik(v, j) == "Dugme" and d.deger == "yazili" and cagri_mi(v, j)):
+                    parcalar = f.argumanlar(j + 1)
+                    k = HAM_UYE.get(d.deger, 0) if uye else 0
+                    if k < len(parcalar):
+                        bas, son = parcalar[k]
+                        if d.deger == "etiket" and v[bas].deger == "{":
+                            ic = f.argumanlar(bas)
+                            bas, son = ic[0] if ic else (bas, bas)
+                        for metin, yol, satir in dal_metinleri(f, bas, son):
+                            bulunan.append(("ham", yol, satir, metin))
         return bulunan
 
 
@@ -641,6 +654,7 @@ HAM_KIT = {"durum_notu": 2, "durum_notu_kaydirmali": 2, "rozet": 1, "olcum_kutus
            "hata_bandi": 1, "secenek_dugmesi": -1}
 HAM = {("kit", ad): konum for ad, konum in HAM_KIT.items()}
 HAM.update({("tema", "kisayollu_dugme"): 0, ("tema", "orta_etiket"): 1})
+HAM_UYE = {"secilebilir": 1, "ipucu": 0, "etiket": 0}
 
 
 def kacisla(b):

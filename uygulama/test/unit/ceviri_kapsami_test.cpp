@@ -77,6 +77,19 @@ std::map<std::string, std::string> ingilizce() {
     return m;
 }
 
+// Literals the interface draws untranslated on purpose (by the text's beginning), with the reason.
+const std::map<std::string, std::string> kCevrilmeyenler = {
+    {"Türkçe", "each language's name reads in its own language"},
+    {"English", "each language's name reads in its own language"},
+    {"{ \"ev\": {", "a sample of the outside system's data format: its keys are that format's own words"},
+};
+
+bool cevrilmeden_izinli(const std::string& m) {
+    for (const auto& [bas, neden] : kCevrilmeyenler)
+        if (m.starts_with(bas)) return true;
+    return false;
+}
+
 // English rows that keep Turkish letters on purpose, with the reason.
 const std::map<std::string, std::string> kTurkceKalanlar = {
     {"DİL · LANGUAGE", "the language heading names itself in both languages"},
@@ -113,9 +126,11 @@ TEST(CeviriTarayicisi, OrnekteBulunmasiGerekenleriBulurBenzerleriAlmaz) {
         "bulunur: çevrilen başlık",
         "bulunur: tırnak harfinden sonra",
         "bulunur: basamak ayracından sonra",
+        "bulunur: etiketteki",
     };
     EXPECT_EQ(ceviri, beklenen);
-    EXPECT_EQ(ham, (std::set<std::string>{"ham: başlık", "ham: rozet", "ham: düğme", "ham: ipucu", "ham: kısayollu"}));
+    EXPECT_EQ(ham, (std::set<std::string>{"ham: başlık", "ham: rozet", "ham: düğme", "ham: ipucu", "ham: kısayollu",
+                                          "ham: seçilebilir", "ham: üye ipucu", "ham: etiket", "ham: yazılı"}));
 }
 
 TEST(CeviriKapsami, CevirmeneGidenHerMetninIngilizceSatiriVar) {
@@ -133,7 +148,7 @@ TEST(CeviriKapsami, CevirmeneGidenHerMetninIngilizceSatiriVar) {
     for (const auto& b : v) {
         if (!harf_var(b.metin)) continue;
         if (b.tur == "ceviri" && !tablo.count(b.metin)) eksik.emplace(b.metin, b.yer);
-        if (b.tur == "ham") cevrilmeden.emplace(b.metin, b.yer);
+        if (b.tur == "ham" && !cevrilmeden_izinli(b.metin)) cevrilmeden.emplace(b.metin, b.yer);
     }
     std::ostringstream s;
     for (const auto& [m, yer] : eksik) s << "\n  " << yer << ": \"" << m << "\"";
