@@ -8,7 +8,10 @@
 #   - t( / t_doldur( (also ceviri::t, ceviri::t_doldur), a branch of a ?: in it included;
 #   - a function or lambda of the same file whose text parameter reaches t( or t_doldur( (a screen's
 #     own "dugme(ui, metin)" that translates), and such functions of other files called by name;
-#   - an array of literals whose elements are passed to t( (t(kAdlar[i]), for (auto* s : kAdlar) t(s)).
+#   - an array of literals whose elements are passed to t( (t(kAdlar[i]), for (auto* s : kAdlar) t(s)),
+#     a member of a brace-initialised struct table (t(s->ad)), the literals a function returns
+#     (t(tur_adi(n))), and the literals assigned to a variable passed to t( in the same function.
+# Literals given untranslated to the kit's and the drawing surface's text arguments are listed as "ham".
 # Output lines: "ceviri<TAB>file:line<TAB>text" and "ham<TAB>file:line<TAB>text"; in texts a line
 # break is written as \n, a tab as \t and a backslash as \\.
 import bisect
@@ -18,21 +21,11 @@ import sys
 
 # ---- tokens ---------------------------------------------------------------------------------
 
-KIMLIK = re.compile(r"[A-Za-z_][A-Za-z_0-9]*")
-SAYI = re.compile(r"\.?[0-9](?:[eEpP][+-]|'[0-9A-Za-z_]|[0-9A-Za-z_.])*")
-NOKTALAMA = ("::", "->", "<<=", ">>=", "<<", ">>", "<=", ">=", "==", "!=", "&&", "||", "++", "--", "+=", "-=",
-             "*=", "/=", "%=", "&=", "|=", "^=")
-ONEKLER = ("u8R", "uR", "UR", "LR", "R", "u8", "u", "U", "L", "")
-
-
 class Simge:
     __slots__ = ("tur", "deger", "satir")
 
     def __init__(self, tur, deger, satir):
         self.tur, self.deger, self.satir = tur, deger, satir
-
-    def __repr__(self):
-        return f"{self.tur}:{self.deger!r}"
 
 
 def kacislari_coz(govde):
