@@ -118,7 +118,7 @@ void hesap_grubu(Ui& ui, HesapEkrani& e, ArayuzIstekleri& i) {
     if (e.mesaj)
         sonuc_karti(ui, e.ulasilamadi ? renk::UYARI : renk::HATA, t(e.ulasilamadi ? "Sunucuya ulaşılamıyor" : "Olmadı"),
                     *e.mesaj, &i);
-    if (e.ortak_hesap_mesaji) sonuc_karti(ui, arayuz::renk(0xE5484D), t("Tamam"), *e.ortak_hesap_mesaji, nullptr);
+    if (e.bilgi_metni) sonuc_karti(ui, arayuz::renk(0xE5484D), t("Tamam"), *e.bilgi_metni, nullptr);
 }
 
 void hesap_ve_baglantilar_sayfasi(Ui& ui, const Girdi& g, ArayuzIstekleri& i) {

@@ -107,7 +107,7 @@ void tasarim_panelleri(Ui& kok, const KokGirdisi& g, ArayuzIstekleri& istekler, 
                   u.kaydirma("marka-kaydirma", [&](Ui& s) {
                       const grafik::MarkaGirdisi m{*t.marka, t.gorsel_bekliyor, t.arma_secenekleri, t.marka_mesaji};
                       grafik::marka_ve_duzen_paneli(s, *t.icerik, m, t.acik_videolar, *t.ekran, istekler.icerik_istegi,
-                                                    istekler.marka_istegi, t.simdi);
+                                                    istekler.marka_istegi);
                   });
               });
 }
@@ -273,7 +273,6 @@ TasarimGirdisi tasarim_girdisi(const UygulamaDurumu& d, const KareDegerleri& k) 
             if (m.dosya == *dosya) t.acik_videolar.push_back(m.kimlik);
     }
     t.ekran = k.grafik_ekrani;
-    t.simdi = d.saat.simdi();
     t.sablonlar = &d.sablon_listesi;
     t.yayindaki_sablon = d.yayindaki_sablon;
     t.sablon_tasarimi = k.sablon_tasarimi;
@@ -387,7 +386,7 @@ void ana_pencereyi_ciz(Ui& kok, UygulamaDurumu& d, const KareDegerleri& k, Arayu
     g.canli.sag_panel.mac_onerisi = [&d](Ui& u, ArayuzIstekleri& i) { mac_onerisi(u, d, i); };
     if (k.grafik_ekrani)
         g.canli.sag_panel.grafik_paneli = [&d, &k](Ui& u, ArayuzIstekleri& i) {
-            grafik::grafik_sekmesi(u, k.grafik_ekrani->sekme, d.yayin_icerigi, i.icerik_istegi, d.saat.simdi());
+            grafik::grafik_sekmesi(u, k.grafik_ekrani->sekme, d.yayin_icerigi, i.icerik_istegi);
         };
     arayuz_kokunu_ciz(kok, g, istekler);
 }

@@ -86,7 +86,6 @@ struct TasarimGirdisi {
     const std::string* marka_mesaji = nullptr;
     std::vector<uint32_t> acik_videolar;  // ids of library videos open as sources
     grafik::GrafikEkranDurumu* ekran = nullptr;
-    grafik::Ani simdi{};
     // The templates tab: the store read only, its selection and status line changed in place,
     // the renderer its canvas paints through.
     const std::vector<grafik::Sablon>* sablonlar = nullptr;

@@ -76,8 +76,6 @@ constexpr std::array<std::string_view, 6> ESIT_SIRLAR = {"key", "sig", "pwd", "s
 constexpr std::array<std::string_view, 14> ICEREN_SIRLAR = {
     "password",   "passphrase", "secret",     "token",   "signature",  "authorization", "apikey",
     "accesskey", "privatekey", "credential", "streamkey", "passkey", "publishkey",   "sessionkey"};
-// A stream id is no password, but it is what admits a publisher and has a field of its own.
-constexpr std::string_view AKIS_KIMLIGI = "streamid";
 
 // The secret word a normalised name matches, first hit in table order.
 std::optional<std::string_view> sir_sozcugu(std::string_view duz) {
@@ -85,7 +83,6 @@ std::optional<std::string_view> sir_sozcugu(std::string_view duz) {
         if (duz == s) return s;
     for (auto s : ICEREN_SIRLAR)
         if (duz.find(s) != std::string_view::npos) return s;
-    if (duz == AKIS_KIMLIGI) return AKIS_KIMLIGI;
     return std::nullopt;
 }
 
@@ -177,13 +174,10 @@ Sonuc<DogrulanmisAdres, AdresHatasi> adresi_dogrula(std::string_view metin) {
     const std::string_view yetki = sorgudan_once.substr(0, bolu);
     if (yetki.empty()) return hata(AdresHatasi{T::SunucuYok, {}});
 
-    // The path is judged as it will be kept: without its closing "/"s. Otherwise a key pasted with a
-    // "/" after it would pass here and be kept in the normalised address.
-    std::string_view yol_kismi = sorgudan_once;
-    while (!yol_kismi.empty() && yol_kismi.back() == '/') yol_kismi.remove_suffix(1);
+    // The path is judged as typed: a closing "/" leaves an empty last segment, which is no key.
     std::vector<std::string_view> bolumler;
-    if (bolu != std::string_view::npos && bolu < yol_kismi.size()) {
-        std::string_view yol = yol_kismi.substr(bolu + 1);
+    if (bolu != std::string_view::npos) {
+        std::string_view yol = sorgudan_once.substr(bolu + 1);
         for (size_t bas = 0;;) {
             const size_t s = yol.find('/', bas);
             bolumler.push_back(yol.substr(bas, s == std::string_view::npos ? std::string_view::npos : s - bas));
@@ -200,6 +194,8 @@ Sonuc<DogrulanmisAdres, AdresHatasi> adresi_dogrula(std::string_view metin) {
             return hata(AdresHatasi{T::SorgudaSir, ad.esittir_var ? ad.ad : std::string(*sozcuk)});
     }
 
+    std::string_view yol_kismi = sorgudan_once;
+    while (!yol_kismi.empty() && yol_kismi.back() == '/') yol_kismi.remove_suffix(1);
     std::string duz = sema + "://" + std::string(yol_kismi);
     if (soru != std::string_view::npos) duz += kalan.substr(soru);
     return DogrulanmisAdres{*protokol, std::move(duz)};
@@ -276,10 +272,9 @@ std::string adresi_gizle(std::string_view adres, bool adlar_da) {
         } else {
             std::string_view ad = p.govde.substr(0, esit);
             std::string_view deger = p.govde.substr(esit + 1);
-            const bool akis_kimligi = !deger.empty() && parametre_adi_duzle(kirp(ad)) == AKIS_KIMLIGI;
             r += (adlar_da && uzun_mu(ad)) ? GIZLI_ISARET : ad;
             r += '=';
-            r += (akis_kimligi || uzun_mu(deger)) ? GIZLI_ISARET : deger;
+            r += uzun_mu(deger) ? GIZLI_ISARET : deger;
         }
         r += p.ayirici;
     }

@@ -57,16 +57,16 @@ std::optional<Protokol> protokol_coz(std::string_view metin);
 std::string_view protokol_adi(Protokol p);
 
 // Checks a typed address: refuses blanks, spaces, unknown schemes, a missing host, user names, a key
-// pasted at the end of the path and secrets in the query (stream ids included: they have their own
-// field). Gives the protocol and the normalised address.
+// pasted at the end of the path and secrets in the query. A stream id in the query is kept: some
+// SRT servers route by it. Gives the protocol and the normalised address.
 Sonuc<DogrulanmisAdres, AdresHatasi> adresi_dogrula(std::string_view metin);
 
 // The operator's text of a refusal, translated.
 std::string adres_hatasi_metni(const AdresHatasi& hata);
 
-// Masks every long part that could be a secret with "…": path segments, query values and bare
-// pieces of 10 or more characters, every stream id value, long fragments, and with `adlar_da` long
-// parameter names too.
+// Masks every long part that could be a secret with "…": path segments, query values (a stream id
+// long enough to carry a token included) and bare pieces of 10 or more characters, long fragments,
+// and with `adlar_da` long parameter names too.
 std::string adresi_gizle(std::string_view adres, bool adlar_da);
 
 // The part of an address before its query, with path segments of 10 or more characters masked.

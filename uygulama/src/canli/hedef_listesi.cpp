@@ -253,7 +253,8 @@ Sonuc<uint32_t, AdresHatasi> hedef_ekle(HedefListesi& liste, std::string_view ad
     if (!d) return hata(std::move(d).hata());
     Hedef h;
     h.id = liste.sonraki++;
-    h.ad = hedef::bos_mu(ad) ? d->adres : std::string(ad);
+    // A name taken from the address is shown and saved as it stands: masked like a shown address.
+    h.ad = hedef::bos_mu(ad) ? hedef::adresi_gizle(d->adres, true) : std::string(ad);
     h.adres = d->adres;
     h.protokol = d->protokol;
     h.oturum = liste.oturum;

@@ -78,6 +78,7 @@ struct HesapEkrani {
     std::optional<GeriAlmaDurumu> geri_alma;
     std::optional<SilmePenceresi> silme;
     std::string baglama_kodu_alani;  // the partner code as typed
-    // The partner link's outcome, for the notice card; a new link or unlink request clears it.
-    std::optional<std::string> ortak_hesap_mesaji;
+    // An outcome for the notice card, not a failure: the partner link's result, or the notice that
+    // the account system was renewed. A new link or unlink request clears it.
+    std::optional<std::string> bilgi_metni;
 };

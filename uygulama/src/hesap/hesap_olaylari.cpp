@@ -127,11 +127,11 @@ void hesap_olayini_isle(HesapEkrani& e, std::vector<Baglanti>& baglantilar, Kiml
                    },
                    [&](KimlikOlayi::BaglantiSonucu& o) {
                        e.islem.reset();
-                       e.ortak_hesap_mesaji = ortak_sonuc_metni(o.yanit.sonuc, o.yanit.degisen_etiket);
+                       e.bilgi_metni = ortak_sonuc_metni(o.yanit.sonuc, o.yanit.degisen_etiket);
                        baglantilar = std::move(o.yanit.baglantilar);
                    },
                    [&](KimlikOlayi::Hata& o) {
-                       e.ortak_hesap_mesaji.reset();
+                       e.bilgi_metni.reset();
                        e.mesaj = hata_metnini_cevir(std::move(o.metin));
                        e.ulasilamadi = o.ulasilamadi;
                        e.islem.reset();
@@ -141,9 +141,11 @@ void hesap_olayini_isle(HesapEkrani& e, std::vector<Baglanti>& baglantilar, Kiml
                        yeni.eposta_alani = std::move(e.eposta_alani);
                        yeni.kayit_modu = e.kayit_modu;
                        parolayi_sil(e.parola_alani);
-                       if (o.mesaj)
-                           yeni.mesaj = *o.mesaj == isci::HESAP_SISTEMI_BILDIRIMI ? std::string(ceviri::t(*o.mesaj))
-                                                                                 : hata_metnini_cevir(std::move(*o.mesaj));
+                       // The renewal asks for one new sign-in and lost nothing: a notice, not a failure.
+                       if (o.mesaj && *o.mesaj == isci::HESAP_SISTEMI_BILDIRIMI)
+                           yeni.bilgi_metni = std::string(ceviri::t(*o.mesaj));
+                       else if (o.mesaj)
+                           yeni.mesaj = hata_metnini_cevir(std::move(*o.mesaj));
                        e = std::move(yeni);
                        baglantilar.clear();
                    },

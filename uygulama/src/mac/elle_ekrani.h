@@ -20,9 +20,8 @@ void takim_duzenleyici(arayuz::Ui& ui, uint8_t taraf, const Takim& takim, ElleKu
 // The longest paste text taken, in bytes; a longer paste leaves the text as it was.
 inline constexpr size_t KADRO_METNI_SINIRI = 64 * 1024;
 
-// One side's players with their role and "Sil" buttons ("Sil" asks "Emin misin? Sil" first; the
-// pending player is the page record's, so every place showing it agrees), the paste area with its
-// preview and the single add. At 30 players only the rows and the limit note.
+// One side's players with their role and "Sil" buttons (one press removes the player), the paste
+// area with its preview and the single add. At 30 players only the rows and the limit note.
 void kadro_duzenleyici(arayuz::Ui& ui, uint8_t taraf, const std::vector<Oyuncu>& kadro, ElleKurulumTaslagi& taslak,
                        KonsolIstekleri& istek);
 

@@ -48,16 +48,7 @@ void oyuncu_satiri(Ui& ui, uint8_t taraf, const Oyuncu& o, ElleKurulumTaslagi& t
                           Etiket::Kaydirma::Uc});
             },
             [&](Ui& r) {
-                std::optional<std::string>& bekleyen = taslak.silinecek_oyuncu[taraf];
-                const bool emin = bekleyen == o.kimlik;
-                if (kit::dugme(r, emin ? t("Emin misin? Sil") : t("Sil"))) {
-                    if (emin) {
-                        istek.yerel_komut.push_back(komut::OyuncuCikar{taraf, o.kimlik});
-                        bekleyen.reset();
-                    } else {
-                        bekleyen = o.kimlik;
-                    }
-                }
+                if (kit::dugme(r, t("Sil"))) istek.yerel_komut.push_back(komut::OyuncuCikar{taraf, o.kimlik});
                 if (kit::dugme(r, o.yedek ? t("İlk 11'e al") : t("Yedeğe al")))
                     istek.yerel_komut.push_back(komut::KadroYeri{taraf, o.kimlik, uint8_t(o.yedek ^ 1)});
             });

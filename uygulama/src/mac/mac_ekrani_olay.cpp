@@ -150,9 +150,11 @@ std::string olay_satiri_metni(const Olay& o, const MacDurumu& mac) {
         dakika = ceviri::t_doldur("{}'", {{"", std::to_string(*o.dakika)}});
     else
         dakika = "—";
-    const Takim* takim = olay_takimi(mac, o.taraf);
+    // Every side but the home one is listed under the away team, so a side the feed numbers
+    // otherwise still names a team.
+    const Takim& takim = o.taraf != 0 ? mac.deplasman : mac.ev;
     std::string metin = ceviri::t_doldur(
-        "{}  {} · {}", {{"", dakika}, {"", std::string(ceviri::t(tur_sozcugu(o.tur)))}, {"", takim ? takim->kisa_ad : "—"}});
+        "{}  {} · {}", {{"", dakika}, {"", std::string(ceviri::t(tur_sozcugu(o.tur)))}, {"", takim.kisa_ad}});
     if (o.tur && o.tur->cins == OlayCinsi::Degisiklik) {
         if (o.oyuncu) metin += ceviri::t_doldur(" · giren {g}", {{"g", *o.oyuncu}});
         if (o.ikinci_oyuncu) metin += ceviri::t_doldur(" · çıkan {c}", {{"c", *o.ikinci_oyuncu}});

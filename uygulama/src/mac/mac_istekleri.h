@@ -32,8 +32,6 @@ struct ElleKurulumTaslagi {
     bool metinler_yuklendi = false;
     bool tur_degisiyor = false;
     uint8_t onay_durumu = 2;  // 0 ending awaits its second press, 1 a new match does, 2 nothing
-    // The player whose "Sil" awaits its second press, per side.
-    std::optional<std::string> silinecek_oyuncu[2];
     // The last paste was refused for its length.
     bool yapistirma_cok_uzun[2] = {false, false};
     // The paste text's recognition, kept until the text or the places left change.

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "uygulama/src/canli/hedef.h"
 #include "uygulama/src/kabuk/uygulama_durumu.h"
 
 namespace {
@@ -42,7 +43,7 @@ json hedefler_json(const HedefListesi& l) {
     for (const auto& h : l.hedefler)
         a.push_back({{"kimlik", h.id},
                      {"ad", h.ad},
-                     {"adres", h.adres},
+                     {"adres", hedef::adresi_gizle(h.adres, false)},
                      {"dahil", h.dahil},
                      {"dikey", h.dikey},
                      {"anahtar_kayitli", h.anahtar_kayitli},

@@ -4,7 +4,7 @@
 #include <cmath>
 
 float gecis_suresini_duzelt(float sn) {
-    if (std::isnan(sn)) return 0.5f;
+    if (!std::isfinite(sn)) return 0.5f;
     // Counted in twentieths so that 0.1 and 3.0 stay exact ends of the steps.
     const double yirmide = std::round(std::clamp(double(sn), 0.1, 3.0) * 20.0);
     return float(std::clamp(yirmide, 2.0, 60.0) / 20.0);

@@ -38,11 +38,11 @@ void hesap_isteklerini_uygula(UygulamaDurumu& d, ArayuzIstekleri& i) {
         gonder(d, K{K::HesabiGeriAl{std::move(g->first), std::move(g->second)}});
     if (auto e = std::exchange(i.parola_sifirlama_istegi, std::nullopt)) gonder(d, K{K::ParolaSifirla{std::move(*e), dil()}});
     if (auto kod = std::exchange(i.ortak_baglama_kodu, std::nullopt)) {
-        d.hesap.ortak_hesap_mesaji.reset();
+        d.hesap.bilgi_metni.reset();
         gonder(d, K{K::OrtakHesabiBagla{std::move(*kod)}});
     }
     if (auto s = std::exchange(i.kimlik_kaldir, std::nullopt)) {
-        d.hesap.ortak_hesap_mesaji.reset();
+        d.hesap.bilgi_metni.reset();
         gonder(d, K{K::BaglantiyiKaldir{std::move(*s)}});
     }
     if (std::exchange(i.cikis_istegi, false)) gonder(d, K{K::CikisYap{}});

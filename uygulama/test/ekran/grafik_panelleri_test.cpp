@@ -1,6 +1,6 @@
 // The live page's graphics panels, the media library and the layers list on real frames: what each
 // content shows, which controls are enabled, what a click or a keystroke asks for, and the delete
-// that needs a second press. The frame's request is carried out by the real applier before the
+// that one press makes. The frame's request is carried out by the real applier before the
 // next frame, so a list changes as it does in the program.
 #include <gtest/gtest.h>
 
@@ -22,7 +22,6 @@ using Ani = std::chrono::steady_clock::time_point;
 struct Sekme {
     UygulamaDurumu d;
     grafik::GrafikSekmesiDurumu s;
-    std::optional<grafik::MedyaSilmesi> kutuphane_silmesi;
     std::vector<uint32_t> acik_videolar;
     bool kutuphane = false;
     std::optional<ArayuzIstekleri> onceki;
@@ -31,13 +30,11 @@ struct Sekme {
     Sekme()
         : e([this](Ui& ui, ArayuzIstekleri& i) {
               if (onceki) arayuz_isteklerini_uygula(d, std::move(*std::exchange(onceki, std::nullopt)));
-              const Ani simdi = d.saat.simdi();
               ui.kaydirma("k", [&](Ui& u) {
                   if (kutuphane)
-                      grafik::medya_kutuphanesi_paneli(u, d.yayin_icerigi, i.icerik_istegi, kutuphane_silmesi,
-                                                       acik_videolar, simdi);
+                      grafik::medya_kutuphanesi_paneli(u, d.yayin_icerigi, i.icerik_istegi, acik_videolar);
                   else
-                      grafik::grafik_sekmesi(u, s, d.yayin_icerigi, i.icerik_istegi, simdi);
+                      grafik::grafik_sekmesi(u, s, d.yayin_icerigi, i.icerik_istegi);
               });
               onceki = i;
           }, {.pencere = {520, 1400}}) {
@@ -127,38 +124,36 @@ TEST(GrafikPanelleri, AltBantEkleyici) {
     EXPECT_FALSE(k.d.yayin_icerigi.yayindaki_alt_bant);
 }
 
-TEST(GrafikPanelleri, IkiBasisliSilme) {
-    Sekme k;
-    ASSERT_TRUE(k.e.hazir());
-    k.alt_bantlar(3);
-    k.ciz();
-    ASSERT_TRUE(k.e.tikla("Sil", 1));
-    EXPECT_TRUE(k.bos());  // the first press writes nothing
-    k.ciz();
-    const auto* emin = k.e.bul("Emin misin? Sil");
-    ASSERT_NE(emin, nullptr);
-    k.e.tikla(*emin);
-    EXPECT_EQ(k.istek(), grafik::GrafikIstegi(grafik::icerik::AltBantSil{1}));
-    k.ciz();
-    EXPECT_EQ(k.d.yayin_icerigi.alt_bantlar.size(), 2u);
-
-    // Three seconds later a press only arms again.
-    ASSERT_TRUE(k.e.tikla("Sil", 0));
-    k.d.saat.ilerlet(3s);
-    k.ciz();
-    EXPECT_EQ(k.e.bul("Emin misin? Sil"), nullptr);
-    ASSERT_TRUE(k.e.tikla("Sil", 0));
-    EXPECT_TRUE(k.bos());
-
-    // The list changed under the arm: the armed entry is gone, a press at that index only arms.
-    k.ciz();
-    ASSERT_NE(k.e.bul("Emin misin? Sil"), nullptr);
-    k.d.yayin_icerigi.alt_bantlar.erase(k.d.yayin_icerigi.alt_bantlar.begin());
-    k.ciz();
-    EXPECT_EQ(k.e.bul("Emin misin? Sil"), nullptr);
-    ASSERT_TRUE(k.e.tikla("Sil", 0));
-    EXPECT_TRUE(k.bos());
-    EXPECT_EQ(k.d.yayin_icerigi.alt_bantlar.size(), 1u);
+// One press on a lower third's "Sil" deletes it; one on air goes off, a later one on air keeps
+// showing under its lowered index.
+TEST(GrafikPanelleri, TekBasisSiler) {
+    struct Durum {
+        size_t sira;
+        std::optional<uint64_t> yayinda;
+        std::vector<std::string> kalan;
+        std::optional<uint64_t> sonra_yayinda;
+    };
+    const Durum durumlar[] = {
+        {1, std::nullopt, {"Ad0", "Ad2"}, std::nullopt},
+        {0, 2, {"Ad1", "Ad2"}, 1},
+        {2, 2, {"Ad0", "Ad1"}, std::nullopt},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.sira);
+        Sekme k;
+        ASSERT_TRUE(k.e.hazir());
+        k.alt_bantlar(3);
+        k.d.yayin_icerigi.yayindaki_alt_bant = d.yayinda;
+        k.ciz();
+        ASSERT_TRUE(k.e.tikla("Sil", d.sira));
+        EXPECT_EQ(k.istek(), grafik::GrafikIstegi(grafik::icerik::AltBantSil{d.sira}));
+        k.ciz();
+        std::vector<std::string> adlar;
+        for (const auto& b : k.d.yayin_icerigi.alt_bantlar) adlar.push_back(b.ad);
+        EXPECT_EQ(adlar, d.kalan);
+        EXPECT_EQ(k.d.yayin_icerigi.yayindaki_alt_bant, d.sonra_yayinda);
+        EXPECT_EQ(k.e.bul("Emin misin? Sil"), nullptr);
+    }
 }
 
 TEST(GrafikPanelleri, DuyuruHerTusuYazar) {
@@ -232,7 +227,7 @@ TEST(GrafikPanelleri, MedyaVeKutuphane) {
     ASSERT_TRUE(k.e.tikla("Döngüde oynat", 1));
     EXPECT_EQ(k.istek(), grafik::GrafikIstegi(grafik::icerik::MedyaDongusu{2, true}));
 
-    // An image appears in the tab's panel and goes on air; deleting it takes two presses.
+    // An image appears in the tab's panel and goes on air; one press on its "Sil" deletes it.
     c.medya.push_back({"Sponsor", "sponsor.png", 3, false});
     k.kutuphane = false;
     k.ciz();
@@ -242,9 +237,6 @@ TEST(GrafikPanelleri, MedyaVeKutuphane) {
     k.kutuphane = true;
     k.ciz();
     ASSERT_TRUE(k.e.tikla("Sil", 2));
-    EXPECT_TRUE(k.bos());
-    k.ciz();
-    ASSERT_TRUE(k.e.tikla("Emin misin? Sil"));
     EXPECT_EQ(k.istek(), grafik::GrafikIstegi(grafik::icerik::MedyaSil{3}));
     k.ciz();
     EXPECT_EQ(c.medya.size(), 2u);

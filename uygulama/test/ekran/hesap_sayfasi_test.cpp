@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "kimlik/isci/kimlik_isci.h"
 #include "ortak/ceviri.h"
 #include "sinama/ekran.h"
 #include "uygulama/src/arayuz/hesap_sayfasi.h"
 #include "uygulama/src/hesap/hesap_ekranlari.h"
 #include "uygulama/src/hesap/hesap_metinleri.h"
+#include "uygulama/src/hesap/hesap_olaylari.h"
 
 namespace {
 
@@ -258,7 +260,7 @@ TEST(HesapSayfasi, SonucKartlariSirasi) {
     ASSERT_TRUE(p.s.hazir());
     p.e.mesaj = "sunucuya ulaşılamıyor: bağlantı reddedildi";
     p.e.ulasilamadi = true;
-    p.e.ortak_hesap_mesaji = "Bağlantı kaldırıldı.";
+    p.e.bilgi_metni = "Bağlantı kaldırıldı.";
     p.iki_kare();
     const auto* hata = p.bul("Sunucuya ulaşılamıyor");
     const auto* tamam = p.bul("Tamam");
@@ -271,6 +273,24 @@ TEST(HesapSayfasi, SonucKartlariSirasi) {
     p.iki_kare();
     EXPECT_NE(p.bul("Olmadı"), nullptr);
     EXPECT_EQ(p.bul("Sunucuya ulaşılamıyor"), nullptr);
+}
+
+// A session ended by the renewal of the account system, folded in as the frame folds the worker's
+// event: the page shows the notice card with the text and no failure card.
+TEST(HesapSayfasi, YenilemeBildirimiTamamKartinda) {
+    Sayfa p;
+    ASSERT_TRUE(p.s.hazir());
+    p.e.oturum_adi = "Ayşe";
+    const std::string metin(isci::HESAP_SISTEMI_BILDIRIMI);
+    hesap::hesap_olayini_isle(p.e, p.baglantilar, {KimlikOlayi::OturumKapandi{metin}});
+    p.iki_kare();
+    const auto* tamam = p.bul("Tamam");
+    const auto* not_ = p.bul(metin);
+    ASSERT_TRUE(tamam && not_);
+    EXPECT_LT(tamam->dikdortgen.y, not_->dikdortgen.y);
+    EXPECT_EQ(p.bul("Olmadı"), nullptr);
+    EXPECT_EQ(p.bul("Cihaz raporu"), nullptr);
+    EXPECT_NE(p.bul("Giriş yap"), nullptr);  // signed out: the sign-in form is back above it
 }
 
 TEST(HesapSayfasi, SutunlarGenisligeGore) {

@@ -342,15 +342,17 @@ TEST(MacKonsoluEkrani, OlayListesi) {
          .tur = mac::OlayTuru::kart_olayi(mac::KartTuru::Sari)},
         {.kimlik = "o3", .oyuncu = "Can", .ikinci_oyuncu = "Ali", .dakika = 60, .taraf = 0,
          .tur = mac::OlayTuru::degisiklik()},
-        {.kimlik = "o4", .taraf = 2, .tur = mac::OlayTuru::kart_olayi(mac::KartTuru::Kirmizi)},
+        {.kimlik = "o4", .taraf = 2, .tur = mac::OlayTuru::kart_olayi(mac::KartTuru::Kirmizi)},  // away side
         {.kimlik = "o5", .dakika = 70, .taraf = 1},
+        {.kimlik = "o6", .dakika = 80, .taraf = 255, .tur = mac::OlayTuru::gol()},  // away side
     };
     Konsol k(a, {.pencere = {1280, 1600}});
     ASSERT_TRUE(k.s.hazir());
     k.iki_kare();
     EXPECT_EQ(metinler(k.s, "olay"), (std::vector<std::string>{
+                                         "80'  Gol · BOĞ",
                                          "70'  Olay · BOĞ",
-                                         "—  Kırmızı kart · —",
+                                         "—  Kırmızı kart · BOĞ",
                                          "60'  Değişiklik · KRT · giren Can · çıkan Ali",
                                          "45+2'  Sarı kart · BOĞ · Emre",
                                          "12'  Gol · KRT · Ali (asist Veli)",
@@ -358,8 +360,8 @@ TEST(MacKonsoluEkrani, OlayListesi) {
     // The dot left of each line in its kind's colour; the event without a kind has no delete.
     const auto noktalar = k.s.hepsi("nokta");
     const auto olaylar = k.s.hepsi("olay");
-    const arayuz::Renk renkler[] = {tema::renk::IKINCIL, tema::renk::HATA, tema::renk::VURGU, tema::renk::UYARI,
-                                    tema::renk::TAMAM};
+    const arayuz::Renk renkler[] = {tema::renk::TAMAM, tema::renk::IKINCIL, tema::renk::HATA,
+                                    tema::renk::VURGU, tema::renk::UYARI,   tema::renk::TAMAM};
     for (size_t i = 0; i < olaylar.size(); ++i) {
         const arayuz::TanikOgesi* nokta = nullptr;
         for (const auto* n : noktalar)
@@ -372,7 +374,7 @@ TEST(MacKonsoluEkrani, OlayListesi) {
     }
     size_t sil = 0;
     for (const auto& d : metinler(k.s, "dugme")) sil += d == "Sil";
-    EXPECT_EQ(sil, 4u);
+    EXPECT_EQ(sil, 5u);
 }
 
 // The operator enters a goal through the controls; a stand-in for the request applier carries

@@ -198,7 +198,7 @@ TEST(MacSihirbazi, HazirlikNotlari) {
     EXPECT_EQ(mac::takim_adlari_denetimi(1, "  ", "A"), "İki takımın da adı olmalı.");
 }
 
-TEST(KadroDuzenleyici, SilIkinciBasistaYapistirmaVeSinir) {
+TEST(KadroDuzenleyici, SilTekBasistaYapistirmaVeSinir) {
     mac::yerel::YerelMacDeposu depo = mac::yerel::maci_kur({}, T0);
     for (int i = 1; i <= 29; ++i) mac::yerel::oyuncu_ekle(depo, 0, "Oyuncu " + std::to_string(i), uint32_t(i), mac::Mevki::Yok, 0);
     mac::ElleKurulumTaslagi taslak;
@@ -211,17 +211,17 @@ TEST(KadroDuzenleyici, SilIkinciBasistaYapistirmaVeSinir) {
     s.ciz();
     s.ciz();
 
-    // One "Sil" only marks the player; a second removes him; "Sil" elsewhere moves the mark.
-    ASSERT_TRUE(s.tikla("Sil", 0));
-    EXPECT_TRUE(istek.yerel_komut.empty());
-    s.ciz();
-    ASSERT_TRUE(s.bul("Emin misin? Sil"));
-    ASSERT_TRUE(s.tikla("Sil", 1));
-    s.ciz();
-    EXPECT_EQ(taslak.silinecek_oyuncu[0], depo.mac.ev.kadro[2].kimlik);
-    ASSERT_TRUE(s.tikla("Emin misin? Sil"));
-    ASSERT_EQ(istek.yerel_komut.size(), 1u);
-    EXPECT_EQ(std::get<mac::komut::OyuncuCikar>(istek.yerel_komut[0]).kimlik, depo.mac.ev.kadro[2].kimlik);
+    // One "Sil" removes the player of its row at once, with no question on the page.
+    for (const size_t sira : {size_t(0), size_t(1)}) {
+        SCOPED_TRACE(sira);
+        ASSERT_TRUE(s.tikla("Sil", sira));
+        ASSERT_EQ(istek.yerel_komut.size(), 1u);
+        const auto& cikar = std::get<mac::komut::OyuncuCikar>(istek.yerel_komut[0]);
+        EXPECT_EQ(cikar.taraf, 0);
+        EXPECT_EQ(cikar.kimlik, depo.mac.ev.kadro[sira].kimlik);
+        s.ciz();
+        EXPECT_FALSE(s.bul("Emin misin? Sil"));
+    }
 
     // 29 players and three pasted lines: one fits, two are "kadro dolu".
     ASSERT_TRUE(s.tikla("Listeden ekle…"));

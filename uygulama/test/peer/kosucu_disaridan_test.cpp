@@ -265,8 +265,9 @@ TEST(KosucuDisaridan, AynaVeKirpmaYatayVeDikeyYayinda) {
     denetle(d, {{40, 'b'}, {110, 'w'}, {360, 'w'}, {610, 'w'}, {680, 'r'}});
 }
 
-// `--baglanti-sinamasi=` gives 0 for a server that answers (nginx over RTMP, an SRT listener), 1
-// for a closed port (RTMP or SRT), 3 for a text that is no address.
+// `--baglanti-sinamasi=` gives 0 for a server that answers (nginx over RTMP, an SRT listener) with
+// its line on standard output, 1 for a closed port (RTMP or SRT), 3 for a text that is no address,
+// those two with their line on standard error.
 TEST(KosucuDisaridan, BaglantiSinamasiCikisKodlari) {
     SINAMA_NGINX_GEREKLI();
     SINAMA_ARAC_GEREKLI("srt-live-transmit");
@@ -286,15 +287,15 @@ TEST(KosucuDisaridan, BaglantiSinamasiCikisKodlari) {
     const Durum durumlar[] = {
         {nginx->adres(), 0, ulasildi, ""},
         {"srt://127.0.0.1:" + std::to_string(srt), 0, ulasildi, ""},
-        {"rtmp://127.0.0.1:" + std::to_string(sinama::bos_kapi()) + "/live", 1, "BAGLANTI_SINAMASI hata=[^\n]+\n", ""},
-        {"srt://127.0.0.1:" + std::to_string(sinama::bos_kapi(true)), 1, "BAGLANTI_SINAMASI hata=[^\n]+\n", ""},
-        {"foo", 3, "", "HATA: --baglanti-sinamasi= geçerli bir rtmp:// adresi değil\n"},
+        {"rtmp://127.0.0.1:" + std::to_string(sinama::bos_kapi()) + "/live", 1, "", "BAGLANTI_SINAMASI hata=[^\n]+\n"},
+        {"srt://127.0.0.1:" + std::to_string(sinama::bos_kapi(true)), 1, "", "BAGLANTI_SINAMASI hata=[^\n]+\n"},
+        {"foo", 3, "", "HATA: --baglanti-sinamasi= geçerli bir rtmps://, rtmp:// ya da srt:// adresi değil\n"},
     };
     for (const auto& d : durumlar) {
         auto s = calistir({program_yolu(), "--baglanti-sinamasi=" + d.adres}, sinama::program_ortami(k), 60);
         EXPECT_EQ(s.cikis_kodu, d.kod) << d.adres << ": " << s.cikti << s.hata;
         EXPECT_TRUE(std::regex_match(s.cikti, std::regex(d.cikti))) << d.adres << ": " << s.cikti;
-        EXPECT_EQ(s.hata, d.hata) << d.adres;
+        EXPECT_TRUE(std::regex_match(s.hata, std::regex(d.hata))) << d.adres << ": " << s.hata;
     }
 }
 

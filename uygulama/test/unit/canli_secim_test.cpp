@@ -341,7 +341,7 @@ TEST(CanliSecim, RaporIlkSayfayaDoner) {
 
 TEST(CanliSecim, GecisSuresi) {
     const std::pair<float, float> durumlar[] = {
-        {NAN, 0.5f}, {0.0f, 0.1f}, {-1.0f, 0.1f}, {5.0f, 3.0f}, {INFINITY, 3.0f},
+        {NAN, 0.5f}, {INFINITY, 0.5f}, {-INFINITY, 0.5f}, {0.0f, 0.1f}, {-1.0f, 0.1f}, {5.0f, 3.0f},
         {1.26f, 1.25f}, {0.74f, 0.75f}, {3.0f, 3.0f}, {0.1f, 0.1f}, {0.123f, 0.1f}, {0.126f, 0.15f},
     };
     for (const auto& [istek, beklenen] : durumlar) {

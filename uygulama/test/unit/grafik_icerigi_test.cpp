@@ -1,12 +1,10 @@
-// The show-content and layer steps of the request applier, the layer report, and the graphics
-// screens' armed deletes.
+// The show-content and layer steps of the request applier and the layer report.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
 #include "uygulama/src/grafik/katman/katman.h"
-#include "uygulama/src/grafik/tasarim_ekrani/ekran_durumu.h"
 #include "uygulama/src/kabuk/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/uygula.h"
 
@@ -187,46 +185,6 @@ TEST(IcerikAdimi, DuyuruBeklemeVeMedya) {
     uygula(d, grafik::icerik::MedyaSil{3});
     ASSERT_EQ(c.medya.size(), 1u);
     EXPECT_EQ(c.yayindaki_medya, 0u);
-}
-
-TEST(SilmeOnayi, IkinciBasisUcSaniyeIcindeVeAyniKayit) {
-    const Ani t0 = Ani{} + 50s;
-    const grafik::AltBant a{"Ayşe", "Spiker"}, b{"Bora", ""};
-    struct Durum {
-        const char* ad;
-        std::chrono::milliseconds ara;
-        uint64_t sira;
-        grafik::AltBant bant;
-        bool siler;
-    };
-    const Durum durumlar[] = {
-        {"2.999 s confirms", 2999ms, 0, a, true},
-        {"3.000 s arms again", 3000ms, 0, a, false},
-        {"another row only arms", 100ms, 1, a, false},
-        {"same index, other entry", 100ms, 0, b, false},
-    };
-    for (const auto& t : durumlar) {
-        std::optional<grafik::AltBantSilmesi> yuva;
-        EXPECT_FALSE(grafik::alt_bant_silme_basisi(yuva, 0, a, t0)) << t.ad;
-        EXPECT_EQ(grafik::alt_bant_silme_basisi(yuva, t.sira, t.bant, t0 + t.ara), t.siler) << t.ad;
-        EXPECT_EQ(yuva.has_value(), !t.siler) << t.ad;
-    }
-
-    // The arm goes when its entry changed under it or ran out; a media arm when its item went.
-    YayinIcerigi c;
-    c.alt_bant_ekle("Ayşe", "Spiker");
-    std::optional<grafik::AltBantSilmesi> yuva = grafik::AltBantSilmesi{0, a, t0};
-    grafik::alt_bant_silmesini_guncelle(yuva, c, t0 + 1s);
-    EXPECT_TRUE(yuva);
-    grafik::alt_bant_silmesini_guncelle(yuva, c, t0 + 3s);
-    EXPECT_FALSE(yuva);
-    yuva = grafik::AltBantSilmesi{0, a, t0};
-    c.alt_bantlar[0].unvan = "Yorumcu";
-    grafik::alt_bant_silmesini_guncelle(yuva, c, t0 + 1s);
-    EXPECT_FALSE(yuva);
-    std::optional<grafik::MedyaSilmesi> m = grafik::MedyaSilmesi{5, t0};
-    grafik::medya_silmesini_guncelle(m, c, t0);
-    EXPECT_FALSE(m);
 }
 
 }  // namespace

@@ -309,7 +309,7 @@ TEST(HedefEkle, KimlikAdVeVarsayilanlar) {
     auto b = hedef_ekle(l, " Saha ", "srt://h:9000");
     ASSERT_TRUE(b.tamam());
     EXPECT_EQ(*b, 8u);
-    auto red = hedef_ekle(l, "x", "srt://h:9000?streamid=gizli");
+    auto red = hedef_ekle(l, "x", "srt://h:9000?passphrase=gizli");
     ASSERT_FALSE(red.tamam());
     EXPECT_EQ(red.hata().tur, AdresHatasi::Tur::SorgudaSir);
     EXPECT_EQ(l.sonraki, 9u);
@@ -324,6 +324,34 @@ TEST(HedefEkle, KimlikAdVeVarsayilanlar) {
     EXPECT_EQ(h.oturum, "abc");
     EXPECT_EQ(l.hedefler[1].ad, " Saha ");
     EXPECT_EQ(l.hedefler[1].protokol, Protokol::Srt);
+}
+
+// An address a server needs as typed (a stream id, a closing "/" after the path) is kept whole for
+// streaming; a name taken from it is masked, since it is shown and saved as it stands.
+TEST(HedefEkle, AkisKimligiVeSondakiBoluKalirAdGizlenir) {
+    struct Durum {
+        std::string adres;
+        std::string tutulan;
+        std::string ad;
+    };
+    const Durum durumlar[] = {
+        {"srt://127.0.0.1:9000?streamid=yayin1", "srt://127.0.0.1:9000?streamid=yayin1",
+         "srt://127.0.0.1:9000?streamid=yayin1"},
+        {"srt://h:9000?streamid=yayin-0123456789", "srt://h:9000?streamid=yayin-0123456789", "srt://h:9000?streamid=…"},
+        {"rtmp://127.0.0.1/live/anahtar-0123456789/", "rtmp://127.0.0.1/live/anahtar-0123456789",
+         "rtmp://127.0.0.1/live/…"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.adres);
+        HedefListesi l;
+        l.oturum = "abc";
+        auto id = hedef_ekle(l, "", d.adres);
+        ASSERT_TRUE(id.tamam());
+        ASSERT_EQ(l.hedefler.size(), 1u);
+        EXPECT_EQ(l.hedefler[0].adres, d.tutulan);
+        EXPECT_EQ(l.hedefler[0].ad, d.ad);
+        EXPECT_EQ(hedef_listesi_metni(l).find("0123456789"), std::string::npos) << hedef_listesi_metni(l);
+    }
 }
 
 }  // namespace

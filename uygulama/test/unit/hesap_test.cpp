@@ -202,18 +202,51 @@ TEST(HesapOlaylari, GirisVeOturumSonu) {
     EXPECT_FALSE(e.islem || e.mesaj || e.geri_alma);
 
     e.silme = SilmePenceresi{SilmePenceresi::Yukleniyor{}};
-    e.ortak_hesap_mesaji = "bağlandı";
+    e.bilgi_metni = "bağlandı";
     hesap_olayini_isle(e, baglantilar, {KimlikOlayi::OturumKapandi{std::string(isci::HESAP_SISTEMI_BILDIRIMI)}});
     EXPECT_EQ(e.eposta_alani, "ad@ornek.com");
     EXPECT_TRUE(e.kayit_modu);
     EXPECT_TRUE(e.ad_alani.empty());
-    EXPECT_FALSE(e.oturum_adi || e.silme || e.ortak_hesap_mesaji);
-    EXPECT_EQ(e.mesaj, std::string(isci::HESAP_SISTEMI_BILDIRIMI));
+    EXPECT_FALSE(e.oturum_adi || e.silme || e.mesaj);
+    EXPECT_EQ(e.bilgi_metni, std::string(isci::HESAP_SISTEMI_BILDIRIMI));
     EXPECT_TRUE(baglantilar.empty());  // linked identities go with the session
 
     hesap_olayini_isle(e, baglantilar, {KimlikOlayi::Hata{"sunucuya ulaşılamıyor: x", true}});
     EXPECT_TRUE(e.ulasilamadi);
     EXPECT_EQ(e.mesaj, "sunucuya ulaşılamıyor: x");
+}
+
+// The reason a session ended decides the card: none shows nothing, the renewal of the account
+// system is a notice (translated whole), any other reason is a failure.
+TEST(HesapOlaylari, OturumSonuSebebineGoreKart) {
+    struct Durum {
+        std::optional<std::string> sebep;
+        uint8_t dil;
+        std::optional<std::string> mesaj;
+        std::optional<std::string> bilgi;
+    };
+    const std::string yenilendi(isci::HESAP_SISTEMI_BILDIRIMI);
+    const Durum durumlar[] = {
+        {std::nullopt, 0, std::nullopt, std::nullopt},
+        {yenilendi, 0, std::nullopt, yenilendi},
+        {yenilendi, 1, std::nullopt,
+         "The account system was renewed: you need to sign in once more. Your e-mail address and password stayed "
+         "the same."},
+        {"Oturumun sunucu tarafından reddedildi.", 0, "Oturumun sunucu tarafından reddedildi.", std::nullopt},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.sebep.value_or("(yok)") + " dil " + std::to_string(d.dil));
+        DilKoru dil(d.dil);
+        HesapEkrani e;
+        std::vector<Baglanti> b;
+        e.oturum_adi = "Ayşe";
+        e.mesaj = "eski hata";
+        e.bilgi_metni = "eski not";
+        hesap_olayini_isle(e, b, {KimlikOlayi::OturumKapandi{d.sebep}});
+        EXPECT_FALSE(e.oturum_adi);
+        EXPECT_EQ(e.mesaj, d.mesaj);
+        EXPECT_EQ(e.bilgi_metni, d.bilgi);
+    }
 }
 
 TEST(HesapOlaylari, SilmeGeriAlmaVeSifirlama) {
@@ -273,13 +306,13 @@ TEST(HesapOlaylari, OrtakBaglantiSonucuKimlikleriKoyar) {
     hesap_olayini_isle(e, b, {KimlikOlayi::BaglantiSonucu{y}});
     EXPECT_FALSE(e.islem);
     ASSERT_EQ(b.size(), 1u);
-    ASSERT_TRUE(e.ortak_hesap_mesaji);
-    EXPECT_NE(e.ortak_hesap_mesaji->find("Eski Kulüp"), std::string::npos);
+    ASSERT_TRUE(e.bilgi_metni);
+    EXPECT_NE(e.bilgi_metni->find("Eski Kulüp"), std::string::npos);
     hesap_olayini_isle(e, b, {KimlikOlayi::BaglantiSonucu{{"KALDIRILDI", {}, {}}}});
-    EXPECT_EQ(e.ortak_hesap_mesaji, "Bağlantı kaldırıldı.");
+    EXPECT_EQ(e.bilgi_metni, "Bağlantı kaldırıldı.");
     EXPECT_TRUE(b.empty());
     hesap_olayini_isle(e, b, {KimlikOlayi::Hata{"Panelden yeni bir kod al.", false}});
-    EXPECT_FALSE(e.ortak_hesap_mesaji);
+    EXPECT_FALSE(e.bilgi_metni);
 }
 
 // Server texts are folded before they show: over-long words of messages become "…", while a name
@@ -296,7 +329,7 @@ TEST(HesapOlaylari, SunucuMetinleriKatlanir) {
     EXPECT_EQ(b[0].etiket_metni, "Yeni Kulüp");
     EXPECT_EQ(b[0].baglanma, "2024-05-01T12:34:56.789Z");
     EXPECT_EQ(b[0].son_kullanim, "2024-06-01T08:00:00.000Z");
-    EXPECT_EQ(e.ortak_hesap_mesaji,
+    EXPECT_EQ(e.bilgi_metni,
               "⚠ Bağlantı DEĞİŞTİ: masaüstü artık bu Korvatek hesabına bağlı. Kopan bağ: Eski Kulüp");
     // A refusal, then a sign-out, in that order: the page ends reset with the reason as the message.
     hesap_olayini_isle(e, b, {KimlikOlayi::Hata{"çok   uzun: aaaaaaaaaaaaaaaaaaaaaaaaa bitti", false}});
@@ -307,7 +340,7 @@ TEST(HesapOlaylari, SunucuMetinleriKatlanir) {
     EXPECT_TRUE(b.empty());
     // An unknown outcome word shows inside its text; a known refusal code keeps its meaning.
     hesap_olayini_isle(e, b, {KimlikOlayi::BaglantiSonucu{{"BAŞKA", {}, {}}}});
-    EXPECT_EQ(e.ortak_hesap_mesaji, "İşlem tamamlandı, ama sunucu tanımadığım bir sonuç bildirdi: BAŞKA. Bağlantılar "
+    EXPECT_EQ(e.bilgi_metni, "İşlem tamamlandı, ama sunucu tanımadığım bir sonuç bildirdi: BAŞKA. Bağlantılar "
                                     "listesini kontrol et.");
     e.silme = SilmePenceresi{SilmePenceresi::Yukleniyor{}};
     hesap_olayini_isle(e, b, {HesapSonucu{HesapSonucu::RetKodu{HesapHataKodu::koddan("DESKTOP_ACCOUNT_PENDING_ORDER")}}});
@@ -320,7 +353,7 @@ TEST(HesapAdimi, IsteklerSiraylaIsciyeGider) {
     UygulamaDurumu d;
     auto [gonderici, alici] = kanal::sinirsiz<KimlikIstegi>();
     d.kimlik_istekleri = std::move(gonderici);
-    d.hesap.ortak_hesap_mesaji = "eski";
+    d.hesap.bilgi_metni = "eski";
     ArayuzIstekleri i;
     i.cikis_istegi = true;
     i.kimlik_kaldir = "KORVATEK";
@@ -345,7 +378,7 @@ TEST(HesapAdimi, IsteklerSiraylaIsciyeGider) {
                                        K{K::ParolaSifirla{}}.deger.index(), K{K::BaglantiyiKaldir{}}.deger.index(),
                                        K{K::CikisYap{}}.deger.index()};
     EXPECT_EQ(turler, beklenen);
-    EXPECT_FALSE(d.hesap.ortak_hesap_mesaji);  // a partner request clears the last outcome
+    EXPECT_FALSE(d.hesap.bilgi_metni);  // a partner request clears the last outcome
 }
 
 // The language step runs before the account step, so a sign-up sent in the frame that switches to

@@ -267,9 +267,9 @@ TEST(EtkinlikDisaridan, SihirbazAdimAdimMaciHazirlar) {
 }
 
 // The roster from outside: two lines typed into the home side's paste area reach the show file as
-// two players at "2 oyuncuyu ekle"; a player's "Sil" first only asks ("Emin misin? Sil") and the
-// file keeps him, the second press removes him from it.
-TEST(EtkinlikDisaridan, YapistirilanKadroVeIkiBasislaSilme) {
+// two players at "2 oyuncuyu ekle"; one press on the first player's "Sil" removes him from it and
+// the page, and the other player stays.
+TEST(EtkinlikDisaridan, YapistirilanKadroVeTekBasislaSilme) {
     XBaglantisi x;
     ASSERT_NE(x.d(), nullptr);
     Calisan c;
@@ -306,12 +306,16 @@ TEST(EtkinlikDisaridan, YapistirilanKadroVeIkiBasislaSilme) {
     EXPECT_NE(c.yayin().find("\tAli\n"), std::string::npos) << c.yayin();
     EXPECT_NE(c.yayin().find("\tMert\n"), std::string::npos) << c.yayin();
 
-    // The page is drawn from the store after each command: both rows still there at the mark.
-    ASSERT_TRUE(bas("dugme", "Sil", gorunur("Emin misin? Sil"))) << c.tanik().dump();
+    // The page is drawn from the store after each command: the first row's "Sil" takes Ali away.
     EXPECT_TRUE(sinama::bekle(gorunur("9 · Ali · Forvet"), 7s)) << c.tanik().dump();
+    // One click, not retried: a second would take Mert too.
+    ASSERT_TRUE(tikla(x, c, *ana, "dugme", "Sil")) << c.tanik().dump();
+    ASSERT_TRUE(sinama::bekle([&] { return oyuncular() == 1; }, 20s)) << c.yayin();
+    EXPECT_EQ(c.yayin().find("\tAli\n"), std::string::npos) << c.yayin();
+    EXPECT_NE(c.yayin().find("\tMert\n"), std::string::npos) << c.yayin();
     EXPECT_TRUE(bekle_oge(c, "", [](const std::string& m) { return m.starts_with("10 · Mert"); })) << c.tanik().dump();
-    EXPECT_EQ(oyuncular(), 2u) << c.yayin();
-    ASSERT_TRUE(bas("dugme", "Emin misin? Sil", [&] { return oyuncular() == 1; })) << c.yayin();
+    EXPECT_TRUE(sinama::bekle([&] { return !sayfada(c, "9 · Ali · Forvet"); }, 7s)) << c.tanik().dump();
+    EXPECT_FALSE(sayfada(c, "Emin misin? Sil"));
     x.kapat(ana->kimlik);
     EXPECT_EQ(c.surec->bitmesini_bekle(60), 0) << c.hata();
 }

@@ -3,6 +3,8 @@
 // its end is kept trimmed in a private gnome-keyring, the destination still without a key is named
 // in amber and gets no connection, and two presses stream to nginx with its RTMP module until the
 // armed second stop press ends it; two presses record an MP4. The key reaches no file and no log line.
+// Addresses a server needs as given: an SRT address holding its stream id and an RTMP address
+// ending in "/" after a long segment are added on the page and stream, each to its own server.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -201,6 +203,198 @@ TEST(YayinDisaridan, AnahtarKirpilirYayinNginxeGiderIkinciBasisBitirir) {
     EXPECT_EQ(o.c.hata().find(kAnahtar), std::string::npos);
     EXPECT_EQ(sinama::dosya_oku(*k / "cikti").find(kAnahtar), std::string::npos);
     EXPECT_EQ(sinama::dosya_oku(o.c.tanik_yolu()).find(kAnahtar), std::string::npos);
+}
+
+// The first field drawn after the element showing `etiket` (the label above it); null when absent.
+const json* etiketli_alan(const json& t, std::string_view etiket) {
+    if (!t.contains("ogeler")) return nullptr;
+    bool gecti = false;
+    for (const auto& o : t["ogeler"]) {
+        if (!gecti) {
+            gecti = o["metin"] == etiket;
+        } else if (o["tur"] == "alan") {
+            return &o;
+        }
+    }
+    return nullptr;
+}
+
+// Clicks the field under the label `etiket` once its place has settled and types `metin` into it;
+// true when the field then shows the text.
+bool alana_yaz(Oturum& o, std::string_view etiket, const std::string& metin) {
+    json t = o.bekle([&](const json& j) { return etiketli_alan(j, etiket) != nullptr; });
+    for (int deneme = 0; deneme < 5; ++deneme) {
+        const json* a = etiketli_alan(t, etiket);
+        if (!a) return false;
+        const json yer = (*a)["dikdortgen"];
+        const auto [x, y] = Oturum::merkez(t, *a);
+        o.x.imlec(o.pencere, x, y);
+        const uint64_t kare = t.value("kare", uint64_t(0));
+        sinama::bekle([&] { return o.c.tanik().value("kare", uint64_t(0)) > kare; }, 3s);
+        t = o.c.tanik();
+        const json* simdi = etiketli_alan(t, etiket);
+        if (!simdi || (*simdi)["dikdortgen"] != yer) continue;
+        if (!o.x.tikla(o.pencere, x, y)) return false;
+        // Keys reach the field only once a pass ended with it holding the keyboard; typed earlier,
+        // a "?" would open the shortcut chart.
+        const json secili = o.bekle([&](const json& j) {
+            const json* b = etiketli_alan(j, etiket);
+            return b && (*b)["secili"] == true;
+        }, 10s);
+        const json* b = etiketli_alan(secili, etiket);
+        if (!b || (*b)["secili"] != true) continue;
+        if (std::system(("xdotool type --delay 20 '" + metin + "'").c_str()) != 0) return false;
+        t = o.bekle([&](const json& j) {
+            const json* a = etiketli_alan(j, etiket);
+            return a && (*a)["metin"] == metin;
+        });
+        const json* yazilan = etiketli_alan(t, etiket);
+        return yazilan && (*yazilan)["metin"] == metin && !x11_fiksturu::panel(t, "kisayol-cizelgesi");
+    }
+    return false;
+}
+
+// The open secret field of a new destination ("•••"): the secret typed and saved with Enter, until
+// the destinations file says the destination `id` has it.
+bool sirri_gir(Oturum& o, uint32_t id, const std::string& sir) {
+    if (!o.tikla("•••")) return false;
+    if (std::system(("xdotool type --delay 20 '" + sir + "'").c_str()) != 0) return false;
+    const json t = o.bekle([&](const json& j) {
+        const json* a = oge(j, "•••");
+        return a && (*a)["uzunluk"] == sir.size();
+    });
+    if (!oge(t, "•••") || !o.x.tus("Return")) return false;
+    // "hedef", id, protocol, included, secret stored, address, name.
+    const auto saklandi = [&] {
+        for (const auto& satir : x11_fiksturu::satirlar(sinama::dosya_oku(o.c.veri() / "hedefler.tsv"), "hedef")) {
+            std::vector<std::string> alanlar;
+            std::istringstream in(satir);
+            for (std::string a; std::getline(in, a, '\t');) alanlar.push_back(a);
+            if (alanlar.size() >= 5 && alanlar[1] == std::to_string(id)) return alanlar[4] == "1";
+        }
+        return false;
+    };
+    return sinama::bekle(saklandi, 20s);
+}
+
+// The video frames ffprobe decodes from a file: 0 when it decodes none.
+int cozulen_kareler(const std::filesystem::path& dosya) {
+    const auto p = sinama::calistir({sinama::arac_bul("ffprobe"), "-v", "error", "-count_frames", "-select_streams",
+                                     "v:0", "-show_entries", "stream=codec_name,nb_read_frames", "-of", "csv=p=0",
+                                     dosya.string()});
+    if (p.cikti.rfind("h264,", 0) != 0) return 0;
+    return std::atoi(p.cikti.c_str() + 5);
+}
+
+TEST(YayinDisaridan, AkisKimlikliSrtVeSonuBoluluRtmpAdresiYayinaGider) {
+    SINAMA_NGINX_GEREKLI();
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    SINAMA_ARAC_GEREKLI("ffprobe");
+    SINAMA_ARAC_GEREKLI("gnome-keyring-daemon");
+    SINAMA_ARAC_GEREKLI("dbus-daemon");
+    SINAMA_ARAC_GEREKLI("xdotool");
+    // The RTMP server's application is the path with the long segment, as a server that hands out
+    // such an address serves it; the stream is published under the key typed on the card.
+    const std::string yol_anahtari = "kanal-anahtari-9Qx";
+    sinama::NginxAyari ayar;
+    ayar.uygulama = "live/" + yol_anahtari;
+    ayar.kayit = true;
+    std::string neden;
+    auto nginx = sinama::NginxRtmp::baslat(ayar, &neden);
+    ASSERT_TRUE(nginx) << neden;
+    // The SRT listener is ffmpeg's, on the SRT library: srt-live-transmit accepts a stream id but
+    // does not say which; ffmpeg writes the accepted one ("accept streamid [...]").
+    sinama::GeciciKlasor es;
+    const int srt_kapisi = sinama::bos_kapi(true);
+    sinama::ArkaPlanSureci dinleyici({sinama::arac_bul("ffmpeg"), "-nostdin", "-v", "verbose", "-i",
+                                      "srt://127.0.0.1:" + std::to_string(srt_kapisi) + "?mode=listener", "-c", "copy",
+                                      "-f", "mpegts", (es / "srt.ts").string()},
+                                     es / "ffmpeg.out", es / "ffmpeg.err");
+    ASSERT_TRUE(sinama::udp_kapisi_baglanana_kadar_bekle(srt_kapisi)) << sinama::dosya_oku(es / "ffmpeg.err");
+
+    auto k = std::make_shared<sinama::GeciciKlasor>();
+    OzelAnahtarZinciri zincir(*k);
+    ASSERT_TRUE(zincir.hazir()) << sinama::dosya_oku(*k / "zincir.hata");
+    Oturum o(k);
+    ASSERT_NE(o.pencere, 0u) << o.c.gunluk() << o.c.hata();
+    // Wide enough for the page's two columns: the cards on the left, the new-destination form
+    // leading the right one, so that the form stays in view however many cards there are.
+    o.x.boyutlandir(o.pencere, 1900, 1060);
+    ASSERT_EQ(o.bekle([](const json& j) { return j.value("pencere", json::array({0})).at(0) == 1900; })["pencere"][0], 1900);
+    // No destination yet, so no output strip: the page is reached through "Hazırlık".
+    json t = o.tikla_bekle("Hazırlık", [](const json& j) { return x11_fiksturu::panel(j, "hazirlik-menusu") != nullptr; });
+    ASSERT_NE(x11_fiksturu::panel(t, "hazirlik-menusu"), nullptr) << t.dump();
+    t = o.tikla_bekle(
+        "Yayın hedefleri", [](const json& j) { return oge(j, "Hedefi ekle") != nullptr; }, "gezinme");
+    ASSERT_NE(oge(t, "Hedefi ekle"), nullptr) << t.dump();
+    t = o.tikla_bekle(
+        "Başka adres", [](const json& j) { return etiketli_alan(j, "Adres") != nullptr; }, "secilebilir");
+    ASSERT_NE(etiketli_alan(t, "Adres"), nullptr) << t.dump();
+
+    // Each address typed under "Başka adres" is taken as it is, and its secret field opens.
+    const std::string rtmp_adresi = nginx->adres() + "/";
+    const std::string srt_adresi = "srt://127.0.0.1:" + std::to_string(srt_kapisi) + "?streamid=yayin1";
+    const std::string kart_anahtari = "kart-anahtari-5Tz";
+    struct Ekleme {
+        std::string adres;
+        std::string sir;
+    };
+    uint32_t id = 0;
+    for (const Ekleme& e : {Ekleme{rtmp_adresi, kart_anahtari}, Ekleme{srt_adresi, "yayin1"}}) {
+        SCOPED_TRACE(e.adres);
+        ++id;
+        ASSERT_TRUE(alana_yaz(o, "Adres", e.adres)) << o.c.tanik().dump();
+        t = tikla_bekle(o, "Hedefi ekle", [](const json& j) { return oge(j, "•••") != nullptr; });
+        ASSERT_NE(oge(t, "•••"), nullptr) << t.dump();
+        for (const char* ret : {"bu bir sır", "yapıştırılmış görünüyor"})
+            EXPECT_FALSE(x11_fiksturu::oge_basliyor(t, ret)) << t.dump();
+        ASSERT_TRUE(sirri_gir(o, id, e.sir)) << sinama::dosya_oku(o.c.veri() / "hedefler.tsv") << o.c.gunluk();
+    }
+    // The file keeps the short stream id and masks the long path segment.
+    const std::string dosya = sinama::dosya_oku(o.c.veri() / "hedefler.tsv");
+    EXPECT_NE(dosya.find("\t" + srt_adresi + "\t"), std::string::npos) << dosya;
+    EXPECT_NE(dosya.find("\trtmp://127.0.0.1:" + std::to_string(nginx->kapi()) + "/live/…\t"), std::string::npos)
+        << dosya;
+
+    // Both destinations ready: the warned first press arms, the second streams to both servers.
+    t = tikla_bekle(o, "Yayını başlat", [](const json& j) { return seritte(j, "Yine de yayınla") != nullptr; });
+    ASSERT_NE(seritte(t, "Yine de yayınla"), nullptr) << o.c.gunluk() << t.dump();
+    ASSERT_TRUE(o.tikla("Yine de yayınla"));
+    t = o.bekle([](const json& j) { return seritte(j, "YAYINDA") != nullptr; }, 60s);
+    ASSERT_NE(seritte(t, "YAYINDA"), nullptr) << o.c.gunluk() << t.dump();
+    const auto flv = nginx->kayit_dosyasi(kart_anahtari);
+    EXPECT_TRUE(sinama::bekle(
+        [&] {
+            std::error_code h;
+            return std::filesystem::file_size(flv, h) > 200'000 && std::filesystem::file_size(es / "srt.ts", h) > 200'000;
+        },
+        60s))
+        << nginx->hata_gunlugu() << sinama::dosya_oku(es / "ffmpeg.err");
+    t = tikla_bekle(o, "Yayını bitir", [](const json& j) { return seritte(j, "Emin misin? Bitir") != nullptr; });
+    ASSERT_TRUE(o.tikla("Emin misin? Bitir"));
+    t = o.bekle([](const json& j) { return seritte(j, "Yayını başlat") != nullptr; }, 60s);
+    ASSERT_NE(seritte(t, "Yayını başlat"), nullptr) << o.c.gunluk();
+
+    // The SRT listener was handed the stream id and got a picture it decodes.
+    EXPECT_GE(dinleyici.bitmesini_bekle(30), 0);
+    const std::string srt_gunlugu = sinama::dosya_oku(es / "ffmpeg.err");
+    EXPECT_NE(srt_gunlugu.find("accept streamid [yayin1]"), std::string::npos) << srt_gunlugu;
+    EXPECT_GT(cozulen_kareler(es / "srt.ts"), 25) << srt_gunlugu;
+    // nginx took the stream on the path's application, under the card's key, and it decodes.
+    EXPECT_TRUE(sinama::bekle([&] { return nginx->erisim_gunlugu().find(kart_anahtari) != std::string::npos; }, 30s))
+        << nginx->erisim_gunlugu();
+    EXPECT_NE(nginx->erisim_gunlugu().find("PUBLISH \"live/" + yol_anahtari + "\" \"" + kart_anahtari + "\""),
+              std::string::npos)
+        << nginx->erisim_gunlugu();
+    nginx->durdur();
+    EXPECT_GT(cozulen_kareler(flv), 25) << nginx->hata_gunlugu();
+
+    // The long path segment is treated like a key: in no file of the program's home and no log line.
+    for (const std::string& gizli : {yol_anahtari, kart_anahtari}) {
+        EXPECT_EQ(tutan_dosyalar(o.c.veri(), gizli), std::vector<std::string>{}) << gizli;
+        EXPECT_EQ(tutan_dosyalar(*k / "durum", gizli), std::vector<std::string>{}) << gizli;
+        EXPECT_EQ(o.c.gunluk().find(gizli), std::string::npos) << gizli;
+    }
 }
 
 }  // namespace

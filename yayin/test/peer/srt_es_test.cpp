@@ -286,8 +286,8 @@ TEST(SrtGonderici, BaglantiSinamasiKomutu) {
         EXPECT_EQ(r.cikti.rfind("BAGLANTI_SINAMASI ulasildi ms=", 0), 0u) << r.cikti;
     }
     auto kapali = sinama::calistir({sinama::program_yolu(), "--baglanti-sinamasi=srt://127.0.0.1:" + std::to_string(kapi)}, {}, 30);
-    EXPECT_EQ(kapali.cikis_kodu, 1) << kapali.cikti;
-    EXPECT_EQ(kapali.cikti.rfind("BAGLANTI_SINAMASI hata=", 0), 0u) << kapali.cikti;
+    EXPECT_EQ(kapali.cikis_kodu, 1) << kapali.cikti << kapali.hata;
+    EXPECT_EQ(kapali.hata.rfind("BAGLANTI_SINAMASI hata=", 0), 0u) << kapali.hata;
 }
 
 }  // namespace

@@ -39,16 +39,8 @@ Satir sagdan_satir() {
     return s;
 }
 
-// The red button of an armed delete, or the plain "Sil".
-bool sil_dugmesi(Ui& ui, bool kurulu, std::string_view kimlik) {
-    if (!kurulu) return ui.dugme(Dugme::yazili(std::string(ceviri::t("Sil"))), kimlik).tiklandi;
-    Dugme d = Dugme::yazili(std::string(ceviri::t("Emin misin? Sil")));
-    d.dolgu = KIRMIZI;
-    d.parcalar[0].renk = BEYAZ;
-    const bool t = ui.dugme(d, kimlik).tiklandi;
-    ui.ipucu(ceviri::t("Onaylamak için yeniden bas."));
-    return t;
-}
+// A row's "Sil": one press asks for the delete, with no second press.
+bool sil_dugmesi(Ui& ui) { return ui.dugme(Dugme::yazili(std::string(ceviri::t("Sil"))), "sil").tiklandi; }
 
 void grafik_gizle_dugmesi(Ui& ui, bool& gorunur, const YayinIcerigi& c) {
     if (ui.dugme(Dugme::yazili(std::string(ceviri::t(gorunur ? "Grafikleri gizle" : "Grafikleri göster")))).tiklandi)
@@ -64,14 +56,11 @@ void grafikler_basligi(Ui& ui, bool& gorunur, const YayinIcerigi& c) {
     });
 }
 
-void alt_bant_satiri(Ui& ui, bool yayinda, uint64_t sira, const AltBant& b, GrafikIstegi& istek,
-                     std::optional<AltBantSilmesi>& silme, Ani simdi) {
+void alt_bant_satiri(Ui& ui, bool yayinda, uint64_t sira, const AltBant& b, GrafikIstegi& istek) {
     ui.kimlik("alt-bant-" + std::to_string(sira), [&](Ui& u) {
         u.satir(sagdan_satir(), [&](Ui& r) {
             if (yayin_dugmesi(r, yayinda)) istek = icerik::AltBantYayin{sira};
-            const bool kurulu = silme && silme->sira == sira && silme->bant == b;
-            if (sil_dugmesi(r, kurulu, "sil") && alt_bant_silme_basisi(silme, sira, b, simdi))
-                istek = icerik::AltBantSil{sira};
+            if (sil_dugmesi(r)) istek = icerik::AltBantSil{sira};
             satir_etiketi(r, b.unvan.empty() ? b.ad : b.ad + " · " + b.unvan);
         });
     });
@@ -92,11 +81,11 @@ void alt_bant_ekleme_satiri(Ui& ui, GrafikSekmesiDurumu& s, GrafikIstegi& istek)
     s.unvan_tamponu.clear();
 }
 
-void alt_bant_paneli(Ui& ui, GrafikSekmesiDurumu& s, const YayinIcerigi& c, GrafikIstegi& istek, Ani simdi) {
+void alt_bant_paneli(Ui& ui, GrafikSekmesiDurumu& s, const YayinIcerigi& c, GrafikIstegi& istek) {
     kit::kalin_baslik(ui, ceviri::t("ALT BANT"));
     if (c.alt_bantlar.empty()) kit::aciklama_kaydirmali(ui, ceviri::t("İsim ve unvan ekle; yayın sırasında tek basışla ekrana gelir."));
     for (size_t i = 0; i < c.alt_bantlar.size(); ++i)
-        alt_bant_satiri(ui, c.yayindaki_alt_bant == i, i, c.alt_bantlar[i], istek, s.alt_bant_silmesi, simdi);
+        alt_bant_satiri(ui, c.yayindaki_alt_bant == i, i, c.alt_bantlar[i], istek);
     if (c.alt_bantlar.size() >= YayinIcerigi::EN_FAZLA_ALT_BANT) {
         kit::aciklama_kaydirmali(ui, ceviri::t_doldur("Liste dolu (en çok {AZAMI_ALT_BANT} alt bant).",
                                                        {{"AZAMI_ALT_BANT", std::to_string(YayinIcerigi::EN_FAZLA_ALT_BANT)}}));
@@ -153,11 +142,9 @@ void bekleme_paneli(Ui& ui, GrafikSekmesiDurumu& s, const YayinIcerigi& c, Grafi
     if (yayin_dugmesi(ui, c.bekleme_baslangici.has_value())) istek = icerik::BeklemeAnahtari{};
 }
 
-void medya_satiri(Ui& ui, const yakalama::MedyaOgesi& m, GrafikIstegi& istek, std::optional<MedyaSilmesi>& silme,
-                  Ani simdi) {
+void medya_satiri(Ui& ui, const yakalama::MedyaOgesi& m, GrafikIstegi& istek) {
     ui.satir(sagdan_satir(), [&](Ui& r) {
-        const bool kurulu = silme && silme->id == m.kimlik;
-        if (sil_dugmesi(r, kurulu, "sil") && medya_silme_basisi(silme, m.kimlik, simdi)) istek = icerik::MedyaSil{m.kimlik};
+        if (sil_dugmesi(r)) istek = icerik::MedyaSil{m.kimlik};
         r.satir({}, [&](Ui& sol) {
             sol.etiket({m.ad, 12.0f, std::nullopt, tema::renk::YAZI, Etiket::Kaydirma::Uc});
             if (video_mu(m)) kit::rozet(sol, ceviri::t("video · kaynaklarda"), tema::renk::IKINCIL);
@@ -210,13 +197,12 @@ bool grafik_yayinda(const YayinIcerigi& c) {
     return (c.yayindaki_alt_bant && *c.yayindaki_alt_bant < c.alt_bantlar.size()) || (c.duyuru_yayinda && !c.duyuru.empty());
 }
 
-void grafik_sekmesi(Ui& ui, GrafikSekmesiDurumu& s, const YayinIcerigi& c, GrafikIstegi& istek, Ani simdi) {
+void grafik_sekmesi(Ui& ui, GrafikSekmesiDurumu& s, const YayinIcerigi& c, GrafikIstegi& istek) {
     tamponlari_doldur(s, c);
-    alt_bant_silmesini_guncelle(s.alt_bant_silmesi, c, simdi);
     grafikler_basligi(ui, s.denetimler_gorunur, c);
     if (!s.denetimler_gorunur) return;
     const float bosluk = 8;
-    bolum_cercevesi(ui, [&](Ui& u) { alt_bant_paneli(u, s, c, istek, simdi); });
+    bolum_cercevesi(ui, [&](Ui& u) { alt_bant_paneli(u, s, c, istek); });
     ui.bosluk(bosluk);
     bolum_cercevesi(ui, [&](Ui& u) { duyuru_paneli(u, s, c, istek); });
     if (std::any_of(c.medya.begin(), c.medya.end(), [](const auto& m) { return !video_mu(m); })) {
@@ -227,16 +213,15 @@ void grafik_sekmesi(Ui& ui, GrafikSekmesiDurumu& s, const YayinIcerigi& c, Grafi
     bolum_cercevesi(ui, [&](Ui& u) { bekleme_paneli(u, s, c, istek); });
 }
 
-void medya_kutuphanesi_paneli(Ui& ui, const YayinIcerigi& c, GrafikIstegi& istek, std::optional<MedyaSilmesi>& silme,
-                              std::span<const uint32_t> acik_videolar, Ani simdi) {
-    medya_silmesini_guncelle(silme, c, simdi);
+void medya_kutuphanesi_paneli(Ui& ui, const YayinIcerigi& c, GrafikIstegi& istek,
+                              std::span<const uint32_t> acik_videolar) {
     kit::aciklama_kaydirmali(
         ui, ceviri::t("Görseli (PNG, JPG ya da WebP) pencereye bırak ve \"Medya kütüphanesine\"yi seç. Canlı → Grafik'ten tam "
                       "ekran yayına alınır; otomasyon da gösterebilir. Videoyu (MP4, MOV) bırakınca kaynak listesine kamera "
                       "gibi eklenir: Başlat ve KES ile yayına girer."));
     for (const auto& m : c.medya)
         ui.kimlik("medya-" + std::to_string(m.kimlik), [&](Ui& u) {
-            medya_satiri(u, m, istek, silme, simdi);
+            medya_satiri(u, m, istek);
             if (video_mu(m)) medya_dongu_kutusu(u, m, istek, acik_videolar);
         });
 }

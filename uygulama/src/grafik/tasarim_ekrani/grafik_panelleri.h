@@ -24,8 +24,8 @@ void bolum_cercevesi(arayuz::Ui& ui, const std::function<void(arayuz::Ui&)>& ice
 bool yayin_dugmesi(arayuz::Ui& ui, bool yayinda, bool etkin = true);
 
 // The whole tab: the heading row, then (while the controls are shown) the four content panels.
-// Fills the buffers from the content the first time and drops stale arms before drawing.
-void grafik_sekmesi(arayuz::Ui& ui, GrafikSekmesiDurumu& s, const YayinIcerigi& c, GrafikIstegi& istek, Ani simdi);
+// Fills the buffers from the content the first time.
+void grafik_sekmesi(arayuz::Ui& ui, GrafikSekmesiDurumu& s, const YayinIcerigi& c, GrafikIstegi& istek);
 
 // Something is still on air for the hidden controls' badge: a lower third in range, or the ticker
 // switched on with a text.
@@ -34,6 +34,6 @@ bool grafik_yayinda(const YayinIcerigi& c);
 // The media library inside its frame: the note, and per item its row (a video also its loop row).
 // `acik_videolar` are the ids of library videos open as sources.
 void medya_kutuphanesi_paneli(arayuz::Ui& ui, const YayinIcerigi& c, GrafikIstegi& istek,
-                              std::optional<MedyaSilmesi>& silme, std::span<const uint32_t> acik_videolar, Ani simdi);
+                              std::span<const uint32_t> acik_videolar);
 
 }  // namespace grafik

@@ -19,6 +19,6 @@ float marka_paneli_genisligi(float w);
 
 void marka_ve_duzen_paneli(arayuz::Ui& ui, const YayinIcerigi& icerik, const MarkaGirdisi& marka,
                            std::span<const uint32_t> acik_videolar, GrafikEkranDurumu& ekran, GrafikIstegi& icerik_yuvasi,
-                           GorunumIstegi& gorunum_yuvasi, Ani simdi);
+                           GorunumIstegi& gorunum_yuvasi);
 
 }  // namespace grafik
