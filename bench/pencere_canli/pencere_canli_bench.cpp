@@ -1,0 +1,243 @@
+// The window program live, driven from outside as an operator drives it: under the X server of
+// DISPLAY (run it with scripts/ortam/x11.sh), a 1080p30 library video cut to PROGRAM with the keys,
+// then by clicks streamed in 1080p over RTMP to nginx and as a vertical 1080×1920 cut over SRT to
+// srt-live-transmit, and recorded, for 10 s of recording; against ffmpeg decoding the same file and
+// doing the same three encodes (libx264 veryfast, zerolatency, no B-frames, GOP 60: the recording
+// at 8 Mbit/s, both streams at a constant 6 Mbit/s with filler), paced with -re, in the same run.
+// Prints the frames each output carries against its length, the processor seconds of each side
+// over the 10 s (the program's counted from its own /proc figures between the outputs' start and
+// stop, so the window's start-up is left out) and the peak memory, and the ratios (targets:
+// ≥ 299 of 300 frames per output, processor ≤ 1.5, memory ≤ 2).
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "sinama/nginx_rtmp.h"
+#include "sinama/sinama.h"
+#include "sinama/surec.h"
+#include "uygulama/test/x11/anahtar_zinciri.h"
+#include "uygulama/test/x11/pencere_fiksturu.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using json = nlohmann::json;
+
+// Video packets and the video stream's length in seconds, as ffprobe reads them.
+std::pair<long, double> kare_ve_sure(const fs::path& dosya) {
+    auto s = sinama::calistir({sinama::arac_bul("ffprobe"), "-v", "error", "-select_streams", "v:0", "-count_packets",
+                               "-show_entries", "stream=nb_read_packets:format=duration", "-of",
+                               "default=nw=1", dosya.string()},
+                              {}, 60);
+    long n = -1;
+    double sure = 0;
+    std::istringstream in(s.cikti);
+    for (std::string l; std::getline(in, l);) {
+        if (l.starts_with("nb_read_packets=")) n = std::atol(l.c_str() + 16);
+        if (l.starts_with("duration=")) sure = std::atof(l.c_str() + 9);
+    }
+    return {n, sure};
+}
+
+// A process's processor seconds so far (user + system), from /proc.
+double surec_islemci_sn(pid_t pid) {
+    std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+    std::string metin((std::istreambuf_iterator<char>(f)), {});
+    const auto kapa = metin.rfind(')');
+    if (kapa == std::string::npos) return 0;
+    std::istringstream in(metin.substr(kapa + 2));
+    std::string alan;
+    double utime = 0, stime = 0;
+    for (int i = 3; in >> alan; ++i) {
+        if (i == 14) utime = std::atof(alan.c_str());
+        if (i == 15) {
+            stime = std::atof(alan.c_str());
+            break;
+        }
+    }
+    return (utime + stime) / double(sysconf(_SC_CLK_TCK));
+}
+
+// A process's peak resident memory in KiB (VmHWM).
+long surec_tepe_bellek_kb(pid_t pid) {
+    std::ifstream f("/proc/" + std::to_string(pid) + "/status");
+    for (std::string l; std::getline(f, l);)
+        if (l.starts_with("VmHWM:")) return std::atol(l.c_str() + 6);
+    return 0;
+}
+
+const json* seritte(const json& t, std::string_view metin) {
+    const json* o = x11_fiksturu::oge(t, metin);
+    return o && (*o)["panel"] == "cikis-seridi" ? o : nullptr;
+}
+
+bool onaylayarak(x11_fiksturu::Oturum& o, std::string_view ilk, std::string_view onay, std::string_view hedef) {
+    const auto kosul = [&](const json& j) { return seritte(j, hedef) != nullptr; };
+    json t = o.tikla_bekle(ilk, [&](const json& j) { return kosul(j) || seritte(j, onay) != nullptr; });
+    if (!kosul(t) && seritte(t, onay)) o.tikla_bekle(onay, kosul);
+    return kosul(o.bekle(kosul, 60s));
+}
+
+struct Cikti {
+    long kayit = -1, rtmp = -1, srt = -1;
+    double kayit_sn = 0, rtmp_sn = 0, srt_sn = 0;
+    double cpu_sn = 0, duvar_sn = 0;
+    long tepe_kb = 0;
+};
+
+void yaz(const char* ad, const Cikti& c) {
+    auto oran = [](long n, double sn) { return sn > 0 ? double(n) / (sn * 30) * 300 : 0.0; };
+    std::printf("%-8s kayıt %ld kare / %.2f sn (%.1f/300), rtmp %ld / %.2f sn (%.1f/300), srt %ld / %.2f sn (%.1f/300); "
+                "%.2f sn işlemci / %.2f sn duvar, tepe bellek %ld MiB\n",
+                ad, c.kayit, c.kayit_sn, oran(c.kayit, c.kayit_sn), c.rtmp, c.rtmp_sn, oran(c.rtmp, c.rtmp_sn), c.srt,
+                c.srt_sn, oran(c.srt, c.srt_sn), c.cpu_sn, c.duvar_sn, c.tepe_kb / 1024);
+}
+
+}  // namespace
+
+int main() {
+    for (const char* arac : {"ffmpeg", "ffprobe", "srt-live-transmit", "xdotool", "gnome-keyring-daemon", "dbus-daemon",
+                             "secret-tool"})
+        if (sinama::arac_bul(arac).empty()) {
+            std::fprintf(stderr, "%s yok\n", arac);
+            return 1;
+        }
+    if (!sinama::nginx_rtmp_var() || !std::getenv("DISPLAY")) {
+        std::fprintf(stderr, "nginx-rtmp ya da DISPLAY yok (scripts/ortam/x11.sh ile çalıştır)\n");
+        return 1;
+    }
+    std::string neden;
+    auto nginx = sinama::NginxRtmp::baslat({.kayit = true}, &neden);
+    if (!nginx) {
+        std::fprintf(stderr, "nginx: %s\n", neden.c_str());
+        return 1;
+    }
+    auto k = std::make_shared<sinama::GeciciKlasor>();
+    const fs::path veri = *k / "veri/Vavudevi";
+    fs::create_directories(veri / "varliklar");
+    const fs::path video = veri / "varliklar/medya-1.mp4";
+    {
+        const auto r = sinama::calistir({sinama::arac_bul("ffmpeg"), "-nostdin", "-v", "error", "-f", "lavfi", "-i",
+                                         "testsrc2=s=1920x1080:r=30", "-f", "lavfi", "-i", "sine=f=1000:r=48000", "-t",
+                                         "12", "-c:v", "libx264", "-preset", "veryfast", "-b:v", "8M", "-pix_fmt",
+                                         "yuv420p", "-c:a", "aac", video.string()},
+                                        {}, 300);
+        if (r.cikis_kodu != 0) {
+            std::fprintf(stderr, "video: %s\n", r.hata.c_str());
+            return 1;
+        }
+    }
+    const double yuk_once = sinama::yuk_ortalamasi();
+
+    // Ours.
+    Cikti biz;
+    {
+        const int kapi = sinama::bos_kapi(true);
+        sinama::ArkaPlanSureci dinleyici(sinama::srt_dinleyici_komutu(kapi, ""), *k / "biz.ts", *k / "biz-srt.txt");
+        if (!sinama::udp_kapisi_baglanana_kadar_bekle(kapi)) return 1;
+        x11_fiksturu::OzelAnahtarZinciri zincir(*k);
+        if (!zincir.hazir() || !x11_fiksturu::anahtar_sakla("hedef-olcum-1", "biz") ||
+            !x11_fiksturu::anahtar_sakla("hedef-olcum-2", "dikey")) {
+            std::fprintf(stderr, "anahtar zinciri kurulamadı\n");
+            return 1;
+        }
+        std::ofstream(veri / "yayin.tsv") << "vavudevi-yayin\t1\nmedya\t1\tmedya-1.mp4\tÖlçüm\t1\n";
+        std::ofstream(veri / "hedefler.tsv") << "vavudevi-hedefleri\t1\noturum\tolcum\nsonraki\t3\n"
+                                             << "hedef\t1\trtmp\t1\t1\t" << nginx->adres() << "\tAna\n"
+                                             << "hedef\t2\tsrt\t1\t1\tsrt://127.0.0.1:" << kapi << "\tDikey\n"
+                                             << "dikey\t2\n";
+        x11_fiksturu::Oturum o(k);
+        if (!o.pencere) {
+            std::fprintf(stderr, "pencere açılmadı: %s\n", o.c.gunluk().c_str());
+            return 1;
+        }
+        const pid_t pid = o.c.surec->pid();
+        sinama::bekle([&] { return !x11_fiksturu::metinler(o.c.tanik(), "kaynak-karosu").empty(); }, 60s);
+        if (std::system(("xdotool windowfocus --sync " + std::to_string(o.pencere)).c_str()) != 0 ||
+            !o.x.tikla(o.pencere, 680, 60)) {
+            std::fprintf(stderr, "pencereye odaklanılamadı\n");
+            return 1;
+        }
+        const auto oturum = [&] { return sinama::dosya_oku(veri / "oturum.tsv"); };
+        o.x.tus("1");
+        sinama::bekle([&] { return oturum().find("onizleme\tvideo:medya-1.mp4\n") != std::string::npos; }, 30s);
+        o.x.tus("Return");
+        if (!sinama::bekle([&] { return oturum().find("program\tvideo:medya-1.mp4\n") != std::string::npos; }, 30s)) {
+            std::fprintf(stderr, "video programa alınamadı\n");
+            return 1;
+        }
+        if (!onaylayarak(o, "Yayını başlat", "Yine de yayınla", "YAYINDA") ||
+            !onaylayarak(o, "Kaydı başlat", "Yine de kaydet", "KAYITTA")) {
+            std::fprintf(stderr, "yayın ya da kayıt başlamadı: %s\n", o.c.gunluk().c_str());
+            return 1;
+        }
+        const double cpu0 = surec_islemci_sn(pid);
+        const auto t0 = std::chrono::steady_clock::now();
+        o.bekle([](const json& t) { return seritte(t, "00:10") != nullptr || seritte(t, "00:11") != nullptr; }, 60s);
+        o.tikla_bekle("Kaydı durdur", [](const json& j) { return seritte(j, "Kaydı başlat") != nullptr; });
+        o.tikla_bekle("Yayını bitir", [](const json& j) { return seritte(j, "Emin misin? Bitir") != nullptr; });
+        o.tikla_bekle("Emin misin? Bitir", [](const json& j) { return seritte(j, "Yayını başlat") != nullptr; });
+        biz.cpu_sn = surec_islemci_sn(pid) - cpu0;
+        biz.duvar_sn = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        biz.tepe_kb = surec_tepe_bellek_kb(pid);
+        dinleyici.bitmesini_bekle(10);
+        std::tie(biz.srt, biz.srt_sn) = kare_ve_sure(*k / "biz.ts");
+        for (const auto& e : fs::directory_iterator(*k / "Videos/Vavudevi"))
+            if (e.path().extension() == ".mp4") std::tie(biz.kayit, biz.kayit_sn) = kare_ve_sure(e.path());
+    }
+
+    // ffmpeg.
+    Cikti es;
+    {
+        const int kapi = sinama::bos_kapi(true);
+        sinama::ArkaPlanSureci dinleyici(sinama::srt_dinleyici_komutu(kapi, ""), *k / "es.ts", *k / "es-srt.txt");
+        if (!sinama::udp_kapisi_baglanana_kadar_bekle(kapi)) return 1;
+        std::vector<std::string> a = {"ffmpeg", "-v", "error", "-y", "-re", "-t", "10", "-i", video.string(),
+                                      "-filter_complex",
+                                      "[0:v]fps=30,format=nv12,split=3[a][b][c0];[c0]crop=608:1080,scale=1080:1920[c]"};
+        const std::vector<std::string> x264 = {"-c:v", "libx264", "-preset", "veryfast", "-tune", "zerolatency",
+                                               "-g", "60", "-bf", "0", "-c:a", "aac", "-b:a", "160k", "-ar", "48000",
+                                               "-ac", "2"};
+        const std::vector<std::string> sabit = {"-b:v", "6M", "-maxrate", "6M", "-bufsize", "6M", "-x264-params",
+                                                "scenecut=0:filler=1"};
+        auto cikis = [&](const char* etiket, const std::vector<std::string>& hiz, std::vector<std::string> son) {
+            a.insert(a.end(), {"-map", etiket, "-map", "0:a"});
+            a.insert(a.end(), x264.begin(), x264.end());
+            a.insert(a.end(), hiz.begin(), hiz.end());
+            a.insert(a.end(), son.begin(), son.end());
+        };
+        cikis("[a]", {"-b:v", "8M", "-x264-params", "scenecut=0"}, {(*k / "es.mp4").string()});
+        cikis("[b]", sabit, {"-f", "flv", nginx->adres() + "/es"});
+        cikis("[c]", sabit, {"-f", "mpegts", "srt://127.0.0.1:" + std::to_string(kapi) + "?pkt_size=1316"});
+        const auto olcum = sinama::olcerek_calistir(a, [](int) {});
+        es.cpu_sn = olcum.cpu_sn;
+        es.duvar_sn = olcum.duvar_sn;
+        es.tepe_kb = olcum.tepe_bellek_kb;
+        dinleyici.bitmesini_bekle(10);
+        std::tie(es.kayit, es.kayit_sn) = kare_ve_sure(*k / "es.mp4");
+        std::tie(es.srt, es.srt_sn) = kare_ve_sure(*k / "es.ts");
+    }
+    nginx->durdur();
+    std::tie(biz.rtmp, biz.rtmp_sn) = kare_ve_sure(nginx->kayit_dosyasi("biz"));
+    std::tie(es.rtmp, es.rtmp_sn) = kare_ve_sure(nginx->kayit_dosyasi("es"));
+    const double yuk_sonra = sinama::yuk_ortalamasi();
+
+    std::printf("pencereden canlı: 1080p30 video, kayıt + rtmp 1080p + dikey srt, yük %.1f → %.1f, %ld işlemci\n",
+                yuk_once, yuk_sonra, sysconf(_SC_NPROCESSORS_ONLN));
+    yaz("vavudevi", biz);
+    yaz("ffmpeg", es);
+    // Our outputs ran for `duvar_sn`; the processor time is taken per 10 s of that.
+    const double biz_10 = biz.duvar_sn > 0 ? biz.cpu_sn * 10 / biz.duvar_sn : 0;
+    std::printf("vavudevi 10 sn başına %.2f sn işlemci\n", biz_10);
+    std::printf("oran biz/ffmpeg: işlemci %.2f (hedef ≤ 1.5), tepe bellek %.2f (hedef ≤ 2)\n",
+                es.cpu_sn > 0 ? biz_10 / es.cpu_sn : 0.0, es.tepe_kb > 0 ? double(biz.tepe_kb) / double(es.tepe_kb) : 0.0);
+    return 0;
+}
