@@ -108,6 +108,14 @@ struct Kapanis {
 
 Kapanis* g_kapanis = nullptr;  // main thread only
 
+// Takes the orderly end out of the handler's reach when `etkilesimli` leaves, also by a fatal stop.
+struct KapanisKaydi {
+    explicit KapanisKaydi(Kapanis& k) { g_kapanis = &k; }
+    ~KapanisKaydi() { g_kapanis = nullptr; }
+    KapanisKaydi(const KapanisKaydi&) = delete;
+    KapanisKaydi& operator=(const KapanisKaydi&) = delete;
+};
+
 // The program's one orderly end, after a close, a signal, the window system's quit or the loss of
 // the display, whichever came first: the media line finishes an open recording and its streams and
 // quits, the session file goes, the workers are joined. Returns the exit code. With the display
@@ -141,7 +149,7 @@ int etkilesimli() {
     // Before the splash opens its connection; again after the window library's start.
     pencere::ekran_kaybi::kur();
     Kapanis k;
-    g_kapanis = &k;
+    const KapanisKaydi kayit(k);
     pencere::ekran_kaybi::kapanisi_kur([] {
         if (g_kapanis && !g_kapanis->basladi) duzenli_son(*g_kapanis);
     });
@@ -165,7 +173,6 @@ int etkilesimli() {
     pencere::olay_dongusunu_calistir(d, *k.durum);
 
     const int kod = duzenli_son(k);
-    g_kapanis = nullptr;
     if (kod == pencere::ekran_kaybi::EKRAN_KAYBI_KODU) {
         // Not through the static destructors: the window library and the GL driver still hold
         // the lost connection.
