@@ -2,6 +2,8 @@
 // card-trial child, a connection test, a command-line self-test or the interactive application),
 // in that fixed order. Main thread only.
 #include <SDL2/SDL.h>
+#include <X11/Xlib.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +25,7 @@
 #include "ortak/klasor.h"
 #include "uygulama/src/kabuk/oturum_izi.h"
 #include "uygulama/src/kabuk/pencere/dongu.h"
+#include "uygulama/src/kabuk/pencere/ekran_kaybi.h"
 #include "uygulama/src/kabuk/pencere/sinyal_bekcisi.h"
 #include "uygulama/src/kabuk/pencere/uyandirici.h"
 #include "uygulama/src/kabuk/uygulama_durumu.h"
@@ -94,13 +97,67 @@ int giris(int argc, char** argv) {
     return etkilesimli();
 }
 
+// What the orderly end releases. The X I/O error handler reaches it too, on the main thread, when
+// the display goes while the loop runs.
+struct Kapanis {
+    std::unique_ptr<UygulamaDurumu> durum;
+    std::shared_ptr<pencere::Uyandirici> uyandirici;
+    pencere::SinyalBekcisi sinyaller;
+    bool basladi = false;
+};
+
+Kapanis* g_kapanis = nullptr;  // main thread only
+
+// Takes the orderly end out of the handler's reach when `etkilesimli` leaves, also by a fatal stop.
+struct KapanisKaydi {
+    explicit KapanisKaydi(Kapanis& k) { g_kapanis = &k; }
+    ~KapanisKaydi() { g_kapanis = nullptr; }
+    KapanisKaydi(const KapanisKaydi&) = delete;
+    KapanisKaydi& operator=(const KapanisKaydi&) = delete;
+};
+
+// The program's one orderly end, after a close, a signal, the window system's quit or the loss of
+// the display, whichever came first: the media line finishes an open recording and its streams and
+// quits, the session file goes, the workers are joined. Returns the exit code. With the display
+// gone nothing touches X or the windows' GL context again (the windows leave themselves as they
+// are), and the caller ends the process at once.
+int duzenli_son(Kapanis& k) {
+    k.basladi = true;
+    if (k.durum) pencere::cikis_sirasi(*k.durum);
+    if (k.uyandirici) k.uyandirici->kapat();
+    k.sinyaller.durdur();
+    // A server that went while the end was under way is seen here, before the windows are freed.
+    if (k.durum && k.durum->ana_pencere && !pencere::ekran_kaybi::kayboldu()) {
+        _XDisplay* x = k.durum->ana_pencere->x_baglantisi();
+        if (x && pencere::ekran_kaybi::baglanti_koptu(ConnectionNumber(x)))
+            pencere::ekran_kaybi::isaretle(pencere::ekran_kaybi::ekran_adi(x).c_str());
+    }
+    k.durum.reset();
+    oturum_dosyasini_sil(klasorler::uygulama_klasoru());
+    if (pencere::ekran_kaybi::kayboldu()) {
+        // A thread parked inside Xlib can never be joined; the others have ended with the state.
+        if (!pencere::ekran_kaybi::bekletilen_var()) is_parcacigi::bekleyenlere_katil();
+        return pencere::ekran_kaybi::EKRAN_KAYBI_KODU;
+    }
+    SDL_Quit();
+    is_parcacigi::bekleyenlere_katil();
+    return 0;
+}
+
 // The interactive application: the splash, the event loop with the window, and the orderly end.
 int etkilesimli() {
-    auto durum = std::make_unique<UygulamaDurumu>();
+    // Before the splash opens its connection; again after the window library's start.
+    pencere::ekran_kaybi::kur();
+    Kapanis k;
+    const KapanisKaydi kayit(k);
+    pencere::ekran_kaybi::kapanisi_kur([] {
+        if (g_kapanis && !g_kapanis->basladi) duzenli_son(*g_kapanis);
+    });
+    k.durum = std::make_unique<UygulamaDurumu>();
     try {
         // Ends by itself when the state is released (or after 30 s); joined at the very end.
         is_parcacigi::sonra_katil(is_parcacigi::baslat(
-            "vavudevi-acilis", [kapat = durum->acilis_kapat] { acilis::acilis_govdesi(kapat); }));
+            "vavudevi-acilis", [kapat = k.durum->acilis_kapat] { acilis::acilis_govdesi(kapat); }));
     } catch (const std::system_error& e) {
         uygulama_gunlugu(GunlukSeviyesi::Uyari, std::string("açılış ekranı başlatılamadı: ") + e.what());
     }
@@ -108,20 +165,21 @@ int etkilesimli() {
     auto dongu = pencere::olay_dongusunu_kur();
     if (!dongu) durdur("olay döngüsü kurulamadı: " + dongu.hata());
     const pencere::OlayDongusu d = *dongu;
-    auto uyandirici = pencere::sdl_uyandiricisi(d.olay_turu);
-    durum->uyandirici = [uyandirici] { (*uyandirici)(); };
-    auto sinyaller =
+    k.uyandirici = pencere::dongu_uyandiricisi(d);
+    k.durum->uyandirici = [u = k.uyandirici] { (*u)(); };
+    k.sinyaller =
         pencere::SinyalBekcisi::baslat([d] { pencere::kullanici_olayi_gonder(d, pencere::KullaniciOlayi::Cik); });
 
-    pencere::olay_dongusunu_calistir(d, *durum);
+    pencere::olay_dongusunu_calistir(d, *k.durum);
 
-    uyandirici->kapat();
-    sinyaller.durdur();
-    durum.reset();
-    oturum_dosyasini_sil(klasorler::uygulama_klasoru());
-    SDL_Quit();
-    is_parcacigi::bekleyenlere_katil();
-    return 0;
+    const int kod = duzenli_son(k);
+    if (kod == pencere::ekran_kaybi::EKRAN_KAYBI_KODU) {
+        // Not through the static destructors: the window library and the GL driver still hold
+        // the lost connection.
+        std::fflush(nullptr);
+        ::_exit(kod);
+    }
+    return kod;
 }
 
 }  // namespace

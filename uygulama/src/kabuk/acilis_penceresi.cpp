@@ -12,6 +12,7 @@
 
 #include "platform/arayuz.h"
 #include "uygulama/src/kabuk/acilis_ekrani.h"
+#include "uygulama/src/kabuk/pencere/ekran_kaybi.h"
 
 namespace acilis {
 
@@ -56,6 +57,9 @@ void opaklik_koy(Display* d, Window w, Atom opaklik_atomu, uint8_t o) {
 void acilis_govdesi(std::shared_ptr<std::atomic<bool>> kapat) {
     Display* d = XOpenDisplay(nullptr);
     if (!d) return;
+    // When the server goes, the failed call comes back here and the loop below stops; the main
+    // thread meets the loss on its own connection and ends the program.
+    pencere::ekran_kaybi::donebilir_kaydet(d);
     const float s = std::clamp(arayuz::ekran_olcegi_oku(), 1.0f, 4.0f);
     const Olculer o = olculer(s);
     Tuval tuval = tuvali_ciz(o, logo_isareti(), yazi_logosu());
@@ -63,7 +67,9 @@ void acilis_govdesi(std::shared_ptr<std::atomic<bool>> kapat) {
     const int ekran_no = DefaultScreen(d);
     XVisualInfo gorsel{};
     if (!XMatchVisualInfo(d, ekran_no, 24, TrueColor, &gorsel)) {
+        if (pencere::ekran_kaybi::kayboldu()) return;
         XCloseDisplay(d);
+        pencere::ekran_kaybi::birak(d);
         return;
     }
     const Dikdortgen alan = birincil_alan(d);
@@ -106,7 +112,7 @@ void acilis_govdesi(std::shared_ptr<std::atomic<bool>> kapat) {
     for (;;) {
         const int64_t ms =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - baslangic).count();
-        if (kapat->load() || ms >= 30000) break;
+        if (kapat->load() || ms >= 30000 || pencere::ekran_kaybi::kayboldu()) break;
         opaklik_koy(d, w, opaklik_atomu, opaklik(ms));
         ilerlemeyi_ciz(tuval, o, ms);
         bool hepsi = false;
@@ -123,14 +129,16 @@ void acilis_govdesi(std::shared_ptr<std::atomic<bool>> kapat) {
         pollfd p{ConnectionNumber(d), POLLIN, 0};
         ::poll(&p, 1, 16);
     }
-    if (resim) {
-        resim->data = nullptr;  // the canvas owns the pixels
-        XDestroyImage(resim);
-    }
+    if (resim) resim->data = nullptr;  // the canvas owns the pixels
+    // A lost connection is left as it is: what it held went with the server.
+    if (pencere::ekran_kaybi::kayboldu()) return;
+    if (resim) XDestroyImage(resim);
     XFreeGC(d, gc);
     XDestroyWindow(d, w);
     XFreeColormap(d, nit.colormap);
+    // Still registered while it closes: the server may go during the close's round trip.
     XCloseDisplay(d);
+    pencere::ekran_kaybi::birak(d);
 }
 
 }  // namespace acilis

@@ -1,6 +1,9 @@
 // The start and the end of the interactive application's state, without a window: a second resume
-// changes nothing, and the exit sequence runs even when nothing was built.
+// changes nothing, the exit sequence runs even when nothing was built, and the window system's
+// quit ends the loop as a signal does, without the close-twice rule.
 #include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
 
 #include <fstream>
 #include <sstream>
@@ -45,6 +48,22 @@ TEST(KabukKurulumu, KurulmadanCikisOturumDosyasiniSilerVeDuzgunKapandiYazar) {
     std::stringstream ss;
     ss << f.rdbuf();
     EXPECT_NE(ss.str().find("BİLGİ uygulama: düzgün kapandı"), std::string::npos) << ss.str();
+}
+
+TEST(KabukKurulumu, PencereSistemininCikisiDonguyuBitirir) {
+    sinama::GeciciKlasor k;
+    sinama::OrtamDegistir o({{"XDG_STATE_HOME", k.yol().string()}});
+    UygulamaDurumu d;
+    d.kurulu = true;
+    // A recording runs: an operator's first close would only warn.
+    d.kayit.asama = kayit::Kayitta{};
+    const pencere::OlayDongusu dongu{};
+    for (const uint32_t tur : {uint32_t(SDL_QUIT), uint32_t(SDL_APP_TERMINATING)}) {
+        SDL_Event e{};
+        e.type = tur;
+        EXPECT_TRUE(pencere::uygulama_olayi_isle(dongu, d, e)) << tur;
+    }
+    EXPECT_FALSE(d.kapatma_basisi);
 }
 
 }  // namespace

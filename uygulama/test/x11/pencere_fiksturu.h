@@ -49,6 +49,12 @@ public:
         if (d_) XCloseDisplay(d_);
     }
     Display* d() const { return d_; }
+    // Closes the connection now, while the server still runs: a test that ends the server next
+    // would otherwise meet Xlib's I/O error (and its exit) in this process.
+    void baglantiyi_kapat() {
+        if (d_) XCloseDisplay(d_);
+        d_ = nullptr;
+    }
 
     // A mapped top-level window titled `baslik` of the given size (any size when w is 0).
     std::optional<Pencere> bul(int w, int h, const std::string& baslik = "Vavudevi") const {

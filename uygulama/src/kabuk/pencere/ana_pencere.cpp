@@ -11,6 +11,7 @@
 #include "uygulama/src/arayuz/tema.h"
 #include "uygulama/src/grafik/urun_logosu.h"
 #include "uygulama/src/kabuk/acilis_ekrani.h"
+#include "uygulama/src/kabuk/pencere/ekran_kaybi.h"
 
 namespace pencere {
 
@@ -21,6 +22,14 @@ int olc(int k, float s) { return acilis::yuvarla(double(k) * double(s)); }
 }  // namespace
 
 AnaPencere::~AnaPencere() {
+    // With the display gone the window, its GL context and the GUI back ends' objects went with the
+    // connection: freeing them would call into it (the context adopted by the GPU layer says it is
+    // current nowhere by then, so nothing is deleted on it). The process ends right after.
+    if (ekran_kaybi::kayboldu()) {
+        (void)arayuz_.release();
+        gpu_.reset();
+        return;
+    }
     // The GUI back end frees its GL objects on the context it made them on.
     if (arayuz_ && gl_) gecerli_yap();
     arayuz_.reset();
@@ -39,6 +48,9 @@ Sonuc<std::unique_ptr<AnaPencere>, std::string> AnaPencere::olustur(float olcek)
     p->pencere_ = SDL_CreateWindow("Vavudevi", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, olc(1360, olcek),
                                    olc(860, olcek), SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
     if (!p->pencere_) return hata(std::string(SDL_GetError()));
+    SDL_SysWMinfo bilgi;
+    SDL_VERSION(&bilgi.version);
+    if (SDL_GetWindowWMInfo(p->pencere_, &bilgi) && bilgi.subsystem == SDL_SYSWM_X11) p->x_ = bilgi.info.x11.display;
     SDL_SetWindowMinimumSize(p->pencere_, olc(900, olcek), olc(700, olcek));
     simgeleri_koy(p->pencere_);
     return p;
@@ -54,9 +66,13 @@ std::optional<std::string> AnaPencere::gl_kur() {
     }
     SDL_GL_SetSwapInterval(1);
     SDL_Window* w = pencere_;
-    auto b = gpu::Baglam::benimse({[w, c] { return SDL_GL_MakeCurrent(w, c) == 0; },
-                                   [w] { SDL_GL_MakeCurrent(w, nullptr); },
-                                   [c] { return SDL_GL_GetCurrentContext() == c; }});
+    // Once the display is gone the context is current nowhere and never made current again: the GPU
+    // layer then only queues the deletions of its objects, and no GL call reaches the connection.
+    auto b = gpu::Baglam::benimse({[w, c] { return !ekran_kaybi::kayboldu() && SDL_GL_MakeCurrent(w, c) == 0; },
+                                   [w] {
+                                       if (!ekran_kaybi::kayboldu()) SDL_GL_MakeCurrent(w, nullptr);
+                                   },
+                                   [c] { return !ekran_kaybi::kayboldu() && SDL_GL_GetCurrentContext() == c; }});
     if (!b) {
         SDL_GL_DeleteContext(c);
         return std::move(b).hata();
@@ -84,7 +100,9 @@ std::optional<std::string> AnaPencere::arka_uclari_kur() {
 
 uint32_t AnaPencere::kimlik() const { return SDL_GetWindowID(pencere_); }
 
-bool AnaPencere::gecerli_yap() const { return gl_ && SDL_GL_MakeCurrent(pencere_, gl_) == 0; }
+bool AnaPencere::gecerli_yap() const {
+    return gl_ && !ekran_kaybi::kayboldu() && SDL_GL_MakeCurrent(pencere_, gl_) == 0;
+}
 
 void simgeleri_koy(SDL_Window* pencere) {
     SDL_SysWMinfo bilgi;

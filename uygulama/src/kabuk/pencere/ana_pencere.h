@@ -13,6 +13,7 @@
 #include "platform/gpu.h"
 
 struct SDL_Window;
+struct _XDisplay;
 
 namespace pencere {
 
@@ -37,6 +38,8 @@ public:
     std::optional<std::string> arka_uclari_kur();
 
     SDL_Window* sdl() const { return pencere_; }
+    // The window library's X connection (null when it is not X11): the event loop waits on it.
+    _XDisplay* x_baglantisi() const { return x_; }
     uint32_t kimlik() const;
     void* gl() const { return gl_; }
     const std::shared_ptr<gpu::Baglam>& gpu() const { return gpu_; }
@@ -48,6 +51,7 @@ public:
 
 private:
     SDL_Window* pencere_ = nullptr;
+    _XDisplay* x_ = nullptr;
     void* gl_ = nullptr;
     std::shared_ptr<gpu::Baglam> gpu_;
     std::unique_ptr<arayuz::Baglam> arayuz_;

@@ -7,11 +7,18 @@
 #include "ortak/ceviri.h"
 #include "uygulama/src/kabuk/acilis_ekrani.h"
 #include "uygulama/src/kabuk/pencere/ana_pencere.h"
+#include "uygulama/src/kabuk/pencere/ekran_kaybi.h"
 #include "uygulama/src/kabuk/uygulama_durumu.h"
 
 namespace pencere {
 
 CikisPenceresi::~CikisPenceresi() {
+    // With the display gone the window and the GUI back ends' GL objects went with the connection:
+    // freeing them would call into it. The process ends right after.
+    if (ekran_kaybi::kayboldu()) {
+        (void)arayuz_.release();
+        return;
+    }
     // Its GUI back end frees its GL objects with the shared context current on this window.
     if (arayuz_) SDL_GL_MakeCurrent(pencere_, ana_.gl());
     arayuz_.reset();

@@ -1,16 +1,23 @@
 #include "uygulama/src/kabuk/pencere/dongu.h"
 
 #include <SDL2/SDL.h>
+#include <X11/Xlib.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
-#include <chrono>
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cmath>
+#include <cstring>
 #include <variant>
 
 #include "ortak/gunluk.h"
 #include "uygulama/src/kabuk/kare/kare_isle.h"
 #include "ortak/klasor.h"
 #include "uygulama/src/kabuk/oturum_izi.h"
+#include "uygulama/src/kabuk/pencere/ekran_kaybi.h"
 #include "uygulama/src/kabuk/pencere/olay_kurallari.h"
 #include "uygulama/src/kabuk/pencere/tus_eslemesi.h"
 #include "uygulama/src/kabuk/uygulama_durumu.h"
@@ -20,6 +27,27 @@
 namespace pencere {
 
 namespace {
+
+// The eventfd counter adds up what was written: a wake-up adds 1, an exit request this much, so
+// one read tells both apart however many came.
+constexpr uint64_t kCikisIstegi = uint64_t(1) << 32;
+
+// Takes what the wake-ups left (0 when nothing came).
+uint64_t uyanmalari_al(const OlayDongusu& dongu) {
+    uint64_t v = 0;
+    if (dongu.uyandirma < 0 || ::read(dongu.uyandirma, &v, sizeof v) != sizeof v) return 0;
+    return v;
+}
+
+// Waits at most `ms` for the window's X connection (`x_fd`, -1 without a window) or a wake-up.
+// True when the server has closed the connection: the display is gone.
+bool bekle(int x_fd, int uyandirma, int ms) {
+    pollfd p[2] = {{uyandirma, POLLIN, 0}, {x_fd, POLLIN, 0}};
+    const nfds_t n = x_fd >= 0 ? 2 : 1;
+    // A signal cuts the wait short; the loop then looks again at what is there.
+    if (::poll(p, n, ms) <= 0) return false;
+    return n == 2 && (p[1].revents & (POLLHUP | POLLERR | POLLNVAL));
+}
 
 // The window an event belongs to; 0 for events of no window.
 uint32_t pencere_kimligi(const SDL_Event& e) {
@@ -111,25 +139,34 @@ Sonuc<OlayDongusu, std::string> olay_dongusunu_kur() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return hata(std::string(SDL_GetError()));
+    // After the window library's video start, so that a handler it might put does not stand.
+    ekran_kaybi::kur();
     const uint32_t tur = SDL_RegisterEvents(1);
-    if (tur == uint32_t(-1)) {
-        std::string h = SDL_GetError();
+    // Never closed: a waker may still write after the loop, and a reused number would take it.
+    const int uyandirma = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (tur == uint32_t(-1) || uyandirma < 0) {
+        std::string h = tur == uint32_t(-1) ? std::string(SDL_GetError()) : std::string(std::strerror(errno));
+        if (uyandirma >= 0) ::close(uyandirma);
         SDL_Quit();
         return hata(std::move(h));
     }
     SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
-    return OlayDongusu{tur};
+    return OlayDongusu{tur, uyandirma};
 }
 
 void kullanici_olayi_gonder(const OlayDongusu& dongu, KullaniciOlayi kod) {
-    SDL_Event o{};
-    o.type = dongu.olay_turu;
-    o.user.code = int32_t(kod);
-    SDL_PushEvent(&o);
+    const uint64_t v = kod == KullaniciOlayi::Cik ? kCikisIstegi : 1;
+    // Non-blocking; only a counter near its top refuses, and that one wakes the loop already.
+    [[maybe_unused]] ssize_t n = ::write(dongu.uyandirma, &v, sizeof v);
 }
 
 bool uygulama_olayi_isle(const OlayDongusu& dongu, UygulamaDurumu& d, const SDL_Event& e) {
     bool cik = false;
+    if (e.type == SDL_QUIT || e.type == SDL_APP_TERMINATING) {
+        // The window system asks the program to end: not an operator's click, so no second close.
+        gunluk::yaz(GunlukSeviyesi::Bilgi, "uygulama", "pencere sistemi kapanmayı istedi: uygulama kapanıyor");
+        return true;
+    }
     if (e.type == dongu.olay_turu) {
         if (e.user.code == int32_t(KullaniciOlayi::Cik)) return true;
         if (d.kurulu) d.cizim_istendi = true;
@@ -147,34 +184,38 @@ bool uygulama_olayi_isle(const OlayDongusu& dongu, UygulamaDurumu& d, const SDL_
 void olay_dongusunu_calistir(const OlayDongusu& dongu, UygulamaDurumu& d) {
     using Saat = std::chrono::steady_clock;
     uygulamayi_kur(d);  // the first pass is the resume
+    // The window library's connection: its events make it readable, the server's end hangs it up.
+    Display* x = d.ana_pencere ? d.ana_pencere->x_baglantisi() : nullptr;
+    const int x_fd = x ? ConnectionNumber(x) : -1;
     bool cik = false;
-    while (!cik) {
+    for (;;) {
+        // Draining pumps once and flushes what the last frame asked of the server, so nothing
+        // waits in Xlib's buffers while the loop sleeps on the descriptor.
         SDL_Event e;
-        int geldi = 0;
-        std::optional<Saat::time_point> uyanma;
-        if (d.cizim_istendi) {
-            geldi = SDL_PollEvent(&e);
-        } else {
-            const auto simdi = Saat::now();
-            uyanma = uyanma_ani(uyanma_durumu(d), simdi);
-            const double ms = std::chrono::duration<double, std::milli>(*uyanma - simdi).count();
-            geldi = SDL_WaitEventTimeout(&e, int(std::clamp(std::ceil(ms), 0.0, 1000.0)));
+        while (SDL_PollEvent(&e))
+            if (uygulama_olayi_isle(dongu, d, e)) cik = true;
+        if (const uint64_t u = uyanmalari_al(dongu)) {
+            if (u >= kCikisIstegi) cik = true;
+            if (d.kurulu) d.cizim_istendi = true;
         }
-        if (geldi) {
-            do {
-                if (uygulama_olayi_isle(dongu, d, e)) cik = true;
-            } while (SDL_PollEvent(&e));
-        } else if (uyanma && Saat::now() >= *uyanma) {
+        if (cik) break;
+        if (!d.cizim_istendi) {
+            const auto simdi = Saat::now();
+            const auto uyanma = uyanma_ani(uyanma_durumu(d), simdi);
+            const double ms = std::chrono::duration<double, std::milli>(uyanma - simdi).count();
+            if (bekle(x_fd, dongu.uyandirma, int(std::clamp(std::ceil(ms), 0.0, 1000.0)))) {
+                ekran_kaybi::isaretle(ekran_kaybi::ekran_adi(x).c_str());
+                break;
+            }
+            // Something came before the instant: drain it first.
+            if (Saat::now() < uyanma) continue;
             d.cizim_istendi = true;
         }
-        if (!cik && d.cizim_istendi) {
-            d.cizim_istendi = false;
-            kare_isle(d);
-            // Not left for the next event: with no further input the window would never open.
-            if (d.ana_pencere) bekleyen_cikisi_uygula(d);
-        }
+        d.cizim_istendi = false;
+        kare_isle(d);
+        // Not left for the next event: with no further input the window would never open.
+        if (d.ana_pencere) bekleyen_cikisi_uygula(d);
     }
-    cikis_sirasi(d);
 }
 
 void cikis_sirasi(UygulamaDurumu& d) {

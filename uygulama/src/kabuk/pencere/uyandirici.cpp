@@ -1,6 +1,6 @@
 #include "uygulama/src/kabuk/pencere/uyandirici.h"
 
-#include <SDL2/SDL.h>
+#include "uygulama/src/kabuk/pencere/dongu.h"
 
 namespace pencere {
 
@@ -14,14 +14,8 @@ void Uyandirici::kapat() {
     canli_ = false;
 }
 
-std::shared_ptr<Uyandirici> sdl_uyandiricisi(uint32_t olay_turu) {
-    return std::make_shared<Uyandirici>([olay_turu] {
-        SDL_Event o{};
-        o.type = olay_turu;
-        o.user.code = 0;
-        // A full queue drops the wake-up: the loop is awake then anyway.
-        SDL_PushEvent(&o);
-    });
+std::shared_ptr<Uyandirici> dongu_uyandiricisi(const OlayDongusu& dongu) {
+    return std::make_shared<Uyandirici>([dongu] { kullanici_olayi_gonder(dongu, KullaniciOlayi::Uyan); });
 }
 
 }  // namespace pencere

@@ -24,7 +24,10 @@ private:
     std::function<void()> gonder_;
 };
 
-// A waker that pushes an SDL user event of type `olay_turu` with `code` 0.
-std::shared_ptr<Uyandirici> sdl_uyandiricisi(uint32_t olay_turu);
+struct OlayDongusu;
+
+// A waker that wakes `dongu` through its eventfd: the calling thread never touches the window
+// library or its X connections.
+std::shared_ptr<Uyandirici> dongu_uyandiricisi(const OlayDongusu& dongu);
 
 }  // namespace pencere
