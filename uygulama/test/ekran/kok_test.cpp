@@ -478,7 +478,7 @@ TEST(Kok, BildirimSeridi) {
     ASSERT_NE(k.s->bul("Kaydedildi: Kayıt 1.mp4"), nullptr);
     EXPECT_EQ(k.s->bul("Kaydedildi: Kayıt 1.mp4")->panel, "bildirim-seridi");
     EXPECT_EQ(k.s->bul("Klip kaydediliyor…"), nullptr) << "the recording's outcome first";
-    EXPECT_EQ(k.tikla("Finder'da göster"), "{\n \"kayit_ekrani_komutu\": 2\n}");
+    EXPECT_EQ(k.tikla(ceviri::t("Finder'da göster")), "{\n \"kayit_ekrani_komutu\": 2\n}");
     EXPECT_EQ(k.tikla("Tamam"), "{\n \"kayit_ekrani_komutu\": 3\n}");
 
     kayit.son.reset();
