@@ -211,6 +211,38 @@ TEST(KareEkranDegerleri, OnayKutulari) {
     EXPECT_TRUE(b.durdur->yikici) << "on program";
 }
 
+// The output strip, the destination rows and the recording-space row come from the same state:
+// the disk poll, the destinations and the running stream's rows.
+TEST(KareEkranDegerleri, CikisSeridiHedefSatirlariKayitAlani) {
+    Durum t;
+    auto s = t.satir("Kayıt alanı");
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->duzey, hazirlik::HAZIR);
+    EXPECT_TRUE(s->mesaj.starts_with("Boş alan yeterli")) << s->mesaj;
+    t.d.bos_disk_alani = 1'000'000;
+    EXPECT_EQ(t.satir("Kayıt alanı")->duzey, hazirlik::EKSIK);
+    t.d.bos_disk_alani.reset();
+    EXPECT_FALSE(t.satir("Kayıt alanı")) << "no poll, no row";
+
+    t.d.hedefler.hedefler = {hedef(1, "YouTube", false)};
+    auto k = t.degerler();
+    ASSERT_TRUE(k.cikis_seridi);
+    ASSERT_TRUE(k.cikis_seridi->yayin);
+    EXPECT_EQ(k.cikis_seridi->yayin->engel, "Yayın anahtarı girilmemiş.");
+    EXPECT_TRUE(k.hedef_satirlari.empty());
+
+    yayin::HedefSatiri h;
+    h.ad = "YouTube";
+    h.kimlik = 1;
+    h.durum = hat::BaglantiDurumu{hat::BaglantiDurumu::Bagli{}};
+    t.d.yayin.asama = yayin::Yayinda{.baslangic = t.simdi};
+    t.d.yayin.hedefler = {h};
+    k = t.degerler();
+    ASSERT_EQ(k.hedef_satirlari.size(), 1u);
+    EXPECT_EQ(k.hedef_satirlari[0].durum, "yayında");
+    EXPECT_EQ(k.hedef_satirlari[0].hedef, 1u);
+}
+
 // Manual data on a football event offers the crests on the brand tab.
 TEST(KareEkranDegerleri, YerelFutbol) {
     Durum t;
