@@ -23,6 +23,9 @@ struct Yakalayici {
     virtual std::shared_ptr<SesTamponu> ses_tamponu() const { return nullptr; }
     // A video player whose play list ran out.
     virtual bool video_bitti() const { return false; }
+    // A video player that ended because its next file (the same one again, when looping) could
+    // not be opened: the opening's text; none otherwise.
+    virtual std::optional<std::string> video_hatasi() const { return std::nullopt; }
     // The SRT input's notice as its listener set it; none for other kinds, and while the notice's
     // lock is broken.
     virtual std::optional<std::string> srt_notu() const { return std::nullopt; }

@@ -320,6 +320,8 @@ void video_govdesi(std::vector<OynatmaParcasi> liste, bool dongu, float hiz, Pay
         if (!bir_sey_verildi && !bekle_kadar(Saat::now(), 1'000'000, *p.dur)) break;
         auto sonraki = dosyayi_ac(liste[sira].yol, p.dur.get());
         if (!sonraki) {
+            // A stop while opening is no failure to tell.
+            if (!p.dur->load()) p.durum->acilamadi = sonraki.hata();
             p.durum->bitti.store(1);
             break;
         }

@@ -30,6 +30,8 @@ struct OynaticiDurumu {
     std::atomic<uint64_t> konum_ms{0};  // media time of the last picture from the file's first item
     std::atomic<uint64_t> teslim{0};    // pictures put into the slot
     std::atomic<uint8_t> bitti{0};      // the list ran out (no loop) or the next file failed
+    // Why the next file failed; written once by the player before `bitti`, read only after it.
+    std::string acilamadi;
 };
 
 // A running player. Releasing it sets the stop flag and joins the thread (it sees the flag within
@@ -39,6 +41,10 @@ public:
     ~VideoOynatici() override;
     std::shared_ptr<SesTamponu> ses_tamponu() const override { return ses_var ? ses : nullptr; }
     bool video_bitti() const override { return durum->bitti.load() != 0; }
+    std::optional<std::string> video_hatasi() const override {
+        if (durum->bitti.load() == 0 || durum->acilamadi.empty()) return std::nullopt;
+        return durum->acilamadi;
+    }
 
     int64_t sure_us = 0;  // the container's duration, 0 when unknown
     std::shared_ptr<KareYuvasi> yuva;

@@ -199,6 +199,9 @@ void hazirlik_eylemini_uygula(uint8_t eylem, ArayuzIstekleri& istekler) {
             istekler.komut_degeri = 1;
             break;
         case HEDEFLER: istekler.acilacak_sayfa = 2; break;
+        // Linux asks no consent for cameras: the cameras and their nodes are looked at again, so
+        // a node opened to this user since (the video group) is taken at once.
+        case KAMERA_IZNI: istekler.kamera_raporunu_yenile = true; break;
         case ILK_KAYNAK:
             istekler.onizleme_secimi = 0;
             istekler.secili_kaynagi_ac = true;

@@ -57,7 +57,7 @@ void durum_notu_kaydirmali(Ui& ui, Renk r, std::string_view metin) {
     });
 }
 
-bool kucuk_dugme(Ui& ui, std::string_view metin) {
+bool kucuk_dugme(Ui& ui, std::string_view metin, std::string_view kimlik) {
     const auto& stil = ui.baglam().stil();
     const auto& b = stil.bicim(arayuz::YaziStili::Dugme);
     const arayuz::Vek2 m = ui.metin_boyutu({std::string(metin), b.boy, b.aile});
@@ -65,7 +65,7 @@ bool kucuk_dugme(Ui& ui, std::string_view metin) {
     d.kesin_boy = true;
     d.en_az_boy = {m.x + 2 * stil.dugme_ic_boslugu.x, m.y};
     ui.sonraki_tanik("kucuk-dugme");
-    return ui.dugme(d).tiklandi;
+    return ui.dugme(d, kimlik).tiklandi;
 }
 
 void rozet(Ui& ui, std::string_view metin, Renk r) {

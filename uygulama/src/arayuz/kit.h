@@ -52,7 +52,7 @@ bool gezinme_dugmesi(Ui& ui, bool secili, std::string_view simge, std::string_vi
 bool sayi_alani(Ui& ui, std::string_view kimlik, uint32_t& deger, uint32_t en_az, uint32_t en_cok, const char* bicim);
 
 // The compact button: the button style's text with side margins only, as high as the text.
-bool kucuk_dugme(Ui& ui, std::string_view metin);
+bool kucuk_dugme(Ui& ui, std::string_view metin, std::string_view kimlik = {});
 // The primary action button: framed, filled with the accent, white label ("yazi-kalin" when
 // `kalin`), at least `en_az_yukseklik` high; true on a click.
 bool birincil_dugme(Ui& ui, std::string_view metin, bool kalin = false, float en_az_yukseklik = 0);

@@ -143,6 +143,7 @@ CanliGirdisi canli_girdisi(const UygulamaDurumu& d, const KareDegerleri& k) {
     kg.gecis_bicimi = d.gecis_bicimi;
     kg.gecis_suresi = d.gecis_suresi;
     if (d.stinger) kg.gecis_videosu = d.stinger_id;
+    kg.videolar = k.videolar;
     kg.olcumler = d.olcum;
     kg.operator_gorunumu = d.operator_gorunumu;
 
@@ -158,12 +159,13 @@ CanliGirdisi canli_girdisi(const UygulamaDurumu& d, const KareDegerleri& k) {
                                                       m.durum == hazirlik::Mikrofon::Sessiz};
     }
     s.ses.video = k.program_sesi;
+    // The picture settings edit the source on preview, while it is open.
     for (const auto& a : k.acik_kaynaklar) {
         s.acik_kaynaklar.emplace_back(a.liste_indeksi, a.ad);
-        if (a.liste_indeksi != d.secili_kaynak || a.liste_indeksi >= d.kaynaklar.size()) continue;
-        s.secili_ad = a.ad;
+        if (a.liste_indeksi != d.onizleme_kaynagi || a.liste_indeksi >= d.kaynaklar.size()) continue;
+        s.onizleme_adi = a.ad;
         if (const auto* ayar = yakalama::kaynak_goruntu_ayari_bul(d.goruntu_ayarlari, d.kaynaklar[a.liste_indeksi].anahtar))
-            s.secili_ayar = *ayar;
+            s.onizleme_ayari = *ayar;
     }
     s.program = d.program_kaynagi;
     s.pip = {d.pip_ikinci_kaynak, d.pip_boyutu, d.pip_acik, d.pip_yan_yana, d.pip_doldur, d.pip_kosesi};
@@ -200,9 +202,6 @@ void arayuz_kokunu_ciz(Ui& kok, const KokGirdisi& g, ArayuzIstekleri& istekler) 
         if (serit) kayit_ekrani::cikis_seridi(u, *g.cikis_seridi, *g.kayit, g.simdi, g.kalite, istekler);
         else yer_tutucu(u, "Kayıt ve yayın");
     });
-    if (serit && (g.yayin->mesaj || g.yayin->ozet || g.kayit->son))
-        kok.panel(panel(Y::Ust, "sonuc-bildirimi", cubuk, 12, 12, 4, 4),
-                  [&](Ui& u) { kayit_ekrani::sonuc_bildirimleri(u, *g.kayit, *g.yayin, istekler); });
     if (canli && g.akis_var)
         kok.panel(panel(Y::Ust, "akis-seridi", carp(tema::renk::UYARI, 0.10f), 12, 12, 4, 4), [&](Ui& u) {
             if (g.otomasyon && g.yayin_icerigi) akis::akis_seridi(u, *g.otomasyon, *g.yayin_icerigi, g.simdi, istekler);
@@ -211,8 +210,14 @@ void arayuz_kokunu_ciz(Ui& kok, const KokGirdisi& g, ArayuzIstekleri& istekler) 
     if (g.cikis_onayi)
         onay_balonu(kok, "cikis-onayi", {0.5f, 0}, {0, 108}, g.cikis_onayi->baslik, g.cikis_onayi->satirlar,
                     g.cikis_onayi->yikici, g.cikis_onayi->ipucu);
+    if (g.yayin_onayi)
+        onay_balonu(kok, "yayin-onayi", {0.5f, 0}, {0, 108}, g.yayin_onayi->baslik, g.yayin_onayi->satirlar,
+                    g.yayin_onayi->yikici, g.yayin_onayi->ipucu);
     if (g.bildirim_var)
-        kok.panel(panel(Y::Ust, "bildirim-seridi", cubuk, 12, 12, 2, 2, 28), [&](Ui& u) { yer_tutucu(u, "Bildirimler"); });
+        kok.panel(panel(Y::Ust, "bildirim-seridi", cubuk, 12, 12, 2, 2, 28), [&](Ui& u) {
+            if (g.kayit && g.yayin && g.klip && g.ozet)
+                kayit_ekrani::bildirim_seridi(u, *g.kayit, *g.yayin, *g.klip, *g.ozet, istekler);
+        });
     if (!canli)
         for (size_t i = 0; i < g.hata_metinleri.size(); ++i)
             kok.panel(panel(Y::Ust, "hata-bandi-" + std::to_string(i), kSaydam, 8, 8, 4, 4), [&](Ui& u) {
@@ -262,8 +267,7 @@ TasarimGirdisi tasarim_girdisi(const UygulamaDurumu& d, const KareDegerleri& k) 
     t.katmanlar = &d.katmanlar;
     t.katman_raporu = grafik::katman_raporu(d.katmanlar);
     t.gorsel_bekliyor = d.bekleyen_gorsel.has_value();
-    t.arma_secenekleri = d.etkinlik == EtkinlikTuru::Futbol &&
-                         mac::etkin_veri_kaynagi(d.veri_kaynagi, d.baglantilar) == VeriKaynagi::Elle;
+    t.arma_secenekleri = k.yerel_futbol;
     t.marka_mesaji = d.marka_mesaji ? &*d.marka_mesaji : nullptr;
     for (const auto& a : d.acik_kaynaklar) {
         if (a.liste_indeksi >= d.kaynaklar.size()) continue;
@@ -292,6 +296,7 @@ KokGirdisi kok_girdisi(const UygulamaDurumu& d, const KareDegerleri& k) {
     g.bildirim_var = k.bildirim_var;
     g.hata_metinleri = k.hata_metinleri;
     g.cikis_onayi = k.cikis_onayi ? &*k.cikis_onayi : nullptr;
+    g.yayin_onayi = k.yayin_onayi ? &*k.yayin_onayi : nullptr;
     g.durdur_onayi = k.durdur_onayi ? &*k.durdur_onayi : nullptr;
     g.rehber = d.rehber;
     g.son_kayit_var = d.kayit.son && std::holds_alternative<kayit::SonKayit>(*d.kayit.son);
@@ -379,6 +384,8 @@ void ana_pencereyi_ciz(Ui& kok, UygulamaDurumu& d, const KareDegerleri& k, Arayu
     if (k.cikis_seridi) g.cikis_seridi = &*k.cikis_seridi;
     g.kayit = &d.kayit;
     g.yayin = &d.yayin;
+    g.klip = &d.tekrar_durumu.klip;
+    g.ozet = &d.tekrar_durumu.ozet;
     g.kalite = d.kalite_secimi;
     if (d.sayfa == 2) g.hedef_sayfasi = [&d, &k](Ui& u, ArayuzIstekleri& i) { hedef_sayfasini_ciz(u, d, k, i); };
     g.canli.sag_panel.duzen_adi = &d.duzen_adi;

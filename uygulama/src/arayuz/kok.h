@@ -26,6 +26,7 @@
 #include "uygulama/src/kabuk/kare/yayin_gorunumu.h"
 #include "uygulama/src/arayuz/kaynak_ekrani.h"
 #include "uygulama/src/canli/kayit_ekrani.h"
+#include "uygulama/src/canli/tekrar.h"
 #include "uygulama/src/kabuk/oturum_izi.h"
 #include "uygulama/src/kabuk/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/istekler.h"
@@ -41,34 +42,35 @@ struct Onay {
     std::string ipucu;
 };
 
-// What the frame function hands the main window's pass besides the application state.
+// What the frame function hands the main window's pass besides the application state; every value
+// is made from that state by the frame (kare::ekran_degerlerini_hazirla) but the display labels and
+// the screens' lent memory.
 struct KareDegerleri {
     std::vector<std::string> ekranlar;  // display labels, in the window library's order
     std::vector<yakalama::KaynakDurumu> acik_kaynaklar;
-    std::vector<std::string> hata_metinleri;  // the frame's error texts
-    std::optional<hazirlik::YayinOzeti> yayin_ozeti;  // set while destinations are included
-    std::optional<Onay> cikis_onayi, durdur_onayi;
+    // The frame's notices: sources and system, operations, the show file's write failure, the
+    // source notice, in that order; error banners off the live page, its error panel on it.
+    std::vector<std::string> hata_metinleri;
+    std::optional<hazirlik::YayinOzeti> yayin_ozeti;  // set while destinations are included or a stream runs
+    // The pending boxes: exit; stop stream, go live or record (the frame's one box when it is not
+    // the exit box); closing the selected source.
+    std::optional<Onay> cikis_onayi, yayin_onayi, durdur_onayi;
     std::optional<uint64_t> bos_bayt;  // free space of the recordings folder, from the disk poll
     uint8_t kamera_izni = 0;           // 1 must be asked, 2 denied
-    bool bildirim_var = false;         // a toast is due (summary, last recording, clip job)
-    uint8_t tasarim_alt_sekmesi = 0;
-    // The graphics screens' memory, changed in place by their toggles, buffers and armed deletes.
+    bool bildirim_var = false;         // a toast is due (going-live outcome, last recording, clip, summary)
+    // The graphics screens' memory, changed in place by their toggles, buffers and armed deletes;
+    // it holds the design sub-tab byte, which the sub-tab bar writes at once.
     grafik::GrafikEkranDurumu* grafik_ekrani = nullptr;
     // The templates tab's selection and status line, changed in place like the screens' memory.
     grafik::TasarimDurumu* sablon_tasarimi = nullptr;
     grafik::SablonMesaji* sablon_mesaji = nullptr;
-    // The frame's views of the pending presses, the stream and the notices.
-    std::optional<kare::OnayKutusu> onay_kutusu;  // the one box: exit, stop, go live, record
+    // The frame's views of the source-close press, the stream and the programme's sound.
     std::optional<kare::KaynakKapatmaOnayi> kaynak_kapatma_onayi;
-    std::optional<std::string> durum_satiri;
-    std::optional<std::string> hedef_etiketi;
-    std::optional<kare::YayinSeridiGorunumu> yayin_seridi;
     std::optional<kayit_ekrani::CikisSeridiGorunumu> cikis_seridi;  // the output strip's view
     std::vector<kare::HedefSatiri> hedef_satirlari;
     std::optional<std::pair<std::string, float>> program_sesi;  // program source's name, peak level
-    std::optional<std::string> kaynak_notu;
-    std::vector<std::string> bildirim_listesi;  // sources and system, operations, save error, source notice
-    bool yerel_futbol = false;                  // manual data on a football event
+    bool yerel_futbol = false;  // manual data on a football event: the brand tab offers the crests
+    std::vector<std::pair<uint32_t, std::string>> videolar;  // the media library's videos: id, name
     // The show-control pages' own state, lent by the frame for the pass and taken back after it
     // (none where only the root is checked: those pages then show their titles).
     akis::OtomasyonSayfaDurumu* otomasyon_sayfasi = nullptr;
@@ -106,7 +108,8 @@ struct KokGirdisi {
     bool bildirim_var = false;
     std::vector<std::string> hata_metinleri;
     const Onay* cikis_onayi = nullptr;
-    const Onay* durdur_onayi = nullptr;
+    const Onay* yayin_onayi = nullptr;  // stop stream, go live or record: where the exit box goes
+    const Onay* durdur_onayi = nullptr;  // closing the selected source, on the live page
     std::vector<hazirlik::Satir> satirlar;  // the readiness rows of the frame
     RehberDurumu rehber;
     bool son_kayit_var = false;
@@ -137,6 +140,8 @@ struct KokGirdisi {
     const kayit_ekrani::CikisSeridiGorunumu* cikis_seridi = nullptr;
     const kayit::KayitDurumu* kayit = nullptr;
     const yayin::YayinDurumu* yayin = nullptr;
+    const tekrar::KlipDurumu* klip = nullptr;  // the toast strip's clip and summary progress
+    const tekrar::OzetDurumu* ozet = nullptr;
     Kalite kalite = Kalite::P1080;
     // The broadcast settings page's body; its own interface state is edited in place while it draws.
     std::function<void(Ui&, ArayuzIstekleri&)> hedef_sayfasi;

@@ -126,7 +126,8 @@ bool monitor_cercevesi(Ui& ui, float w, float h, const Monitor& m, const Monitor
             Satir sag;
             sag.yon = Yon::SagdanSola;
             s.satir(sag, [&](Ui& r) {
-                dugme = kit::kucuk_dugme(r, ceviri::t(tek ? "Küçült · Esc" : "Büyüt"));
+                // Each monitor's button has its own id: the same label twice would answer only the first.
+                dugme = kit::kucuk_dugme(r, ceviri::t(tek ? "Küçült · Esc" : "Büyüt"), "monitor-dugmesi-" + m.etiket);
             });
         });
         const float govde_boyu = std::max(ih - u.baglam().stil().etkilesim_yuksekligi - kAralik, 1.0f);

@@ -30,9 +30,9 @@ void goruntu_sekmesi(Ui& ui, const SagPanelGirdisi& g, ArayuzIstekleri& istekler
         ui.etiket({std::string(ceviri::t("Görüntü ayarı (aynalama, döndürme, kırpma, renk) için önce bir kaynak aç.")),
                    11.5f, std::nullopt, tema::renk::SOLUK, Etiket::Kaydirma::Acik});
         ui.bosluk(8);
-    } else if (g.secili_ad) {
+    } else if (g.onizleme_adi) {
         sag_panel_karti(ui, [&](Ui& u) {
-            kaynak_ekrani::goruntu_ayari_karti(u, *g.secili_ad, g.secili_ayar, istekler.goruntu_ayari_istegi);
+            kaynak_ekrani::goruntu_ayari_karti(u, *g.onizleme_adi, g.onizleme_ayari, istekler.goruntu_ayari_istegi);
         });
     }
     sag_panel_karti(ui, [&](Ui& u) { resim_icinde_resim_karti(u, g.acik_kaynaklar, g.program, g.pip, istekler.pip_istegi); });

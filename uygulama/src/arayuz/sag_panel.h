@@ -26,8 +26,8 @@ struct SagPanelGirdisi {
     bool mac_var = true;    // not a manual source with a no-match event
     bool ses_var = false;   // a microphone is open or a video with sound is on programme
     std::vector<std::pair<size_t, std::string>> acik_kaynaklar;  // index and name
-    std::optional<std::string> secili_ad;  // the selected source's name, when it is open
-    yakalama::KaynakGoruntuAyari secili_ayar;  // its picture settings (neutral when none are stored)
+    std::optional<std::string> onizleme_adi;  // the preview source's name, when it is open
+    yakalama::KaynakGoruntuAyari onizleme_ayari;  // its picture settings (neutral when none are stored)
     std::optional<size_t> program;
     PipAyarlari pip;
     std::vector<std::string> duzen_adlari;

@@ -320,4 +320,13 @@ bool sonuc_bildirimleri(Ui& ui, const kayit::KayitDurumu& kayit, const yayin::Ya
     return true;
 }
 
+void bildirim_seridi(Ui& ui, const kayit::KayitDurumu& kayit, const yayin::YayinDurumu& yayin,
+                     const tekrar::KlipDurumu& klip, const tekrar::OzetDurumu& ozet, ArayuzIstekleri& istekler) {
+    if (sonuc_bildirimleri(ui, kayit, yayin, istekler)) return;
+    const char* metin = klip.hal == tekrar::KlipHali::Kaydediliyor     ? "Klip kaydediliyor…"
+                        : ozet.hal == tekrar::OzetHali::Hazirlaniyor ? "Özet hazırlanıyor…"
+                                                                     : nullptr;
+    if (metin) ui.etiket({std::string(ceviri::t(metin)), 12.0f, std::nullopt, tema::renk::IKINCIL, Etiket::Kaydirma::Uc});
+}
+
 }  // namespace kayit_ekrani

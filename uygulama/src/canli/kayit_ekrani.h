@@ -18,6 +18,7 @@
 #include "uygulama/src/canli/hedef_secimi.h"
 #include "uygulama/src/canli/kalite.h"
 #include "uygulama/src/canli/kayit_durumu.h"
+#include "uygulama/src/canli/tekrar.h"
 #include "uygulama/src/canli/yayin_durumu.h"
 #include "uygulama/src/uygulayici/istekler.h"
 
@@ -123,5 +124,10 @@ std::optional<Komut> yayin_sonucu_bildirimi(arayuz::Ui& ui, const yayin::YayinDu
 // the request record. True when a notice was drawn.
 bool sonuc_bildirimleri(arayuz::Ui& ui, const kayit::KayitDurumu& kayit, const yayin::YayinDurumu& yayin,
                         ArayuzIstekleri& istekler);
+
+// The toast strip's body: the notice area's outcome when one is due, else "Klip kaydediliyor…"
+// while a clip is written, else "Özet hazırlanıyor…" while the highlight summary is made.
+void bildirim_seridi(arayuz::Ui& ui, const kayit::KayitDurumu& kayit, const yayin::YayinDurumu& yayin,
+                     const tekrar::KlipDurumu& klip, const tekrar::OzetDurumu& ozet, ArayuzIstekleri& istekler);
 
 }  // namespace kayit_ekrani

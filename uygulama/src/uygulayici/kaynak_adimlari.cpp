@@ -15,8 +15,9 @@ void mikser_istegini_uygula(UygulamaDurumu& d, const ArayuzIstekleri& i) {
 }
 
 void kaynak_ayarlarini_uygula(UygulamaDurumu& d, const ArayuzIstekleri& i) {
-    if (i.goruntu_ayari_istegi && d.secili_kaynak && *d.secili_kaynak < d.kaynaklar.size())
-        yakalama::kaynak_goruntu_ayari_koy(d.goruntu_ayarlari, d.kaynaklar[*d.secili_kaynak].anahtar,
+    // The card edits the source on preview; with nothing on preview the request is dropped.
+    if (i.goruntu_ayari_istegi && d.onizleme_kaynagi && *d.onizleme_kaynagi < d.kaynaklar.size())
+        yakalama::kaynak_goruntu_ayari_koy(d.goruntu_ayarlari, d.kaynaklar[*d.onizleme_kaynagi].anahtar,
                                            *i.goruntu_ayari_istegi);
     tekrar_ayarini_uygula(d, i.tekrar_ayari_istegi);
     if (i.ekran_istegi) {

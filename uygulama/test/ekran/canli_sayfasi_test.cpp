@@ -146,6 +146,16 @@ TEST(Monitorler, CiftTiklamaVeBasliklar) {
     EXPECT_EQ(cift("ÖNİZLEME"), 2);
     ASSERT_TRUE(s.tikla("Küçült · Esc"));
     EXPECT_EQ(s.istekler().canli_gorunum_f_istegi, 2);
+
+    // Each monitor's "Büyüt" enlarges its own monitor: the preview's first, then the programme's.
+    g.buyuk_monitor = 2;
+    s.ciz();
+    s.ciz();
+    ASSERT_TRUE(s.tikla("Büyüt", 0));
+    EXPECT_EQ(s.istekler().canli_gorunum_f_istegi, 0);
+    s.ciz();
+    ASSERT_TRUE(s.tikla("Büyüt", 1));
+    EXPECT_EQ(s.istekler().canli_gorunum_f_istegi, 1);
 }
 
 // The programme monitor's body at a transition or with a second source, read back from the frame.

@@ -401,7 +401,7 @@ TEST(Kok, HataBantlariCanliDisinda) {
 namespace {
 
 // The strip area holds the output strip once the frame gives its view, a going-live outcome opens
-// the notice below it, and page 2 is the broadcast settings page the frame lends.
+// the toast strip below it, and page 2 is the broadcast settings page the frame lends.
 TEST(Kok, CikisSeridiBildirimVeHedefSayfasi) {
     Kok k;
     ASSERT_TRUE(k.s->hazir());
@@ -421,13 +421,19 @@ TEST(Kok, CikisSeridiBildirimVeHedefSayfasi) {
     EXPECT_EQ(k.s->bul("Kayıt ve yayın"), nullptr);
     ASSERT_NE(k.s->bul("Yayın anahtarı girilmemiş."), nullptr);
     EXPECT_EQ(k.s->bul("Yayın anahtarı girilmemiş.")->panel, "cikis-seridi");
-    EXPECT_EQ(k.panel("sonuc-bildirimi"), nullptr);
+    EXPECT_EQ(k.panel("bildirim-seridi"), nullptr);
     EXPECT_EQ(k.tikla("Hedefler"), "{\n \"kayit_ekrani_komutu\": 9\n}");
 
+    // A going-live outcome is a toast: the strip holds it.
+    tekrar::KlipDurumu klip;
+    tekrar::OzetDurumu ozet;
+    k.g.klip = &klip;
+    k.g.ozet = &ozet;
     yayin.mesaj = "bağlantı reddedildi";
+    k.g.bildirim_var = true;
     k.ciz();
-    ASSERT_NE(k.panel("sonuc-bildirimi"), nullptr);
-    EXPECT_EQ(k.s->bul("Yayın yapılamadı")->panel, "sonuc-bildirimi");
+    ASSERT_NE(k.panel("bildirim-seridi"), nullptr);
+    EXPECT_EQ(k.s->bul("Yayın yapılamadı")->panel, "bildirim-seridi");
     EXPECT_EQ(k.tikla("Tamam"), "{\n \"kayit_ekrani_komutu\": 10\n}");
 
     // Page 2 draws what the frame lends, in place of its title.
@@ -441,6 +447,68 @@ TEST(Kok, CikisSeridiBildirimVeHedefSayfasi) {
     EXPECT_TRUE(cizildi);
     ASSERT_NE(k.s->bul("hedef sayfası"), nullptr);
     EXPECT_EQ(k.s->bul("hedef sayfası")->panel, "sayfa");
+}
+
+}  // namespace
+
+namespace {
+
+// The toast strip: 28 points high under the output strip, holding the last recording with its
+// actions, else a clip being written, else the summary being made.
+TEST(Kok, BildirimSeridi) {
+    Kok k;
+    kayit::KayitDurumu kayit;
+    yayin::YayinDurumu yayin;
+    tekrar::KlipDurumu klip;
+    tekrar::OzetDurumu ozet;
+    k.g.kayit = &kayit;
+    k.g.yayin = &yayin;
+    k.g.klip = &klip;
+    k.g.ozet = &ozet;
+    k.ciz();
+    EXPECT_EQ(k.panel("bildirim-seridi"), nullptr);
+
+    kayit.son = kayit::SonKayit{"/ev/Videolar/Vavudevi/Kayıt 1.mp4", 10, 0, 0};
+    klip.hal = tekrar::KlipHali::Kaydediliyor;
+    k.g.bildirim_var = true;
+    k.ciz();
+    const auto* p = k.panel("bildirim-seridi");
+    ASSERT_NE(p, nullptr);
+    EXPECT_FLOAT_EQ(p->dikdortgen.h, 28);
+    ASSERT_NE(k.s->bul("Kaydedildi: Kayıt 1.mp4"), nullptr);
+    EXPECT_EQ(k.s->bul("Kaydedildi: Kayıt 1.mp4")->panel, "bildirim-seridi");
+    EXPECT_EQ(k.s->bul("Klip kaydediliyor…"), nullptr) << "the recording's outcome first";
+    EXPECT_EQ(k.tikla(ceviri::t("Finder'da göster")), "{\n \"kayit_ekrani_komutu\": 2\n}");
+    EXPECT_EQ(k.tikla("Tamam"), "{\n \"kayit_ekrani_komutu\": 3\n}");
+
+    kayit.son.reset();
+    k.ciz();
+    ASSERT_NE(k.s->bul("Klip kaydediliyor…"), nullptr);
+    EXPECT_EQ(k.s->bul("Klip kaydediliyor…")->panel, "bildirim-seridi");
+    klip.hal = tekrar::KlipHali::Yok;
+    ozet.hal = tekrar::OzetHali::Hazirlaniyor;
+    k.ciz();
+    ASSERT_NE(k.s->bul("Özet hazırlanıyor…"), nullptr);
+    EXPECT_EQ(k.s->bul("Özet hazırlanıyor…")->panel, "bildirim-seridi");
+}
+
+// The stop, go-live and record boxes stand where the exit box stands, with their own hint, on
+// every page.
+TEST(Kok, YayinOnayiKutusu) {
+    Kok k;
+    arayuz::Onay kutu{"Kayıt başlatılacak", {"Mikrofon kapalı: kayıt sessiz olur"}, false,
+                      "Yine de kaydetmek için yeniden bas · vazgeçmek için bekle"};
+    k.g.yayin_onayi = &kutu;
+    for (const uint8_t sayfa : {1, 4}) {
+        k.g.sayfa = sayfa;
+        k.ciz();
+        const auto* p = k.panel("yayin-onayi");
+        ASSERT_NE(p, nullptr) << int(sayfa);
+        EXPECT_NEAR(p->dikdortgen.x + p->dikdortgen.w / 2, 680, 0.5);
+        EXPECT_FLOAT_EQ(p->dikdortgen.y, 108);
+        EXPECT_NE(k.s->bul("· Mikrofon kapalı: kayıt sessiz olur"), nullptr);
+        EXPECT_NE(k.s->bul("Yine de kaydetmek için yeniden bas · vazgeçmek için bekle"), nullptr);
+    }
 }
 
 }  // namespace

@@ -202,10 +202,10 @@ TEST(Hazirlik, OzetSiradakiVeEylemler) {
     hazirlik_eylemini_uygula(ILK_KAYNAK, i);
     EXPECT_EQ(i.onizleme_secimi, 0u);
     EXPECT_TRUE(i.secili_kaynagi_ac);
-    // Camera access has no request field: nothing is written.
+    // Linux asks no camera consent: asking means looking at the cameras and their nodes again.
     i = {};
     hazirlik_eylemini_uygula(KAMERA_IZNI, i);
-    EXPECT_EQ(istekler_json(i), "{}");
+    EXPECT_EQ(istekler_json(i), "{\n \"kamera_raporunu_yenile\": true\n}");
 }
 
 TEST(RehberKomutu, Gecisler) {

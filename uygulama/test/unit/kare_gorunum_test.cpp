@@ -1,6 +1,6 @@
-// What the frame prepares for the screens: the status line and the pending boxes by precedence,
-// the going-live label, strip and destination rows, the source notice and the notice strip, the
-// program sound meter and the disk poll (against df).
+// What the frame prepares for the screens: the pending boxes by precedence, the going-live label
+// and destination rows, the source notice and the notice list, the program sound meter and the
+// disk poll (against df).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -21,31 +21,6 @@ using Tur = kare::OnayKutusu::Tur;
 
 const kare::Ani T0 = kare::Ani{} + 1000s;
 const std::string kKapat = "Çıkmak için pencereyi yeniden kapat · vazgeçmek için bekle";
-
-TEST(KareDurumSatiri, Oncelik) {
-    struct Durum {
-        const char* ne;
-        BasisDurumu b;
-        std::optional<std::string> satir;
-    };
-    const Durum durumlar[] = {
-        {"close while both run", {.kapatma = true, .yayin = true, .yayin_suruyor = true, .kayit_suruyor = true},
-         "Yayın ve kayıt sürüyor — çıkmak için pencereyi yeniden kapat"},
-        {"close during a recording wins over a go-live press", {.kapatma = true, .yayin = true, .kayit_suruyor = true},
-         "Kayıt sürüyor — çıkmak için pencereyi yeniden kapat"},
-        {"close during a stream", {.kapatma = true, .yayin_suruyor = true},
-         "Yayın sürüyor — çıkmak için pencereyi yeniden kapat"},
-        {"close while nothing runs hides the others", {.kapatma = true, .yayin = true, .kayit = true}, std::nullopt},
-        {"record press before go-live press", {.yayin = true, .kayit = true, .program_goruntusu = true},
-         "mikrofon kapalı — yine de kaydetmek için yeniden bas"},
-        {"go-live press", {.yayin = true, .mikrofon_acik = true},
-         "PROGRAM'da görüntü yok: yayın siyah gider — yine de yayınlamak için yeniden bas"},
-        {"record press with picture and microphone", {.kayit = true, .program_goruntusu = true, .mikrofon_acik = true},
-         std::nullopt},
-        {"nothing pending", {.yayin_suruyor = true, .kayit_suruyor = true}, std::nullopt},
-    };
-    for (const auto& c : durumlar) EXPECT_EQ(kare::durum_satiri(c.b), c.satir) << c.ne;
-}
 
 TEST(KareOnayKutusu, OncelikVeSatirlar) {
     struct Durum {
@@ -191,49 +166,6 @@ TEST(KareYayinGorunumu, HedefSatirlari) {
     EXPECT_EQ(v[0].hedef, 5u);
 }
 
-TEST(KareYayinGorunumu, Serit) {
-    using B = hat::BaglantiDurumu;
-    yayin::YayinDurumu y;
-    EXPECT_FALSE(kare::yayin_seridi_gorunumu(y, HedefSecimi{}, {}, false, false, T0)) << "nothing to show";
-    y.ozet = "Yayın bitti · 12:00";
-    auto g = kare::yayin_seridi_gorunumu(y, HedefSecimi{}, {}, false, false, T0);
-    ASSERT_TRUE(g);
-    EXPECT_EQ(g->hedef_metni, "Yayın hedefi yok.");
-    EXPECT_EQ(g->ozet, "Yayın bitti · 12:00");
-    EXPECT_FALSE(g->durum);
-
-    // Live to one destination: no count; to two: the connected count.
-    y = {};
-    y.asama = yayin::Yayinda{.bit_hizi = 3'000'000, .baslangic = T0 - 65s};
-    y.hedefler = {satir({B::Bagli{}}, 3'000'000)};
-    y.uyarlama = std::pair<uint32_t, uint32_t>{1'500'000, 3'000'000};
-    g = kare::yayin_seridi_gorunumu(y, secilen({1}), "hedef 1", true, false, T0);
-    ASSERT_TRUE(g);
-    EXPECT_FALSE(g->yayindaki_hedef);
-    EXPECT_EQ(g->hedef_sayisi, 1u);
-    EXPECT_EQ(g->durum, "01:05");
-    EXPECT_EQ(g->zayif_baglanti, "ağ yavaş · kalite 1,5 Mb/sn");
-    EXPECT_FALSE(g->hedef_metni);
-    EXPECT_TRUE(g->canli);
-    EXPECT_TRUE(g->durdurma_bekliyor);
-    EXPECT_EQ(g->sorun_basligi, "Yayın yapılamadı");
-    y.hedefler.push_back(satir({B::YenidenBaglaniyor{1}}, {}, 0, 0, 2));
-    y.hedef_dustu = true;
-    y.uyarlama = std::pair<uint32_t, uint32_t>{3'000'000, 3'000'000};
-    g = kare::yayin_seridi_gorunumu(y, secilen({1, 2}), "hedef 1 + hedef 2", false, false, T0);
-    EXPECT_EQ(g->yayindaki_hedef, 1u);
-    EXPECT_FALSE(g->zayif_baglanti);
-    EXPECT_EQ(g->sorun_basligi, "Hedef düştü");
-
-    HedefSecimi engel;
-    engel.tur = HedefSecimi::Tur::Engel;
-    engel.engel = "YouTube: yayın anahtarı yok";
-    g = kare::yayin_seridi_gorunumu(yayin::YayinDurumu{}, engel, {}, false, true, T0);
-    ASSERT_TRUE(g);
-    EXPECT_EQ(g->hedef_metni, "YouTube: yayın anahtarı yok");
-    EXPECT_TRUE(g->yayin_bekliyor);
-}
-
 struct SahteYakalayici : yakalama::Yakalayici {
     std::optional<std::string> srt;
     bool mesgul = false;
@@ -374,7 +306,6 @@ TEST(KareOnayKutusu, IkiSaniyedeVarUcSaniyedeYok) {
     ASSERT_TRUE(kutu);
     EXPECT_EQ(kutu->tur, Tur::KayitBaslat);
     EXPECT_EQ(kutu->satirlar, (std::vector<std::string>{"Mikrofon kapalı: kayıt sessiz olur"})) << "the program has a picture";
-    EXPECT_EQ(kare::durum_satiri(kare::basis_durumu(d, iki)), "mikrofon kapalı — yine de kaydetmek için yeniden bas");
     const auto kapat = kare::kaynak_kapatma_kutusu(d, iki);
     ASSERT_TRUE(kapat);
     EXPECT_EQ(kapat->baslik, "Kamera 1 kapatılacak");
@@ -382,7 +313,6 @@ TEST(KareOnayKutusu, IkiSaniyedeVarUcSaniyedeYok) {
     EXPECT_EQ(kapat->satirlar, (std::vector<std::string>{"PROGRAM'da: program monitörü boşalır", "1 kaynak açık kalır"}));
 
     EXPECT_FALSE(kare::onay_kutusu(kare::basis_durumu(d, uc), {}, "", {}));
-    EXPECT_FALSE(kare::durum_satiri(kare::basis_durumu(d, uc)));
     EXPECT_FALSE(kare::kaynak_kapatma_kutusu(d, uc));
 
     // The close box needs a selected source inside the list; a closed one still counts the others.

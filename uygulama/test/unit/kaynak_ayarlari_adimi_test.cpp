@@ -40,18 +40,20 @@ TEST(KaynakAyarlari, MikserKaydiButunYazilirKirikKilitteBirakilir) {
     EXPECT_EQ(kirik.mikser->kilitle()->mikrofon_gecikme_ms, 0u);
 }
 
-TEST(KaynakAyarlari, SeciliKaynaginGoruntuAyari) {
+TEST(KaynakAyarlari, OnizlemedekiKaynaginGoruntuAyari) {
     UygulamaDurumu d;
     d.kaynaklar = {{"Kamera", "kamera:usb-1", {}, yakalama::KAYNAK_HARICI},
                    {"Video", "video:medya-1.mp4", {}, yakalama::KAYNAK_VIDEO}};
     yakalama::KaynakGoruntuAyari ayna{};
     ayna.ayna = 1;
 
-    // No selected source: nothing is stored.
+    // Nothing on preview: nothing is stored, whatever is selected.
+    d.secili_kaynak = 0;
     uygula(d, [&](ArayuzIstekleri& i) { i.goruntu_ayari_istegi = ayna; });
     EXPECT_TRUE(d.goruntu_ayarlari.empty());
 
-    d.secili_kaynak = 1;
+    // The preview source's key takes it, not the selected one's.
+    d.onizleme_kaynagi = 1;
     uygula(d, [&](ArayuzIstekleri& i) { i.goruntu_ayari_istegi = ayna; });
     ASSERT_NE(yakalama::kaynak_goruntu_ayari_bul(d.goruntu_ayarlari, "video:medya-1.mp4"), nullptr);
     EXPECT_EQ(yakalama::kaynak_goruntu_ayari_bul(d.goruntu_ayarlari, "kamera:usb-1"), nullptr);

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -173,6 +174,28 @@ TEST(VideoOynatici, DonguBitmezKonumBasaDoner) {
     EXPECT_TRUE(basa_dondu);
     EXPECT_FALSE((*o)->video_bitti());
     EXPECT_GT((*o)->durum->teslim.load(), 40u);
+}
+
+// A looping file deleted while it plays: the next opening fails, the player ends and says why; a
+// player that ran out of its list or was never troubled has nothing to say.
+TEST(VideoOynatici, DongudeSilinenDosyaNedeniniSoyler) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    sinama::GeciciKlasor k;
+    const auto yol = ornek(k, "silinecek.mp4", 0.5, false);
+    auto o = dosyayi_oynat(yol, true);
+    ASSERT_TRUE(o) << o.hata();
+    EXPECT_FALSE((*o)->video_hatasi());
+    std::filesystem::remove(yol);
+    ASSERT_TRUE(bekle([&] { return (*o)->video_bitti(); }, 8s));
+    const auto h = (*o)->video_hatasi();
+    ASSERT_TRUE(h);
+    EXPECT_TRUE(h->starts_with("dosya açılamadı")) << *h;
+
+    const auto tek = ornek(k, "tek.mp4", 0.3, false);
+    auto b = dosyayi_oynat(tek, false);
+    ASSERT_TRUE(b) << b.hata();
+    ASSERT_TRUE(bekle([&] { return (*b)->video_bitti(); }, 8s));
+    EXPECT_FALSE((*b)->video_hatasi());
 }
 
 TEST(VideoOynatici, UcDosyaSiraylaSonKareKalir) {

@@ -51,6 +51,11 @@ std::optional<std::string> kaynak_notu(std::span<const yakalama::AcikKaynak> aci
             return ceviri::t_doldur("❌ '{}' görüntü vermiyor: kamerayı başka bir uygulama kullanıyor. O uygulamayı "
                                     "kapat; görüntü kendiliğinden gelir.",
                                     {{"", k.ad}});
+    // A video whose file went away while it played (the library copy deleted, a disk unplugged).
+    for (const auto& k : acik)
+        if (k.yakalayici)
+            if (auto e = k.yakalayici->video_hatasi())
+                return ceviri::t_doldur("❌ '{}' açılamadı — {e}", {{"", k.ad}, {"e", *e}});
     return std::nullopt;
 }
 

@@ -29,7 +29,8 @@ void disk_alanini_yokla(std::optional<uint64_t>& bos, std::optional<Ani>& son, A
 std::optional<std::pair<std::string, float>> program_sesi_olcusu(std::span<const yakalama::AcikKaynak> acik,
                                                                   std::optional<size_t> program);
 
-// The first SRT input's notice, else the first camera another application holds; none otherwise.
+// The first SRT input's notice, else the first camera another application holds, else the first
+// video whose file could not be opened again; none otherwise.
 std::optional<std::string> kaynak_notu(std::span<const yakalama::AcikKaynak> acik);
 
 // The present ones of: sources and system, operations, the show file's write failure, the source

@@ -12,7 +12,7 @@
 #include "uygulama/src/arayuz/kok.h"
 #include "uygulama/src/hesap/hesap_olaylari.h"
 #include "uygulama/src/kabuk/kare/cikis_gorunumu.h"
-#include "uygulama/src/kabuk/kare/durum_adimi.h"
+#include "uygulama/src/kabuk/kare/ekran_adimi.h"
 #include "uygulama/src/kabuk/kare/gecici_kaynak.h"
 #include "uygulama/src/kabuk/kare/gecis.h"
 #include "uygulama/src/kabuk/kare/gorsel_adimi.h"
@@ -68,49 +68,6 @@ void hesap_olaylarini_isle(UygulamaDurumu& d) {
     while (auto olay = d.kimlik_olaylari.dene_al()) {
         hesap::hesap_olayini_isle(d.hesap, d.baglantilar, std::move(*olay));
         d.cizim_istendi = true;
-    }
-}
-
-// Steps 25-28: notices, statuses, the pending boxes and the going-live view, ready-made.
-void gorunumleri_hazirla(UygulamaDurumu& d, arayuz::KareDegerleri& k, Ani simdi) {
-    k.kaynak_notu = kare::kaynak_notu(d.acik_kaynaklar);
-    k.bildirim_listesi =
-        kare::bildirim_listesi(d.kaynak_bildirimi, d.islem_bildirimi, d.yayin_kaydi.hata(), k.kaynak_notu);
-    k.yerel_futbol = mac::etkin_veri_kaynagi(d.veri_kaynagi, d.baglantilar) == VeriKaynagi::Elle &&
-                     d.etkinlik == EtkinlikTuru::Futbol;
-
-    kare::disk_alanini_yokla(d.bos_disk_alani, d.son_disk_olcumu, simdi, std::getenv("HOME"));
-    k.bos_bayt = d.bos_disk_alani;
-    k.program_sesi = kare::program_sesi_olcusu(d.acik_kaynaklar, d.program_kaynagi);
-
-    const kare::BasisDurumu b = kare::basis_durumu(d, simdi);
-    k.durum_satiri = kare::durum_satiri(b);
-
-    const HedefSecimi secim = yayina_gidecek_hedefler(d.hedefler.hedefler);
-    k.hedef_etiketi = kare::hedef_etiketi(d.hedefler.hedefler, secim);
-    k.yayin_seridi = kare::yayin_seridi_gorunumu(d.yayin, secim, k.hedef_etiketi, b.durdurma, b.yayin, simdi);
-    k.hedef_satirlari = kare::hedef_satirlari(d.yayin);
-    std::optional<uint64_t> disk_suresi;
-    if (k.bos_bayt) {
-        std::vector<size_t> acik;
-        for (const auto& a : d.acik_kaynaklar) acik.push_back(a.liste_indeksi);
-        // Counted as if a recording ran, as the readiness panel counts it.
-        disk_suresi = hazirlik::kayit_suresi(*k.bos_bayt, d.kalite_secimi, kayit::iso_kaynaklari(d.iso, true, acik, d.kaynaklar).size());
-    }
-    k.cikis_seridi = kare::cikis_seridi_gorunumu(d, secim, b, disk_suresi, simdi);
-
-    std::vector<std::string> adlar;
-    for (const auto& h : d.yayin.hedefler) adlar.push_back(h.ad);
-    const std::string sure = std::holds_alternative<yayin::Yayinda>(d.yayin.asama)
-                                 ? yayin::durum_yazisi(d.yayin, simdi).value_or("")
-                                 : std::string();
-    k.onay_kutusu = kare::onay_kutusu(b, adlar, sure, k.hedef_etiketi);
-    k.kaynak_kapatma_onayi = kare::kaynak_kapatma_kutusu(d, simdi);
-    // The root draws the exit and stop boxes in their own places.
-    if (k.onay_kutusu && (k.onay_kutusu->tur == kare::OnayKutusu::Tur::Cikis ||
-                          k.onay_kutusu->tur == kare::OnayKutusu::Tur::YayinBitir)) {
-        arayuz::Onay o{k.onay_kutusu->baslik, k.onay_kutusu->satirlar, k.onay_kutusu->yikici, k.onay_kutusu->ipucu};
-        (k.onay_kutusu->tur == kare::OnayKutusu::Tur::Cikis ? k.cikis_onayi : k.durdur_onayi) = std::move(o);
     }
 }
 
@@ -239,8 +196,8 @@ void kare_isle(UygulamaDurumu& d) {
     degerler.grafik_ekrani = &d.grafik_ekrani;
     degerler.sablon_tasarimi = &d.tasarim_durumu;
     degerler.sablon_mesaji = &d.sablon_ice_alma_sonucu;
-    degerler.acik_kaynaklar = yakalama::kaynak_durumlarini_al(d.acik_kaynaklar, simdi);
-    gorunumleri_hazirla(d, degerler, simdi);
+    // Steps 25-28: notices, statuses, the pending boxes and the going-live view, ready-made.
+    kare::ekran_degerlerini_hazirla(d, degerler, simdi);
     degerler.otomasyon_sayfasi = &d.otomasyon_sayfasi;
     degerler.kurulum_paneli = &d.kurulum_paneli;
     kare::canli_grafigini_hazirla(d, simdi);

@@ -118,16 +118,4 @@ std::optional<KaynakKapatmaOnayi> kaynak_kapatma_kutusu(const UygulamaDurumu& d,
                                 yayin_suruyor(d), kayit_suruyor(d));
 }
 
-std::optional<std::string> durum_satiri(const BasisDurumu& b) {
-    if (b.kapatma) {
-        if (b.kayit_suruyor && b.yayin_suruyor) return t("Yayın ve kayıt sürüyor — çıkmak için pencereyi yeniden kapat");
-        if (b.kayit_suruyor) return t("Kayıt sürüyor — çıkmak için pencereyi yeniden kapat");
-        if (b.yayin_suruyor) return t("Yayın sürüyor — çıkmak için pencereyi yeniden kapat");
-        return std::nullopt;
-    }
-    if (b.kayit) return kayit::kayit_uyarisi(b.program_goruntusu, b.mikrofon_acik);
-    if (b.yayin) return yayin_uyarisi(b.program_goruntusu, b.mikrofon_acik);
-    return std::nullopt;
-}
-
 }  // namespace kare

@@ -60,8 +60,4 @@ KaynakKapatmaOnayi kaynak_kapatma_onayi(const std::string& ad, bool programda, b
 // list; none otherwise.
 std::optional<KaynakKapatmaOnayi> kaynak_kapatma_kutusu(const UygulamaDurumu& d, Ani simdi);
 
-// The main window's one-line status: a pending exit while something runs, else the warning of a
-// pending record or go-live press; none otherwise.
-std::optional<std::string> durum_satiri(const BasisDurumu& b);
-
 }  // namespace kare

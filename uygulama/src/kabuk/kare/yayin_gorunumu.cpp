@@ -22,37 +22,6 @@ std::optional<std::string> hedef_etiketi(const std::vector<Hedef>& hedefler, con
     }
 }
 
-std::optional<YayinSeridiGorunumu> yayin_seridi_gorunumu(const yayin::YayinDurumu& y, const HedefSecimi& secim,
-                                                         const std::optional<std::string>& etiket,
-                                                         bool durdurma_bekliyor, bool yayin_bekliyor,
-                                                         yayin::Ani simdi) {
-    const bool bosta = std::holds_alternative<yayin::Bosta>(y.asama);
-    if (secim.tur == HedefSecimi::Tur::HedefYok && bosta && !y.mesaj && !y.ozet) return std::nullopt;
-    YayinSeridiGorunumu g;
-    g.hedef_sayisi = y.hedefler.size();
-    if (const auto* c = std::get_if<yayin::Yayinda>(&y.asama)) {
-        g.canli = true;
-        g.bit_hizi = c->bit_hizi;
-        g.yeniden_deneme = c->yeniden_deneme;
-        if (y.hedefler.size() >= 2)
-            g.yayindaki_hedef = uint64_t(std::count_if(y.hedefler.begin(), y.hedefler.end(), [](const auto& h) {
-                return std::holds_alternative<hat::BaglantiDurumu::Bagli>(h.durum.deger);
-            }));
-    }
-    if (y.uyarlama && y.uyarlama->first < y.uyarlama->second)
-        g.zayif_baglanti = ceviri::t_doldur("ağ yavaş · kalite {bit}", {{"bit", kayit_ekrani::bit_hizi_metni(y.uyarlama->first)}});
-    g.durum = yayin::durum_yazisi(y, simdi);
-    g.sorun_basligi = std::string(ceviri::t(y.hedef_dustu ? "Hedef düştü" : "Yayın yapılamadı"));
-    if (secim.tur == HedefSecimi::Tur::Engel) g.hedef_metni = secim.engel;
-    else if (secim.tur == HedefSecimi::Tur::HedefYok) g.hedef_metni = std::string(ceviri::t("Yayın hedefi yok."));
-    g.sorun = y.mesaj;
-    g.ozet = y.ozet;
-    g.hedef_etiketi = etiket;
-    g.durdurma_bekliyor = durdurma_bekliyor;
-    g.yayin_bekliyor = yayin_bekliyor;
-    return g;
-}
-
 std::vector<HedefSatiri> hedef_satirlari(const yayin::YayinDurumu& y) {
     using B = hat::BaglantiDurumu;
     std::vector<HedefSatiri> v;

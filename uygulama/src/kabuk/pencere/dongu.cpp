@@ -73,20 +73,6 @@ bool mesgul(const UygulamaDurumu& d) {
     return !std::holds_alternative<kayit::Bosta>(d.kayit.asama) || !std::holds_alternative<yayin::Bosta>(d.yayin.asama);
 }
 
-UyanmaDurumu uyanma_durumu(const UygulamaDurumu& d) {
-    UyanmaDurumu u;
-    u.sayfa = d.sayfa;
-    u.yayin_paneli = d.sag_panel_acik;
-    u.etkinlik_turu = int(d.etkinlik);
-    u.elle_veri = mac::etkin_veri_kaynagi(d.veri_kaynagi, d.baglantilar) == VeriKaynagi::Elle;
-    u.sonraki_cizim = d.sonraki_cizim_zamani;
-    if (d.ana_pencere) {
-        int w = 0, h = 0;
-        SDL_GetWindowSize(d.ana_pencere->sdl(), &w, &h);
-        u.genislik_nokta = double(w) / double(d.ana_pencere->olcek()) / double(d.zum > 0 ? d.zum : 1.0f);
-    }
-    return u;
-}
 
 // The output window's events: Escape and close shut it; everything redraws the main window.
 void cikis_penceresi_olayi(UygulamaDurumu& d, const SDL_Event& e) {
@@ -131,6 +117,25 @@ void bekleyen_cikisi_uygula(UygulamaDurumu& d) {
 }
 
 }  // namespace
+
+UyanmaDurumu uyanma_durumu(const UygulamaDurumu& d) {
+    UyanmaDurumu u;
+    u.sayfa = d.sayfa;
+    u.yayin_paneli = d.sag_panel_acik;
+    u.etkinlik_turu = int(d.etkinlik);
+    u.elle_veri = mac::etkin_veri_kaynagi(d.veri_kaynagi, d.baglantilar) == VeriKaynagi::Elle;
+    u.sonraki_cizim = d.sonraki_cizim_zamani;
+    const auto& m = d.mac_konsolu;
+    u.mac_yuklu = m.konsol && m.konsol->durum.has_value();
+    u.bekleyen_mac_duzenlemesi = u.mac_yuklu && m.konsol->geri_alinabilir.has_value();
+    u.mac_listesi_bekleniyor = m.mac_listesi.hal == mac::MacListesiHali::Yukleniyor;
+    if (d.ana_pencere) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(d.ana_pencere->sdl(), &w, &h);
+        u.genislik_nokta = double(w) / double(d.ana_pencere->olcek()) / double(d.zum > 0 ? d.zum : 1.0f);
+    }
+    return u;
+}
 
 Sonuc<OlayDongusu, std::string> olay_dongusunu_kur() {
     // Without a display SDL would fall back to its offscreen driver and run an invisible program.

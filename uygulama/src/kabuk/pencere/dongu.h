@@ -15,6 +15,7 @@
 #include <string>
 
 #include "ortak/sonuc.h"
+#include "uygulama/src/kabuk/pencere/olay_kurallari.h"
 
 struct UygulamaDurumu;
 union SDL_Event;
@@ -34,6 +35,10 @@ Sonuc<OlayDongusu, std::string> olay_dongusunu_kur();
 
 // Wakes the loop with `kod` (any thread, also a signal watcher): never touches the window library.
 void kullanici_olayi_gonder(const OlayDongusu& dongu, KullaniciOlayi kod);
+
+// What the wake-up rule reads of the state: page, broadcast panel, match and list, data source,
+// the main window's width in points and the interface's own repaint instant.
+UyanmaDurumu uyanma_durumu(const UygulamaDurumu& d);
 
 // The handler for one event; returns true when the loop must end.
 bool uygulama_olayi_isle(const OlayDongusu& dongu, UygulamaDurumu& d, const SDL_Event& e);
