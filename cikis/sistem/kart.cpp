@@ -81,8 +81,10 @@ std::vector<std::string> secim_ozeti(const std::vector<KartBilgisi>& satirlar, c
                                           : "⚠️ çizim başka kartta (" + std::string(cizim_karti) + ")";
     if (secim->kullanici_secimi) s += " · kullanıcı seçimi";
     else if (istenen) s += " · seçilen kart (" + *istenen + ") yok, otomatik";
+    // What the safe mode changes here: the card still draws, but its hardware encoder is left
+    // unused and the processor encodes (kart_sec gives no encoder for such a card).
     if (!secim->kullanici_secimi && k.bellek_buyumesi)
-        s += " · güvenli kip (Vulkan çizimi): bu kartta bellek büyümesi görüldü";
+        s += " · güvenli kip (işlemcide kodlama): bu kartta bellek büyümesi görüldü";
     satir.push_back(std::move(s));
     return satir;
 }

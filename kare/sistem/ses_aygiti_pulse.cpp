@@ -10,6 +10,7 @@
 
 #include "kare/mf.h"
 #include "kare/ses_aygiti.h"
+#include "ortak/ceviri.h"
 
 namespace kare {
 
@@ -158,7 +159,7 @@ bool akis_bitti(pa_stream* s) {
 
 Sonuc<SesAygitiTutucu, std::string> ses_aygiti_ac(SesYonu yon) {
     auto b = baglan();
-    if (!b) return hata(pa_hatasi("ses aygıtları okunamadı", b.hata()));
+    if (!b) return hata(pa_hatasi(ceviri::t("ses aygıtları okunamadı"), b.hata()));
     SesAygitiTutucu a(new SesAygiti);
     a->dongu = b->first;
     a->baglam = b->second;
@@ -177,7 +178,7 @@ Sonuc<SesAygitiTutucu, std::string> ses_aygiti_ac(SesYonu yon) {
 
     const pa_sample_spec bicim{PA_SAMPLE_FLOAT32LE, 48'000, 2};
     a->akis = pa_stream_new(a->baglam, giris ? "Vavudevi mikrofon" : "Vavudevi kulaklık", &bicim, nullptr);
-    if (!a->akis) return hata(pa_hatasi("ses aygıtı 48 kHz stereo kurulamadı", pa_context_errno(a->baglam)));
+    if (!a->akis) return hata(pa_hatasi(ceviri::t("ses aygıtı 48 kHz stereo kurulamadı"), pa_context_errno(a->baglam)));
     const auto bayrak = pa_stream_flags_t(PA_STREAM_DONT_MOVE | PA_STREAM_ADJUST_LATENCY | PA_STREAM_AUTO_TIMING_UPDATE |
                                           PA_STREAM_INTERPOLATE_TIMING);
     pa_buffer_attr oz;
@@ -195,8 +196,8 @@ Sonuc<SesAygitiTutucu, std::string> ses_aygiti_ac(SesYonu yon) {
         int kod = pa_context_errno(a->baglam);
         if (kod == 0) kod = PA_ERR_TIMEOUT;
         if (kod == PA_ERR_NOTSUPPORTED || kod == PA_ERR_INVALID)
-            return hata(pa_hatasi("ses aygıtı 48 kHz stereo kurulamadı", kod));
-        return hata(pa_hatasi("ses aygıtı açılamadı", kod));
+            return hata(pa_hatasi(ceviri::t("ses aygıtı 48 kHz stereo kurulamadı"), kod));
+        return hata(pa_hatasi(ceviri::t("ses aygıtı açılamadı"), kod));
     }
     return a;
 }

@@ -62,7 +62,7 @@ int giris(int argc, char** argv) {
     }
 
     if (const auto& eksik = kare::mf::eksik_kodekler(); !eksik.empty()) {
-        uygulama_gunlugu(GunlukSeviyesi::Hata, "medya bileşeni yok: " + eksik.front() + " (Medya Özellik Paketi)");
+        uygulama_gunlugu(GunlukSeviyesi::Hata, "medya bileşeni yok: " + eksik.front() + " (FFmpeg kitaplıkları)");
         std::string_view metin = ceviri::t(
             "Uygulama açılamıyor: bu Windows'ta medya bileşenleri (Medya Özellik Paketi) yok. Kayıt, yayın, "
             "kamera ve video oynatma bunlarla çalışır.\n\nAyarlar → Uygulamalar → İsteğe bağlı özellikler → "

@@ -79,7 +79,7 @@ TEST(SecimOzeti, KesinMetinler) {
 
     EXPECT_EQ(secim_ozeti(satirlar, "otomatik", KartSecimi{std::nullopt, 1, false}, "llvmpipe").back(),
               "kart seçimi: Intel UHD · kodlama yazılımla (işlemci) · ⚠️ çizim başka kartta (llvmpipe) · seçilen kart "
-              "(otomatik) yok, otomatik · güvenli kip (Vulkan çizimi): bu kartta bellek büyümesi görüldü");
+              "(otomatik) yok, otomatik · güvenli kip (işlemcide kodlama): bu kartta bellek büyümesi görüldü");
     EXPECT_EQ(secim_ozeti(satirlar, "Intel UHD", KartSecimi{std::nullopt, 1, true}, "Intel UHD").back(),
               "kart seçimi: Intel UHD · kodlama yazılımla (işlemci) · çizim aynı kartta · kullanıcı seçimi");
     EXPECT_EQ(secim_ozeti({}, std::nullopt, std::nullopt, "llvmpipe"),

@@ -145,13 +145,26 @@ TEST(CeviriTablosu, HerSatirKaynagininYerTutucularinıKorurVeKaynakTekrarlanmaz)
         }
         EXPECT_GT(n, 0u);
     }
-    EXPECT_EQ(ceviri::tablo_satirlari(ceviri::linux_tablosu()).size(), 41u);
+    EXPECT_EQ(ceviri::tablo_satirlari(ceviri::linux_tablosu()).size(), 44u);
+}
+
+// A Linux row applies to a Turkish source or to the English row's translation; one that matches
+// neither is never looked up, and the text it meant to reword shows another system's words.
+TEST(CeviriTablosu, HerLinuxSatiriBirMetneUyar) {
+    std::set<std::string> metinler;
+    for (const auto& [kaynak, soz] : ceviri::tablo_satirlari(ceviri::ingilizce_tablosu())) {
+        metinler.insert(kaynak);
+        metinler.insert(soz);
+    }
+    for (const auto& [kaynak, soz] : ceviri::tablo_satirlari(ceviri::linux_tablosu()))
+        EXPECT_TRUE(metinler.count(kaynak)) << kaynak;
 }
 
 TEST(CeviriTablosu, LinuxSozundeBaskaSistemAdiKalmaz) {
     for (const auto& [kaynak, soz] : ceviri::tablo_satirlari(ceviri::linux_tablosu())) {
         for (const char* yasak : {"Finder", "Mac", "⌘", "Keychain", "Anahtar Zinciri", "System Settings",
-                                  "Sistem Ayarları", "macOS", "Windows"})
+                                  "Sistem Ayarları", "macOS", "Windows", "Vulkan", "Medya Özellik",
+                                  "Media Feature", "Continuity"})
             EXPECT_EQ(soz.find(yasak), std::string::npos) << soz;
         EXPECT_NE(kaynak, soz);
     }

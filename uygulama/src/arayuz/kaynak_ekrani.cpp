@@ -192,8 +192,8 @@ bool karo(Ui& ui, const Gorunum& g, size_t i, float yukseklik) {
                     v.bosluk(4);
                     v.satir({}, [&](Ui& r) {
                         if (i < 9) kit::rozet(r, std::to_string(i + 1), renk::SOLUK);
-                        if (onizleme) kit::rozet(r, "ÖNİZLEME", ONIZLEME);
-                        if (program) kit::rozet(r, "PROGRAM", PROGRAM);
+                        if (onizleme) kit::rozet(r, t("ÖNİZLEME"), ONIZLEME);
+                        if (program) kit::rozet(r, t("PROGRAM"), PROGRAM);
                         r.sonraki_tanik("karo-adi");
                         r.etiket({gorunen_ad(g.kaynaklar, i), 12.5f, tema::YAZI_ORTA, renk::YAZI, Etiket::Kaydirma::Uc});
                         r.ipucu(girdi.ad);

@@ -145,11 +145,11 @@ std::string ilerleme_metni(float gecen, float sure) {
 }
 
 void kontrol_seridi(Ui& ui, const KontrolGirdisi& g, ArayuzIstekleri& istekler) {
-    Dugme kes = tema::kisayollu_dugme("KES", std::string(kisayol::tus_adi(g.kes_tusu)));
+    Dugme kes = tema::kisayollu_dugme(std::string(ceviri::t("KES")), std::string(kisayol::tus_adi(g.kes_tusu)));
     kes.dolgu = renk(0xE5484D);
     kes.en_az_boy = kDugmeBoyu;
     if (ui.dugme(kes, "kes").tiklandi) istekler.kes = true;
-    Dugme gec = tema::kisayollu_dugme("GEÇ", std::string(kisayol::tus_adi(g.gec_tusu)));
+    Dugme gec = tema::kisayollu_dugme(std::string(ceviri::t("GEÇ")), std::string(kisayol::tus_adi(g.gec_tusu)));
     gec.dolgu = Renk{0, 130, 230, 230};
     gec.en_az_boy = kDugmeBoyu;
     if (ui.dugme(gec, "gec").tiklandi) istekler.gecis_baslat = true;

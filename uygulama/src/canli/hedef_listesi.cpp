@@ -286,18 +286,20 @@ HedefSilmesi hedefi_sil(HedefListesi& liste, uint32_t id, const GirisSilici& sil
 }
 
 std::optional<std::string> hedef_silme_uyarisi(const HedefSilmesi& silme) {
+    // The whole sentence is one text with "{hesap}" in it, so that its translation and Linux
+    // wording apply; pieces glued after the lookup would stay Turkish.
     auto metin = [&](std::string_view kaynak, const std::string& e, const std::string& hesap) {
-        return ceviri::t_doldur(kaynak, {{"ad", silme.ad}, {"e", e}}) + "\"" + hesap + "\".";
+        return ceviri::t_doldur(kaynak, {{"ad", silme.ad}, {"e", e}, {"hesap", hesap}});
     };
     if (silme.parola_hatasi)
         return metin(
             "«{ad}» silindi ama SRT parolası Anahtar Zinciri'nde KALDI — silinemedi: {e}. Elle silmek için Anahtar "
-            "Zinciri'nde şu kaydı ara: ",
+            "Zinciri'nde şu kaydı ara: \"{hesap}\".",
             *silme.parola_hatasi, silme.parola_girisi);
     if (silme.anahtar_hatasi)
         return metin(
             "«{ad}» silindi ama yayın anahtarı Anahtar Zinciri'nde KALDI — silinemedi: {e}. Elle silmek için Anahtar "
-            "Zinciri'nde şu kaydı ara: ",
+            "Zinciri'nde şu kaydı ara: \"{hesap}\".",
             *silme.anahtar_hatasi, silme.anahtar_girisi);
     return std::nullopt;
 }

@@ -94,7 +94,7 @@ void etkinlik_turu_secimi(Ui& ui, EtkinlikTuru mevcut, KonsolIstekleri& istek, b
     bool bitti = false;
     arayuz::Satir baslik;
     ui.satir(baslik, [&](Ui& r) {
-        kit::kalin_baslik(r, "ETKİNLİK TÜRÜ");
+        kit::kalin_baslik(r, t("ETKİNLİK TÜRÜ"));
         if (!degisim) return;
         arayuz::Satir sag;
         sag.yon = arayuz::Yon::SagdanSola;
@@ -118,7 +118,7 @@ void etkinlik_turu_secimi(Ui& ui, EtkinlikTuru mevcut, KonsolIstekleri& istek, b
 void etkinlik_basligi_ciz(Ui& ui, EtkinlikTuru tur, bool& degisiyor) {
     arayuz::Satir s;
     ui.satir(s, [&](Ui& r) {
-        kit::kalin_baslik(r, "ETKİNLİK");
+        kit::kalin_baslik(r, t("ETKİNLİK"));
         r.etiket({etkinlik_adi(tur), 12.0f, std::nullopt, tema::renk::YAZI, Etiket::Kaydirma::Kapali});
         arayuz::Satir sag;
         sag.yon = arayuz::Yon::SagdanSola;
@@ -176,7 +176,7 @@ void skor_etkinlik_sayfasi_ciz(Ui& ui, float pencere_genisligi, EtkinlikTuru tur
     }
     etkinlik_basligi_ciz(ui, tur, durum.tur_secimi_acik);
     ui.bosluk(12);
-    kit::kalin_baslik(ui, mac.ayar->bireysel ? "OYUNCULAR" : "TAKIMLAR");
+    kit::kalin_baslik(ui, t(mac.ayar->bireysel ? "OYUNCULAR" : "TAKIMLAR"));
     gri_kart(ui, [&](Ui& k) {
         const KartSutunlari s = kart_sutunlari(k.bos_genislik());
         const float w = std::max(k.bos_genislik(), 1.0f);

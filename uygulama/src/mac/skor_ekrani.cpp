@@ -73,7 +73,7 @@ void skor_konsolu_ciz(Ui& ui, const SkorMaci& mac, uint16_t& bayraklar, An simdi
     ui.en_az_genislik(ui.bos_genislik());
     arayuz::Satir baslik;
     ui.satir(baslik, [&](Ui& r) {
-        kit::kalin_baslik(r, "SKOR KONSOLU");
+        kit::kalin_baslik(r, t("SKOR KONSOLU"));
         kit::rozet(r, std::string(ceviri::t(mac.ayar->ad)), tema::renk::IKINCIL);
     });
     const bool acik = mac.skorbord_gosteriliyor;

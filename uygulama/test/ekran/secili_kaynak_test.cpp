@@ -192,7 +192,8 @@ TEST(SeciliKaynak, GorunumVeSonrakiAdim) {
     p.ciz(d);
     ASSERT_TRUE(p.panel("secili-kaynak"));
     EXPECT_NE(p.s.bul("Kare bekleniyor…"), nullptr);
-    EXPECT_NE(p.s.bul("Continuity kameraları ilk kareyi 4 saniye sonra verebiliyor."), nullptr);
+    // Its Linux wording: no Continuity cameras here.
+    EXPECT_NE(p.s.bul("Bazı kameralar ilk kareyi birkaç saniye sonra verebiliyor."), nullptr);
     EXPECT_EQ(p.s.bul("Kare geldi ama çizilemedi — sebep yukarıda."), nullptr);
     d.teslim = 1;
     p.ciz(d);

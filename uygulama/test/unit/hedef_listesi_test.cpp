@@ -259,9 +259,10 @@ TEST(HedefiSil, KayitGirislerVeKaydetme) {
     EXPECT_EQ(l.sonraki, 4u);
     EXPECT_FALSE(s.anahtar_hatasi);
     EXPECT_EQ(s.parola_hatasi, "kilitli");
+    // The whole sentence goes through the lookup, so its Linux wording names the keyring.
     EXPECT_EQ(hedef_silme_uyarisi(s),
-              "«H2» silindi ama SRT parolası Anahtar Zinciri'nde KALDI — silinemedi: kilitli. Elle silmek için "
-              "Anahtar Zinciri'nde şu kaydı ara: \"hedef-abc-2-parola\".");
+              "«H2» silindi ama SRT parolası sistemin anahtarlığında KALDI — silinemedi: kilitli. Elle silmek için "
+              "anahtarlıkta (Parolalar ve Anahtarlar) şu kaydı ara: \"hedef-abc-2-parola\".");
 
     auto yok = hedefi_sil(
         l, 9, [](const std::string&) -> Sonuc<void, std::string> { ADD_FAILURE(); return {}; },
