@@ -397,9 +397,11 @@ TEST(GorselDisaridan, IngilizceSecilinceKaynakAdlariDegisir) {
     json t = o.bekle([&](const json& j) { return icinde(j, turkce); }, 60s);
     ASSERT_TRUE(icinde(t, turkce)) << t.dump(1);
 
-    t = o.tikla_bekle("Hazırlık", [](const json& j) { return oge(j, "Hesap ve bağlantılar", "gezinme") != nullptr; });
-    t = o.tikla_bekle("Hesap ve bağlantılar", [](const json& j) { return oge(j, "English") != nullptr; }, "gezinme");
+    // The account chip opens the page with the language row.
+    t = o.tikla_bekle("Giriş yap", [](const json& j) { return oge(j, "DİL · LANGUAGE") != nullptr; });
+    ASSERT_TRUE(oge(t, "English")) << x11_fiksturu::metinler(t, "dugme").size() << " " << t.dump(1);
     t = o.tikla_bekle("English", [](const json& j) { return oge(j, "Live") != nullptr; });
+    ASSERT_TRUE(oge(t, "Live")) << t.dump(1);
     t = o.tikla_bekle("Live", [&](const json& j) { return icinde(j, ingilizce); });
     EXPECT_TRUE(icinde(t, ingilizce)) << t.dump(1);
     EXPECT_FALSE(icinde(t, {"Anlık tekrar"}));
