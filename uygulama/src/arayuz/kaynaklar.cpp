@@ -161,6 +161,7 @@ void kaynaklari_yenile(UygulamaDurumu& d, bool sistemden) {
     const auto secili = anahtari(d, d.secili_kaynak);
     const auto program = anahtari(d, d.program_kaynagi);
     const auto onizleme = anahtari(d, d.onizleme_kaynagi);
+    const auto ikinci = anahtari(d, d.pip_ikinci_kaynak);
     std::vector<std::optional<std::string>> acik_anahtarlar;
     for (const auto& k : d.acik_kaynaklar) acik_anahtarlar.push_back(anahtari(d, k.liste_indeksi));
 
@@ -182,6 +183,7 @@ void kaynaklari_yenile(UygulamaDurumu& d, bool sistemden) {
     d.secili_kaynak = varsa_indeksi(d, secili);
     d.program_kaynagi = varsa_indeksi(d, program);
     d.onizleme_kaynagi = varsa_indeksi(d, onizleme);
+    d.pip_ikinci_kaynak = varsa_indeksi(d, ikinci);
 
     std::vector<AcikKaynak> eski = std::move(d.acik_kaynaklar);
     d.acik_kaynaklar.clear();

@@ -409,7 +409,8 @@ Dikdortgen resim_yerlesimi(const Dikdortgen& c, float w, float h) {
     return {c.x + (c.w - w * o) / 2, c.y + (c.h - h * o) / 2, w * o, h * o};
 }
 
-void program_penceresini_ciz(Ui& kok, const std::optional<ProgramResmi>& resim, const YayinGrafigi& grafik) {
+void program_penceresini_ciz(Ui& kok, const std::optional<ProgramResmi>& resim,
+                             const std::optional<IkiKaynakResmi>& iki_kaynak, const YayinGrafigi& grafik) {
     Panel program;
     program.kimlik = "program";
     program.cerceve.dolgu = renk(0x000000);
@@ -417,7 +418,7 @@ void program_penceresini_ciz(Ui& kok, const std::optional<ProgramResmi>& resim, 
         const Dikdortgen cerceve = program_cercevesi(u.bos_alan());
         if (resim && resim->doku)
             u.boyayici().gorsel(resim->doku, resim_yerlesimi(cerceve, float(resim->genislik), float(resim->yukseklik)));
-        // The two-source picture paints into `cerceve` once it lands.
+        if (iki_kaynak) iki_kaynak_onizlemesi(u.boyayici(), cerceve, *iki_kaynak);
         yayin_grafigini_ciz(u, cerceve, grafik);
     });
 }

@@ -165,8 +165,9 @@ struct ProgramResmi {
     uint32_t genislik = 0, yukseklik = 0;
 };
 
-// The output window's content: black, the programme letterboxed 16:9 when there is one, and the
-// on-air graphics over the 16:9 frame.
-void program_penceresini_ciz(Ui& kok, const std::optional<ProgramResmi>& resim = {}, const YayinGrafigi& grafik = {});
+// The output window's content: black, the programme letterboxed 16:9 when there is one, the
+// second picture of a two-source programme, and the on-air graphics over the 16:9 frame.
+void program_penceresini_ciz(Ui& kok, const std::optional<ProgramResmi>& resim = {},
+                             const std::optional<IkiKaynakResmi>& iki_kaynak = {}, const YayinGrafigi& grafik = {});
 
 }  // namespace arayuz

@@ -6,6 +6,7 @@
 #include "ortak/ceviri.h"
 #include "uygulama/src/arayuz/kit.h"
 #include "uygulama/src/arayuz/tema.h"
+#include "uygulama/src/hat/hat_ayarlari.h"
 #include "uygulama/src/hat/yerlesim.h"
 #include "yakalama/kaynak.h"
 
@@ -140,10 +141,8 @@ bool monitor_cercevesi(Ui& ui, float w, float h, const Monitor& m, const Monitor
 
 }  // namespace
 
-float gecis_ilerlemesi(float gecen, float sure) {
-    if (!std::isfinite(gecen) || !std::isfinite(sure) || sure <= 0 || sure > 10) return 1;
-    return std::clamp(gecen / sure, 0.0f, 1.0f);
-}
+// The monitors show the progress the media line composes.
+float gecis_ilerlemesi(float gecen, float sure) { return hat::gecis_orani(gecen, sure); }
 
 GecisOnizlemesi gecis_onizlemesi(uint8_t bicim, float p, const yakalama::OnizlemeGorseli& gelen) {
     GecisOnizlemesi o;

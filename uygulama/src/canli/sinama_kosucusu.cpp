@@ -72,13 +72,14 @@ std::string baglanti_metni(const hat::BaglantiDurumu& d) {
         d.deger);
 }
 
-// The self-test's per-source files: its main source and its corner picture, each when it is open.
-std::vector<hat::IsoGirisi> iso_girislerini_topla(const std::shared_ptr<yakalama::KareYuvasi>& ana,
-                                                  const std::shared_ptr<yakalama::KareYuvasi>& pip) {
-    std::vector<hat::IsoGirisi> v;
-    if (ana) v.push_back({"program", "Program videosu", ana});
-    if (pip) v.push_back({"kose", "Köşe videosu", pip});
-    return v;
+// The self-test's scene as a source list of its own: the main source, the transition's incoming
+// video, the corner picture and the replay, each under a fixed index.
+enum SinamaIndeksi : size_t { kAna = 0, kGelen = 1, kKose = 2, kTekrar = 3 };
+
+// The self-test's per-source files: its main source and its corner picture (the builder leaves
+// out the one that is not open).
+std::vector<hat::IsoSecimi> iso_girislerini_topla() {
+    return {{"program", kAna, "Program videosu"}, {"kose", kKose, "Köşe videosu"}};
 }
 
 // One streaming event as its line; `hata` set for a failure (which goes to standard error).
@@ -432,38 +433,40 @@ private:
     // The media line's settings: `gosteri` once the demonstration picture (and with it the test
     // tone) is on; `p` the transition test's position, three thirds of the test time.
     hat::HatAyarlari ayarlar(bool gosteri, std::optional<double> p) const {
-        hat::HatAyarlari h;
-        h.test_tonu = (a_.ses_tonu && gosteri) ? 1 : 0;
+        hat::HatGirdisi g;
+        g.test_tonu = (a_.ses_tonu && gosteri) ? 1 : 0;
         // The demonstration graphics, with the frame image and the template when given; a
         // test-tone run shows them only from its second second on.
-        h.grafik = gosteri ? gosteri_grafigi() : grafik::GrafikDurumu{};
+        g.grafik = gosteri ? gosteri_grafigi() : grafik::GrafikDurumu{};
+        for (const auto& [indeks, k] : {std::pair{kAna, &ana_}, std::pair{kGelen, &gelen_}, std::pair{kKose, &pip_}})
+            if (k->yuva) g.acik.push_back({indeks, k->yuva, k->ses()});
         // The per-source files go on recording their sources while the replay is on air.
-        if (a_.iso) h.iso_girisleri = iso_girislerini_topla(ana_.yuva, pip_.yuva);
+        if (a_.iso) g.iso = iso_girislerini_topla();
         if (tekrar_) {
-            h.program_yuvasi = tekrar_->yuva;
-            h.program_sesi = tekrar_->ses();
-            return h;
+            g.acik.push_back({kTekrar, tekrar_->yuva, tekrar_->ses()});
+            g.program = kTekrar;
+            return hat::hat_ayarlarini_kur(g);
         }
-        h.program_yuvasi = ana_.yuva;
-        h.program_sesi = ana_.ses();
+        g.program = kAna;
+        // The transition runs through the middle third of the test time, then the incoming video
+        // stays on programme.
         if (a_.gecis && p && *p >= 1) {
             if (*p < 2) {
-                h.gelen_yuvasi = gelen_.yuva;
-                h.gecis_ilerlemesi = float(std::clamp(*p - 1, 0.0, 1.0));
-                h.gecis_turu = a_.silme ? 1 : a_.kayma ? 2 : 0;
+                g.gecis_hedefi = kGelen;
+                g.gecis_gecen = *p - 1;
+                g.gecis_suresi = 1;
+                g.gecis_turu = a_.silme ? 1 : a_.kayma ? 2 : 0;
             } else {
-                h.program_yuvasi = gelen_.yuva;
-                h.program_sesi = gelen_.ses();
+                g.program = kGelen;
             }
         }
-        if (pip_.yuva) {
-            h.ikinci_yuvasi = pip_.yuva;
-            h.pip_boyutu = 30;
-            h.pip_kosesi = 3;
-            h.yan_yana = a_.pip_yan_yana ? 1 : 0;
-            h.doldur = a_.pip_doldur ? 1 : 0;
-        }
-        return h;
+        g.ikinci = kKose;
+        g.ikinci_gosterilir = pip_.yuva != nullptr;
+        g.pip_boyutu = 30;
+        g.pip_kosesi = 3;
+        g.yan_yana = a_.pip_yan_yana;
+        g.doldur = a_.pip_doldur;
+        return hat::hat_ayarlarini_kur(g);
     }
 
     std::optional<grafik::GrafikDurumu> gosteri_grafigi() const {

@@ -51,6 +51,50 @@ struct HatAyarlari {
     std::vector<IsoGirisi> iso_girisleri;
 };
 
+// What the settings are built from, filled by whoever holds the live scene: the window's frame
+// from the application state, the self-test from its own videos. Sources are named by their
+// source-list index.
+struct HatKaynagi {
+    size_t indeks = 0;
+    std::shared_ptr<yakalama::KareYuvasi> yuva;
+    std::shared_ptr<yakalama::SesTamponu> ses;  // only while the source carries sound itself
+};
+
+// A source chosen for a file of its own: key, source-list index and the label naming the file.
+struct IsoSecimi {
+    std::string anahtar;
+    size_t indeks = 0;
+    std::string etiket;
+};
+
+struct HatGirdisi {
+    std::vector<HatKaynagi> acik;  // the open sources
+    std::optional<grafik::GrafikDurumu> grafik;
+    std::optional<size_t> program;
+    // The second picture: shown only while `ikinci_gosterilir` and it is not the programme itself.
+    std::optional<size_t> ikinci;
+    bool ikinci_gosterilir = false;
+    uint32_t pip_boyutu = 30;
+    uint8_t pip_kosesi = 3;
+    bool yan_yana = false;
+    bool doldur = false;
+    // A running transition towards `gecis_hedefi`: seconds gone of `gecis_suresi`, kind 0..2.
+    std::optional<size_t> gecis_hedefi;
+    double gecis_gecen = 0;
+    double gecis_suresi = 0;
+    uint8_t gecis_turu = 0;
+    std::vector<IsoSecimi> iso;
+    uint8_t test_tonu = 0;
+};
+
+// Transition progress: elapsed / duration within 0..1; 1 when the elapsed time is not finite or
+// the duration is 0, below 0, not finite or above 10 s (such a transition ends at once).
+float gecis_orani(double gecen, double sure);
+
+// The record of one moment. Slots and sound come from the open sources by index; a choice whose
+// source is not open gets none, an ISO choice whose source is not open is left out.
+HatAyarlari hat_ayarlarini_kur(const HatGirdisi& g);
+
 using PaylasilanHatAyarlari = std::shared_ptr<KirikKilitli<HatAyarlari>>;
 inline PaylasilanHatAyarlari yeni_hat_ayarlari() { return std::make_shared<KirikKilitli<HatAyarlari>>(); }
 

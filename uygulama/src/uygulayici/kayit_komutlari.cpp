@@ -5,6 +5,7 @@
 #include "ortak/ceviri.h"
 #include "platform/dosya_yoneticisi.h"
 #include "uygulama/src/hat/ses_alicisi.h"
+#include "uygulama/src/kabuk/kare/hat_ayarlari_adimi.h"
 #include "uygulama/src/kabuk/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/cikis_ayarlari.h"
 #include "uygulama/src/uygulayici/cikis_seridi.h"
@@ -56,8 +57,8 @@ void kaydi_baslat(UygulamaDurumu& d) {
     d.kayit.dosya = yol;
     d.kayit.son.reset();
     auto mikrofon = d.mikrofon ? d.mikrofon->durum() : nullptr;
-    // The frame's settings as the frame last handed them to the line.
-    hat::HatAyarlari ayarlar = hat::hat_ayarlarini_oku(*d.hat->ayarlar());
+    // What is on air now: the frame writes the line's settings only while something runs.
+    hat::HatAyarlari ayarlar = kare::hat_ayarlarini_kur(d, simdi);
     (void)d.hat->kaydi_baslat(yol, d.iso, kayit_goruntusu(d.kalite_secimi), std::move(ayarlar),
                               mikrofon ? hat::HatSesSecimi::Mikrofon : hat::HatSesSecimi::Yok, mikrofon);
 }

@@ -10,6 +10,7 @@
 #include "sinama/ekran.h"
 #include "uygulama/src/arayuz/canli.h"
 #include "uygulama/src/arayuz/kaynak_satiri.h"
+#include "uygulama/src/arayuz/kok.h"
 #include "uygulama/src/arayuz/kontrol_seridi.h"
 #include "uygulama/src/arayuz/monitorler.h"
 #include "uygulama/src/arayuz/pip_kartlari.h"
@@ -253,6 +254,44 @@ TEST(Monitorler, IkiKaynakResmi) {
     EXPECT_TRUE(sinama::renk_yakin(p.nokta(0.25f, 0.5f), kKirmizi));
     EXPECT_TRUE(sinama::renk_yakin(p.nokta(0.75f, 0.5f), kMavi));
     EXPECT_TRUE(sinama::renk_yakin(p.nokta(0.5f, 0.05f), Renk{0, 0, 0, 255}));
+}
+
+// The output window shows what goes on air: the programme letterboxed in its 16:9 frame and the
+// second picture in its corner, then side by side, as the programme monitor draws them.
+TEST(ProgramPenceresi, IkinciResim) {
+    std::optional<arayuz::ProgramResmi> resim;
+    std::optional<arayuz::IkiKaynakResmi> iki;
+    EkranSinamasi s{[&](Ui& ui, ArayuzIstekleri&) { arayuz::program_penceresini_ciz(ui, resim, iki); }, {{1600, 1200}}};
+    ASSERT_TRUE(s.hazir());
+    Doku ana(s, kKirmizi, 160, 90), ikinci(s, kMavi, 160, 90);
+    resim = arayuz::ProgramResmi{ana.n.ad(), 160, 90};
+    arayuz::IkiKaynakResmi r;
+    r.ikinci = ikinci.n.ad();
+    r.ikinci_genislik = 160;
+    r.ikinci_yukseklik = 90;
+    r.boyut = 30;
+    r.kose = 1;
+    iki = r;
+    for (int i = 0; i < 3; ++i) s.ciz();
+    // 1600 × 900 frame from y 150; the inset 480 wide, 48 in from the top right.
+    EXPECT_TRUE(sinama::renk_yakin(s.piksel(1600 - 48 - 5, 150 + 48 + 5), kMavi));
+    EXPECT_TRUE(sinama::renk_yakin(s.piksel(1600 - 48 - 475, 150 + 48 + 5), kMavi));
+    EXPECT_TRUE(sinama::renk_yakin(s.piksel(1600 - 48 - 485, 150 + 48 + 5), kKirmizi));
+    EXPECT_TRUE(sinama::renk_yakin(s.piksel(400, 600), kKirmizi));
+    EXPECT_TRUE(sinama::renk_yakin(s.piksel(800, 100), Renk{0, 0, 0, 255})) << "black above the frame";
+
+    r.birinci = ana.n.ad();
+    r.birinci_genislik = 160;
+    r.birinci_yukseklik = 90;
+    iki = r;
+    for (int i = 0; i < 3; ++i) s.ciz();
+    EXPECT_TRUE(sinama::renk_yakin(s.piksel(400, 600), kKirmizi));
+    EXPECT_TRUE(sinama::renk_yakin(s.piksel(1200, 600), kMavi));
+    EXPECT_TRUE(sinama::renk_yakin(s.piksel(400, 300), Renk{0, 0, 0, 255})) << "each half fitted, black around";
+
+    iki.reset();
+    for (int i = 0; i < 3; ++i) s.ciz();
+    EXPECT_TRUE(sinama::renk_yakin(s.piksel(1200, 600), kKirmizi));
 }
 
 TEST(KontrolSeridi, SureMetinleri) {

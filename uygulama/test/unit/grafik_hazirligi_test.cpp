@@ -6,7 +6,7 @@
 
 #include "uygulama/src/grafik/grafik_durumu.h"
 #include "uygulama/src/hat/hat_ayarlari.h"
-#include "uygulama/src/kabuk/kare/grafik_adimi.h"
+#include "uygulama/src/kabuk/kare/hat_ayarlari_adimi.h"
 #include "uygulama/src/kabuk/uygulama_durumu.h"
 #include "uygulama/src/mac/veri_kaynagi.h"
 
@@ -210,40 +210,34 @@ TEST(GrafikHazirligi, YayindakiSablon) {
     ASSERT_TRUE(g && g->sablon);
 }
 
-// The frame's step hands the line the state built from the application state at the frame's
-// instant and keeps what the line's record says about its sources; nothing on air clears it.
+// The frame's settings step hands the line the graphics built from the application state at the
+// frame's instant while something goes out; nothing on air clears them.
 TEST(GrafikHazirligi, HattaVerilir) {
     UygulamaDurumu d;
-    kare::grafigi_hatta_ver(d, kSimdi);  // no line: nothing to do
-    d.hat.emplace();                     // a handle without a line behind it
-    kare::grafigi_hatta_ver(d, kSimdi);
+    kare::hat_ayarlarini_tazele(d, kSimdi);  // no line: nothing to do
+    d.hat.emplace();                         // a handle without a line behind it
+    kare::hat_ayarlarini_tazele(d, kSimdi);
 
     auto [kg, ka] = kanal::sinirsiz<hat::HatKomutu>();
     auto [og, oa] = kanal::sinirsiz<hat::KayitOlayi>();
     auto [yg, ya] = kanal::sinirsiz<hat::YayinOlayi>();
     d.hat = hat::hatsiz_tutamac(std::move(kg), std::move(oa), std::move(ya));
     auto& paylasilan = *d.hat->ayarlar();
-    hat::HatAyarlari kaynakli;
-    kaynakli.program_yuvasi = std::make_shared<yakalama::KareYuvasi>();
-    kaynakli.pip_boyutu = 33;
-    hat::hat_ayarlarini_yaz(paylasilan, kaynakli);
+    d.kayit.asama = kayit::Kayitta{kSimdi};
 
     d.yayin_icerigi.duyuru = "Kapılar 19:00'da açılıyor";
     d.yayin_icerigi.duyuru_yayinda = true;
     d.yayin_icerigi.bekleme_baslangici = kSimdi - 5s;
     d.yayin_icerigi.bekleme_dk = 1;
-    kare::grafigi_hatta_ver(d, kSimdi);
+    kare::hat_ayarlarini_tazele(d, kSimdi);
     hat::HatAyarlari a = hat::hat_ayarlarini_oku(paylasilan);
-    EXPECT_EQ(a.program_yuvasi, kaynakli.program_yuvasi);
-    EXPECT_EQ(a.pip_boyutu, 33u);
     ASSERT_TRUE(a.grafik);
     EXPECT_EQ(a.grafik, grafik_durumunu_hazirla(d, kSimdi));
     ASSERT_TRUE(a.grafik->bekleme);
     EXPECT_EQ(a.grafik->bekleme->geri_sayim, "00:55");
 
     d.yayin_icerigi = YayinIcerigi{};
-    kare::grafigi_hatta_ver(d, kSimdi);
+    kare::hat_ayarlarini_tazele(d, kSimdi);
     a = hat::hat_ayarlarini_oku(paylasilan);
     EXPECT_FALSE(a.grafik);
-    EXPECT_EQ(a.program_yuvasi, kaynakli.program_yuvasi);
 }

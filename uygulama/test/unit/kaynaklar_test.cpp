@@ -276,6 +276,7 @@ TEST(KaynakYenileme, AnahtaraGoreYenidenBaglar) {
     o.d.program_kaynagi = o.indeks("telefon:");
     o.d.onizleme_kaynagi = o.indeks("/dev/b");
     o.d.secili_kaynak = o.indeks("video:medya-1.mp4");
+    o.d.pip_ikinci_kaynak = o.indeks("video:medya-1.mp4");
 
     // A camera added before B moves every index; nothing closes.
     o.sahte.kameralar.insert(o.sahte.kameralar.begin(), kamera("Kamera C", "/dev/c"));
@@ -286,6 +287,7 @@ TEST(KaynakYenileme, AnahtaraGoreYenidenBaglar) {
     EXPECT_EQ(o.d.program_kaynagi, o.indeks("telefon:"));
     EXPECT_EQ(o.d.onizleme_kaynagi, o.indeks("/dev/b"));
     EXPECT_EQ(o.d.secili_kaynak, o.indeks("video:medya-1.mp4"));
+    EXPECT_EQ(o.d.pip_ikinci_kaynak, o.indeks("video:medya-1.mp4")) << "the corner keeps its source";
     EXPECT_FALSE(o.d.kaynak_bildirimi);
 
     // The media item deleted: its video closes quietly.
@@ -294,6 +296,7 @@ TEST(KaynakYenileme, AnahtaraGoreYenidenBaglar) {
     EXPECT_EQ(o.acik_adlar(), (std::vector<std::string>{"kamera", "Telefon kamerası"}));
     EXPECT_FALSE(o.d.kaynak_bildirimi);
     EXPECT_FALSE(o.d.secili_kaynak);
+    EXPECT_FALSE(o.d.pip_ikinci_kaynak);
 
     // Camera B unplugged and the phone input switched off: both close, both named, B's part pooled.
     o.sahte.kameralar = {kamera("Kamera A", "/dev/a")};

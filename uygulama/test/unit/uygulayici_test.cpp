@@ -217,6 +217,32 @@ TEST_F(Uygulayici, KayitBaslatilamayincaSonucu) {
     EXPECT_TRUE(gonderilen().empty());
 }
 
+// The recording opens on what is on air now, not on the record the frame last wrote (none while
+// nothing ran): the programme's slot and, the recording being under way, the live inputs' files.
+TEST_F(Uygulayici, KayitYayindakiniKaydeder) {
+    d.kaynaklar = {{"Kamera", "/dev/video0", {}, yakalama::KAYNAK_HARICI}, {"Video", "video:medya-1.mp4", {}, yakalama::KAYNAK_VIDEO}};
+    for (size_t i : {0, 1}) {
+        yakalama::AcikKaynak k;
+        k.liste_indeksi = i;
+        k.yuva = std::make_shared<yakalama::KareYuvasi>();
+        d.acik_kaynaklar.push_back(std::move(k));
+    }
+    d.program_kaynagi = 1;
+    d.iso = true;
+    hat::HatAyarlari eski;
+    eski.program_yuvasi = std::make_shared<yakalama::KareYuvasi>();
+    hat::hat_ayarlarini_yaz(*d.hat->ayarlar(), eski);
+    komut(KayitEkraniKomutu::KaydiBaslat);
+    komut(KayitEkraniKomutu::KaydiBaslat);  // no microphone: confirmed by the second press
+    auto k = gonderilen();
+    ASSERT_EQ(k.size(), 1u);
+    const auto& bas = std::get<hat::KaydiBaslat>(k[0]);
+    EXPECT_EQ(bas.ayarlar.program_yuvasi, d.acik_kaynaklar[1].yuva);
+    ASSERT_EQ(bas.ayarlar.iso_girisleri.size(), 1u);
+    EXPECT_EQ(bas.ayarlar.iso_girisleri[0].yuva, d.acik_kaynaklar[0].yuva);
+    EXPECT_TRUE(bas.iso);
+}
+
 TEST_F(Uygulayici, KayitDurdurmaVeSonKayit) {
     komut(KayitEkraniKomutu::KaydiDurdur);  // idle: nothing
     EXPECT_TRUE(std::holds_alternative<kayit::Bosta>(d.kayit.asama));

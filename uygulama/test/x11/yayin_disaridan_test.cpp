@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "sinama/nginx_rtmp.h"
+#include "uygulama/test/x11/anahtar_zinciri.h"
 #include "uygulama/test/x11/pencere_fiksturu.h"
 
 namespace {
@@ -15,46 +16,10 @@ namespace {
 using namespace std::chrono_literals;
 using nlohmann::json;
 using x11_fiksturu::oge;
+using x11_fiksturu::OzelAnahtarZinciri;
 using x11_fiksturu::Oturum;
 
 constexpr const char* kAnahtar = "sinama-anahtari-7Qx";
-
-// A session bus of its own with an unlocked gnome-keyring, the test's environment pointing at it
-// (the program started afterwards inherits it); the developer's keyring is never touched.
-class OzelAnahtarZinciri {
-public:
-    explicit OzelAnahtarZinciri(const sinama::GeciciKlasor& k) {
-        const std::string adres = "unix:path=" + (k / "oturum-yolu").string();
-        yolu_ = std::make_unique<sinama::ArkaPlanSureci>(
-            std::vector<std::string>{"dbus-daemon", "--session", "--nofork", "--address=" + adres}, k / "dbus.cikti",
-            k / "dbus.hata");
-        if (!sinama::bekle([&] { return std::filesystem::exists(k / "oturum-yolu"); }, 10s)) return;
-        ortam_ = std::make_unique<sinama::OrtamDegistir>(
-            std::map<std::string, std::optional<std::string>>{{"DBUS_SESSION_BUS_ADDRESS", adres}});
-        { std::ofstream(k / "kilit") << "sinama-parolasi"; }
-        const auto ev = sinama::program_ortami(k);
-        zincir_ = std::make_unique<sinama::ArkaPlanSureci>(
-            std::vector<std::string>{"/bin/sh", "-c",
-                                     "exec gnome-keyring-daemon --foreground --unlock --components=secrets < \"$1\"",
-                                     "sh", (k / "kilit").string()},
-            k / "zincir.cikti", k / "zincir.hata", -1, ev);
-        hazir_ = sinama::bekle(
-            [] {
-                const auto r = sinama::calistir({"dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
-                                                 "/", "org.freedesktop.DBus.ListNames"},
-                                                {}, 10);
-                return r.cikti.find("org.freedesktop.secrets") != std::string::npos;
-            },
-            20s);
-    }
-    bool hazir() const { return hazir_; }
-
-private:
-    std::unique_ptr<sinama::ArkaPlanSureci> yolu_;
-    std::unique_ptr<sinama::OrtamDegistir> ortam_;
-    std::unique_ptr<sinama::ArkaPlanSureci> zincir_;
-    bool hazir_ = false;
-};
 
 // Every file under `kok` that holds `metin`.
 std::vector<std::string> tutan_dosyalar(const std::filesystem::path& kok, const std::string& metin) {

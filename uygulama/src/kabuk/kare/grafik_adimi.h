@@ -1,6 +1,5 @@
-// The frame's graphics step: the on-air graphics of the moment, built from the state once the
-// requests of the pass are applied, handed to the media line, which paints them on the programme
-// frame it records and streams. Main thread.
+// The frame's graphics step: the on-air graphics the live view paints, and the window's renderer
+// for them. (The media line gets its graphics with the rest of its settings.) Main thread.
 #pragma once
 
 #include <chrono>
@@ -8,10 +7,6 @@
 struct UygulamaDurumu;
 
 namespace kare {
-
-// Replaces only the graphics of the line's shared settings; the sources and layouts the record
-// carries stay as the frame last handed them. Nothing without a media line.
-void grafigi_hatta_ver(UygulamaDurumu& d, std::chrono::steady_clock::time_point simdi);
 
 // Before the pass: the state the live view paints (without the external feed's scoreboard), and
 // the window's graphics renderer, made on the main window's context the first time something is

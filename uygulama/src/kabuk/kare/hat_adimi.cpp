@@ -90,6 +90,10 @@ std::optional<MikrofonDegisikligi> mikrofon_degisikligi(const std::string& goste
 }
 
 void hat_olaylarini_isle(UygulamaDurumu& d, std::chrono::steady_clock::time_point simdi) {
+    // The headphones play the microphone or what goes out; with neither there is nothing to hear.
+    if (std::holds_alternative<kayit::Bosta>(d.kayit.asama) && d.ortak_ses.kuyruk && d.ortak_ses.kuyruk->acik() &&
+        !d.mikrofon && std::holds_alternative<yayin::Bosta>(d.yayin.asama))
+        yakalama::izlemeyi_durdur(*d.ortak_ses.kuyruk, d.kulaklik);
     if (d.mikrofon) {
         if (auto rapor = d.mikrofon->ad_degisikligi_al()) {
             if (auto degisim = mikrofon_degisikligi(d.mikrofon->ad(), *rapor)) {

@@ -1,6 +1,7 @@
-// The frame's media-line step: the microphone thread's report of a changed device, the recording
-// and streaming events drained into the log and into the recording and going-live states, and a
-// media line that stopped on its own turned into a failed recording and stream. Main thread.
+// The frame's media-line step: the headphone monitor switched off when nothing feeds it, the
+// microphone thread's report of a changed device, the recording and streaming events drained into
+// the log and into the recording and going-live states, and a media line that stopped on its own
+// turned into a failed recording and stream. Main thread.
 #pragma once
 
 #include <chrono>

@@ -18,6 +18,7 @@
 #include "uygulama/src/kabuk/kare/gorsel_adimi.h"
 #include "uygulama/src/kabuk/kare/grafik_adimi.h"
 #include "uygulama/src/kabuk/kare/hat_adimi.h"
+#include "uygulama/src/kabuk/kare/hat_ayarlari_adimi.h"
 #include "uygulama/src/kabuk/kare/kaydetme.h"
 #include "uygulama/src/kabuk/kare/mac_adimi.h"
 #include "uygulama/src/kabuk/kare/onay_adimi.h"
@@ -160,11 +161,16 @@ void ciz(UygulamaDurumu& d, arayuz::Baglam& arayuz, Ani simdi) {
             arayuz::Ui kok = cb.kok();
             // The programme source's picture, as the programme monitor shows it, under the graphics.
             std::optional<arayuz::ProgramResmi> resim;
-            for (const auto& a : yakalama::kaynak_durumlarini_al(d.acik_kaynaklar, simdi))
+            const auto durumlar = yakalama::kaynak_durumlarini_al(d.acik_kaynaklar, simdi);
+            for (const auto& a : durumlar)
                 if (a.liste_indeksi == d.program_kaynagi && a.onizleme)
                     resim = arayuz::ProgramResmi{a.onizleme->doku, a.onizleme->genislik, a.onizleme->yukseklik};
+            // The second picture as the programme monitor shows it: what the media line composes.
+            const auto iki_kaynak = arayuz::iki_kaynak_resmi(
+                {d.pip_ikinci_kaynak, d.pip_boyutu, d.pip_acik, d.pip_yan_yana, d.pip_doldur, d.pip_kosesi},
+                d.program_kaynagi, durumlar);
             const auto grafik = d.ekran_grafigi ? grafik::grafik_durumunu_hazirla(d, simdi) : std::nullopt;
-            arayuz::program_penceresini_ciz(kok, resim, {grafik ? &*grafik : nullptr,
+            arayuz::program_penceresini_ciz(kok, resim, iki_kaynak, {grafik ? &*grafik : nullptr,
                                                       d.yayin_gorselleri ? &*d.yayin_gorselleri : nullptr,
                                                       d.ekran_grafigi.get()});
         }
@@ -253,8 +259,8 @@ void kare_isle(UygulamaDurumu& d) {
     arayuz_isteklerini_uygula(d, std::move(istekler));
 
     kare::kaydet(d, klasorler::uygulama_klasoru());
-    // The graphics go to the media line with the requests of this pass already in them.
-    kare::grafigi_hatta_ver(d, simdi);
+    // The media line's settings, graphics included, carry the requests of this pass already.
+    kare::hat_ayarlarini_tazele(d, simdi);
     ciz(d, arayuz, simdi);
     d.birakilan_dosyalar.clear();
 }
