@@ -309,6 +309,16 @@ TEST(GorselDisaridan, IkinciKurulumBirincisiniYayindanVeListedenKaldirir) {
     // "Aç" on the set-up's row, pressed twice (the second press confirms).
     const auto ac = [&](const std::string& ad) {
         json t = o.tikla_bekle("Hazırlık", [&](const json& j) { return oge(j, ad) != nullptr; });
+        // The set-ups follow the event page's sections: the wheel brings their rows into view.
+        for (int deneme = 0; deneme < 40; ++deneme) {
+            const json simdi = o.c.tanik();
+            const json* satir = oge(simdi, ad);
+            if (satir && (*satir).value("gorunur", false)) break;
+            const uint64_t kare = simdi.value("kare", uint64_t(0));
+            o.x.imlec(o.pencere, 400, 600);
+            EXPECT_EQ(std::system("xdotool click --repeat 5 5"), 0);
+            sinama::bekle([&] { return o.c.tanik().value("kare", uint64_t(0)) > kare; }, 3s);
+        }
         for (const char* dugme : {"Aç", "Onayla: aç"}) {
             for (int deneme = 0; deneme < 3; ++deneme) {
                 t = o.c.tanik();
@@ -324,7 +334,7 @@ TEST(GorselDisaridan, IkinciKurulumBirincisiniYayindanVeListedenKaldirir) {
         return o.bekle_oge("“" + ad + "” açıldı.");
     };
     const auto logoyu_yayina_al = [&] {
-        o.tikla_bekle("Hazırlık", [](const json& j) { return oge(j, "Tasarım") != nullptr; });
+        o.tikla_bekle("Kurulum", [](const json& j) { return oge(j, "Tasarım") != nullptr; }, "gezinme");
         o.tikla_bekle("Tasarım", [](const json& j) { return oge(j, "Marka ve düzen") != nullptr; });
         o.tikla_bekle("Marka ve düzen", [](const json& j) { return oge(j, "MARKA") != nullptr; });
         g.marka_acik();
