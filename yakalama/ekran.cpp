@@ -233,11 +233,15 @@ void ekran_govdesi(EkranHedefi hedef, std::shared_ptr<yakalama::KareYuvasi> yuva
     else ekrani_yakala(hedef.tur == 0 ? hedef.deger : 0, *yuva, *dur, gonderici);
 }
 
-void ekran_listesi_govdesi(kanal::Gonderici<std::vector<EkranSecenegi>> gonderici) {
-    std::vector<EkranSecenegi> liste;
+void ekran_listesi_govdesi(kanal::Gonderici<EkranListesi> gonderici) {
     auto cikislar = cikislari_listele();
-    for (size_t i = 0; i < cikislar.size(); ++i)
-        liste.push_back({EkranHedefi{0, uint32_t(i)}, ekran_etiketi(i, cikislar[i])});
+    if (!cikislar) {
+        (void)gonderici.gonder(EkranListesiHatasi{std::move(cikislar).hata()});
+        return;
+    }
+    std::vector<EkranSecenegi> liste;
+    for (size_t i = 0; i < cikislar->size(); ++i)
+        liste.push_back({EkranHedefi{0, uint32_t(i)}, ekran_etiketi(i, (*cikislar)[i])});
     pencereleri_listele(liste);
     (void)gonderici.gonder(std::move(liste));
 }

@@ -140,8 +140,19 @@ Sonuc<EkranAkisi, std::string> ekrani_ac(EkranHedefi hedef, std::shared_ptr<yaka
 void ekran_govdesi(EkranHedefi hedef, std::shared_ptr<yakalama::KareYuvasi> yuva,
                    std::shared_ptr<std::atomic<bool>> dur, kanal::Gonderici<BaslangicMesaji> gonderici);
 
-// The body of "ekran-listesi": the screens, then the windows of other programs; sends one list.
-void ekran_listesi_govdesi(kanal::Gonderici<std::vector<EkranSecenegi>> gonderici);
+// Why a listing has no list: the display could not be asked.
+struct EkranListesiHatasi {
+    std::string metin;
+};
+
+// One listing's answer: the screens, then the windows of other programs; or why there is none.
+using EkranListesi = std::variant<std::vector<EkranSecenegi>, EkranListesiHatasi>;
+
+// The body of "ekran-listesi": sends one answer.
+void ekran_listesi_govdesi(kanal::Gonderici<EkranListesi> gonderici);
+
+// The listing's failure text when no display server answers.
+inline constexpr std::string_view EKRAN_SUNUCUSU_YOK = "X sunucusuna bağlanılamadı (DISPLAY)";
 
 // The texts the start message may carry.
 inline constexpr std::string_view EKRAN_BAGLI_DEGIL = "seçilen ekran bağlı değil — seçiciden yeniden seç";

@@ -343,9 +343,9 @@ std::string kirpilmis(std::string s) {
 
 }  // namespace
 
-std::vector<EkranCiktisi> cikislari_listele() {
+Sonuc<std::vector<EkranCiktisi>, std::string> cikislari_listele() {
     Baglanti b;
-    if (!b.iyi()) return {};
+    if (!b.iyi()) return hata(std::string(EKRAN_SUNUCUSU_YOK));
     return cikislar(b);
 }
 

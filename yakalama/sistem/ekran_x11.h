@@ -13,8 +13,8 @@
 namespace ekran {
 
 // The monitors in list order (primary first); the root window as one screen when RandR reports
-// none. Empty without a display.
-std::vector<EkranCiktisi> cikislari_listele();
+// none. Without a display, `EKRAN_SUNUCUSU_YOK`.
+Sonuc<std::vector<EkranCiktisi>, std::string> cikislari_listele();
 
 // Appends one choice per top-level window of another program that can be captured: titled,
 // viewable and not minimised, on the current desktop, not a tool window, at least 160×120.

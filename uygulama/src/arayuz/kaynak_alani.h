@@ -31,12 +31,12 @@ struct GeciciKaynak {
 };
 
 // The screen picker's list: the entries of the last listing, its error, and while a listing runs
-// its thread and the end it answers on (one message: the list).
+// its thread and the end it answers on (one message: the list, or why there is none).
 struct EkranListesiDurumu {
     std::vector<ekran::EkranSecenegi> girdiler;
     std::optional<std::string> hata;
     bool yukleniyor = false;
-    std::optional<kanal::Alici<std::vector<ekran::EkranSecenegi>>> alici;
+    std::optional<kanal::Alici<ekran::EkranListesi>> alici;
     std::optional<is_parcacigi::IsParcacigi> is;
 
     EkranListesiDurumu() = default;

@@ -1,4 +1,5 @@
 #include <system_error>
+#include <variant>
 
 #include "ortak/ceviri.h"
 #include "platform/guvenli_depo.h"
@@ -14,7 +15,7 @@ constexpr std::string_view PAROLA_GIRISI = "srt-girisi-parola";
 
 void ekran_listesini_iste(kaynaklar::EkranListesiDurumu& e) {
     if (e.alici) return;  // one listing at a time
-    auto [gonderici, alici] = kanal::sinirsiz<std::vector<ekran::EkranSecenegi>>();
+    auto [gonderici, alici] = kanal::sinirsiz<ekran::EkranListesi>();
     try {
         e.is = is_parcacigi::baslat("ekran-listesi", [g = std::move(gonderici)]() mutable {
             ekran::ekran_listesi_govdesi(std::move(g));
@@ -29,14 +30,23 @@ void ekran_listesini_iste(kaynaklar::EkranListesiDurumu& e) {
 void ekran_listesi_yanitini_al(UygulamaDurumu& d) {
     auto& e = d.kaynak_alani.ekran_listesi;
     if (!e.alici) return;
-    if (auto liste = e.alici->dene_al()) {
-        e.girdiler = std::move(*liste);
-        e.hata.reset();
+    std::optional<std::string> hata;
+    if (auto yanit = e.alici->dene_al()) {
+        if (auto* liste = std::get_if<std::vector<ekran::EkranSecenegi>>(&*yanit)) {
+            e.girdiler = std::move(*liste);
+            e.hata.reset();
+        } else {
+            hata = std::move(std::get<ekran::EkranListesiHatasi>(*yanit).metin);
+        }
     } else if (e.alici->kapandi()) {
-        e.hata = std::string(ceviri::t("liste alınamadı"));
-        d.kaynak_bildirimi = ceviri::t_doldur("❌ Ekran listesi alınamadı: {e}", {{"e", *e.hata}});
+        hata = std::string(ceviri::t("liste alınamadı"));
     } else {
         return;
+    }
+    if (hata) {
+        // The list shown before stays; the picker and the notice say why no new one came.
+        d.kaynak_bildirimi = ceviri::t_doldur("❌ Ekran listesi alınamadı: {e}", {{"e", *hata}});
+        e.hata = std::move(hata);
     }
     e.alici.reset();
     e.yukleniyor = false;

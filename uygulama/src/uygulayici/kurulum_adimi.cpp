@@ -1,6 +1,8 @@
 #include <variant>
 
+#include "uygulama/src/arayuz/kaynaklar.h"
 #include "uygulama/src/denetim/akis/kurulum.h"
+#include "uygulama/src/kabuk/kare/gorsel_adimi.h"
 #include "uygulama/src/kabuk/kare/otomasyon_adimi.h"
 #include "uygulama/src/kabuk/uygulama_durumu.h"
 #include "uygulama/src/kabuk/veri_kurulumu.h"
@@ -21,11 +23,16 @@ bool canli_ya_da_kayitta(const UygulamaDurumu& d) {
 // port, the input codes and the passphrase, the measurement switch and the guide's state.
 void kurulumu_yerlestir(UygulamaDurumu& d, const YayinAyarlari& b, DurumSaati::Ani simdi) {
     mikseri_kur(d.mikser, b);
+    // A replay or a video standing in on program gives way to what it replaced.
+    kaynaklar::onceki_kaynaga_don(d);
+    // The old show's pictures go while its names are still known; the next frame loads the new ones.
+    kare::gosteri_gorsellerini_birak(d);
     d.yayin_icerigi = yayin_icerigini_kur(b);
     d.yerel_mac = mac::yerel::maci_kur(b.yerel_mac, simdi);
     d.marka = marka_ayarlarini_kur(b);
     d.etkinlik = b.etkinlik;
     d.mac_onizle = b.onizle;
+    d.mac_konsolu.once_onizle_acik = b.onizle;
     d.veri_kaynagi = b.veri;
     d.mikrofon_acik = b.mikrofon;
     d.skor_maci = mac::skor_maci_kur(static_cast<uint8_t>(b.etkinlik), b.skor_adlari,
@@ -45,17 +52,24 @@ void kurulumu_yerlestir(UygulamaDurumu& d, const YayinAyarlari& b, DurumSaati::A
     d.disveri_adresi = adres;
     d.dis_sistem_sayfasi.adres_taslagi = adres;
     d.disveri_acik = b.disveri_acik;
+    // The second picture named a source of the old show.
+    d.pip_ikinci_kaynak.reset();
+    d.pip_acik = false;
     d.pip_kosesi = b.pip_kosesi;
     d.pip_boyutu = std::clamp<uint32_t>(b.pip_boyutu, 20, 50);
     d.pip_yan_yana = b.pip_yan_yana;
     d.pip_doldur = b.pip_doldur;
     d.duzenler = b.duzenler;
+    d.onizlemeyle_gelen_duzen.reset();
     d.tekrar_acik = b.tekrar;
     d.tekrar_sn = b.tekrar_sn;
     d.tekrar_hizi = b.tekrar_hizi;
     d.telefon_kodu.acik = b.telefon.acik;
     d.srt_kodu.acik = b.srt.acik;
     d.ekran_listede = b.ekran;
+    // The set-up's library videos and input switches become the source list; a source of the old
+    // show that is no longer listed closes.
+    kaynaklar::kaynaklari_yenile(d, false);
 }
 
 akis::KurulumMesaji kurulumu_ac(UygulamaDurumu& d, const std::string& ad) {

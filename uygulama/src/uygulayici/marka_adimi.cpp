@@ -5,8 +5,11 @@
 
 #include "ortak/ceviri.h"
 #include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/mac/mac_konsolu.h"
+#include "uygulama/src/mac/veri_kaynagi.h"
 #include "uygulama/src/mac/yerel_komut.h"
 #include "uygulama/src/uygulayici/istekler.h"
+#include "uygulama/src/uygulayici/mac_adimi.h"
 #include "yakalama/varlik.h"
 #include "yakalama/varlik_adi.h"
 
@@ -26,16 +29,21 @@ void kose(MarkaAyarlari& m, bool logo_mu, uint8_t c) {
     }
 }
 
-// The stored name of an answer's picture, or the failure's text in the brand message.
-std::optional<std::string> kaydet(UygulamaDurumu& d, const grafik::BekleyenGorsel& g, std::string_view kok,
-                                  uint32_t kenar) {
+// The stored picture (decoded and scaled) with its file name, or the failure's text in the brand
+// message.
+std::optional<std::pair<grafik::RgbaGorsel, std::string>> kaydet(UygulamaDurumu& d, const grafik::BekleyenGorsel& g,
+                                                                  std::string_view kok, uint32_t kenar) {
     auto s = yakalama::gorseli_varliklara_kaydet(g.yol.string(), g.baytlar, kok, kenar);
     if (!s) {
         d.marka_mesaji = yakalama::medya_hatasi_metni(s.hata());
         return std::nullopt;
     }
-    return std::move(s).deger().second;
+    auto [resim, dosya] = std::move(s).deger();
+    return std::pair{grafik::RgbaGorsel{std::move(resim.rgba), resim.genislik, resim.yukseklik}, std::move(dosya)};
 }
+
+// The registry the on-air pictures are painted from; none before the first frame made it.
+grafik::YayinGorselleri* gorsel_kaydi(UygulamaDurumu& d) { return d.yayin_gorselleri ? &*d.yayin_gorselleri : nullptr; }
 
 void medyaya_ekle(UygulamaDurumu& d, const grafik::BekleyenGorsel& g) {
     auto& c = d.yayin_icerigi;
@@ -44,24 +52,34 @@ void medyaya_ekle(UygulamaDurumu& d, const grafik::BekleyenGorsel& g) {
                                           {{"", std::to_string(YayinIcerigi::EN_FAZLA_MEDYA)}});
         return;
     }
-    const auto dosya = kaydet(d, g, "medya-" + std::to_string(c.son_medya_id + 1), kBuyukKenar);
-    if (!dosya) return;
+    auto s = kaydet(d, g, "medya-" + std::to_string(c.son_medya_id + 1), kBuyukKenar);
+    if (!s) return;
     const std::string ad = g.yol.filename().string();
     const size_t nokta = ad.rfind('.');
     const std::string gorunen = nokta == std::string::npos ? ad : ad.substr(0, nokta);
-    if (!c.medya_ekle(gorunen, *dosya)) {
+    const auto kimlik = c.medya_ekle(gorunen, s->second);
+    if (!kimlik) {
         // No item names the stored copy: it would only take up room in the assets folder.
-        yakalama::varligi_sil(*dosya);
+        yakalama::varligi_sil(s->second);
         d.marka_mesaji = std::string(ceviri::t("Görselin adı okunamadı."));
         return;
     }
+    if (auto* k = gorsel_kaydi(d)) k->medya_ayarla(*kimlik, s->first);
     d.marka_mesaji.reset();
 }
 
 void arma(UygulamaDurumu& d, const grafik::BekleyenGorsel& g, uint8_t taraf) {
-    const auto dosya = kaydet(d, g, taraf == 0 ? "arma-ev" : "arma-dep", kArmaKenari);
-    if (!dosya) return;
-    mac::yerel_mac_komutu_uygula(d.yerel_mac, mac::komut::Arma{taraf, "yerel:" + *dosya}, d.saat.simdi());
+    auto s = kaydet(d, g, taraf == 0 ? "arma-ev" : "arma-dep", kArmaKenari);
+    if (!s) return;
+    const std::string anahtar = "yerel:" + s->second;
+    // Every graphic that draws the crest by this text finds the picture without a download.
+    if (auto* k = gorsel_kaydi(d)) k->adla_ayarla(anahtar, s->first);
+    const auto simdi = d.saat.simdi();
+    mac::yerel_mac_komutu_uygula(d.yerel_mac, mac::komut::Arma{taraf, anahtar}, simdi);
+    // An open console of the hand-entered match shows the new crest at once.
+    if (d.mac_konsolu.konsol && mac_veri_kaynagi(d) == VeriKaynagi::Elle)
+        mac::elle_maci_konsola_yukle(d.mac_konsolu, mac::yerel::mac_kimligi(), d.yerel_mac.mac, d.yerel_mac.taban,
+                                     simdi);
     d.marka_mesaji.reset();
 }
 
@@ -71,22 +89,25 @@ void birakilan_gorsel(UygulamaDurumu& d, uint8_t hedef) {
     auto& m = d.marka;
     switch (GorselHedefi(hedef)) {
         case GorselHedefi::Logo:
-            if (const auto dosya = kaydet(d, *g, "logo", kLogoKenari)) {
-                m.logo = *dosya;
+            if (auto s = kaydet(d, *g, "logo", kLogoKenari)) {
+                m.logo = std::move(s->second);
                 if (m.logo_kosesi == m.skorbord_kosesi) m.logo_kosesi = m.skorbord_kosesi == 0 ? 1 : 0;
+                if (auto* k = gorsel_kaydi(d)) grafik::logo_gorselini_ayarla(*k, std::move(s->first));
                 d.marka_mesaji.reset();
             }
             break;
         case GorselHedefi::SkorbordZemini:
-            if (const auto dosya = kaydet(d, *g, "skorbord", kBuyukKenar)) {
+            if (auto s = kaydet(d, *g, "skorbord", kBuyukKenar)) {
                 if (!m.ozel_skorbord) m.ozel_skorbord_degerleri = {false, {8, 28, 45, 55, 72}, 140};
-                m.ozel_skorbord = *dosya;
+                m.ozel_skorbord = std::move(s->second);
+                if (auto* k = gorsel_kaydi(d)) grafik::skorbord_gorselini_ayarla(*k, std::move(s->first));
                 d.marka_mesaji.reset();
             }
             break;
         case GorselHedefi::Cerceve:
-            if (const auto dosya = kaydet(d, *g, "cerceve", kBuyukKenar)) {
-                m.cerceve = *dosya;
+            if (auto s = kaydet(d, *g, "cerceve", kBuyukKenar)) {
+                m.cerceve = std::move(s->second);
+                if (auto* k = gorsel_kaydi(d)) grafik::cerceve_gorselini_ayarla(*k, std::move(s->first));
                 d.marka_mesaji.reset();
             }
             break;
@@ -121,11 +142,13 @@ void marka_istegini_uygula(UygulamaDurumu& d, const ArayuzIstekleri& i) {
         case GorunumIstegi::LogoyuKaldir:
             m.logo.reset();
             m.logo_yayinda = false;
+            if (auto* k = gorsel_kaydi(d)) k->logo_kaldir();
             break;
         case GorunumIstegi::CerceveAnahtari: m.cerceve_yayinda = !m.cerceve_yayinda && m.cerceve.has_value(); break;
         case GorunumIstegi::CerceveyiKaldir:
             m.cerceve.reset();
             m.cerceve_yayinda = false;
+            if (auto* k = gorsel_kaydi(d)) k->cerceve_kaldir();
             break;
         case GorunumIstegi::BirakilanGorsel: birakilan_gorsel(d, v[0]); break;
         case GorunumIstegi::MetinYeri:
@@ -137,7 +160,10 @@ void marka_istegini_uygula(UygulamaDurumu& d, const ArayuzIstekleri& i) {
         case GorunumIstegi::KoyuMetin:
             if (m.ozel_skorbord) m.ozel_skorbord_degerleri.koyu_yazi = v[0] != 0;
             break;
-        case GorunumIstegi::YerlesikSkorbord: m.ozel_skorbord.reset(); break;
+        case GorunumIstegi::YerlesikSkorbord:
+            m.ozel_skorbord.reset();
+            if (auto* k = gorsel_kaydi(d)) k->skorbord_kaldir();
+            break;
         default: break;
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ortak/ceviri.h"
+#include "uygulama/src/arayuz/kaynaklar.h"
 #include "uygulama/src/arayuz/tercihler.h"
 #include "uygulama/src/kabuk/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/istekler.h"
@@ -11,6 +12,9 @@ void dil_ve_boyutu_uygula(UygulamaDurumu& d, const ArayuzIstekleri& i) {
     if (i.arayuz_dili_istegi && *i.arayuz_dili_istegi <= 1) {
         if (*i.arayuz_dili_istegi == 1) ceviri::ingilizce_tablosunu_kur();
         ceviri::DIL.store(*i.arayuz_dili_istegi);
+        // The built-in source names are made in the language of the moment: the list is made again
+        // (without asking the system for cameras), and sources that stay listed stay open.
+        kaynaklar::kaynaklari_yenile(d, false);
         d.cizim_istendi = true;
     }
     if (const auto o = i.arayuz_boyutu_istegi;

@@ -15,13 +15,14 @@ using grafik::GorunumIstegi;
 struct Bolumler {
     MarkaAyarlari marka;
     bool bekliyor = true, armalar = false, acik = false;
+    std::optional<std::string> mesaj;
     GorunumIstegi istek;
     sinama::EkranSinamasi s;
 
     Bolumler() : s({}, {.pencere = {420, 900}}) {
         s.ekran([this](Ui& ui, ArayuzIstekleri&) {
             istek = {};
-            grafik::marka_bolumleri(ui, {marka, bekliyor, armalar, nullptr}, acik, istek);
+            grafik::marka_bolumleri(ui, {marka, bekliyor, armalar, mesaj ? &*mesaj : nullptr}, acik, istek);
         });
         s.ciz();
         s.ciz();
@@ -88,4 +89,40 @@ TEST(MarkaBolumleri, YukluLogoVeCerceve) {
         ASSERT_TRUE(b.s.tikla(d.metin)) << d.metin;
         EXPECT_EQ(b.istek.etiket, d.etiket) << d.metin;
     }
+}
+
+// With a logo, its corner is chosen under "LOGONUN YERİ": a free corner asks for it, the
+// scoreboard's corner is disabled and explained; the brand message is the amber status note.
+TEST(MarkaBolumleri, LogonunYeriVeDurumNotu) {
+    Bolumler b;
+    b.bekliyor = false;
+    b.acik = true;
+    b.s.ciz();
+    EXPECT_FALSE(b.s.bul("LOGONUN YERİ")) << "no logo, no corner to choose";
+    b.marka.logo = "logo.png";
+    b.marka.logo_kosesi = 2;
+    b.marka.skorbord_kosesi = 0;
+    b.s.ciz();
+    const auto* baslik = b.s.bul("LOGONUN YERİ");
+    ASSERT_TRUE(baslik);
+    EXPECT_GT(baslik->dikdortgen.y, b.s.bul("Değiştirmek için yeni görseli pencereye bırak.")->dikdortgen.y);
+    EXPECT_LT(baslik->dikdortgen.y, b.s.bul("Logoyu yayına al")->dikdortgen.y);
+    ASSERT_TRUE(b.s.tikla("Sağ alt"));
+    EXPECT_EQ(b.istek, (GorunumIstegi{GorunumIstegi::Kose, {1, 4}}));
+    const auto* skorbordun = b.s.bul("Sol üst");
+    ASSERT_TRUE(skorbordun);
+    EXPECT_FALSE(skorbordun->etkin);
+    b.s.tikla(*skorbordun);
+    EXPECT_TRUE(b.istek.bos()) << "the scoreboard's corner is refused";
+    EXPECT_TRUE(b.s.bul("Orada skorbord duruyor; önce skorbordun yerini değiştir."));
+
+    b.mesaj = "Dosya çok büyük (en çok 8 MB).";
+    b.s.ciz();
+    const auto* not_ = b.s.bul(*b.mesaj);
+    ASSERT_TRUE(not_);
+    EXPECT_EQ(not_->tur, "not");
+    const auto noktalar = b.s.hepsi("nokta");
+    ASSERT_FALSE(noktalar.empty());
+    const auto o = noktalar.back()->dikdortgen.orta();
+    EXPECT_TRUE(sinama::renk_yakin(b.s.piksel(o.x, o.y), arayuz::renk(0xFFC53D), 3));
 }

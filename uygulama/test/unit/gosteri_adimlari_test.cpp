@@ -9,10 +9,15 @@
 #include "ortak/dosya.h"
 #include "ortak/giris_kodu.h"
 #include "sinama/sinama.h"
+#include "sinama/ornek_gorsel.h"
+#include "uygulama/src/arayuz/kaynaklar.h"
+#include "uygulama/src/kabuk/kare/gorsel_adimi.h"
 #include "uygulama/src/kabuk/kare/otomasyon_adimi.h"
 #include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/kabuk/yayin_ayarlari/anlik.h"
 #include "uygulama/src/kabuk/yayin_ayarlari/yazici.h"
 #include "uygulama/src/uygulayici/uygula.h"
+#include "uygulama/test/unit/sahte_gorsel_kaydi.h"
 #include "yakalama/kaynak.h"
 
 namespace {
@@ -296,6 +301,96 @@ TEST(KurulumAdimi, AcilanKurulumGosteriyiDegistirirBilgisayarinkileriTutar) {
     EXPECT_EQ(g.d.olcek, 150u);
     g.tus(0);
     EXPECT_TRUE(g.d.yayin_icerigi.duyuru_yayinda);
+}
+
+// The opened set-up replaces the old show on air and in the source list: the replay standing in
+// on program returns, the old show's pictures leave the registry and the set-up's are loaded by
+// the next frame, its videos and input switches make the list, the second picture and the layout
+// travelling with the preview are gone, and the console takes the set-up's preparation switch.
+TEST(KurulumAdimi, AcilanKurulumEskiGosteriyiYayindanVeListedenKaldirir) {
+    KurulumluGosteri g;
+    const fs::path varliklar = g.ev.yol() / ".local/share/Vavudevi/varliklar";
+    fs::create_directories(varliklar);
+    std::ofstream(varliklar / "logo.png") << sinama::ornek_gorsel(50, 25);
+    std::ofstream(varliklar / "medya-2.png") << sinama::ornek_gorsel(40, 40);
+    std::ofstream(varliklar / "medya-1.mp4") << "video";
+
+    // The set-up: its own library (a video and a picture), the SRT input on, no phone, no replay,
+    // scenes prepared on preview first, and a logo.
+    {
+        UygulamaDurumu b;
+        b.yayin_icerigi.medya = {{"Yeni tanıtım", "medya-1.mp4", 1, true}, {"Yeni afiş", "medya-2.png", 2, true}};
+        b.yayin_icerigi.son_medya_id = 2;
+        ASSERT_TRUE(giris_kodu::gecersizse_yenile(b.srt_kodu, [](void* p, size_t n) {
+            std::memset(p, 9, n);
+            return true;
+        }));
+        b.srt_kodu.acik = true;
+        b.mac_onizle = true;
+        b.marka.logo = "logo.png";
+        b.marka.logo_yayinda = true;
+        fs::create_directories(g.klasor());
+        std::ofstream(g.klasor() / "Pazar.vavudevikurulum") << yayin_dosyasi_metni(yayin_anligi(b), KodYazimi::Kodsuz);
+    }
+
+    // The old show: its pictures registered, its video and the phone listed, the replay on program.
+    auto& d = g.d;
+    d.yayin_gorselleri.emplace(sahte_gorsel_kaydi());
+    auto& kayit = *d.yayin_gorselleri;
+    const auto resim = [](uint32_t w) { return grafik::RgbaGorsel{std::vector<uint8_t>(size_t(w) * w * 4, 255), w, w}; };
+    d.marka.cerceve = "cerceve.png";
+    d.yerel_mac.mac.ev.arma = "yerel:arma-ev.png";
+    d.yayin_icerigi.medya = {{"Eski afiş", "medya-1.png", 1, true}, {"Eski video", "medya-5.mp4", 5, true}};
+    kayit.logo_ayarla(resim(64));
+    kayit.cerceve_ayarla(resim(8));
+    kayit.adla_ayarla("yerel:arma-ev.png", resim(16));
+    kayit.medya_ayarla(1, resim(32));
+    d.ilk_gorseller_yuklendi = true;
+    // This computer's input codes (the set-up brings only the switches).
+    for (GirisKodu* k : {&d.telefon_kodu, &d.srt_kodu})
+        ASSERT_TRUE(giris_kodu::gecersizse_yenile(*k, [](void* p, size_t n) {
+            std::memset(p, 7, n);
+            return true;
+        }));
+    d.telefon_kodu.acik = true;
+    d.tekrar_acik = true;
+    kaynaklar::kaynaklari_yenile(d, false);
+    const auto anahtarlar = [&] {
+        std::vector<std::string> v;
+        for (const auto& k : d.kaynaklar) v.push_back(k.anahtar);
+        return v;
+    };
+    ASSERT_EQ(anahtarlar(), (std::vector<std::string>{"video:medya-5.mp4", "telefon:", "tekrar:"}));
+    d.onizleme_kaynagi = 0;
+    d.program_kaynagi = 2;
+    d.kaynak_alani.gecici = kaynaklar::GeciciKaynak{"tekrar:", std::nullopt, "video:medya-5.mp4"};
+    d.pip_ikinci_kaynak = 1;
+    d.pip_acik = true;
+    d.onizlemeyle_gelen_duzen = UygulamaDurumu::GelenDuzen{"Röportaj", 0};
+
+    g.kurulum(akis::KurulumIstegi::Tur::Ac, "Pazar");
+    ASSERT_EQ(g.mesaj(), (akis::KurulumMesaji{true, "“Pazar” açıldı."}));
+    EXPECT_EQ(anahtarlar(), (std::vector<std::string>{"video:medya-1.mp4", "srt:"}));
+    EXPECT_FALSE(d.program_kaynagi) << "the replay gave way, and nothing of the old show stays on program";
+    EXPECT_FALSE(d.kaynak_alani.gecici);
+    EXPECT_FALSE(d.pip_ikinci_kaynak);
+    EXPECT_FALSE(d.pip_acik);
+    EXPECT_FALSE(d.onizlemeyle_gelen_duzen);
+    EXPECT_TRUE(d.mac_konsolu.once_onizle_acik);
+    EXPECT_TRUE(d.mac_onizle);
+    EXPECT_FALSE(kayit.logo());
+    EXPECT_FALSE(kayit.cerceve());
+    EXPECT_FALSE(kayit.adla_bul("yerel:arma-ev.png"));
+    EXPECT_FALSE(kayit.medya(1));
+
+    // The next frame loads the set-up's pictures.
+    EXPECT_FALSE(d.ilk_gorseller_yuklendi);
+    kare::ilk_gorselleri_yukle(d);
+    ASSERT_TRUE(kayit.logo());
+    EXPECT_EQ(kayit.logo()->genislik, 50u);
+    ASSERT_TRUE(kayit.medya(2));
+    EXPECT_EQ(kayit.medya(2)->genislik, 40u);
+    EXPECT_FALSE(kayit.medya(1)) << "the set-up's item 1 is a video";
 }
 
 // ---- Removing shown content ----

@@ -543,13 +543,14 @@ TEST(EkranListesi, TekIstekYanitVeSessizBitis) {
         ekran_ve_giris_isteklerini_uygula(o.d, i);
     };
     {
-        auto [gonderici, alici] = kanal::sinirsiz<std::vector<ekran::EkranSecenegi>>();
+        auto [gonderici, alici] = kanal::sinirsiz<ekran::EkranListesi>();
         e.alici = std::move(alici);
         e.yukleniyor = true;
         iste();
         EXPECT_FALSE(e.is) << "a listing is pending: no second worker";
         EXPECT_TRUE(e.alici);
-        ASSERT_TRUE(gonderici.gonder({{{0, 0}, "Ekran 1 — 1920×1080 (ana)"}, {{1, 77}, "Terminal"}}));
+        ASSERT_TRUE(gonderici.gonder(std::vector<ekran::EkranSecenegi>{{{0, 0}, "Ekran 1 — 1920×1080 (ana)"},
+                                                                       {{1, 77}, "Terminal"}}));
         ekran_ve_giris_isteklerini_uygula(o.d, {});
         EXPECT_FALSE(e.alici);
         EXPECT_FALSE(e.yukleniyor);
@@ -557,7 +558,7 @@ TEST(EkranListesi, TekIstekYanitVeSessizBitis) {
         EXPECT_EQ(e.girdiler[1].etiket, "Terminal");
     }
     {
-        auto [gonderici, alici] = kanal::sinirsiz<std::vector<ekran::EkranSecenegi>>();
+        auto [gonderici, alici] = kanal::sinirsiz<ekran::EkranListesi>();
         e.alici = std::move(alici);
         e.yukleniyor = true;
         ekran_ve_giris_isteklerini_uygula(o.d, {});
@@ -568,6 +569,19 @@ TEST(EkranListesi, TekIstekYanitVeSessizBitis) {
         EXPECT_FALSE(e.alici);
         EXPECT_EQ(e.hata, "liste alınamadı");
         EXPECT_EQ(o.d.kaynak_bildirimi, "❌ Ekran listesi alınamadı: liste alınamadı");
+        EXPECT_EQ(e.girdiler.size(), 2u) << "the old list stays";
+    }
+    {
+        // A worker that could not ask the display says why; a later list clears the failure.
+        auto [gonderici, alici] = kanal::sinirsiz<ekran::EkranListesi>();
+        e.alici = std::move(alici);
+        e.yukleniyor = true;
+        ASSERT_TRUE(gonderici.gonder(ekran::EkranListesiHatasi{std::string(ekran::EKRAN_SUNUCUSU_YOK)}));
+        ekran_ve_giris_isteklerini_uygula(o.d, {});
+        EXPECT_FALSE(e.yukleniyor);
+        EXPECT_FALSE(e.alici);
+        EXPECT_EQ(e.hata, ekran::EKRAN_SUNUCUSU_YOK);
+        EXPECT_EQ(o.d.kaynak_bildirimi, "❌ Ekran listesi alınamadı: X sunucusuna bağlanılamadı (DISPLAY)");
         EXPECT_EQ(e.girdiler.size(), 2u) << "the old list stays";
     }
     // The real worker, whatever the display gives it, answers once and its thread is joined.
@@ -846,6 +860,45 @@ TEST(KameraIzni, KapaliDugumRaporaVeKutuyaGecer) {
             EXPECT_EQ(*kutu, reddedildi);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Switching the interface language renames the built-in sources in the same frame, without asking
+// the system for cameras again and without closing what stays listed.
+TEST(DilDegisimi, YerlesikKaynakAdlariYeniDilde) {
+    Ortam o;
+    o.d.tekrar_acik = true;
+    kaynaklar::kaynaklari_yenile(o.d, false);
+    ASSERT_TRUE(o.ac("telefon:"));
+    const size_t cagri = o.sahte.cagrilar.size();
+    o.sahte.kameralar.clear();  // a camera list asked again would drop both cameras
+    const auto adlar = [&] {
+        std::map<std::string, std::string> m;
+        for (const auto& g : o.d.kaynaklar) m[g.anahtar] = g.ad;
+        return m;
+    };
+    const auto dil = [&](uint8_t d) {
+        ArayuzIstekleri i;
+        i.arayuz_dili_istegi = d;
+        arayuz_isteklerini_uygula(o.d, std::move(i));
+    };
+    dil(1);
+    const auto en = adlar();
+    dil(0);
+    const auto tr = adlar();
+    EXPECT_EQ(en.at("tekrar:"), "Instant replay");
+    EXPECT_EQ(en.at("telefon:"), "Phone camera");
+    EXPECT_EQ(en.at("srt:"), "SRT input");
+    EXPECT_EQ(en.at("ekran:0"), "Screen");
+    EXPECT_EQ(en.at("/dev/a"), "Kamera A") << "the cameras were not asked for again";
+    EXPECT_EQ(en.at("video:medya-1.mp4"), "Tanıtım") << "the operator's names stay";
+    EXPECT_EQ(tr.at("tekrar:"), "Anlık tekrar");
+    EXPECT_EQ(tr.at("telefon:"), "Telefon kamerası");
+    EXPECT_EQ(o.sahte.cagrilar.size(), cagri) << "nothing was opened again";
+    EXPECT_EQ(*o.sahte.canli, 1);
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include "uygulama/src/kabuk/uygulama_durumu.h"
 #include "uygulama/src/kabuk/yayin_ayarlari/anlik.h"
 #include "uygulama/src/kabuk/yayin_ayarlari/yazici.h"
+#include "uygulama/src/mac/mac_konsolu.h"
 #include "uygulama/src/uygulayici/uygula.h"
+#include "uygulama/test/unit/sahte_gorsel_kaydi.h"
 #include "yakalama/test/veri_klasoru.h"
 #include "yakalama/varlik.h"
 
@@ -328,6 +330,77 @@ TEST(MarkaAdimi, KoseKaymasiYerlesimVeAnahtar) {
     EXPECT_FALSE(d.marka_mesaji) << d.marka_mesaji.value_or("");
     const std::string metin = yayin_dosyasi_metni(yayin_anligi(d));
     EXPECT_NE(metin.find("\narma\tdep\tarma-dep.png\n"), std::string::npos) << metin;
+}
+
+// Each decision reaches the picture registry the on-air graphics are painted from, in the same
+// run: a replaced picture replaces, a removed one goes, a failed import leaves it as it was.
+TEST(MarkaAdimi, KararlarKayittaGorunur) {
+    yakalama::VeriKlasoru v;
+    UygulamaDurumu d;
+    d.yayin_gorselleri.emplace(sahte_gorsel_kaydi());
+    const auto& kayit = *d.yayin_gorselleri;
+    const auto birak = [&](const char* yol, const std::string& bayt, GorselHedefi h) {
+        d.bekleyen_gorsel = grafik::BekleyenGorsel{yol, bayt};
+        uygula(d, GorunumIstegi::BirakilanGorsel, {uint8_t(h)});
+    };
+    const auto boyut = [](const grafik::DokuTutamaci& t) {
+        return t ? std::pair{t->genislik, t->yukseklik} : std::pair{0u, 0u};
+    };
+
+    birak("/x/ilk.png", png(64, 32), GorselHedefi::Logo);
+    EXPECT_EQ(boyut(kayit.logo()), (std::pair{64u, 32u}));
+    birak("/x/ikinci.png", png(600, 300), GorselHedefi::Logo);
+    EXPECT_EQ(boyut(kayit.logo()), (std::pair{256u, 128u})) << "replaced, and scaled as stored";
+    birak("/x/bozuk.png", "png değil", GorselHedefi::Logo);
+    EXPECT_EQ(boyut(kayit.logo()), (std::pair{256u, 128u})) << "a failed import keeps the logo";
+    EXPECT_EQ(d.marka_mesaji, "Görsel açılamadı; dosya bozuk ya da başka bir biçimde.");
+    uygula(d, GorunumIstegi::LogoyuKaldir);
+    EXPECT_FALSE(kayit.logo());
+
+    birak("/x/c.png", png(2048, 1024), GorselHedefi::Cerceve);
+    EXPECT_EQ(boyut(kayit.cerceve()), (std::pair{1024u, 512u}));
+    uygula(d, GorunumIstegi::CerceveyiKaldir);
+    EXPECT_FALSE(kayit.cerceve());
+
+    birak("/x/z.png", png(300, 60), GorselHedefi::SkorbordZemini);
+    EXPECT_EQ(boyut(kayit.skorbord()), (std::pair{300u, 60u}));
+    uygula(d, GorunumIstegi::YerlesikSkorbord);
+    EXPECT_FALSE(kayit.skorbord());
+
+    birak("/x/Afiş.png", png(80, 40), GorselHedefi::MedyaKutuphanesi);
+    birak("/x/Sponsor.png", png(30, 30), GorselHedefi::MedyaKutuphanesi);
+    ASSERT_EQ(d.yayin_icerigi.medya.size(), 2u);
+    EXPECT_EQ(boyut(kayit.medya(d.yayin_icerigi.medya[0].kimlik)), (std::pair{80u, 40u}));
+    EXPECT_EQ(boyut(kayit.medya(d.yayin_icerigi.medya[1].kimlik)), (std::pair{30u, 30u}));
+
+    birak("/x/Kartal.png", png(512, 512), GorselHedefi::EvArmasi);
+    EXPECT_EQ(boyut(kayit.adla_bul("yerel:arma-ev.png")), (std::pair{256u, 256u}));
+    EXPECT_FALSE(kayit.adla_bul("yerel:arma-dep.png"));
+}
+
+// A crest chosen for a hand-entered team shows on the open console at once; with the data from
+// elsewhere the console is left alone (the local match still takes the crest).
+TEST(MarkaAdimi, ArmaAcikKonsolaUlasir) {
+    yakalama::VeriKlasoru v;
+    struct Durum {
+        std::optional<VeriKaynagi> kaynak;
+        bool konsolda;
+    };
+    for (const Durum t : {Durum{VeriKaynagi::Elle, true}, Durum{VeriKaynagi::Genel, false}}) {
+        UygulamaDurumu d;
+        d.veri_kaynagi = t.kaynak;
+        mac::elle_maci_konsola_yukle(d.mac_konsolu, mac::yerel::mac_kimligi(), d.yerel_mac.mac, d.yerel_mac.taban,
+                                     d.saat.simdi());
+        ASSERT_TRUE(d.mac_konsolu.konsol && d.mac_konsolu.konsol->durum);
+        d.bekleyen_gorsel = grafik::BekleyenGorsel{"/x/Aslan.png", png(64, 64)};
+        uygula(d, GorunumIstegi::BirakilanGorsel, {uint8_t(GorselHedefi::DeplasmanArmasi)});
+        EXPECT_EQ(d.yerel_mac.mac.deplasman.arma, "yerel:arma-dep.png");
+        const auto& konsoldaki = d.mac_konsolu.konsol->durum->deplasman.arma;
+        if (t.konsolda)
+            EXPECT_EQ(konsoldaki, "yerel:arma-dep.png");
+        else
+            EXPECT_FALSE(konsoldaki);
+    }
 }
 
 // A real PNG declaring 16000 × 16000 (within the side limit, four times the pixel limit) is refused

@@ -68,11 +68,12 @@ private:
 };
 
 std::vector<ekran::EkranSecenegi> liste_al() {
-    auto [g, a] = kanal::sinirsiz<std::vector<ekran::EkranSecenegi>>();
+    auto [g, a] = kanal::sinirsiz<ekran::EkranListesi>();
     auto t = is_parcacigi::baslat("ekran-listesi", [g = std::move(g)]() mutable { ekran::ekran_listesi_govdesi(std::move(g)); });
     auto l = a.al(10s);
     t.katil();
-    return l.value_or(std::vector<ekran::EkranSecenegi>{});
+    auto* liste = l ? std::get_if<std::vector<ekran::EkranSecenegi>>(&*l) : nullptr;
+    return liste ? std::move(*liste) : std::vector<ekran::EkranSecenegi>{};
 }
 
 std::optional<ekran::EkranSecenegi> bul(const std::string& etiket) {
@@ -117,6 +118,19 @@ TEST(EkranX11, ListeEkranlarVePencereler) {
         EXPECT_EQ(s.etiket.find("kendi penceremiz"), std::string::npos);
         EXPECT_EQ(s.etiket.find("küçük pencere"), std::string::npos);
     }
+}
+
+// With no display server to ask, the listing answers with the reason instead of an empty list.
+TEST(EkranX11, SunucusuzListeNedeniniSoyler) {
+    sinama::OrtamDegistir ortam({{"DISPLAY", std::nullopt}});
+    auto [g, a] = kanal::sinirsiz<ekran::EkranListesi>();
+    auto t = is_parcacigi::baslat("ekran-listesi", [g = std::move(g)]() mutable { ekran::ekran_listesi_govdesi(std::move(g)); });
+    auto l = a.al(10s);
+    t.katil();
+    ASSERT_TRUE(l);
+    const auto* h = std::get_if<ekran::EkranListesiHatasi>(&*l);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->metin, ekran::EKRAN_SUNUCUSU_YOK);
 }
 
 TEST(EkranX11, DuranEkranTekrarSayarImlecYeniKareGetirir) {

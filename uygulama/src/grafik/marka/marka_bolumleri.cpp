@@ -5,6 +5,7 @@
 #include "ortak/ceviri.h"
 #include "uygulama/src/arayuz/kit.h"
 #include "uygulama/src/arayuz/tema.h"
+#include "uygulama/src/grafik/tasarim_ekrani/gorunum_secicileri.h"
 #include "uygulama/src/grafik/tasarim_ekrani/grafik_panelleri.h"
 
 namespace grafik {
@@ -54,11 +55,13 @@ void logo_bolumu(Ui& ui, const MarkaGirdisi& g, GorunumIstegi& istek) {
     } else {
         durum_satiri(ui, ceviri::t("Logo yüklü"), ceviri::t("Logoyu kaldır"), GorunumIstegi::LogoyuKaldir, istek);
         kit::aciklama_kaydirmali(ui, ceviri::t("Değiştirmek için yeni görseli pencereye bırak."));
+        kit::kalin_baslik(ui, ceviri::t("LOGONUN YERİ"));
+        kose_dugmesi(ui, g.marka, 1, g.marka.logo_kosesi, istek);
         const bool yayinda = g.marka.logo_yayinda;
         if (kirmizi_ya_da_duz(ui, yayinda, ceviri::t(yayinda ? "Logoyu yayından kaldır" : "Logoyu yayına al")))
             istek = etiketli(GorunumIstegi::LogoAnahtari);
     }
-    if (g.mesaj) kit::aciklama_kaydirmali(ui, *g.mesaj);
+    if (g.mesaj) kit::durum_notu_kaydirmali(ui, tema::renk::UYARI, *g.mesaj);
 }
 
 void cerceve_bolumu(Ui& ui, const MarkaGirdisi& g, GorunumIstegi& istek) {

@@ -175,6 +175,19 @@ void ilk_gorselleri_yukle(UygulamaDurumu& d) {
     medya_kutuphanesini_yukle(d, kayit);
 }
 
+void gosteri_gorsellerini_birak(UygulamaDurumu& d) {
+    d.ilk_gorseller_yuklendi = false;
+    if (!d.yayin_gorselleri) return;
+    grafik::YayinGorselleri& kayit = *d.yayin_gorselleri;
+    if (kayit.logo()) kayit.logo_kaldir();
+    if (kayit.skorbord()) kayit.skorbord_kaldir();
+    if (kayit.cerceve()) kayit.cerceve_kaldir();
+    for (const auto* arma : {&d.yerel_mac.mac.ev.arma, &d.yerel_mac.mac.deplasman.arma})
+        if (*arma && (*arma)->starts_with("yerel:")) kayit.adla_kaldir(**arma);
+    for (const auto& o : d.yayin_icerigi.medya)
+        if (kayit.medya(o.kimlik)) kayit.medya_kaldir(o.kimlik);
+}
+
 void birakilan_dosyayi_isle(UygulamaDurumu& d, const std::string& yol) {
     const bool video_adayi = yakalama::video_dosyasi_mi(yol).has_value();
     const auto uzanti = yakalama::dosya_uzantisi(yol);

@@ -21,6 +21,11 @@ namespace kare {
 // Once per run (the flag is set first, so a failure is not tried again).
 void ilk_gorselleri_yukle(UygulamaDurumu& d);
 
+// Another show replaces this one (a saved set-up opened): the pictures this show named (brand
+// images, local crests, library images) leave the registry, and the next frame loads the new
+// show's as the first frame did. Call it while the state still holds the old show.
+void gosteri_gorsellerini_birak(UygulamaDurumu& d);
+
 // The first file dropped in this frame (the others are ignored).
 void birakilan_dosyayi_isle(UygulamaDurumu& d, const std::string& yol);
 
