@@ -13,6 +13,11 @@ if(VAVUDEVI_SANITIZE)
   add_compile_options(-fsanitize=${VAVUDEVI_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=${VAVUDEVI_SANITIZE})
   add_compile_definitions(VAVUDEVI_SANITIZE=1)
+  # AddressSanitizer finds the same faults at -O1, its own recommended level, and its tree (the
+  # whole product again, which the unit tests link) compiles about a fifth faster than at -O2.
+  if(VAVUDEVI_SANITIZE MATCHES "address")
+    add_compile_options(-O1)
+  endif()
 endif()
 
 # One imported target per system library, found through pkg-config, named dis::<name>.
