@@ -13,6 +13,11 @@ if(VAVUDEVI_SANITIZE)
   add_compile_options(-fsanitize=${VAVUDEVI_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=${VAVUDEVI_SANITIZE})
   add_compile_definitions(VAVUDEVI_SANITIZE=1)
+  # AddressSanitizer finds the same faults at -O1, its own recommended level, and its tree (the
+  # whole product again, which the unit tests link) compiles about a fifth faster than at -O2.
+  if(VAVUDEVI_SANITIZE MATCHES "address")
+    add_compile_options(-O1)
+  endif()
 endif()
 
 # One imported target per system library, found through pkg-config, named dis::<name>.
@@ -50,6 +55,16 @@ function(vavudevi_kutuphane ad)
   endif()
 endfunction()
 
+# A target whose definitions carry absolute folders (the source root, the test data, the program):
+# ccache skips its direct mode there, which hashes the command line with those paths, for the
+# preprocessor mode, which hashes the preprocessed source instead, where only a file that uses one
+# shows its value. A clone in another folder then hits for every other file.
+function(vavudevi_yollu_tanimlar hedef)
+  if(CCACHE)
+    set_property(TARGET ${hedef} PROPERTY CXX_COMPILER_LAUNCHER env CCACHE_NODIRECT=1 ${VAVUDEVI_CCACHE})
+  endif()
+endfunction()
+
 if(VAVUDEVI_TESTS)
   find_package(GTest REQUIRED)
   include(GoogleTest)
@@ -61,7 +76,7 @@ endif()
 #   unit, peer, stres: each test case is its own ctest entry. stres holds the bounded concurrency
 #   stress tests that the ThreadSanitizer tree builds and runs alone.
 #   ekran: screen tests through the screen harness (sinama/ekran), headless; each case its own entry.
-#   keyring, x11, audio: the executable runs whole inside its environment script (scripts/ortam/).
+#   keyring, x11, audio: each case its own entry, run inside its environment script (scripts/ortam/).
 #   vavudevi_testler(klasor_adi BAGLANTI lib... [STRES_BAGLANTI lib...])
 #   STRES_BAGLANTI links the stres executable to less than the folder's library, so that the
 #   ThreadSanitizer tree compiles only what its stress tests touch.
@@ -88,20 +103,18 @@ function(vavudevi_testler onek)
     target_compile_definitions(${hedef} PRIVATE
       VAVUDEVI_KAYNAK_KOKU="${PROJECT_SOURCE_DIR}"
       VAVUDEVI_TEST_VERISI="${CMAKE_CURRENT_SOURCE_DIR}/test/veri")
-    if(etiket STREQUAL "peer")
-      # A peer case whose suite name ends in "TekBasina" judges timing that a loaded machine would
-      # spoil (pacing, dropped frames on few processors): ctest runs it with nothing beside it.
-      gtest_discover_tests(${hedef} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_FILTER "-*TekBasina.*"
-        PROPERTIES LABELS ${etiket} TIMEOUT 600)
-      gtest_discover_tests(${hedef} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_FILTER "*TekBasina.*"
-        PROPERTIES LABELS ${etiket} TIMEOUT 600 RUN_SERIAL TRUE)
-    elseif(etiket STREQUAL "unit" OR etiket STREQUAL "stres" OR etiket STREQUAL "ekran")
-      gtest_discover_tests(${hedef} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-        PROPERTIES LABELS ${etiket} TIMEOUT 600)
-    else()
-      add_test(NAME ${hedef} COMMAND ${PROJECT_SOURCE_DIR}/scripts/ortam/${etiket}.sh $<TARGET_FILE:${hedef}>)
-      set_tests_properties(${hedef} PROPERTIES LABELS ${etiket} TIMEOUT 900)
+    vavudevi_yollu_tanimlar(${hedef})
+    if(etiket STREQUAL "keyring" OR etiket STREQUAL "x11" OR etiket STREQUAL "audio")
+      # Each case runs inside its own environment (its own X server, D-Bus session or sound server),
+      # so ctest -j spreads the cases of one program as it does the others'.
+      set_property(TARGET ${hedef} PROPERTY CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/ortam/${etiket}.sh)
     endif()
+    # A case whose suite name ends in "TekBasina" judges timing that a loaded machine would spoil
+    # (pacing, dropped frames on few processors): ctest runs it with nothing beside it.
+    gtest_discover_tests(${hedef} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_FILTER "-*TekBasina.*"
+      PROPERTIES LABELS ${etiket} TIMEOUT 600)
+    gtest_discover_tests(${hedef} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_FILTER "*TekBasina.*"
+      PROPERTIES LABELS ${etiket} TIMEOUT 600 RUN_SERIAL TRUE)
     if(etiket STREQUAL "unit")
       add_dependencies(birim_testleri ${hedef})
     elseif(etiket STREQUAL "stres")

@@ -3,6 +3,8 @@
 # the user's): a null sink "kulak" to play into, and two sine sources, 660 Hz (the default input)
 # and 880 Hz, to capture from. The server is stopped when the command ends.
 set -euo pipefail
+# Listing a test program's cases needs none of this.
+case " $* " in *" --gtest_list_tests "*) exec "$@" ;; esac
 gecici=$(mktemp -d)
 export HOME="$gecici" XDG_RUNTIME_DIR="$gecici/run" XDG_CONFIG_HOME="$gecici/config" XDG_STATE_HOME="$gecici/state"
 export PULSE_RUNTIME_PATH="$XDG_RUNTIME_DIR/pulse"

@@ -2,6 +2,8 @@
 # Runs a command inside its own D-Bus session with an unlocked gnome-keyring and a temporary HOME,
 # so the developer's own keyring is never touched.
 set -euo pipefail
+# Listing a test program's cases needs none of this.
+case " $* " in *" --gtest_list_tests "*) exec "$@" ;; esac
 gecici=$(mktemp -d)
 trap 'rm -rf "$gecici"' EXIT
 export HOME="$gecici" XDG_DATA_HOME="$gecici/data" XDG_RUNTIME_DIR="$gecici/run"
