@@ -15,6 +15,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "sinama/kapi_kilidi.h"
 #include "sinama/nginx_rtmp.h"
 #include "uygulama/test/x11/anahtar_zinciri.h"
 #include "uygulama/test/x11/pencere_fiksturu.h"
@@ -337,6 +338,7 @@ std::vector<std::string> renkli_gonderen(const std::string& renk, const std::str
 }
 
 TEST(HatDisaridan, IsoKaynaklariAyriDosyada) {
+    const sinama::KapiKilidi telefon_kapisi(1936);  // the phone ingest's fixed port
     for (const char* arac : {"ffmpeg", "ffprobe", "xdotool"})
         if (sinama::arac_bul(arac).empty()) GTEST_SKIP() << arac << " yok";
     auto k = std::make_shared<sinama::GeciciKlasor>();

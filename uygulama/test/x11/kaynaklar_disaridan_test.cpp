@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "sinama/kapi_kilidi.h"
 #include "sinama/surec.h"
 #include "uygulama/test/x11/pencere_fiksturu.h"
 
@@ -27,6 +28,7 @@ std::vector<std::string> gonderen(const std::string& bicim, const std::string& a
 }
 
 TEST(KaynaklarDisaridan, SayiTuslariGirisleriAcarGonderenlerKartaGelir) {
+    const sinama::KapiKilidi telefon_kapisi(1936);  // the phone ingest's fixed port
     SINAMA_ARAC_GEREKLI("ffmpeg");
     SINAMA_ARAC_GEREKLI("xdotool");
     auto k = std::make_shared<sinama::GeciciKlasor>();

@@ -328,12 +328,9 @@ TEST(YayinDisaridan, AkisKimlikliSrtVeSonuBoluluRtmpAdresiYayinaGider) {
     t = o.bekle([](const json& j) { return seritte(j, "YAYINDA") != nullptr; }, 60s);
     ASSERT_NE(seritte(t, "YAYINDA"), nullptr) << o.c.gunluk() << t.dump();
     const auto flv = nginx->kayit_dosyasi(kart_anahtari);
-    EXPECT_TRUE(sinama::bekle(
-        [&] {
-            std::error_code h;
-            return std::filesystem::file_size(flv, h) > 200'000 && std::filesystem::file_size(es / "srt.ts", h) > 200'000;
-        },
-        60s))
+    // Streamed until both servers hold pictures that decode: a byte count says little of a mostly
+    // black picture's frames, and a loaded machine encodes fewer of them in the same time.
+    EXPECT_TRUE(sinama::bekle([&] { return cozulen_kareler(flv) > 30 && cozulen_kareler(es / "srt.ts") > 30; }, 60s))
         << nginx->hata_gunlugu() << sinama::dosya_oku(es / "ffmpeg.err");
     t = tikla_bekle(o, "Yayını bitir", [](const json& j) { return seritte(j, "Emin misin? Bitir") != nullptr; });
     ASSERT_TRUE(o.tikla("Emin misin? Bitir"));
