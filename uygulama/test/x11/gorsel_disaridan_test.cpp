@@ -20,6 +20,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using json = nlohmann::json;
 using x11_fiksturu::metinler;
+using x11_fiksturu::kayit_saniyesi;
 using x11_fiksturu::oge;
 using x11_fiksturu::Oturum;
 using x11_fiksturu::satirlar;
@@ -38,18 +39,6 @@ fs::path renkli(const fs::path& yol, const std::string& renk, const std::string&
     return yol;
 }
 
-// The recording clock of the output strip, in seconds.
-std::optional<int> kayit_saniyesi(const json& t) {
-    if (!t.contains("ogeler")) return std::nullopt;
-    for (const auto& o : t["ogeler"]) {
-        if (o.value("panel", "") != "cikis-seridi") continue;
-        const std::string m = o.value("metin", "");
-        int dk = 0, sn = 0;
-        char son = 0;
-        if (m.size() == 5 && std::sscanf(m.c_str(), "%2d:%2d%c", &dk, &sn, &son) == 2) return dk * 60 + sn;
-    }
-    return std::nullopt;
-}
 
 // One decoded picture of a recording, averaged down to 480 × 270 (a quarter of 1080p).
 struct Kare {

@@ -14,6 +14,7 @@
 namespace {
 
 using namespace std::chrono_literals;
+using x11_fiksturu::kayit_saniyesi;
 using x11_fiksturu::Calisan;
 using x11_fiksturu::XBaglantisi;
 using x11_fiksturu::oge_basliyor;
@@ -189,18 +190,6 @@ TEST(GosteriDisaridan, FTusuMedyaVideosunuYayinaAlir) {
     EXPECT_EQ(c.surec->bitmesini_bekle(60), 0) << c.hata();
 }
 
-// The recording clock shown in the output strip, in seconds (none before the first).
-std::optional<int> kayit_saniyesi(const nlohmann::json& t) {
-    if (!t.contains("ogeler")) return std::nullopt;
-    for (const auto& o : t["ogeler"]) {
-        if (o.value("panel", "") != "cikis-seridi") continue;
-        const std::string m = o.value("metin", "");
-        int dk = 0, sn = 0;
-        char son = 0;
-        if (m.size() == 5 && std::sscanf(m.c_str(), "%2d:%2d%c", &dk, &sn, &son) == 2) return dk * 60 + sn;
-    }
-    return std::nullopt;
-}
 
 // The holding screen by F-key rules in the "gunduz" theme, as it goes on air: with rules under
 // "tus:0" (F1) and "tus:11" (F12), F2 and F11 change nothing, F1 and F12 each put it up and take

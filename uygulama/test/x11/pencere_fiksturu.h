@@ -8,6 +8,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -377,5 +378,18 @@ struct Oturum {
         return v.empty() ? 0 : v[0];
     }
 };
+
+// The recording clock shown in the output strip, in seconds (none before the first).
+inline std::optional<int> kayit_saniyesi(const nlohmann::json& t) {
+    if (!t.contains("ogeler")) return std::nullopt;
+    for (const auto& o : t["ogeler"]) {
+        if (o.value("panel", "") != "cikis-seridi") continue;
+        const std::string m = o.value("metin", "");
+        int dk = 0, sn = 0;
+        char son = 0;
+        if (m.size() == 5 && std::sscanf(m.c_str(), "%2d:%2d%c", &dk, &sn, &son) == 2) return dk * 60 + sn;
+    }
+    return std::nullopt;
+}
 
 }  // namespace x11_fiksturu
