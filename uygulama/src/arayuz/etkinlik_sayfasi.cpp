@@ -52,10 +52,12 @@ void kaynak_satiri(Ui& ui, UygulamaDurumu& d, ArayuzIstekleri& istekler) {
 
 }  // namespace
 
-void etkinlik_sayfasi(Ui& ui, UygulamaDurumu& d, float pencere, ArayuzIstekleri& istekler) {
+void etkinlik_sayfasi(Ui& ui, UygulamaDurumu& d, float pencere, ArayuzIstekleri& istekler,
+                      const std::function<void(Ui&)>& kaynaktan_sonra) {
     mac::KonsolIstekleri& istek = istekler.konsol_istekleri;
     const VeriKaynagi kaynak = mac_veri_kaynagi(d);
     kaynak_satiri(ui, d, istekler);
+    if (kaynaktan_sonra) kaynaktan_sonra(ui);
     if (kaynak == VeriKaynagi::Ortak) {
         mac::maclar_sayfasi_ciz(ui, ui.bos_genislik(), d.mac_konsolu, uint8_t(kaynak), d.saat.simdi(), hata_notu,
                                 istek);

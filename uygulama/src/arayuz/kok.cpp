@@ -76,7 +76,12 @@ void sayfa_icerigi(Ui& ui, const KokGirdisi& g, ArayuzIstekleri& istekler) {
         } else if (g.sayfa == 0 && g.cihaz_raporu) {
             cihaz_raporu::cihaz_raporu_sayfasi(u, *g.cihaz_raporu);
         } else if (g.sayfa == 4 && g.etkinlik_sayfasi) {
-            g.etkinlik_sayfasi(u, istekler);
+            // The saved set-ups follow the data-source section, above the match content.
+            g.etkinlik_sayfasi(u, istekler, [&](Ui& k) {
+                if (!g.kurulum_paneli || !g.kurulumlar) return;
+                k.bosluk(24);
+                akis::kurulumlar_paneli(k, *g.kurulum_paneli, *g.kurulumlar, g.canli_ya_da_kayitta, istekler);
+            });
         } else if (g.sayfa == 5 && gosteri) {
             akis::otomasyon_sayfasi(u, *g.otomasyon, *g.yayin_icerigi, *g.otomasyon_sayfasi, istekler);
         } else if (g.sayfa == 6 && gosteri) {
@@ -85,11 +90,6 @@ void sayfa_icerigi(Ui& ui, const KokGirdisi& g, ArayuzIstekleri& istekler) {
             kisayollar_sayfasi(u, *g.kisayollar, istekler);
         } else {
             yer_tutucu(u, s ? s->ad : "Canlı");
-        }
-        // The saved set-ups follow the data-source section of the event page.
-        if (g.sayfa == 4 && g.kurulum_paneli && g.kurulumlar) {
-            u.bosluk(24);
-            akis::kurulumlar_paneli(u, *g.kurulum_paneli, *g.kurulumlar, g.canli_ya_da_kayitta, istekler);
         }
     });
 }
@@ -380,7 +380,9 @@ void ana_pencereyi_ciz(Ui& kok, UygulamaDurumu& d, const KareDegerleri& k, Arayu
         g.hesap_sayfasi = hesap_sayfasi::Girdi{&d.hesap, d.baglantilar, d.olcek, &d.ekran_karti, surum};
     }
     const float pencere = ekran_genisligi(kok.bos_genislik());
-    g.etkinlik_sayfasi = [&d, pencere](Ui& u, ArayuzIstekleri& i) { etkinlik_sayfasi(u, d, pencere, i); };
+    g.etkinlik_sayfasi = [&d, pencere](Ui& u, ArayuzIstekleri& i, const std::function<void(Ui&)>& ara) {
+        etkinlik_sayfasi(u, d, pencere, i, ara);
+    };
     if (k.cikis_seridi) g.cikis_seridi = &*k.cikis_seridi;
     g.kayit = &d.kayit;
     g.yayin = &d.yayin;

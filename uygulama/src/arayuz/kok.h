@@ -120,7 +120,8 @@ struct KokGirdisi {
     std::optional<hesap_sayfasi::Girdi> hesap_sayfasi;
     std::optional<cihaz_raporu::Girdi> cihaz_raporu;  // on the device report page
     // The Etkinlik page's body, drawn inside the page's scroll area.
-    std::function<void(Ui&, ArayuzIstekleri&)> etkinlik_sayfasi;
+    // The event page; its third argument is drawn under the page's data-source row.
+    std::function<void(Ui&, ArayuzIstekleri&, const std::function<void(Ui&)>&)> etkinlik_sayfasi;
     CanliGirdisi canli;   // the live page's own inputs
     // Show control: the engine, the content its labels name and the frame's instant for the flow
     // strip and pages; the pages' lent state; the set-up names; the key set for the cheat sheet;

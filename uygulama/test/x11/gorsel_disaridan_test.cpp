@@ -275,10 +275,7 @@ const json* satirdaki(const json& t, std::string_view satir, std::string_view du
 // logo on air and its replay on program; opening the second leaves nothing of the first on air
 // or among the sources: its video, phone and replay tiles are gone, the programme no longer shows
 // the replay, and the recording shows the second's logo at its corner and not the first's.
-// Disabled while the saved set-ups cannot be reached in the window: the event page lays them out
-// about a million points down, past the end of its scroll range, so no user can press "Aç" there.
-// The applier's side is checked by KurulumAdimi.AcilanKurulumEskiGosteriyiYayindanVeListedenKaldirir.
-TEST(GorselDisaridan, DISABLED_IkinciKurulumBirincisiniYayindanVeListedenKaldirir) {
+TEST(GorselDisaridan, IkinciKurulumBirincisiniYayindanVeListedenKaldirir) {
     SINAMA_ARAC_GEREKLI("ffmpeg");
     SINAMA_ARAC_GEREKLI("xdotool");
     GorselOturumu g("");
@@ -300,8 +297,22 @@ TEST(GorselDisaridan, DISABLED_IkinciKurulumBirincisiniYayindanVeListedenKaldiri
     };
     // "Aç" on the set-up's row, pressed twice (the second press confirms).
     const auto ac = [&](const std::string& ad) {
-        json t = o.tikla_bekle("Hazırlık", [&](const json& j) { return oge(j, ad) != nullptr; });
-        // The set-ups follow the event page's sections: the wheel brings their rows into view.
+        const auto baslik = [](const json& j) -> const json* {
+            if (!j.contains("ogeler")) return nullptr;
+            for (const auto& e : j["ogeler"])
+                if (e.value("metin", "").find("KAYITLI KURULUMLAR") != std::string::npos) return &e;
+            return nullptr;
+        };
+        json t = o.tikla_bekle("Hazırlık", [&](const json& j) { return oge(j, ad) || baslik(j); });
+        // The section is collapsed until its heading is clicked.
+        for (int deneme = 0; deneme < 3 && !oge(t, ad); ++deneme) {
+            const json* b = baslik(t);
+            if (!b) break;
+            const auto [x, y] = Oturum::merkez(t, *b);
+            o.x.tikla(o.pencere, x, y);
+            sinama::bekle([&] { return oge(t = o.c.tanik(), ad) != nullptr; }, 10s);
+        }
+        // The wheel brings the rows into view where the window is short.
         for (int deneme = 0; deneme < 40; ++deneme) {
             const json simdi = o.c.tanik();
             const json* satir = oge(simdi, ad);
@@ -336,6 +347,7 @@ TEST(GorselDisaridan, DISABLED_IkinciKurulumBirincisiniYayindanVeListedenKaldiri
     // The first: its video, phone and replay among the sources, its logo on air.
     json t = ac("Birinci");
     ASSERT_TRUE(oge(t, "“Birinci” açıldı.")) << t.dump(1);
+    ASSERT_TRUE(o.tikla("Canlı"));  // the source tiles are on the live page
     ASSERT_TRUE(sinama::bekle([&] { return listede("video:a.mp4") && listede("telefon:") && listede("tekrar:"); }, 30s))
         << o.c.tanik().dump(1);
     t = logoyu_yayina_al();
@@ -363,6 +375,7 @@ TEST(GorselDisaridan, DISABLED_IkinciKurulumBirincisiniYayindanVeListedenKaldiri
     const bool tekrar_suruyordu = tekrarda();
     t = ac("İkinci");
     ASSERT_TRUE(oge(t, "“İkinci” açıldı.")) << t.dump(1);
+    ASSERT_TRUE(o.tikla("Canlı"));  // the source tiles are on the live page
     // Nothing was on program before the replay: nothing is now.
     EXPECT_TRUE(sinama::bekle([&] { return satirlar(sinama::dosya_oku(oturum), "program").empty(); }, 20s))
         << "replay still on program when opened: " << tekrar_suruyordu << "\n" << sinama::dosya_oku(oturum);
