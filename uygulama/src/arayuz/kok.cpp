@@ -21,7 +21,7 @@
 #include "uygulama/src/grafik/tasarim_ekrani/katman_listesi.h"
 #include "uygulama/src/grafik/tasarim_ekrani/marka_ve_duzen.h"
 #include "uygulama/src/grafik/tasarim_ekrani/sablon_tasarimcisi.h"
-#include "uygulama/src/kabuk/baslangic.h"
+#include "uygulama/src/arayuz/kurulu_surum.h"
 #include "uygulama/src/mac/veri_kaynagi.h"
 #include "yakalama/kaynak.h"
 #include "yakalama/varlik_adi.h"

@@ -11,12 +11,11 @@
 #include "platform/arayuz.h"
 #include "uygulama/src/kabuk/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/istekler.h"
+#include "uygulama/src/uygulayici/tercih_adimi.h"
 
 namespace tercihler {
 
 using arayuz::Ui;
-
-inline constexpr uint32_t OLCEKLER[] = {90, 100, 110, 125};
 
 void dil_satiri(Ui& ui, ArayuzIstekleri& i);
 void arayuz_boyutu_satiri(Ui& ui, uint32_t olcek, ArayuzIstekleri& i);

@@ -259,7 +259,7 @@ std::optional<Komut> cikis_seridini_ciz(Ui& ui, const CikisSeridiGorunumu& g, co
 }
 
 void cikis_seridi(Ui& ui, const CikisSeridiGorunumu& g, const kayit::KayitDurumu& kayit, kayit::Ani simdi,
-                  Kalite kalite, ArayuzIstekleri& istekler) {
+                  Kalite kalite, KayitEkraniIstekleri& istekler) {
     if (const auto k = cikis_seridini_ciz(ui, g, kayit, simdi, kalite)) {
         istekler.kayit_ekrani_komutu = k->first;
         istekler.komut_degeri = k->second;
@@ -309,7 +309,7 @@ std::optional<Komut> yayin_sonucu_bildirimi(Ui& ui, const yayin::YayinDurumu& ya
 }
 
 bool sonuc_bildirimleri(Ui& ui, const kayit::KayitDurumu& kayit, const yayin::YayinDurumu& yayin,
-                        ArayuzIstekleri& istekler) {
+                        KayitEkraniIstekleri& istekler) {
     const bool yayin_var = yayin.mesaj || yayin.ozet;
     if (!yayin_var && !kayit.son) return false;
     const auto k = yayin_var ? yayin_sonucu_bildirimi(ui, yayin) : kayit_sonucu_bildirimi(ui, kayit);
@@ -321,7 +321,7 @@ bool sonuc_bildirimleri(Ui& ui, const kayit::KayitDurumu& kayit, const yayin::Ya
 }
 
 void bildirim_seridi(Ui& ui, const kayit::KayitDurumu& kayit, const yayin::YayinDurumu& yayin,
-                     const tekrar::KlipDurumu& klip, const tekrar::OzetDurumu& ozet, ArayuzIstekleri& istekler) {
+                     const tekrar::KlipDurumu& klip, const tekrar::OzetDurumu& ozet, KayitEkraniIstekleri& istekler) {
     if (sonuc_bildirimleri(ui, kayit, yayin, istekler)) return;
     const char* metin = klip.hal == tekrar::KlipHali::Kaydediliyor     ? "Klip kaydediliyor…"
                         : ozet.hal == tekrar::OzetHali::Hazirlaniyor ? "Özet hazırlanıyor…"

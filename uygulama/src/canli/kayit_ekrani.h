@@ -20,7 +20,7 @@
 #include "uygulama/src/canli/kayit_durumu.h"
 #include "uygulama/src/canli/tekrar.h"
 #include "uygulama/src/canli/yayin_durumu.h"
-#include "uygulama/src/uygulayici/istekler.h"
+#include "uygulama/src/canli/kayit_ekrani_istekleri.h"
 
 namespace kayit_ekrani {
 
@@ -110,7 +110,7 @@ void serit_durumunu_ciz(arayuz::Ui& ui, const kayit::KayitDurumu& kayit, Kalite 
 
 // The host: draws the strip and writes a command into the request record only when one came back.
 void cikis_seridi(arayuz::Ui& ui, const CikisSeridiGorunumu& g, const kayit::KayitDurumu& kayit, kayit::Ani simdi,
-                  Kalite kalite, ArayuzIstekleri& istekler);
+                  Kalite kalite, KayitEkraniIstekleri& istekler);
 
 // The notice of how the last recording ended (commands 2 show, 3 forget); nothing when there is
 // no last recording.
@@ -123,11 +123,11 @@ std::optional<Komut> yayin_sonucu_bildirimi(arayuz::Ui& ui, const yayin::YayinDu
 // The notice area: the going-live notice wins over the recording notice; the command goes into
 // the request record. True when a notice was drawn.
 bool sonuc_bildirimleri(arayuz::Ui& ui, const kayit::KayitDurumu& kayit, const yayin::YayinDurumu& yayin,
-                        ArayuzIstekleri& istekler);
+                        KayitEkraniIstekleri& istekler);
 
 // The toast strip's body: the notice area's outcome when one is due, else "Klip kaydediliyor…"
 // while a clip is written, else "Özet hazırlanıyor…" while the highlight summary is made.
 void bildirim_seridi(arayuz::Ui& ui, const kayit::KayitDurumu& kayit, const yayin::YayinDurumu& yayin,
-                     const tekrar::KlipDurumu& klip, const tekrar::OzetDurumu& ozet, ArayuzIstekleri& istekler);
+                     const tekrar::KlipDurumu& klip, const tekrar::OzetDurumu& ozet, KayitEkraniIstekleri& istekler);
 
 }  // namespace kayit_ekrani

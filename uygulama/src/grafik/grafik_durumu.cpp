@@ -5,9 +5,9 @@
 
 #include "ortak/ceviri.h"
 #include "ortak/metin.h"
+#include "kimlik/dis_veri.h"
 #include "kimlik/mac/yerel.h"
 #include "uygulama/src/grafik/skor_metinleri.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
 #include "uygulama/src/mac/veri_kaynagi.h"
 #include "uygulama/src/mac/sahne_engeli.h"
 
@@ -66,19 +66,6 @@ std::optional<SahneIcerigi> sahne_yuvasi(const std::optional<mac::Sahne>& yuva, 
 }
 
 constexpr auto kBantSuresi = std::chrono::seconds(6);
-
-// The feed's scoreboard: names cut like the score match's, the period and clock texts that are
-// not empty joined with " · "; no crests, period label or colours.
-SkorbordBilgisi akistan_skorbord(const dis_veri::DisVeriDegerleri& v) {
-    SkorbordBilgisi s;
-    s.ev_adi = metin::ilk_kod_noktalari(v.ev_adi, kKisaAdSiniri);
-    s.dep_adi = metin::ilk_kod_noktalari(v.dep_adi, kKisaAdSiniri);
-    for (const std::string* p : {&v.donem, &v.saat})
-        if (!p->empty()) s.dakika += (s.dakika.empty() ? "" : " · ") + *p;
-    s.ev_skor = v.ev_skor;
-    s.dep_skor = v.dep_skor;
-    return s;
-}
 
 bool yayinda_bir_sey_var(const GrafikDurumu& d) {
     return d.alt_bant || d.duyuru || d.skorbord || d.bekleme || d.medya || d.logo_kosesi || d.cerceve_acik;
@@ -177,33 +164,15 @@ std::optional<SkorbordBilgisi> skorbord_durumunu_hazirla(VeriKaynagi kaynak, Etk
     return s;
 }
 
-std::optional<GrafikDurumu> grafik_durumunu_hazirla(const UygulamaDurumu& d, Ani simdi, bool dis_veri) {
-    const VeriKaynagi kaynak = mac::etkin_veri_kaynagi(d.veri_kaynagi, d.baglantilar);
-    const mac::SkorMaci* skor = d.skor_maci ? &*d.skor_maci : nullptr;
-    const mac::MacKonsolu* konsol = d.mac_konsolu.konsol ? &*d.mac_konsolu.konsol : nullptr;
-    if (kaynak == VeriKaynagi::Elle && uint8_t(d.etkinlik) < 5) konsol = nullptr;
-
-    std::optional<SkorbordBilgisi> parca = skorbord_durumunu_hazirla(kaynak, d.etkinlik, skor, simdi);
-    if (!parca && dis_veri && d.dis_veri_okuyucu && kaynak == VeriKaynagi::Genel && d.disveri_acik) {
-        const dis_veri::DisVeriDurumu son = dis_veri::son_durumu_oku(*d.dis_veri_okuyucu->durum);
-        if (son.degerler) parca = akistan_skorbord(*son.degerler);
-    }
-    std::optional<GrafikDurumu> g =
-        grafik_durumunu_kur(konsol, d.mac_konsolu.skorbord_acik, std::move(parca), d.yayin_icerigi, d.marka, simdi);
-    if (auto kart = set_skor_karti(kaynak, d.etkinlik, skor, simdi)) {
-        if (!g) {
-            g.emplace();
-            if (d.marka.ozel_renk)
-                g->ozel_renkler = yayin_temasi::OzelRenkler{d.marka.panel_rengi, d.marka.vurgu_rengi};
-            g->skor_bicimi = d.marka.skorbord_bicimi;
-            g->skor_kosesi = d.marka.skorbord_kosesi;
-            g->tema = d.marka.tema;
-        }
-        g->sahne = std::move(*kart);
-    }
-    const Sablon* sablon =
-        d.yayindaki_sablon && *d.yayindaki_sablon < d.sablon_listesi.size() ? &d.sablon_listesi[*d.yayindaki_sablon] : nullptr;
-    return GrafikDurumu::kopyala(std::move(g), sablon);
+SkorbordBilgisi akistan_skorbord(const dis_veri::DisVeriDegerleri& v) {
+    SkorbordBilgisi s;
+    s.ev_adi = metin::ilk_kod_noktalari(v.ev_adi, kKisaAdSiniri);
+    s.dep_adi = metin::ilk_kod_noktalari(v.dep_adi, kKisaAdSiniri);
+    for (const std::string* p : {&v.donem, &v.saat})
+        if (!p->empty()) s.dakika += (s.dakika.empty() ? "" : " · ") + *p;
+    s.ev_skor = v.ev_skor;
+    s.dep_skor = v.dep_skor;
+    return s;
 }
 
 }  // namespace grafik

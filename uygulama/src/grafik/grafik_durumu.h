@@ -23,7 +23,9 @@
 namespace mac {
 struct SkorMaci;
 }
-struct UygulamaDurumu;
+namespace dis_veri {
+struct DisVeriDegerleri;
+}
 
 namespace grafik {
 
@@ -118,11 +120,8 @@ std::optional<GrafikDurumu> grafik_durumunu_kur(const mac::MacKonsolu* konsol, b
 std::optional<SkorbordBilgisi> skorbord_durumunu_hazirla(VeriKaynagi kaynak, EtkinlikTuru etkinlik,
                                                          const mac::SkorMaci* mac, Ani simdi);
 
-// The state of this frame from the application state: the score match's scoreboard, else the
-// external feed's (only with the feed as source and its scoreboard switch on; names cut to 14
-// characters, period and clock joined with " · "), then the show content, look and open match
-// console (ignored with hand entry for a score sport), the set score card in the program scene
-// slot, and the template on air. The live view passes `dis_veri` false: it shows no feed scoreboard.
-std::optional<GrafikDurumu> grafik_durumunu_hazirla(const UygulamaDurumu& d, Ani simdi, bool dis_veri = true);
+// The external feed's scoreboard: names cut like the score match's, the period and clock texts
+// that are not empty joined with " · "; no crests, period label or colours.
+SkorbordBilgisi akistan_skorbord(const dis_veri::DisVeriDegerleri& v);
 
 }  // namespace grafik

@@ -17,7 +17,7 @@ using ceviri::t;
 namespace renk = tema::renk;
 
 // The terms and privacy links; one whose address is unusable is left out.
-void yasal_baglantilar(Ui& ui, ArayuzIstekleri& i) {
+void yasal_baglantilar(Ui& ui, HesapIstekleri& i) {
     parca::satir(ui, [&](Ui& r) {
         for (const auto& [ad, yol] : {std::pair{"Kullanım Koşulları", "kosullar"}, std::pair{"Aydınlatma Metni", "gizlilik"}}) {
             const auto adres = site_adresi(yol);
@@ -27,7 +27,7 @@ void yasal_baglantilar(Ui& ui, ArayuzIstekleri& i) {
     });
 }
 
-void giris_dugmeleri(Ui& ui, HesapEkrani& e, ArayuzIstekleri& i, const std::optional<std::string>& sorun,
+void giris_dugmeleri(Ui& ui, HesapEkrani& e, HesapIstekleri& i, const std::optional<std::string>& sorun,
                      bool enter_ile) {
     const bool gonderiliyor = e.islem == HesapIslemi::GirisGonderimi;
     const std::string ana = gonderiliyor  ? hesap_islemi_metni(HesapIslemi::GirisGonderimi)
@@ -65,7 +65,7 @@ void giris_dugmeleri(Ui& ui, HesapEkrani& e, ArayuzIstekleri& i, const std::opti
 
 }  // namespace
 
-void hesap_isteklerini_bosalt(ArayuzIstekleri& i) {
+void hesap_isteklerini_bosalt(HesapIstekleri& i) {
     i.giris_istegi.reset();
     i.kayit_istegi.reset();
     i.parola_sifirlama_istegi.reset();
@@ -83,7 +83,7 @@ void bolum_basligi(Ui& ui, std::string_view metin) {
     ui.bosluk(4);
 }
 
-void giris_formu(Ui& ui, HesapEkrani& e, ArayuzIstekleri& i) {
+void giris_formu(Ui& ui, HesapEkrani& e, HesapIstekleri& i) {
     ui.dikey([&](Ui& u) {
         u.oge_araligi_y(0);
         parca::ekran_basligi(u, t(e.kayit_modu ? "Vavudevi hesabı oluştur" : "Vavudevi hesabınla giriş yap"));
@@ -178,7 +178,7 @@ SifirlamaSonuclari parola_sifirlama_ekrani(Ui& ui, SifirlamaDurumu& s, bool mesg
     return c;
 }
 
-void sifirlama_sonuclarini_uygula(HesapEkrani& e, SifirlamaSonuclari s, ArayuzIstekleri& i) {
+void sifirlama_sonuclarini_uygula(HesapEkrani& e, SifirlamaSonuclari s, HesapIstekleri& i) {
     if (s.gonderilecek_eposta && !e.islem) {
         e.islem = HesapIslemi::SifirlamaBaglantisi;
         i.parola_sifirlama_istegi = std::move(*s.gonderilecek_eposta);

@@ -15,7 +15,7 @@ namespace {
 using ceviri::t;
 namespace renk = tema::renk;
 
-void baglanti_rozeti(Ui& ui, const BaglantiHali& hal, HesapEkrani& e, ArayuzIstekleri& i) {
+void baglanti_rozeti(Ui& ui, const BaglantiHali& hal, HesapEkrani& e, HesapIstekleri& i) {
     if (std::holds_alternative<BaglantiHali::Baglanmamis>(hal.deger)) {
         kit::rozet(ui, t("bağlı değil"), renk::IKINCIL);
         return;
@@ -36,7 +36,7 @@ void baglanti_rozeti(Ui& ui, const BaglantiHali& hal, HesapEkrani& e, ArayuzIste
     kit::rozet(ui, std::get<BaglantiHali::Baglanmis>(hal.deger).etiket, renk::TAMAM);
 }
 
-void baglanti_basligi(Ui& ui, std::string_view ad, const BaglantiHali& hal, HesapEkrani& e, ArayuzIstekleri& i) {
+void baglanti_basligi(Ui& ui, std::string_view ad, const BaglantiHali& hal, HesapEkrani& e, HesapIstekleri& i) {
     parca::satir(ui, [&](Ui& r) {
         r.etiket({std::string(ad), 13.5f, tema::YAZI_KALIN, renk::YAZI});
         arayuz::Satir s;
@@ -46,7 +46,7 @@ void baglanti_basligi(Ui& ui, std::string_view ad, const BaglantiHali& hal, Hesa
 }
 
 void baglama_kodu_satiri(Ui& ui, HesapEkrani& e, const std::variant<std::string, BaglamaKoduHatasi>& kod,
-                         ArayuzIstekleri& i) {
+                         HesapIstekleri& i) {
     parca::satir(ui, [&](Ui& r) {
         const auto alan = r.alan("baglama-kodu", e.baglama_kodu_alani, "ABCDE-FGHJK", false,
                                  std::min(r.bos_genislik(), 210.0f));
@@ -63,7 +63,7 @@ void baglama_kodu_satiri(Ui& ui, HesapEkrani& e, const std::variant<std::string,
     });
 }
 
-void ortak_govdesi(Ui& ui, const BaglantiHali& hal, HesapEkrani& e, ArayuzIstekleri& i) {
+void ortak_govdesi(Ui& ui, const BaglantiHali& hal, HesapEkrani& e, HesapIstekleri& i) {
     if (std::holds_alternative<BaglantiHali::Baglanmis>(hal.deger)) {
         ui.bosluk(8);
         parca::aciklama(ui, t("Bu masaüstü zaten bu hesaba bağlı. Başka bir Korvatek hesabına geçmek için ÖNCE Çıkar'a "
@@ -111,7 +111,7 @@ void ortak_govdesi(Ui& ui, const BaglantiHali& hal, HesapEkrani& e, ArayuzIstekl
 }  // namespace
 
 void ortak_hesap_baglama_paneli(Ui& ui, std::string_view ad, std::string_view tanim, const BaglantiHali& hal,
-                                HesapEkrani& e, ArayuzIstekleri& i, bool ortak_mi) {
+                                HesapEkrani& e, HesapIstekleri& i, bool ortak_mi) {
     ui.dikey([&](Ui& u) {
         u.oge_araligi_y(0);
         baglanti_basligi(u, ad, hal, e, i);

@@ -18,7 +18,7 @@ namespace renk = tema::renk;
 
 }  // namespace
 
-void oturum_karti(Ui& ui, std::string_view ad, ArayuzIstekleri& i, HesapEkrani& e) {
+void oturum_karti(Ui& ui, std::string_view ad, HesapIstekleri& i, HesapEkrani& e) {
     ui.dikey([&](Ui& u) {
         u.oge_araligi_y(0);
         parca::satir(u, [&](Ui& r) {
@@ -92,7 +92,7 @@ SilmeSonucu hesap_silme_penceresi(Ui& ui, SilmePenceresi& p, bool mesgul, bool s
     return c;
 }
 
-void silme_sonucunu_uygula(HesapEkrani& e, SilmeSonucu s, ArayuzIstekleri& i) {
+void silme_sonucunu_uygula(HesapEkrani& e, SilmeSonucu s, HesapIstekleri& i) {
     if (s.vazgec) {
         e.silme.reset();
         if (e.islem == HesapIslemi::HesapSilme) e.islem.reset();
@@ -104,7 +104,7 @@ void silme_sonucunu_uygula(HesapEkrani& e, SilmeSonucu s, ArayuzIstekleri& i) {
     }
 }
 
-void hesap_geri_alma_paneli(Ui& ui, const GeriAlmaDurumu& g, HesapEkrani& e, ArayuzIstekleri& i) {
+void hesap_geri_alma_paneli(Ui& ui, const GeriAlmaDurumu& g, HesapEkrani& e, HesapIstekleri& i) {
     ui.dikey([&](Ui& u) {
         u.oge_araligi_y(0);
         if (auto* b = std::get_if<GeriAlmaDurumu::SilinecekBildirimi>(&g.deger)) {

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "uygulama/src/arayuz/kurulu_surum.h"
+
 // The outcome of each hardening step, shown in the hardening line.
 struct SurecKorumasi {
     bool dll_arama = false;         // LD_PRELOAD, LD_AUDIT and LD_LIBRARY_PATH cleared
@@ -32,11 +34,6 @@ std::optional<int> kurulum_kilidi_al();
 // (digits after an optional "+"). Gives (card, first encoder index).
 std::optional<std::pair<uint64_t, uint64_t>> kart_yokla_argumanlari(const std::vector<std::string>& argumanlar);
 
-// Product name and version of an installed copy: ("Vavudevi", "1.0.1") when a regular file
-// "UCUNCU-TARAF-LISANSLARI.txt" sits in `klasor`, else none.
-std::optional<std::pair<std::string, std::string>> kurulu_surum(const std::filesystem::path& klasor);
-// The same for the folder of the running program (/proc/self/exe).
-std::optional<std::pair<std::string, std::string>> kurulu_surum();
 
 // "açıldı · …": the installed version, or "geliştirme derlemesi".
 std::string acilis_satiri(const std::optional<std::pair<std::string, std::string>>& surum);

@@ -11,7 +11,7 @@
 #include "kimlik/dis_veri.h"
 #include "platform/arayuz.h"
 #include "uygulama/src/mac/mac_konsolu.h"
-#include "uygulama/src/uygulayici/istekler.h"
+#include "uygulama/src/mac/dis_veri_istegi.h"
 
 namespace mac {
 

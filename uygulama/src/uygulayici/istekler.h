@@ -13,65 +13,36 @@
 
 #include "ortak/sonuc.h"
 #include "uygulama/src/canli/hedef_istekleri.h"
+#include "uygulama/src/canli/kayit_ekrani_istekleri.h"
 #include "uygulama/src/canli/tekrar.h"
-#include "uygulama/src/denetim/akis/gosteri_denetimi_istegi.h"
-#include "uygulama/src/denetim/akis/kurulum_istegi.h"
-#include "uygulama/src/denetim/midi/kisayol.h"
-#include "uygulama/src/denetim/midi/klavye.h"
+#include "uygulama/src/denetim/denetim_istekleri.h"
 #include "uygulama/src/grafik/gorunum_istegi.h"
 #include "uygulama/src/grafik/grafik_istegi.h"
 #include "uygulama/src/grafik/katman_istekleri.h"
 #include "uygulama/src/grafik/sablon_istegi.h"
 #include "uygulama/src/hat/ses_mikseri.h"
 #include "uygulama/src/hat/yerlesim_istekleri.h"
+#include "uygulama/src/hesap/hesap_istekleri.h"
 #include "uygulama/src/kabuk/pencere/cikis_penceresi.h"
+#include "uygulama/src/mac/dis_veri_istegi.h"
 #include "uygulama/src/mac/konsol_istekleri.h"
 #include "uygulama/src/mac/skor_konsolu_istegi.h"
 #include "yakalama/ekran.h"
 #include "yakalama/goruntu_ayari.h"
 
-// The output strip's command; `komut_degeri` bit 0 is on/off for the microphone and headphones.
-enum class KayitEkraniKomutu : uint8_t {
-    KaydiBaslat = 0,
-    KaydiDurdur = 1,
-    SonKaydiGoster = 2,
-    SonKaydiUnut = 3,
-    MikrofonAcKapat = 4,
-    YayiniBaslat = 7,
-    YayiniBitir = 8,
-    HedeflerSayfasi = 9,
-    YayinMesajiniKapat = 10,
-    KulaklikAcKapat = 11,
-};
-
-// The data-source screen's request for the external score feed.
-struct DisVeriIstegi {
-    std::optional<std::string> yeni_adres;
-    bool durdur = false;
-    uint8_t acik = 2;  // 0 off, 1 on, 2 unchanged
-    bool operator==(const DisVeriIstegi&) const = default;
-};
-
-struct KayitOlmaIstegi {
-    std::string eposta;
-    std::string parola;
-    std::string gorunen_ad;
-    bool operator==(const KayitOlmaIstegi&) const = default;
-};
-
-struct ArayuzIstekleri {
+// The output strip's, the show-control and shortcut pages' and the account screens' own fields
+// come from their parts, so each of those screens takes only its part; the applier reads them all
+// here under the same names.
+struct ArayuzIstekleri : KayitEkraniIstekleri, DenetimIstekleri, HesapIstekleri {
     // 1. Page choice: the interface page to show from this frame on; applied before every other step.
     std::optional<uint8_t> acilacak_sayfa;
 
-    // 2. Output strip.
-    std::optional<KayitEkraniKomutu> kayit_ekrani_komutu;
-    uint8_t komut_degeri = 0;
+    // 2. Output strip: `KayitEkraniIstekleri`.
 
     // 3. Match screens.
     mac::KonsolIstekleri konsol_istekleri;
 
-    // 4. Automation rules and flow plan; absent when neither page asked anything.
-    std::optional<akis::GosteriDenetimiIstegi> gosteri_denetimi;
+    // 4. Automation rules and flow plan: `DenetimIstekleri::gosteri_denetimi`.
 
     // 5. Score match; absent when no score console ran.
     std::optional<mac::SkorKonsoluIstegi> skor_istegi;
@@ -82,26 +53,22 @@ struct ArayuzIstekleri {
     // 7. Brand and the dropped-image answer.
     grafik::GorunumIstegi marka_istegi;
 
-    // 8. Live view switches and shortcuts.
+    // 8. Live view switches and shortcuts (the shortcut pages' own fields in `DenetimIstekleri`).
     std::optional<uint64_t> onizleme_secimi;
     std::optional<pencere::ProgramCikisIstegi> program_cikisi_istegi;
     std::optional<DuzenIstegi> duzen_istegi;
     std::optional<std::optional<uint32_t>> gecis_videosu_secimi;  // inner none: no transition video
     std::optional<std::pair<kisayol::KisayolEylemi, kisayol::KisayolTetigi>> kisayol_bagla;
     std::optional<PipIstegi> pip_istegi;
-    std::optional<kisayol::KisayolEylemi> kisayol_kaldir;
-    std::optional<std::optional<kisayol::KisayolEylemi>> ogrenme;  // inner none: stop learning
     std::optional<tekrar::TekrarAyarlari> tekrar_ayari_istegi;
     std::optional<ses_mikseri::MikserAyarlari> mikser_istegi;
     std::optional<std::pair<kisayol::KlavyeEylemi, kisayol::Tus>> tus_atama;
     bool islem_bildirimini_kapat = false;
-    bool tuslari_sifirla = false;
     bool rehberi_yeniden_ac = false;
     bool kes = false;
     std::optional<bool> sag_panel_acik_istegi;
     std::optional<bool> canli_gorunum_a_istegi;
     std::optional<bool> canli_gorunum_d_istegi;
-    std::optional<bool> tus_cizelgesi_istegi;
     std::optional<bool> operator_gorunumu_istegi;
     std::optional<bool> ekran_istegi;
     std::optional<bool> kapanis_secimi;  // true reopens the sources, false ignores
@@ -111,7 +78,6 @@ struct ArayuzIstekleri {
     std::optional<uint8_t> canli_gorunum_f_istegi;
     std::optional<uint8_t> veri_kaynagi_istegi;  // 0 partner service, 1 manual, 2 external feed
     std::optional<uint8_t> gecis_bicimi_secimi;  // 0 cross-fade, 1 wipe, 2 slide
-    std::optional<std::optional<kisayol::KlavyeEylemi>> tus_bekleme;  // inner none: stop waiting
     std::optional<uint8_t> rehber_istegi;  // 0 full view, 1 minimise, 2 next, 3 back, 4 skip
 
     // 9. Screens and remote inputs.
@@ -139,8 +105,7 @@ struct ArayuzIstekleri {
     // 13. Flow plan next step.
     bool akista_ilerle = false;
 
-    // 14. Saved set-ups.
-    std::optional<akis::KurulumIstegi> kurulum_istegi;
+    // 14. Saved set-ups: `DenetimIstekleri::kurulum_istegi`.
 
     // 15. Graphics templates.
     std::optional<grafik::SablonIstegi> sablon_istegi;
@@ -162,21 +127,10 @@ struct ArayuzIstekleri {
     bool secili_kaynagi_ac = false;  // open the selected source now if it is not open yet
     std::optional<std::optional<std::string>> ekran_karti_secimi;  // inner none: automatic
 
-    // 19. Language, interface size, account, notices file and web pages.
+    // 19. Language, interface size, notices file; the account and web pages in `HesapIstekleri`.
     std::optional<uint8_t> arayuz_dili_istegi;  // 0 Turkish, 1 English
     std::optional<uint32_t> arayuz_boyutu_istegi;
-    std::optional<std::pair<std::string, std::string>> giris_istegi;  // e-mail, password
-    std::optional<KayitOlmaIstegi> kayit_istegi;
-    std::optional<std::string> ortak_baglama_kodu;
-    std::optional<std::string> kimlik_kaldir;
-    bool cikis_istegi = false;
-    bool silme_on_bilgisi_istegi = false;
-    // The text is the password when the flag is set, else the e-mail address.
-    std::optional<std::pair<std::string, bool>> silme_onayi;
-    std::optional<std::pair<std::string, std::string>> geri_alma_istegi;  // e-mail, password
-    std::optional<std::string> parola_sifirlama_istegi;
     bool acik_kaynak_notlari_ac = false;
-    std::optional<std::string> acilacak_web_adresi;
 
     // 20. Destination edits.
     HedefIstekleri hedef_istekleri;

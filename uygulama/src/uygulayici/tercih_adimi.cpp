@@ -4,7 +4,6 @@
 
 #include "ortak/ceviri.h"
 #include "uygulama/src/arayuz/kaynaklar.h"
-#include "uygulama/src/arayuz/tercihler.h"
 #include "uygulama/src/kabuk/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/istekler.h"
 

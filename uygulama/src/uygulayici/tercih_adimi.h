@@ -3,6 +3,13 @@
 // both when it is next saved. Main thread.
 #pragma once
 
+#include <cstdint>
+
+namespace tercihler {
+// The interface sizes the preferences offer and the applier accepts, in per cent.
+inline constexpr uint32_t OLCEKLER[] = {90, 100, 110, 125};
+}  // namespace tercihler
+
 struct ArayuzIstekleri;
 struct UygulamaDurumu;
 

@@ -91,7 +91,7 @@ TEST(CikisPenceresi, IkiEkranPenceredeVeRetler) {
                   (std::vector<std::string>{"Ekran 1 DUMMY0 (1920×1080) · bu pencere", "Ekran 2 DUMMY1 (1280×720)"}));
 
         // Display 2: borderless over the whole second display, painted by the frame.
-        pencere::program_cikisini_ayarla(d, pencere::CikisKipi::Ekran, 1);
+        pencere::program_cikisini_ayarla(d.program_cikisi, d.kaynak_bildirimi, d.ana_pencere.get(), pencere::CikisKipi::Ekran, 1);
         ASSERT_TRUE(d.program_cikisi.pencere) << d.kaynak_bildirimi.value_or("");
         SDL_Window* w = d.program_cikisi.pencere->sdl();
         int px = 0, py = 0, gen = 0, yuk = 0;
@@ -106,11 +106,11 @@ TEST(CikisPenceresi, IkiEkranPenceredeVeRetler) {
         kare_isle(d);
 
         // Display 1 holds the main window; display 3 does not exist. Each refusal closes the open one.
-        pencere::program_cikisini_ayarla(d, pencere::CikisKipi::Ekran, 0);
+        pencere::program_cikisini_ayarla(d.program_cikisi, d.kaynak_bildirimi, d.ana_pencere.get(), pencere::CikisKipi::Ekran, 0);
         EXPECT_FALSE(d.program_cikisi.pencere);
         EXPECT_EQ(d.kaynak_bildirimi, "❌ Program çıkışı Vavudevi ile aynı ekrana tam ekran verilemez — başka ekran "
                                       "ya da \"Pencerede\" seç.");
-        pencere::program_cikisini_ayarla(d, pencere::CikisKipi::Ekran, 2);
+        pencere::program_cikisini_ayarla(d.program_cikisi, d.kaynak_bildirimi, d.ana_pencere.get(), pencere::CikisKipi::Ekran, 2);
         EXPECT_FALSE(d.program_cikisi.pencere);
         EXPECT_EQ(d.kaynak_bildirimi, "❌ Program çıkışı: 3. ekran artık bağlı değil.");
 

@@ -22,11 +22,11 @@ namespace {
 constexpr const char* kAsagiSimgesi = "\xee\x84\xb6";  // U+E136
 constexpr const char* kYukariSimgesi = "\xee\x84\xbc";  // U+E13C
 
-void akis_istegi(ArayuzIstekleri& istekler, AkisIstegi a) { istek_grubu(istekler.gosteri_denetimi).akis_islemi = a; }
+void akis_istegi(DenetimIstekleri& istekler, AkisIstegi a) { istek_grubu(istekler.gosteri_denetimi).akis_islemi = a; }
 
 std::string sure_metni(uint64_t sn) { return ceviri::t_doldur("{sn} sn", {{"sn", std::to_string(sn)}}); }
 
-void adim_karti(Ui& ui, const AkisPlani& plan, size_t i, const YayinIcerigi& icerik, ArayuzIstekleri& istekler) {
+void adim_karti(Ui& ui, const AkisPlani& plan, size_t i, const YayinIcerigi& icerik, DenetimIstekleri& istekler) {
     const AkisAdimi& a = plan.adimlar[i];
     const bool simdiki = plan.calisiyor() && plan.simdiki == i;
     kit::kart(
@@ -52,7 +52,7 @@ void adim_karti(Ui& ui, const AkisPlani& plan, size_t i, const YayinIcerigi& ice
         simdiki);
 }
 
-void hazir_plan_karti(Ui& ui, ArayuzIstekleri& istekler) {
+void hazir_plan_karti(Ui& ui, DenetimIstekleri& istekler) {
     kit::kart(ui, [&](Ui& k) {
         k.etiket({std::string(ceviri::t("Hazır maç planı")), 13.0f, std::string(tema::YAZI_ORTA), tema::renk::YAZI});
         kit::aciklama_kaydirmali(k, ceviri::t("Bekleme ekranı → maç önü → iki kadro → 1. yarı → devre arası "
@@ -62,7 +62,7 @@ void hazir_plan_karti(Ui& ui, ArayuzIstekleri& istekler) {
     });
 }
 
-void adim_ekleme_karti(Ui& ui, const YayinIcerigi& icerik, OtomasyonSayfaDurumu& f, ArayuzIstekleri& istekler) {
+void adim_ekleme_karti(Ui& ui, const YayinIcerigi& icerik, OtomasyonSayfaDurumu& f, DenetimIstekleri& istekler) {
     kit::kart(ui, [&](Ui& k) {
         kit::aciklama_kaydirmali(k, ceviri::t("Yeni adımda ne gösterilsin?"));
         eylem_secici(k, f.yeni_adim_icerigi, icerik);
@@ -81,7 +81,7 @@ void adim_ekleme_karti(Ui& ui, const YayinIcerigi& icerik, OtomasyonSayfaDurumu&
     });
 }
 
-void akis_paneli(Ui& ui, const AkisPlani& plan, const YayinIcerigi& icerik, Ani simdi, ArayuzIstekleri& istekler) {
+void akis_paneli(Ui& ui, const AkisPlani& plan, const YayinIcerigi& icerik, Ani simdi, DenetimIstekleri& istekler) {
     ui.satir(Satir{}, [&](Ui& s) {
         kit::rozet(s, ceviri::t("AKIŞ"), tema::renk::VURGU);
         const auto g = plan.gorunum(simdi);
@@ -106,7 +106,7 @@ void akis_paneli(Ui& ui, const AkisPlani& plan, const YayinIcerigi& icerik, Ani 
     });
 }
 
-void siradaki_paneli(Ui& ui, const KuyrukGirdisi& g, const YayinIcerigi& icerik, Ani simdi, ArayuzIstekleri& istekler) {
+void siradaki_paneli(Ui& ui, const KuyrukGirdisi& g, const YayinIcerigi& icerik, Ani simdi, DenetimIstekleri& istekler) {
     ui.satir(Satir{}, [&](Ui& s) {
         kit::rozet(s, ceviri::t("SIRADAKİ"), tema::renk::UYARI);
         const auto kalan = g.gosterim > simdi ? g.gosterim - simdi : std::chrono::nanoseconds(0);
@@ -132,7 +132,7 @@ const KuyrukGirdisi* siradaki_bekleyen(const std::vector<KuyrukGirdisi>& kuyruk)
 }
 
 void akis_sayfasi(Ui& ui, const AkisPlani& plan, const YayinIcerigi& icerik, OtomasyonSayfaDurumu& form,
-                  ArayuzIstekleri& istekler) {
+                  DenetimIstekleri& istekler) {
     sayfa::sayfa_cercevesi(ui, 1, [&](Ui& g, float) {
         kit::kalin_baslik(g, ceviri::t("AKIŞ PLANI"));
         kit::aciklama_kaydirmali(
@@ -153,7 +153,7 @@ void akis_sayfasi(Ui& ui, const AkisPlani& plan, const YayinIcerigi& icerik, Oto
     });
 }
 
-void akis_seridi(Ui& ui, const Otomasyon& motor, const YayinIcerigi& icerik, Ani simdi, ArayuzIstekleri& istekler) {
+void akis_seridi(Ui& ui, const Otomasyon& motor, const YayinIcerigi& icerik, Ani simdi, DenetimIstekleri& istekler) {
     const KuyrukGirdisi* bekleyen = siradaki_bekleyen(motor.kuyruk);
     ui.satir(Satir{}, [&](Ui& s) {
         if (!motor.akis.adimlar.empty()) s.kimlik("akis", [&](Ui& p) { akis_paneli(p, motor.akis, icerik, simdi, istekler); });

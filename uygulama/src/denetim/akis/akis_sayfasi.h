@@ -12,7 +12,7 @@
 #include "uygulama/src/denetim/akis/otomasyon.h"
 #include "uygulama/src/denetim/akis/sayfa_durumlari.h"
 #include "uygulama/src/kabuk/yayin_ayarlari/icerik.h"
-#include "uygulama/src/uygulayici/istekler.h"
+#include "uygulama/src/denetim/denetim_istekleri.h"
 
 namespace akis {
 
@@ -23,10 +23,10 @@ uint64_t kalan_saniye(std::chrono::nanoseconds kalan);
 const KuyrukGirdisi* siradaki_bekleyen(const std::vector<KuyrukGirdisi>& kuyruk);
 
 void akis_sayfasi(arayuz::Ui& ui, const AkisPlani& plan, const YayinIcerigi& icerik, OtomasyonSayfaDurumu& form,
-                  ArayuzIstekleri& istekler);
+                  DenetimIstekleri& istekler);
 
 // The live strip's two panels, each only while it has something to show.
 void akis_seridi(arayuz::Ui& ui, const Otomasyon& motor, const YayinIcerigi& icerik, Ani simdi,
-                 ArayuzIstekleri& istekler);
+                 DenetimIstekleri& istekler);
 
 }  // namespace akis

@@ -24,11 +24,11 @@ bool kurulum_onayi_bas(KurulumPaneliDurumu& p, Tur tur, const std::string& ad) {
 
 namespace {
 
-void istek(ArayuzIstekleri& istekler, KurulumIstegi::Tur tur, std::string ad) {
+void istek(DenetimIstekleri& istekler, KurulumIstegi::Tur tur, std::string ad) {
     istekler.kurulum_istegi = KurulumIstegi{tur, std::move(ad)};
 }
 
-void kurulum_satiri(Ui& ui, KurulumPaneliDurumu& p, const std::string& ad, bool acilamaz, ArayuzIstekleri& istekler) {
+void kurulum_satiri(Ui& ui, KurulumPaneliDurumu& p, const std::string& ad, bool acilamaz, DenetimIstekleri& istekler) {
     ui.satir(Satir{}, [&](Ui& s) {
         s.etiket({ad, 12.5f, std::nullopt, tema::renk::YAZI});
         const bool ac_bekliyor = p.onay == KurulumOnayi{Tur::Ac, ad};
@@ -48,7 +48,7 @@ void kurulum_satiri(Ui& ui, KurulumPaneliDurumu& p, const std::string& ad, bool 
 }  // namespace
 
 void kurulumlar_paneli(Ui& ui, KurulumPaneliDurumu& p, const std::vector<std::string>& adlar, bool canli_ya_da_kayitta,
-                       ArayuzIstekleri& istekler) {
+                       DenetimIstekleri& istekler) {
     const std::string baslik = ceviri::t_doldur("{} KAYITLI KURULUMLAR ({})",
                                                 {{"", p.acik ? "\xee\x84\xb6" : "\xee\x84\xba"},  // U+E136, U+E13A
                                                  {"", std::to_string(adlar.size())}});

@@ -9,11 +9,11 @@
 
 #include "platform/arayuz.h"
 #include "uygulama/src/denetim/akis/sayfa_durumlari.h"
-#include "uygulama/src/uygulayici/istekler.h"
+#include "uygulama/src/denetim/denetim_istekleri.h"
 
 namespace akis {
 
 void kurulumlar_paneli(arayuz::Ui& ui, KurulumPaneliDurumu& p, const std::vector<std::string>& adlar,
-                       bool canli_ya_da_kayitta, ArayuzIstekleri& istekler);
+                       bool canli_ya_da_kayitta, DenetimIstekleri& istekler);
 
 }  // namespace akis

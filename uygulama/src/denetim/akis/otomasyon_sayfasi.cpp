@@ -22,7 +22,7 @@ void baslik_metni(Ui& ui, std::string metin) {
     ui.etiket({std::move(metin), 13.0f, std::string(tema::YAZI_ORTA), tema::renk::YAZI});
 }
 
-void otomasyon_karti(Ui& ui, const Otomasyon& motor, ArayuzIstekleri& istekler) {
+void otomasyon_karti(Ui& ui, const Otomasyon& motor, DenetimIstekleri& istekler) {
     kit::kart(ui, [&](Ui& k) {
         k.satir(Satir{}, [&](Ui& s) {
             kit::kalin_baslik(s, ceviri::t("OTOMASYON"));
@@ -38,7 +38,7 @@ void otomasyon_karti(Ui& ui, const Otomasyon& motor, ArayuzIstekleri& istekler) 
     });
 }
 
-void kural_karti(Ui& ui, const Kural& r, const YayinIcerigi& icerik, ArayuzIstekleri& istekler) {
+void kural_karti(Ui& ui, const Kural& r, const YayinIcerigi& icerik, DenetimIstekleri& istekler) {
     kit::kart(ui, [&](Ui& k) {
         k.satir(Satir{}, [&](Ui& s) {
             baslik_metni(s, ceviri::t_doldur("{} → {}", {{"", r.tetik.etiket()}, {"", eylem_etiketi(r.icerik, icerik)}}));
@@ -56,7 +56,7 @@ void kural_karti(Ui& ui, const Kural& r, const YayinIcerigi& icerik, ArayuzIstek
     });
 }
 
-void hazir_paket_karti(Ui& ui, const Otomasyon& motor, ArayuzIstekleri& istekler) {
+void hazir_paket_karti(Ui& ui, const Otomasyon& motor, DenetimIstekleri& istekler) {
     kit::kart(ui, [&](Ui& k) {
         baslik_metni(k, std::string(ceviri::t("Futbol yayını varsayılanları")));
         kit::aciklama_kaydirmali(k, ceviri::t("Yayın başlayınca maç önü 15 sn · golde 3 sn sonra skor kartı 8 sn · "
@@ -102,7 +102,7 @@ void tus_secici(Ui& ui, OtomasyonSayfaDurumu& f) {
     });
 }
 
-void yeni_kural_formu(Ui& ui, OtomasyonSayfaDurumu& f, const YayinIcerigi& icerik, ArayuzIstekleri& istekler) {
+void yeni_kural_formu(Ui& ui, OtomasyonSayfaDurumu& f, const YayinIcerigi& icerik, DenetimIstekleri& istekler) {
     kit::kart(ui, [&](Ui& k) {
         kit::aciklama_kaydirmali(k, ceviri::t("Ne olunca?"));
         tetik_secici(k, f);
@@ -133,7 +133,7 @@ void yeni_kural_formu(Ui& ui, OtomasyonSayfaDurumu& f, const YayinIcerigi& iceri
 }
 
 void kurallar_bolumu(Ui& ui, size_t bolum, const Otomasyon& motor, const YayinIcerigi& icerik,
-                     OtomasyonSayfaDurumu& f, ArayuzIstekleri& istekler) {
+                     OtomasyonSayfaDurumu& f, DenetimIstekleri& istekler) {
     if (bolum == 1) {
         kit::kalin_baslik(ui, ceviri::t("YENİ KURAL"));
         yeni_kural_formu(ui, f, icerik, istekler);
@@ -160,7 +160,7 @@ std::string kural_zamani(uint32_t gecikme, uint32_t sure) {
 }
 
 void otomasyon_sayfasi(Ui& ui, const Otomasyon& motor, const YayinIcerigi& icerik, OtomasyonSayfaDurumu& form,
-                       ArayuzIstekleri& istekler) {
+                       DenetimIstekleri& istekler) {
     sayfa::sayfa_cercevesi(ui, 2, [&](Ui& govde, float genislik) {
         otomasyon_karti(govde, motor, istekler);
         govde.bosluk(12);

@@ -7,7 +7,7 @@
 #include "uygulama/src/denetim/akis/otomasyon.h"
 #include "uygulama/src/denetim/akis/sayfa_durumlari.h"
 #include "uygulama/src/kabuk/yayin_ayarlari/icerik.h"
-#include "uygulama/src/uygulayici/istekler.h"
+#include "uygulama/src/denetim/denetim_istekleri.h"
 
 namespace akis {
 
@@ -15,6 +15,6 @@ namespace akis {
 std::string kural_zamani(uint32_t gecikme, uint32_t sure);
 
 void otomasyon_sayfasi(arayuz::Ui& ui, const Otomasyon& motor, const YayinIcerigi& icerik,
-                       OtomasyonSayfaDurumu& form, ArayuzIstekleri& istekler);
+                       OtomasyonSayfaDurumu& form, DenetimIstekleri& istekler);
 
 }  // namespace akis

@@ -44,7 +44,7 @@ std::vector<std::pair<std::string, std::string>> cizelge_girdileri(const KlavyeK
     return g;
 }
 
-void kisayol_cizelgesi(Ui& ui, const KlavyeKisayollari& tuslar, ArayuzIstekleri& istekler) {
+void kisayol_cizelgesi(Ui& ui, const KlavyeKisayollari& tuslar, DenetimIstekleri& istekler) {
     ui.satir(Satir{}, [&](Ui& s) {
         s.etiket({std::string(ceviri::t("KISAYOLLAR")), 10.0f, std::string(tema::YAZI_KALIN), tema::renk::SOLUK});
         if (kit::dugme(s, ceviri::t("Kapat"), ceviri::t("? ya da Esc ile de kapanır"))) istekler.tus_cizelgesi_istegi = false;

@@ -9,13 +9,13 @@
 
 #include "platform/arayuz.h"
 #include "uygulama/src/denetim/midi/klavye.h"
-#include "uygulama/src/uygulayici/istekler.h"
+#include "uygulama/src/denetim/denetim_istekleri.h"
 
 namespace kisayol {
 
 // The nine entries in display order: key cap and the untranslated description.
 std::vector<std::pair<std::string, std::string>> cizelge_girdileri(const KlavyeKisayollari& tuslar);
 
-void kisayol_cizelgesi(arayuz::Ui& ui, const KlavyeKisayollari& tuslar, ArayuzIstekleri& istekler);
+void kisayol_cizelgesi(arayuz::Ui& ui, const KlavyeKisayollari& tuslar, DenetimIstekleri& istekler);
 
 }  // namespace kisayol

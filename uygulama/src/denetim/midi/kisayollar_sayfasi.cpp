@@ -43,7 +43,7 @@ void aciklama_satiri(Ui& ui, std::string_view metin, Renk r) {
     ui.etiket({std::string(metin), 11.5f, std::nullopt, r, Etiket::Kaydirma::Acik});
 }
 
-void klavye_bolumu(Ui& ui, const KisayollarGorunumu& g, ArayuzIstekleri& istekler) {
+void klavye_bolumu(Ui& ui, const KisayollarGorunumu& g, DenetimIstekleri& istekler) {
     kit::kalin_baslik(ui, ceviri::t("KISAYOLLAR"));
     aciklama_satiri(ui,
                     ceviri::t("Değiştir'e bas, sonra kullanmak istediğin tuşa bas. Stream Deck gibi kumandalar da bu "
@@ -67,7 +67,7 @@ void klavye_bolumu(Ui& ui, const KisayollarGorunumu& g, ArayuzIstekleri& istekle
         istekler.tuslari_sifirla = true;
 }
 
-void midi_bolumu(Ui& ui, const KisayollarGorunumu& g, ArayuzIstekleri& istekler) {
+void midi_bolumu(Ui& ui, const KisayollarGorunumu& g, DenetimIstekleri& istekler) {
     kit::kalin_baslik(ui, ceviri::t("MIDI KUMANDA"));
     if (g.midi_aygit_listesi.empty()) {
         aciklama_satiri(ui, ceviri::t("Bağlı MIDI cihazı yok — kumandayı tak; birkaç saniye içinde burada görünür."),
@@ -92,7 +92,7 @@ void midi_bolumu(Ui& ui, const KisayollarGorunumu& g, ArayuzIstekleri& istekler)
 
 }  // namespace
 
-void klavye_kisayol_satiri(Ui& ui, const KisayollarGorunumu& g, KlavyeEylemi eylem, ArayuzIstekleri& istekler) {
+void klavye_kisayol_satiri(Ui& ui, const KisayollarGorunumu& g, KlavyeEylemi eylem, DenetimIstekleri& istekler) {
     const bool bekliyor = g.tus_bekleyen_eylem == eylem;
     etiketli_satir(ui, bekliyor, std::string(ceviri::t(kisayol::klavye_eylemi_etiketi(eylem))), [&](Ui& s) {
         if (bekliyor) {
@@ -107,7 +107,7 @@ void klavye_kisayol_satiri(Ui& ui, const KisayollarGorunumu& g, KlavyeEylemi eyl
     });
 }
 
-void midi_kisayol_satiri(Ui& ui, const KisayollarGorunumu& g, const KisayolEylemi& eylem, ArayuzIstekleri& istekler) {
+void midi_kisayol_satiri(Ui& ui, const KisayollarGorunumu& g, const KisayolEylemi& eylem, DenetimIstekleri& istekler) {
     const bool ogreniliyor = g.ogrenilen_eylem && kisayol::kisayol_eylemi_esit(*g.ogrenilen_eylem, eylem);
     etiketli_satir(ui, ogreniliyor, kisayol::kisayol_eylemi_etiketi(eylem), [&](Ui& s) {
         if (ogreniliyor) {
@@ -128,7 +128,7 @@ void midi_kisayol_satiri(Ui& ui, const KisayollarGorunumu& g, const KisayolEylem
     });
 }
 
-void kisayollar_sayfasi(Ui& ui, const KisayollarGorunumu& g, ArayuzIstekleri& istekler) {
+void kisayollar_sayfasi(Ui& ui, const KisayollarGorunumu& g, DenetimIstekleri& istekler) {
     sayfa::sayfa_cercevesi(ui, 2, 2, [&](Ui& sutun, uint32_t, float, std::span<const size_t> kartlar) {
         for (size_t i = 0; i < kartlar.size(); ++i) {
             if (i) sutun.bosluk(16);

@@ -11,7 +11,7 @@
 #include "platform/arayuz.h"
 #include "uygulama/src/denetim/midi/kisayol.h"
 #include "uygulama/src/denetim/midi/klavye.h"
-#include "uygulama/src/uygulayici/istekler.h"
+#include "uygulama/src/denetim/denetim_istekleri.h"
 
 // What the page reads of the application state each frame.
 struct KisayollarGorunumu {
@@ -25,10 +25,10 @@ struct KisayollarGorunumu {
 
 // The page body: keyboard section left and MIDI section right when two columns fit, else one
 // below the other.
-void kisayollar_sayfasi(arayuz::Ui& ui, const KisayollarGorunumu& g, ArayuzIstekleri& istekler);
+void kisayollar_sayfasi(arayuz::Ui& ui, const KisayollarGorunumu& g, DenetimIstekleri& istekler);
 
 // One row each (exposed for the page's own layout and its tests).
 void klavye_kisayol_satiri(arayuz::Ui& ui, const KisayollarGorunumu& g, kisayol::KlavyeEylemi eylem,
-                           ArayuzIstekleri& istekler);
+                           DenetimIstekleri& istekler);
 void midi_kisayol_satiri(arayuz::Ui& ui, const KisayollarGorunumu& g, const kisayol::KisayolEylemi& eylem,
-                         ArayuzIstekleri& istekler);
+                         DenetimIstekleri& istekler);

@@ -6,6 +6,7 @@
 #include "ortak/gunluk.h"
 
 #include "uygulama/src/grafik/grafik_durumu.h"
+#include "uygulama/src/uygulayici/grafik_hazirligi.h"
 #include "uygulama/src/hat/grafik_cizici.h"
 #include "uygulama/src/kabuk/uygulama_durumu.h"
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "uygulama/src/grafik/grafik_durumu.h"
+#include "uygulama/src/uygulayici/grafik_hazirligi.h"
 #include "uygulama/src/kabuk/uygulama_durumu.h"
 
 namespace kare {

@@ -31,6 +31,7 @@
 #include "uygulama/src/kabuk/uygulama_durumu.h"
 #include "uygulama/src/mac/veri_kaynagi.h"
 #include "uygulama/src/uygulayici/cikis_seridi.h"
+#include "uygulama/src/uygulayici/grafik_hazirligi.h"
 #include "uygulama/src/uygulayici/istekler.h"
 #include "uygulama/src/uygulayici/uygula.h"
 #include "yakalama/kaynak_durumu.h"

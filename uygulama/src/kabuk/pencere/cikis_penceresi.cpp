@@ -8,7 +8,6 @@
 #include "uygulama/src/kabuk/acilis_ekrani.h"
 #include "uygulama/src/kabuk/pencere/ana_pencere.h"
 #include "uygulama/src/kabuk/pencere/ekran_kaybi.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
 
 namespace pencere {
 
@@ -49,21 +48,22 @@ std::optional<std::string> CikisPenceresi::arayuz_kur() {
 
 uint32_t CikisPenceresi::kimlik() const { return SDL_GetWindowID(pencere_); }
 
-void program_cikisini_ayarla(UygulamaDurumu& d, CikisKipi kip, uint64_t ekran) {
-    d.program_cikisi = ProgramCikisi{};
-    if (kip == CikisKipi::Kapali || !d.ana_pencere) return;
+void program_cikisini_ayarla(ProgramCikisi& cikis, std::optional<std::string>& bildirim, const AnaPencere* ana,
+                             CikisKipi kip, uint64_t ekran) {
+    cikis = ProgramCikisi{};
+    if (kip == CikisKipi::Kapali || !ana) return;
     const std::string baslik(ceviri::t("Program çıkışı"));
     SDL_Window* w = nullptr;
     if (kip == CikisKipi::Ekran) {
         const int sayi = SDL_GetNumVideoDisplays();
         SDL_Rect alan{};
         if (sayi < 0 || ekran >= uint64_t(sayi) || SDL_GetDisplayBounds(int(ekran), &alan) != 0) {
-            d.kaynak_bildirimi = ceviri::t_doldur("❌ Program çıkışı: {}. ekran artık bağlı değil.",
+            bildirim = ceviri::t_doldur("❌ Program çıkışı: {}. ekran artık bağlı değil.",
                                                  {{"", std::to_string(ekran + 1)}});
             return;
         }
-        if (SDL_GetWindowDisplayIndex(d.ana_pencere->sdl()) == int(ekran)) {
-            d.kaynak_bildirimi = std::string(
+        if (SDL_GetWindowDisplayIndex(ana->sdl()) == int(ekran)) {
+            bildirim = std::string(
                 ceviri::t("❌ Program çıkışı vesk ile aynı ekrana tam ekran verilemez — başka ekran ya da "
                           "\"Pencerede\" seç."));
             return;
@@ -71,22 +71,22 @@ void program_cikisini_ayarla(UygulamaDurumu& d, CikisKipi kip, uint64_t ekran) {
         w = SDL_CreateWindow(baslik.c_str(), alan.x, alan.y, alan.w, alan.h,
                              SDL_WINDOW_OPENGL | SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN);
     } else {
-        const float s = d.ana_pencere->olcek();
+        const float s = ana->olcek();
         w = SDL_CreateWindow(baslik.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                              acilis::yuvarla(960.0 * s), acilis::yuvarla(540.0 * s),
                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
     }
     if (!w) {
-        d.kaynak_bildirimi = ceviri::t_doldur("❌ Program çıkışı penceresi açılamadı: {e}", {{"e", SDL_GetError()}});
+        bildirim = ceviri::t_doldur("❌ Program çıkışı penceresi açılamadı: {e}", {{"e", SDL_GetError()}});
         return;
     }
     simgeleri_koy(w);
-    auto p = std::make_shared<CikisPenceresi>(*d.ana_pencere, w);
+    auto p = std::make_shared<CikisPenceresi>(*ana, w);
     if (auto h = p->arayuz_kur()) {
-        d.kaynak_bildirimi = ceviri::t_doldur("❌ Program çıkışı penceresi açılamadı: {e}", {{"e", *h}});
+        bildirim = ceviri::t_doldur("❌ Program çıkışı penceresi açılamadı: {e}", {{"e", *h}});
         return;
     }
-    d.program_cikisi = ProgramCikisi{kip, ekran, std::move(p)};
+    cikis = ProgramCikisi{kip, ekran, std::move(p)};
 }
 
 std::string ekran_etiketi_metni(std::string_view ad, uint64_t n, int g, int y, bool bu_pencere) {

@@ -15,7 +15,6 @@
 #include "platform/arayuz.h"
 
 struct SDL_Window;
-struct UygulamaDurumu;
 
 namespace pencere {
 
@@ -55,8 +54,9 @@ struct ProgramCikisi {
 };
 
 // Closes the open output window, then opens the requested one; refusals and failures become the
-// sources-and-system notice and leave no output window.
-void program_cikisini_ayarla(UygulamaDurumu& d, CikisKipi kip, uint64_t ekran);
+// sources-and-system notice (`bildirim`) and leave no output window.
+void program_cikisini_ayarla(ProgramCikisi& cikis, std::optional<std::string>& bildirim, const AnaPencere* ana,
+                             CikisKipi kip, uint64_t ekran);
 
 // "Ekran {n}{ad} ({g}×{y}){bu}": `ad` is the device name with a blank before it, or nothing for an
 // empty name or one of the form "Monitor #<digits>".

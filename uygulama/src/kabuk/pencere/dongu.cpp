@@ -79,7 +79,7 @@ void cikis_penceresi_olayi(UygulamaDurumu& d, const SDL_Event& e) {
     const bool kapat = (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) ||
                        (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE);
     if (kapat) {
-        program_cikisini_ayarla(d, CikisKipi::Kapali, 0);
+        program_cikisini_ayarla(d.program_cikisi, d.kaynak_bildirimi, d.ana_pencere.get(), CikisKipi::Kapali, 0);
     } else if (d.program_cikisi.pencere) {
         d.program_cikisi.pencere->arayuz()->sdl_olayi(e);
         d.ana_pencere->arayuz()->etkinlestir();
@@ -112,7 +112,7 @@ void ana_pencere_olayi(UygulamaDurumu& d, const SDL_Event& e, bool& cik) {
 void bekleyen_cikisi_uygula(UygulamaDurumu& d) {
     if (auto istek = d.bekleyen_program_cikisi) {
         d.bekleyen_program_cikisi.reset();
-        program_cikisini_ayarla(d, istek->kip, istek->ekran);
+        program_cikisini_ayarla(d.program_cikisi, d.kaynak_bildirimi, d.ana_pencere.get(), istek->kip, istek->ekran);
     }
 }
 
