@@ -8,7 +8,7 @@
 
 #include "ortak/ceviri.h"
 #include "stb_image_write.h"
-#include "uygulama/src/arayuz/tema.h"
+#include "uygulama/src/kit/tema.h"
 
 namespace sinama {
 

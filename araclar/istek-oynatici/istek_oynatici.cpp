@@ -21,7 +21,7 @@
 #include <thread>
 
 #include "ortak/ceviri.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/durum_dokumu.h"
 #include "uygulama/src/uygulayici/uygula.h"
 

@@ -18,12 +18,12 @@
 
 #include "platform/arayuz.h"
 #include "platform/gpu.h"
-#include "uygulama/src/arayuz/kit.h"
 #include "uygulama/src/arayuz/kaynak_ekrani.h"
 #include "uygulama/src/arayuz/kok.h"
-#include "uygulama/src/arayuz/sayfa.h"
-#include "uygulama/src/arayuz/tema.h"
 #include "uygulama/src/arayuz/urun_logosu_satiri.h"
+#include "uygulama/src/kit/kit.h"
+#include "uygulama/src/kit/sayfa.h"
+#include "uygulama/src/kit/tema.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "uygulama/src/grafik/cizim.h"
 #include "uygulama/src/grafik/sablon.h"
 #include "uygulama/src/grafik/sablon_cizimi.h"
-#include "uygulama/src/grafik/yayin_temasi.h"
 #include "uygulama/src/hat/grafik_cizici.h"
+#include "uygulama/src/veri/yayin_temasi.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/hat/medya_hatti.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/uygula.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include <nlohmann/json.hpp>
 
 #include "ortak/dosya.h"
-#include "uygulama/src/kabuk/veri_kurulumu.h"
-#include "uygulama/src/kabuk/yayin_ayarlari/anlik.h"
-#include "uygulama/src/kabuk/yayin_ayarlari/okuyucu.h"
-#include "uygulama/src/kabuk/yayin_ayarlari/yazici.h"
+#include "uygulama/src/durum/yayin_ayarlari/anlik.h"
+#include "uygulama/src/durum/yayin_ayarlari/okuyucu.h"
+#include "uygulama/src/durum/yayin_ayarlari/yazici.h"
+#include "uygulama/src/uygulayici/veri_kurulumu.h"
 
 using saat_t = std::chrono::steady_clock;
 using nlohmann::json;

@@ -5,9 +5,9 @@
 
 #include "ortak/ceviri.h"
 #include "uygulama/src/arayuz/kaynak_satiri.h"
-#include "uygulama/src/arayuz/kit.h"
 #include "uygulama/src/arayuz/secili_kaynak.h"
-#include "uygulama/src/arayuz/tema.h"
+#include "uygulama/src/kit/kit.h"
+#include "uygulama/src/kit/tema.h"
 
 namespace arayuz {
 

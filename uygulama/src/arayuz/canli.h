@@ -18,7 +18,7 @@
 #include "uygulama/src/arayuz/kontrol_seridi.h"
 #include "uygulama/src/arayuz/monitorler.h"
 #include "uygulama/src/arayuz/sag_panel.h"
-#include "uygulama/src/kabuk/kare/gecis.h"
+#include "uygulama/src/durum/gecis.h"
 #include "uygulama/src/uygulayici/istekler.h"
 
 namespace arayuz {

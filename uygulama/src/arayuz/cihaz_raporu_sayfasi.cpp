@@ -8,9 +8,9 @@
 #include "ortak/ceviri.h"
 #include "ortak/gunluk.h"
 #include "uygulama/src/arayuz/kaynak_ekrani.h"
-#include "uygulama/src/arayuz/kit.h"
-#include "uygulama/src/arayuz/sayfa.h"
-#include "uygulama/src/arayuz/tema.h"
+#include "uygulama/src/kit/kit.h"
+#include "uygulama/src/kit/sayfa.h"
+#include "uygulama/src/kit/tema.h"
 #include "yakalama/kaynak.h"
 #include "yakalama/sistem/kamera_aygit.h"
 

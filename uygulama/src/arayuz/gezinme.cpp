@@ -4,10 +4,10 @@
 
 #include "ortak/ceviri.h"
 #include "ortak/metin.h"
-#include "uygulama/src/arayuz/kit.h"
 #include "uygulama/src/arayuz/rehber.h"
-#include "uygulama/src/arayuz/tema.h"
 #include "uygulama/src/arayuz/urun_logosu_satiri.h"
+#include "uygulama/src/kit/kit.h"
+#include "uygulama/src/kit/tema.h"
 
 namespace arayuz {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/arayuz.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/istekler.h"
 #include "yakalama/kaynak_durumu.h"
 

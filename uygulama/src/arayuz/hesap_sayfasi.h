@@ -12,8 +12,8 @@
 
 #include "kimlik/isci/hesap_kayitlari.h"
 #include "platform/arayuz.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/hesap/hesap_ekrani.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/istekler.h"
 
 namespace hesap_sayfasi {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/arayuz.h"
-#include "uygulama/src/kabuk/oturum_izi.h"
+#include "uygulama/src/durum/oturum_izi.h"
 #include "uygulama/src/uygulayici/istekler.h"
 
 namespace arayuz {

@@ -12,7 +12,7 @@
 
 #include "ortak/giris_kodu.h"
 #include "platform/arayuz.h"
-#include "uygulama/src/kabuk/kare/onay_adimi.h"
+#include "uygulama/src/arayuz/onay_adimi.h"
 #include "uygulama/src/uygulayici/istekler.h"
 #include "yakalama/ekran.h"
 #include "yakalama/kaynak_durumu.h"

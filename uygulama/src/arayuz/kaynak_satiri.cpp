@@ -1,7 +1,7 @@
 #include "uygulama/src/arayuz/kaynak_satiri.h"
 
 #include "ortak/ceviri.h"
-#include "uygulama/src/arayuz/tema.h"
+#include "uygulama/src/kit/tema.h"
 
 namespace arayuz {
 

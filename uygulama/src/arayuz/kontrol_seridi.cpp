@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "ortak/ceviri.h"
-#include "uygulama/src/arayuz/kit.h"
 #include "uygulama/src/arayuz/monitorler.h"
-#include "uygulama/src/arayuz/tema.h"
+#include "uygulama/src/kit/kit.h"
+#include "uygulama/src/kit/tema.h"
 #include "yakalama/kaynak.h"
 
 namespace arayuz {

@@ -1,12 +1,12 @@
 #include "uygulama/src/arayuz/mac_sekmesi.h"
 
 #include "ortak/ceviri.h"
-#include "uygulama/src/arayuz/kit.h"
-#include "uygulama/src/arayuz/tema.h"
+#include "uygulama/src/arayuz/mac_sihirbazi.h"
+#include "uygulama/src/kit/kit.h"
+#include "uygulama/src/kit/tema.h"
 #include "uygulama/src/mac/dis_sistem_sayfasi.h"
 #include "uygulama/src/mac/etkinlik_ekrani.h"
 #include "uygulama/src/mac/mac_ekrani.h"
-#include "uygulama/src/mac/mac_sihirbazi.h"
 #include "uygulama/src/mac/skor_ekrani.h"
 #include "uygulama/src/uygulayici/mac_adimi.h"
 

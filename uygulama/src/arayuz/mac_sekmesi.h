@@ -6,7 +6,7 @@
 #pragma once
 
 #include "platform/arayuz.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/istekler.h"
 
 namespace arayuz {

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "ortak/ceviri.h"
-#include "uygulama/src/arayuz/kit.h"
-#include "uygulama/src/arayuz/tema.h"
 #include "uygulama/src/hat/hat_ayarlari.h"
 #include "uygulama/src/hat/yerlesim.h"
+#include "uygulama/src/kit/kit.h"
+#include "uygulama/src/kit/tema.h"
 #include "yakalama/kaynak.h"
 
 namespace arayuz {

@@ -11,7 +11,7 @@
 
 #include "platform/arayuz.h"
 #include "uygulama/src/arayuz/hazirlik.h"
-#include "uygulama/src/arayuz/yayin_grafigi.h"
+#include "uygulama/src/tasarim_ekrani/yayin_grafigi.h"
 #include "uygulama/src/uygulayici/istekler.h"
 #include "yakalama/kaynak_durumu.h"
 #include "yakalama/kaynak_girdisi.h"

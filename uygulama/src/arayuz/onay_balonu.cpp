@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "uygulama/src/arayuz/tema.h"
+#include "uygulama/src/kit/tema.h"
 
 namespace arayuz {
 

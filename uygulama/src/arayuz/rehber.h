@@ -9,7 +9,7 @@
 
 #include "platform/arayuz.h"
 #include "uygulama/src/arayuz/hazirlik.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/istekler.h"
 
 namespace arayuz {

@@ -2,9 +2,9 @@
 
 #include "ortak/ceviri.h"
 #include "uygulama/src/arayuz/goruntu_ayari_karti.h"
-#include "uygulama/src/arayuz/kit.h"
-#include "uygulama/src/arayuz/tema.h"
 #include "uygulama/src/canli/tekrar_ekrani.h"
+#include "uygulama/src/kit/kit.h"
+#include "uygulama/src/kit/tema.h"
 
 namespace arayuz {
 

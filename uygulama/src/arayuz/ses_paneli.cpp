@@ -7,8 +7,8 @@
 #include <tuple>
 
 #include "ortak/ceviri.h"
-#include "uygulama/src/arayuz/kit.h"
-#include "uygulama/src/arayuz/tema.h"
+#include "uygulama/src/kit/kit.h"
+#include "uygulama/src/kit/tema.h"
 
 namespace kaynak_ekrani {
 

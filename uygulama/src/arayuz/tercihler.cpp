@@ -1,10 +1,10 @@
 #include "uygulama/src/arayuz/tercihler.h"
 
 #include "ortak/ceviri.h"
-#include "uygulama/src/arayuz/kit.h"
-#include "uygulama/src/arayuz/tema.h"
 #include "uygulama/src/arayuz/urun_logosu_satiri.h"
 #include "uygulama/src/hesap/hesap_metinleri.h"
+#include "uygulama/src/kit/kit.h"
+#include "uygulama/src/kit/tema.h"
 
 namespace tercihler {
 

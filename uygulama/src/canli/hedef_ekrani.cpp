@@ -9,12 +9,12 @@
 
 #include "ortak/ceviri.h"
 #include "ortak/metin.h"
-#include "uygulama/src/arayuz/kit.h"
-#include "uygulama/src/arayuz/sayfa.h"
-#include "uygulama/src/arayuz/tema.h"
 #include "uygulama/src/canli/hedef.h"
 #include "uygulama/src/canli/hedef_secimi.h"
 #include "uygulama/src/hat/hedef_metinleri.h"
+#include "uygulama/src/kit/kit.h"
+#include "uygulama/src/kit/sayfa.h"
+#include "uygulama/src/kit/tema.h"
 
 namespace hedef_ekrani {
 

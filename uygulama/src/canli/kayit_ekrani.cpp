@@ -5,10 +5,10 @@
 #include <numeric>
 
 #include "ortak/ceviri.h"
-#include "uygulama/src/arayuz/kit.h"
-#include "uygulama/src/arayuz/tema.h"
-#include "uygulama/src/kabuk/bellek_bekcisi.h"
-#include "uygulama/src/kabuk/kart_karari.h"
+#include "uygulama/src/canli/bellek_bekcisi.h"
+#include "uygulama/src/hat/kart_karari.h"
+#include "uygulama/src/kit/kit.h"
+#include "uygulama/src/kit/tema.h"
 
 namespace kayit_ekrani {
 

@@ -5,8 +5,8 @@
 
 #include "ortak/ceviri.h"
 #include "ortak/metin.h"
-#include "uygulama/src/arayuz/kit.h"
-#include "uygulama/src/arayuz/tema.h"
+#include "uygulama/src/kit/kit.h"
+#include "uygulama/src/kit/tema.h"
 
 namespace tekrar_ekrani {
 

@@ -4,7 +4,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "uygulama/src/grafik/yayin_temasi.h"
+#include "uygulama/src/veri/yayin_temasi.h"
 
 namespace grafik {
 

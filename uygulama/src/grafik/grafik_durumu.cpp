@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "ortak/ceviri.h"
-#include "ortak/metin.h"
 #include "kimlik/dis_veri.h"
 #include "kimlik/mac/yerel.h"
-#include "uygulama/src/grafik/skor_metinleri.h"
-#include "uygulama/src/mac/veri_kaynagi.h"
+#include "ortak/ceviri.h"
+#include "ortak/metin.h"
 #include "uygulama/src/mac/sahne_engeli.h"
+#include "uygulama/src/mac/skor_metinleri.h"
+#include "uygulama/src/mac/veri_kaynagi.h"
 
 namespace grafik {
 

@@ -11,12 +11,12 @@
 #include <string>
 
 #include "kimlik/mac/tipler.h"
-#include "uygulama/src/grafik/alt_bant.h"
 #include "uygulama/src/grafik/sablon.h"
-#include "uygulama/src/grafik/sahne_icerigi.h"
-#include "uygulama/src/grafik/yayin_temasi.h"
-#include "uygulama/src/kabuk/yayin_ayarlari/icerik.h"
-#include "uygulama/src/kabuk/yayin_ayarlari/turler.h"
+#include "uygulama/src/mac/sahne_icerigi.h"
+#include "uygulama/src/veri/alt_bant.h"
+#include "uygulama/src/veri/icerik.h"
+#include "uygulama/src/veri/turler.h"
+#include "uygulama/src/veri/yayin_temasi.h"
 
 #include "uygulama/src/mac/mac_konsolu.h"
 

@@ -8,7 +8,7 @@
 #include "uygulama/src/grafik/sablon_cizimi.h"
 #include "uygulama/src/grafik/sahne_karti.h"
 #include "uygulama/src/grafik/skorbord_cizimi.h"
-#include "uygulama/src/grafik/yayin_temasi.h"
+#include "uygulama/src/veri/yayin_temasi.h"
 
 namespace grafik {
 

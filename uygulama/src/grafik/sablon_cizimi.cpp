@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "uygulama/src/grafik/yayin_temasi.h"
+#include "uygulama/src/veri/yayin_temasi.h"
 
 namespace grafik {
 

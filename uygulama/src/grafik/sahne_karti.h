@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "uygulama/src/grafik/cizim.h"
-#include "uygulama/src/grafik/sahne_icerigi.h"
-#include "uygulama/src/grafik/yayin_temasi.h"
+#include "uygulama/src/mac/sahne_icerigi.h"
+#include "uygulama/src/veri/yayin_temasi.h"
 
 namespace grafik {
 

@@ -6,7 +6,7 @@
 
 #include "uygulama/src/grafik/cizim.h"
 #include "uygulama/src/grafik/grafik_durumu.h"
-#include "uygulama/src/grafik/yayin_temasi.h"
+#include "uygulama/src/veri/yayin_temasi.h"
 
 namespace grafik {
 

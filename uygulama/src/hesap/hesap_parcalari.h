@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/arayuz.h"
-#include "uygulama/src/arayuz/tema.h"
+#include "uygulama/src/kit/tema.h"
 
 namespace hesap::parca {
 

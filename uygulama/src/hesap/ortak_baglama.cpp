@@ -3,10 +3,10 @@
 #include <variant>
 
 #include "ortak/ceviri.h"
-#include "uygulama/src/arayuz/kit.h"
 #include "uygulama/src/hesap/hesap_ekranlari.h"
 #include "uygulama/src/hesap/hesap_metinleri.h"
 #include "uygulama/src/hesap/hesap_parcalari.h"
+#include "uygulama/src/kit/kit.h"
 
 namespace hesap {
 

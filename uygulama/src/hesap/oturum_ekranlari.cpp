@@ -4,10 +4,10 @@
 
 #include "ortak/ceviri.h"
 #include "ortak/metin.h"
-#include "uygulama/src/arayuz/kit.h"
 #include "uygulama/src/hesap/hesap_ekranlari.h"
 #include "uygulama/src/hesap/hesap_metinleri.h"
 #include "uygulama/src/hesap/hesap_parcalari.h"
+#include "uygulama/src/kit/kit.h"
 
 namespace hesap {
 

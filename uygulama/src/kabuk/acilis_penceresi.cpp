@@ -11,8 +11,8 @@
 #include <cstring>
 
 #include "platform/arayuz.h"
-#include "uygulama/src/kabuk/acilis_ekrani.h"
-#include "uygulama/src/kabuk/pencere/ekran_kaybi.h"
+#include "uygulama/src/pencere/acilis_ekrani.h"
+#include "uygulama/src/pencere/ekran_kaybi.h"
 
 namespace acilis {
 

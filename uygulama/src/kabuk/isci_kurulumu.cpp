@@ -5,7 +5,7 @@
 #include "kimlik/isci/kimlik_isci.h"
 #include "kimlik/mac/isci.h"
 #include "ortak/durus.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
 
 void kimlik_iscisini_baslat(UygulamaDurumu& d, sunucu::ApiIstemcisi istemci) {
     auto [istek_gonderici, istek_alici] = kanal::sinirsiz<KimlikIstegi>();

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "platform/arayuz.h"
-#include "uygulama/src/kabuk/yayin_ayarlari/turler.h"
 #include "uygulama/src/mac/mac_istekleri.h"
 #include "uygulama/src/mac/skor_konsolu_istegi.h"
+#include "uygulama/src/veri/turler.h"
 
 namespace mac {
 

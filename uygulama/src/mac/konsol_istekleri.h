@@ -11,9 +11,9 @@
 
 #include "kimlik/mac/guncelleme.h"
 #include "kimlik/mac/tipler.h"
-#include "uygulama/src/grafik/gorunum_istegi.h"
-#include "uygulama/src/kabuk/yayin_ayarlari/turler.h"
 #include "uygulama/src/mac/yerel_komut.h"
+#include "uygulama/src/veri/gorunum_istegi.h"
+#include "uygulama/src/veri/turler.h"
 
 namespace mac {
 

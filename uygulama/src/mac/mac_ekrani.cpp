@@ -1,8 +1,8 @@
 #include "uygulama/src/mac/mac_ekrani.h"
 
 #include "ortak/ceviri.h"
-#include "uygulama/src/arayuz/kit.h"
-#include "uygulama/src/arayuz/tema.h"
+#include "uygulama/src/kit/kit.h"
+#include "uygulama/src/kit/tema.h"
 
 namespace mac {
 

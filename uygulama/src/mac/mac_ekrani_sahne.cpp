@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "ortak/ceviri.h"
-#include "uygulama/src/arayuz/kit.h"
-#include "uygulama/src/arayuz/tema.h"
-#include "uygulama/src/grafik/sahne_icerigi.h"
+#include "uygulama/src/kit/kit.h"
+#include "uygulama/src/kit/tema.h"
 #include "uygulama/src/mac/mac_ekrani.h"
 #include "uygulama/src/mac/sahne_engeli.h"
+#include "uygulama/src/mac/sahne_icerigi.h"
 
 namespace mac {
 

@@ -1,7 +1,7 @@
 // The score and clock card of the match console.
 #include "ortak/ceviri.h"
-#include "uygulama/src/arayuz/kit.h"
-#include "uygulama/src/arayuz/tema.h"
+#include "uygulama/src/kit/kit.h"
+#include "uygulama/src/kit/tema.h"
 #include "uygulama/src/mac/mac_ekrani.h"
 
 namespace mac {

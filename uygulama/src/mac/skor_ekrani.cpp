@@ -4,10 +4,10 @@
 
 #include "ortak/ceviri.h"
 #include "ortak/metin.h"
-#include "uygulama/src/arayuz/kit.h"
-#include "uygulama/src/arayuz/tema.h"
-#include "uygulama/src/grafik/skor_metinleri.h"
+#include "uygulama/src/kit/kit.h"
+#include "uygulama/src/kit/tema.h"
 #include "uygulama/src/mac/mac_istekleri.h"
+#include "uygulama/src/mac/skor_metinleri.h"
 
 namespace mac {
 

@@ -8,7 +8,7 @@
 #include <span>
 
 #include "kimlik/isci/hesap_kayitlari.h"
-#include "uygulama/src/kabuk/yayin_ayarlari/turler.h"
+#include "uygulama/src/veri/turler.h"
 
 namespace mac {
 

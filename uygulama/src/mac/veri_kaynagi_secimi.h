@@ -10,7 +10,7 @@
 
 #include "kimlik/isci/hesap_kayitlari.h"
 #include "platform/arayuz.h"
-#include "uygulama/src/kabuk/yayin_ayarlari/turler.h"
+#include "uygulama/src/veri/turler.h"
 
 namespace mac {
 

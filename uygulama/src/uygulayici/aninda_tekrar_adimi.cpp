@@ -1,7 +1,7 @@
 #include "uygulama/src/uygulayici/tekrar_adimlari.h"
 
 #include "ortak/ceviri.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
 
 void tekrar_istegini_uygula(UygulamaDurumu& d, bool tekrar_iste) {
     if (!tekrar_iste) return;

@@ -2,7 +2,7 @@
 
 #include "ortak/ceviri.h"
 #include "ortak/is_parcacigi.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/hedef_adimlari.h"
 
 void baglanti_sinamasini_uygula(UygulamaDurumu& d) {

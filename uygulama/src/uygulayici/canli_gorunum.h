@@ -5,7 +5,7 @@
 // settings, the programme output window and the first-run guide. Main thread, after the pass.
 #pragma once
 
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/istekler.h"
 
 // The guide after one command `komut` (0 full view, 1 minimise, 2 next, 3 back, 4 skip); a closed

@@ -2,7 +2,7 @@
 // and the picture-in-picture edits. Main thread, inside the live-view switch group.
 #pragma once
 
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/istekler.h"
 
 // `onizleme_secimi`: the source goes on preview and becomes the selected one; both notices clear.

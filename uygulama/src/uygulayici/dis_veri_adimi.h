@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/istekler.h"
 
 // A reader of `adres` whose every poll wakes the window, so the status line and the scoreboard

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "uygulama/src/canli/hedef.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "ortak/ceviri.h"
 #include "ortak/klasor.h"
-#include "uygulama/src/arayuz/kaynaklar.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
+#include "uygulama/src/uygulayici/kaynaklar.h"
 
 namespace {
 

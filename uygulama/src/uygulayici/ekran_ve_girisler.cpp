@@ -3,9 +3,9 @@
 
 #include "ortak/ceviri.h"
 #include "platform/guvenli_depo.h"
-#include "uygulama/src/arayuz/kaynaklar.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/kaynak_adimlari.h"
+#include "uygulama/src/uygulayici/kaynaklar.h"
 #include "yakalama/kaynak.h"
 #include "yakalama/telefon.h"
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "ortak/ceviri.h"
-#include "uygulama/src/arayuz/kaynaklar.h"
 #include "uygulama/src/uygulayici/canli_secim.h"
+#include "uygulama/src/uygulayici/kaynaklar.h"
 #include "yakalama/kaynak.h"
 
 namespace {

@@ -3,6 +3,6 @@
 // thread, in the request applier; a refusal goes to the operations notice.
 #pragma once
 
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
 
 void gecis_baslatmayi_uygula(UygulamaDurumu& d, bool gecis_baslat);

@@ -1,8 +1,8 @@
 #include "ortak/ceviri.h"
-#include "uygulama/src/kabuk/kare/otomasyon_adimi.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/gosteri_adimlari.h"
 #include "uygulama/src/uygulayici/istekler.h"
+#include "uygulama/src/uygulayici/otomasyon_adimi.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "uygulama/src/uygulayici/grafik_hazirligi.h"
 
 #include "kimlik/dis_veri.h"
-#include "uygulama/src/grafik/skor_metinleri.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
+#include "uygulama/src/mac/skor_metinleri.h"
 #include "uygulama/src/mac/veri_kaynagi.h"
 
 namespace grafik {

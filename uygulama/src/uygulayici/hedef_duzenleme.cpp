@@ -2,7 +2,7 @@
 // "stored" flags, and the request's texts are dropped with the request.
 #include "ortak/ceviri.h"
 #include "platform/guvenli_depo.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/hedef_adimlari.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "ortak/ceviri.h"
 #include "platform/dosya_yoneticisi.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/istekler.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "ortak/metin.h"
-#include "uygulama/src/arayuz/kaynaklar.h"
-#include "uygulama/src/kabuk/kare/otomasyon_adimi.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
-#include "yakalama/varlik.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
+#include "uygulama/src/uygulayici/kaynaklar.h"
+#include "uygulama/src/uygulayici/otomasyon_adimi.h"
 #include "yakalama/kaynak.h"
+#include "yakalama/varlik.h"
 #include "yakalama/varlik_adi.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "ortak/ceviri.h"
-#include "uygulama/src/arayuz/kaynaklar.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
+#include "uygulama/src/uygulayici/kaynaklar.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "ortak/dosya.h"
 #include "ortak/gunluk.h"
 #include "ortak/metin.h"
-#include "uygulama/src/kabuk/kart_karari.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
+#include "uygulama/src/hat/kart_karari.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "uygulama/src/uygulayici/katman_adimi.h"
 
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/istekler.h"
 
 void katman_isteklerini_uygula(UygulamaDurumu& d, const ArayuzIstekleri& i) {

@@ -4,11 +4,11 @@
 
 #include "ortak/ceviri.h"
 #include "platform/dosya_yoneticisi.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/hat/ses_alicisi.h"
-#include "uygulama/src/kabuk/kare/hat_ayarlari_adimi.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/cikis_ayarlari.h"
 #include "uygulama/src/uygulayici/cikis_seridi.h"
+#include "uygulama/src/uygulayici/hat_ayarlari_adimi.h"
 #include "uygulama/src/uygulayici/onay.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "aygit/rapor.h"
 #include "ortak/gunluk.h"
 #include "platform/dosya_yoneticisi.h"
-#include "uygulama/src/arayuz/kaynaklar.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
+#include "uygulama/src/uygulayici/kaynaklar.h"
 #include "uygulama/src/uygulayici/onay.h"
 #include "uygulama/src/uygulayici/tekrar_adimlari.h"
 

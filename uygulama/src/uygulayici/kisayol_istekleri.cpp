@@ -1,4 +1,4 @@
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/gosteri_adimlari.h"
 #include "uygulama/src/uygulayici/istekler.h"
 

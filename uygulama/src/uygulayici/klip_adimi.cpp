@@ -1,6 +1,6 @@
 #include "uygulama/src/uygulayici/tekrar_adimlari.h"
 
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
 
 void klip_istegini_uygula(UygulamaDurumu& d, bool klip_kaydet) {
     if (klip_kaydet) {

@@ -1,6 +1,6 @@
 #include "uygulama/src/uygulayici/tekrar_adimlari.h"
 
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
 
 void klip_komutunu_uygula(UygulamaDurumu& d, uint8_t klip_komutu) { tekrar::klip_karti_komutu(d.tekrar_durumu, klip_komutu); }
 

@@ -1,7 +1,7 @@
-#include "uygulama/src/kabuk/kare/otomasyon_adimi.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/gosteri_adimlari.h"
 #include "uygulama/src/uygulayici/istekler.h"
+#include "uygulama/src/uygulayici/otomasyon_adimi.h"
 
 // The field carries the key's index (F1 is 0), the same index the rules are stored under; an index
 // from 12 up matches no rule, since none can be stored under it.

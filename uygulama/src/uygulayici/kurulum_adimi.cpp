@@ -1,16 +1,16 @@
 #include <variant>
 
-#include "uygulama/src/arayuz/kaynaklar.h"
 #include "uygulama/src/denetim/akis/kurulum.h"
-#include "uygulama/src/kabuk/kare/gorsel_adimi.h"
-#include "uygulama/src/kabuk/kare/otomasyon_adimi.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
-#include "uygulama/src/kabuk/veri_kurulumu.h"
-#include "uygulama/src/kabuk/yayin_ayarlari/anlik.h"
-#include "uygulama/src/kabuk/yayin_ayarlari/okuyucu.h"
-#include "uygulama/src/kabuk/yayin_ayarlari/yazici.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
+#include "uygulama/src/durum/yayin_ayarlari/anlik.h"
+#include "uygulama/src/durum/yayin_ayarlari/okuyucu.h"
+#include "uygulama/src/durum/yayin_ayarlari/yazici.h"
+#include "uygulama/src/uygulayici/gorsel_adimi.h"
 #include "uygulama/src/uygulayici/gosteri_adimlari.h"
 #include "uygulama/src/uygulayici/istekler.h"
+#include "uygulama/src/uygulayici/kaynaklar.h"
+#include "uygulama/src/uygulayici/otomasyon_adimi.h"
+#include "uygulama/src/uygulayici/veri_kurulumu.h"
 
 namespace {
 

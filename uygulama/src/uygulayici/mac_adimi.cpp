@@ -1,6 +1,6 @@
 #include "uygulama/src/uygulayici/mac_adimi.h"
 
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/mac/duzenleme.h"
 #include "uygulama/src/mac/olay_girisi.h"
 #include "uygulama/src/mac/sahne_engeli.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ortak/ceviri.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/mac/mac_konsolu.h"
 #include "uygulama/src/mac/veri_kaynagi.h"
 #include "uygulama/src/mac/yerel_komut.h"

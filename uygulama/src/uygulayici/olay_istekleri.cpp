@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ortak/ceviri.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/mac/duzenleme.h"
 #include "uygulama/src/mac/olay_girisi.h"
 

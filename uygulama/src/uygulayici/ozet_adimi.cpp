@@ -1,6 +1,6 @@
 #include "uygulama/src/uygulayici/tekrar_adimlari.h"
 
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
 
 void ozet_komutunu_uygula(UygulamaDurumu& d, uint8_t ozet_komutu) {
     if (ozet_komutu <= tekrar::kOzetTamam) {

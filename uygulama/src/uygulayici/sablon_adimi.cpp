@@ -1,7 +1,7 @@
 #include "uygulama/src/uygulayici/sablon_adimi.h"
 
 #include "ortak/klasor.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/istekler.h"
 
 void sablon_adimini_uygula(UygulamaDurumu& d, const ArayuzIstekleri& i) {

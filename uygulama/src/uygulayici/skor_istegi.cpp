@@ -1,6 +1,6 @@
-#include "uygulama/src/kabuk/kare/skor_adimi.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/mac_adimi.h"
+#include "uygulama/src/uygulayici/skor_adimi.h"
 
 void skor_istegini_uygula(UygulamaDurumu& d, std::optional<mac::SkorKonsoluIstegi> istek) {
     // The kind may have changed earlier in this frame; the presses belong to the new kind's match.

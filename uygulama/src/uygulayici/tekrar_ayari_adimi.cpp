@@ -1,7 +1,7 @@
 #include "uygulama/src/uygulayici/tekrar_adimlari.h"
 
-#include "uygulama/src/arayuz/kaynaklar.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
+#include "uygulama/src/uygulayici/kaynaklar.h"
 #include "yakalama/kaynak.h"
 
 void tekrar_ayarini_uygula(UygulamaDurumu& d, const std::optional<tekrar::TekrarAyarlari>& istek) {

@@ -4,8 +4,8 @@
 #include <ctime>
 #include <variant>
 
-#include "uygulama/src/arayuz/kaynaklar.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
+#include "uygulama/src/uygulayici/kaynaklar.h"
 
 void tekrar_durumunu_guncelle(UygulamaDurumu& d) {
     tekrar::TekrarDurumu& t = d.tekrar_durumu;

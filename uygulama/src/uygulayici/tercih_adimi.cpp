@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "ortak/ceviri.h"
-#include "uygulama/src/arayuz/kaynaklar.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/istekler.h"
+#include "uygulama/src/uygulayici/kaynaklar.h"
 
 void dil_ve_boyutu_uygula(UygulamaDurumu& d, const ArayuzIstekleri& i) {
     if (i.arayuz_dili_istegi && *i.arayuz_dili_istegi <= 1) {

@@ -1,6 +1,6 @@
 #include "uygulama/src/uygulayici/uygula.h"
 
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/canli_gorunum.h"
 #include "uygulama/src/uygulayici/cikis_seridi.h"
 #include "uygulama/src/uygulayici/dis_veri_adimi.h"
@@ -12,12 +12,12 @@
 #include "uygulama/src/uygulayici/icerik_adimi.h"
 #include "uygulama/src/uygulayici/kart_secimi_adimi.h"
 #include "uygulama/src/uygulayici/katman_adimi.h"
+#include "uygulama/src/uygulayici/kaynak_adimlari.h"
 #include "uygulama/src/uygulayici/mac_adimi.h"
-#include "uygulama/src/uygulayici/tercih_adimi.h"
 #include "uygulama/src/uygulayici/marka_adimi.h"
 #include "uygulama/src/uygulayici/sablon_adimi.h"
 #include "uygulama/src/uygulayici/tekrar_adimlari.h"
-#include "uygulama/src/uygulayici/kaynak_adimlari.h"
+#include "uygulama/src/uygulayici/tercih_adimi.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "ortak/ceviri.h"
 #include "platform/guvenli_depo.h"
 #include "uygulama/src/canli/hedef_secimi.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/cikis_ayarlari.h"
 #include "uygulama/src/uygulayici/cikis_seridi.h"
 #include "uygulama/src/uygulayici/onay.h"

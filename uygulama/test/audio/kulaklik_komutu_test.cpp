@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "sinama/sinama.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/uygula.h"
 
 namespace {

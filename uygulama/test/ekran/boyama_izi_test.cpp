@@ -6,7 +6,7 @@
 
 #include "platform/arayuz.h"
 #include "platform/gpu.h"
-#include "uygulama/src/arayuz/tema.h"
+#include "uygulama/src/kit/tema.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "sinama/sinama.h"
 #include "sinama/surec.h"
 #include "uygulama/src/arayuz/cihaz_raporu_sayfasi.h"
-#include "uygulama/src/arayuz/kaynak_acicilari.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
+#include "uygulama/src/kaynak/kaynak_acicilari.h"
 #include "uygulama/src/uygulayici/kaynak_adimlari.h"
 #include "yakalama/test/sahte_kamera.h"
 

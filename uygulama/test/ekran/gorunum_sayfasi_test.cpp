@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "sinama/ekran.h"
-#include "uygulama/src/grafik/tasarim_ekrani/gorunum_sayfasi.h"
-#include "uygulama/src/grafik/tasarim_ekrani/gorunum_secicileri.h"
 #include "uygulama/src/hat/grafik_cizici.h"
+#include "uygulama/src/tasarim_ekrani/gorunum_sayfasi.h"
+#include "uygulama/src/tasarim_ekrani/gorunum_secicileri.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <chrono>
 
 #include "sinama/ekran.h"
-#include "uygulama/src/grafik/tasarim_ekrani/grafik_panelleri.h"
-#include "uygulama/src/grafik/tasarim_ekrani/katman_listesi.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
+#include "uygulama/src/tasarim_ekrani/grafik_panelleri.h"
+#include "uygulama/src/tasarim_ekrani/katman_listesi.h"
 #include "uygulama/src/uygulayici/uygula.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <stdexcept>
 
 #include "sinama/ekran.h"
-#include "uygulama/src/arayuz/kit.h"
-#include "uygulama/src/arayuz/sayfa.h"
-#include "uygulama/src/arayuz/tema.h"
 #include "uygulama/src/arayuz/urun_logosu_satiri.h"
+#include "uygulama/src/kit/kit.h"
+#include "uygulama/src/kit/sayfa.h"
+#include "uygulama/src/kit/tema.h"
 #include "uygulama/varliklar/varliklar.h"
 
 namespace {

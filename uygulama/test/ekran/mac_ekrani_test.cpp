@@ -7,7 +7,7 @@
 
 #include "ortak/ceviri.h"
 #include "sinama/ekran.h"
-#include "uygulama/src/arayuz/tema.h"
+#include "uygulama/src/kit/tema.h"
 #include "uygulama/src/mac/duzenleme.h"
 #include "uygulama/src/mac/mac_ekrani.h"
 #include "uygulama/src/mac/olay_girisi.h"

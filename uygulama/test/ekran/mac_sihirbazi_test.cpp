@@ -6,9 +6,9 @@
 
 #include "kimlik/mac/yerel.h"
 #include "sinama/ekran.h"
-#include "uygulama/src/grafik/tasarim_ekrani/gorunum_secicileri.h"
+#include "uygulama/src/arayuz/mac_sihirbazi.h"
 #include "uygulama/src/mac/elle_ekrani.h"
-#include "uygulama/src/mac/mac_sihirbazi.h"
+#include "uygulama/src/tasarim_ekrani/gorunum_secicileri.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "sinama/ekran.h"
-#include "uygulama/src/grafik/marka/marka_bolumleri.h"
+#include "uygulama/src/tasarim_ekrani/marka/marka_bolumleri.h"
 
 namespace {
 

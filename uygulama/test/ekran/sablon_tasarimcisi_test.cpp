@@ -11,8 +11,8 @@
 #include "sinama/ekran.h"
 #include "sinama/sinama.h"
 #include "sinama/surec.h"
-#include "uygulama/src/grafik/tasarim_ekrani/sablon_tasarimcisi.h"
 #include "uygulama/src/hat/grafik_cizici.h"
+#include "uygulama/src/tasarim_ekrani/sablon_tasarimcisi.h"
 
 namespace {
 

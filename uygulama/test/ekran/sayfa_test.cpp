@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "sinama/ekran.h"
-#include "uygulama/src/arayuz/sayfa.h"
+#include "uygulama/src/kit/sayfa.h"
 
 namespace {
 

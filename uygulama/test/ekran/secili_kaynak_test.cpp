@@ -12,7 +12,7 @@
 #include "uygulama/src/arayuz/canli.h"
 #include "uygulama/src/arayuz/kontrol_seridi.h"
 #include "uygulama/src/arayuz/secili_kaynak.h"
-#include "uygulama/src/arayuz/tema.h"
+#include "uygulama/src/kit/tema.h"
 #include "uygulama/src/mac/dis_sistem_sayfasi.h"
 #include "yakalama/sistem/kamera_aygit.h"
 

@@ -5,7 +5,7 @@
 
 #include "ortak/ceviri.h"
 #include "sinama/ekran.h"
-#include "uygulama/src/arayuz/tema.h"
+#include "uygulama/src/kit/tema.h"
 #include "uygulama/varliklar/varliklar.h"
 
 namespace {

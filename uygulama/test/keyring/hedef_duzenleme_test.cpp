@@ -6,7 +6,7 @@
 #include "ortak/klasor.h"
 #include "platform/guvenli_depo.h"
 #include "sinama/sinama.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/uygula.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "ortak/klasor.h"
 #include "platform/guvenli_depo.h"
-#include "uygulama/src/kabuk/veri_kurulumu.h"
+#include "uygulama/src/uygulayici/veri_kurulumu.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "sinama/nginx_rtmp.h"
 #include "sinama/sinama.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/uygula.h"
 
 namespace {

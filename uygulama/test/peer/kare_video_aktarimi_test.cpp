@@ -8,8 +8,8 @@
 
 #include "sinama/sinama.h"
 #include "sinama/surec.h"
-#include "uygulama/src/kabuk/kare/gorsel_adimi.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
+#include "uygulama/src/uygulayici/gorsel_adimi.h"
 #include "yakalama/test/veri_klasoru.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "kimlik/mac/isci.h"
 #include "sinama/sahte_sunucu_suiti.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/kabuk/kare/mac_adimi.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/uygula.h"
 
 namespace {

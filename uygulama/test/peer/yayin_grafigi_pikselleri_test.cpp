@@ -18,8 +18,8 @@
 #include "uygulama/src/grafik/grafik_durumu.h"
 #include "uygulama/src/grafik/sablon.h"
 #include "uygulama/src/grafik/yayin_gorselleri.h"
-#include "uygulama/src/grafik/yayin_temasi.h"
 #include "uygulama/src/hat/grafik_cizici.h"
+#include "uygulama/src/veri/yayin_temasi.h"
 
 using namespace grafik;
 using yayin_temasi::rgba;

@@ -1,7 +1,7 @@
 // The splash canvas: sizes at several scales, the progress segment, the fade and the drawn pixels.
 #include <gtest/gtest.h>
 
-#include "uygulama/src/kabuk/acilis_ekrani.h"
+#include "uygulama/src/pencere/acilis_ekrani.h"
 
 namespace {
 

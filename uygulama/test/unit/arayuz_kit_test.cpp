@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "ortak/ceviri.h"
-#include "uygulama/src/arayuz/kit.h"
-#include "uygulama/src/arayuz/sayfa.h"
 #include "uygulama/src/arayuz/urun_logosu_satiri.h"
+#include "uygulama/src/kit/kit.h"
+#include "uygulama/src/kit/sayfa.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "uygulama/src/kabuk/bellek_bekcisi.h"
+#include "uygulama/src/canli/bellek_bekcisi.h"
 
 #include <gtest/gtest.h>
 

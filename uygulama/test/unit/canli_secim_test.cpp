@@ -8,7 +8,7 @@
 
 #include "sinama/sinama.h"
 
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/gecis_suresi_adimi.h"
 #include "uygulama/src/uygulayici/uygula.h"
 

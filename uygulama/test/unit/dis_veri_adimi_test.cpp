@@ -5,7 +5,7 @@
 
 #include "ortak/is_parcacigi.h"
 #include "sinama/sinama.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/uygula.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // recalled layout reaching the programme with the next cut.
 #include <gtest/gtest.h>
 
-#include "uygulama/src/arayuz/kaynaklar.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
+#include "uygulama/src/uygulayici/kaynaklar.h"
 #include "uygulama/src/uygulayici/uygula.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The output menu's display labels.
 #include <gtest/gtest.h>
 
-#include "uygulama/src/kabuk/pencere/cikis_penceresi.h"
+#include "uygulama/src/pencere/cikis_penceresi.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "uygulama/src/kabuk/pencere/ekran_kaybi.h"
+#include "uygulama/src/pencere/ekran_kaybi.h"
 
 namespace {
 

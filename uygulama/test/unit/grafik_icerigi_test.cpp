@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/grafik/katman/katman.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/uygula.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "uygulama/src/grafik/grafikler.h"
 #include "uygulama/src/grafik/sablon_cizimi.h"
 #include "uygulama/src/grafik/skorbord_cizimi.h"
-#include "uygulama/src/grafik/yayin_temasi.h"
+#include "uygulama/src/veri/yayin_temasi.h"
 
 using namespace grafik;
 using yayin_temasi::SkorbordRenkleri;

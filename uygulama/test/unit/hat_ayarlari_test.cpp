@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/grafik/grafik_durumu.h"
-#include "uygulama/src/uygulayici/grafik_hazirligi.h"
 #include "uygulama/src/hat/hat_ayarlari.h"
 #include "uygulama/src/kabuk/kare/hat_adimi.h"
-#include "uygulama/src/kabuk/kare/hat_ayarlari_adimi.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/uygulayici/grafik_hazirligi.h"
+#include "uygulama/src/uygulayici/hat_ayarlari_adimi.h"
 
 namespace {
 

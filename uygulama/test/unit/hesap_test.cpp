@@ -10,9 +10,9 @@
 #include "kimlik/isci/kimlik_isci.h"
 #include "ortak/ceviri.h"
 #include "sinama/sinama.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/hesap/hesap_metinleri.h"
 #include "uygulama/src/hesap/hesap_olaylari.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/hesap_adimi.h"
 #include "uygulama/src/uygulayici/uygula.h"
 

@@ -3,10 +3,10 @@
 // registered or given up, one retry after a transport failure, and forgetting what is not wanted.
 #include <gtest/gtest.h>
 
+#include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/grafik/indirilen_gorseller.h"
-#include "uygulama/src/kabuk/kare/mac_adimi.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
 #include "uygulama/src/grafik/yayin_gorselleri.h"
+#include "uygulama/src/kabuk/kare/mac_adimi.h"
 #include "uygulama/test/unit/sahte_gorsel_kaydi.h"
 
 namespace {

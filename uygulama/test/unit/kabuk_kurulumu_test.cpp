@@ -10,8 +10,8 @@
 
 #include "ortak/gunluk.h"
 #include "sinama/sinama.h"
-#include "uygulama/src/kabuk/pencere/dongu.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
+#include "uygulama/src/kabuk/dongu.h"
 #include "uygulama/src/kabuk/uygulama_kurulumu.h"
 
 namespace {

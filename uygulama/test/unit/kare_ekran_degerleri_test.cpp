@@ -7,9 +7,9 @@
 #include "ortak/ceviri.h"
 #include "uygulama/src/arayuz/canli.h"
 #include "uygulama/src/arayuz/kok.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
+#include "uygulama/src/kabuk/dongu.h"
 #include "uygulama/src/kabuk/kare/ekran_adimi.h"
-#include "uygulama/src/kabuk/pencere/dongu.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "ortak/dosya.h"
 #include "sinama/sinama.h"
 #include "sinama/surec.h"
-#include "uygulama/src/arayuz/kaynaklar.h"
-#include "uygulama/src/kabuk/kare/gorsel_adimi.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
+#include "uygulama/src/uygulayici/gorsel_adimi.h"
+#include "uygulama/src/uygulayici/kaynaklar.h"
 #include "uygulama/test/unit/sahte_gorsel_kaydi.h"
 
 #include "sinama/ornek_gorsel.h"

@@ -7,10 +7,10 @@
 #include <filesystem>
 
 #include "sinama/sinama.h"
+#include "uygulama/src/arayuz/onay_adimi.h"
+#include "uygulama/src/canli/yayin_gorunumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/kabuk/kare/durum_adimi.h"
-#include "uygulama/src/kabuk/kare/onay_adimi.h"
-#include "uygulama/src/kabuk/kare/yayin_gorunumu.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
 #include "yakalama/srt_giris.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <SDL2/SDL.h>
 
+#include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/kabuk/kare/kisayol_adimi.h"
-#include "uygulama/src/kabuk/pencere/tus_eslemesi.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/pencere/tus_eslemesi.h"
 #include "uygulama/src/uygulayici/istekler.h"
 
 namespace {

@@ -7,14 +7,14 @@
 #include <limits>
 #include <variant>
 
-#include "uygulama/src/kabuk/kare/gecis.h"
+#include "uygulama/src/durum/gecis.h"
+#include "uygulama/src/durum/tetikler.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/kabuk/kare/hat_adimi.h"
 #include "uygulama/src/kabuk/kare/kaydetme.h"
-#include "uygulama/src/kabuk/kare/otomasyon_adimi.h"
-#include "uygulama/src/kabuk/kare/skor_adimi.h"
-#include "uygulama/src/kabuk/kare/tetikler.h"
 #include "uygulama/src/kabuk/kare/yakinlastirma.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/uygulayici/otomasyon_adimi.h"
+#include "uygulama/src/uygulayici/skor_adimi.h"
 
 namespace {
 

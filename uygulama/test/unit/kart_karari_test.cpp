@@ -1,6 +1,6 @@
 // The start-up card decision: the saved choice file, the encoder choice it publishes, the safe
 // mode and several-cards flags, and the adapter selector.
-#include "uygulama/src/kabuk/kart_karari.h"
+#include "uygulama/src/hat/kart_karari.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "ortak/gunluk.h"
 #include "sinama/sinama.h"
 #include "sinama/surec.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/kart_secimi_adimi.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // under its key, and neutral ones remove its entry.
 #include <gtest/gtest.h>
 
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/uygula.h"
 
 namespace {

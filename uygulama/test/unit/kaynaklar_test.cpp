@@ -14,12 +14,12 @@
 #include "sinama/surec.h"
 
 #include "uygulama/src/arayuz/kaynak_ekrani.h"
-#include "uygulama/src/arayuz/kaynaklar.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/kabuk/kare/gecici_kaynak.h"
-#include "uygulama/src/uygulayici/uygula.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/canli_gorunum.h"
 #include "uygulama/src/uygulayici/kaynak_adimlari.h"
+#include "uygulama/src/uygulayici/kaynaklar.h"
+#include "uygulama/src/uygulayici/uygula.h"
 #include "yakalama/kaynak.h"
 #include "yakalama/test/sahte_kamera.h"
 

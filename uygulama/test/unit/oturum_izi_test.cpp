@@ -6,7 +6,7 @@
 
 #include "ortak/dosya.h"
 #include "sinama/sinama.h"
-#include "uygulama/src/kabuk/oturum_izi.h"
+#include "uygulama/src/durum/oturum_izi.h"
 
 namespace {
 

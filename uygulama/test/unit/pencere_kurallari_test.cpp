@@ -2,9 +2,9 @@
 // instant, the repaint delay, the redraw rule and the waker after the loop.
 #include <gtest/gtest.h>
 
-#include "uygulama/src/kabuk/pencere/cizim_kurallari.h"
-#include "uygulama/src/kabuk/pencere/olay_kurallari.h"
-#include "uygulama/src/kabuk/pencere/uyandirici.h"
+#include "uygulama/src/kabuk/uyandirici.h"
+#include "uygulama/src/pencere/cizim_kurallari.h"
+#include "uygulama/src/pencere/olay_kurallari.h"
 
 namespace {
 

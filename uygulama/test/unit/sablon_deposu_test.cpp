@@ -7,7 +7,7 @@
 #include "ortak/dosya.h"
 #include "sinama/sinama.h"
 #include "uygulama/src/grafik/tasarim/sablon_deposu.h"
-#include "uygulama/src/kabuk/sablon_yukleme.h"
+#include "uygulama/src/grafik/tasarim/sablon_yukleme.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "sinama/sinama.h"
-#include "uygulama/src/kabuk/sablon_yukleme.h"
+#include "uygulama/src/grafik/tasarim/sablon_yukleme.h"
 
 namespace {
 

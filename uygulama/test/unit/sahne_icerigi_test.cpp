@@ -1,7 +1,7 @@
 // Scene content derived from a match: formations, goal lines, statistics, titles and the boards.
 #include <gtest/gtest.h>
 
-#include "uygulama/src/grafik/sahne_icerigi.h"
+#include "uygulama/src/mac/sahne_icerigi.h"
 
 using namespace grafik;
 

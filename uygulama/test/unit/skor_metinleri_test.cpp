@@ -1,7 +1,7 @@
 // Score-match texts for every scoring kind, on a fake instant, and the set score card.
 #include <gtest/gtest.h>
 
-#include "uygulama/src/grafik/skor_metinleri.h"
+#include "uygulama/src/mac/skor_metinleri.h"
 
 using namespace grafik;
 using namespace std::chrono_literals;

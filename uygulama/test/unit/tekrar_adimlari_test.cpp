@@ -9,9 +9,9 @@
 #include <thread>
 
 #include "sinama/sinama.h"
-#include "uygulama/src/arayuz/kaynak_acicilari.h"
-#include "uygulama/src/arayuz/kaynaklar.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
+#include "uygulama/src/kaynak/kaynak_acicilari.h"
+#include "uygulama/src/uygulayici/kaynaklar.h"
 #include "uygulama/src/uygulayici/uygula.h"
 #include "yakalama/kaynak.h"
 

@@ -2,7 +2,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
-#include "uygulama/src/kabuk/pencere/tus_eslemesi.h"
+#include "uygulama/src/pencere/tus_eslemesi.h"
 
 namespace {
 

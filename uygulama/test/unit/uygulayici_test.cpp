@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "sinama/sinama.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/cikis_ayarlari.h"
 #include "uygulama/src/uygulayici/durum_dokumu.h"
 #include "uygulama/src/uygulayici/onay.h"

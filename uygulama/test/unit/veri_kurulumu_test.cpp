@@ -8,11 +8,11 @@
 #include "ortak/dosya.h"
 #include "ortak/is_parcacigi.h"
 #include "sinama/sinama.h"
-#include "uygulama/src/kabuk/veri_kurulumu.h"
-#include "uygulama/src/kabuk/yayin_ayarlari/anlik.h"
-#include "uygulama/src/kabuk/yayin_ayarlari/okuyucu.h"
-#include "uygulama/src/kabuk/yayin_ayarlari/yazici.h"
+#include "uygulama/src/durum/yayin_ayarlari/anlik.h"
+#include "uygulama/src/durum/yayin_ayarlari/okuyucu.h"
+#include "uygulama/src/durum/yayin_ayarlari/yazici.h"
 #include "uygulama/src/uygulayici/uygula.h"
+#include "uygulama/src/uygulayici/veri_kurulumu.h"
 
 namespace {
 

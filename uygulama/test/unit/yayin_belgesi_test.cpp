@@ -2,7 +2,7 @@
 // from them.
 #include <gtest/gtest.h>
 
-#include "uygulama/src/kabuk/yayin_ayarlari/belge.h"
+#include "uygulama/src/durum/yayin_ayarlari/belge.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "uygulama/src/kabuk/yayin_ayarlari/okuyucu.h"
-#include "uygulama/src/kabuk/yayin_ayarlari/yazici.h"
+#include "uygulama/src/durum/yayin_ayarlari/okuyucu.h"
+#include "uygulama/src/durum/yayin_ayarlari/yazici.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // thirds' cleaning.
 #include <gtest/gtest.h>
 
-#include "uygulama/src/kabuk/yayin_ayarlari/icerik.h"
+#include "uygulama/src/veri/icerik.h"
 
 namespace {
 

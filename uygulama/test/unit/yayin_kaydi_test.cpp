@@ -8,8 +8,8 @@
 
 #include "ortak/dosya.h"
 #include "sinama/sinama.h"
-#include "uygulama/src/kabuk/yayin_ayarlari/kayit.h"
-#include "uygulama/src/kabuk/yayin_ayarlari/yazici.h"
+#include "uygulama/src/durum/yayin_ayarlari/kayit.h"
+#include "uygulama/src/durum/yayin_ayarlari/yazici.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "uygulama/src/grafik/yayin_temasi.h"
+#include "uygulama/src/veri/yayin_temasi.h"
 
 using namespace yayin_temasi;
 

@@ -8,9 +8,9 @@
 
 #include "ortak/durus.h"
 #include "platform/arayuz.h"
-#include "uygulama/src/arayuz/tema.h"
 #include "uygulama/src/kabuk/cokme.h"
 #include "uygulama/src/kabuk/yazi_sinamasi.h"
+#include "uygulama/src/kit/tema.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "sinama/sinama.h"
-#include "uygulama/src/kabuk/pencere/yuzey.h"
+#include "uygulama/src/pencere/yuzey.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <fstream>
 
-#include "uygulama/src/kabuk/oturum_izi.h"
+#include "uygulama/src/durum/oturum_izi.h"
 #include "uygulama/test/x11/pencere_fiksturu.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include "sinama/sinama.h"
 #include "sinama/surec.h"
 #include "sinama/xvfb.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
+#include "uygulama/src/kabuk/dongu.h"
 #include "uygulama/src/kabuk/kare/kare_isle.h"
-#include "uygulama/src/kabuk/pencere/dongu.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "platform/arayuz.h"
 #include "platform/gl.h"
 #include "sinama/sinama.h"
-#include "uygulama/src/arayuz/tema.h"
+#include "uygulama/src/kit/tema.h"
 
 namespace {
 

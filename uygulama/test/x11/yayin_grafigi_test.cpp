@@ -16,9 +16,9 @@
 #include "platform/arayuz.h"
 #include "platform/gl.h"
 #include "platform/gpu.h"
-#include "uygulama/src/arayuz/tema.h"
-#include "uygulama/src/arayuz/yayin_grafigi.h"
 #include "uygulama/src/hat/grafik_cizici.h"
+#include "uygulama/src/kit/tema.h"
+#include "uygulama/src/tasarim_ekrani/yayin_grafigi.h"
 
 namespace {
 

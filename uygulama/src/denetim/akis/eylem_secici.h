@@ -6,7 +6,7 @@
 
 #include "platform/arayuz.h"
 #include "uygulama/src/denetim/akis/eylem.h"
-#include "uygulama/src/kabuk/yayin_ayarlari/icerik.h"
+#include "uygulama/src/veri/icerik.h"
 
 namespace akis {
 

@@ -12,7 +12,7 @@
 
 #include "uygulama/src/denetim/akis/akis_plani.h"
 #include "uygulama/src/denetim/akis/eylem.h"
-#include "uygulama/src/kabuk/yayin_ayarlari/icerik.h"
+#include "uygulama/src/veri/icerik.h"
 
 namespace akis {
 

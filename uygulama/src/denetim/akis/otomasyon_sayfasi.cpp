@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "ortak/ceviri.h"
-#include "uygulama/src/arayuz/kit.h"
-#include "uygulama/src/arayuz/sayfa.h"
-#include "uygulama/src/arayuz/tema.h"
 #include "uygulama/src/denetim/akis/eylem_secici.h"
 #include "uygulama/src/denetim/akis/eylem_uygula.h"
+#include "uygulama/src/kit/kit.h"
+#include "uygulama/src/kit/sayfa.h"
+#include "uygulama/src/kit/tema.h"
 
 namespace akis {
 

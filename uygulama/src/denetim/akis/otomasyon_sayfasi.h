@@ -6,8 +6,8 @@
 #include "platform/arayuz.h"
 #include "uygulama/src/denetim/akis/otomasyon.h"
 #include "uygulama/src/denetim/akis/sayfa_durumlari.h"
-#include "uygulama/src/kabuk/yayin_ayarlari/icerik.h"
 #include "uygulama/src/denetim/denetim_istekleri.h"
+#include "uygulama/src/veri/icerik.h"
 
 namespace akis {
 

@@ -1,9 +1,9 @@
 #include "uygulama/src/denetim/midi/kisayollar_sayfasi.h"
 
 #include "ortak/ceviri.h"
-#include "uygulama/src/arayuz/kit.h"
-#include "uygulama/src/arayuz/sayfa.h"
-#include "uygulama/src/arayuz/tema.h"
+#include "uygulama/src/kit/kit.h"
+#include "uygulama/src/kit/sayfa.h"
+#include "uygulama/src/kit/tema.h"
 
 using arayuz::Cerceve;
 using arayuz::Dugme;

@@ -8,7 +8,7 @@
 #include "ortak/dosya.h"
 #include "ortak/metin.h"
 #include "platform/dosya_yoneticisi.h"
-#include "uygulama/src/kabuk/sablon_yukleme.h"
+#include "uygulama/src/grafik/tasarim/sablon_yukleme.h"
 
 namespace grafik {
 

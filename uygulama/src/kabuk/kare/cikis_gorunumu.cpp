@@ -7,7 +7,7 @@
 #include "ortak/ceviri.h"
 #include "uygulama/src/arayuz/hazirlik.h"
 #include "uygulama/src/canli/kayit_durumu.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/cikis_seridi.h"
 
 namespace kare {

@@ -5,10 +5,10 @@
 #include <optional>
 #include <vector>
 
+#include "uygulama/src/arayuz/onay_adimi.h"
 #include "uygulama/src/canli/hedef_secimi.h"
 #include "uygulama/src/canli/kayit_ekrani.h"
 #include "uygulama/src/canli/yayin_durumu.h"
-#include "uygulama/src/kabuk/kare/onay_adimi.h"
 
 struct UygulamaDurumu;
 

@@ -5,11 +5,11 @@
 
 #include "aygit/rapor.h"
 #include "uygulama/src/arayuz/kok.h"
+#include "uygulama/src/arayuz/onay_adimi.h"
+#include "uygulama/src/canli/yayin_gorunumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/kabuk/kare/cikis_gorunumu.h"
 #include "uygulama/src/kabuk/kare/durum_adimi.h"
-#include "uygulama/src/kabuk/kare/onay_adimi.h"
-#include "uygulama/src/kabuk/kare/yayin_gorunumu.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
 #include "uygulama/src/mac/veri_kaynagi.h"
 #include "yakalama/kaynak_durumu.h"
 

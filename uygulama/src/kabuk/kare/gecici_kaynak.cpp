@@ -1,7 +1,7 @@
 #include "uygulama/src/kabuk/kare/gecici_kaynak.h"
 
-#include "uygulama/src/arayuz/kaynaklar.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
+#include "uygulama/src/uygulayici/kaynaklar.h"
 #include "yakalama/kaynak.h"
 
 namespace kare {

@@ -5,10 +5,10 @@
 
 #include "ortak/gunluk.h"
 
+#include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/grafik/grafik_durumu.h"
-#include "uygulama/src/uygulayici/grafik_hazirligi.h"
 #include "uygulama/src/hat/grafik_cizici.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/uygulayici/grafik_hazirligi.h"
 
 namespace kare {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ortak/ceviri.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
 
 namespace kare {
 

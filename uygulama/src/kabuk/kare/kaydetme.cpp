@@ -2,8 +2,8 @@
 
 #include <variant>
 
-#include "uygulama/src/kabuk/uygulama_durumu.h"
-#include "uygulama/src/kabuk/yayin_ayarlari/anlik.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
+#include "uygulama/src/durum/yayin_ayarlari/anlik.h"
 
 namespace kare {
 

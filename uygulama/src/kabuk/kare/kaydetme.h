@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "uygulama/src/kabuk/oturum_izi.h"
+#include "uygulama/src/durum/oturum_izi.h"
 
 struct UygulamaDurumu;
 

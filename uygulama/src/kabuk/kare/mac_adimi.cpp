@@ -1,7 +1,7 @@
 #include "uygulama/src/kabuk/kare/mac_adimi.h"
 
+#include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/kabuk/kare/mac_metinleri.h"
-#include "uygulama/src/kabuk/uygulama_durumu.h"
 #include "uygulama/src/mac/duzenleme.h"
 #include "uygulama/src/uygulayici/mac_adimi.h"
 

@@ -1,0 +1,66 @@
+#include "uygulama/src/durum/yayin_ayarlari/kayit.h"
+
+#include <system_error>
+
+#include "ortak/ceviri.h"
+#include "ortak/dosya.h"
+#include "ortak/gunluk.h"
+#include "uygulama/src/durum/yayin_ayarlari/okuyucu.h"
+#include "uygulama/src/durum/yayin_ayarlari/yazici.h"
+
+YayinYuklemesi yayin_dosyasini_yukle(const std::optional<std::filesystem::path>& veri_klasoru) {
+    YayinYuklemesi y;
+    if (!veri_klasoru) return y;
+    const std::filesystem::path yol = *veri_klasoru / YAYIN_DOSYASI;
+    std::error_code e;
+    if (!std::filesystem::exists(yol, e) && !e) return y;
+
+    size_t satir = 0;
+    if (auto metin = dosya::oku(yol)) {
+        auto cozum = yayin_dosyasini_coz(*metin);
+        if (cozum) {
+            y.belge = std::move(cozum).deger();
+            return y;
+        }
+        satir = cozum.hata().satir;
+    }
+    const std::string n = std::to_string(satir);
+    auto kenar = dosya::kenara_koy(yol);
+    if (kenar) {
+        gunluk::yaz(GunlukSeviyesi::Uyari, "uygulama",
+                    "yayin.tsv reddedildi (satır " + n + "); kenara kondu: " + kenar->string());
+        y.bildirim = ceviri::t_doldur(
+            "❌ Yayın ayarları okunamadı (satır {n}); dosya «{yol}» olarak saklandı, varsayılan ayarlarla açıldı.",
+            {{"n", n}, {"yol", kenar->string()}});
+    } else {
+        gunluk::yaz(GunlukSeviyesi::Uyari, "uygulama",
+                    "yayin.tsv reddedildi (satır " + n + "); kenara konamadı: " + kenar.hata());
+        y.bildirim = ceviri::t_doldur(
+            "❌ Yayın ayarları okunamadı (satır {n}) ve dosya kenara konamadı; varsayılan ayarlarla açıldı, "
+            "bu oturumda yayin.tsv yazılmayacak.",
+            {{"n", n}});
+        y.yazma_kapali = true;
+    }
+    return y;
+}
+
+void YayinKaydi::baslat(std::string kaydedilen_metin, bool yazma_kapali) {
+    kaydedilen_ = std::move(kaydedilen_metin);
+    yazma_kapali_ = yazma_kapali;
+    hata_.reset();
+}
+
+void YayinKaydi::kaydet(std::string metin, const std::optional<std::filesystem::path>& veri_klasoru) {
+    if (yazma_kapali_ || metin == kaydedilen_) return;
+    auto yazim = yayin_dosyasini_yaz(metin, veri_klasoru);
+    if (yazim) {
+        kaydedilen_ = std::move(metin);
+        hata_.reset();
+        return;
+    }
+    if (!hata_) gunluk::yaz(GunlukSeviyesi::Hata, "uygulama", "yayin.tsv yazılamadı: " + yazim.hata());
+    hata_ = ceviri::t_doldur(
+        "Yayın ayarları diske yazılamadı — {e}. Uygulamayı kapatınca son değişiklikler (kadro, alt bantlar) "
+        "kaybolur.",
+        {{"e", yazim.hata()}});
+}

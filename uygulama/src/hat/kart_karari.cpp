@@ -1,0 +1,171 @@
+#include "uygulama/src/hat/kart_karari.h"
+
+#include <atomic>
+#include <fstream>
+
+#include "cikis/kodlayici_secimi.h"
+#include "cikis/sistem/kart_onbellegi.h"
+#include "cikis/sistem/kart_sinamasi.h"
+#include "ortak/ceviri.h"
+#include "ortak/klasor.h"
+#include "platform/gpu.h"
+
+namespace kart_karari {
+
+namespace fs = std::filesystem;
+namespace kart = cikis::sistem::kart;
+
+namespace {
+
+std::atomic<bool> guvenli{false};
+std::atomic<bool> birden_cok{false};
+
+bool bosluk(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+// Trims ASCII white space and the Unicode spaces a text editor may leave (NBSP, ideographic ...).
+std::string_view kirp(std::string_view s) {
+    auto unicode_bosluk_sonda = [](std::string_view t) -> size_t {
+        for (std::string_view b : {"\u00A0", "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006",
+                                   "\u2007", "\u2008", "\u2009", "\u200A", "\u2028", "\u2029", "\u202F", "\u205F",
+                                   "\u3000", "\u0085", "\u1680"})
+            if (t.size() >= b.size() && t.substr(t.size() - b.size()) == b) return b.size();
+        return 0;
+    };
+    auto unicode_bosluk_basta = [](std::string_view t) -> size_t {
+        for (std::string_view b : {"\u00A0", "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006",
+                                   "\u2007", "\u2008", "\u2009", "\u200A", "\u2028", "\u2029", "\u202F", "\u205F",
+                                   "\u3000", "\u0085", "\u1680"})
+            if (t.substr(0, b.size()) == b) return b.size();
+        return 0;
+    };
+    for (;;) {
+        if (!s.empty() && bosluk(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+        else if (size_t n = unicode_bosluk_basta(s)) s.remove_prefix(n);
+        else break;
+    }
+    for (;;) {
+        if (!s.empty() && bosluk(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+        else if (size_t n = unicode_bosluk_sonda(s)) s.remove_suffix(n);
+        else break;
+    }
+    return s;
+}
+
+std::string ilk_satir(const fs::path& yol) {
+    std::ifstream f(yol);
+    std::string s;
+    std::getline(f, s);
+    return s;
+}
+
+uint32_t onaltilik(const std::string& s) {
+    try {
+        return uint32_t(std::stoul(s, nullptr, 16));
+    } catch (...) {
+        return 0;
+    }
+}
+
+}  // namespace
+
+std::optional<KartDosyalari> kart_dosyalari() {
+    auto k = klasorler::uygulama_klasoru();
+    if (!k) return std::nullopt;
+    return KartDosyalari{*k / "kart.tsv", *k / "ekran-karti.txt"};
+}
+
+std::optional<std::string> kayitli_secimi_coz(std::string_view metin) {
+    if (!kart::gecerli_utf8(metin)) return std::nullopt;
+    while (metin.substr(0, 3) == "\xEF\xBB\xBF") metin.remove_prefix(3);
+    metin = metin.substr(0, metin.find('\n'));
+    if (!metin.empty() && metin.back() == '\r') metin.remove_suffix(1);
+    metin = kirp(metin);
+    if (metin.empty()) return std::nullopt;
+    return std::string(metin);
+}
+
+KartKarari kart_karari_ver(const KararOrtami& o) {
+    KartKarari k;
+    k.kartlar = o.kartlari_sina(o.dosyalar ? std::optional<fs::path>(o.dosyalar->onbellek) : std::nullopt,
+                                o.program_yolu);
+    if (o.dosyalar) {
+        auto metin = kart::dosyayi_oku(o.dosyalar->secim);
+        if (metin) k.kayitli_secim = kayitli_secimi_coz(*metin);
+    }
+    k.secim = kart::kart_sec(k.kartlar, k.kayitli_secim);
+
+    // No card: the encoder choice stays empty (the writers then use the processor encoder).
+    const KartBilgisi* satir =
+        k.secim && k.secim->kart_sirasi < k.kartlar.size() ? &k.kartlar[k.secim->kart_sirasi] : nullptr;
+    if (satir) {
+        cikis::KodlayiciSecimi s;
+        s.kart = satir->kimlik.luid;
+        const auto* calisan = std::get_if<kart::Calisiyor>(&satir->sonuc);
+        if (!calisan || (!k.secim->kullanici_secimi && satir->bellek_buyumesi)) {
+            s.tur = cikis::KodlayiciSecimi::Tur::DonanimYok;
+            s.islemciyle = true;
+        } else {
+            s.tur = cikis::KodlayiciSecimi::Tur::DonanimBilinen;
+            s.kodlayici_sirasi = calisan->sira;
+            s.islemciyle = calisan->coktu;
+        }
+        cikis::kodlayici_secimini_yaz(s);
+    }
+    guvenli.store(satir && !k.secim->kullanici_secimi && satir->bellek_buyumesi);
+    birden_cok.store(k.kartlar.size() >= 2);
+    return k;
+}
+
+KartKarari kart_karari_ver() {
+    KararOrtami o;
+    o.dosyalar = kart_dosyalari();
+    std::error_code e;
+    auto kendi = fs::read_symlink("/proc/self/exe", e);
+    if (!e && !kendi.empty()) o.program_yolu = kendi;
+    o.kartlari_sina = [](const std::optional<fs::path>& onbellek, const std::optional<fs::path>& program) {
+        return kart::kartlari_sina(onbellek, program);
+    };
+    return kart_karari_ver(o);
+}
+
+bool guvenli_kip() { return guvenli.load(); }
+bool birden_cok_kart() { return birden_cok.load(); }
+
+std::vector<Adaptor> adaptorler() {
+    std::vector<Adaptor> liste;
+    for (const auto& a : gpu::egl_aygitlari()) {
+        Adaptor d;
+        d.ad = a.isleyici;
+        d.ayri = !a.yazilim;
+        d.dugum = a.dugum;
+        if (!a.dugum.empty()) {
+            const fs::path aygit = fs::path("/sys/class/drm") / fs::path(a.dugum).filename() / "device";
+            d.satici_kimligi = onaltilik(ilk_satir(aygit / "vendor"));
+            d.aygit_kimligi = onaltilik(ilk_satir(aygit / "device"));
+        }
+        liste.push_back(std::move(d));
+    }
+    return liste;
+}
+
+std::optional<SecilenKartKimligi> secilen_kart(const KartKarari& karar) {
+    if (!karar.secim || karar.secim->kart_sirasi >= karar.kartlar.size()) return std::nullopt;
+    const auto& k = karar.kartlar[karar.secim->kart_sirasi].kimlik;
+    return SecilenKartKimligi{k.kart_adi, k.surucu_surumu, k.luid, k.satici_kimligi, k.aygit_kimligi, 0};
+}
+
+Sonuc<size_t, std::string> adaptor_secici(const std::vector<Adaptor>& a, const SecilenKartKimligi& kart) {
+    if (a.empty()) return hata(std::string(ceviri::t("uygun ekran kartı yok")));
+    auto ayni_kimlik = [&](const Adaptor& d) {
+        return d.satici_kimligi == kart.satici_kimligi && d.aygit_kimligi == kart.aygit_kimligi;
+    };
+    for (size_t i = 0; i < a.size(); ++i)
+        if (ayni_kimlik(a[i]) && a[i].ad == kart.ad) return i;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (ayni_kimlik(a[i])) return i;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].ayri) return i;
+    return size_t{0};
+}
+
+}  // namespace kart_karari

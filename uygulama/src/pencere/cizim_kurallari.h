@@ -1,0 +1,36 @@
+// When the main window is drawn again: the repaint delay the interface pass asked for becomes the
+// next repaint instant (or an immediate redraw), and the end of a frame asks for another at once
+// while anything runs or waits for a second press. Pure; the frame gives the instant.
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+#include "uygulama/src/pencere/olay_kurallari.h"
+
+namespace pencere {
+
+struct CizimZamani {
+    bool simdi_ciz = false;             // request a redraw now
+    std::optional<Ani> sonraki_cizim;   // when the interface wants to be drawn again
+};
+
+// `gecikme`: none when the pass asked for no repaint. Zero draws now; up to one day gives an
+// instant; longer (or an instant the clock cannot hold) gives none.
+CizimZamani cizim_zamani(std::optional<std::chrono::duration<double>> gecikme, Ani simdi);
+
+// The pass's repaint delay: 0 after input or while an item is active, the next caret blink while
+// a text field has focus (`imlec_saniyesi`: the caret animation clock), else none.
+std::optional<std::chrono::duration<double>> arayuz_gecikmesi(bool girdi_vardi, bool oge_etkin,
+                                                              bool yazi_alani_odakta, double imlec_saniyesi);
+
+// What keeps the main window redrawing after a frame.
+struct SurenIsler {
+    bool kayit_basisi = false, kapatma_basisi = false, durdurma_basisi = false, yayin_basisi = false;
+    bool otomasyon = false, akis = false, bekleme_ekrani = false, skor_saati = false;
+    bool kaynak_acik = false, kayit = false, yayin_bosta_degil = false, mikrofon = false;
+};
+
+bool hemen_yeniden_ciz(const SurenIsler& s);
+
+}  // namespace pencere

@@ -1,0 +1,37 @@
+#include "uygulama/src/pencere/olay_kurallari.h"
+
+#include <algorithm>
+
+namespace pencere {
+
+using namespace std::chrono_literals;
+
+KapatmaSonucu kapatma_kurali(bool mesgul, std::optional<Ani>& basis, Ani simdi) {
+    if (!mesgul) return KapatmaSonucu::Cik;
+    if (basis && (*basis > simdi || std::chrono::duration_cast<std::chrono::seconds>(simdi - *basis) < 3s)) {
+        basis.reset();
+        return KapatmaSonucu::Cik;
+    }
+    basis = simdi;
+    return KapatmaSonucu::Uyar;
+}
+
+bool kisa_uyanma(const UyanmaDurumu& d) {
+    if (d.mac_yuklu && d.bekleyen_mac_duzenlemesi) return true;
+    if (d.sayfa == 1) {
+        if (d.mac_yuklu) return true;
+        return d.mac_listesi_bekleniyor && d.yayin_paneli && d.genislik_nokta >= 1180 &&
+               !(d.elle_veri && d.etkinlik_turu == 5);
+    }
+    if (d.sayfa == 4) return d.mac_yuklu || d.mac_listesi_bekleniyor;
+    return false;
+}
+
+Ani uyanma_ani(const UyanmaDurumu& d, Ani simdi) {
+    Ani an = simdi + 1s;
+    if (d.sonraki_cizim) an = std::min(an, *d.sonraki_cizim);
+    if (kisa_uyanma(d)) an = std::min(an, simdi + 250ms);
+    return an;
+}
+
+}  // namespace pencere
