@@ -136,12 +136,27 @@ struct GorselOturumu {
     }
 
     // A picture dropped on the window and the answer `cevap` to "Bıraktığın görsel ne olsun?".
+    // Each way it can fail says which step failed, with the answer button as the window drew it.
     bool birak(const fs::path& dosya, std::string_view cevap) {
-        if (!x11_fiksturu::xdnd_birak(o->x.d(), o->pencere, {dosya})) return false;
-        json t = o->bekle_oge("Bıraktığın görsel ne olsun?");
-        if (!oge(t, "Bıraktığın görsel ne olsun?")) return false;
-        t = o->tikla_bekle(cevap, [](const json& j) { return !oge(j, "Bıraktığın görsel ne olsun?"); }, "dugme");
-        return !oge(t, "Bıraktığın görsel ne olsun?");
+        constexpr std::string_view soru = "Bıraktığın görsel ne olsun?";
+        if (!x11_fiksturu::xdnd_birak(o->x.d(), o->pencere, {dosya})) {
+            ADD_FAILURE() << "the window did not finish the drop of " << dosya;
+            return false;
+        }
+        json t = o->bekle_oge(soru);
+        if (!oge(t, soru)) {
+            ADD_FAILURE() << "no question after the drop of " << dosya;
+            return false;
+        }
+        const auto kapandi = [&](const json& j) { return !oge(j, soru); };
+        t = o->tikla_bekle(cevap, kapandi, "dugme");
+        // A click taken a few frames late still closes the question: wait for it before calling it lost.
+        if (!kapandi(t)) t = o->bekle(kapandi, 10s);
+        if (!kapandi(t)) {
+            const json* d = oge(t, cevap, "dugme");
+            ADD_FAILURE() << "\"" << cevap << "\" did not close the question; the button: " << (d ? d->dump() : "absent");
+        }
+        return kapandi(t);
     }
 
     // The brand part's sections open (the toggle is screen memory, closed at start).
