@@ -24,6 +24,7 @@ using x11_fiksturu::kayit_saniyesi;
 using x11_fiksturu::oge;
 using x11_fiksturu::Oturum;
 using x11_fiksturu::satirlar;
+using x11_fiksturu::seridin_metinleri;
 
 // A one-colour picture or video made by ffmpeg.
 fs::path renkli(const fs::path& yol, const std::string& renk, const std::string& boyut, bool video = false) {
@@ -171,9 +172,9 @@ struct GorselOturumu {
             return oge(j, "Yine de kaydet") || kayit_saniyesi(j).has_value();
         });
         if (oge(t, "Yine de kaydet"))
-            o->tikla_bekle("Yine de kaydet", [](const json& j) { return kayit_saniyesi(j).has_value(); });
+            o->hemen_tikla("Yine de kaydet", [](const json& j) { return kayit_saniyesi(j).has_value(); });
         t = o->bekle([](const json& j) { return kayit_saniyesi(j).value_or(0) >= 3; }, 60s);
-        EXPECT_GE(kayit_saniyesi(t).value_or(0), 3) << o->c.gunluk();
+        EXPECT_GE(kayit_saniyesi(t).value_or(0), 3) << seridin_metinleri(t) << "\n" << o->c.gunluk();
         o->tikla_bekle("Kaydı durdur", [](const json& j) { return !oge(j, "Kaydı durdur"); });
         t = o->bekle([](const json& j) { return oge(j, "Kaydı başlat") != nullptr; }, 60s);
         EXPECT_TRUE(oge(t, "Kaydı başlat")) << o->c.gunluk();
@@ -372,7 +373,7 @@ TEST(GorselDisaridan, IkinciKurulumBirincisiniYayindanVeListedenKaldirir) {
     const fs::path oturum = g.veri / "oturum.tsv";
     const auto tekrarda = [&] { return satirlar(sinama::dosya_oku(oturum), "program") == std::vector<std::string>{"program\ttekrar:"}; };
     t = o.tikla_bekle("Kaydı başlat", [](const json& j) { return oge(j, "Yine de kaydet") || kayit_saniyesi(j).has_value(); });
-    if (oge(t, "Yine de kaydet")) o.tikla_bekle("Yine de kaydet", [](const json& j) { return kayit_saniyesi(j).has_value(); });
+    if (oge(t, "Yine de kaydet")) o.hemen_tikla("Yine de kaydet", [](const json& j) { return kayit_saniyesi(j).has_value(); });
     t = o.bekle([](const json& j) { return kayit_saniyesi(j).value_or(0) >= 4; }, 60s);
     ASSERT_GE(kayit_saniyesi(t).value_or(0), 4) << o.c.gunluk();
     ASSERT_TRUE(o.tikla("Canlı"));

@@ -127,8 +127,10 @@ const json* seritte(const json& t, std::string_view metin) {
 // Clicks `ilk`; when the strip then asks to confirm (no microphone), clicks `onay`; true once `kosul`.
 bool onaylayarak(Oturum& o, std::string_view ilk, std::string_view onay, const std::function<bool(const json&)>& kosul) {
     json t = o.tikla_bekle(ilk, [&](const json& j) { return kosul(j) || seritte(j, onay) != nullptr; });
-    if (!kosul(t) && seritte(t, onay)) t = o.tikla_bekle(onay, kosul);
-    return kosul(o.bekle(kosul, 60s));
+    if (!kosul(t) && seritte(t, onay)) t = o.hemen_tikla(onay, kosul);
+    t = o.bekle(kosul, 60s);
+    EXPECT_TRUE(kosul(t)) << "the strip: " << x11_fiksturu::seridin_metinleri(t);
+    return kosul(t);
 }
 
 // The recording clock of the strip ("00:07") once it shows at least `sn` seconds.

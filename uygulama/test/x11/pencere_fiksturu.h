@@ -352,13 +352,19 @@ struct Oturum {
     }
     // Clicks `metin` and waits for `kosul`; when frames went by after the click without it (the
     // click missed under load), the element is found again and clicked again, up to three times.
+    // An element gone from where it was clicked took the click, and what it asked for may come from
+    // a worker some frames later: that is waited for first, since clicking what comes back in its
+    // place (a sign-in button after the answer, say) would ask a second time.
     nlohmann::json tikla_bekle(std::string_view metin, const std::function<bool(const nlohmann::json&)>& kosul,
                                std::string_view tur = {}) {
         nlohmann::json t;
         for (int deneme = 0; deneme < 3; ++deneme) {
             const auto p = orta(metin, tur);
             if (!p) break;
-            const uint64_t kare = c.tanik().value("kare", uint64_t(0));
+            const nlohmann::json once = c.tanik();
+            const nlohmann::json* tiklanan = oge(once, metin, tur);
+            const nlohmann::json yer = tiklanan ? (*tiklanan)["dikdortgen"] : nlohmann::json();
+            const uint64_t kare = once.value("kare", uint64_t(0));
             if (!x.tikla(pencere, p->first, p->second)) break;
             if (sinama::bekle([&] {
                     t = c.tanik();
@@ -366,6 +372,31 @@ struct Oturum {
                 }, 30s) && kosul(t))
                 return t;
             if (kosul(t = c.tanik())) return t;
+            const nlohmann::json* simdi = oge(t, metin, tur);
+            if (!simdi || (*simdi)["dikdortgen"] != yer) {
+                t = bekle(kosul, 30s);
+                if (kosul(t)) return t;
+            }
+        }
+        return t;
+    }
+    // A second press that counts only soon after the first (the strip's "Yine de kaydet" within
+    // three seconds): clicked where the last frame drew it, without waiting for a settled frame,
+    // since a loaded window paints few frames a second. Clicked again while it stays without `kosul`.
+    nlohmann::json hemen_tikla(std::string_view metin, const std::function<bool(const nlohmann::json&)>& kosul,
+                               std::string_view tur = {}) {
+        nlohmann::json t = c.tanik();
+        for (int deneme = 0; deneme < 3 && !kosul(t); ++deneme) {
+            const nlohmann::json* o = oge(t, metin, tur);
+            if (!o) break;
+            const auto p = merkez(t, *o);
+            const uint64_t kare = t.value("kare", uint64_t(0));
+            if (!x.tikla(pencere, p.first, p.second)) break;
+            sinama::bekle([&] {
+                t = c.tanik();
+                return kosul(t) || !oge(t, metin, tur) || t.value("kare", uint64_t(0)) > kare + 6;
+            }, 30s);
+            if (!kosul(t) && !oge(t, metin, tur)) t = bekle(kosul, 30s);
         }
         return t;
     }
@@ -378,6 +409,17 @@ struct Oturum {
         return v.empty() ? 0 : v[0];
     }
 };
+
+// The output strip's texts in drawing order, joined by " | ": what a failed recording or stream check
+// prints, so that it says where the strip stood.
+inline std::string seridin_metinleri(const nlohmann::json& t) {
+    std::string s;
+    if (!t.contains("ogeler")) return "(no frame)";
+    for (const auto& o : t["ogeler"])
+        if (o.value("panel", "") == "cikis-seridi" && !o.value("metin", "").empty())
+            s += (s.empty() ? "" : " | ") + o.value("metin", "");
+    return s;
+}
 
 // The recording clock shown in the output strip, in seconds (none before the first).
 inline std::optional<int> kayit_saniyesi(const nlohmann::json& t) {
