@@ -161,12 +161,15 @@ struct TanikPaneli {
 
 struct Tanik {
     uint64_t kare = 0;
+    // Left-button releases the interface has taken so far: a driver from outside tells a click
+    // that arrived (and may still be acted on) from one that never reached the window.
+    uint64_t tiklama = 0;
     float ppp = 1;
     Vek2 pencere;  // points
     std::vector<TanikPaneli> paneller;
     std::vector<TanikOgesi> ogeler;
 
-    // As JSON text: {"kare", "ppp", "pencere", "dil", "paneller", "ogeler"}.
+    // As JSON text: {"kare", "tiklama", "ppp", "pencere", "dil", "paneller", "ogeler"}.
     std::string json(uint8_t dil) const;
 };
 

@@ -718,6 +718,7 @@ void Baglam::kare_baslat(std::optional<Vek2> pencere_px, double dt) {
     ic.tanik.paneller.clear();
     ic.tanik.ogeler.clear();
     ic.tanik.kare = ImGui::GetFrameCount();
+    if (ImGui::IsMouseReleased(ImGuiMouseButton_Left)) ++ic.tanik.tiklama;
     ic.tanik.ppp = p;
     ic.tanik.pencere = {io.DisplaySize.x, io.DisplaySize.y};
     ic.duzenler.clear();
@@ -1879,6 +1880,7 @@ std::string Tanik::json(uint8_t dil) const {
     auto dik = [](const Dikdortgen& d) { return json::array({d.x, d.y, d.w, d.h}); };
     json j;
     j["kare"] = kare;
+    j["tiklama"] = tiklama;
     j["ppp"] = ppp;
     j["pencere"] = json::array({pencere.x, pencere.y});
     j["dil"] = dil == 1 ? "en" : "tr";

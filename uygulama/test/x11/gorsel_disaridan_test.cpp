@@ -168,12 +168,8 @@ struct GorselOturumu {
 
     // Three seconds recorded; the new file decoded.
     std::optional<Kare> kaydet() {
-        json t = o->tikla_bekle("Kaydı başlat", [](const json& j) {
-            return oge(j, "Yine de kaydet") || kayit_saniyesi(j).has_value();
-        });
-        if (oge(t, "Yine de kaydet"))
-            o->hemen_tikla("Yine de kaydet", [](const json& j) { return kayit_saniyesi(j).has_value(); });
-        t = o->bekle([](const json& j) { return kayit_saniyesi(j).value_or(0) >= 3; }, 60s);
+        o->onaylayarak("Kaydı başlat", "Yine de kaydet", [](const json& j) { return kayit_saniyesi(j).has_value(); });
+        json t = o->bekle([](const json& j) { return kayit_saniyesi(j).value_or(0) >= 3; }, 60s);
         EXPECT_GE(kayit_saniyesi(t).value_or(0), 3) << seridin_metinleri(t) << "\n" << o->c.gunluk();
         o->tikla_bekle("Kaydı durdur", [](const json& j) { return !oge(j, "Kaydı durdur"); });
         t = o->bekle([](const json& j) { return oge(j, "Kaydı başlat") != nullptr; }, 60s);
@@ -372,8 +368,7 @@ TEST(GorselDisaridan, IkinciKurulumBirincisiniYayindanVeListedenKaldirir) {
     // Recording a while, the replay put on program, the recording stopped: the replay plays on.
     const fs::path oturum = g.veri / "oturum.tsv";
     const auto tekrarda = [&] { return satirlar(sinama::dosya_oku(oturum), "program") == std::vector<std::string>{"program\ttekrar:"}; };
-    t = o.tikla_bekle("Kaydı başlat", [](const json& j) { return oge(j, "Yine de kaydet") || kayit_saniyesi(j).has_value(); });
-    if (oge(t, "Yine de kaydet")) o.hemen_tikla("Yine de kaydet", [](const json& j) { return kayit_saniyesi(j).has_value(); });
+    o.onaylayarak("Kaydı başlat", "Yine de kaydet", [](const json& j) { return kayit_saniyesi(j).has_value(); });
     t = o.bekle([](const json& j) { return kayit_saniyesi(j).value_or(0) >= 4; }, 60s);
     ASSERT_GE(kayit_saniyesi(t).value_or(0), 4) << o.c.gunluk();
     ASSERT_TRUE(o.tikla("Canlı"));

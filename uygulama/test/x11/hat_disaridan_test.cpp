@@ -27,6 +27,7 @@ using namespace std::chrono_literals;
 using json = nlohmann::json;
 using x11_fiksturu::oge;
 using x11_fiksturu::Oturum;
+using x11_fiksturu::seritte;
 using x11_fiksturu::OzelAnahtarZinciri;
 
 constexpr int kW = 32, kH = 18;  // the decoded pictures are looked at this small
@@ -118,21 +119,6 @@ std::pair<double, double> ton_payi(const std::string& pcm) {
     return {toplam > 0 ? guc / toplam : 0, std::sqrt(toplam / double(n))};
 }
 
-// The element showing `metin` in the output strip; null when absent.
-const json* seritte(const json& t, std::string_view metin) {
-    const json* o = oge(t, metin);
-    return o && (*o)["panel"] == "cikis-seridi" ? o : nullptr;
-}
-
-// Clicks `ilk`; when the strip then asks to confirm (no microphone), clicks `onay`; true once `kosul`.
-bool onaylayarak(Oturum& o, std::string_view ilk, std::string_view onay, const std::function<bool(const json&)>& kosul) {
-    json t = o.tikla_bekle(ilk, [&](const json& j) { return kosul(j) || seritte(j, onay) != nullptr; });
-    if (!kosul(t) && seritte(t, onay)) t = o.hemen_tikla(onay, kosul);
-    t = o.bekle(kosul, 60s);
-    EXPECT_TRUE(kosul(t)) << "the strip: " << x11_fiksturu::seridin_metinleri(t);
-    return kosul(t);
-}
-
 // The recording clock of the strip ("00:07") once it shows at least `sn` seconds.
 bool kayit_suresi(Oturum& o, int sn) {
     return !o.bekle([&](const json& t) {
@@ -196,9 +182,9 @@ TEST(HatDisaridan, ProgramKayitVeYayinlardaDir) {
     ASSERT_TRUE(sinama::bekle([&] { return var("program\t" + kirmizi_anahtar); }, 30s)) << oturum();
 
     // Live to both destinations, then the recording.
-    ASSERT_TRUE(onaylayarak(o, "Yayını başlat", "Yine de yayınla", [](const json& j) { return seritte(j, "YAYINDA"); }))
+    ASSERT_TRUE(o.onaylayarak("Yayını başlat", "Yine de yayınla", [](const json& j) { return seritte(j, "YAYINDA"); }))
         << o.c.gunluk();
-    ASSERT_TRUE(onaylayarak(o, "Kaydı başlat", "Yine de kaydet", [](const json& j) { return seritte(j, "KAYITTA"); }))
+    ASSERT_TRUE(o.onaylayarak("Kaydı başlat", "Yine de kaydet", [](const json& j) { return seritte(j, "KAYITTA"); }))
         << o.c.gunluk();
     ASSERT_TRUE(kayit_suresi(o, 8)) << o.c.gunluk();
     json t = o.tikla_bekle("Yayını bitir", [](const json& j) { return seritte(j, "Emin misin? Bitir") != nullptr; });
@@ -382,7 +368,7 @@ TEST(HatDisaridan, IsoKaynaklariAyriDosyada) {
     ASSERT_TRUE(o.x.tus("Return"));
     ASSERT_TRUE(sinama::bekle([&] { return var("program\ttelefon:"); }, 30s)) << oturum();
 
-    ASSERT_TRUE(onaylayarak(o, "Kaydı başlat", "Yine de kaydet", [](const json& j) { return seritte(j, "KAYITTA"); }))
+    ASSERT_TRUE(o.onaylayarak("Kaydı başlat", "Yine de kaydet", [](const json& j) { return seritte(j, "KAYITTA"); }))
         << o.c.gunluk();
     ASSERT_TRUE(kayit_suresi(o, 3)) << o.c.gunluk();
     o.tikla_bekle("Kaydı durdur", [](const json& j) { return seritte(j, "Kaydı başlat") != nullptr; });

@@ -266,6 +266,14 @@ inline const nlohmann::json* oge(const nlohmann::json& t, std::string_view metin
     return nullptr;
 }
 
+// The element showing `metin` in the output strip; null when absent.
+inline const nlohmann::json* seritte(const nlohmann::json& t, std::string_view metin) {
+    if (!t.contains("ogeler")) return nullptr;
+    for (const auto& o : t["ogeler"])
+        if (o.value("panel", "") == "cikis-seridi" && o["metin"] == metin) return &o;
+    return nullptr;
+}
+
 // The texts of every element of a witness kind, in drawing order.
 inline std::vector<std::string> metinler(const nlohmann::json& t, std::string_view tur) {
     std::vector<std::string> v;
@@ -350,55 +358,75 @@ struct Oturum {
     bool yaz(std::string_view oge_metni, std::string_view tur, const std::string& metin) {
         return tikla(oge_metni, tur) && std::system(("xdotool type --delay 20 '" + metin + "'").c_str()) == 0;
     }
-    // Clicks `metin` and waits for `kosul`; when frames went by after the click without it (the
-    // click missed under load), the element is found again and clicked again, up to three times.
-    // An element gone from where it was clicked took the click, and what it asked for may come from
-    // a worker some frames later: that is waited for first, since clicking what comes back in its
-    // place (a sign-in button after the answer, say) would ask a second time.
+    // The left-button releases the window has taken (the witness counts them).
+    static uint64_t tiklama(const nlohmann::json& t) { return t.value("tiklama", uint64_t(0)); }
+
+    // Clicks at `p` and waits for `kosul`. A click the window took is not made again: a second
+    // press could undo a toggle or ask twice, so its effect is waited for (it may come from a worker
+    // some frames later). A click that never reached the window (a loaded server hands clicks over
+    // late, and may drop none but lose the race) is waited for too; one taken without `kosul` after
+    // that, or never taken, leaves the caller to try again.
+    bool tikla_ve_bekle(std::pair<int, int> p, const std::function<bool(const nlohmann::json&)>& kosul,
+                        nlohmann::json& t) {
+        const uint64_t once = tiklama(c.tanik());
+        if (!x.tikla(pencere, p.first, p.second)) return false;
+        sinama::bekle([&] { return kosul(t = c.tanik()) || tiklama(t) > once; }, 10s);
+        if (kosul(t)) return true;
+        if (tiklama(t) > once) t = bekle(kosul, 30s);
+        return kosul(t);
+    }
+
+    // Clicks `metin` once its place has settled and waits for `kosul`; tried again, up to three
+    // times, only when the click was lost or missed.
     nlohmann::json tikla_bekle(std::string_view metin, const std::function<bool(const nlohmann::json&)>& kosul,
                                std::string_view tur = {}) {
         nlohmann::json t;
         for (int deneme = 0; deneme < 3; ++deneme) {
             const auto p = orta(metin, tur);
             if (!p) break;
-            const nlohmann::json once = c.tanik();
-            const nlohmann::json* tiklanan = oge(once, metin, tur);
-            const nlohmann::json yer = tiklanan ? (*tiklanan)["dikdortgen"] : nlohmann::json();
-            const uint64_t kare = once.value("kare", uint64_t(0));
-            if (!x.tikla(pencere, p->first, p->second)) break;
-            if (sinama::bekle([&] {
-                    t = c.tanik();
-                    return kosul(t) || t.value("kare", uint64_t(0)) > kare + 6;
-                }, 30s) && kosul(t))
-                return t;
-            if (kosul(t = c.tanik())) return t;
-            const nlohmann::json* simdi = oge(t, metin, tur);
-            if (!simdi || (*simdi)["dikdortgen"] != yer) {
-                t = bekle(kosul, 30s);
-                if (kosul(t)) return t;
-            }
+            if (tikla_ve_bekle(*p, kosul, t)) return t;
         }
         return t;
     }
     // A second press that counts only soon after the first (the strip's "Yine de kaydet" within
     // three seconds): clicked where the last frame drew it, without waiting for a settled frame,
-    // since a loaded window paints few frames a second. Clicked again while it stays without `kosul`.
+    // since a loaded window paints few frames a second.
     nlohmann::json hemen_tikla(std::string_view metin, const std::function<bool(const nlohmann::json&)>& kosul,
                                std::string_view tur = {}) {
         nlohmann::json t = c.tanik();
         for (int deneme = 0; deneme < 3 && !kosul(t); ++deneme) {
             const nlohmann::json* o = oge(t, metin, tur);
             if (!o) break;
-            const auto p = merkez(t, *o);
-            const uint64_t kare = t.value("kare", uint64_t(0));
-            if (!x.tikla(pencere, p.first, p.second)) break;
-            sinama::bekle([&] {
-                t = c.tanik();
-                return kosul(t) || !oge(t, metin, tur) || t.value("kare", uint64_t(0)) > kare + 6;
-            }, 30s);
-            if (!kosul(t) && !oge(t, metin, tur)) t = bekle(kosul, 30s);
+            if (tikla_ve_bekle(merkez(t, *o), kosul, t)) return t;
         }
         return t;
+    }
+    // The strip's start that asks to confirm without a microphone: "Kaydı başlat" arms and
+    // "Yine de kaydet" within three seconds records (the same for a stream). Pressed where the
+    // last frame drew the button, the confirmation as soon as it shows; a confirmation the window
+    // took too late arms again and is pressed again. True once `kosul`.
+    bool onaylayarak(std::string_view ilk, std::string_view onay, const std::function<bool(const nlohmann::json&)>& kosul) {
+        nlohmann::json t = c.tanik();
+        for (int deneme = 0; deneme < 8 && !kosul(t); ++deneme) {
+            const nlohmann::json* d = seritte(t, onay);
+            if (!d) d = seritte(t, ilk);
+            if (!d) {
+                t = bekle([&](const nlohmann::json& j) { return kosul(j) || seritte(j, onay) || seritte(j, ilk); }, 30s);
+                continue;
+            }
+            const bool onaylama = (*d)["metin"] == onay;
+            const uint64_t once = tiklama(t);
+            const auto p = merkez(t, *d);
+            if (!x.tikla(pencere, p.first, p.second)) break;
+            // The press taken, then what it led to: armed, started, or (a confirmation come too late) armed again.
+            sinama::bekle([&] { return kosul(t = c.tanik()) || tiklama(t) > once; }, 10s);
+            if (tiklama(t) > once && !onaylama)
+                t = bekle([&](const nlohmann::json& j) { return kosul(j) || seritte(j, onay); }, 10s);
+            else if (tiklama(t) > once)
+                t = bekle(kosul, 10s);
+        }
+        t = bekle(kosul, 60s);
+        return kosul(t);
     }
     bool cift_tikla(std::string_view metin) {
         const auto p = orta(metin);

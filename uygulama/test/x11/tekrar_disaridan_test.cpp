@@ -84,8 +84,7 @@ TEST(TekrarDisaridan, KlasorKlipVeTekrarProgramda) {
     EXPECT_FALSE(oge_basliyor(t, "Klip kaydedilemedi"));
 
     // Recording: a clip of the last seconds, then the replay on program.
-    t = o.tikla_bekle("Kaydı başlat", [](const json& j) { return oge(j, "Yine de kaydet") != nullptr; });
-    o.hemen_tikla("Yine de kaydet", [](const json& j) { return oge(j, "KAYITTA") != nullptr; });
+    o.onaylayarak("Kaydı başlat", "Yine de kaydet", [](const json& j) { return oge(j, "KAYITTA") != nullptr; });
     t = o.bekle([](const json& j) { return oge(j, "KAYITTA") != nullptr; }, 60s);
     ASSERT_NE(oge(t, "KAYITTA"), nullptr) << o.c.gunluk();
     o.bekle([](const json& j) { return oge(j, "00:04") != nullptr; });

@@ -20,6 +20,7 @@ using nlohmann::json;
 using x11_fiksturu::oge;
 using x11_fiksturu::OzelAnahtarZinciri;
 using x11_fiksturu::Oturum;
+using x11_fiksturu::seritte;
 
 constexpr const char* kAnahtar = "sinama-anahtari-7Qx";
 
@@ -34,12 +35,6 @@ std::vector<std::string> tutan_dosyalar(const std::filesystem::path& kok, const 
         if (sinama::dosya_oku(it->path()).find(metin) != std::string::npos) v.push_back(it->path().string());
     }
     return v;
-}
-
-// The element showing `metin` in the output strip; null when absent.
-const json* seritte(const json& t, std::string_view metin) {
-    const json* o = oge(t, metin);
-    return o && (*o)["panel"] == "cikis-seridi" ? o : nullptr;
 }
 
 // Clicks `metin` until the witness satisfies `kosul` (a loaded machine or a page the program is
