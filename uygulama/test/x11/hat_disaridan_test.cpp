@@ -131,7 +131,7 @@ bool kayit_suresi(Oturum& o, int sn) {
             }, 90s).is_null();
 }
 
-TEST(HatDisaridan, ProgramKayitVeYayinlardaDir) {
+TEST(HatDisaridanTekBasina, ProgramKayitVeYayinlardaDir) {
     SINAMA_NGINX_GEREKLI();
     for (const char* arac : {"ffmpeg", "ffprobe", "srt-live-transmit", "xdotool", "gnome-keyring-daemon", "dbus-daemon",
                              "secret-tool"})
@@ -325,7 +325,7 @@ std::vector<std::string> renkli_gonderen(const std::string& renk, const std::str
             "-g", "25", "-pix_fmt", "yuv420p", "-f", bicim, adres};
 }
 
-TEST(HatDisaridan, IsoKaynaklariAyriDosyada) {
+TEST(HatDisaridanTekBasina, IsoKaynaklariAyriDosyada) {
     const sinama::KapiKilidi telefon_kapisi(1936);  // the phone ingest's fixed port
     for (const char* arac : {"ffmpeg", "ffprobe", "xdotool"})
         if (sinama::arac_bul(arac).empty()) GTEST_SKIP() << arac << " yok";
