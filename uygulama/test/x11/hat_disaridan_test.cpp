@@ -119,16 +119,10 @@ std::pair<double, double> ton_payi(const std::string& pcm) {
     return {toplam > 0 ? guc / toplam : 0, std::sqrt(toplam / double(n))};
 }
 
-// The recording clock of the strip ("00:07") once it shows at least `sn` seconds.
+// The recording clock of the strip shows at least `sn` seconds (within 90 s).
 bool kayit_suresi(Oturum& o, int sn) {
-    return !o.bekle([&](const json& t) {
-                for (int s = sn; s < sn + 30; ++s) {
-                    char m[8];
-                    std::snprintf(m, sizeof m, "%02d:%02d", s / 60, s % 60);
-                    if (seritte(t, m)) return true;
-                }
-                return false;
-            }, 90s).is_null();
+    const auto yeter = [&](const json& t) { return x11_fiksturu::kayit_saniyesi(t).value_or(0) >= sn; };
+    return yeter(o.bekle(yeter, 90s));
 }
 
 TEST(HatDisaridanTekBasina, ProgramKayitVeYayinlardaDir) {

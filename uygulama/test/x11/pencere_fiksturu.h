@@ -449,12 +449,16 @@ inline std::string seridin_metinleri(const nlohmann::json& t) {
     return s;
 }
 
-// The recording clock shown in the output strip, in seconds (none before the first).
+// The recording clock shown in the output strip after "KAYITTA", in seconds (none before the first
+// or while not recording). The stream's clock, in the same strip, is not it.
 inline std::optional<int> kayit_saniyesi(const nlohmann::json& t) {
     if (!t.contains("ogeler")) return std::nullopt;
+    bool kayitta = false;
     for (const auto& o : t["ogeler"]) {
         if (o.value("panel", "") != "cikis-seridi") continue;
         const std::string m = o.value("metin", "");
+        if (m == "KAYITTA") kayitta = true;
+        if (!kayitta) continue;
         int dk = 0, sn = 0;
         char son = 0;
         if (m.size() == 5 && std::sscanf(m.c_str(), "%2d:%2d%c", &dk, &sn, &son) == 2) return dk * 60 + sn;
