@@ -13,7 +13,6 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
-#include <iostream>
 #include <sstream>
 
 #include "sinama/kapi_kilidi.h"
@@ -231,13 +230,9 @@ TEST(HatDisaridanTekBasina, ProgramKayitVeYayinlardaDir) {
     ASSERT_TRUE(sinama::bekle([&] { return var("onizleme\t" + kirmizi_anahtar); }, 30s)) << oturum();
     ASSERT_TRUE(o.x.tus("Return"));
     ASSERT_TRUE(sinama::bekle([&] { return var("program\t" + kirmizi_anahtar); }, 30s)) << oturum();
-    // Twice in full ctest runs the window was found on the event page by now, from a step not yet
-    // known (nothing here asks for it); the live page is brought back and the run says so.
-    if (const json* canli = oge(o.c.tanik(), "Canlı", "gezinme"); canli && !(*canli)["secili"].get<bool>()) {
-        std::cerr << "the live page was left before the picture-in-picture step\n";
-        o.tikla_bekle("Canlı", [](const json& j) { return oge(j, "Görüntü") != nullptr; }, "gezinme");
-    }
-    t = o.tikla_bekle("Görüntü", [](const json& j) { return oge(j, "RESİM İÇİNDE RESİM") != nullptr; });
+    // The right panel's sub-tab, not another "Görüntü" drawn before it (an element of that text
+    // elsewhere on the page led to the event page when clicked).
+    t = o.tikla_bekle("Görüntü", [](const json& j) { return oge(j, "RESİM İÇİNDE RESİM") != nullptr; }, "secilebilir");
     ASSERT_NE(oge(t, "RESİM İÇİNDE RESİM"), nullptr) << t.dump(1);
     t = o.tikla_bekle("Mavi", [](const json& j) { return oge(j, "Yayına al") && (*oge(j, "Yayına al"))["etkin"] == true; },
                       "secilebilir");
