@@ -1,7 +1,5 @@
 #include "uygulama/src/tasarim_ekrani/sablon_tasarimcisi.h"
 
-#include <imgui.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>

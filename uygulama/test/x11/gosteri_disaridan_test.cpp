@@ -207,7 +207,7 @@ TEST(GosteriDisaridan, FTuslariBeklemeEkraniniKayitta) {
     // Without a picture or a microphone the first press arms, the second records.
     auto t = o.tikla_bekle("Kaydı başlat", [](const nlohmann::json& j) { return x11_fiksturu::oge(j, "Yine de kaydet"); });
     ASSERT_NE(x11_fiksturu::oge(t, "Yine de kaydet"), nullptr) << o.c.gunluk();
-    t = o.hemen_tikla("Yine de kaydet", [](const nlohmann::json& j) { return !x11_fiksturu::oge(j, "Yine de kaydet"); });
+    o.onaylayarak("Kaydı başlat", "Yine de kaydet", [](const nlohmann::json& j) { return kayit_saniyesi(j).has_value(); });
     t = o.bekle([](const nlohmann::json& j) { return kayit_saniyesi(j).has_value(); }, 60s);
     ASSERT_TRUE(kayit_saniyesi(t)) << o.c.gunluk() << t.dump();
     ASSERT_EQ(std::system(("xdotool windowfocus --sync " + std::to_string(o.pencere)).c_str()), 0);

@@ -388,19 +388,6 @@ struct Oturum {
         }
         return t;
     }
-    // A second press that counts only soon after the first (the strip's "Yine de kaydet" within
-    // three seconds): clicked where the last frame drew it, without waiting for a settled frame,
-    // since a loaded window paints few frames a second.
-    nlohmann::json hemen_tikla(std::string_view metin, const std::function<bool(const nlohmann::json&)>& kosul,
-                               std::string_view tur = {}) {
-        nlohmann::json t = c.tanik();
-        for (int deneme = 0; deneme < 3 && !kosul(t); ++deneme) {
-            const nlohmann::json* o = oge(t, metin, tur);
-            if (!o) break;
-            if (tikla_ve_bekle(merkez(t, *o), kosul, t)) return t;
-        }
-        return t;
-    }
     // The strip's start that asks to confirm without a microphone: "Kaydı başlat" arms and
     // "Yine de kaydet" within three seconds records (the same for a stream). Pressed where the
     // last frame drew the button, the confirmation as soon as it shows; a confirmation the window
