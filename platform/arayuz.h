@@ -187,6 +187,9 @@ struct Yanit {
     Vek2 hareket;                      // while held: the pointer's movement of this frame, points
     Dikdortgen alan;
     uint32_t kimlik = 0;
+    // A clicked button with an id of its own: the text it showed on screen when the press began,
+    // which its text of this frame may no longer be.
+    std::string basildigi_metin;
 };
 
 // A label's text and how it is set.

@@ -275,8 +275,21 @@ struct Baglam::Ic {
     bool el = false, el_son = false;
     std::unordered_map<uint32_t, std::shared_ptr<void>> bellek;
     std::unordered_map<ImGuiID, ImVec2> boyutlar;  // last frame's sizes of groups and panels
+    // Buttons with an id of their own keep it when their text changes: the text each showed in the
+    // last frame, and the text a press still held began on.
+    std::unordered_map<ImGuiID, std::string> dugme_metni, basis_metni;
     // The key latch: releases of keys pressed since the last frame wait one frame.
     std::set<int> bu_karede_basilan;
+    // Mouse button changes, handed to the toolkit one a frame at the place each happened: the 1.86
+    // back end keeps one "pressed" flag a button and reads the pointer when the frame starts, so
+    // two clicks in one wake-up made one, and a release after a quick move away landed elsewhere.
+    struct FareDegisimi {
+        int dugme = 0;
+        bool basili = false;
+        ImVec2 konum;  // window pixels
+    };
+    std::deque<FareDegisimi> fare_kuyrugu;
+    bool fare_basili[3] = {false, false, false};
     std::vector<std::function<void()>> ertelenen, sonraki_karede;
     std::vector<uint8_t> boyanan_iz, son_iz;  // cizim_izi of the last painted and last laid-out frames
     bool son_iz_guncel = false;               // son_iz is this frame's: a paint takes it as it is
@@ -622,6 +635,14 @@ bool Baglam::sdl_olayi(const SDL_Event& olay) {
                        [kopya] { ImGui_ImplSDL2_ProcessEvent(&kopya); });
         return ImGui::GetIO().WantCaptureKeyboard;
     }
+    if ((olay.type == SDL_MOUSEBUTTONDOWN || olay.type == SDL_MOUSEBUTTONUP) && olay.button.button >= SDL_BUTTON_LEFT &&
+        olay.button.button <= SDL_BUTTON_RIGHT) {
+        // SDL numbers left, middle, right; the toolkit left, right, middle.
+        const int dugme = olay.button.button == SDL_BUTTON_LEFT ? 0 : olay.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+        ic_->fare_kuyrugu.push_back(
+            {dugme, olay.type == SDL_MOUSEBUTTONDOWN, ImVec2(float(olay.button.x), float(olay.button.y))});
+        return ImGui::GetIO().WantCaptureMouse;
+    }
     ImGui_ImplSDL2_ProcessEvent(&olay);
     return ImGui::GetIO().WantCaptureMouse || ImGui::GetIO().WantCaptureKeyboard;
 }
@@ -677,6 +698,28 @@ void Baglam::karakter(char32_t c) {
     ImGui::GetIO().AddInputCharacter(unsigned(c));
 }
 
+namespace {
+
+// This frame's mouse buttons: the state the queued changes have reached, and the next change with
+// the pointer where it happened. Once none is queued, a button the system no longer holds is up
+// (its release went to another client, say).
+void fare_degisimini_ver(Baglam::Ic& ic, ImGuiIO& io) {
+    if (ic.fare_kuyrugu.empty()) {
+        const uint32_t tutulan = SDL_GetMouseState(nullptr, nullptr);
+        const uint32_t maske[3] = {SDL_BUTTON_LMASK, SDL_BUTTON_RMASK, SDL_BUTTON_MMASK};
+        for (int i = 0; i < 3; ++i)
+            if (!(tutulan & maske[i])) ic.fare_basili[i] = false;
+    } else {
+        const auto d = ic.fare_kuyrugu.front();
+        ic.fare_kuyrugu.pop_front();
+        ic.fare_basili[d.dugme] = d.basili;
+        io.MousePos = d.konum;
+    }
+    for (int i = 0; i < 3; ++i) io.MouseDown[i] = ic.fare_basili[i];
+}
+
+}  // namespace
+
 void Baglam::kare_baslat(std::optional<Vek2> pencere_px, double dt) {
     etkinlestir();
     Ic& ic = *ic_;
@@ -704,6 +747,7 @@ void Baglam::kare_baslat(std::optional<Vek2> pencere_px, double dt) {
             SDL_GetMouseState(&x, &y);
             io.MousePos = ImVec2(float(x), float(y));
         }
+        fare_degisimini_ver(ic, io);
         if (io.MousePos.x > -FLT_MAX / 2) io.MousePos = ImVec2(io.MousePos.x / p, io.MousePos.y / p);
     } else {
         const Vek2 px = pencere_px.value_or(Vek2{1280, 720});
@@ -829,7 +873,8 @@ bool Baglam::imlec_el() const { return ic_->el_son; }
 
 Baglam::OdakDurumu Baglam::odak_durumu() const {
     const ImGuiContext& g = *ic_->imgui;
-    return {g.ActiveId != 0, g.IO.WantTextInput, double(g.InputTextState.CursorAnim)};
+    // A button change still to hand over needs the next frame as much as an item held.
+    return {g.ActiveId != 0 || !ic_->fare_kuyrugu.empty(), g.IO.WantTextInput, double(g.InputTextState.CursorAnim)};
 }
 const Tanik& Baglam::tanik() const { return ic_->tanik; }
 uint64_t Baglam::kare_sayisi() const { return uint64_t(ic_->imgui->FrameCount); }
@@ -1326,6 +1371,24 @@ Dugme Dugme::yazili(std::string metin) {
     return d;
 }
 
+namespace {
+
+// The operator answers what was on screen: a press that began while the button showed one text
+// and ends after it changed (a confirmation that ran out meanwhile, say) is the press of the text
+// that was shown. The last frame's text is what the screen showed when the press came.
+void basildigi_metni_izle(Baglam::Ic& ic, ImGuiID id, const std::string& metin, Yanit& y) {
+    std::string& onceki = ic.dugme_metni[id];
+    if (ImGui::IsItemActivated()) ic.basis_metni[id] = onceki.empty() ? metin : onceki;
+    if (y.tiklandi) {
+        const auto it = ic.basis_metni.find(id);
+        y.basildigi_metin = it != ic.basis_metni.end() ? it->second : metin;
+    }
+    if (y.tiklandi || !ImGui::IsItemActive()) ic.basis_metni.erase(id);
+    onceki = metin;
+}
+
+}  // namespace
+
 Yanit Ui::dugme(const Dugme& d, std::string_view kimlik) {
     auto& ic = b_->ic();
     const Stil& st = ic.stil;
@@ -1394,6 +1457,7 @@ Yanit Ui::dugme(const Dugme& d, std::string_view kimlik) {
             if (i < d.yaylar.size() && d.yaylar[i]) x += std::max(0.0f, bos);
         }
     }
+    if (!kimlik.empty()) basildigi_metni_izle(ic, id, tum, y);
     ic.kaydet("dugme", tum, r, id);
     return y;
 }

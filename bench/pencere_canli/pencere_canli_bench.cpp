@@ -74,17 +74,7 @@ long surec_tepe_bellek_kb(pid_t pid) {
     return 0;
 }
 
-const json* seritte(const json& t, std::string_view metin) {
-    const json* o = x11_fiksturu::oge(t, metin);
-    return o && (*o)["panel"] == "cikis-seridi" ? o : nullptr;
-}
-
-bool onaylayarak(x11_fiksturu::Oturum& o, std::string_view ilk, std::string_view onay, std::string_view hedef) {
-    const auto kosul = [&](const json& j) { return seritte(j, hedef) != nullptr; };
-    json t = o.tikla_bekle(ilk, [&](const json& j) { return kosul(j) || seritte(j, onay) != nullptr; });
-    if (!kosul(t) && seritte(t, onay)) o.tikla_bekle(onay, kosul);
-    return kosul(o.bekle(kosul, 60s));
-}
+using x11_fiksturu::seritte;
 
 struct Cikti {
     long kayit = -1, rtmp = -1, srt = -1;
@@ -174,8 +164,9 @@ int main() {
             std::fprintf(stderr, "video programa alınamadı\n");
             return 1;
         }
-        if (!onaylayarak(o, "Yayını başlat", "Yine de yayınla", "YAYINDA") ||
-            !onaylayarak(o, "Kaydı başlat", "Yine de kaydet", "KAYITTA")) {
+        if (!o.onaylayarak("Yayını başlat", "Yine de yayınla", [](const json& j) { return seritte(j, "YAYINDA"); }) ||
+            !x11_fiksturu::yayin_olculdu(o.bekle(x11_fiksturu::yayin_olculdu, 30s)) ||
+            !o.onaylayarak("Kaydı başlat", "Yine de kaydet", [](const json& j) { return seritte(j, "KAYITTA"); })) {
             std::fprintf(stderr, "yayın ya da kayıt başlamadı: %s\n", o.c.gunluk().c_str());
             return 1;
         }

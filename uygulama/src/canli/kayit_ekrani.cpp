@@ -38,11 +38,28 @@ bool pasif_dugme(Ui& ui, std::string_view metin) {
 }
 
 // A bold button on a fill (stop buttons).
-bool dolu_dugme(Ui& ui, std::string_view metin, Renk dolgu, Renk yazi) {
+Dugme dolu(std::string_view metin, Renk dolgu, Renk yazi) {
     Dugme d;
     d.parcalar.push_back({std::string(ceviri::t(metin)), std::nullopt, tema::YAZI_KALIN, yazi});
     d.dolgu = dolgu;
-    return ui.dugme(d).tiklandi;
+    return d;
+}
+
+bool dolu_dugme(Ui& ui, std::string_view metin, Renk dolgu, Renk yazi) { return ui.dugme(dolu(metin, dolgu, yazi)).tiklandi; }
+
+Dugme yazili(std::string_view metin) { return Dugme::yazili(std::string(ceviri::t(metin))); }
+
+// A start or stop button that asks for a second press: one id whatever it reads, so that a press
+// begun on the confirmation still counts when the confirmation runs out before the release. The
+// command's value is 1 when the press began on the confirmation: the operator answered what the
+// screen showed, not what it shows a frame later.
+std::optional<Komut> onayli_dugme(Ui& ui, std::string_view kimlik, bool kurulu, const Dugme& ilk, const Dugme& onay,
+                                  KayitEkraniKomutu komut) {
+    const auto y = ui.dugme(kurulu ? onay : ilk, kimlik);
+    if (!y.tiklandi) return std::nullopt;
+    std::string onay_metni;
+    for (const auto& p : onay.parcalar) onay_metni += p.metin;
+    return Komut{komut, uint8_t(y.basildigi_metin == onay_metni)};
 }
 
 void ayirac(Ui& ui) {
@@ -60,9 +77,10 @@ void yayin_grubu(Ui& ui, const YayinBolumuGorunumu& y, std::optional<Komut>& son
         return;
     }
     if (const auto* c = std::get_if<YayinBolumuGorunumu::Canli>(&y.asama)) {
-        const bool tikla = y.durdurma_kurulu ? dolu_dugme(ui, "Emin misin? Bitir", tema::renk::UYARI, rk::AMBER_YAZI)
-                                             : dolu_dugme(ui, "Yayını bitir", rk::KIRMIZI, arayuz::kBeyaz);
-        if (tikla) sonuc = Komut{KayitEkraniKomutu::YayiniBitir, 0};
+        if (auto k = onayli_dugme(ui, "yayini-bitir", y.durdurma_kurulu, dolu("Yayını bitir", rk::KIRMIZI, arayuz::kBeyaz),
+                                  dolu("Emin misin? Bitir", tema::renk::UYARI, rk::AMBER_YAZI),
+                                  KayitEkraniKomutu::YayiniBitir))
+            sonuc = k;
         if (y.yeniden_deneme)
             kit::rozet(ui, ceviri::t_doldur("yeniden bağlanıyor · {deneme}", {{"deneme", sayi(*y.yeniden_deneme)}}),
                        tema::renk::UYARI);
@@ -79,7 +97,9 @@ void yayin_grubu(Ui& ui, const YayinBolumuGorunumu& y, std::optional<Komut>& son
     }
     const bool etkin = !y.engel;
     ui.devre_disi(!etkin, [&](Ui& u) {
-        if (dugme(u, y.yayin_kurulu ? "Yine de yayınla" : "Yayını başlat")) sonuc = Komut{KayitEkraniKomutu::YayiniBaslat, 0};
+        if (auto k = onayli_dugme(u, "yayini-baslat", y.yayin_kurulu, yazili("Yayını başlat"),
+                                  yazili("Yine de yayınla"), KayitEkraniKomutu::YayiniBaslat))
+            sonuc = k;
         if (!etkin) u.ipucu(*y.engel);
     });
     if (!etkin) {
@@ -103,7 +123,9 @@ void yayin_grubu(Ui& ui, const YayinBolumuGorunumu& y, std::optional<Komut>& son
 void kayit_grubu(Ui& ui, const CikisSeridiGorunumu& g, const kayit::KayitDurumu& k, kayit::Ani simdi,
                  std::optional<Komut>& sonuc) {
     if (std::holds_alternative<kayit::Bosta>(k.asama)) {
-        if (dugme(ui, g.kayit_uyarisi ? "Yine de kaydet" : "Kaydı başlat")) sonuc = Komut{KayitEkraniKomutu::KaydiBaslat, 0};
+        if (auto k = onayli_dugme(ui, "kaydi-baslat", g.kayit_uyarisi.has_value(), yazili("Kaydı başlat"),
+                                  yazili("Yine de kaydet"), KayitEkraniKomutu::KaydiBaslat))
+            sonuc = k;
     } else if (std::holds_alternative<kayit::Bekliyor>(k.asama)) {
         pasif_dugme(ui, "Başlıyor…");
     } else if (const auto* r = std::get_if<kayit::Kayitta>(&k.asama)) {

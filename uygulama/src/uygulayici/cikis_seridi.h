@@ -12,8 +12,10 @@ struct UygulamaDurumu;
 // Whether the program has a picture: a source is on program and is open.
 bool program_goruntusu_var(const UygulamaDurumu& d);
 
-// Recording, microphone, headphones; false for the stream's commands, which it leaves alone.
+// Recording, microphone, headphones; false for the stream's commands, which it leaves alone. For a
+// start or stop that asks for a second press, `deger` 1 says the press was made on the
+// confirmation the screen showed.
 bool kayit_komutunu_uygula(UygulamaDurumu& d, KayitEkraniKomutu komut, uint8_t deger);
 
 // Going live, stopping, the destinations page, dismissing the message.
-void yayin_komutunu_uygula(UygulamaDurumu& d, KayitEkraniKomutu komut);
+void yayin_komutunu_uygula(UygulamaDurumu& d, KayitEkraniKomutu komut, uint8_t deger = 0);

@@ -23,10 +23,10 @@ void bos_alici_kur(UygulamaDurumu& d) {
                                    d.ortak_ses);
 }
 
-void kaydi_baslat(UygulamaDurumu& d) {
+void kaydi_baslat(UygulamaDurumu& d, bool onay_goruldu) {
     const auto simdi = d.saat.simdi();
     const bool uyari = kayit::kayit_uyarisi(program_goruntusu_var(d), d.mikrofon.has_value()).has_value();
-    if (!ikinci_basis_onayi(uyari, d.kayit_onayi, simdi)) return;
+    if (!ikinci_basis_onayi(uyari, d.kayit_onayi, simdi, onay_goruldu)) return;
 
     std::optional<std::string_view> hata;
     std::filesystem::path yol;
@@ -104,7 +104,7 @@ bool program_goruntusu_var(const UygulamaDurumu& d) {
 bool kayit_komutunu_uygula(UygulamaDurumu& d, KayitEkraniKomutu komut, uint8_t deger) {
     switch (komut) {
         case KayitEkraniKomutu::KaydiBaslat:
-            kaydi_baslat(d);
+            kaydi_baslat(d, deger & 1);
             return true;
         case KayitEkraniKomutu::KaydiDurdur:
             kaydi_durdur(d);

@@ -1,9 +1,9 @@
 #include "uygulama/src/uygulayici/onay.h"
 
 bool ikinci_basis_onayi(bool onay_gerekli, std::optional<std::chrono::steady_clock::time_point>& yuva,
-                        std::chrono::steady_clock::time_point simdi) {
+                        std::chrono::steady_clock::time_point simdi, bool onay_goruldu) {
     using namespace std::chrono_literals;
-    if (!onay_gerekli || (yuva && (*yuva >= simdi || simdi - *yuva < 3s))) {
+    if (!onay_gerekli || (yuva && (onay_goruldu || *yuva >= simdi || simdi - *yuva < 3s))) {
         yuva.reset();
         return true;
     }

@@ -25,7 +25,7 @@ namespace {
 void cikis_seridi(UygulamaDurumu& d, const ArayuzIstekleri& i) {
     if (!i.kayit_ekrani_komutu) return;
     if (!kayit_komutunu_uygula(d, *i.kayit_ekrani_komutu, i.komut_degeri))
-        yayin_komutunu_uygula(d, *i.kayit_ekrani_komutu);
+        yayin_komutunu_uygula(d, *i.kayit_ekrani_komutu, i.komut_degeri);
 }
 
 }  // namespace

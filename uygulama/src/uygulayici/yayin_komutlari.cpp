@@ -36,7 +36,7 @@ Sonuc<GondericiAyari, std::string_view> gondericiyi_kur(const Hedef& h, Kalite a
     return g;
 }
 
-void yayini_baslat(UygulamaDurumu& d) {
+void yayini_baslat(UygulamaDurumu& d, bool onay_goruldu) {
     const auto simdi = d.saat.simdi();
     const bool uyari = yayin_uyarisi(program_goruntusu_var(d), d.mikrofon.has_value()).has_value();
     // Nothing to send to, or a blocking problem: the live view shows the same answer itself.
@@ -47,7 +47,7 @@ void yayini_baslat(UygulamaDurumu& d) {
         return;
     }
     if (!yayin_bosta(d)) return;
-    if (!ikinci_basis_onayi(uyari, d.yayin_onayi, simdi)) return;
+    if (!ikinci_basis_onayi(uyari, d.yayin_onayi, simdi, onay_goruldu)) return;
 
     std::vector<GondericiAyari> gondericiler;
     std::vector<std::pair<uint32_t, std::string>> satirlar;
@@ -70,9 +70,9 @@ void yayini_baslat(UygulamaDurumu& d) {
                                mikrofon ? hat::HatSesSecimi::Mikrofon : hat::HatSesSecimi::Yok, mikrofon);
 }
 
-void yayini_bitir(UygulamaDurumu& d) {
+void yayini_bitir(UygulamaDurumu& d, bool onay_goruldu) {
     if (yayin_bosta(d)) return;
-    if (!ikinci_basis_onayi(true, d.yayin_bitir_onayi, d.saat.simdi())) return;
+    if (!ikinci_basis_onayi(true, d.yayin_bitir_onayi, d.saat.simdi(), onay_goruldu)) return;
     if (std::holds_alternative<yayin::Kapaniyor>(d.yayin.asama)) return;
     d.yayin.asama = yayin::Kapaniyor{};
     if (d.hat) (void)d.hat->yayini_durdur();
@@ -80,13 +80,13 @@ void yayini_bitir(UygulamaDurumu& d) {
 
 }  // namespace
 
-void yayin_komutunu_uygula(UygulamaDurumu& d, KayitEkraniKomutu komut) {
+void yayin_komutunu_uygula(UygulamaDurumu& d, KayitEkraniKomutu komut, uint8_t deger) {
     switch (komut) {
         case KayitEkraniKomutu::YayiniBaslat:
-            yayini_baslat(d);
+            yayini_baslat(d, deger & 1);
             break;
         case KayitEkraniKomutu::YayiniBitir:
-            yayini_bitir(d);
+            yayini_bitir(d, deger & 1);
             break;
         case KayitEkraniKomutu::HedeflerSayfasi:
             d.sayfa = 2;

@@ -208,6 +208,38 @@ TEST(CikisSeridi, KayitAsamalari) {
     EXPECT_FALSE(t.bul("Kaydediliyor…")->etkin);
 }
 
+// The press is judged by what the strip showed when it began: one that began on "Yine de kaydet"
+// asks to record (value 1) even when the confirmation ran out before the release, and one that
+// began on "Kaydı başlat" only arms (value 0) even when the confirmation came meanwhile.
+TEST(CikisSeridi, BasisGorulenMetinleYargilanir) {
+    struct Durum {
+        const char* ad;
+        bool basta_onay, sonda_onay;
+        uint8_t deger;
+    };
+    for (const Durum& c : {Durum{"confirmation ran out", true, false, 1}, Durum{"confirmation came", false, true, 0},
+                           Durum{"confirmation throughout", true, true, 1}, Durum{"none", false, false, 0}}) {
+        SCOPED_TRACE(c.ad);
+        Serit t;
+        ASSERT_TRUE(t.s.hazir());
+        const auto uyari = [&](bool var) {
+            if (var) t.g.kayit_uyarisi = "PROGRAM'da görüntü kaynağı yok";
+            else t.g.kayit_uyarisi.reset();
+        };
+        uyari(c.basta_onay);
+        t.iki_kare();
+        const auto* d = t.bul(c.basta_onay ? "Yine de kaydet" : "Kaydı başlat");
+        ASSERT_NE(d, nullptr);
+        const arayuz::Vek2 m = d->dikdortgen.orta();
+        t.s.ustune_gel(m);
+        t.s.bas(m);
+        uyari(c.sonda_onay);
+        t.s.birak();
+        ASSERT_EQ(t.s.istekler().kayit_ekrani_komutu, KayitEkraniKomutu::KaydiBaslat);
+        EXPECT_EQ(t.s.istekler().komut_degeri, c.deger);
+    }
+}
+
 TEST(CikisSeridi, MikrofonVeDinleDugmesi) {
     struct Durum {
         const char* ad;

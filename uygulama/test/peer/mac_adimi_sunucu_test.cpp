@@ -39,7 +39,11 @@ protected:
     // Before the state: it is joined after the state's senders have gone, which ends it.
     is_parcacigi::IsParcacigi okuyucu_;
     UygulamaDurumu d;
-    const Ani t0 = Ani{} + 1000s;
+    // The writer runs on the real monotonic clock and sends an edit once its creation instant has
+    // come: the step's instants must lie on that clock, in its past. A fixed point such as
+    // "epoch + 1000 s" lies in the future on a machine booted less than that long ago, and the
+    // writer then rightly waits until it comes.
+    const Ani t0 = std::chrono::steady_clock::now() - 120s;
 
     void SetUp() override {
         SahteSunucuSuiti::SetUp();
@@ -91,14 +95,15 @@ protected:
             if (r["yontem"] == "POST" && r["yol"] == yol) ++n;
         return n;
     }
-    // Frames at `an` until the console has no write waiting for its outcome.
+    // Frames at `an` until the console has no write waiting for its outcome. Each write is one
+    // request to a server on this computer; the bound is only there so a lost outcome fails.
     bool sonuclar_gelsin(Ani an) {
         return sinama::bekle(
             [&] {
                 kare::mac_isle(d, an);
                 return d.mac_konsolu.konsol->bekleyen_yazmalar.empty();
             },
-            20s);
+            60s);
     }
 
     // The real reader on the step's request channel; its updates are left unread, so the console

@@ -24,6 +24,7 @@ TEST(IkinciBasis, UcSaniyeKurali) {
         Ani simdi;
         bool sonuc;
         std::optional<Ani> sonra;
+        bool goruldu = false;  // pressed on the confirmation as the screen showed it
     };
     const Durum durumlar[] = {
         {true, std::nullopt, t0, false, t0},                        // first press arms
@@ -32,10 +33,12 @@ TEST(IkinciBasis, UcSaniyeKurali) {
         {true, t0 + 5s, t0, true, std::nullopt},                    // a stored instant in the future
         {false, t0, t0 + 1s, true, std::nullopt},                   // a press needing none clears
         {false, std::nullopt, t0, true, std::nullopt},
+        {true, t0, t0 + 3200ms, true, std::nullopt, true},          // shown as the confirmation: taken late, confirms
+        {true, std::nullopt, t0, false, t0, true},                  // nothing armed: arms
     };
     for (const auto& d : durumlar) {
         auto yuva = d.yuva;
-        EXPECT_EQ(ikinci_basis_onayi(d.gerekli, yuva, d.simdi), d.sonuc);
+        EXPECT_EQ(ikinci_basis_onayi(d.gerekli, yuva, d.simdi, d.goruldu), d.sonuc);
         EXPECT_EQ(yuva, d.sonra);
     }
 }
@@ -187,6 +190,21 @@ TEST_F(Uygulayici, KayitAdiSaniyesindenVeAyniSaniyedeIkinci) {
     k = gonderilen();
     ASSERT_EQ(k.size(), 1u);
     EXPECT_EQ(std::get<hat::KaydiBaslat>(k[0]).yol.filename(), "Vavudevi 2025-03-02 09.05.07 (2).mp4");
+}
+
+// A press that began on "Yine de kaydet" as the strip showed it records even when the applier takes
+// it after the three seconds ran out: the operator answered what was on screen.
+TEST_F(Uygulayici, GorulenOnayGecAlinsaDaKaydeder) {
+    d.saat.sabitle(t0, std::chrono::system_clock::from_time_t(1740906307));
+    komut(KayitEkraniKomutu::KaydiBaslat);
+    ASSERT_TRUE(d.kayit_onayi.has_value());
+    d.saat.ilerlet(3500ms);
+    komut(KayitEkraniKomutu::KaydiBaslat, 1);
+    EXPECT_FALSE(d.kayit_onayi.has_value());
+    const auto k = gonderilen();
+    ASSERT_EQ(k.size(), 1u);
+    EXPECT_TRUE(std::holds_alternative<hat::KaydiBaslat>(k[0]));
+    EXPECT_TRUE(std::holds_alternative<kayit::Bekliyor>(d.kayit.asama));
 }
 
 TEST_F(Uygulayici, KayitBaslatilamayincaSonucu) {

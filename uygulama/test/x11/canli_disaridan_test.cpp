@@ -76,14 +76,11 @@ TEST(CanliDisaridan, MonitorlerSeritVeGoruntuSekmesi) {
 
     // The styles reach the show file; cross-fade is the default and writes no line.
     EXPECT_NE(oge(o.bekle_oge("0,5 sn"), "0,5 sn"), nullptr);
-    // The broadcast panel came back with the two monitors and the strip may still be settling its
-    // widths: a click that found nothing under it is made again, as the user would.
-    bool silme = false;
-    for (int deneme = 0; deneme < 3 && !silme; ++deneme) {
-        ASSERT_TRUE(o.tikla("Silme"));
-        silme = sinama::bekle([&] { return o.c.yayin().find("gecisbicimi\tsilme\n") != std::string::npos; }, 10s);
-    }
-    EXPECT_TRUE(silme) << o.c.yayin();
+    // The broadcast panel came back with the two monitors: the tile is pressed once its place has
+    // settled.
+    ASSERT_TRUE(o.tikla("Silme"));
+    EXPECT_TRUE(sinama::bekle([&] { return o.c.yayin().find("gecisbicimi\tsilme\n") != std::string::npos; }, 30s))
+        << o.c.yayin();
     ASSERT_TRUE(o.tikla("Kayma"));
     EXPECT_TRUE(sinama::bekle([&] { return o.c.yayin().find("gecisbicimi\tkayma\n") != std::string::npos; }, 30s));
     ASSERT_TRUE(o.tikla("Çapraz"));

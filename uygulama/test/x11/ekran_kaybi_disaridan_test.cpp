@@ -120,14 +120,10 @@ TEST(EkranKaybiDisaridan, KayitSurerkenSunucuBiter) {
     ASSERT_TRUE(o.x.tus("Return"));
     ASSERT_TRUE(sinama::bekle([&] { return var("program\t" + kaynak); }, 30s)) << oturum();
 
-    // Without a microphone the first press arms and "Yine de kaydet" records. A click a loaded
-    // machine loses is made again.
+    // Without a microphone the first press arms and "Yine de kaydet" records.
+    ASSERT_TRUE(o.onaylayarak("Kaydı başlat", "Yine de kaydet", [](const json& j) { return oge(j, "KAYITTA"); }))
+        << o.c.gunluk();
     json t = o.c.tanik();
-    for (int deneme = 0; deneme < 6 && !oge(t, "KAYITTA"); ++deneme) {
-        const bool onay = oge(t, "Yine de kaydet") != nullptr;
-        o.tikla(onay ? "Yine de kaydet" : "Kaydı başlat");
-        t = o.bekle([&](const json& j) { return oge(j, "KAYITTA") || (!onay && oge(j, "Yine de kaydet")); }, 20s);
-    }
     ASSERT_NE(oge(t, "KAYITTA"), nullptr) << o.c.gunluk();
     // A frame that shows three seconds of recording or more: it has run at least that long then.
     t = o.bekle([](const json& j) { return kayit_suresi(j).value_or(0) >= 3; }, 30s);

@@ -126,13 +126,11 @@ struct GorselOturumu {
         const size_t i = size_t(std::find(k.begin(), k.end(), "video:mavi.mp4") - k.begin());
         if (i >= 9) return false;
         const auto var = [&](const std::string& satir) { return oturum().find(satir + "\n") != std::string::npos; };
-        for (int deneme = 0; deneme < 3 && !var("program\tvideo:mavi.mp4"); ++deneme) {
-            EXPECT_EQ(std::system(("xdotool windowfocus --sync " + std::to_string(o->pencere)).c_str()), 0);
-            o->x.tus(std::to_string(i + 1));
-            sinama::bekle([&] { return var("onizleme\tvideo:mavi.mp4"); }, 10s);
-            o->x.tus("Return");
-            sinama::bekle([&] { return var("program\tvideo:mavi.mp4"); }, 10s);
-        }
+        EXPECT_EQ(std::system(("xdotool windowfocus --sync " + std::to_string(o->pencere)).c_str()), 0);
+        o->x.tus(std::to_string(i + 1));
+        if (!sinama::bekle([&] { return var("onizleme\tvideo:mavi.mp4"); }, 30s)) return false;
+        o->x.tus("Return");
+        sinama::bekle([&] { return var("program\tvideo:mavi.mp4"); }, 30s);
         return var("program\tvideo:mavi.mp4");
     }
 
@@ -252,19 +250,18 @@ TEST(GorselDisaridan, KutuphaneyeBirakilanGorselYayindaKaydedilir) {
     t = o.tikla_bekle("Grafik", [](const json& j) { return oge(j, "Bantlar") != nullptr; });
     if (!oge(t, "MEDYA")) t = o.tikla_bekle("Bantlar", [](const json& j) { return oge(j, "MEDYA") != nullptr; });
     ASSERT_TRUE(oge(t, "MEDYA")) << t.dump();
-    for (int deneme = 0; deneme < 3 && oge(t, "Sponsor") && !oge(t, "Yayından kaldır"); ++deneme) {
-        const json* ad = oge(t, "Sponsor");
+    // The row's button sits on the name's line.
+    const auto satir_dugmesi = [](const json& j) -> const json* {
+        const json* ad = oge(j, "Sponsor");
+        if (!ad) return nullptr;
         const json* dugme = nullptr;
-        // The row's button sits on the name's line.
-        for (const auto& e : t["ogeler"])
+        for (const auto& e : j["ogeler"])
             if (e["metin"] == "Yayına al" && std::abs(e["dikdortgen"][1].get<float>() - (*ad)["dikdortgen"][1].get<float>()) < 12)
                 dugme = &e;
-        ASSERT_NE(dugme, nullptr) << t.dump();
-        const auto [x, y] = Oturum::merkez(t, *dugme);
-        o.x.imlec(o.pencere, x, y);
-        ASSERT_TRUE(o.x.tikla(o.pencere, x, y));
-        t = o.bekle([](const json& j) { return oge(j, "Yayından kaldır") != nullptr; }, 10s);
-    }
+        return dugme;
+    };
+    ASSERT_NE(satir_dugmesi(t), nullptr) << t.dump();
+    t = o.bulup_tikla(satir_dugmesi, [](const json& j) { return oge(j, "Yayından kaldır") != nullptr; });
     ASSERT_TRUE(oge(t, "Yayından kaldır")) << t.dump();
     const auto k = g.kaydet();
     ASSERT_TRUE(k);
@@ -317,13 +314,7 @@ TEST(GorselDisaridan, IkinciKurulumBirincisiniYayindanVeListedenKaldirir) {
         };
         json t = o.tikla_bekle("Hazırlık", [&](const json& j) { return oge(j, ad) || baslik(j); });
         // The section is collapsed until its heading is clicked.
-        for (int deneme = 0; deneme < 3 && !oge(t, ad); ++deneme) {
-            const json* b = baslik(t);
-            if (!b) break;
-            const auto [x, y] = Oturum::merkez(t, *b);
-            o.x.tikla(o.pencere, x, y);
-            sinama::bekle([&] { return oge(t = o.c.tanik(), ad) != nullptr; }, 10s);
-        }
+        if (!oge(t, ad)) t = o.bulup_tikla(baslik, [&](const json& j) { return oge(j, ad) != nullptr; });
         // The wheel brings the rows into view where the window is short.
         for (int deneme = 0; deneme < 40; ++deneme) {
             const json simdi = o.c.tanik();
@@ -335,16 +326,9 @@ TEST(GorselDisaridan, IkinciKurulumBirincisiniYayindanVeListedenKaldirir) {
             sinama::bekle([&] { return o.c.tanik().value("kare", uint64_t(0)) > kare; }, 3s);
         }
         for (const char* dugme : {"Aç", "Onayla: aç"}) {
-            for (int deneme = 0; deneme < 3; ++deneme) {
-                t = o.c.tanik();
-                const json* d = satirdaki(t, ad, dugme);
-                if (!d) break;
-                const auto [x, y] = Oturum::merkez(t, *d);
-                o.x.imlec(o.pencere, x, y);
-                o.x.tikla(o.pencere, x, y);
-                const std::string sonraki = std::string(dugme) == "Aç" ? "Onayla: aç" : "Aç";
-                if (sinama::bekle([&] { return satirdaki(o.c.tanik(), ad, sonraki) != nullptr; }, 10s)) break;
-            }
+            const std::string sonraki = std::string(dugme) == "Aç" ? "Onayla: aç" : "Aç";
+            o.bulup_tikla([&](const json& j) { return satirdaki(j, ad, dugme); },
+                          [&](const json& j) { return satirdaki(j, ad, sonraki) != nullptr; });
         }
         return o.bekle_oge("“" + ad + "” açıldı.");
     };
@@ -372,10 +356,7 @@ TEST(GorselDisaridan, IkinciKurulumBirincisiniYayindanVeListedenKaldirir) {
     t = o.bekle([](const json& j) { return kayit_saniyesi(j).value_or(0) >= 4; }, 60s);
     ASSERT_GE(kayit_saniyesi(t).value_or(0), 4) << o.c.gunluk();
     ASSERT_TRUE(o.tikla("Canlı"));
-    for (int deneme = 0; deneme < 5 && !tekrarda(); ++deneme) {
-        if (o.tikla("TEKRAR")) sinama::bekle(tekrarda, 10s);
-    }
-    ASSERT_TRUE(tekrarda()) << sinama::dosya_oku(oturum) << o.c.gunluk();
+    ASSERT_TRUE(o.yeniden_deneyerek("TEKRAR", tekrarda)) << sinama::dosya_oku(oturum) << o.c.gunluk();
     o.tikla_bekle("Kaydı durdur", [](const json& j) { return !oge(j, "Kaydı durdur"); });
     t = o.bekle([](const json& j) { return oge(j, "Kaydı başlat") != nullptr; }, 60s);
     ASSERT_TRUE(oge(t, "Kaydı başlat")) << o.c.gunluk();

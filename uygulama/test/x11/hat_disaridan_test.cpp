@@ -28,6 +28,7 @@ using json = nlohmann::json;
 using x11_fiksturu::oge;
 using x11_fiksturu::Oturum;
 using x11_fiksturu::seritte;
+using x11_fiksturu::yayin_olculdu;
 using x11_fiksturu::OzelAnahtarZinciri;
 
 constexpr int kW = 32, kH = 18;  // the decoded pictures are looked at this small
@@ -178,6 +179,7 @@ TEST(HatDisaridanTekBasina, ProgramKayitVeYayinlardaDir) {
     // Live to both destinations, then the recording.
     ASSERT_TRUE(o.onaylayarak("Yayını başlat", "Yine de yayınla", [](const json& j) { return seritte(j, "YAYINDA"); }))
         << o.c.gunluk();
+    ASSERT_TRUE(yayin_olculdu(o.bekle(yayin_olculdu, 30s))) << o.c.gunluk();
     ASSERT_TRUE(o.onaylayarak("Kaydı başlat", "Yine de kaydet", [](const json& j) { return seritte(j, "KAYITTA"); }))
         << o.c.gunluk();
     ASSERT_TRUE(kayit_suresi(o, 8)) << o.c.gunluk();
@@ -218,10 +220,7 @@ TEST(HatDisaridanTekBasina, ProgramKayitVeYayinlardaDir) {
     ASSERT_TRUE(sinama::bekle([&] { return var("program\t" + mavi_anahtar); }, 30s)) << oturum();
 
     // 5. TEKRAR: the last 8 s on PROGRAM, then back to blue.
-    for (int deneme = 0; deneme < 5 && !var("program\ttekrar:"); ++deneme) {
-        if (o.tikla("TEKRAR")) sinama::bekle([&] { return var("program\ttekrar:"); }, 20s);
-    }
-    ASSERT_TRUE(var("program\ttekrar:")) << oturum() << o.c.gunluk();
+    ASSERT_TRUE(o.yeniden_deneyerek("TEKRAR", [&] { return var("program\ttekrar:"); })) << oturum() << o.c.gunluk();
     ASSERT_TRUE(sinama::bekle([&] { return var("program\t" + mavi_anahtar); }, 40s)) << oturum();
 
     // 2. Red back on PROGRAM (blue goes to preview), blue as the second picture in the corner, then
@@ -230,8 +229,10 @@ TEST(HatDisaridanTekBasina, ProgramKayitVeYayinlardaDir) {
     ASSERT_TRUE(sinama::bekle([&] { return var("onizleme\t" + kirmizi_anahtar); }, 30s)) << oturum();
     ASSERT_TRUE(o.x.tus("Return"));
     ASSERT_TRUE(sinama::bekle([&] { return var("program\t" + kirmizi_anahtar); }, 30s)) << oturum();
-    // The right panel's sub-tab, not another "Görüntü" drawn before it (an element of that text
-    // elsewhere on the page led to the event page when clicked).
+    // Red's sound on PROGRAM brings the right panel's "Ses" tab, and its tab row pushes the panel's
+    // content down by a row: clicked before it came, the place read for "Görüntü" held the match
+    // card's "Maçı adım adım kur" and the click opened the event page.
+    ASSERT_NE(oge(o.bekle([](const json& j) { return oge(j, "Ses") != nullptr; }), "Ses"), nullptr) << o.c.gunluk();
     t = o.tikla_bekle("Görüntü", [](const json& j) { return oge(j, "RESİM İÇİNDE RESİM") != nullptr; }, "secilebilir");
     ASSERT_NE(oge(t, "RESİM İÇİNDE RESİM"), nullptr) << t.dump(1);
     t = o.tikla_bekle("Mavi", [](const json& j) { return oge(j, "Yayına al") && (*oge(j, "Yayına al"))["etkin"] == true; },

@@ -95,12 +95,10 @@ TEST(KapanisDisaridan, KaynaklarGeriAcilir) {
 
     Oturum o(k);
     ASSERT_NE(o.pencere, 0u) << o.c.gunluk() << o.c.hata();
-    // Under load a click can miss: the notice stays until its answer arrives, so try again.
+    // The notice stays until its answer arrives.
     const std::string geri_ac = "Kaynakları geri aç (2)";
-    for (int deneme = 0; deneme < 3 && x11_fiksturu::oge(o.bekle_oge(geri_ac), geri_ac); ++deneme) {
-        ASSERT_TRUE(o.tikla(geri_ac)) << o.c.tanik().dump(1);
-        sinama::bekle([&] { return !x11_fiksturu::oge(o.c.tanik(), geri_ac); }, 10s);
-    }
+    ASSERT_NE(x11_fiksturu::oge(o.bekle_oge(geri_ac), geri_ac), nullptr) << o.c.tanik().dump(1);
+    ASSERT_TRUE(o.tikla(geri_ac)) << o.c.tanik().dump(1);
     EXPECT_TRUE(sinama::bekle([&] {
         return var("acik\t" + bir) && var("acik\t" + iki) && var("program\t" + iki) && var("onizleme\t" + bir);
     }, 30s)) << oturum() << o.c.gunluk();

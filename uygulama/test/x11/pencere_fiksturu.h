@@ -20,6 +20,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "sinama/sinama.h"
@@ -274,6 +275,15 @@ inline const nlohmann::json* seritte(const nlohmann::json& t, std::string_view m
     return nullptr;
 }
 
+// Whether a live stream's strip shows its first bitrate: it comes about a second after going live
+// and widens the go-live group, moving every control drawn after it in the strip.
+inline bool yayin_olculdu(const nlohmann::json& t) {
+    if (!t.contains("ogeler")) return false;
+    for (const auto& o : t["ogeler"])
+        if (o.value("panel", "") == "cikis-seridi" && o.value("metin", "").ends_with("B/SN")) return true;
+    return false;
+}
+
 // The texts of every element of a witness kind, in drawing order.
 inline std::vector<std::string> metinler(const nlohmann::json& t, std::string_view tur) {
     std::vector<std::string> v;
@@ -305,6 +315,7 @@ struct Oturum {
     XBaglantisi x;
     Calisan c;
     Window pencere = 0;
+    std::pair<int, int> imlec_yeri{-1, -1};  // where this session last put the pointer
 
     // Waits for the main window (its size differs from the splash's).
     explicit Oturum(std::shared_ptr<sinama::GeciciKlasor> k = nullptr, int w = 1360, int h = 860)
@@ -331,22 +342,41 @@ struct Oturum {
         const auto& d = o["dikdortgen"];
         return {int((d[0].get<float>() + d[2].get<float>() / 2) * ppp), int((d[1].get<float>() + d[3].get<float>() / 2) * ppp)};
     }
-    // The centre of the element shown with `metin`, in window pixels, once a frame painted with the
-    // pointer on it shows it in the same place: the first frames still settle sizes, and a click
-    // on a place read from an older frame can miss.
+    // The centre of the element shown with `metin`, in window pixels, once its place has held for
+    // a while with the pointer on it: the first frames still settle sizes, and what arrives later
+    // (a stream's first bitrate, a tab that comes with sound) moves what is drawn after it. A click
+    // on a place read from an older frame can land beside the element.
+    using Bulucu = std::function<const nlohmann::json*(const nlohmann::json&)>;
     std::optional<std::pair<int, int>> orta(std::string_view metin, std::string_view tur = {}) {
-        nlohmann::json t = bekle_oge(metin, tur);
-        for (int deneme = 0; deneme < 10; ++deneme) {
-            const nlohmann::json* o = oge(t, metin, tur);
+        return yerlesince([&](const nlohmann::json& j) { return oge(j, metin, tur); });
+    }
+    // The same for the element `bul` finds (a row's button beside its name, say).
+    std::optional<std::pair<int, int>> yerlesince(const Bulucu& bul) {
+        nlohmann::json t = bekle([&](const nlohmann::json& j) { return bul(j) != nullptr; });
+        const auto bitis = std::chrono::steady_clock::now() + 20s;
+        while (std::chrono::steady_clock::now() < bitis) {
+            const nlohmann::json* o = bul(t);
             if (!o) return std::nullopt;
             const nlohmann::json yer = (*o)["dikdortgen"];
             const auto p = merkez(t, *o);
-            x.imlec(pencere, p.first, p.second);
-            const uint64_t kare = t.value("kare", uint64_t(0));
-            // No new frame when the pointer was already there: the last one painted stands.
-            sinama::bekle([&] { return c.tanik().value("kare", uint64_t(0)) > kare; }, 3s);
-            t = c.tanik();
-            if (const nlohmann::json* yeni = oge(t, metin, tur); yeni && (*yeni)["dikdortgen"] == yer) return p;
+            if (p != imlec_yeri) {
+                // The frame that paints the pointer over it (its hover) comes first.
+                const uint64_t kare = t.value("kare", uint64_t(0));
+                x.imlec(pencere, p.first, p.second);
+                imlec_yeri = p;
+                sinama::bekle([&] { return c.tanik().value("kare", uint64_t(0)) > kare; }, 3s);
+            }
+            // Every frame painted meanwhile shows it in the same place (an idle window paints none:
+            // its last frame stands).
+            bool kaldi = true;
+            const auto son = std::chrono::steady_clock::now() + 300ms;
+            while (kaldi && std::chrono::steady_clock::now() < son) {
+                t = c.tanik();
+                const nlohmann::json* simdi = bul(t);
+                kaldi = simdi && (*simdi)["dikdortgen"] == yer;
+                if (kaldi) std::this_thread::sleep_for(20ms);
+            }
+            if (kaldi) return p;
         }
         return std::nullopt;
     }
@@ -361,59 +391,64 @@ struct Oturum {
     // The left-button releases the window has taken (the witness counts them).
     static uint64_t tiklama(const nlohmann::json& t) { return t.value("tiklama", uint64_t(0)); }
 
-    // Clicks at `p` and waits for `kosul`. A click the window took is not made again: a second
-    // press could undo a toggle or ask twice, so its effect is waited for (it may come from a worker
-    // some frames later). A click that never reached the window (a loaded server hands clicks over
-    // late, and may drop none but lose the race) is waited for too; one taken without `kosul` after
-    // that, or never taken, leaves the caller to try again.
+    // Clicks once at `p` and waits for `kosul` (its effect may come from a worker some frames
+    // later). A click is never made again: the window takes every press, and a second one could
+    // undo a toggle or ask twice. When `kosul` never comes, the failure says whether the window
+    // took the click at all.
     bool tikla_ve_bekle(std::pair<int, int> p, const std::function<bool(const nlohmann::json&)>& kosul,
-                        nlohmann::json& t) {
+                        nlohmann::json& t, std::chrono::milliseconds sinir = 30s) {
         const uint64_t once = tiklama(c.tanik());
         if (!x.tikla(pencere, p.first, p.second)) return false;
-        sinama::bekle([&] { return kosul(t = c.tanik()) || tiklama(t) > once; }, 10s);
+        t = bekle(kosul, sinir);
         if (kosul(t)) return true;
-        if (tiklama(t) > once) t = bekle(kosul, 30s);
-        return kosul(t);
+        std::fprintf(stderr, "click at (%d, %d) %s; the last frame: %s\n", p.first, p.second,
+                     tiklama(t) > once ? "taken by the window, without the awaited effect" : "never taken by the window",
+                     t.dump().substr(0, 4000).c_str());
+        return false;
     }
 
-    // Clicks `metin` once its place has settled and waits for `kosul`; tried again, up to three
-    // times, only when the click was lost or missed.
+    // Clicks `metin` once its place has settled and waits for `kosul`; the last witness read.
     nlohmann::json tikla_bekle(std::string_view metin, const std::function<bool(const nlohmann::json&)>& kosul,
-                               std::string_view tur = {}) {
-        nlohmann::json t;
-        for (int deneme = 0; deneme < 3; ++deneme) {
-            const auto p = orta(metin, tur);
-            if (!p) break;
-            if (tikla_ve_bekle(*p, kosul, t)) return t;
-        }
+                               std::string_view tur = {}, std::chrono::milliseconds sinir = 30s) {
+        return bulup_tikla([&](const nlohmann::json& j) { return oge(j, metin, tur); }, kosul, sinir);
+    }
+    nlohmann::json bulup_tikla(const Bulucu& bul, const std::function<bool(const nlohmann::json&)>& kosul,
+                               std::chrono::milliseconds sinir = 30s) {
+        nlohmann::json t = c.tanik();
+        if (const auto p = yerlesince(bul)) tikla_ve_bekle(*p, kosul, t, sinir);
         return t;
     }
     // The strip's start that asks to confirm without a microphone: "Kaydı başlat" arms and
-    // "Yine de kaydet" within three seconds records (the same for a stream). Pressed where the
-    // last frame drew the button, the confirmation as soon as it shows; a confirmation the window
-    // took too late arms again and is pressed again. True once `kosul`.
+    // "Yine de kaydet" records (the same for a stream). Each is pressed once, where its place has
+    // settled: a press made on the confirmation the screen shows counts however late the window
+    // takes it. True once `kosul`.
     bool onaylayarak(std::string_view ilk, std::string_view onay, const std::function<bool(const nlohmann::json&)>& kosul) {
-        nlohmann::json t = c.tanik();
-        for (int deneme = 0; deneme < 8 && !kosul(t); ++deneme) {
-            const nlohmann::json* d = seritte(t, onay);
-            if (!d) d = seritte(t, ilk);
-            if (!d) {
-                t = bekle([&](const nlohmann::json& j) { return kosul(j) || seritte(j, onay) || seritte(j, ilk); }, 30s);
-                continue;
-            }
-            const bool onaylama = (*d)["metin"] == onay;
-            const uint64_t once = tiklama(t);
-            const auto p = merkez(t, *d);
-            if (!x.tikla(pencere, p.first, p.second)) break;
-            // The press taken, then what it led to: armed, started, or (a confirmation come too late) armed again.
-            sinama::bekle([&] { return kosul(t = c.tanik()) || tiklama(t) > once; }, 10s);
-            if (tiklama(t) > once && !onaylama)
-                t = bekle([&](const nlohmann::json& j) { return kosul(j) || seritte(j, onay); }, 10s);
-            else if (tiklama(t) > once)
-                t = bekle(kosul, 10s);
-        }
-        t = bekle(kosul, 60s);
+        nlohmann::json t = tikla_bekle(ilk, [&](const nlohmann::json& j) { return kosul(j) || seritte(j, onay); });
+        if (kosul(t)) return true;
+        if (!seritte(t, onay)) return false;
+        t = tikla_bekle(onay, kosul, {}, 60s);
         return kosul(t);
+    }
+    // Presses `dugme` (TEKRAR, "Klibi kaydet") until `oldu`. A press is made again only after the
+    // window said to try again ("… birkaç saniye sonra yeniden dene."): the media line hands the
+    // kept seconds over within half a second or the request is refused, as the operator is told.
+    bool yeniden_deneyerek(std::string_view dugme, const std::function<bool()>& oldu) {
+        const auto yeniden_dene = [](const nlohmann::json& j) {
+            if (!j.contains("ogeler")) return false;
+            for (const auto& o : j["ogeler"])
+                if (o.value("metin", "").find("yeniden dene") != std::string::npos) return true;
+            return false;
+        };
+        for (int basis = 0; basis < 5; ++basis) {
+            if (!tikla(dugme)) return false;
+            nlohmann::json t;
+            sinama::bekle([&] { return oldu() || yeniden_dene(t = c.tanik()); }, 20s);
+            if (oldu()) return true;
+            if (!yeniden_dene(t)) return false;
+            std::fprintf(stderr, "%s refused with the window's try-again notice; pressed again\n", std::string(dugme).c_str());
+            std::this_thread::sleep_for(1s);
+        }
+        return oldu();
     }
     bool cift_tikla(std::string_view metin) {
         const auto p = orta(metin);

@@ -32,16 +32,6 @@ std::vector<fs::path> adi_baslayanlar(const fs::path& klasor, std::string_view o
     return v;
 }
 
-// Presses `dugme` until `oldu` holds, at most five times: the media line's answer may miss the
-// applier's half second on a loaded machine, and the operator is told to try again.
-bool basarana_dek(Oturum& o, std::string_view dugme, const std::function<bool()>& oldu) {
-    for (int deneme = 0; deneme < 5; ++deneme) {
-        if (!o.tikla(dugme)) continue;
-        if (sinama::bekle(oldu, 20s)) return true;
-    }
-    return oldu();
-}
-
 TEST(TekrarDisaridan, KlasorKlipVeTekrarProgramda) {
     SINAMA_ARAC_GEREKLI("ffprobe");
     auto ev = std::make_shared<sinama::GeciciKlasor>();
@@ -88,7 +78,7 @@ TEST(TekrarDisaridan, KlasorKlipVeTekrarProgramda) {
     t = o.bekle([](const json& j) { return oge(j, "KAYITTA") != nullptr; }, 60s);
     ASSERT_NE(oge(t, "KAYITTA"), nullptr) << o.c.gunluk();
     o.bekle([](const json& j) { return oge(j, "00:04") != nullptr; });
-    ASSERT_TRUE(basarana_dek(o, "Klibi kaydet", [&] { return oge_basliyor(o.c.tanik(), "Klip kaydedildi: Klip "); }))
+    ASSERT_TRUE(o.yeniden_deneyerek("Klibi kaydet", [&] { return oge_basliyor(o.c.tanik(), "Klip kaydedildi: Klip "); }))
         << o.c.gunluk();
     const auto yazilan = adi_baslayanlar(videolar, "Klip ");
     ASSERT_EQ(yazilan.size(), 1u);
@@ -102,7 +92,7 @@ TEST(TekrarDisaridan, KlasorKlipVeTekrarProgramda) {
     const auto tekrarda = [&] {
         return satirlar(sinama::dosya_oku(oturum), "program") == std::vector<std::string>{"program\ttekrar:"};
     };
-    EXPECT_TRUE(basarana_dek(o, "TEKRAR", tekrarda)) << sinama::dosya_oku(oturum) << o.c.gunluk();
+    EXPECT_TRUE(o.yeniden_deneyerek("TEKRAR", tekrarda)) << sinama::dosya_oku(oturum) << o.c.gunluk();
     t = o.tikla_bekle("Kaydı durdur", [](const json& j) { return oge(j, "Kaydı başlat") != nullptr; });
 
     // The orderly end removes the folder.

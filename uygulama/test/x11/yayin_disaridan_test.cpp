@@ -37,19 +37,6 @@ std::vector<std::string> tutan_dosyalar(const std::filesystem::path& kok, const 
     return v;
 }
 
-// Clicks `metin` until the witness satisfies `kosul` (a loaded machine or a page the program is
-// still settling on may lose a click); the last witness read.
-json tikla_bekle(Oturum& o, std::string_view metin, const std::function<bool(const json&)>& kosul,
-                 std::chrono::milliseconds sinir = 20s) {
-    json t;
-    for (int deneme = 0; deneme < 3; ++deneme) {
-        if (!o.tikla(metin)) continue;
-        t = o.bekle(kosul, sinir);
-        if (kosul(t)) break;
-    }
-    return t;
-}
-
 TEST(YayinDisaridan, AnahtarKirpilirYayinNginxeGiderIkinciBasisBitirir) {
     SINAMA_NGINX_GEREKLI();
     SINAMA_ARAC_GEREKLI("ffprobe");
@@ -81,11 +68,11 @@ TEST(YayinDisaridan, AnahtarKirpilirYayinNginxeGiderIkinciBasisBitirir) {
     json t = o.bekle([](const json& j) { return seritte(j, "Yayın anahtarı girilmemiş.") != nullptr; });
     ASSERT_NE(seritte(t, "Yayın anahtarı girilmemiş."), nullptr) << t.dump();
     EXPECT_FALSE((*seritte(t, "Yayını başlat"))["etkin"].get<bool>());
-    t = tikla_bekle(o, "Hedefler", [](const json& j) { return oge(j, "Yayın anahtarını gir") != nullptr; });
+    t = o.tikla_bekle("Hedefler", [](const json& j) { return oge(j, "Yayın anahtarını gir") != nullptr; });
     ASSERT_NE(oge(t, "Yayın anahtarını gir"), nullptr) << t.dump();
 
     // 2. A key with a space at its end: the first card's masked field, Enter saves it trimmed.
-    t = tikla_bekle(o, "Yayın anahtarını gir", [](const json& j) { return oge(j, "•••") != nullptr; });
+    t = o.tikla_bekle("Yayın anahtarını gir", [](const json& j) { return oge(j, "•••") != nullptr; });
     ASSERT_TRUE(o.tikla("•••"));
     ASSERT_EQ(std::system((std::string("xdotool type --delay 20 '") + kAnahtar + " '").c_str()), 0);
     t = o.bekle([](const json& j) {
@@ -110,7 +97,7 @@ TEST(YayinDisaridan, AnahtarKirpilirYayinNginxeGiderIkinciBasisBitirir) {
     EXPECT_TRUE((*seritte(t, "Yayını başlat"))["etkin"].get<bool>());
 
     // 4. Without a picture or a microphone the first press only arms; the second streams.
-    t = tikla_bekle(o, "Yayını başlat", [](const json& j) { return seritte(j, "Yine de yayınla") != nullptr; });
+    t = o.tikla_bekle("Yayını başlat", [](const json& j) { return seritte(j, "Yine de yayınla") != nullptr; });
     ASSERT_NE(seritte(t, "Yine de yayınla"), nullptr) << o.c.gunluk();
     EXPECT_EQ(nginx->erisim_gunlugu().find("publish"), std::string::npos);
     ASSERT_TRUE(o.tikla("Yine de yayınla"));
@@ -122,7 +109,7 @@ TEST(YayinDisaridan, AnahtarKirpilirYayinNginxeGiderIkinciBasisBitirir) {
         << nginx->hata_gunlugu();
 
     // 5. One stop press arms ("Emin misin? Bitir"); the second ends the stream.
-    t = tikla_bekle(o, "Yayını bitir", [](const json& j) { return seritte(j, "Emin misin? Bitir") != nullptr; });
+    t = o.tikla_bekle("Yayını bitir", [](const json& j) { return seritte(j, "Emin misin? Bitir") != nullptr; });
     ASSERT_NE(seritte(t, "Emin misin? Bitir"), nullptr);
     EXPECT_NE(seritte(t, "YAYINDA"), nullptr);
     ASSERT_TRUE(o.tikla("Emin misin? Bitir"));
@@ -140,12 +127,12 @@ TEST(YayinDisaridan, AnahtarKirpilirYayinNginxeGiderIkinciBasisBitirir) {
     EXPECT_NE(p.cikti.find("codec_name=aac"), std::string::npos) << p.cikti;
 
     // Recording: the warned first press arms, the second records, one stop press finishes an MP4.
-    t = tikla_bekle(o, "Kaydı başlat", [](const json& j) { return seritte(j, "Yine de kaydet") != nullptr; });
+    t = o.tikla_bekle("Kaydı başlat", [](const json& j) { return seritte(j, "Yine de kaydet") != nullptr; });
     ASSERT_NE(seritte(t, "Yine de kaydet"), nullptr) << o.c.gunluk();
-    t = tikla_bekle(o, "Yine de kaydet", [](const json& j) { return seritte(j, "KAYITTA") != nullptr; }, 60s);
+    t = o.tikla_bekle("Yine de kaydet", [](const json& j) { return seritte(j, "KAYITTA") != nullptr; }, {}, 60s);
     ASSERT_NE(seritte(t, "KAYITTA"), nullptr) << o.c.gunluk();
     t = o.bekle([](const json& j) { return seritte(j, "00:02") != nullptr; });
-    t = tikla_bekle(o, "Kaydı durdur", [](const json& j) { return seritte(j, "Kaydı başlat") != nullptr; }, 60s);
+    t = o.tikla_bekle("Kaydı durdur", [](const json& j) { return seritte(j, "Kaydı başlat") != nullptr; }, {}, 60s);
     ASSERT_NE(seritte(t, "Kaydı başlat"), nullptr) << o.c.gunluk();
     std::vector<std::filesystem::path> mp4;
     for (const auto& e : std::filesystem::recursive_directory_iterator(k->yol()))
@@ -179,39 +166,39 @@ const json* etiketli_alan(const json& t, std::string_view etiket) {
     return nullptr;
 }
 
-// Clicks the field under the label `etiket` once its place has settled and types `metin` into it;
-// true when the field then shows the text.
+// Clicks the field under the label `etiket` once, where its place has settled, and types `metin`
+// into it; true when the field then shows the text.
 bool alana_yaz(Oturum& o, std::string_view etiket, const std::string& metin) {
     json t = o.bekle([&](const json& j) { return etiketli_alan(j, etiket) != nullptr; });
-    for (int deneme = 0; deneme < 5; ++deneme) {
+    std::optional<std::pair<int, int>> yer;
+    for (int deneme = 0; deneme < 10 && !yer; ++deneme) {
         const json* a = etiketli_alan(t, etiket);
         if (!a) return false;
-        const json yer = (*a)["dikdortgen"];
-        const auto [x, y] = Oturum::merkez(t, *a);
-        o.x.imlec(o.pencere, x, y);
+        const json dikdortgen = (*a)["dikdortgen"];
+        const auto p = Oturum::merkez(t, *a);
+        o.x.imlec(o.pencere, p.first, p.second);
         const uint64_t kare = t.value("kare", uint64_t(0));
         sinama::bekle([&] { return o.c.tanik().value("kare", uint64_t(0)) > kare; }, 3s);
         t = o.c.tanik();
         const json* simdi = etiketli_alan(t, etiket);
-        if (!simdi || (*simdi)["dikdortgen"] != yer) continue;
-        if (!o.x.tikla(o.pencere, x, y)) return false;
-        // Keys reach the field only once a pass ended with it holding the keyboard; typed earlier,
-        // a "?" would open the shortcut chart.
-        const json secili = o.bekle([&](const json& j) {
-            const json* b = etiketli_alan(j, etiket);
-            return b && (*b)["secili"] == true;
-        }, 10s);
-        const json* b = etiketli_alan(secili, etiket);
-        if (!b || (*b)["secili"] != true) continue;
-        if (std::system(("xdotool type --delay 20 '" + metin + "'").c_str()) != 0) return false;
-        t = o.bekle([&](const json& j) {
-            const json* a = etiketli_alan(j, etiket);
-            return a && (*a)["metin"] == metin;
-        });
-        const json* yazilan = etiketli_alan(t, etiket);
-        return yazilan && (*yazilan)["metin"] == metin && !x11_fiksturu::panel(t, "kisayol-cizelgesi");
+        if (simdi && (*simdi)["dikdortgen"] == dikdortgen) yer = p;
     }
-    return false;
+    if (!yer || !o.x.tikla(o.pencere, yer->first, yer->second)) return false;
+    // Keys reach the field only once a pass ended with it holding the keyboard; typed earlier, a
+    // "?" would open the shortcut chart.
+    const json secili = o.bekle([&](const json& j) {
+        const json* b = etiketli_alan(j, etiket);
+        return b && (*b)["secili"] == true;
+    }, 10s);
+    const json* b = etiketli_alan(secili, etiket);
+    if (!b || (*b)["secili"] != true) return false;
+    if (std::system(("xdotool type --delay 20 '" + metin + "'").c_str()) != 0) return false;
+    t = o.bekle([&](const json& j) {
+        const json* a = etiketli_alan(j, etiket);
+        return a && (*a)["metin"] == metin;
+    });
+    const json* yazilan = etiketli_alan(t, etiket);
+    return yazilan && (*yazilan)["metin"] == metin && !x11_fiksturu::panel(t, "kisayol-cizelgesi");
 }
 
 // The open secret field of a new destination ("•••"): the secret typed and saved with Enter, until
@@ -304,7 +291,7 @@ TEST(YayinDisaridan, AkisKimlikliSrtVeSonuBoluluRtmpAdresiYayinaGider) {
         SCOPED_TRACE(e.adres);
         ++id;
         ASSERT_TRUE(alana_yaz(o, "Adres", e.adres)) << o.c.tanik().dump();
-        t = tikla_bekle(o, "Hedefi ekle", [](const json& j) { return oge(j, "•••") != nullptr; });
+        t = o.tikla_bekle("Hedefi ekle", [](const json& j) { return oge(j, "•••") != nullptr; });
         ASSERT_NE(oge(t, "•••"), nullptr) << t.dump();
         for (const char* ret : {"bu bir sır", "yapıştırılmış görünüyor"})
             EXPECT_FALSE(x11_fiksturu::oge_basliyor(t, ret)) << t.dump();
@@ -317,7 +304,7 @@ TEST(YayinDisaridan, AkisKimlikliSrtVeSonuBoluluRtmpAdresiYayinaGider) {
         << dosya;
 
     // Both destinations ready: the warned first press arms, the second streams to both servers.
-    t = tikla_bekle(o, "Yayını başlat", [](const json& j) { return seritte(j, "Yine de yayınla") != nullptr; });
+    t = o.tikla_bekle("Yayını başlat", [](const json& j) { return seritte(j, "Yine de yayınla") != nullptr; });
     ASSERT_NE(seritte(t, "Yine de yayınla"), nullptr) << o.c.gunluk() << t.dump();
     ASSERT_TRUE(o.tikla("Yine de yayınla"));
     t = o.bekle([](const json& j) { return seritte(j, "YAYINDA") != nullptr; }, 60s);
@@ -327,7 +314,7 @@ TEST(YayinDisaridan, AkisKimlikliSrtVeSonuBoluluRtmpAdresiYayinaGider) {
     // black picture's frames, and a loaded machine encodes fewer of them in the same time.
     EXPECT_TRUE(sinama::bekle([&] { return cozulen_kareler(flv) > 30 && cozulen_kareler(es / "srt.ts") > 30; }, 60s))
         << nginx->hata_gunlugu() << sinama::dosya_oku(es / "ffmpeg.err");
-    t = tikla_bekle(o, "Yayını bitir", [](const json& j) { return seritte(j, "Emin misin? Bitir") != nullptr; });
+    t = o.tikla_bekle("Yayını bitir", [](const json& j) { return seritte(j, "Emin misin? Bitir") != nullptr; });
     ASSERT_TRUE(o.tikla("Emin misin? Bitir"));
     t = o.bekle([](const json& j) { return seritte(j, "Yayını başlat") != nullptr; }, 60s);
     ASSERT_NE(seritte(t, "Yayını başlat"), nullptr) << o.c.gunluk();

@@ -111,14 +111,9 @@ TEST(YayinGrafigiDisaridan, DuyuruProgramMonitorundeBirakilanGorselTasarimda) {
     if (!oge(t, "DUYURU ŞERİDİ"))
         t = o.tikla_bekle("Bantlar", [](const nlohmann::json& j) { return oge(j, "DUYURU ŞERİDİ") != nullptr; });
     // The ticker's own button, after its heading (each lower third has one before it).
-    for (int deneme = 0; deneme < 3 && !oge(t, "Yayından kaldır"); ++deneme) {
-        const nlohmann::json* d = sonraki(t, "DUYURU ŞERİDİ", "Yayına al");
-        ASSERT_NE(d, nullptr) << t.dump();
-        const auto [x, y] = Oturum::merkez(t, *d);
-        o.x.imlec(o.pencere, x, y);
-        ASSERT_TRUE(o.x.tikla(o.pencere, x, y));
-        t = o.bekle([](const nlohmann::json& j) { return oge(j, "Yayından kaldır") != nullptr; }, 10s);
-    }
+    ASSERT_NE(sonraki(t, "DUYURU ŞERİDİ", "Yayına al"), nullptr) << t.dump();
+    t = o.bulup_tikla([&](const nlohmann::json& j) { return sonraki(j, "DUYURU ŞERİDİ", "Yayına al"); },
+                      [](const nlohmann::json& j) { return oge(j, "Yayından kaldır") != nullptr; });
     ASSERT_TRUE(oge(t, "Yayından kaldır")) << o.c.gunluk();
     EXPECT_TRUE(sinama::bekle([&] { return yakin(vurgu(), 0x0090FF); }, 10s)) << std::hex << vurgu();
     t = o.tikla_bekle("Yayından kaldır", [](const nlohmann::json& j) { return oge(j, "Yayından kaldır") == nullptr; });
