@@ -14,16 +14,17 @@ tur=10
 is=$(nproc)
 klasor=build
 yuk=1
-while getopts "n:j:d:k" s; do
-  case $s in
-    n) tur=$OPTARG ;;
-    j) is=$OPTARG ;;
-    d) klasor=$OPTARG ;;
-    k) yuk=0 ;;
-    *) exit 2 ;;
+# Our own options come first; everything from the first other argument on goes to ctest.
+while [ $# -gt 0 ]; do
+  case $1 in
+    -n) tur=$2; shift 2 ;;
+    -j) is=$2; shift 2 ;;
+    -d) klasor=$2; shift 2 ;;
+    -k) yuk=0; shift ;;
+    --) shift; break ;;
+    *) break ;;
   esac
 done
-shift $((OPTIND - 1))
 if [ $# -eq 0 ]; then
   echo "usage: $0 [-n runs] [-j parallel] [-d build folder] [-k] <ctest selection, e.g. -L x11>" >&2
   exit 2

@@ -419,14 +419,25 @@ struct Oturum {
         return t;
     }
     // The strip's start that asks to confirm without a microphone: "Kaydı başlat" arms and
-    // "Yine de kaydet" records (the same for a stream). Each is pressed once, where its place has
-    // settled: a press made on the confirmation the screen shows counts however late the window
-    // takes it. True once `kosul`.
+    // "Yine de kaydet" within three seconds records (the same for a stream). Each is pressed once,
+    // the confirmation where the first press was, as an operator presses twice: the button keeps
+    // its left edge and grows, so that point is on it, and no settling eats into the three seconds.
+    // True once `kosul`.
     bool onaylayarak(std::string_view ilk, std::string_view onay, const std::function<bool(const nlohmann::json&)>& kosul) {
-        nlohmann::json t = tikla_bekle(ilk, [&](const nlohmann::json& j) { return kosul(j) || seritte(j, onay); });
+        const auto p = orta(ilk);
+        if (!p) return false;
+        nlohmann::json t;
+        tikla_ve_bekle(*p, [&](const nlohmann::json& j) { return kosul(j) || seritte(j, onay); }, t);
         if (kosul(t)) return true;
-        if (!seritte(t, onay)) return false;
-        t = tikla_bekle(onay, kosul, {}, 60s);
+        const nlohmann::json* d = seritte(t, onay);
+        if (!d) return false;
+        const float ppp = t["ppp"].get<float>();
+        const auto& r = (*d)["dikdortgen"];
+        const bool ustunde = p->first >= r[0].get<float>() * ppp && p->first < (r[0].get<float>() + r[2].get<float>()) * ppp &&
+                             p->second >= r[1].get<float>() * ppp && p->second < (r[1].get<float>() + r[3].get<float>()) * ppp;
+        const auto q = ustunde ? p : orta(onay);
+        if (!q) return false;
+        tikla_ve_bekle(*q, kosul, t, 60s);
         return kosul(t);
     }
     // Presses `dugme` (TEKRAR, "Klibi kaydet") until `oldu`. A press is made again only after the
