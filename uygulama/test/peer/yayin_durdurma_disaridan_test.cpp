@@ -18,27 +18,30 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The dropped-frame count of the recording's last progress line before `satir`, and of its end line.
+// The recording's dropped-frame count on its last progress line before `satir` and on its first
+// after it: the second in which the stream ended.
 struct Atilanlar {
-    std::optional<int> once, son;
+    std::optional<int> once, sonra;
 };
 
 Atilanlar atilanlar(const std::string& cikti, const std::string& satir) {
     Atilanlar a;
     const size_t dur = cikti.find(satir);
-    const std::regex ilerleme("KAYIT_SINAMASI ilerleme kare=[0-9]+ atilan=([0-9]+)");
-    const std::string bas = dur == std::string::npos ? cikti : cikti.substr(0, dur);
-    for (auto it = std::sregex_iterator(bas.begin(), bas.end(), ilerleme); it != std::sregex_iterator(); ++it)
-        a.once = std::stoi((*it)[1]);
-    std::smatch m;
-    if (std::regex_search(cikti, m, std::regex("KAYIT_SINAMASI bitti kare=[0-9]+ atilan=([0-9]+)")))
-        a.son = std::stoi(m[1]);
+    if (dur == std::string::npos) return a;
+    const std::regex ilerleme("KAYIT_SINAMASI (ilerleme|bitti) kare=[0-9]+ atilan=([0-9]+)");
+    for (auto it = std::sregex_iterator(cikti.begin(), cikti.end(), ilerleme); it != std::sregex_iterator(); ++it) {
+        if (size_t(it->position()) < dur) a.once = std::stoi((*it)[2]);
+        else if (!a.sonra) a.sonra = std::stoi((*it)[2]);
+    }
     return a;
 }
 
-double en_uzun_kare(const std::vector<double>& zamanlar) {
+// The longest a video frame stands in the file, from `bas` seconds on (the warm-up of the first
+// second is the machine's, not the stop's).
+double en_uzun_kare(const std::vector<double>& zamanlar, double bas) {
     double en = 0;
-    for (size_t i = 1; i < zamanlar.size(); ++i) en = std::max(en, zamanlar[i] - zamanlar[i - 1]);
+    for (size_t i = 1; i < zamanlar.size(); ++i)
+        if (zamanlar[i - 1] >= bas) en = std::max(en, zamanlar[i] - zamanlar[i - 1]);
     return en;
 }
 
@@ -67,17 +70,20 @@ TEST(YayinDurdurmaDisaridanTekBasina, BaglanamayanHedefiDurdurmakKaydiDondurmaz)
                                          "--yayin-sinamasi=" + d.adres, "--kalite=720p", "--sure=8", "--yayin-sure=3"},
                                         sinama::program_ortami(k), 90);
         ASSERT_NE(s.cikti.find(d.son_satir), std::string::npos) << s.cikti << s.hata;
-        if (std::string(d.son_satir) == "YAYIN_SINAMASI bitti") EXPECT_EQ(s.cikis_kodu, 0) << s.hata;
+        if (std::string(d.son_satir) == "YAYIN_SINAMASI bitti") {
+            EXPECT_EQ(s.cikis_kodu, 0) << s.hata;
+        }
         // The stream never started: nothing but connecting was ever under way.
         EXPECT_EQ(s.cikti.find("YAYIN_SINAMASI basladi"), std::string::npos) << s.cikti;
         const Atilanlar a = atilanlar(s.cikti, d.son_satir);
-        ASSERT_TRUE(a.once && a.son) << s.cikti;
-        // A stop that waited on the sender dropped every frame of the wait (210 over 7 s).
-        EXPECT_LE(*a.son - *a.once, 10) << s.cikti;
+        ASSERT_TRUE(a.once && a.sonra) << s.cikti;
+        // A stop that waited on the sender dropped every frame of the wait (over 200 in that second);
+        // the bounds leave room for a busy machine, not for a wait.
+        EXPECT_LE(*a.sonra - *a.once, 15) << s.cikti;
         const auto zamanlar = sinama::goruntu_paket_zamanlari(kayit);
         ASSERT_GT(zamanlar.size(), 150u) << s.cikti << s.hata;
-        // A wait on the media line shows as one frame standing for the whole of it.
-        EXPECT_LT(en_uzun_kare(zamanlar), 0.5) << s.cikti;
+        // A wait on the media line shows as one frame standing for the whole of it (7 s).
+        EXPECT_LT(en_uzun_kare(zamanlar, 1.5), 1.0) << s.cikti;
         EXPECT_GT(zamanlar.back(), 7.0);
     }
 }

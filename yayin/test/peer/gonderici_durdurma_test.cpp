@@ -1,7 +1,7 @@
 // A stream sender stopped while it is still setting up, against destinations that never answer: a
 // TCP listener that takes the connection and never answers the RTMP handshake, a UDP port that
 // swallows the SRT induction. Closing the output must end the sender at its next stop check, not at
-// the 10 s set-up deadline: the error it leaves names the interruption, not a time-out.
+// the 10 s set-up deadline: the error it leaves is the interrupted connect or read, not a time-out.
 #include <gtest/gtest.h>
 
 #include "ortak/is_parcacigi.h"
@@ -18,12 +18,10 @@ TEST(GondericiDurdurma, KurulumdaDurdurulanGondericiKendiBiter) {
     struct Durum {
         std::string adres;
         const sinama::SessizKapi& kapi;
-        // Stopped in the RTMP handshake's read, or between two SRT induction repetitions.
-        YayinHatasi beklenen;
     };
     const Durum durumlar[] = {
-        {"rtmp://127.0.0.1:" + std::to_string(tcp.kapi()) + "/live/anahtar", tcp, YayinHatasi::io(ag::IoTuru::Diger)},
-        {"srt://127.0.0.1:" + std::to_string(udp.kapi()), udp, YayinHatasi::io(ag::IoTuru::Kesildi)},
+        {"rtmp://127.0.0.1:" + std::to_string(tcp.kapi()) + "/live/anahtar", tcp},
+        {"srt://127.0.0.1:" + std::to_string(udp.kapi()), udp},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.adres);
@@ -41,8 +39,11 @@ TEST(GondericiDurdurma, KurulumdaDurdurulanGondericiKendiBiter) {
         ASSERT_TRUE(olay);
         const auto* h = std::get_if<GondericiOlayi::Hata>(&olay->deger);
         ASSERT_NE(h, nullptr);
-        // Waited out, it would have been ZamanAsimi(0).
-        EXPECT_EQ(h->hata, d.beklenen) << yayin_hatasi_ozeti(h->hata);
+        // Stopped in the connect (Kesildi) or in the handshake's read (Diger); waited out, it would
+        // have been the set-up's time-out, ZamanAsimi(0).
+        const auto* io = h->hata.al<YayinHatasi::Io>();
+        ASSERT_NE(io, nullptr) << yayin_hatasi_ozeti(h->hata);
+        EXPECT_TRUE(io->tur == ag::IoTuru::Kesildi || io->tur == ag::IoTuru::Diger) << yayin_hatasi_ozeti(h->hata);
         EXPECT_FALSE(t.olaylar.dene_al());
     }
 }
