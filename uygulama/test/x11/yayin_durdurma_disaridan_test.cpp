@@ -128,15 +128,19 @@ TEST(YayinDurdurmaDisaridanTekBasina, BaglanmayanHedefVarkenDurdurmaKaydiDondurm
     ASSERT_FALSE(zamanlar.empty()) << gunluk;
     // The recording went on well past the stop.
     EXPECT_GT(zamanlar.back(), durdurma_ani + 5.0);
-    double en_uzun_kare = 0;
+    double en_uzun_kare = 0, nerede = 0;
     // From the second second on: the first one's warm-up is the machine's, not the stop's.
     for (size_t i = 1; i < zamanlar.size(); ++i)
-        if (zamanlar[i - 1] >= 1.5) en_uzun_kare = std::max(en_uzun_kare, zamanlar[i] - zamanlar[i - 1]);
+        if (zamanlar[i - 1] >= 1.5 && zamanlar[i] - zamanlar[i - 1] > en_uzun_kare) {
+            en_uzun_kare = zamanlar[i] - zamanlar[i - 1];
+            nerede = zamanlar[i - 1];
+        }
     // Waiting on the silent sender stood one frame for the rest of its handshake (seconds); the
     // bounds leave room for a busy machine, not for a wait.
     const double donma = en_uzun_donma(mp4[0]);
-    std::printf("kayit %zu kare, %.2f sn; en uzun kare %.3f sn, en uzun donma %.3f sn\n", zamanlar.size(),
-                zamanlar.back(), en_uzun_kare, donma);
+    std::printf("kayit %zu kare, %.2f sn; yayin %d. sn'de durduruldu; en uzun kare %.3f sn (%.2f sn'de), en uzun "
+                "donma %.3f sn\n",
+                zamanlar.size(), zamanlar.back(), durdurma_ani, en_uzun_kare, nerede, donma);
     EXPECT_LT(en_uzun_kare, 1.0) << gunluk;
     EXPECT_LT(donma, 1.0) << gunluk;
 }
