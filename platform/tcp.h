@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -56,9 +57,11 @@ private:
 };
 
 // Connects to the addresses in order, each with a non-blocking connect given `sure`; the first
-// that connects is returned (blocking). All failing: the last attempt's kind.
+// that connects is returned (blocking). All failing: the last attempt's kind. `durdu`, when given,
+// is asked every 100 ms while a connect is in progress: true gives up at once with `Kesildi`.
 Sonuc<std::unique_ptr<TcpSoketi>, IoTuru> tcp_baglan(const std::vector<SoketAdresi>& adresler,
-                                                      std::chrono::milliseconds sure);
+                                                      std::chrono::milliseconds sure,
+                                                      const std::function<bool()>& durdu = {});
 
 // An IPv4 listener on 0.0.0.0:port (or 127.0.0.1 when `yalniz_yerel`), non-blocking. The error is
 // errno, so the caller can show the system's text.

@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -26,8 +27,12 @@ timeval zaman(std::chrono::milliseconds sure) {
     return t;
 }
 
-// One non-blocking connect, waited for at most `sure`; -1 with errno set on failure.
-int tek_baglanti(const SoketAdresi& a, std::chrono::milliseconds sure) {
+// How often a connect in progress looks at its stop question.
+constexpr int64_t kDurmaYoklamasiUs = 100'000;
+
+// One non-blocking connect, waited for at most `sure`; -1 with errno set on failure (EINTR when
+// `durdu` said stop).
+int tek_baglanti(const SoketAdresi& a, std::chrono::milliseconds sure, const std::function<bool()>& durdu) {
     int fd = ::socket(a.aile, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) return -1;
     auto kapat = [&] {
@@ -45,8 +50,13 @@ int tek_baglanti(const SoketAdresi& a, std::chrono::milliseconds sure) {
                 errno = ETIMEDOUT;
                 return kapat();
             }
+            if (durdu && durdu()) {
+                errno = EINTR;
+                return kapat();
+            }
+            const int64_t dilim = durdu ? std::min(kalan, kDurmaYoklamasiUs) : kalan;
             pollfd p{fd, POLLOUT, 0};
-            int r = ::poll(&p, 1, int((kalan + 999) / 1000));
+            int r = ::poll(&p, 1, int((dilim + 999) / 1000));
             if (r < 0 && errno == EINTR) continue;
             if (r < 0) return kapat();
             if (r == 0) continue;
@@ -133,10 +143,12 @@ Sonuc<void, IoTuru> TcpSoketi::gonderme_zaman_asimi(std::chrono::milliseconds su
 }
 
 Sonuc<std::unique_ptr<TcpSoketi>, IoTuru> tcp_baglan(const std::vector<SoketAdresi>& adresler,
-                                                      std::chrono::milliseconds sure) {
+                                                      std::chrono::milliseconds sure,
+                                                      const std::function<bool()>& durdu) {
     IoTuru son = IoTuru::Bulunamadi;
     for (const auto& a : adresler) {
-        int fd = tek_baglanti(a, sure);
+        if (durdu && durdu()) return hata(IoTuru::Kesildi);
+        int fd = tek_baglanti(a, sure, durdu);
         if (fd >= 0) return std::make_unique<TcpSoketi>(fd);
         son = errno_turu(errno);
     }

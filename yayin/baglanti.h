@@ -3,6 +3,7 @@
 // handshake. Runs on the caller's thread (a "yayin-agi" sender or the connection probe).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,5 +19,9 @@ inline constexpr std::chrono::milliseconds OKUMA_SURESI{2};         // receive t
 inline constexpr std::chrono::milliseconds YAZMA_SURESI{5000};
 }  // namespace baglanti
 
+// `durdu`, when given, is asked after the name lookup, during the connect and before the TLS
+// handshake: true ends the attempt with `Io(Kesildi)`. The lookup and the TLS handshake themselves
+// run to their own limits.
 Sonuc<std::unique_ptr<ag::BaytAkisi>, YayinHatasi> rtmp_baglantisi_ac(const YayinAdresi::Rtmp& adres,
-                                                                    const std::optional<std::string>& ek_kok);
+                                                                    const std::optional<std::string>& ek_kok,
+                                                                    const std::function<bool()>& durdu = {});

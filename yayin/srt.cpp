@@ -68,7 +68,8 @@ Sonuc<ElSikisma, YayinHatasi> el_sikisma_bekle(udp::UdpSoketi& soket, int64_t so
     }
 }
 
-Sonuc<Tanisma, YayinHatasi> tanisma_yap(const ag::SoketAdresi& adres, int64_t son_an_us) {
+Sonuc<Tanisma, YayinHatasi> tanisma_yap(const ag::SoketAdresi& adres, int64_t son_an_us,
+                                        const std::function<bool()>& durdu) {
     auto soket = udp::UdpSoketi::baglan(adres);
     if (!soket) return hata(io_hatasi(soket.hata()));
     Tanisma t;
@@ -90,6 +91,7 @@ Sonuc<Tanisma, YayinHatasi> tanisma_yap(const ag::SoketAdresi& adres, int64_t so
     // Built once: every repetition is the same request.
     const Bayt paket = el_sikisma_paketi(istek, uint32_t(saat::simdi_us() - t.baslangic_us), 0, t.es_ip);
     for (;;) {
+        if (durdu && durdu()) return hata(YayinHatasi::io(ag::IoTuru::Kesildi));
         if (auto g = t.soket.gonder(paket); !g) return hata(io_hatasi(g.hata()));
         const int64_t simdi = saat::simdi_us();
         const int64_t bekle = std::min(simdi + kTekrarAraligiUs, son_an_us);
@@ -107,8 +109,9 @@ Sonuc<Tanisma, YayinHatasi> tanisma_yap(const ag::SoketAdresi& adres, int64_t so
 Sonuc<SrtArayanBaglantisi, YayinHatasi> baglan(const SrtAyarlari& ayar) {
     const int64_t son_an = saat::simdi_us() + kKurulumSuresiUs;
     auto adres = sunucu_adresini_cozumle(ayar.sunucu, ayar.kapi);
+    if (ayar.durdu && ayar.durdu()) return hata(YayinHatasi::io(ag::IoTuru::Kesildi));
     if (!adres) return hata(std::move(adres).hata());
-    auto t = tanisma_yap(*adres, son_an);
+    auto t = tanisma_yap(*adres, son_an, ayar.durdu);
     if (!t) return hata(std::move(t).hata());
 
     SrtArayanBaglantisi b;
@@ -148,6 +151,7 @@ Sonuc<SrtArayanBaglantisi, YayinHatasi> baglan(const SrtAyarlari& ayar) {
 
     ElSikisma yanit;
     for (;;) {
+        if (ayar.durdu && ayar.durdu()) return hata(YayinHatasi::io(ag::IoTuru::Kesildi));
         const Bayt paket = el_sikisma_paketi(sonuc, uint32_t(saat::simdi_us() - t->baslangic_us), 0, t->es_ip);
         if (auto g = t->soket.gonder(paket); !g) return hata(io_hatasi(g.hata()));
         const int64_t bekle = std::min(saat::simdi_us() + kTekrarAraligiUs, son_an);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -32,6 +33,8 @@ struct SrtAyarlari {
     uint16_t gecikme_ms = kVarsayilanGecikmeMs;
     std::string akis_kimligi;            // empty: no stream id is sent
     std::optional<std::string> parola;   // none: no encryption
+    // Asked at every handshake repetition (250 ms): true gives the set-up up with `Io(Kesildi)`.
+    std::function<bool()> durdu;
 };
 
 // One sent data packet kept until acknowledged or expired.
@@ -90,8 +93,9 @@ std::string ret_kodu(int32_t tur);
 // Resolution, induction, key material and conclusion under one 10 s deadline.
 Sonuc<SrtArayanBaglantisi, YayinHatasi> baglan(const SrtAyarlari& ayar);
 
-// The induction alone, to an address already resolved.
-Sonuc<Tanisma, YayinHatasi> tanisma_yap(const ag::SoketAdresi& adres, int64_t son_an_us);
+// The induction alone, to an address already resolved; `durdu` as in `SrtAyarlari`.
+Sonuc<Tanisma, YayinHatasi> tanisma_yap(const ag::SoketAdresi& adres, int64_t son_an_us,
+                                        const std::function<bool()>& durdu = {});
 
 // One handshake packet before `son_an_us`, or `ZamanAsimi` with `asama`.
 Sonuc<ElSikisma, YayinHatasi> el_sikisma_bekle(udp::UdpSoketi& soket, int64_t son_an_us, uint8_t asama);

@@ -2,7 +2,9 @@
 
 #include <chrono>
 
+#include "ortak/saat.h"
 #include "yayin/srt.h"
+#include "yayin/yayin_agi.h"
 #include "yayin/ts.h"
 
 namespace srt {
@@ -18,7 +20,8 @@ void bir_azalt(std::atomic<uint64_t>& sayac) {
 
 Sonuc<void, YayinHatasi> yayin_agi_srt(const GondericiAyari& ayar, const AkisParametreleri& akis,
                                        kanal::Alici<YayinPaketi>& kuyruk, kanal::Gonderici<GondericiOlayi>& olaylar,
-                                       std::atomic<uint64_t>& gonderilen_bayt, std::atomic<uint64_t>& kuyruktaki_paket) {
+                                       std::atomic<uint64_t>& gonderilen_bayt, std::atomic<uint64_t>& kuyruktaki_paket,
+                                       const std::function<bool()>& durdu) {
     const YayinAdresi::Srt* adres = ayar.adres.srt();
     if (!adres) return hata(YayinHatasi::beklenmeyen("SRT adresi değil"));
     SrtAyarlari s;
@@ -27,6 +30,7 @@ Sonuc<void, YayinHatasi> yayin_agi_srt(const GondericiAyari& ayar, const AkisPar
     s.gecikme_ms = adres->gecikme_ms.value_or(kVarsayilanGecikmeMs);
     s.akis_kimligi = !ayar.anahtar.empty() ? ayar.anahtar : adres->akis_kimligi.value_or("");
     s.parola = ayar.srt_parolasi;
+    s.durdu = durdu;
 
     auto baglanti = baglan(s);
     if (!baglanti) return hata(std::move(baglanti).hata());
@@ -39,8 +43,11 @@ Sonuc<void, YayinHatasi> yayin_agi_srt(const GondericiAyari& ayar, const AkisPar
     yazici.kanal_sayisi = akis.kanal_sayisi;
     std::optional<ts::ParametreSetleri> parametreler;
 
+    std::optional<int64_t> bosaltma_son_an;
     for (;;) {
         gonderilen_bayt.store(b.gonderilen_bayt);
+        if (!bosaltma_son_an && durdu && durdu()) bosaltma_son_an = saat::simdi_us() + kBosaltmaSuresiUs;
+        if (bosaltma_son_an && saat::simdi_us() >= *bosaltma_son_an) break;
         auto paket = kuyruk.al(std::chrono::milliseconds(200));
         if (!paket) {
             if (kuyruk.kapandi()) break;

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 
 #include "ortak/kanal.h"
 #include "ortak/sonuc.h"
@@ -14,9 +15,11 @@ namespace srt {
 
 // Runs the whole SRT half: nothing on an orderly end (the queue closed and the close succeeded),
 // otherwise the one error that ends the output. `GondericiOlayi::Baglandi` is sent on `olaylar`
-// once connected; the error is left to the caller to send.
+// once connected; the error is left to the caller to send. `durdu` says the output was stopped: the
+// set-up gives up, and what is still queued gets `kBosaltmaSuresiUs` to go out.
 Sonuc<void, YayinHatasi> yayin_agi_srt(const GondericiAyari& ayar, const AkisParametreleri& akis,
                                        kanal::Alici<YayinPaketi>& kuyruk, kanal::Gonderici<GondericiOlayi>& olaylar,
-                                       std::atomic<uint64_t>& gonderilen_bayt, std::atomic<uint64_t>& kuyruktaki_paket);
+                                       std::atomic<uint64_t>& gonderilen_bayt, std::atomic<uint64_t>& kuyruktaki_paket,
+                                       const std::function<bool()>& durdu);
 
 }  // namespace srt

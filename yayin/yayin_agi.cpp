@@ -2,8 +2,10 @@
 
 #include "yayin/srt_gonderici.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 
 #include "ortak/gunluk.h"
 #include "ortak/saat.h"
@@ -17,6 +19,27 @@ constexpr auto BEKLEME = std::chrono::milliseconds(200);
 constexpr int64_t YOKLAMA_ARALIGI_US = 200'000;
 constexpr int64_t BAGLANMA_SURESI_US = 10'000'000;
 
+// The byte stream while the session is set up: once the output is stopped a read fails, so the
+// handshake and the waits for the server's replies end within milliseconds instead of at their
+// deadline. Afterwards it only passes through.
+class KurulumAkisi final : public ag::BaytAkisi {
+public:
+    KurulumAkisi(std::unique_ptr<ag::BaytAkisi> ic, std::function<bool()> durdu)
+        : ic_(std::move(ic)), durdu_(std::move(durdu)) {}
+    Sonuc<size_t, ag::IoTuru> oku(uint8_t* hedef, size_t n) override {
+        if (durdu_ && durdu_()) return hata(ag::IoTuru::Diger);
+        return ic_->oku(hedef, n);
+    }
+    Sonuc<void, ag::IoTuru> yaz(std::span<const uint8_t> veri) override { return ic_->yaz(veri); }
+    Sonuc<void, ag::IoTuru> temizle() override { return ic_->temizle(); }
+    void duzgun_kapat(std::chrono::milliseconds sure) override { ic_->duzgun_kapat(sure); }
+    void kurulum_bitti() { durdu_ = nullptr; }
+
+private:
+    std::unique_ptr<ag::BaytAkisi> ic_;
+    std::function<bool()> durdu_;
+};
+
 void bir_azalt(std::atomic<uint64_t>& sayac) {
     uint64_t v = sayac.load();
     while (v > 0 && !sayac.compare_exchange_weak(v, v - 1)) {
@@ -26,15 +49,19 @@ void bir_azalt(std::atomic<uint64_t>& sayac) {
 // The RTMP half; returns the error that ends it, or none for an orderly end.
 std::optional<YayinHatasi> rtmp_yayini(const GondericiAyari& ayar, const AkisParametreleri& p,
                                        kanal::Alici<YayinPaketi>& kuyruk, kanal::Gonderici<GondericiOlayi>& olaylar,
-                                       std::atomic<uint64_t>& gonderilen, std::atomic<uint64_t>& kuyrukta) {
+                                       std::atomic<uint64_t>& gonderilen, std::atomic<uint64_t>& kuyrukta,
+                                       const std::function<bool()>& durdu) {
     const YayinAdresi::Rtmp& adres = *ayar.adres.rtmp();
-    auto akis = rtmp_baglantisi_ac(adres, ayar.ek_kok);
+    auto akis = rtmp_baglantisi_ac(adres, ayar.ek_kok, durdu);
     if (!akis) return akis.hata();
+    auto kurulum = std::make_unique<KurulumAkisi>(std::move(*akis), durdu);
+    KurulumAkisi& kurulum_akisi = *kurulum;
     const int64_t son_an = saat::simdi_us() + BAGLANMA_SURESI_US;
-    auto baglanti = istemci::rtmp_baglan(std::move(*akis), adres, ayar.anahtar, son_an);
+    auto baglanti = istemci::rtmp_baglan(std::move(kurulum), adres, ayar.anahtar, son_an);
     if (!baglanti) return baglanti.hata();
     RtmpOturumu o = std::move(*baglanti);
     if (auto r = istemci::yayini_ac(o, ayar.anahtar, son_an); !r) return r.hata();
+    kurulum_akisi.kurulum_bitti();
     o.son_yoklama_us = saat::simdi_us();
 
     // Every message of the main loop goes through here: write, then poll when 200 ms have passed.
@@ -57,8 +84,12 @@ std::optional<YayinHatasi> rtmp_yayini(const GondericiAyari& ayar, const AkisPar
     }
     (void)olaylar.gonder(GondericiOlayi{GondericiOlayi::Baglandi{}});
 
+    std::optional<int64_t> bosaltma_son_an;
     for (;;) {
         gonderilen.store(o.yazilan_bayt);
+        if (!bosaltma_son_an && durdu()) bosaltma_son_an = saat::simdi_us() + kBosaltmaSuresiUs;
+        if (bosaltma_son_an && saat::simdi_us() >= *bosaltma_son_an)
+            return YayinHatasi::io(ag::IoTuru::ZamanAsimi);
         auto paket = kuyruk.al(BEKLEME);
         if (!paket) {
             if (!kuyruk.kapandi()) {
@@ -68,8 +99,10 @@ std::optional<YayinHatasi> rtmp_yayini(const GondericiAyari& ayar, const AkisPar
             gonderilen.store(o.yazilan_bayt);
             auto kapanan = istemci::yayini_kapat(std::move(o));
             if (!kapanan) return kapanan.hata();
-            // Half-close and drain, so nothing we sent last is lost to a reset.
-            (*kapanan)->duzgun_kapat(std::chrono::milliseconds(1000));
+            // Half-close and drain, so nothing we sent last is lost to a reset; within what is left
+            // of the drain's time.
+            const int64_t kalan_us = bosaltma_son_an ? std::max<int64_t>(*bosaltma_son_an - saat::simdi_us(), 0) : 0;
+            (*kapanan)->duzgun_kapat(std::chrono::milliseconds(std::min<int64_t>(1000, kalan_us / 1000)));
             return std::nullopt;
         }
         bir_azalt(kuyrukta);
@@ -100,16 +133,23 @@ size_t kuyruk_kapasitesi(double kare_hizi) {
 
 void yayin_agi_govdesi(GondericiAyari ayar, AkisParametreleri parametreler, kanal::Alici<YayinPaketi> kuyruk,
                        kanal::Gonderici<GondericiOlayi> olaylar, std::shared_ptr<std::atomic<uint64_t>> gonderilen_bayt,
-                       std::shared_ptr<std::atomic<uint64_t>> kuyruktaki_paket) {
+                       std::shared_ptr<std::atomic<uint64_t>> kuyruktaki_paket,
+                       std::shared_ptr<const std::atomic<bool>> durdur) {
+    // The media line does not wait for a sender it stopped: this is asked while setting up and draining.
+    const std::function<bool()> durdu = [durdur] { return durdur && durdur->load(); };
     std::optional<YayinHatasi> son;
     if (ayar.adres.rtmp()) {
-        son = rtmp_yayini(ayar, parametreler, kuyruk, olaylar, *gonderilen_bayt, *kuyruktaki_paket);
+        son = rtmp_yayini(ayar, parametreler, kuyruk, olaylar, *gonderilen_bayt, *kuyruktaki_paket, durdu);
     } else {
-        auto r = srt::yayin_agi_srt(ayar, parametreler, kuyruk, olaylar, *gonderilen_bayt, *kuyruktaki_paket);
+        auto r = srt::yayin_agi_srt(ayar, parametreler, kuyruk, olaylar, *gonderilen_bayt, *kuyruktaki_paket, durdu);
         if (!r) son = std::move(r).hata();
     }
     if (son) {
-        gunluk::yaz(GunlukSeviyesi::Uyari, "yayın", "yayın bağlantısı bitti: " + yayin_hatasi_ozeti(*son));
+        // Stopped by the media line while setting up or draining: not a failure of the destination.
+        if (durdu())
+            gunluk::yaz(GunlukSeviyesi::Bilgi, "yayın", "yayın bağlantısı durdurulurken bitti: " + yayin_hatasi_ozeti(*son));
+        else
+            gunluk::yaz(GunlukSeviyesi::Uyari, "yayın", "yayın bağlantısı bitti: " + yayin_hatasi_ozeti(*son));
         (void)olaylar.gonder(GondericiOlayi{GondericiOlayi::Hata{std::move(*son)}});
     }
 }
@@ -123,15 +163,26 @@ GondericiTutamaci yayin_agini_baslat(const GondericiAyari& ayar, const AkisParam
     t.kuyruk = std::move(kuyruk_g);
     t.gonderilen_bayt = std::make_shared<std::atomic<uint64_t>>(0);
     t.kuyruktaki_paket = std::make_shared<std::atomic<uint64_t>>(0);
+    t.durdur = std::make_shared<std::atomic<bool>>(false);
     t.kapasite = kapasite;
     try {
         t.is_parcacigi = is_parcacigi::baslat(
             "yayin-agi", [ayar, parametreler, kuyruk = std::make_shared<kanal::Alici<YayinPaketi>>(std::move(kuyruk_a)),
-                          olaylar = std::move(olay_g), b = t.gonderilen_bayt, k = t.kuyruktaki_paket]() mutable {
-                yayin_agi_govdesi(std::move(ayar), parametreler, std::move(*kuyruk), std::move(olaylar), b, k);
+                          olaylar = std::move(olay_g), b = t.gonderilen_bayt, k = t.kuyruktaki_paket,
+                          d = std::shared_ptr<const std::atomic<bool>>(t.durdur)]() mutable {
+                yayin_agi_govdesi(std::move(ayar), parametreler, std::move(*kuyruk), std::move(olaylar), b, k, d);
             });
     } catch (const std::system_error& e) {
         gunluk::yaz(GunlukSeviyesi::Hata, "yayın", std::string("yayın iş parçacığı başlatılamadı: ") + e.what());
     }
     return t;
+}
+
+void gondericiyi_kapat(GondericiTutamaci& t) {
+    if (t.durdur) t.durdur->store(true);
+    t.kuyruk = kanal::Gonderici<YayinPaketi>{};
+    // A sender still connecting or draining ends on its own, within its stop checks and drain bound;
+    // it owns all it touches, and the program's end joins it.
+    if (t.is_parcacigi.bitti()) t.is_parcacigi.katil();
+    else is_parcacigi::sonra_katil(std::move(t.is_parcacigi));
 }

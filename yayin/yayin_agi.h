@@ -20,7 +20,13 @@ struct GondericiTutamaci {
     std::shared_ptr<std::atomic<uint64_t>> kuyruktaki_paket;  // raised per push, lowered per take
     is_parcacigi::IsParcacigi is_parcacigi;     // none when the thread could not be started
     size_t kapasite = 0;
+    // Set with the queue's close: the sender gives up connecting and bounds its drain from then.
+    std::shared_ptr<std::atomic<bool>> durdur;
 };
+
+// How long a sender goes on sending what was queued before it was stopped: a destination that takes
+// it slowly is cut off then (one write may still run to its own send time-out).
+inline constexpr int64_t kBosaltmaSuresiUs = 3'000'000;
 
 // The queue capacity of an output at a frame rate: 3 × max(rate, 1) + 141 packets.
 size_t kuyruk_kapasitesi(double kare_hizi);
@@ -30,7 +36,14 @@ size_t kuyruk_kapasitesi(double kare_hizi);
 GondericiTutamaci yayin_agini_baslat(const GondericiAyari& ayar, const AkisParametreleri& parametreler,
                                      size_t kapasite);
 
+// Stops an output: sets its stop flag, closes its queue and lets the sender end on its own, without
+// waiting for it. A connected sender sends what is queued (for at most `kBosaltmaSuresiUs`) and
+// closes in order; one still connecting gives up at its next stop check. The thread is joined here
+// when it has already ended, otherwise handed to `is_parcacigi::sonra_katil`.
+void gondericiyi_kapat(GondericiTutamaci& t);
+
 // The thread's body (exposed for tests that run it on their own thread).
 void yayin_agi_govdesi(GondericiAyari ayar, AkisParametreleri parametreler, kanal::Alici<YayinPaketi> kuyruk,
                        kanal::Gonderici<GondericiOlayi> olaylar, std::shared_ptr<std::atomic<uint64_t>> gonderilen_bayt,
-                       std::shared_ptr<std::atomic<uint64_t>> kuyruktaki_paket);
+                       std::shared_ptr<std::atomic<uint64_t>> kuyruktaki_paket,
+                       std::shared_ptr<const std::atomic<bool>> durdur);

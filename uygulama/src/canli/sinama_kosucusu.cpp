@@ -711,5 +711,7 @@ int sinamalari_calistir(const SinamaAyarlari& ayarlar) {
         Kosucu k(ayarlar);
         kod = k.calistir();
     }  // the media line is closed (an open recording finished) and the sources stopped here
+    // Stream senders the media line stopped without waiting end within their stop checks.
+    is_parcacigi::bekleyenlere_katil();
     return kod;
 }

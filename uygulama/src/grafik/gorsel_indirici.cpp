@@ -45,6 +45,9 @@ void indirici_govdesi(const std::shared_ptr<OrtakAlici>& ortak, kanal::Gonderici
             adres = ortak->alici.al();
         }
         if (!adres) return;
+        // Nobody reads the answers any more (the owner is going): what is still queued is dropped
+        // instead of fetched, so the owner's join waits for one request at most, not the queue.
+        if (sonuclar.kapali()) continue;
         Indirilen sonuc = indir(h.get(), *adres, ayar);
         (void)sonuclar.gonder(GorselSonucu{std::move(*adres), std::move(sonuc)});
         if (uyandir) uyandir();

@@ -41,7 +41,8 @@ struct GorselSonucu {
 
 struct GorselIndiriciler {
     // Declared before the sender, so that the sender goes first and the threads end before they
-    // are joined; a clone of the sender kept elsewhere must go before this.
+    // are joined; a clone of the sender kept elsewhere must go before this. The result receiver,
+    // declared last, goes first: the threads then drop what is still queued unfetched.
     std::array<is_parcacigi::IsParcacigi, 3> is_parcaciklari;
     kanal::Gonderici<std::string> istekler;
     kanal::Alici<GorselSonucu> sonuclar;

@@ -424,7 +424,7 @@ private:
                 const YayinHatasi& h = std::get<GondericiOlayi::Hata>(o->deger).hata;
                 c.tasinan_atilan += c.gonderim.atilan;
                 c.tasinan_bayt += c.gonderici.gonderilen_bayt ? c.gonderici.gonderilen_bayt->load() : 0;
-                c.gonderici.is_parcacigi.katil();
+                gondericiyi_kapat(c.gonderici);
                 c.gonderici = GondericiTutamaci{};
                 c.gonderici.kapasite = 1;
                 c.gonderim = {};
@@ -676,7 +676,8 @@ private:
         return t;
     }
 
-    // Stops the stream: the sound due so far goes out, every queue is closed and its sender joined.
+    // Stops the stream: the sound due so far goes out and every queue is closed. The senders end on
+    // their own; this thread keeps time and never waits on the network.
     void yayini_bitir() {
         if (!yayin_) return;
         const int64_t simdi = simdi_ns();
@@ -686,10 +687,7 @@ private:
                 yayin_->yuvalar[i].acik->h264->bosalt();  // the frames handed over go out too
                 kodlamayi_isle(i, nullptr, nullptr, {}, simdi);
             }
-        for (auto& c : yayin_->cikislar) {
-            c.gonderici.kuyruk = kanal::Gonderici<YayinPaketi>{};
-            c.gonderici.is_parcacigi.katil();
-        }
+        for (auto& c : yayin_->cikislar) gondericiyi_kapat(c.gonderici);
         const auto tp = toplamlar();
         auto mikrofon = std::move(yayin_->mikrofon);
         yayin_.reset();
@@ -700,10 +698,7 @@ private:
     }
 
     void yayini_hatayla_bitir(const std::string& metin) {
-        for (auto& c : yayin_->cikislar) {
-            c.gonderici.kuyruk = kanal::Gonderici<YayinPaketi>{};
-            c.gonderici.is_parcacigi.katil();
-        }
+        for (auto& c : yayin_->cikislar) gondericiyi_kapat(c.gonderici);
         auto mikrofon = std::move(yayin_->mikrofon);
         yayin_.reset();
         if (mikrofon) alici_yenile(mikrofon->mikrofon);

@@ -134,4 +134,27 @@ TEST_F(GorselIndirici, TlsUzerindenBoyutSinirlarDurumlarVeYonlendirmeler) {
     for (auto& p : g.is_parcaciklari) p.katil();
 }
 
+// Dropped while requests wait (the window closing with a match's pictures on a slow server): the
+// three fetches under way finish, the queued ones are never made, so the close waits for one
+// request at most.
+TEST_F(GorselIndirici, BirakilincaKuyruktakilerIndirilmez) {
+    if (!hazir()) return;
+    sinama::OrtamDegistir kok({{"SSL_CERT_FILE", s_->sertifika().string()}});
+    const std::string kucuk = sinama::ornek_gorsel(16, 16);
+    for (int i = 0; i < 9; ++i)
+        ASSERT_TRUE(s_->kural({{"yol", "/resim/yavas-" + std::to_string(i) + ".png"}, {"govde_hex", hex(kucuk)}, {"gecikme", 2}}));
+    const auto istenen = [&] {
+        size_t n = 0;
+        for (const auto& i : yeni_istekler()) n += i.contains("yol");
+        return n;
+    };
+    const size_t once = istenen();
+    auto g = std::make_unique<GorselIndiriciler>(gorsel_indiricileri_baslat({}));
+    for (int i = 0; i < 9; ++i) ASSERT_TRUE(g->istekler.gonder(tls("/resim/yavas-" + std::to_string(i) + ".png")));
+    // One request under way on each thread, six still queued.
+    ASSERT_TRUE(sinama::bekle([&] { return istenen() - once >= 3; }, 30s));
+    g.reset();
+    EXPECT_EQ(istenen() - once, 3u);
+}
+
 }  // namespace
