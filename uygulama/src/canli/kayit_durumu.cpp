@@ -5,6 +5,7 @@
 
 #include "ortak/ceviri.h"
 #include "ortak/klasor.h"
+#include "yakalama/kaynak.h"
 
 namespace kayit {
 
@@ -44,12 +45,9 @@ std::vector<IsoKaynagi> iso_kaynaklari(bool iso, bool kayit_suruyor, std::vector
     if (!iso || !kayit_suruyor) return v;
     std::sort(secilen.begin(), secilen.end());
     secilen.erase(std::unique(secilen.begin(), secilen.end()), secilen.end());
-    for (size_t i : secilen) {
-        if (i >= liste.size()) continue;
-        const auto& k = liste[i];
-        if (k.tur == yakalama::KAYNAK_VIDEO || k.anahtar.starts_with("tekrar:")) continue;
-        v.push_back({k.anahtar, i, k.ad});
-    }
+    size_t konum = 0;
+    while (auto s = yakalama::canli_kaynak_secenegi_sonraki(secilen, konum, liste))
+        v.push_back({std::move(s->anahtar), s->indeks, std::move(s->ad)});
     return v;
 }
 

@@ -55,7 +55,8 @@ struct IsoKaynagi {
 
 // The per-source files of a recording: none unless both the option and the recording flag hold;
 // otherwise the chosen indices ascending without repeats, leaving out indices outside the list,
-// video files and the replay source ("tekrar:").
+// video files and the replay source ("tekrar:"); a device is named without its VID/PID tail
+// unless another source shortens to the same name.
 std::vector<IsoKaynagi> iso_kaynaklari(bool iso, bool kayit_suruyor, std::vector<size_t> secilen,
                                        std::span<const yakalama::KaynakGirdisi> liste);
 

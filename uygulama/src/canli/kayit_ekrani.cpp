@@ -92,6 +92,7 @@ void yayin_grubu(Ui& ui, const YayinBolumuGorunumu& y, std::optional<Komut>& son
                        y.bagli < y.toplam ? tema::renk::UYARI : tema::renk::IKINCIL);
         sure_yazisi(ui, c->metin);
         if (y.bit_hizi) kit::rozet(ui, bit_hizi_metni(*y.bit_hizi), tema::renk::IKINCIL);
+        if (y.zayif_baglanti) kit::rozet(ui, *y.zayif_baglanti, tema::renk::UYARI);
         if (y.mesaj) kit::rozet(ui, *y.mesaj, tema::renk::UYARI);
         return;
     }

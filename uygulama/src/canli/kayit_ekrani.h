@@ -46,6 +46,8 @@ struct YayinBolumuGorunumu {
     std::variant<Bosta, Mesgul, Canli> asama = Bosta{};
     std::optional<uint32_t> bit_hizi;
     std::optional<uint32_t> yeniden_deneme;
+    // "ağ yavaş · kalite …" while the weak-connection measure holds the picture below its bit rate.
+    std::optional<std::string> zayif_baglanti;
     std::optional<std::string> engel;  // why going live is impossible now
     uint64_t gitmeyen_kare = 0;
     std::optional<std::string> uyari;

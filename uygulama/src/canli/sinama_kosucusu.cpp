@@ -28,6 +28,7 @@
 #include "uygulama/src/canli/sinama_satiri.h"
 #include "uygulama/src/canli/sinama_sinyali.h"
 #include "uygulama/src/canli/sinamalar.h"
+#include "uygulama/src/canli/yayin_durumu.h"
 #include "uygulama/src/grafik/sablon.h"
 #include "uygulama/src/hat/doku_aynasi.h"
 #include "uygulama/src/hat/gpu_cizici.h"
@@ -57,19 +58,6 @@ std::optional<std::string> ortam_degeri(const char* ad) {
     const char* d = std::getenv(ad);
     if (!d || !metin::utf8_gecerli_mi(d)) return std::nullopt;
     return std::string(d);
-}
-
-std::string baglanti_metni(const hat::BaglantiDurumu& d) {
-    return std::visit(
-        [](const auto& v) -> std::string {
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, hat::BaglantiDurumu::Baglaniyor>) return "Baglaniyor";
-            else if constexpr (std::is_same_v<T, hat::BaglantiDurumu::Bagli>) return "Bagli";
-            else if constexpr (std::is_same_v<T, hat::BaglantiDurumu::YenidenBaglaniyor>)
-                return "YenidenBaglaniyor(" + std::to_string(v.deneme) + ")";
-            else return "Dustu(" + v.hata + ")";
-        },
-        d.deger);
 }
 
 // The self-test's scene as a source list of its own: the main source, the transition's incoming
@@ -103,7 +91,7 @@ YayinSatiri yayin_satiri(const hat::YayinOlayi& o) {
             } else if constexpr (std::is_same_v<T, O::YenidenBaglaniyor>) {
                 return {"YAYIN_SINAMASI yeniden-baglaniyor deneme=" + std::to_string(v.deneme)};
             } else if constexpr (std::is_same_v<T, O::HedefDurumu>) {
-                return {"YAYIN_SINAMASI hedef=" + std::to_string(v.hedef) + " " + baglanti_metni(v.durum)};
+                return {"YAYIN_SINAMASI hedef=" + std::to_string(v.hedef) + " " + yayin::baglanti_metni(v.durum)};
             } else if constexpr (std::is_same_v<T, O::HedefToplamlari>) {
                 return {"YAYIN_SINAMASI saglik hedef=" + std::to_string(v.hedef) + " atilan=" +
                         std::to_string(v.atilan) + " bayt=" + std::to_string(v.bayt) +

@@ -126,8 +126,12 @@ void hesap_olayini_isle(HesapEkrani& e, std::vector<Baglanti>& baglantilar, Kiml
                        parolayi_sil(e.parola_alani);
                    },
                    [&](KimlikOlayi::BaglantiSonucu& o) {
-                       e.islem.reset();
+                       // Only the link or unlink it answers ends; another operation still waits.
+                       if (e.islem == HesapIslemi::OrtakBaglama || e.islem == HesapIslemi::BaglantiKaldirma)
+                           e.islem.reset();
                        e.bilgi_metni = ortak_sonuc_metni(o.yanit.sonuc, o.yanit.degisen_etiket);
+                       e.mesaj.reset();
+                       e.baglama_kodu_alani.clear();
                        baglantilar = std::move(o.yanit.baglantilar);
                    },
                    [&](KimlikOlayi::Hata& o) {

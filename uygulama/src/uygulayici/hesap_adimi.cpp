@@ -37,14 +37,11 @@ void hesap_isteklerini_uygula(UygulamaDurumu& d, ArayuzIstekleri& i) {
     if (auto g = std::exchange(i.geri_alma_istegi, std::nullopt))
         gonder(d, K{K::HesabiGeriAl{std::move(g->first), std::move(g->second)}});
     if (auto e = std::exchange(i.parola_sifirlama_istegi, std::nullopt)) gonder(d, K{K::ParolaSifirla{std::move(*e), dil()}});
-    if (auto kod = std::exchange(i.ortak_baglama_kodu, std::nullopt)) {
-        d.hesap.bilgi_metni.reset();
-        gonder(d, K{K::OrtakHesabiBagla{std::move(*kod)}});
-    }
-    if (auto s = std::exchange(i.kimlik_kaldir, std::nullopt)) {
-        d.hesap.bilgi_metni.reset();
-        gonder(d, K{K::BaglantiyiKaldir{std::move(*s)}});
-    }
+    // The last partner-link outcome goes before a link, an unlink or a sign-out is sent, so it does
+    // not outlive them even when the worker has ended and no result will come.
+    if (i.ortak_baglama_kodu || i.kimlik_kaldir || i.cikis_istegi) d.hesap.bilgi_metni.reset();
+    if (auto kod = std::exchange(i.ortak_baglama_kodu, std::nullopt)) gonder(d, K{K::OrtakHesabiBagla{std::move(*kod)}});
+    if (auto s = std::exchange(i.kimlik_kaldir, std::nullopt)) gonder(d, K{K::BaglantiyiKaldir{std::move(*s)}});
     if (std::exchange(i.cikis_istegi, false)) gonder(d, K{K::CikisYap{}});
 }
 

@@ -59,14 +59,11 @@ void medya_sil(UygulamaDurumu& d, uint32_t m) {
 }
 
 // A new loop switch reaches a video open beside the program at once; on program or as the
-// temporary source it waits for the next open.
+// temporary source it waits until the video leaves there.
 void medya_dongusu(UygulamaDurumu& d, uint32_t m, bool dongu) {
     for (auto& o : d.yayin_icerigi.medya)
         if (o.kimlik == m) o.dongu = dongu;
-    const auto k = yakalama::medya_kaynagini_bul(d.kaynaklar, d.yayin_icerigi.medya, m);
-    if (!k || !kaynaklar::acik_konumu(d, k->indeks) || d.program_kaynagi == k->indeks) return;
-    if (d.kaynak_alani.gecici && d.kaynak_alani.gecici->anahtar == k->anahtar) return;
-    kaynaklar::kaynagi_yeniden_ac(d, k->indeks, false);
+    kaynaklar::dongusu_degisenleri_yeniden_ac(d);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <mutex>
+#include <vector>
 
 #include "ortak/ceviri.h"
 #include "ortak/kirik_kilit.h"
@@ -155,6 +156,28 @@ bool kaynagi_yeniden_ac(UygulamaDurumu& d, size_t indeks, bool bir_kez) {
     if (!yeni) return false;
     d.acik_kaynaklar.push_back(std::move(*yeni));
     return true;
+}
+
+std::optional<uint32_t> dongusu_degisen_video_sonraki(const UygulamaDurumu& d, size_t& konum) {
+    const auto& medya = d.yayin_icerigi.medya;
+    while (konum < medya.size()) {
+        const auto& m = medya[konum++];
+        const auto k = yakalama::medya_kaynagini_bul(d.kaynaklar, medya, m.kimlik);
+        if (!k || d.program_kaynagi == k->indeks) continue;
+        if (d.kaynak_alani.gecici && d.kaynak_alani.gecici->anahtar == k->anahtar) continue;
+        const auto a = acik_konumu(d, k->indeks);
+        if (a && d.acik_kaynaklar[*a].dongu != m.dongu) return m.kimlik;
+    }
+    return std::nullopt;
+}
+
+void dongusu_degisenleri_yeniden_ac(UygulamaDurumu& d) {
+    std::vector<uint32_t> kimlikler;
+    size_t konum = 0;
+    while (const auto m = dongusu_degisen_video_sonraki(d, konum)) kimlikler.push_back(*m);
+    for (const uint32_t m : kimlikler)
+        if (const auto k = yakalama::medya_kaynagini_bul(d.kaynaklar, d.yayin_icerigi.medya, m))
+            kaynagi_yeniden_ac(d, k->indeks, false);
 }
 
 void kaynaklari_yenile(UygulamaDurumu& d, bool sistemden) {

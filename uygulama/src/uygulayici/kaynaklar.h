@@ -41,6 +41,15 @@ void kaynagi_kapat(UygulamaDurumu& d, size_t konum);
 // Closes the source opened from `indeks` (if any), then opens the entry again and appends it.
 bool kaynagi_yeniden_ac(UygulamaDurumu& d, size_t indeks, bool bir_kez);
 
+// Iterator step over the media library from `konum` on: the id of the next video item whose open
+// source plays with a loop setting other than the item's own. The temporary source and the
+// programme's source are left to play as they were opened, so that nothing on air starts over.
+std::optional<uint32_t> dongusu_degisen_video_sonraki(const UygulamaDurumu& d, size_t& konum);
+
+// Opens again every video that `dongusu_degisen_video_sonraki` yields, so that a changed loop
+// switch (on the card, or from an opened set-up) takes effect; run by the applier and every frame.
+void dongusu_degisenleri_yeniden_ac(UygulamaDurumu& d);
+
 // Rebuilds the source list (cameras from the system when `sistemden`) and re-resolves the
 // selections and open sources by key; a live input whose entry vanished is closed and named.
 void kaynaklari_yenile(UygulamaDurumu& d, bool sistemden);

@@ -85,13 +85,15 @@ std::optional<mac::TabloTuru> sahneler(UygulamaDurumu& d, const mac::KonsolIstek
     return tablo;
 }
 
+void okuyucuya_gonder(UygulamaDurumu& d, mac::MacOkumaIstegi istek) {
+    // A closed channel means the reader has gone; the request is lost with it.
+    (void)d.mac_istekleri.gonder(std::optional<mac::MacOkumaIstegi>(std::move(istek)));
+}
+
 // Sub-step 9: what goes to the reader; nothing with the manual source.
 void okuyucu_istekleri(UygulamaDurumu& d, mac::KonsolIstekleri& i, std::optional<mac::TabloTuru> tablo) {
-    const auto gonder = [&](mac::MacOkumaIstegi istek) {
-        // A closed channel means the reader has gone; the request is lost with it.
-        (void)d.mac_istekleri.gonder(std::optional<mac::MacOkumaIstegi>(std::move(istek)));
-    };
-    if (tablo) gonder(mac::okuma::TabloYenile{*tablo});
+    const auto gonder = [&](mac::MacOkumaIstegi istek) { okuyucuya_gonder(d, std::move(istek)); };
+    if (tablo) tabloyu_iste(d, *tablo);
     mac::MacKonsolAlani& alan = d.mac_konsolu;
     if (i.mac_listesi_iste) {
         alan.liste_filtresi = *i.mac_listesi_iste;
@@ -109,6 +111,10 @@ void okuyucu_istekleri(UygulamaDurumu& d, mac::KonsolIstekleri& i, std::optional
 }  // namespace
 
 VeriKaynagi mac_veri_kaynagi(const UygulamaDurumu& d) { return mac::etkin_veri_kaynagi(d.veri_kaynagi, d.baglantilar); }
+
+void tabloyu_iste(UygulamaDurumu& d, mac::TabloTuru tur) {
+    if (mac_veri_kaynagi(d) != VeriKaynagi::Elle) okuyucuya_gonder(d, mac::okuma::TabloYenile{tur});
+}
 
 void mac_isteklerini_uygula(UygulamaDurumu& d, mac::KonsolIstekleri i) {
     const bool elle = mac_veri_kaynagi(d) == VeriKaynagi::Elle;

@@ -17,6 +17,10 @@ struct UygulamaDurumu;
 // linked partner identities.
 VeriKaynagi mac_veri_kaynagi(const UygulamaDurumu& d);
 
+// Asks the match reader for a board a scene put on air needs (the console's scene buttons and the
+// show-control actions alike); nothing with the manual source.
+void tabloyu_iste(UygulamaDurumu& d, mac::TabloTuru tur);
+
 void mac_isteklerini_uygula(UygulamaDurumu& d, mac::KonsolIstekleri istek);
 
 void skor_istegini_uygula(UygulamaDurumu& d, std::optional<mac::SkorKonsoluIstegi> istek);

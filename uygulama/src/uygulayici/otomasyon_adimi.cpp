@@ -7,6 +7,7 @@
 #include "uygulama/src/mac/sahne_engeli.h"
 #include "uygulama/src/mac/veri_kaynagi.h"
 #include "uygulama/src/uygulayici/kaynaklar.h"
+#include "uygulama/src/uygulayici/mac_adimi.h"
 #include "uygulama/src/uygulayici/tekrar_adimlari.h"
 #include "yakalama/kaynak.h"
 
@@ -82,6 +83,9 @@ void eylemleri_durumda_uygula(UygulamaDurumu& d, Ani simdi, const std::vector<ak
     if (konsol) {
         konsol->program_sahnesi = sahne(yuvalar.program);
         konsol->onizleme_sahnesi = sahne(yuvalar.onizleme);
+        // A board scene an action put on air asks for its board as the console's button does.
+        if (yuvalar.tablo_istegi)
+            tabloyu_iste(d, *yuvalar.tablo_istegi == 0 ? mac::TabloTuru::PuanDurumu : mac::TabloTuru::GolKralligi);
     }
 }
 

@@ -99,7 +99,8 @@ TEST(YayinKosucusu, AnahtarDegiskeniAkisAdidir) {
 }
 
 // A stream refused while recording: the recording still finishes and its line is printed, the
-// stream's error goes to standard error, and the run ends with 1.
+// dropped destination is printed with its reason quoted, the stream's error goes to standard
+// error, and the run ends with 1.
 TEST(YayinKosucusu, ReddedilenYayinKaydiBitirirBirleBiter) {
     sinama::GeciciKlasor k;
     const int kapali = sinama::bos_kapi();
@@ -111,6 +112,8 @@ TEST(YayinKosucusu, ReddedilenYayinKaydiBitirirBirleBiter) {
     EXPECT_EQ(s.cikis_kodu, 1) << s.cikti << s.hata;
     EXPECT_NE(s.cikti.find("\nKAYIT_SINAMASI bitti kare="), std::string::npos) << s.cikti;
     EXPECT_TRUE(std::regex_match(s.hata, std::regex("YAYIN_SINAMASI hata=[^\n]+\n"))) << s.hata;
+    EXPECT_TRUE(std::regex_search(s.cikti, std::regex("\nYAYIN_SINAMASI hedef=[0-9]+ Dustu\\(\"([^\"\\\\\n]|\\\\.)+\"\\)\n")))
+        << s.cikti;
     EXPECT_TRUE(std::filesystem::exists(dosya));
 }
 

@@ -216,6 +216,25 @@ TEST(HatAyarlariKur, UygulamaDurumundan) {
     EXPECT_EQ(a.gecis_turu, 255);
 }
 
+// The per-source files of a recording carry the names the operator knows the inputs by: a
+// device without its VID/PID tail, unless another device shortens to the same name.
+TEST(HatAyarlariKur, IsoAdlariKisaltilir) {
+    UygulamaDurumu d;
+    d.kaynaklar = {{"Cam VID:046D PID:0825", "/dev/video0", {}, yakalama::KAYNAK_HARICI},
+                   {"Cam VID:046D PID:0826", "/dev/video2", {}, yakalama::KAYNAK_HARICI},
+                   {"USB Video Device VID:046D PID:085E", "/dev/video4", {}, yakalama::KAYNAK_HARICI},
+                   {"Telefon kamerası", "telefon:", {}, yakalama::KAYNAK_TELEFON}};
+    for (size_t i : {3u, 2u, 0u, 1u}) d.acik_kaynaklar.push_back(acik(i));
+    d.program_kaynagi = 2;
+    d.iso = true;
+    d.kayit.asama = kayit::Bekliyor{};
+    const HatAyarlari a = kare::hat_ayarlarini_kur(d, kSimdi);
+    std::vector<std::string> etiketler;
+    for (const auto& g : a.iso_girisleri) etiketler.push_back(g.etiket);
+    EXPECT_EQ(etiketler, (std::vector<std::string>{"Cam VID:046D PID:0825", "Cam VID:046D PID:0826", "USB Video Device",
+                                                   "Telefon kamerası"}));
+}
+
 struct HatliDurum {
     UygulamaDurumu d;
     kanal::Alici<hat::HatKomutu> komutlar;

@@ -347,6 +347,26 @@ TEST(HesapOlaylari, SunucuMetinleriKatlanir) {
     EXPECT_EQ(e.mesaj, hesap_hatasi_metni(HesapHataKodu::koddan("DESKTOP_ACCOUNT_PENDING_ORDER")));
 }
 
+// A partner-link outcome ends only the link or unlink it answers, takes the last failure off the
+// page and empties the typed code; a sign-in that is still on its way stays busy.
+TEST(HesapOlaylari, OrtakSonucYalnizKendiIsleminiBitirir) {
+    UygulamaDurumu d;
+    d.hesap.islem = HesapIslemi::GirisGonderimi;
+    d.hesap.mesaj = "Panelden yeni bir kod al.";
+    d.hesap.baglama_kodu_alani = "KOD-123";
+    hesap_olayini_isle(d.hesap, d.baglantilar, {KimlikOlayi::BaglantiSonucu{{"YENI", {}, {{"KORVATEK", "Kulüp", {}, {}}}}}});
+    EXPECT_EQ(d.hesap.islem, HesapIslemi::GirisGonderimi);
+    EXPECT_FALSE(d.hesap.mesaj);
+    EXPECT_EQ(d.hesap.baglama_kodu_alani, "");
+    EXPECT_EQ(d.hesap.bilgi_metni, "Korvatek hesabı bağlandı.");
+    ASSERT_EQ(d.baglantilar.size(), 1u);
+    for (const HesapIslemi i : {HesapIslemi::OrtakBaglama, HesapIslemi::BaglantiKaldirma}) {
+        d.hesap.islem = i;
+        hesap_olayini_isle(d.hesap, d.baglantilar, {KimlikOlayi::BaglantiSonucu{{"KALDIRILDI", {}, {}}}});
+        EXPECT_FALSE(d.hesap.islem);
+    }
+}
+
 // ---- the applier's account step ----
 
 TEST(HesapAdimi, IsteklerSiraylaIsciyeGider) {
@@ -398,6 +418,29 @@ TEST(HesapAdimi, DilDegisenKaredekiKayitYeniDilde) {
     ASSERT_NE(k, nullptr);
     EXPECT_EQ(k->dil, "en");
     EXPECT_EQ(k->eposta, "yeni@ornek.com");
+}
+
+// Signing out takes the partner-link outcome off the page, also when the account worker has
+// ended and no result of the sign-out will come.
+TEST(HesapAdimi, CikisOrtakSonucunuSiler) {
+    for (const bool isci_var : {true, false}) {
+        UygulamaDurumu d;
+        auto [gonderici, alici] = kanal::sinirsiz<KimlikIstegi>();
+        d.kimlik_istekleri = std::move(gonderici);
+        hesap_olayini_isle(d.hesap, d.baglantilar, {KimlikOlayi::BaglantiSonucu{{"YENI", {}, {}}}});
+        ASSERT_TRUE(d.hesap.bilgi_metni);
+        std::optional<kanal::Alici<KimlikIstegi>> isci(std::move(alici));
+        if (!isci_var) isci.reset();  // the worker has ended
+        ArayuzIstekleri i;
+        i.cikis_istegi = true;
+        arayuz_isteklerini_uygula(d, std::move(i));
+        EXPECT_FALSE(d.hesap.bilgi_metni) << isci_var;
+        if (isci_var) {
+            const auto m = isci->dene_al();
+            ASSERT_TRUE(m);
+            EXPECT_TRUE(std::holds_alternative<KimlikIstegi::CikisYap>(m->deger));
+        }
+    }
 }
 
 TEST(HesapAdimi, IsciYoksaIslemAskidaKalmaz) {

@@ -243,6 +243,52 @@ TEST(KareEkranDegerleri, CikisSeridiHedefSatirlariKayitAlani) {
     EXPECT_EQ(k.hedef_satirlari[0].hedef, 1u);
 }
 
+// The going-live group as the media line's events leave it: the weak-connection text while the
+// measure holds the picture below its ceiling, gone when it is back up; the connected count only
+// once two destinations stream.
+TEST(KareEkranDegerleri, ZayifBaglantiVeHedefSayisiHatOlaylarindan) {
+    using O = hat::YayinOlayi;
+    using B = hat::BaglantiDurumu;
+    Durum t;
+    t.d.hedefler.hedefler = {hedef(1, "Ana", true), hedef(2, "Yedek", true)};
+    ASSERT_TRUE(t.d.yayin.baglanmaya_basla());
+    t.d.yayin.hedefleri_kur({{1, "Ana"}});
+    const auto olaylar = [&](std::vector<O> v) {
+        // As the frame applies the media line's events (a handle without its thread would read
+        // as a line that stopped).
+        for (const auto& o : v) yayin::olayi_isle(t.d.yayin, o, t.simdi);
+        const auto k = t.degerler();
+        EXPECT_TRUE(k.cikis_seridi && k.cikis_seridi->yayin);
+        return k.cikis_seridi ? k.cikis_seridi->yayin : std::nullopt;
+    };
+
+    auto g = olaylar({O{O::Basladi{}}, O{O::HedefDurumu{B{B::Bagli{}}, 1}},
+                      O{O::BitHiziDegisti{0, 1'560'000, 4'500'000}}, O{O::BitHiziDegisti{1, 700'000, 4'500'000}}});
+    ASSERT_TRUE(g);
+    ASSERT_TRUE(std::holds_alternative<kayit_ekrani::YayinBolumuGorunumu::Canli>(g->asama));
+    EXPECT_EQ(g->zayif_baglanti, "ağ yavaş · kalite 1,5 Mb/sn");
+    EXPECT_FALSE(g->sayilar_var) << "one destination: no count";
+
+    // Back at the ceiling: the text goes; the vertical picture's group never counted.
+    g = olaylar({O{O::BitHiziDegisti{0, 4'500'000, 4'500'000}}});
+    ASSERT_TRUE(g);
+    EXPECT_FALSE(g->zayif_baglanti);
+
+    // Two destinations, one connected: the count shows.
+    t.d.yayin.hedefleri_kur({{1, "Ana"}, {2, "Yedek"}});
+    g = olaylar({O{O::HedefDurumu{B{B::Bagli{}}, 1}}, O{O::BitHiziDegisti{0, 999'999, 4'500'000}}});
+    ASSERT_TRUE(g);
+    EXPECT_TRUE(g->sayilar_var);
+    EXPECT_EQ(g->bagli, 1u);
+    EXPECT_EQ(g->toplam, 2u);
+    EXPECT_EQ(g->zayif_baglanti, "ağ yavaş · kalite 999 kb/sn");
+
+    // The stream ends: no reduction is left over for the next one.
+    g = olaylar({O{O::Bitti{}}});
+    ASSERT_TRUE(g);
+    EXPECT_FALSE(g->zayif_baglanti);
+}
+
 // Manual data on a football event offers the crests on the brand tab.
 TEST(KareEkranDegerleri, YerelFutbol) {
     Durum t;

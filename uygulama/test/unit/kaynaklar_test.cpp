@@ -242,6 +242,55 @@ TEST(KaynakAcma, VideoDongusuVeAdi) {
     }
 }
 
+// A changed loop switch reopens the video beside the programme at once; the one on programme
+// plays on as it was opened and takes the switch in the first frame after it left; an opened
+// set-up that changes a switch of a video kept open reaches it in the next frame.
+TEST(KaynakAcma, DongusuDegisenVideoYenidenAcilir) {
+    Ortam o;
+    o.d.yayin_icerigi.medya = {{"Bir", "medya-1.mp4", 1, true}, {"İki", "medya-2.mp4", 2, true}};
+    kaynaklar::kaynaklari_yenile(o.d, false);
+    ASSERT_TRUE(o.ac("video:medya-1.mp4"));
+    ASSERT_TRUE(o.ac("video:medya-2.mp4"));
+    ASSERT_TRUE(o.ac("/dev/a"));
+    o.d.program_kaynagi = o.indeks("video:medya-2.mp4");
+    o.d.onizleme_kaynagi = o.indeks("video:medya-1.mp4");
+    const auto dongu = [&](std::string_view anahtar) {
+        const auto k = kaynaklar::acik_konumu(o.d, o.indeks(anahtar));
+        return k ? std::optional(o.d.acik_kaynaklar[*k].dongu) : std::nullopt;
+    };
+    const auto cagri = [&] { return o.sahte.cagrilar.size(); };
+    const auto icerik = [&](grafik::GrafikIstegi g) {
+        ArayuzIstekleri i;
+        i.icerik_istegi = std::move(g);
+        arayuz_isteklerini_uygula(o.d, std::move(i));
+    };
+
+    size_t once = cagri();
+    icerik(grafik::icerik::MedyaDongusu{1, false});
+    icerik(grafik::icerik::MedyaDongusu{2, false});
+    EXPECT_EQ(cagri(), once + 1);
+    EXPECT_TRUE(o.sahte.cagrilar.back().ends_with("medya-1.mp4 bir-kez")) << o.sahte.cagrilar.back();
+    EXPECT_EQ(dongu("video:medya-1.mp4"), false);
+    EXPECT_EQ(dongu("video:medya-2.mp4"), true) << "on programme: not restarted on air";
+    kaynaklar::dongusu_degisenleri_yeniden_ac(o.d);
+    EXPECT_EQ(cagri(), once + 1) << "nothing more while it stays on programme";
+
+    // The camera is cut to programme: the frame gives the video its switch.
+    o.d.program_kaynagi = o.indeks("/dev/a");
+    kaynaklar::dongusu_degisenleri_yeniden_ac(o.d);
+    EXPECT_EQ(cagri(), once + 2);
+    EXPECT_EQ(dongu("video:medya-2.mp4"), false);
+
+    // A set-up opened with the first video looping again: the frame reopens the one kept open.
+    o.d.yayin_icerigi.medya[0].dongu = true;
+    kaynaklar::dongusu_degisenleri_yeniden_ac(o.d);
+    EXPECT_EQ(dongu("video:medya-1.mp4"), true);
+    EXPECT_EQ(cagri(), once + 3);
+    kaynaklar::dongusu_degisenleri_yeniden_ac(o.d);
+    EXPECT_EQ(cagri(), once + 3) << "each change opens once";
+    EXPECT_EQ(o.d.acik_kaynaklar.size(), 3u);
+}
+
 TEST(KaynakAcma, SrtAyarlariVeEkranHedefi) {
     Ortam o;
     o.d.srt_kapi_secili = true;

@@ -6,6 +6,7 @@
 #include "sinama/sinama.h"
 #include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/kabuk/kare/mac_adimi.h"
+#include "uygulama/src/uygulayici/otomasyon_adimi.h"
 #include "uygulama/src/uygulayici/uygula.h"
 
 namespace {
@@ -274,6 +275,38 @@ TEST_F(MacAdimi, TabloSahnesiTabloIster) {
         ASSERT_EQ(v.size(), s.beklenen ? 1u : 0u) << s.ad;
         if (s.beklenen) {
             EXPECT_EQ(std::get<mac::okuma::TabloYenile>(v[0]).tur, *s.beklenen) << s.ad;
+        }
+    }
+}
+
+// A rule or a flow step that puts a board scene on air asks the reader for that board, as the
+// console's button does; the same board already on air, or the manual source, asks nothing.
+TEST_F(MacAdimi, OtomasyonSahnesiTabloIster) {
+    const Sahne puan{SahneTuru::PuanDurumu, 0};
+    using T = std::optional<mac::TabloTuru>;
+    struct Durum {
+        const char* ad;
+        uint8_t sahne;
+        std::optional<Sahne> program;
+        bool elle;
+        T beklenen;
+    } durumlar[] = {
+        {"puan durumu", akis::kSahnePuan, {}, false, mac::TabloTuru::PuanDurumu},
+        {"gol krallığı", akis::kSahneGolkral, puan, false, mac::TabloTuru::GolKralligi},
+        {"yayındaki tablo", akis::kSahnePuan, puan, false, {}},
+        {"skor kartı", akis::kSahneSkor, {}, false, {}},
+        {"elle kaynak", akis::kSahnePuan, {}, true, {}},
+    };
+    for (const auto& s : durumlar) {
+        sunucu_konsolu();
+        if (s.elle) elle_kaynak();
+        konsol().program_sahnesi = s.program;
+        kare::eylemleri_durumda_uygula(d, t0, {akis::Eylem{akis::Yon::Ac, akis::sahne_icerigi(s.sahne)}});
+        const auto v = okunan();
+        ASSERT_EQ(v.size(), s.beklenen ? 1u : 0u) << s.ad;
+        if (s.beklenen) {
+            EXPECT_EQ(std::get<mac::okuma::TabloYenile>(v[0]).tur, *s.beklenen) << s.ad;
+            EXPECT_EQ(konsol().program_sahnesi->tur, SahneTuru(s.sahne)) << s.ad;
         }
     }
 }

@@ -26,7 +26,8 @@ std::optional<kayit_ekrani::YayinBolumuGorunumu> yayin_bolumu_gorunumu(const yay
         g.bit_hizi = c->bit_hizi;
         g.yeniden_deneme = c->yeniden_deneme;
         g.gitmeyen_kare = c->atilan;
-        g.sayilar_var = !y.hedefler.empty();
+        // One destination's count says nothing the badge beside it does not.
+        g.sayilar_var = y.hedefler.size() >= 2;
         g.toplam = y.hedefler.size();
         g.bagli = uint64_t(std::count_if(y.hedefler.begin(), y.hedefler.end(), [](const auto& h) {
             return std::holds_alternative<hat::BaglantiDurumu::Bagli>(h.durum.deger);
@@ -34,6 +35,9 @@ std::optional<kayit_ekrani::YayinBolumuGorunumu> yayin_bolumu_gorunumu(const yay
     } else if (!bosta) {
         g.asama = G::Mesgul{yazi};
     }
+    if (y.uyarlama && y.uyarlama->first < y.uyarlama->second)
+        g.zayif_baglanti =
+            ceviri::t_doldur("ağ yavaş · kalite {bit}", {{"bit", kayit_ekrani::bit_hizi_metni(y.uyarlama->first)}});
     if (hedef_sayisi == 0 || secim.tur == HedefSecimi::Tur::HedefYok)
         g.engel = std::string(ceviri::t("Yayın hedefi yok."));
     else if (secim.tur == HedefSecimi::Tur::Engel)

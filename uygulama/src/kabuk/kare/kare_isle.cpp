@@ -31,6 +31,7 @@
 #include "uygulama/src/uygulayici/grafik_hazirligi.h"
 #include "uygulama/src/uygulayici/hat_ayarlari_adimi.h"
 #include "uygulama/src/uygulayici/istekler.h"
+#include "uygulama/src/uygulayici/kaynaklar.h"
 #include "uygulama/src/uygulayici/otomasyon_adimi.h"
 #include "uygulama/src/uygulayici/skor_adimi.h"
 #include "uygulama/src/uygulayici/uygula.h"
@@ -58,6 +59,8 @@ void saatleri_ilerlet(UygulamaDurumu& d, Ani simdi) {
     if (d.skor_maci) d.skor_maci->saati_guncelle(simdi);
     kare::otomasyon_tetiklerini_isle(d, simdi);
     kare::gecici_kaynagi_izle(d);
+    // A video that left the programme, or kept open across an opened set-up, takes its switch now.
+    kaynaklar::dongusu_degisenleri_yeniden_ac(d);
     kare::zamanli_eylemleri_isle(d, simdi);
     const double dt = simdi > d.son_kare_ani ? std::chrono::duration<double>(simdi - d.son_kare_ani).count() : 0.0;
     d.son_kare_ani = simdi;
