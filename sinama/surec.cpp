@@ -16,7 +16,9 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <thread>
 
@@ -229,6 +231,22 @@ double islemci_sn(int kim) {
     rusage r{};
     getrusage(kim, &r);
     return islemci_sn(r);
+}
+
+double surec_islemci_sn(pid_t pid) {
+    std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+    const std::string metin((std::istreambuf_iterator<char>(f)), {});
+    // The command name may hold spaces and parentheses: the fields start after the last ')'.
+    const auto kapa = metin.rfind(')');
+    if (kapa == std::string::npos) return 0;
+    std::istringstream in(metin.substr(kapa + 2));
+    std::string alan;
+    double utime = 0, stime = 0;
+    for (int i = 3; in >> alan && i <= 15; ++i) {
+        if (i == 14) utime = std::atof(alan.c_str());
+        if (i == 15) stime = std::atof(alan.c_str());
+    }
+    return (utime + stime) / double(sysconf(_SC_CLK_TCK));
 }
 
 }  // namespace sinama

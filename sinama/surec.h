@@ -76,6 +76,8 @@ double ortanca(std::vector<double> v);
 double islemci_sn(const rusage& r);
 // Processor seconds so far of this process (RUSAGE_SELF) or of its waited-for children (RUSAGE_CHILDREN).
 double islemci_sn(int kim);
+// Processor seconds so far (user + system) of another running process, from /proc; 0 once it is gone.
+double surec_islemci_sn(pid_t pid);
 
 // Writes all of `n` bytes to `fd` through short writes; false when the reader has gone.
 bool tamamen_yaz(int fd, const uint8_t* veri, size_t n);

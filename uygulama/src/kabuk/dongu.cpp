@@ -9,8 +9,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cmath>
 #include <cstring>
+#include <ctime>
+#include <optional>
 #include <variant>
 
 #include "ortak/gunluk.h"
@@ -39,13 +40,15 @@ uint64_t uyanmalari_al(const OlayDongusu& dongu) {
     return v;
 }
 
-// Waits at most `ms` for the window's X connection (`x_fd`, -1 without a window) or a wake-up.
+// Waits at most `sure` for the window's X connection (`x_fd`, -1 without a window) or a wake-up.
 // True when the server has closed the connection: the display is gone.
-bool bekle(int x_fd, int uyandirma, int ms) {
+bool bekle(int x_fd, int uyandirma, std::chrono::nanoseconds sure) {
     pollfd p[2] = {{uyandirma, POLLIN, 0}, {x_fd, POLLIN, 0}};
     const nfds_t n = x_fd >= 0 ? 2 : 1;
+    sure = std::clamp(sure, std::chrono::nanoseconds(0), std::chrono::nanoseconds(std::chrono::seconds(1)));
+    const timespec ts{time_t(sure.count() / 1'000'000'000), long(sure.count() % 1'000'000'000)};
     // A signal cuts the wait short; the loop then looks again at what is there.
-    if (::poll(p, n, ms) <= 0) return false;
+    if (::ppoll(p, n, &ts, nullptr) <= 0) return false;
     return n == 2 && (p[1].revents & (POLLHUP | POLLERR | POLLNVAL));
 }
 
@@ -193,6 +196,7 @@ void olay_dongusunu_calistir(const OlayDongusu& dongu, UygulamaDurumu& d) {
     Display* x = d.ana_pencere ? d.ana_pencere->x_baglantisi() : nullptr;
     const int x_fd = x ? ConnectionNumber(x) : -1;
     bool cik = false;
+    std::optional<Saat::time_point> son_kare;
     for (;;) {
         // Draining pumps once and flushes what the last frame asked of the server, so nothing
         // waits in Xlib's buffers while the loop sleeps on the descriptor.
@@ -204,19 +208,34 @@ void olay_dongusunu_calistir(const OlayDongusu& dongu, UygulamaDurumu& d) {
             if (d.kurulu) d.cizim_istendi = true;
         }
         if (cik) break;
+        const auto simdi = Saat::now();
         if (!d.cizim_istendi) {
-            const auto simdi = Saat::now();
             const auto uyanma = uyanma_ani(uyanma_durumu(d), simdi);
-            const double ms = std::chrono::duration<double, std::milli>(uyanma - simdi).count();
-            if (bekle(x_fd, dongu.uyandirma, int(std::clamp(std::ceil(ms), 0.0, 1000.0)))) {
+            if (uyanma > simdi) {
+                if (bekle(x_fd, dongu.uyandirma, uyanma - simdi)) {
+                    ekran_kaybi::isaretle(ekran_kaybi::ekran_adi(x).c_str());
+                    break;
+                }
+                // Something came before the instant: drain it first.
+                if (Saat::now() >= uyanma) d.cizim_istendi = true;
+                continue;
+            }
+            d.cizim_istendi = true;
+        }
+        // Never faster than the display shows: a frame that asks for the next at once (a source
+        // open) would otherwise draw as fast as it can wherever the swap does not wait for the
+        // display (software drawing, a virtual or remote one), and one that paints nothing never
+        // swaps at all. What comes meanwhile is drained, so input shows in the next frame.
+        const int hz = d.ana_pencere ? d.ana_pencere->yenileme_hizi() : 0;
+        if (const auto sira = siradaki_kare_ani(son_kare, kare_araligi(hz), simdi); sira > simdi) {
+            if (bekle(x_fd, dongu.uyandirma, sira - simdi)) {
                 ekran_kaybi::isaretle(ekran_kaybi::ekran_adi(x).c_str());
                 break;
             }
-            // Something came before the instant: drain it first.
-            if (Saat::now() < uyanma) continue;
-            d.cizim_istendi = true;
+            continue;
         }
         d.cizim_istendi = false;
+        son_kare = simdi;
         kare_isle(d);
         // Not left for the next event: with no further input the window would never open.
         if (d.ana_pencere) bekleyen_cikisi_uygula(d);

@@ -100,6 +100,14 @@ std::optional<std::string> AnaPencere::arka_uclari_kur() {
 
 uint32_t AnaPencere::kimlik() const { return SDL_GetWindowID(pencere_); }
 
+int AnaPencere::yenileme_hizi() const {
+    // The display's current mode, not the window's full-screen one: the window is not full screen.
+    const int ekran = SDL_GetWindowDisplayIndex(pencere_);
+    SDL_DisplayMode kip{};
+    if (ekran < 0 || SDL_GetCurrentDisplayMode(ekran, &kip) != 0) return 0;
+    return kip.refresh_rate;
+}
+
 bool AnaPencere::gecerli_yap() const {
     return gl_ && !ekran_kaybi::kayboldu() && SDL_GL_MakeCurrent(pencere_, gl_) == 0;
 }

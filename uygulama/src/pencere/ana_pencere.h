@@ -45,6 +45,9 @@ public:
     const std::shared_ptr<gpu::Baglam>& gpu() const { return gpu_; }
     arayuz::Baglam* arayuz() const { return arayuz_.get(); }
     float olcek() const { return olcek_; }
+    // The refresh rate in Hz of the display the window is on, as the window library reports it; 0
+    // when it reports none (a virtual display).
+    int yenileme_hizi() const;
 
     // Makes the GL context current on this window (after the output window painted).
     bool gecerli_yap() const;

@@ -34,4 +34,14 @@ Ani uyanma_ani(const UyanmaDurumu& d, Ani simdi) {
     return an;
 }
 
+std::chrono::nanoseconds kare_araligi(int yenileme_hz) {
+    const int hz = yenileme_hz > 0 ? yenileme_hz : 60;
+    return std::chrono::nanoseconds(1'000'000'000 / hz);
+}
+
+Ani siradaki_kare_ani(std::optional<Ani> son_kare, std::chrono::nanoseconds aralik, Ani simdi) {
+    if (!son_kare) return simdi;
+    return std::max(simdi, *son_kare + std::chrono::duration_cast<Ani::duration>(aralik));
+}
+
 }  // namespace pencere

@@ -1,6 +1,7 @@
 // The window event handler's two decisions that depend only on time and state: whether a close of
 // the main window ends the program or only arms the warning (the close-twice rule while a stream
-// or recording runs), and until when the event loop may sleep. Pure; the loop gives the instant.
+// or recording runs), until when the event loop may sleep, and how far apart two frames must be.
+// Pure; the loop gives the instant and the display's rate.
 #pragma once
 
 #include <chrono>
@@ -36,5 +37,15 @@ bool kisa_uyanma(const UyanmaDurumu& d);
 // The instant the loop waits until: at most 1 s away, at most 0.25 s with the short wake-up, and
 // no later than the interface's repaint instant.
 Ani uyanma_ani(const UyanmaDurumu& d, Ani simdi);
+
+// The time between two frames: one refresh of the display the window is on (`yenileme_hz`, as the
+// window library reports it), or of a 60 Hz display when it reports none (0, as a virtual
+// display does). A swap that waits for the display paces the loop already; one that does not
+// (software drawing, a virtual or remote display) would let it draw as fast as it can.
+std::chrono::nanoseconds kare_araligi(int yenileme_hz);
+
+// The earliest instant the next frame may start: one interval after the last one started, or at
+// once before the first.
+Ani siradaki_kare_ani(std::optional<Ani> son_kare, std::chrono::nanoseconds aralik, Ani simdi);
 
 }  // namespace pencere

@@ -1,5 +1,5 @@
 // The window event handler's rules with an injected clock: the close-twice rule, the wake-up
-// instant, the repaint delay, the redraw rule and the waker after the loop.
+// instant, the display's pace, the repaint delay, the redraw rule and the waker after the loop.
 #include <gtest/gtest.h>
 
 #include "uygulama/src/kabuk/uyandirici.h"
@@ -76,6 +76,27 @@ TEST(UyanmaAni, TablodakiKosullar) {
         {"arayüzün yeniden çizimi sonra", ile({}, [](auto& d) { d.sonraki_cizim = T0 + 5s; }), 1000ms},
     };
     for (const auto& d : durumlar) EXPECT_EQ(pencere::uyanma_ani(d.d, T0), T0 + d.beklenen) << d.ad;
+}
+
+TEST(KareAraligi, TazelemeBilinmezseAltmisHertz) {
+    struct Durum {
+        int hz;
+        std::chrono::nanoseconds beklenen;
+    };
+    const Durum durumlar[] = {{60, 16'666'666ns}, {0, 16'666'666ns}, {-1, 16'666'666ns},
+                              {144, 6'944'444ns}, {30, 33'333'333ns}};
+    for (const auto& d : durumlar) EXPECT_EQ(pencere::kare_araligi(d.hz), d.beklenen) << d.hz << " Hz";
+}
+
+TEST(SiradakiKare, SonKaredenBirTazelemeSonraGecikeniHemen) {
+    const auto aralik = pencere::kare_araligi(60);
+    // The first frame, and one whose turn has passed (a slow frame, a long wait), start at once.
+    EXPECT_EQ(pencere::siradaki_kare_ani(std::nullopt, aralik, T0), T0);
+    EXPECT_EQ(pencere::siradaki_kare_ani(T0 - 20ms, aralik, T0), T0);
+    EXPECT_EQ(pencere::siradaki_kare_ani(T0 - aralik, aralik, T0), T0);
+    // Asked for again right after a frame: it waits out the rest of the refresh, no more.
+    EXPECT_EQ(pencere::siradaki_kare_ani(T0 - 5ms, aralik, T0), T0 - 5ms + aralik);
+    EXPECT_EQ(pencere::siradaki_kare_ani(T0, aralik, T0), T0 + aralik);
 }
 
 TEST(CizimZamani, Gecikmeler) {
