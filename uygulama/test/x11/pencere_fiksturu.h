@@ -366,15 +366,22 @@ struct Oturum {
                 imlec_yeri = p;
                 sinama::bekle([&] { return c.tanik().value("kare", uint64_t(0)) > kare; }, 3s);
             }
-            // Every frame painted meanwhile shows it in the same place (an idle window paints none:
-            // its last frame stands).
+            // The next two frames show it in the same place and 300 ms have passed, or 0.8 s have:
+            // an idle window paints none, and its last frame stands.
             bool kaldi = true;
-            const auto son = std::chrono::steady_clock::now() + 300ms;
-            while (kaldi && std::chrono::steady_clock::now() < son) {
+            const auto bas = std::chrono::steady_clock::now();
+            uint64_t kare = t.value("kare", uint64_t(0)), yeni_kare = 0;
+            for (;;) {
+                const auto gecen = std::chrono::steady_clock::now() - bas;
+                if ((yeni_kare >= 2 && gecen >= 300ms) || gecen >= 800ms) break;
+                std::this_thread::sleep_for(20ms);
                 t = c.tanik();
                 const nlohmann::json* simdi = bul(t);
-                kaldi = simdi && (*simdi)["dikdortgen"] == yer;
-                if (kaldi) std::this_thread::sleep_for(20ms);
+                if (!(kaldi = simdi && (*simdi)["dikdortgen"] == yer)) break;
+                if (t.value("kare", uint64_t(0)) > kare) {
+                    kare = t.value("kare", uint64_t(0));
+                    ++yeni_kare;
+                }
             }
             if (kaldi) return p;
         }
