@@ -11,9 +11,11 @@
 #include "sinama/sinama.h"
 #include "uygulama/src/arayuz/canli.h"
 #include "uygulama/src/arayuz/kok.h"
+#include "uygulama/src/canli/kayit_durumu.h"
 #include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/kabuk/dongu.h"
 #include "uygulama/src/kabuk/kare/ekran_adimi.h"
+#include "uygulama/src/pencere/olay_kurallari.h"
 #include "uygulama/src/uygulayici/uygula.h"
 #include "uygulama/src/uygulayici/veri_kurulumu.h"
 
@@ -274,6 +276,36 @@ TEST(KareEkranDegerleri, GoruntuAyariOnizlemede) {
     const auto g = arayuz::kok_girdisi(t.d, k);
     EXPECT_EQ(g.canli.sag_panel.onizleme_adi, "Kamera 2");
     EXPECT_EQ(g.canli.sag_panel.onizleme_ayari.ayna, 1);
+}
+
+// The window's status line, made by the frame: a close armed by the close rule while something
+// runs outranks a warned record press, which outranks a warned go-live press; a close armed when
+// nothing runs any more says nothing, whatever else is pending.
+TEST(KareEkranDegerleri, DurumSatiri) {
+    const std::string kapat = " — çıkmak için pencereyi yeniden kapat";
+    Durum t;
+    t.d.hedefler.hedefler = {hedef(1, "YouTube", true)};
+    const auto satir = [&] { return t.degerler().cikis_seridi->durum_satiri; };
+    EXPECT_EQ(satir(), std::nullopt);
+
+    t.d.yayin_onayi = t.simdi;
+    EXPECT_EQ(satir(), "PROGRAM'da görüntü yok: yayın siyah gider · mikrofon kapalı: yayın sessiz gider — yine de "
+                       "yayınlamak için yeniden bas");
+    t.d.kayit_onayi = t.simdi;
+    EXPECT_EQ(satir(), kayit::kayit_uyarisi(false, false));
+
+    t.d.kayit.asama = kayit::Kayitta{.baslangic = t.simdi - 5s};
+    ASSERT_EQ(pencere::kapatma_kurali(true, t.d.kapatma_basisi, t.simdi), pencere::KapatmaSonucu::Uyar);
+    EXPECT_EQ(satir(), "Kayıt sürüyor" + kapat);
+    t.d.yayin.asama = yayin::Yayinda{.baslangic = t.simdi - 5s};
+    EXPECT_EQ(satir(), "Yayın ve kayıt sürüyor" + kapat);
+    t.d.kayit.asama = kayit::Bosta{};
+    EXPECT_EQ(satir(), "Yayın sürüyor" + kapat);
+    t.d.yayin.asama = yayin::Bosta{};
+    EXPECT_EQ(satir(), std::nullopt) << "the close decides even with nothing left to warn about";
+
+    t.simdi += 3s;
+    EXPECT_EQ(satir(), std::nullopt) << "every press has run out";
 }
 
 // The short wake-up reads the match console: a loaded match, an edit in its undo window, a list
