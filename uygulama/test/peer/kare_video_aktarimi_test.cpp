@@ -123,8 +123,9 @@ TEST(KareVideoAktarimi, GosterilemeyenGoruntuluVideoBiter) {
     sinama::GeciciKlasor k;
     sinama::OrtamDegistir ortam{{{"XDG_STATE_HOME", (k / "durum").string()}}};
     const fs::path mov = k / "minik.mov";
-    auto s = sinama::calistir({"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", "color=c=red:size=1x1:rate=30:duration=10",
-                               "-c:v", "png", "-f", "mov", mov.string()},
+    // The colour source cannot make 1×1 in its own 4:2:0; scaled down in RGB it can.
+    auto s = sinama::calistir({"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", "color=c=red:s=2x2:r=30:d=10", "-vf",
+                               "format=rgb24,scale=1:1", "-c:v", "png", "-f", "mov", mov.string()},
                               {}, 60);
     ASSERT_EQ(s.cikis_kodu, 0) << s.hata;
     UygulamaDurumu d;
