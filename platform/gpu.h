@@ -51,6 +51,12 @@ size_t acilan_ekran_sayisi();
 // process start, before any other thread runs and before the first context.
 void yazilim_cizici_sinirini_koy(unsigned islemci);
 
+// Makes the driver draw with its software rasteriser (Mesa's llvmpipe) in every context made after
+// it, the window library's included: the safe mode for a card that showed memory growth. The
+// driver reads the setting when it sets up a display, so call it before any window or context is
+// made, while no other thread reads the environment.
+void yazilim_cizimini_zorla();
+
 class Baglam;
 
 // A GL object name with the context that made it. Deleting it off that context's thread queues it.

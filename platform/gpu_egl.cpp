@@ -328,6 +328,12 @@ void yazilim_cizici_sinirini_koy(unsigned islemci) {
     setenv("LP_NUM_THREADS", std::to_string(sinir).c_str(), 0);
 }
 
+void yazilim_cizimini_zorla() {
+    // GLX and EGL both take the software driver; with it Gallium picks llvmpipe over softpipe.
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    setenv("GALLIUM_DRIVER", "llvmpipe", 1);
+}
+
 Nesne::Nesne(std::weak_ptr<Baglam> baglam, Tur tur, GLuint ad) : baglam_(std::move(baglam)), tur_(tur), ad_(ad) {}
 
 Nesne::~Nesne() { sifirla(); }

@@ -17,6 +17,7 @@ extern "C" {
 
 #include "kare/donustur.h"
 #include "kare/mf.h"
+#include "ortak/gunluk.h"
 #include "ortak/kanal.h"
 #include "ortak/metin.h"
 #include "yakalama/varlik_adi.h"
@@ -30,6 +31,10 @@ using Saat = std::chrono::steady_clock;
 constexpr const char* kAcilamadi = "dosya açılamadı (desteklenmeyen biçim ya da bozuk dosya)";
 constexpr const char* kGoruntuYok = "dosyada görüntü yok (desteklenmeyen biçim ya da bozuk dosya)";
 constexpr int64_t kSesOnde = 250'000;  // sound is handed over a quarter second ahead
+// Pictures in a row that cannot be made into a frame, before any could, after which a file counts
+// as one without a picture: the fault is the file's form (a 1×1 picture, a pixel layout the
+// converter refuses), so it repeats on every picture and would keep the screen waiting forever.
+constexpr uint64_t kKullanilamayanSiniri = 30;
 
 struct BicimSilici {
     void operator()(AVFormatContext* b) const { avformat_close_input(&b); }
@@ -259,6 +264,9 @@ void video_govdesi(std::vector<OynatmaParcasi> liste, bool dongu, float hiz, Pay
         bool goruntu_bitti = false;
         std::optional<int64_t> taban;
         bool bir_sey_verildi = false;
+        bool resim_cikti = false;
+        uint64_t kullanilamayan = 0;
+        std::string kullanilamayan_bicim;
 
         while (!p.dur->load()) {
             while (!resim && !goruntu_bitti && !p.dur->load()) {
@@ -270,11 +278,16 @@ void video_govdesi(std::vector<OynatmaParcasi> liste, bool dongu, float hiz, Pay
                 auto r = nv12_yap(*d, *k, w, h);
                 if (!r) {
                     p.yuva->bicim_hatasi_say(0);
+                    ++kullanilamayan;
+                    if (const char* ad = av_get_pix_fmt_name(AVPixelFormat(k->format))) kullanilamayan_bicim = ad;
+                    if (!resim_cikti && kullanilamayan >= kKullanilamayanSiniri) goruntu_bitti = true;
                     continue;
                 }
                 resim = std::move(r);
+                resim_cikti = true;
                 resim_t = zaman_us(*k, gtb);
             }
+            if (goruntu_bitti && !resim_cikti && kullanilamayan > 0) break;
             if (!ses_blogu && ses_acik && !p.dur->load()) {
                 auto k = sonraki_kare(*d, false);
                 if (!k) {
@@ -307,6 +320,17 @@ void video_govdesi(std::vector<OynatmaParcasi> liste, bool dongu, float hiz, Pay
             bir_sey_verildi = true;
         }
         if (p.dur->load()) break;
+        // Pictures came but none could be shown: the player ends as if the file could not be
+        // opened, rather than leave the screen waiting for a frame.
+        if (!resim_cikti && kullanilamayan > 0) {
+            gunluk::yaz(GunlukSeviyesi::Uyari, "video",
+                        "'" + liste[sira].yol + "': " + std::to_string(kullanilamayan) + " karenin hiçbiri gösterilemedi (" +
+                            std::to_string(d->genislik) + "×" + std::to_string(d->yukseklik) + ", " +
+                            (kullanilamayan_bicim.empty() ? "?" : kullanilamayan_bicim) + "); oynatıcı durdu");
+            p.durum->acilamadi = kGoruntuYok;
+            p.durum->bitti.store(1);
+            break;
+        }
 
         // The next file: the following entry, or the first again when looping.
         if (++sira >= liste.size()) {

@@ -259,8 +259,9 @@ void serit_durumunu_ciz(Ui& ui, const kayit::KayitDurumu& kayit, Kalite kalite, 
         oncelik.push_back(o.oncelik);
     }
     for (size_t i : sigan_ogeler(genislik, oncelik, ui.bos_genislik())) kit::rozet(ui, ogeler[i].metin, ogeler[i].renk);
-    if (g.kayit_uyarisi)
-        ui.etiket({*g.kayit_uyarisi, 12.0f, std::nullopt, tema::renk::UYARI, Etiket::Kaydirma::Uc});
+    // The go-live group says its own warning beside its button; the same text is not said twice.
+    if (g.durum_satiri && !(g.yayin && g.yayin->uyari == g.durum_satiri))
+        ui.etiket({*g.durum_satiri, 12.0f, std::nullopt, tema::renk::UYARI, Etiket::Kaydirma::Uc});
 }
 
 std::optional<Komut> cikis_seridini_ciz(Ui& ui, const CikisSeridiGorunumu& g, const kayit::KayitDurumu& kayit,

@@ -63,6 +63,9 @@ struct CikisSeridiGorunumu {
     std::optional<MikrofonSinyali> mikrofon_sinyali;  // none: microphone closed
     std::optional<std::string> mikrofon_hatasi;
     std::optional<std::string> kayit_uyarisi;  // only while a warned start press is armed
+    // The window's one-line status (a pending close, else a record warning, else a go-live
+    // warning), shown at the end of the status row.
+    std::optional<std::string> durum_satiri;
     std::optional<YayinBolumuGorunumu> yayin;  // none: no go-live group at all
     bool dinle_acik = false;
 };

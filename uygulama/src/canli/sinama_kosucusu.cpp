@@ -285,26 +285,35 @@ private:
     }
 
     // Steps 1–3: the card decision, then an adapter chosen for it, its summary lines, and a device
-    // that must open on it.
+    // that must open on it. In safe mode the device is the driver's software one, named in the
+    // summary by the renderer it gave.
     int gpu_hazirla() {
         const kart_karari::KartKarari karar = kart_karari::kart_karari_ver();
+        const bool guvenli = kart_karari::guvenli_kip();
+        if (guvenli) gpu::yazilim_cizimini_zorla();
         const auto adaptorler = kart_karari::adaptorler();
-        if (adaptorler.empty()) {
+        if (adaptorler.empty() && !guvenli) {
             satir::hata("KAYIT_SINAMASI hata=" + std::string(ceviri::t("GPU bağdaştırıcısı yok")));
             return 1;
         }
-        auto sira = kart_karari::adaptor_secici(adaptorler, kart_karari::secilen_kart(karar).value_or(
-                                                                  kart_karari::SecilenKartKimligi{}));
-        const auto& adaptor = adaptorler[sira ? *sira : 0];
-        for (const auto& s :
-             cikis::sistem::kart::secim_ozeti(karar.kartlar, karar.kayitli_secim, karar.secim, adaptor.ad))
-            satir::cikti("KAYIT_SINAMASI " + s);
+        const auto ozet = [&](std::string_view cizim) {
+            for (const auto& s : cikis::sistem::kart::secim_ozeti(karar.kartlar, karar.kayitli_secim, karar.secim, cizim))
+                satir::cikti("KAYIT_SINAMASI " + s);
+        };
+        kart_karari::Adaptor adaptor;
+        if (!guvenli) {
+            auto sira = kart_karari::adaptor_secici(adaptorler, kart_karari::secilen_kart(karar).value_or(
+                                                                      kart_karari::SecilenKartKimligi{}));
+            adaptor = adaptorler[sira ? *sira : 0];
+            ozet(adaptor.ad);
+        }
         auto baglam = gpu::Baglam::olustur(adaptor.dugum);
         if (!baglam) {
             satir::hata("KAYIT_SINAMASI hata=" + std::string(ceviri::t("GPU cihazı kurulamadı")));
             return 1;
         }
         baglam_ = std::move(baglam).deger();
+        if (guvenli) ozet(baglam_->isleyici());
         return 0;
     }
 

@@ -153,14 +153,13 @@ struct UygulamaDurumu {
     RehberDurumu rehber;
     kayit::KayitDurumu kayit;
     yayin::YayinDurumu yayin;
-    std::optional<std::string> kaynak_bildirimi;  // the sources-and-system notice slot
+    // The sources-and-system notice slot; the start puts there where a refused "hedefler.tsv" or
+    // "yayin.tsv" was moved aside.
+    std::optional<std::string> kaynak_bildirimi;
 
     // ---- Data half ----
 
     HedefDeposu hedefler;
-    // The notice of a refused "hedefler.tsv" or "yayin.tsv" (moved aside), for the sources and
-    // system notice.
-    std::vector<std::string> baslangic_bildirimleri;
 
     // Show content and brand, edited by the request applier, read by the on-air graphics.
     YayinIcerigi yayin_icerigi;

@@ -52,7 +52,9 @@ KartKarari kart_karari_ver();
 KartKarari kart_karari_ver(const KararOrtami& ortam);
 
 // Set by the decision, before any thread that reads them exists.
-bool guvenli_kip();       // the chosen card showed memory growth and was not the operator's choice
+// The chosen card showed memory growth and was not the operator's choice: the program then encodes
+// on the processor and draws with the driver's software rasteriser.
+bool guvenli_kip();
 bool birden_cok_kart();   // the card list holds two or more cards
 
 // One adapter the GPU layer can draw on.

@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 
+#include "ortak/ceviri.h"
 #include "uygulama/src/canli/sinama_ayarlari.h"
 
 SurecKorumasi sureci_koru() {
@@ -87,19 +88,23 @@ std::string acilis_satiri(const std::optional<std::pair<std::string, std::string
 }
 
 std::string kurulum_satiri(const std::optional<std::string>& paket_adi, std::string_view ikili_surum) {
-    std::string tur = paket_adi ? "Store paketi (" + *paket_adi + ")" : "zip";
     int parca = 1;
     bool dort_sayi = !ikili_surum.empty();
     for (char c : ikili_surum) {
         if (c == '.') ++parca;
         else if (c < '0' || c > '9') dort_sayi = false;
     }
-    std::string ikili = dort_sayi && parca == 4 ? "Vavudevi " + std::string(ikili_surum) : "sürüm bilgisi yok";
-    return "kurulum: " + tur + " · ikili: " + ikili;
+    std::string ikili = dort_sayi && parca == 4 ? "Vavudevi " + std::string(ikili_surum)
+                                                : std::string(ceviri::t("sürüm bilgisi yok"));
+    if (paket_adi)
+        return ceviri::t_doldur("kurulum: Flatpak paketi ({paket}) · ikili: {ikili}",
+                                {{"paket", *paket_adi}, {"ikili", ikili}});
+    return ceviri::t_doldur("kurulum: kaynaktan derleme · ikili: {ikili}", {{"ikili", ikili}});
 }
 
 std::string koruma_satiri(const SurecKorumasi& k) {
-    auto s = [](bool b) { return b ? "açık" : "AÇILAMADI"; };
-    return std::string("süreç koruması: DLL arama ") + s(k.dll_arama) + " · uzantı noktaları " +
-           s(k.uzanti_noktalari) + " · imaj yükleme " + s(k.imaj_yukleme);
+    auto s = [](bool b) { return std::string(b ? ceviri::t("açık") : ceviri::t("AÇILAMADI")); };
+    return ceviri::t_doldur("süreç koruması: yükleyici ortamı temizliği (LD_PRELOAD, LD_AUDIT, LD_LIBRARY_PATH) "
+                            "{ld} · no_new_privs {nnp} · imaj denetimi (PIE, RELRO, BIND_NOW) {imaj}",
+                            {{"ld", s(k.dll_arama)}, {"nnp", s(k.uzanti_noktalari)}, {"imaj", s(k.imaj_yukleme)}});
 }

@@ -37,10 +37,11 @@ std::optional<std::pair<uint64_t, uint64_t>> kart_yokla_argumanlari(const std::v
 
 // "açıldı · …": the installed version, or "geliştirme derlemesi".
 std::string acilis_satiri(const std::optional<std::pair<std::string, std::string>>& surum);
-// "kurulum: … · ikili: …": the kind of install and the compiled-in version ("Vavudevi 1.0.1.0", or
-// "sürüm bilgisi yok" when it is not four numbers).
+// "kurulum: … · ikili: …": the kind of install (the Flatpak it runs in, else a build from source)
+// and the compiled-in version ("Vavudevi 1.0.1.0", or "sürüm bilgisi yok" when it is not four
+// numbers).
 std::string kurulum_satiri(const std::optional<std::string>& paket_adi, std::string_view ikili_surum);
-// "süreç koruması: DLL arama … · uzantı noktaları … · imaj yükleme …".
+// "süreç koruması: …": each hardening step by the name a Linux user knows it by, done or not.
 std::string koruma_satiri(const SurecKorumasi& k);
 
 // The run-lock warning.

@@ -131,7 +131,9 @@ UyanmaDurumu uyanma_durumu(const UygulamaDurumu& d) {
     const auto& m = d.mac_konsolu;
     u.mac_yuklu = m.konsol && m.konsol->durum.has_value();
     u.bekleyen_mac_duzenlemesi = u.mac_yuklu && m.konsol->geri_alinabilir.has_value();
-    u.mac_listesi_bekleniyor = m.mac_listesi.hal == mac::MacListesiHali::Yukleniyor;
+    // Not asked for yet counts as waiting: the match screen asks for it from that state.
+    u.mac_listesi_bekleniyor = m.mac_listesi.hal == mac::MacListesiHali::Istenmedi ||
+                               m.mac_listesi.hal == mac::MacListesiHali::Yukleniyor;
     if (d.ana_pencere) {
         int w = 0, h = 0;
         SDL_GetWindowSize(d.ana_pencere->sdl(), &w, &h);

@@ -11,6 +11,7 @@
 #include "ortak/klasor.h"
 #include "platform/arayuz.h"
 #include "platform/gl.h"
+#include "platform/gpu.h"
 #include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/hat/gpu_cizici.h"
 #include "uygulama/src/hat/grafik_cizici.h"
@@ -33,16 +34,18 @@ std::string gl_metni(GLenum ad) {
 }
 
 // Steps 18–19: the media line draws on a context of its own on the chosen adapter's device; the
-// windows' context stays the interface's.
-void medya_hattini_kur(UygulamaDurumu& d, const kart_karari::Adaptor& adaptor) {
+// windows' context stays the interface's. Gives the renderer the media line draws with, empty when
+// it did not start.
+std::string medya_hattini_kur(UygulamaDurumu& d, const kart_karari::Adaptor& adaptor) {
     // An EGL context cannot be made current while the window's GLX context is.
     SDL_GL_MakeCurrent(d.ana_pencere->sdl(), nullptr);
     auto baglam = gpu::Baglam::olustur(adaptor.dugum);
     if (!baglam) {
         uyari("medya hattı başlatılamadı: " + baglam.hata());
         d.ana_pencere->gpu()->gecerli_yap();
-        return;
+        return {};
     }
+    const std::string hat_isleyici = (*baglam)->isleyici();
     auto cizici = std::make_unique<hat::GpuCizici>(std::move(baglam).deger());
     cizici->kur();
     if (cizici->baglam()) cizici->baglam()->birak();
@@ -54,12 +57,22 @@ void medya_hattini_kur(UygulamaDurumu& d, const kart_karari::Adaptor& adaptor) {
     b.ortak_ses = d.ortak_ses;
     d.hat = hat::medya_hattini_baslat(std::move(b));
     d.doku_aynasi = hat::doku_aynasini_baslat(d.hat->komut_gondericisi());
+    return hat_isleyici;
 }
 
 }  // namespace
 
 void uygulamayi_kur(UygulamaDurumu& d) {
     if (d.kurulu) return;
+    // Steps 7–8 come first: safe mode puts the driver on its software rasteriser, which holds only
+    // for displays set up after it, and the window library sets up its display with the window.
+    // The environment changes before the atlas workers start reading it.
+    const auto bas = std::chrono::steady_clock::now();
+    const kart_karari::KartKarari karar = kart_karari::kart_karari_ver();
+    const auto sure = std::chrono::steady_clock::now() - bas;
+    const bool guvenli = kart_karari::guvenli_kip();
+    if (guvenli) gpu::yazilim_cizimini_zorla();
+
     // Baked while the window and the GPU are set up; the media line's graphics take it.
     hat::varsayilan_atlasi_hazirla();
 
@@ -73,20 +86,20 @@ void uygulamayi_kur(UygulamaDurumu& d) {
     if (const auto eksik = yazi_sinamasi::yazi_tiplerini_sina(*d.ana_pencere->arayuz()); !eksik.empty())
         durdur(yazi_sinamasi::eksik_metni(eksik));
 
-    // Steps 7–8: the card decision and the adapter for it.
-    const auto bas = std::chrono::steady_clock::now();
-    const kart_karari::KartKarari karar = kart_karari::kart_karari_ver();
-    const auto sure = std::chrono::steady_clock::now() - bas;
+    // The adapter for the chosen card; in safe mode the software device (no render node), which
+    // the media line opens even where the listing shows none.
     const auto secilen = kart_karari::secilen_kart(karar);
     const auto adaptorler = kart_karari::adaptorler();
     std::optional<kart_karari::Adaptor> adaptor;
-    if (!adaptorler.empty()) {
+    if (guvenli) {
+        adaptor = kart_karari::Adaptor{};
+    } else if (!adaptorler.empty()) {
         auto sira = kart_karari::adaptor_secici(adaptorler, secilen.value_or(kart_karari::SecilenKartKimligi{}));
         adaptor = adaptorler[sira ? *sira : 0];
     }
 
     // Step 10: the surface, up to three attempts.
-    const auto etiket = secilen && adaptor ? pencere::pci_etiketi(adaptor->dugum) : std::nullopt;
+    const auto etiket = secilen && adaptor && !guvenli ? pencere::pci_etiketi(adaptor->dugum) : std::nullopt;
     pencere::YuzeyOrtami ortam{[&](int) { return d.ana_pencere->gl_kur(); },
                                [](std::chrono::milliseconds m) { std::this_thread::sleep_for(m); }, uyari};
     if (auto h = pencere::yuzeyi_kur(etiket, ortam)) durdur(*h);
@@ -115,7 +128,10 @@ void uygulamayi_kur(UygulamaDurumu& d) {
     if (auto h = d.ana_pencere->arka_uclari_kur()) durdur("pencere oluşturulamadı: " + *h);
 
     // Steps 18–20.
-    if (adaptor) medya_hattini_kur(d, *adaptor);
+    const std::string hat_isleyici = adaptor ? medya_hattini_kur(d, *adaptor) : std::string();
+    if (guvenli)
+        bilgi("güvenli kip: yazılımla çiziliyor · pencereler " + isleyici + " · medya hattı " +
+              (hat_isleyici.empty() ? std::string("yok") : hat_isleyici));
     d.kameralar = aygit::kameralari_listele();
 
     // The data half: destinations, the show, templates, the last run's trace, the microphone the

@@ -96,15 +96,20 @@ void yayin_ayarlarini_dagit(UygulamaDurumu& d, const YayinAyarlari& b, std::chro
 void verileri_kur(UygulamaDurumu& d, const VeriKurulumu& k) {
     const auto& veri = k.veri_klasoru;
 
-    // Destinations: a refused file was moved aside by the reader, which also gives the notice.
+    // Destinations: a refused file was moved aside by the reader, which also gives the notice. The
+    // notices go to the sources-and-system slot, which the first frame shows; a second one joins the
+    // first on a line of its own rather than hiding it.
+    const auto bildir = [&](std::string metin) {
+        d.kaynak_bildirimi = d.kaynak_bildirimi ? *d.kaynak_bildirimi + "\n" + metin : std::move(metin);
+    };
     HedefOkumasi hedefler = hedefleri_oku(veri);
     d.hedefler = std::move(hedefler.liste);
-    if (hedefler.bildirim) d.baslangic_bildirimleri.push_back(std::move(*hedefler.bildirim));
+    if (hedefler.bildirim) bildir(std::move(*hedefler.bildirim));
 
     // Show settings: a file that exists but gives no document is moved aside before anything can
     // write over it.
     YayinYuklemesi yukleme = yayin_dosyasini_yukle(veri);
-    if (yukleme.bildirim) d.baslangic_bildirimleri.push_back(std::move(*yukleme.bildirim));
+    if (yukleme.bildirim) bildir(std::move(*yukleme.bildirim));
     const YayinAyarlari b = yukleme.belge ? std::move(*yukleme.belge) : varsayilan_yayin_ayarlari();
 
     yayin_ayarlarini_dagit(d, b, k.simdi);

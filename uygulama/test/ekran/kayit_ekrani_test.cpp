@@ -187,12 +187,13 @@ TEST(CikisSeridi, KayitAsamalari) {
     t.iki_kare();
     ASSERT_TRUE(t.s.tikla("Kaydı başlat"));
     EXPECT_EQ(t.s.istekler().kayit_ekrani_komutu, KayitEkraniKomutu::KaydiBaslat);
-    t.g.kayit_uyarisi = "PROGRAM'da görüntü kaynağı yok";
+    t.g.kayit_uyarisi = t.g.durum_satiri = "PROGRAM'da görüntü kaynağı yok";
     t.iki_kare();
     ASSERT_TRUE(t.s.tikla("Yine de kaydet"));
     EXPECT_EQ(t.s.istekler().kayit_ekrani_komutu, KayitEkraniKomutu::KaydiBaslat);
     EXPECT_NE(t.bul("PROGRAM'da görüntü kaynağı yok"), nullptr);
     t.g.kayit_uyarisi.reset();
+    t.g.durum_satiri.reset();
 
     t.kayit.asama = kayit::Bekliyor{};
     t.iki_kare();

@@ -112,8 +112,9 @@ std::vector<std::string> satirlar(const std::string& gunluk) {
 
 const std::vector<std::string> kBaslangicSatirlari = {
     "BİLGİ uygulama: açıldı · geliştirme derlemesi",
-    "BİLGİ uygulama: kurulum: zip · ikili: Vavudevi 1.0.1.0",
-    "BİLGİ uygulama: süreç koruması: DLL arama açık · uzantı noktaları açık · imaj yükleme açık",
+    "BİLGİ uygulama: kurulum: kaynaktan derleme · ikili: Vavudevi 1.0.1.0",
+    "BİLGİ uygulama: süreç koruması: yükleyici ortamı temizliği (LD_PRELOAD, LD_AUDIT, LD_LIBRARY_PATH) açık · "
+    "no_new_privs açık · imaj denetimi (PIE, RELRO, BIND_NOW) açık",
 };
 
 // With no display the start lines are written, then the window cannot be made: 101.

@@ -3,13 +3,17 @@
 // videos become sources.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "sinama/sinama.h"
 #include "sinama/surec.h"
+#include "uygulama/src/arayuz/kok.h"
 #include "uygulama/src/durum/uygulama_durumu.h"
+#include "uygulama/src/kabuk/kare/ekran_adimi.h"
 #include "uygulama/src/uygulayici/gorsel_adimi.h"
+#include "uygulama/src/uygulayici/uygula.h"
 #include "yakalama/test/veri_klasoru.h"
 
 namespace {
@@ -108,6 +112,49 @@ TEST(KareVideoAktarimi, AcilmayanVideoEklenmezKopyaKalmaz) {
     ASSERT_EQ(d.yayin_icerigi.medya.size(), 1u);
     EXPECT_EQ(d.yayin_icerigi.medya[0].dosya, "medya-1.mp4");
     EXPECT_EQ(v.dosyalar(), (std::vector<std::string>{"medya-1.mp4"}));
+}
+
+// A video that opens but whose pictures none can be shown (a 1×1 picture cannot become an NV12
+// frame): put on PROGRAM, its player ends within seconds with the notice a file that cannot be
+// opened gets, and says why in the log, instead of the screen waiting for a frame for ever.
+TEST(KareVideoAktarimi, GosterilemeyenGoruntuluVideoBiter) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    yakalama::VeriKlasoru v;
+    sinama::GeciciKlasor k;
+    sinama::OrtamDegistir ortam{{{"XDG_STATE_HOME", (k / "durum").string()}}};
+    const fs::path mov = k / "minik.mov";
+    // The colour source cannot make 1×1 in its own 4:2:0; scaled down in RGB it can.
+    auto s = sinama::calistir({"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", "color=c=red:s=2x2:r=30:d=10", "-vf",
+                               "format=rgb24,scale=1:1", "-c:v", "png", "-f", "mov", mov.string()},
+                              {}, 60);
+    ASSERT_EQ(s.cikis_kodu, 0) << s.hata;
+    UygulamaDurumu d;
+    kare::birakilan_dosyayi_isle(d, mov.string());
+    bitir(d);
+    ASSERT_EQ(d.kaynaklar.size(), 1u);
+
+    ArayuzIstekleri i;
+    i.onizleme_secimi = 0;
+    i.kes = true;
+    i.secili_kaynagi_ac = true;
+    arayuz_isteklerini_uygula(d, std::move(i));
+    ASSERT_EQ(d.program_kaynagi, std::optional<size_t>(0));
+    ASSERT_EQ(d.acik_kaynaklar.size(), 1u) << d.kaynak_bildirimi.value_or("");
+
+    const std::string beklenen = "❌ 'minik' açılamadı — dosyada görüntü yok (desteklenmeyen biçim ya da bozuk dosya)";
+    std::vector<std::string> bildirimler;
+    EXPECT_TRUE(sinama::bekle([&] {
+        arayuz::KareDegerleri kd;
+        kare::ekran_degerlerini_hazirla(d, kd, std::chrono::steady_clock::now());
+        bildirimler = kd.hata_metinleri;
+        return std::find(bildirimler.begin(), bildirimler.end(), beklenen) != bildirimler.end();
+    }, 10s)) << (bildirimler.empty() ? "(no notice)" : bildirimler.front());
+    EXPECT_TRUE(d.acik_kaynaklar[0].yakalayici->video_bitti());
+    const std::string gunluk = sinama::dosya_oku(k / "durum/Vavudevi/Logs/vavudevi.log");
+    EXPECT_NE(gunluk.find("UYARI video: '" + (v.varliklar() / "medya-1.mov").string() + "': 30 karenin hiçbiri "
+                          "gösterilemedi (1×1, rgb24); oynatıcı durdu"),
+              std::string::npos)
+        << gunluk;
 }
 
 }  // namespace

@@ -49,18 +49,21 @@ TEST(Baslangic, KuruluSurumLisansDosyasinaBakar) {
     EXPECT_FALSE(kurulu_surum(std::filesystem::path()));
 }
 
+// The start lines in the words of a Linux system: a Flatpak or a build from source, and each
+// hardening step by its Linux name.
 TEST(Baslangic, KurulumVeKorumaSatirlari) {
-    EXPECT_EQ(kurulum_satiri(std::nullopt, "1.0.1.0"), "kurulum: zip · ikili: Vavudevi 1.0.1.0");
+    EXPECT_EQ(kurulum_satiri(std::nullopt, "1.0.1.0"), "kurulum: kaynaktan derleme · ikili: Vavudevi 1.0.1.0");
     EXPECT_EQ(kurulum_satiri(std::string("com.dembrou.Vavudevi"), "1.0.1.0"),
-              "kurulum: Store paketi (com.dembrou.Vavudevi) · ikili: Vavudevi 1.0.1.0");
-    EXPECT_EQ(kurulum_satiri(std::nullopt, "1.0.1"), "kurulum: zip · ikili: sürüm bilgisi yok");
-    EXPECT_EQ(kurulum_satiri(std::nullopt, ""), "kurulum: zip · ikili: sürüm bilgisi yok");
+              "kurulum: Flatpak paketi (com.dembrou.Vavudevi) · ikili: Vavudevi 1.0.1.0");
+    EXPECT_EQ(kurulum_satiri(std::nullopt, "1.0.1"), "kurulum: kaynaktan derleme · ikili: sürüm bilgisi yok");
+    EXPECT_EQ(kurulum_satiri(std::nullopt, ""), "kurulum: kaynaktan derleme · ikili: sürüm bilgisi yok");
+    const std::string bas = "süreç koruması: yükleyici ortamı temizliği (LD_PRELOAD, LD_AUDIT, LD_LIBRARY_PATH) ";
     EXPECT_EQ(koruma_satiri({true, true, true}),
-              "süreç koruması: DLL arama açık · uzantı noktaları açık · imaj yükleme açık");
+              bas + "açık · no_new_privs açık · imaj denetimi (PIE, RELRO, BIND_NOW) açık");
     EXPECT_EQ(koruma_satiri({true, true, false}),
-              "süreç koruması: DLL arama açık · uzantı noktaları açık · imaj yükleme AÇILAMADI");
+              bas + "açık · no_new_privs açık · imaj denetimi (PIE, RELRO, BIND_NOW) AÇILAMADI");
     EXPECT_EQ(koruma_satiri({false, false, true}),
-              "süreç koruması: DLL arama AÇILAMADI · uzantı noktaları AÇILAMADI · imaj yükleme açık");
+              bas + "AÇILAMADI · no_new_privs AÇILAMADI · imaj denetimi (PIE, RELRO, BIND_NOW) açık");
 }
 
 TEST(Baslangic, KendiImajiPieRelroBindNow) {

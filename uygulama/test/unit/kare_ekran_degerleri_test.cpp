@@ -3,13 +3,21 @@
 // is set by hand on the screens' side, so a value the frame forgets to fill fails here.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "aygit/rapor.h"
 #include "ortak/ceviri.h"
+#include "sinama/sinama.h"
 #include "uygulama/src/arayuz/canli.h"
 #include "uygulama/src/arayuz/kok.h"
+#include "uygulama/src/canli/kayit_durumu.h"
 #include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/kabuk/dongu.h"
 #include "uygulama/src/kabuk/kare/ekran_adimi.h"
+#include "uygulama/src/pencere/olay_kurallari.h"
+#include "uygulama/src/uygulayici/uygula.h"
+#include "uygulama/src/uygulayici/veri_kurulumu.h"
 
 namespace {
 
@@ -316,17 +324,65 @@ TEST(KareEkranDegerleri, GoruntuAyariOnizlemede) {
     EXPECT_EQ(g.canli.sag_panel.onizleme_ayari.ayna, 1);
 }
 
+// The window's status line, made by the frame: a close armed by the close rule while something
+// runs outranks a warned record press, which outranks a warned go-live press; a close armed when
+// nothing runs any more says nothing, whatever else is pending.
+TEST(KareEkranDegerleri, DurumSatiri) {
+    const std::string kapat = " — çıkmak için pencereyi yeniden kapat";
+    Durum t;
+    t.d.hedefler.hedefler = {hedef(1, "YouTube", true)};
+    const auto satir = [&] { return t.degerler().cikis_seridi->durum_satiri; };
+    EXPECT_EQ(satir(), std::nullopt);
+
+    t.d.yayin_onayi = t.simdi;
+    EXPECT_EQ(satir(), "PROGRAM'da görüntü yok: yayın siyah gider · mikrofon kapalı: yayın sessiz gider — yine de "
+                       "yayınlamak için yeniden bas");
+    t.d.kayit_onayi = t.simdi;
+    EXPECT_EQ(satir(), kayit::kayit_uyarisi(false, false));
+
+    t.d.kayit.asama = kayit::Kayitta{.baslangic = t.simdi - 5s};
+    ASSERT_EQ(pencere::kapatma_kurali(true, t.d.kapatma_basisi, t.simdi), pencere::KapatmaSonucu::Uyar);
+    EXPECT_EQ(satir(), "Kayıt sürüyor" + kapat);
+    t.d.yayin.asama = yayin::Yayinda{.baslangic = t.simdi - 5s};
+    EXPECT_EQ(satir(), "Yayın ve kayıt sürüyor" + kapat);
+    t.d.kayit.asama = kayit::Bosta{};
+    EXPECT_EQ(satir(), "Yayın sürüyor" + kapat);
+    t.d.yayin.asama = yayin::Bosta{};
+    EXPECT_EQ(satir(), std::nullopt) << "the close decides even with nothing left to warn about";
+
+    t.simdi += 3s;
+    EXPECT_EQ(satir(), std::nullopt) << "every press has run out";
+}
+
 // The short wake-up reads the match console: a loaded match, an edit in its undo window, a list
-// being loaded.
+// not yet asked for or being loaded. The state is the one the start builds from a show with manual
+// entry, on the preparation page the applier opens.
 TEST(KareEkranDegerleri, KisaUyanma) {
+    sinama::GeciciKlasor k;
+    sinama::OrtamDegistir ortam{{{"XDG_STATE_HOME", (k / "durum").string()}}};
+    const std::filesystem::path veri = k / "Vavudevi";
+    std::filesystem::create_directories(veri);
+    std::ofstream(veri / "yayin.tsv", std::ios::binary) << "vavudevi-yayin\t1\netkinlik\tfutbol\nveri\telle\n";
     UygulamaDurumu d;
-    d.sayfa = 4;
-    EXPECT_FALSE(pencere::kisa_uyanma(pencere::uyanma_durumu(d)));
+    VeriKurulumu g;
+    g.veri_klasoru = veri;
+    g.simdi = std::chrono::steady_clock::now();
+    g.mikrofon_acilsin = false;
+    g.kamera_raporu = false;
+    verileri_kur(d, g);
+    ArayuzIstekleri sayfa;
+    sayfa.acilacak_sayfa = 4;
+    arayuz_isteklerini_uygula(d, std::move(sayfa));
+    ASSERT_EQ(d.sayfa, 4);
+    EXPECT_TRUE(pencere::uyanma_durumu(d).elle_veri);
+    EXPECT_FALSE(pencere::uyanma_durumu(d).mac_yuklu);
+    EXPECT_TRUE(pencere::kisa_uyanma(pencere::uyanma_durumu(d))) << "the list not asked for yet";
     d.mac_konsolu.mac_listesi.hal = mac::MacListesiHali::Yukleniyor;
-    EXPECT_TRUE(pencere::uyanma_durumu(d).mac_listesi_bekleniyor);
     EXPECT_TRUE(pencere::kisa_uyanma(pencere::uyanma_durumu(d)));
-    d.mac_konsolu.mac_listesi.hal = mac::MacListesiHali::Yuklendi;
-    EXPECT_FALSE(pencere::kisa_uyanma(pencere::uyanma_durumu(d)));
+    for (auto hal : {mac::MacListesiHali::Yuklendi, mac::MacListesiHali::Alinamadi}) {
+        d.mac_konsolu.mac_listesi.hal = hal;
+        EXPECT_FALSE(pencere::kisa_uyanma(pencere::uyanma_durumu(d))) << int(hal);
+    }
 
     d.mac_konsolu.konsol.emplace();
     EXPECT_FALSE(pencere::uyanma_durumu(d).mac_yuklu) << "waiting for the first snapshot";

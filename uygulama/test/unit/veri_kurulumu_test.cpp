@@ -46,7 +46,7 @@ TEST(VeriKurulumu, DosyasizBaslangic) {
     EXPECT_EQ(t.d.yerel_mac.mac.ev.ad, "Ev Sahibi");
     EXPECT_EQ(t.d.yerel_mac.mac.deplasman.ad, "Deplasman");
     EXPECT_EQ(mac::yerel::kayda_donustur(t.d.yerel_mac).devre_suresi_dk, 25u);
-    EXPECT_TRUE(t.d.baslangic_bildirimleri.empty());
+    EXPECT_FALSE(t.d.kaynak_bildirimi);
     EXPECT_FALSE(t.d.onceki_oturum);
     // Nothing is written at start; the first frame writes the show file since the codes are new.
     EXPECT_FALSE(fs::exists(t.veri / "yayin.tsv"));
@@ -67,7 +67,7 @@ TEST(VeriKurulumu, GecersizKodluDosyaKenaraKonur) {
         t.kur();
         EXPECT_FALSE(t.d.telefon_kodu.acik) << kod;
         EXPECT_TRUE(GirisKodu::gecerli_mi(t.d.telefon_kodu));
-        EXPECT_EQ(t.d.baslangic_bildirimleri.size(), 1u);
+        EXPECT_NE(t.d.kaynak_bildirimi.value_or("").find("Yayın ayarları okunamadı"), std::string::npos) << kod;
     }
 }
 
@@ -120,8 +120,11 @@ TEST(VeriKurulumu, ReddedilenDosyalarKenaradaBildirimleVarsayilan) {
     t.yaz("yayin.tsv", "vavudevi-yayin\t1\nbilinmeyen\t1\n");
     t.yaz("hedefler.tsv", "vavudevi-hedefleri\t2\n");
     t.kur();
-    ASSERT_EQ(t.d.baslangic_bildirimleri.size(), 2u);
-    EXPECT_NE(t.d.baslangic_bildirimleri[1].find("Yayın ayarları okunamadı (satır 2)"), std::string::npos);
+    // Both notices stand in the one slot, the show file's on its own line after the destinations'.
+    ASSERT_TRUE(t.d.kaynak_bildirimi);
+    const std::string& b = *t.d.kaynak_bildirimi;
+    EXPECT_TRUE(b.starts_with("❌ Hedefler dosyası okunamadı")) << b;
+    EXPECT_NE(b.find("\n❌ Yayın ayarları okunamadı (satır 2)"), std::string::npos) << b;
     EXPECT_FALSE(fs::exists(t.veri / "yayin.tsv"));
     EXPECT_EQ(t.d.yerel_mac.mac.ev.ad, "Ev Sahibi");
     // The first frame writes the defaults; the kept file is still there.
@@ -197,7 +200,7 @@ TEST(VeriKurulumu, SkorMaciGosteridenKurulurVeGeriYazilir) {
         Kurulum t;
         t.yaz("yayin.tsv", std::string("vavudevi-yayin\t1\netkinlik\t") + d.etkinlik + "\n" + d.satirlar);
         t.kur();
-        EXPECT_TRUE(t.d.baslangic_bildirimleri.empty()) << d.etkinlik;
+        EXPECT_FALSE(t.d.kaynak_bildirimi) << d.etkinlik;
         EXPECT_EQ(t.d.skor_maci.has_value(), d.mac_var) << d.etkinlik;
         EXPECT_EQ(t.d.skor_konsolu_kopyasi, 0);
         const std::string metin = yayin_dosyasi_metni(yayin_anligi(t.d));
@@ -224,7 +227,7 @@ TEST(VeriKurulumu, YerelMacSinirlariGeriYazilir) {
     gosteri += "oyuncu\tdep\t-\t-\t0\t   \noyuncu\tdep\t7\tGK\t1\tKaleci\n";
     t.yaz("yayin.tsv", gosteri);
     t.kur();
-    ASSERT_TRUE(t.d.baslangic_bildirimleri.empty());
+    ASSERT_FALSE(t.d.kaynak_bildirimi);
     const std::string metin = yayin_dosyasi_metni(yayin_anligi(t.d));
     EXPECT_NE(metin.find("turnuva\tBahar Kupası\ndevre\t90\ntakim\tev\t#00aaff\tAnkara Gücü\tİST\n"), std::string::npos)
         << metin;
@@ -256,7 +259,7 @@ TEST(VeriKurulumu, DisVeriGosteriyleBaslar) {
         Kurulum t;
         t.yaz("yayin.tsv", std::string("vavudevi-yayin\t1\netkinlik\tvoleybol\n") + d.satirlar);
         t.kur();
-        ASSERT_TRUE(t.d.baslangic_bildirimleri.empty()) << d.satirlar;
+        ASSERT_FALSE(t.d.kaynak_bildirimi) << d.satirlar;
         if (d.adres) {
             ASSERT_TRUE(t.d.dis_veri_okuyucu) << d.satirlar;
             EXPECT_EQ(t.d.dis_veri_okuyucu->adres, d.adres);

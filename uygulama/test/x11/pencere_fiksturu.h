@@ -226,17 +226,19 @@ inline bool xdnd_birak(Display* d, Window hedef, const std::vector<std::filesyst
 }
 
 // The program on its own HOME (shared between runs when given), with the witness file written.
+// `onunde`: a command the program is started through (its path comes last), none by default.
 struct Calisan {
     std::shared_ptr<sinama::GeciciKlasor> k;
     std::unique_ptr<sinama::ArkaPlanSureci> surec;
 
-    explicit Calisan(bool ekranli = true, std::shared_ptr<sinama::GeciciKlasor> klasor = nullptr)
+    explicit Calisan(bool ekranli = true, std::shared_ptr<sinama::GeciciKlasor> klasor = nullptr,
+                     std::vector<std::string> onunde = {})
         : k(klasor ? std::move(klasor) : std::make_shared<sinama::GeciciKlasor>()) {
         auto ortam = sinama::program_ortami(*k);
         if (ekranli) ortam["DISPLAY"] = std::getenv("DISPLAY");
         ortam["VAVUDEVI_ARAYUZ_TANIGI"] = tanik_yolu().string();
-        surec = std::make_unique<sinama::ArkaPlanSureci>(std::vector<std::string>{sinama::program_yolu()},
-                                                         *k / "cikti", *k / "hata", -1, ortam);
+        onunde.push_back(sinama::program_yolu());
+        surec = std::make_unique<sinama::ArkaPlanSureci>(std::move(onunde), *k / "cikti", *k / "hata", -1, ortam);
     }
     std::filesystem::path tanik_yolu() const { return *k / "tanik.json"; }
     std::filesystem::path veri() const { return *k / "veri/Vavudevi"; }
@@ -318,8 +320,9 @@ struct Oturum {
     std::pair<int, int> imlec_yeri{-1, -1};  // where this session last put the pointer
 
     // Waits for the main window (its size differs from the splash's).
-    explicit Oturum(std::shared_ptr<sinama::GeciciKlasor> k = nullptr, int w = 1360, int h = 860)
-        : c(true, std::move(k)) {
+    explicit Oturum(std::shared_ptr<sinama::GeciciKlasor> k = nullptr, int w = 1360, int h = 860,
+                    std::vector<std::string> onunde = {})
+        : c(true, std::move(k), std::move(onunde)) {
         const auto p = x.bekle(w, h, 60s);
         if (p) pencere = p->kimlik;
     }

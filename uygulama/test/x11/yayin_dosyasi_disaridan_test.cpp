@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <csignal>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "uygulama/test/x11/pencere_fiksturu.h"
@@ -194,6 +195,44 @@ TEST(YayinDosyasiDisaridan, ReddedilenGosteriKenaraKonur) {
     EXPECT_TRUE(sinama::bekle([&] { return satir_var(c.yayin(), "devre\t25"); }, 30s)) << c.yayin();
     x.kapat(ana->kimlik);
     EXPECT_EQ(c.surec->bitmesini_bekle(60), 0) << c.hata();
+}
+
+// Random bytes as the show file, then as the destinations file: the window opens on defaults and
+// its first frames say that the file was refused and where it was kept, byte for byte.
+TEST(YayinDosyasiDisaridan, ReddedilenDosyaPenceredeSoylenir) {
+    struct Durum {
+        std::string dosya;
+        std::string bas;
+    };
+    for (const Durum& d : {Durum{"yayin.tsv", "❌ Yayın ayarları okunamadı"},
+                           Durum{"hedefler.tsv", "❌ Hedefler dosyası okunamadı"}}) {
+        XBaglantisi x;
+        ASSERT_NE(x.d(), nullptr);
+        auto ev = std::make_shared<sinama::GeciciKlasor>();
+        const fs::path veri = fs::path(ev->yol()) / "veri/Vavudevi";
+        std::string rastgele(4096, '\0');
+        std::mt19937 uretec(72);
+        for (char& b : rastgele) b = char(uretec());
+        dosya_yaz(veri / d.dosya, rastgele);
+        Calisan c(true, ev);
+        const auto ana = x.bekle(1360, 860);
+        ASSERT_TRUE(ana) << d.dosya << c.gunluk() << c.hata();
+        // The first witness that shows the notice; the first frames are painted before the window shows.
+        std::string metin;
+        sinama::bekle([&] {
+            const auto t = c.tanik();
+            if (t.contains("ogeler"))
+                for (const auto& o : t["ogeler"])
+                    if (o.value("metin", "").starts_with(d.bas)) metin = o.value("metin", "");
+            return !metin.empty();
+        }, 10s);
+        const auto kenar = kenardakiler(veri, d.dosya + ".bozuk");
+        ASSERT_EQ(kenar.size(), 1u) << d.dosya << c.gunluk();
+        EXPECT_EQ(sinama::dosya_oku(kenar[0]), rastgele) << d.dosya;
+        EXPECT_NE(metin.find("«" + kenar[0].string() + "»"), std::string::npos) << d.dosya << ": " << metin;
+        x.kapat(ana->kimlik);
+        EXPECT_EQ(c.surec->bitmesini_bekle(60), 0) << c.hata();
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "ortak/ceviri.h"
+#include "uygulama/src/canli/hedef_secimi.h"
 #include "uygulama/src/canli/kayit_durumu.h"
 
 namespace kare {
@@ -67,6 +68,19 @@ std::vector<std::string> bildirim_listesi(const std::optional<std::string>& kayn
     for (const auto* m : {&kaynak_bildirimi, &islem_bildirimi, &kayit_hatasi, &kaynak_notu})
         if (*m) v.push_back(**m);
     return v;
+}
+
+std::optional<std::string> durum_satiri(const BasisDurumu& b) {
+    if (b.kapatma) {
+        if (b.yayin_suruyor && b.kayit_suruyor)
+            return std::string(ceviri::t("Yayın ve kayıt sürüyor — çıkmak için pencereyi yeniden kapat"));
+        if (b.kayit_suruyor) return std::string(ceviri::t("Kayıt sürüyor — çıkmak için pencereyi yeniden kapat"));
+        if (b.yayin_suruyor) return std::string(ceviri::t("Yayın sürüyor — çıkmak için pencereyi yeniden kapat"));
+        return std::nullopt;
+    }
+    if (b.kayit) return kayit::kayit_uyarisi(b.program_goruntusu, b.mikrofon_acik);
+    if (b.yayin) return yayin_uyarisi(b.program_goruntusu, b.mikrofon_acik);
+    return std::nullopt;
 }
 
 }  // namespace kare

@@ -1,6 +1,7 @@
 // What the frame gathers for the screens about sources and the machine: the free space of the
 // recordings drive (measured at most every 5 s), the program source's own sound level, the one
-// notice about open sources and the ordered notice strip. Main thread.
+// notice about open sources, the ordered notice strip and the window's one-line status. Main
+// thread.
 #pragma once
 
 #include <chrono>
@@ -11,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "uygulama/src/arayuz/onay_adimi.h"
 #include "yakalama/acik_kaynak.h"
 
 namespace kare {
@@ -39,5 +41,10 @@ std::vector<std::string> bildirim_listesi(const std::optional<std::string>& kayn
                                           const std::optional<std::string>& islem_bildirimi,
                                           const std::optional<std::string>& kayit_hatasi,
                                           const std::optional<std::string>& kaynak_notu);
+
+// The window's one-line status: a pending close while something runs ("… — çıkmak için pencereyi
+// yeniden kapat"), else a pending record press's warning, else a pending go-live press's warning.
+// A pending close with nothing running any more decides too, and leaves no line.
+std::optional<std::string> durum_satiri(const BasisDurumu& b);
 
 }  // namespace kare

@@ -111,6 +111,7 @@ void ekran_degerlerini_hazirla(UygulamaDurumu& d, arayuz::KareDegerleri& k, Ani 
     k.yayin_ozeti = yayin_ozeti(d.hedefler.hedefler, secim, d.yayin, simdi);
     k.hedef_satirlari = hedef_satirlari(d.yayin);
     k.cikis_seridi = cikis_seridi_gorunumu(d, secim, b, disk_suresi(d), simdi);
+    k.cikis_seridi->durum_satiri = durum_satiri(b);
     k.bildirim_var = bildirim_var(d.kayit, d.yayin, d.tekrar_durumu);
 
     std::vector<std::string> adlar;
