@@ -47,4 +47,13 @@ Sonuc<std::vector<SoketAdresi>, IoTuru> coz(const std::string& sunucu, uint16_t 
 // A text that reads as an IPv4 or IPv6 address literal.
 bool ip_metni_mi(const std::string& metin);
 
+// An address that reaches this computer or only its own link: loopback (127.0.0.0/8, ::1),
+// link-local (169.254.0.0/16, fe80::/10) and "this host" (0.0.0.0/8, ::, which Linux connects to
+// itself), IPv4 ones also in their IPv4-mapped IPv6 form (::ffff:127.0.0.1).
+bool yerel_adres_mi(const SoketAdresi& adres);
+
+// The same for an address literal without brackets or port ("127.0.0.1", "::1"); false for any
+// other text.
+bool yerel_ip_metni_mi(const std::string& metin);
+
 }  // namespace ag

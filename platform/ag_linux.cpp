@@ -88,4 +88,41 @@ bool ip_metni_mi(const std::string& metin) {
     return inet_pton(AF_INET, metin.c_str(), &a4) == 1 || inet_pton(AF_INET6, metin.c_str(), &a6) == 1;
 }
 
+namespace {
+
+bool yerel_ipv4_mu(uint32_t a) {  // host order
+    const uint32_t ilk = a >> 24;
+    return ilk == 127 || ilk == 0 || (a >> 16) == 0xA9FE;  // 127/8, 0/8, 169.254/16
+}
+
+bool yerel_ipv6_mi(const in6_addr& a) {
+    const uint8_t* b = a.s6_addr;
+    if (IN6_IS_ADDR_V4MAPPED(&a) || IN6_IS_ADDR_V4COMPAT(&a))
+        return yerel_ipv4_mu(uint32_t(b[12]) << 24 | uint32_t(b[13]) << 16 | uint32_t(b[14]) << 8 | b[15]);
+    return IN6_IS_ADDR_LOOPBACK(&a) || IN6_IS_ADDR_UNSPECIFIED(&a) || IN6_IS_ADDR_LINKLOCAL(&a);
+}
+
+}  // namespace
+
+bool yerel_adres_mi(const SoketAdresi& adres) {
+    if (adres.aile == AF_INET && adres.uzunluk >= sizeof(sockaddr_in)) {
+        sockaddr_in a;
+        std::memcpy(&a, adres.bayt.data(), sizeof a);
+        return yerel_ipv4_mu(ntohl(a.sin_addr.s_addr));
+    }
+    if (adres.aile == AF_INET6 && adres.uzunluk >= sizeof(sockaddr_in6)) {
+        sockaddr_in6 a;
+        std::memcpy(&a, adres.bayt.data(), sizeof a);
+        return yerel_ipv6_mi(a.sin6_addr);
+    }
+    return false;
+}
+
+bool yerel_ip_metni_mi(const std::string& metin) {
+    in_addr a4;
+    if (inet_pton(AF_INET, metin.c_str(), &a4) == 1) return yerel_ipv4_mu(ntohl(a4.s_addr));
+    in6_addr a6;
+    return inet_pton(AF_INET6, metin.c_str(), &a6) == 1 && yerel_ipv6_mi(a6);
+}
+
 }  // namespace ag

@@ -47,6 +47,13 @@ public:
     Sonuc<void, IoTuru> gecikmesiz();  // TCP_NODELAY
     Sonuc<void, IoTuru> alma_zaman_asimi(std::chrono::milliseconds sure);   // SO_RCVTIMEO
     Sonuc<void, IoTuru> gonderme_zaman_asimi(std::chrono::milliseconds sure);  // SO_SNDTIMEO
+    // O_NONBLOCK: reads and writes never wait (nothing there or no room is `Bekletir`).
+    Sonuc<void, IoTuru> bloklamasiz();
+    // As much of `veri` as the socket takes now without waiting: the bytes taken (0 when full), or
+    // the error. For a server that must not wait on a peer that does not read.
+    Sonuc<size_t, IoTuru> yazabildigini_yaz(std::span<const uint8_t> veri);
+    // The peer's address (for log lines); family 0 when the system cannot tell.
+    SoketAdresi karsi_adres() const;
     int tanitici() const { return fd_; }
     // errno of the last failed read or write (for the system's text of a failure).
     int son_hata_no() const { return hata_no_; }
@@ -83,11 +90,25 @@ private:
     uint16_t kapi_;
 };
 
-// Waits at most `sure` until one of `soketler` has something to read (bytes, its end or an error)
-// or, when `dinleyici` is given, a connection waits to be accepted. The answer holds one flag per
-// socket, then the listener's.
-std::vector<bool> hazir_olanlar(std::span<TcpSoketi* const> soketler, const TcpDinleyici* dinleyici,
-                                std::chrono::milliseconds sure);
+// One socket a wait looks at, for something to read and for room to write, each when asked (its
+// errors and end are reported either way).
+struct SoketIlgisi {
+    TcpSoketi* soket = nullptr;
+    bool okumak = true;
+    bool yazmak = false;
+};
+// What the wait found for one socket: something to read (bytes, its end or an error) and room to
+// write (or an error, which the write then reports).
+struct Hazirlik {
+    bool okunur = false;
+    bool yazilir = false;
+};
+
+// Waits at most `sure` until one of `soketler` is ready as asked or, when `dinleyici` is given, a
+// connection waits to be accepted. The answer holds one entry per socket, then the listener's
+// (`okunur`).
+std::vector<Hazirlik> hazir_olanlar(std::span<const SoketIlgisi> soketler, const TcpDinleyici* dinleyici,
+                                    std::chrono::milliseconds sure);
 
 // The system's text for an errno value.
 std::string hata_metni(int hata_no);

@@ -142,6 +142,32 @@ Sonuc<void, IoTuru> TcpSoketi::gonderme_zaman_asimi(std::chrono::milliseconds su
     return {};
 }
 
+Sonuc<void, IoTuru> TcpSoketi::bloklamasiz() {
+    const int bayrak = ::fcntl(fd_, F_GETFL);
+    if (bayrak < 0 || ::fcntl(fd_, F_SETFL, bayrak | O_NONBLOCK) != 0) return son_hata();
+    return {};
+}
+
+Sonuc<size_t, IoTuru> TcpSoketi::yazabildigini_yaz(std::span<const uint8_t> veri) {
+    for (;;) {
+        const ssize_t r = ::send(fd_, veri.data(), veri.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (r >= 0) return size_t(r);
+        if (errno == EINTR) continue;
+        if (errno == EAGAIN || errno == EWOULDBLOCK) return size_t(0);
+        hata_no_ = errno;
+        return son_hata();
+    }
+}
+
+SoketAdresi TcpSoketi::karsi_adres() const {
+    SoketAdresi a;
+    socklen_t l = sizeof a.bayt;
+    if (::getpeername(fd_, reinterpret_cast<sockaddr*>(a.bayt.data()), &l) != 0) return {};
+    a.uzunluk = l;
+    a.aile = reinterpret_cast<const sockaddr*>(a.bayt.data())->sa_family;
+    return a;
+}
+
 Sonuc<std::unique_ptr<TcpSoketi>, IoTuru> tcp_baglan(const std::vector<SoketAdresi>& adresler,
                                                       std::chrono::milliseconds sure,
                                                       const std::function<bool()>& durdu) {
@@ -193,16 +219,21 @@ Sonuc<std::unique_ptr<TcpSoketi>, int> TcpDinleyici::kabul_et(std::chrono::milli
     return std::make_unique<TcpSoketi>(fd);
 }
 
-std::vector<bool> hazir_olanlar(std::span<TcpSoketi* const> soketler, const TcpDinleyici* dinleyici,
-                                std::chrono::milliseconds sure) {
+std::vector<Hazirlik> hazir_olanlar(std::span<const SoketIlgisi> soketler, const TcpDinleyici* dinleyici,
+                                    std::chrono::milliseconds sure) {
     std::vector<pollfd> p;
     p.reserve(soketler.size() + 1);
-    for (const TcpSoketi* s : soketler) p.push_back({s->tanitici(), POLLIN, 0});
+    for (const SoketIlgisi& s : soketler)
+        p.push_back({s.soket->tanitici(), short((s.okumak ? POLLIN : 0) | (s.yazmak ? POLLOUT : 0)), 0});
     p.push_back({dinleyici ? dinleyici->tanitici() : -1, POLLIN, 0});  // a negative descriptor is skipped
     const int r = ::poll(p.data(), nfds_t(p.size()), int(sure.count()));
-    std::vector<bool> hazir(p.size(), false);
+    std::vector<Hazirlik> hazir(p.size());
     if (r <= 0) return hazir;
-    for (size_t i = 0; i < p.size(); ++i) hazir[i] = p[i].revents != 0;
+    for (size_t i = 0; i < p.size(); ++i) {
+        const short e = p[i].revents;
+        hazir[i].okunur = (e & (POLLIN | POLLERR | POLLHUP | POLLNVAL)) != 0;
+        hazir[i].yazilir = (e & (POLLOUT | POLLERR | POLLHUP | POLLNVAL)) != 0;
+    }
     return hazir;
 }
 

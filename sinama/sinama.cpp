@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -50,6 +52,15 @@ OrtamDegistir::~OrtamDegistir() {
         else
             ::unsetenv(ad.c_str());
     }
+}
+
+long bellek_kb() {
+    long sayfa = 0, yerlesik = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &sayfa, &yerlesik) != 2) yerlesik = 0;
+        std::fclose(f);
+    }
+    return yerlesik * (::sysconf(_SC_PAGESIZE) / 1024);
 }
 
 int bos_kapi(bool udp) {

@@ -45,6 +45,9 @@ bool bekle(const std::function<bool()>& kosul, std::chrono::milliseconds sinir =
 // A TCP (or UDP) port on 127.0.0.1 that was free a moment ago.
 int bos_kapi(bool udp = false);
 
+// This process's resident memory now, in KiB (0 when /proc cannot tell).
+long bellek_kb();
+
 struct CocukSonucu {
     int cikis_kodu = -1;  // exit code, or 128 + signal
     std::string cikti;    // standard output

@@ -12,6 +12,8 @@ extern "C" {
 
 #include "kare/mf.h"
 #include "ortak/ceviri.h"
+#include "yayin/annexb.h"
+#include "yayin/sps.h"
 
 namespace yakalama::telefon {
 
@@ -123,7 +125,33 @@ std::shared_ptr<const YakalamaKaresi> resim_yap(H264Cozucu& c, AVFrame& k) {
     return kare_yap(std::move(*nv12), cw, ch);
 }
 
+// Whether a length-prefixed access unit carries an SPS (the refusal's text when it is too large).
+std::optional<std::string> birimdeki_sps_reddi(std::span<const uint8_t> birim, uint32_t nal_boy_uzunlugu) {
+    const size_t n = std::clamp<uint32_t>(nal_boy_uzunlugu, 1, 4);
+    for (size_t konum = 0; n <= birim.size() - konum;) {
+        size_t boy = 0;
+        for (size_t i = 0; i < n; ++i) boy = boy << 8 | birim[konum + i];
+        konum += n;
+        if (boy > birim.size() - konum) break;
+        const auto nal = birim.subspan(konum, boy);
+        if (annexb::nal_turu(nal) == 7)
+            if (auto r = sps_reddi(nal)) return r;
+        konum += boy;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<std::string> sps_reddi(std::span<const uint8_t> sps_nal) {
+    // One that ends before its sizes is libavcodec's to refuse; the picture limit below still holds.
+    const auto b = sps::boyutu_oku(sps_nal);
+    if (!b) return std::nullopt;
+    if (b->kodlu_genislik <= EN_BUYUK_KENAR && b->kodlu_yukseklik <= EN_BUYUK_KENAR) return std::nullopt;
+    return ceviri::t_doldur("görüntü çok büyük ({}×{}; en çok {}×{})",
+                            {{"", std::to_string(b->genislik)}, {"", std::to_string(b->yukseklik)},
+                             {"", std::to_string(EN_BUYUK_KENAR)}, {"", std::to_string(EN_BUYUK_KENAR)}});
+}
 
 Sonuc<ParametreKumeleri, std::string> yapilandirmayi_oku(std::span<const uint8_t> kayit) {
     if (kayit.size() < 7 || kayit[0] != 1) return hata(okunamadi());
@@ -163,6 +191,10 @@ Sonuc<std::unique_ptr<H264Cozucu>, std::string> h264_cozucuyu_kur(std::span<cons
                                                                  std::shared_ptr<KareYuvasi> yuva) {
     auto p = yapilandirmayi_oku(kayit);
     if (!p) return hata(std::move(p).hata());
+    // Checked before libavcodec sees the sets: it sizes its tables from the SPS alone.
+    for (const auto nal : annexb::nal_birimleri(p->baslik))
+        if (annexb::nal_turu(nal) == 7)
+            if (auto r = sps_reddi(nal)) return hata(std::move(*r));
     auto b = kare::mf::donusturucu_bul(kare::mf::Yon::Cozucu, "h264");
     if (!b) return hata(ceviri::t_doldur("H.264 çözücüsü açılamadı ({})", {{"", b.hata()}}));
     kare::mf::BaglamTutucu baglam = std::move(b).deger();
@@ -172,6 +204,8 @@ Sonuc<std::unique_ptr<H264Cozucu>, std::string> h264_cozucuyu_kur(std::span<cons
     baglam->thread_count = int(std::min(kare::mf::islemci_sayisi(), 4u));
     baglam->apply_cropping = 0;  // the crop (with its offsets) is applied here
     baglam->pkt_timebase = AVRational{1, 1'000'000};
+    // Should an SPS slip past the check above, no picture larger than the limit gets a buffer.
+    baglam->max_pixels = int64_t(EN_BUYUK_KENAR) * EN_BUYUK_KENAR;
 
     auto c = std::make_unique<H264Cozucu>();
     c->parametre_basligi = std::move(p->baslik);
@@ -186,6 +220,10 @@ Sonuc<std::unique_ptr<H264Cozucu>, std::string> h264_cozucuyu_kur(std::span<cons
 std::vector<CozulenKare> cozulen_kareler(H264Cozucu& c, std::span<const uint8_t> birim, uint32_t kod_cozme_ms,
                                          int32_t kompozisyon_ms, bool anahtar_kare) {
     std::vector<CozulenKare> resimler;
+    if (auto r = birimdeki_sps_reddi(birim, c.nal_boy_uzunlugu)) {
+        c.ret = std::move(r);
+        return resimler;
+    }
     const auto baslik = anahtar_kare ? std::span<const uint8_t>(c.parametre_basligi) : std::span<const uint8_t>();
     const std::vector<uint8_t> veri = annex_b(birim, c.nal_boy_uzunlugu, baslik);
     const int64_t zaman_ms = int64_t(kod_cozme_ms) + int64_t(kompozisyon_ms);

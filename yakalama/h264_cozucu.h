@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -39,12 +40,25 @@ struct H264Cozucu {
     uint32_t gorunen_x = 0, gorunen_y = 0;
     // Pictures that are not 8-bit 4:2:0 go through libswscale (full range is narrowed afterwards).
     std::unique_ptr<SwsContext, SwsSilici> sws;
+    // Why the last access unit was dropped undecoded: an SPS inside it declared a picture larger
+    // than `EN_BUYUK_KENAR`. The caller shows it and ends the stream.
+    std::optional<std::string> ret;
 };
+
+// The largest side of a remote input's picture, coded size included: the largest output is 3840
+// wide, and an SPS of 8192 × 8192 followed by junk pictures makes libavcodec allocate hundreds of
+// megabytes before any picture fails.
+inline constexpr uint32_t EN_BUYUK_KENAR = 4096;
+
+// The text for a refused SPS: none when `sps_nal` is an SPS within the limit, or one that ends
+// before its sizes (libavcodec refuses it, and no buffer over the limit is made either way).
+std::optional<std::string> sps_reddi(std::span<const uint8_t> sps_nal);
 
 inline constexpr const char* kYapilandirmaOkunamadi = "görüntü yapılandırması (SPS/PPS) okunamadı";
 
 // Sets a decoder up from a configuration record (version 1, NAL length size, SPS and PPS lists).
 // Errors: "görüntü yapılandırması (SPS/PPS) okunamadı" for a short or broken record;
+// "görüntü çok büyük ({}×{}; en çok {}×{})" for an SPS over `EN_BUYUK_KENAR` on either side;
 // "H.264 çözücüsü açılamadı ({})" when libavcodec has no H.264 decoder; the driver's text when it
 // cannot start. The slot reference is dropped on failure.
 Sonuc<std::unique_ptr<H264Cozucu>, std::string> h264_cozucuyu_kur(std::span<const uint8_t> kayit,
@@ -58,7 +72,8 @@ struct CozulenKare {
 
 // Decodes one access unit (NAL units, each behind a big-endian length of `nal_boy_uzunlugu` bytes)
 // with its decode time and composition offset in milliseconds, and gives back the pictures that came
-// out; a unit or picture that cannot be used is dropped without a trace.
+// out; a unit or picture that cannot be used is dropped without a trace, except a unit carrying an
+// SPS over the limit, which sets `ret`.
 std::vector<CozulenKare> cozulen_kareler(H264Cozucu& c, std::span<const uint8_t> birim, uint32_t kod_cozme_ms,
                                          int32_t kompozisyon_ms, bool anahtar_kare);
 

@@ -1,11 +1,14 @@
 #include "yakalama/telefon.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <cerrno>
 #include <system_error>
 #include <thread>
 
 #include "ortak/ceviri.h"
+#include "ortak/gunluk.h"
 #include "ortak/saat.h"
 #include "platform/tcp.h"
 #include "yakalama/h264_cozucu.h"
@@ -45,48 +48,128 @@ std::string hata_metni(TelefonHatasi h) {
     }
 }
 
-// One accepted connection: its protocol state and, once it publishes, its decoder.
+// One accepted connection: its protocol state, the replies it has not taken yet and, once it
+// publishes, its decoder.
 struct Baglanti {
     std::unique_ptr<ag::TcpSoketi> soket;
     sunucu::TelefonBaglantisi b;
     std::unique_ptr<H264Cozucu> cozucu;
+    std::string adres;  // the peer's IP, for the log
     int64_t kabul_ani = 0;
     int64_t son_bayt = 0;
     bool bayt_geldi = false;
     bool yayinda = false;  // its publish was accepted: it owns the input
+    std::vector<uint8_t> giden;
+    size_t giden_bas = 0;
+    int64_t giden_takildi = 0;  // since when the replies have waited without a byte taken; 0 when none wait
 
     Baglanti(std::unique_ptr<ag::TcpSoketi> s, const std::string& anahtar, int64_t simdi)
-        : soket(std::move(s)), b(anahtar), kabul_ani(simdi), son_bayt(simdi) {}
+        : soket(std::move(s)), b(anahtar), kabul_ani(simdi), son_bayt(simdi) {
+        const std::string a = soket->karsi_adres().metin();
+        const size_t iki_nokta = a.rfind(':');
+        adres = iki_nokta == std::string::npos ? a : a.substr(0, iki_nokta);
+    }
+    size_t bekleyen_giden() const { return giden.size() - giden_bas; }
 };
+
+// Why a connection ended, for the log's count.
+enum class Neden : uint8_t { Karsi, ElSikisma, Yayinsiz, Sessiz, Yazilamadi, Protokol, YerAcildi, Sahiplendi, Sayi };
+
+constexpr const char* kNedenAdlari[] = {"karşı taraf", "el sıkışma süresi", "yayın süresi", "sessizlik",
+                                        "okumuyor",    "protokol/anahtar", "yer açmak için", "telefon yayına başladı"};
+static_assert(std::size(kNedenAdlari) == size_t(Neden::Sayi));
 
 // What ends a connection: nothing to tell (an orderly end), or the operator's text.
 struct Son {
     std::optional<std::string> metin;
+    Neden neden = Neden::Karsi;
+};
+
+// Connections that never published and ended, counted and written to the log at most once a
+// second with the address that ended most of them: a host that hammers the input is seen there.
+class KapanisSayaci {
+public:
+    void say(Neden n, const std::string& adres, int64_t simdi) {
+        if (toplam_ == 0) basi_ = simdi;
+        ++toplam_;
+        ++nedenler_[size_t(n)];
+        if (adresler_.size() < 64 || adresler_.count(adres)) ++adresler_[adres];
+    }
+    void yaz_zamani_geldiyse(int64_t simdi, bool her_durumda = false) {
+        if (toplam_ == 0 || (!her_durumda && simdi - basi_ < 1'000'000)) return;
+        std::string m = std::to_string(toplam_) + " telefon bağlantısı kapandı (";
+        bool ilk = true;
+        for (size_t i = 0; i < nedenler_.size(); ++i) {
+            if (nedenler_[i] == 0) continue;
+            m += (ilk ? "" : ", ") + std::string(kNedenAdlari[i]) + " " + std::to_string(nedenler_[i]);
+            ilk = false;
+        }
+        auto en = std::max_element(adresler_.begin(), adresler_.end(),
+                                   [](const auto& a, const auto& b) { return a.second < b.second; });
+        m += "); en çok " + en->first + " (" + std::to_string(en->second) + "), " + std::to_string(adresler_.size()) +
+             " adres";
+        gunluk::yaz(GunlukSeviyesi::Uyari, "telefon", m);
+        toplam_ = 0;
+        nedenler_.fill(0);
+        adresler_.clear();
+    }
+
+private:
+    int64_t basi_ = 0;
+    size_t toplam_ = 0;
+    std::array<size_t, size_t(Neden::Sayi)> nedenler_{};
+    std::map<std::string, size_t> adresler_;
 };
 
 // Socket options of a new connection; the system's text when they cannot be set.
-std::optional<std::string> soketi_hazirla(ag::TcpSoketi& soket, const Paylasilan& p) {
-    // Reads happen only after the poll said so; the time-out bounds a spurious wake-up.
-    if (auto r = soket.alma_zaman_asimi(200ms); !r) return ag::hata_metni(errno);
-    // Without a send time-out a phone that never reads would block us in send, and closing the
-    // source would hang with it.
-    if (auto r = soket.gonderme_zaman_asimi(p.sureler.gonderme); !r) return ag::hata_metni(errno);
+std::optional<std::string> soketi_hazirla(ag::TcpSoketi& soket) {
+    // Nothing waits on a socket: a peer that does not read or stops mid-message cannot hold up the
+    // others or the stop flag.
+    if (auto r = soket.bloklamasiz(); !r) return ag::hata_metni(errno);
     (void)soket.gecikmesiz();
     return std::nullopt;
 }
 
+bool asti(int64_t simdi, int64_t bas, std::chrono::milliseconds sinir) {
+    return simdi - bas >= int64_t(sinir.count()) * 1000;
+}
+
 // The limits of one connection at `simdi`: silence at any stage, no complete handshake or no
-// accepted publish in time. A host that does not know the key holds nothing for long.
+// accepted publish in time, replies not taken. A host that does not know the key holds nothing
+// for long.
 std::optional<Son> sure_doldu_mu(const Baglanti& c, const Paylasilan& p, int64_t simdi) {
-    auto asti = [&](int64_t bas, std::chrono::milliseconds sinir) { return simdi - bas >= int64_t(sinir.count()) * 1000; };
-    if (asti(c.son_bayt, p.sureler.sessiz) || (!c.yayinda && asti(c.kabul_ani, p.sureler.yayinsiz)) ||
-        (c.b.el_sikisma < 2 && asti(c.kabul_ani, p.sureler.el_sikisma)))
-        return Son{koptu(ETIMEDOUT)};
+    if (c.bekleyen_giden() > 0 && asti(simdi, c.giden_takildi, p.sureler.gonderme))
+        return Son{yazilamadi(ETIMEDOUT), Neden::Yazilamadi};
+    if (c.b.el_sikisma < 2 && asti(simdi, c.kabul_ani, p.sureler.el_sikisma))
+        return Son{koptu(ETIMEDOUT), Neden::ElSikisma};
+    if (!c.yayinda && asti(simdi, c.kabul_ani, p.sureler.yayinsiz)) return Son{koptu(ETIMEDOUT), Neden::Yayinsiz};
+    if (asti(simdi, c.son_bayt, p.sureler.sessiz)) return Son{koptu(ETIMEDOUT), Neden::Sessiz};
     return std::nullopt;
 }
 
-// One read of a connection that the poll found ready and everything it brings; the end of the
-// connection, or none while it goes on.
+// Hands the socket what it takes now of the waiting replies; the end of the connection on a
+// write error.
+std::optional<Son> gonder(Baglanti& c, int64_t simdi) {
+    if (c.bekleyen_giden() == 0) return std::nullopt;
+    const size_t once = c.bekleyen_giden();
+    while (c.bekleyen_giden() > 0) {
+        auto r = c.soket->yazabildigini_yaz(std::span<const uint8_t>(c.giden).subspan(c.giden_bas));
+        if (!r) return Son{yazilamadi(c.soket->son_hata_no()), Neden::Yazilamadi};
+        if (*r == 0) break;
+        c.giden_bas += *r;
+    }
+    if (c.bekleyen_giden() == 0) {
+        c.giden.clear();
+        c.giden_bas = 0;
+        c.giden_takildi = 0;
+    } else if (c.bekleyen_giden() < once || c.giden_takildi == 0) {
+        c.giden_takildi = simdi;
+    }
+    return std::nullopt;
+}
+
+// One read of a connection and everything it brings; the end of the connection, or none while it
+// goes on (nothing there to read included).
 std::optional<Son> oku_ve_isle(Baglanti& c, Paylasilan& p, std::vector<uint8_t>& tampon) {
     auto alinan = c.soket->oku(tampon.data(), tampon.size());
     if (!alinan) {
@@ -96,14 +179,16 @@ std::optional<Son> oku_ve_isle(Baglanti& c, Paylasilan& p, std::vector<uint8_t>&
         return Son{koptu(c.soket->son_hata_no())};
     }
     if (*alinan == 0) return Son{};
-    c.son_bayt = saat::simdi_us();
+    const int64_t simdi = saat::simdi_us();
+    c.son_bayt = simdi;
     c.bayt_geldi = true;
 
     auto s = sunucu::baytlari_isle(c.b, std::span<const uint8_t>(tampon.data(), *alinan));
     if (!s.gonderilecek.empty()) {
-        if (auto r = c.soket->yaz(s.gonderilecek); !r) return Son{yazilamadi(c.soket->son_hata_no())};
+        c.giden.insert(c.giden.end(), s.gonderilecek.begin(), s.gonderilecek.end());
+        if (auto son = gonder(c, simdi)) return son;
     }
-    if (s.hata) return Son{hata_metni(*s.hata)};
+    if (s.hata) return Son{hata_metni(*s.hata), Neden::Protokol};
 
     for (auto& e : s.eylemler) {
         switch (e.tur) {
@@ -114,12 +199,15 @@ std::optional<Son> oku_ve_isle(Baglanti& c, Paylasilan& p, std::vector<uint8_t>&
                 break;
             case sunucu::TelefonEylemi::Tur::CozucuAyari: {
                 auto d = h264_cozucuyu_kur(e.veri, p.yuva);
-                if (!d) return Son{ceviri::t_doldur("telefon: {}", {{"", d.hata()}})};
+                if (!d) return Son{ceviri::t_doldur("telefon: {}", {{"", d.hata()}}), Neden::Protokol};
                 c.cozucu = std::move(*d);
                 break;
             }
             case sunucu::TelefonEylemi::Tur::ErisimBirimi:
-                if (c.cozucu) cozulen_kareyi_al(*c.cozucu, e.veri, e.zaman, e.kompozisyon, e.anahtar_kare);
+                if (c.cozucu) {
+                    cozulen_kareyi_al(*c.cozucu, e.veri, e.zaman, e.kompozisyon, e.anahtar_kare);
+                    if (c.cozucu->ret) return Son{ceviri::t_doldur("telefon: {}", {{"", *c.cozucu->ret}}), Neden::Protokol};
+                }
                 break;
             case sunucu::TelefonEylemi::Tur::YayinBitti:
                 return Son{};
@@ -128,44 +216,60 @@ std::optional<Son> oku_ve_isle(Baglanti& c, Paylasilan& p, std::vector<uint8_t>&
     return std::nullopt;
 }
 
-// Makes room for one more connection: the oldest that has sent nothing goes, else the oldest whose
-// handshake is not complete. False when every connection has got further than that.
-bool yer_ac(std::vector<std::unique_ptr<Baglanti>>& v) {
-    for (bool yalniz_sessiz : {true, false}) {
-        for (auto it = v.begin(); it != v.end(); ++it) {
-            if ((yalniz_sessiz && !(*it)->bayt_geldi) || (!yalniz_sessiz && (*it)->b.el_sikisma < 2)) {
-                v.erase(it);
-                return true;
-            }
-        }
-    }
-    return false;
+// The connection a new one may push out when every slot is taken: the oldest that has sent nothing
+// although it had `SUSKUN_PAYI` to do so. A connection that has sent a byte is further along than
+// a new one, and a younger one may be a phone whose first bytes are on their way.
+std::optional<size_t> yer_acilacak(const std::vector<std::unique_ptr<Baglanti>>& v, int64_t simdi) {
+    for (size_t i = 0; i < v.size(); ++i)
+        if (!v[i]->bayt_geldi && asti(simdi, v[i]->kabul_ani, SUSKUN_PAYI)) return i;
+    return std::nullopt;
 }
 
 void telefon_alici_govdesi(const std::shared_ptr<ag::TcpDinleyici>& dinleyici, const Paylasilan& p_) {
     Paylasilan p = p_;
     std::vector<std::unique_ptr<Baglanti>> baglantilar;  // in the order they were accepted
     std::vector<uint8_t> tampon(sunucu::ALMA_TAMPONU);
+    KapanisSayaci sayac;
     auto bitir = [&](size_t i, const Son& son) {
-        if (baglantilar[i]->yayinda) p.durum->bagli.store(0);
+        Baglanti& c = *baglantilar[i];
+        if (c.yayinda) {
+            p.durum->bagli.store(0);
+        } else {
+            sayac.say(son.neden, c.adres, saat::simdi_us());
+        }
+        // A refusal's answer (a wrong key's "BadName") goes out if the socket takes it now.
+        (void)gonder(c, saat::simdi_us());
         if (son.metin) p.durum->mesaj_koy(son.metin);
         baglantilar.erase(baglantilar.begin() + ptrdiff_t(i));
     };
+    auto yayin_var = [&] {
+        return std::any_of(baglantilar.begin(), baglantilar.end(), [](const auto& c) { return c->yayinda; });
+    };
     while (!p.dur->load()) {
         // While a phone publishes, others wait in the backlog as before: the input has one sender.
-        const bool yayin_var = std::any_of(baglantilar.begin(), baglantilar.end(), [](const auto& c) { return c->yayinda; });
-        std::vector<ag::TcpSoketi*> soketler;
-        for (auto& c : baglantilar) soketler.push_back(c->soket.get());
+        // With every slot taken and none to free, the listener is left alone, so whoever waits
+        // keeps its place in the backlog.
+        const int64_t once = saat::simdi_us();
+        const bool kabul_olur =
+            !yayin_var() && (baglantilar.size() < EN_COK_BEKLEYEN || yer_acilacak(baglantilar, once).has_value());
+        std::vector<ag::SoketIlgisi> ilgiler;
+        for (auto& c : baglantilar)
+            ilgiler.push_back({c->soket.get(), c->bekleyen_giden() < EN_COK_GIDEN, c->bekleyen_giden() > 0});
         // The poll waits at most 50 ms, so the stop flag and the limits are seen that often.
-        const auto hazir = ag::hazir_olanlar(soketler, yayin_var ? nullptr : dinleyici.get(), 50ms);
+        const auto hazir = ag::hazir_olanlar(ilgiler, kabul_olur ? dinleyici.get() : nullptr, 50ms);
 
         for (size_t i = baglantilar.size(); i-- > 0;) {
-            if (!hazir[i]) continue;
-            if (auto son = oku_ve_isle(*baglantilar[i], p, tampon)) {
+            Baglanti& c = *baglantilar[i];
+            std::optional<Son> son;
+            if (hazir[i].yazilir) son = gonder(c, saat::simdi_us());
+            if (!son && hazir[i].okunur && c.bekleyen_giden() < EN_COK_GIDEN) son = oku_ve_isle(c, p, tampon);
+            if (son) {
                 bitir(i, *son);
-            } else if (baglantilar[i]->yayinda && baglantilar.size() > 1) {
+            } else if (c.yayinda && baglantilar.size() > 1) {
                 // The first that publishes with the key takes the input; the others are closed.
                 auto sahip = std::move(baglantilar[i]);
+                for (auto& o : baglantilar)
+                    if (o) sayac.say(Neden::Sahiplendi, o->adres, saat::simdi_us());
                 baglantilar.clear();
                 baglantilar.push_back(std::move(sahip));
                 break;
@@ -175,24 +279,33 @@ void telefon_alici_govdesi(const std::shared_ptr<ag::TcpDinleyici>& dinleyici, c
         for (size_t i = baglantilar.size(); i-- > 0;)
             if (auto son = sure_doldu_mu(*baglantilar[i], p, simdi)) bitir(i, *son);
 
-        if (!hazir.back() || std::any_of(baglantilar.begin(), baglantilar.end(), [](const auto& c) { return c->yayinda; }))
-            continue;
-        // Every waiting connection is taken at once, so idle ones cannot fill the backlog.
-        for (size_t n = 0; n < EN_COK_BEKLEYEN; ++n) {
-            if (baglantilar.size() >= EN_COK_BEKLEYEN && !yer_ac(baglantilar)) break;
-            auto k = dinleyici->kabul_et(0ms);
-            if (!k) {
-                std::this_thread::sleep_for(200ms);  // a failing accept pauses
-                break;
+        if (hazir.back().okunur && kabul_olur) {
+            // Every waiting connection is taken at once, so idle ones cannot fill the backlog.
+            for (size_t n = 0; n < EN_COK_BEKLEYEN; ++n) {
+                if (baglantilar.size() >= EN_COK_BEKLEYEN) {
+                    const auto y = yer_acilacak(baglantilar, saat::simdi_us());
+                    if (!y) break;
+                    bitir(*y, Son{std::nullopt, Neden::YerAcildi});
+                }
+                auto k = dinleyici->kabul_et(0ms);
+                if (!k) {
+                    std::this_thread::sleep_for(200ms);  // a failing accept pauses
+                    break;
+                }
+                if (!*k) break;
+                if (auto h = soketi_hazirla(**k)) {
+                    p.durum->mesaj_koy(std::move(h));
+                    continue;
+                }
+                baglantilar.push_back(std::make_unique<Baglanti>(std::move(*k), p.anahtar, saat::simdi_us()));
+                // Its first bytes are usually there already: read them now, so that it counts as
+                // talking before another connection is accepted.
+                if (auto son = oku_ve_isle(*baglantilar.back(), p, tampon)) bitir(baglantilar.size() - 1, *son);
             }
-            if (!*k) break;
-            if (auto h = soketi_hazirla(**k, p)) {
-                p.durum->mesaj_koy(std::move(h));
-                continue;
-            }
-            baglantilar.push_back(std::make_unique<Baglanti>(std::move(*k), p.anahtar, saat::simdi_us()));
         }
+        sayac.yaz_zamani_geldiyse(saat::simdi_us());
     }
+    sayac.yaz_zamani_geldiyse(saat::simdi_us(), true);
 }
 
 }  // namespace

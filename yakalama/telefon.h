@@ -21,20 +21,26 @@ namespace yakalama::telefon {
 inline constexpr uint16_t VARSAYILAN_KAPI = 1936;
 
 // How long a connection may stay without an accepted publish, and without a byte at any stage.
+// A host without the key holds a slot no longer than `yayinsiz`, so a phone waiting behind eight of
+// them is served within it.
 struct TelefonSureleri {
-    std::chrono::milliseconds yayinsiz{10000};
+    std::chrono::milliseconds yayinsiz{2500};
     std::chrono::milliseconds sessiz{10000};
-    std::chrono::milliseconds gonderme{5000};  // a peer that does not read fails our send after this
-    std::chrono::milliseconds el_sikisma{4000};  // the RTMP handshake must be complete by then
+    // Our replies may wait this long for a peer that does not read; below the handshake limit.
+    std::chrono::milliseconds gonderme{1000};
+    std::chrono::milliseconds el_sikisma{2000};  // the RTMP handshake must be complete by then
 };
 
-// Connections served at once while none publishes: a host that opens connections and sends
-// nothing must not make a real phone wait behind it. When all are taken, a new connection pushes
-// out the oldest that has sent nothing, else the oldest whose handshake is not complete.
+// Connections served at once while none publishes. When all are taken, a new connection may only
+// push out an older one that has sent nothing for `SUSKUN_PAYI`; otherwise it waits in the
+// listening backlog, ahead of whoever connects after it, until a limit frees a slot.
 inline constexpr size_t EN_COK_BEKLEYEN = 8;
+inline constexpr std::chrono::milliseconds SUSKUN_PAYI{100};
+// Replies that a peer has not taken; over this the server stops reading it until it does.
+inline constexpr size_t EN_COK_GIDEN = 65536;
 
-// The source handle. Dropping it sets the stop flag and joins the thread: bounded by the 200 ms
-// receive time-out, or by the send time-out when a phone stopped reading.
+// The source handle. Dropping it sets the stop flag and joins the thread: the thread never waits on
+// a socket (reads and writes do not block), only in its 50 ms poll.
 class TelefonAlicisi final : public Yakalayici {
 public:
     TelefonAlicisi(std::shared_ptr<KareYuvasi> yuva, std::shared_ptr<GirisDurumu> durum,

@@ -50,6 +50,23 @@ CozulmusGorsel kutu_olcekle(const uint8_t* rgba, uint32_t w, uint32_t h, uint32_
     return c;
 }
 
+// A PNG whose chunks each fit in the bytes that follow them. stb_image grows its buffer to a
+// chunk's declared length before it reads the chunk, so 93 bytes declaring an IDAT of 1.6 GB made
+// it ask for 1.6 GB; no chunk of a picture that is really there runs past its end.
+bool png_parcalari_sigar(std::string_view b) {
+    constexpr std::string_view imza("\x89PNG\r\n\x1a\n", 8);
+    if (!b.starts_with(imza)) return true;
+    size_t konum = imza.size();
+    while (b.size() - konum >= 12) {
+        const auto* p = reinterpret_cast<const uint8_t*>(b.data() + konum);
+        const uint64_t boy = uint64_t(p[0]) << 24 | uint64_t(p[1]) << 16 | uint64_t(p[2]) << 8 | p[3];
+        if (boy > b.size() - konum - 12) return false;
+        if (std::string_view(b.data() + konum + 4, 4) == "IEND") return true;
+        konum += 12 + size_t(boy);
+    }
+    return false;
+}
+
 bool boyut_kabul(uint64_t w, uint64_t h, uint32_t kenar_siniri) {
     const uint64_t k = std::min(kenar_siniri, kEnBuyukKenar);
     return w > 0 && h > 0 && w <= k && h <= k && w * h <= kEnBuyukPiksel;
@@ -95,6 +112,7 @@ std::optional<CozulmusGorsel> gorsel_coz(std::string_view b, uint32_t n, uint32_
         int kanal = 0;
         if (!stbi_info_from_memory(veri, int(b.size()), &w, &h, &kanal)) return std::nullopt;
         if (!boyut_kabul(uint64_t(w), uint64_t(h), kenar_siniri)) return std::nullopt;  // a size bomb: refused undecoded
+        if (!png_parcalari_sigar(b)) return std::nullopt;
         uint8_t* p = stbi_load_from_memory(veri, int(b.size()), &w, &h, &kanal, 4);
         if (!p) return std::nullopt;
         piksel.assign(p, p + size_t(w) * size_t(h) * 4);

@@ -120,7 +120,7 @@ std::string oyuncu_adi(const TelOyuncu& o) {
     return sonuc;
 }
 
-std::vector<Oyuncu> kadroyu_donustur(TelKadro kadro, uint64_t& atlanan) {
+std::vector<Oyuncu> kadroyu_donustur(TelKadro kadro, uint64_t& atlanan, gorsel::Adlayan adlayan) {
     std::vector<Oyuncu> o;
     o.reserve(kadro.ilk_onbir.size() + kadro.yedekler.size());
     auto ekle = [&](std::vector<TelOyuncu>& liste, uint8_t yedek) {
@@ -132,7 +132,7 @@ std::vector<Oyuncu> kadroyu_donustur(TelKadro kadro, uint64_t& atlanan) {
             Oyuncu y;
             y.ad = oyuncu_adi(t);
             y.kimlik = std::move(t.kadro_kimligi);
-            y.foto = gorsel::adresi_dogrula(t.foto);
+            y.foto = gorsel::adresi_dogrula(t.foto, adlayan);
             y.forma_no = t.forma_no;
             y.yedek = yedek;
             y.mevki = mevki(t.mevki);
@@ -156,14 +156,14 @@ std::optional<OlayTuru> olay_turu(std::string_view tur, std::optional<std::strin
 }
 
 Takim takimi_donustur(TelTakim t, std::vector<Oyuncu> kadro, std::optional<std::string> teknik_direktor,
-                      std::vector<FormSonucu> form) {
+                      std::vector<FormSonucu> form, gorsel::Adlayan adlayan) {
     Takim o;
     o.kisa_ad = (t.kisa_ad && !bos_mu(*t.kisa_ad)) ? std::move(*t.kisa_ad) : t.ad;
     o.ad = std::move(t.ad);
     o.kadro = std::move(kadro);
     o.form = std::move(form);
     if (t.takim_kimligi && sunucu::kimlik_gecerli_mi(*t.takim_kimligi)) o.takim_kimligi = std::move(t.takim_kimligi);
-    o.arma = gorsel::adresi_dogrula(t.arma);
+    o.arma = gorsel::adresi_dogrula(t.arma, adlayan);
     o.teknik_direktor = std::move(teknik_direktor);
     o.penalti_skoru = t.penalti_skoru;
     if (t.renk) o.renk = renk_ayristir(*t.renk).value_or(MacRengi{});
@@ -172,7 +172,7 @@ Takim takimi_donustur(TelTakim t, std::vector<Oyuncu> kadro, std::optional<std::
     return o;
 }
 
-KonsolOkumasi konsolu_donustur(TelKonsol konsol) {
+KonsolOkumasi konsolu_donustur(TelKonsol konsol, gorsel::Adlayan adlayan) {
     TelSahne& s = konsol.sahne;
     KonsolOkumasi o;
     MacDurumu& m = o.durum;
@@ -189,21 +189,21 @@ KonsolOkumasi konsolu_donustur(TelKonsol konsol) {
     m.devre = m.saat.devre;
 
     m.turnuva_adi = isci::ad_ya_da_tire(s.turnuva.ad);
-    m.turnuva_logosu = gorsel::adresi_dogrula(s.turnuva.logo);
+    m.turnuva_logosu = gorsel::adresi_dogrula(s.turnuva.logo, adlayan);
     m.asama = kirpilmis(s.asama);
     m.saha = kirpilmis(s.saha);
 
     uint64_t atlanan = 0;
-    std::vector<Oyuncu> ev_kadrosu = kadroyu_donustur(std::move(s.kadrolar.ev), atlanan);
-    std::vector<Oyuncu> deplasman_kadrosu = kadroyu_donustur(std::move(s.kadrolar.deplasman), atlanan);
+    std::vector<Oyuncu> ev_kadrosu = kadroyu_donustur(std::move(s.kadrolar.ev), atlanan, adlayan);
+    std::vector<Oyuncu> deplasman_kadrosu = kadroyu_donustur(std::move(s.kadrolar.deplasman), atlanan, adlayan);
     std::vector<FormSonucu> ev_formu = form_sonuclari(std::move(s.form.ev));
     std::vector<FormSonucu> deplasman_formu = form_sonuclari(std::move(s.form.deplasman));
     auto direktor = [](const std::optional<TelDirektor>& d) -> std::optional<std::string> {
         return d ? kirpilmis(d->ad) : std::nullopt;
     };
-    m.ev = takimi_donustur(std::move(s.ev), std::move(ev_kadrosu), direktor(s.direktorler.ev), std::move(ev_formu));
+    m.ev = takimi_donustur(std::move(s.ev), std::move(ev_kadrosu), direktor(s.direktorler.ev), std::move(ev_formu), adlayan);
     m.deplasman = takimi_donustur(std::move(s.deplasman), std::move(deplasman_kadrosu),
-                                  direktor(s.direktorler.deplasman), std::move(deplasman_formu));
+                                  direktor(s.direktorler.deplasman), std::move(deplasman_formu), adlayan);
 
     for (TelOlay& t : s.olaylar) {
         uint8_t taraf;
@@ -223,7 +223,7 @@ KonsolOkumasi konsolu_donustur(TelKonsol konsol) {
         olay.tur = olay_turu(t.tur, t.kart_turu ? std::optional<std::string_view>(*t.kart_turu) : std::nullopt);
         if (t.oyuncu) {
             olay.oyuncu = oyuncu_adi(*t.oyuncu);
-            olay.oyuncu_foto = gorsel::adresi_dogrula(t.oyuncu->foto);
+            olay.oyuncu_foto = gorsel::adresi_dogrula(t.oyuncu->foto, adlayan);
         }
         if (t.ikinci) olay.ikinci_oyuncu = oyuncu_adi(*t.ikinci);
         olay.kimlik = std::move(t.kimlik);

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kimlik/gorsel.h"
 #include "kimlik/mac/guncelleme.h"
 #include "kimlik/mac/tel.h"
 #include "kimlik/mac/tipler.h"
@@ -42,16 +43,17 @@ std::string oyuncu_adi(const TelOyuncu& oyuncu);
 
 // Starters then bench, each in reply order; a player whose id fails the check is left out and
 // counted in `atlanan`.
-std::vector<Oyuncu> kadroyu_donustur(TelKadro kadro, uint64_t& atlanan);
+std::vector<Oyuncu> kadroyu_donustur(TelKadro kadro, uint64_t& atlanan, gorsel::Adlayan adlayan = gorsel::Adlayan::Uzak);
 
 // "GOAL", "OWN_GOAL", "SUB", or "CARD" with "YELLOW", "RED", "SECOND_YELLOW"; none (kind 7) else.
 std::optional<OlayTuru> olay_turu(std::string_view tur, std::optional<std::string_view> kart_turu);
 
 Takim takimi_donustur(TelTakim takim, std::vector<Oyuncu> kadro, std::optional<std::string> teknik_direktor,
-                      std::vector<FormSonucu> form);
+                      std::vector<FormSonucu> form, gorsel::Adlayan adlayan = gorsel::Adlayan::Uzak);
 
 // The whole console: the scene as the match model, the cue contract's flag and the server's time.
-KonsolOkumasi konsolu_donustur(TelKonsol konsol);
+// Picture addresses are checked as named by `adlayan` (the server the console came from).
+KonsolOkumasi konsolu_donustur(TelKonsol konsol, gorsel::Adlayan adlayan = gorsel::Adlayan::Uzak);
 
 // The stored board: subtitle, footnote and row sub-names trimmed (none when blank), row colours packed.
 TelTablo tabloyu_duzenle(TelTabloKaydi tablo);

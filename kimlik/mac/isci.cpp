@@ -3,6 +3,7 @@
 #include <array>
 #include <type_traits>
 
+#include "kimlik/gorsel.h"
 #include "kimlik/mac/tel.h"
 #include "kimlik/sunucu/zarf.h"
 
@@ -110,7 +111,7 @@ KonsolSonucu konsolu_getir(CagriOrtami& o, std::string_view mac_kimligi) {
     if (!v) return basarisiz(o, v.hata().hata, v.hata().durum);
     auto k = tipler::konsol_oku(v->deger());
     if (!k) return basarisiz(o, SunucuHatasi::okunamadi(std::move(k).hata()), 0);
-    return tipler::konsolu_donustur(std::move(*k));
+    return tipler::konsolu_donustur(std::move(*k), gorsel::adlayan(o.istemci.taban()));
 }
 
 TabloSonucu tablo_getir(CagriOrtami& o, std::string_view mac_kimligi, TabloTuru tur) {

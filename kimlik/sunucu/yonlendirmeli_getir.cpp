@@ -2,7 +2,12 @@
 
 #include <curl/curl.h>
 
+#include <sys/socket.h>
+
+#include <cstring>
+
 #include "kimlik/sunucu/istemci.h"
+#include "platform/ag.h"
 
 namespace sunucu {
 
@@ -27,13 +32,37 @@ size_t yaz(char* veri, size_t boy, size_t adet, void* kullanici) {
     return n;
 }
 
+struct SoketDenetimi {
+    const ElleGetirAyari* ayar = nullptr;
+    bool reddedildi = false;
+};
+
+curl_socket_t soket_ac(void* kullanici, curlsocktype, curl_sockaddr* a) {
+    auto& d = *static_cast<SoketDenetimi*>(kullanici);
+    ag::SoketAdresi hedef;
+    if (a->addrlen > hedef.bayt.size()) {
+        d.reddedildi = true;
+        return CURL_SOCKET_BAD;
+    }
+    std::memcpy(hedef.bayt.data(), &a->addr, a->addrlen);
+    hedef.uzunluk = a->addrlen;
+    hedef.aile = a->family;
+    if (!d.ayar->baglanti_izni(hedef)) {
+        d.reddedildi = true;
+        return CURL_SOCKET_BAD;
+    }
+    return ::socket(a->family, a->socktype | SOCK_CLOEXEC, a->protocol);
+}
+
 }  // namespace
 
 void CurlSil::operator()(CURL* h) const { curl_easy_cleanup(h); }
 
 CurlTutamaci curl_tutamaci() { return CurlTutamaci(curl_easy_init()); }
 
-std::optional<ElleGetirYaniti> elle_yonlendirerek_getir(CURL* h, std::string adres, const ElleGetirAyari& ayar) {
+std::optional<ElleGetirYaniti> elle_yonlendirerek_getir(CURL* h, std::string adres, const ElleGetirAyari& ayar,
+                                                       GetirReddi* ret) {
+    if (ret) *ret = GetirReddi::Yok;
     const auto son = Saat::now() + ayar.sure;
     for (int yonlendirme = 0;; ++yonlendirme) {
         const auto kalan = std::chrono::duration_cast<std::chrono::milliseconds>(son - Saat::now());
@@ -50,7 +79,13 @@ std::optional<ElleGetirYaniti> elle_yonlendirerek_getir(CURL* h, std::string adr
         curl_easy_setopt(h, CURLOPT_WRITEDATA, &g);
         kullanici_araci_ata(h);
         guven_deposunu_ata(h);
+        SoketDenetimi denetim{&ayar};
+        if (ayar.baglanti_izni) {
+            curl_easy_setopt(h, CURLOPT_OPENSOCKETFUNCTION, &soket_ac);
+            curl_easy_setopt(h, CURLOPT_OPENSOCKETDATA, &denetim);
+        }
         const CURLcode r = curl_easy_perform(h);
+        if (denetim.reddedildi && ret) *ret = GetirReddi::Baglanti;
         long durum = 0;
         curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &durum);
         if (r != CURLE_OK && !(r == CURLE_WRITE_ERROR && g.tasti)) return std::nullopt;
@@ -60,7 +95,10 @@ std::optional<ElleGetirYaniti> elle_yonlendirerek_getir(CURL* h, std::string adr
             if (konum) {
                 if (yonlendirme >= ayar.en_cok_yonlendirme || !ayar.hedef) return std::nullopt;
                 auto hedef = ayar.hedef(adres, konum);
-                if (!hedef) return std::nullopt;
+                if (!hedef) {
+                    if (ret) *ret = GetirReddi::Yonlendirme;
+                    return std::nullopt;
+                }
                 adres = std::move(*hedef);
                 continue;
             }

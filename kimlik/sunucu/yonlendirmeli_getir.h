@@ -15,6 +15,10 @@
 
 typedef void CURL;
 
+namespace ag {
+struct SoketAdresi;
+}
+
 namespace sunucu {
 
 struct CurlSil {
@@ -30,7 +34,14 @@ struct ElleGetirAyari {
     int en_cok_yonlendirme = 3;
     // The next address for a redirect from `onceki` to the Location `konum`; none refuses the hop.
     std::function<std::optional<std::string>(std::string_view onceki, std::string_view konum)> hedef;
+    // Asked for every address a connection is about to be opened to, after the name was resolved
+    // (so a name cannot lead where its literal address would be refused); false refuses it. None
+    // allows any.
+    std::function<bool(const ag::SoketAdresi& hedef)> baglanti_izni;
 };
+
+// Why no reply came when it was the caller's own check that stopped the request.
+enum class GetirReddi : uint8_t { Yok, Yonlendirme, Baglanti };
 
 struct ElleGetirYaniti {
     uint16_t durum = 0;
@@ -39,7 +50,9 @@ struct ElleGetirYaniti {
 };
 
 // The final reply (any status; a 3xx without a Location too), or none when no reply came: no
-// connection, time limit, TLS, protocol or read failure, a refused hop, or one hop too many.
-std::optional<ElleGetirYaniti> elle_yonlendirerek_getir(CURL* h, std::string adres, const ElleGetirAyari& ayar);
+// connection, time limit, TLS, protocol or read failure, a refused hop or connection, or one hop
+// too many. `ret`, when given, tells a refused hop or connection apart.
+std::optional<ElleGetirYaniti> elle_yonlendirerek_getir(CURL* h, std::string adres, const ElleGetirAyari& ayar,
+                                                       GetirReddi* ret = nullptr);
 
 }  // namespace sunucu

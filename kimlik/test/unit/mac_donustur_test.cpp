@@ -340,4 +340,66 @@ TEST(GorselAdresi, YonlendirmeHerAdimdaDenetlenir) {
     }
 }
 
+// Named by a server elsewhere, an address that reaches this computer or its link is refused, in
+// every way a host can be written; the same address named by a server on this computer passes.
+TEST(GorselAdresi, BuBilgisayarVeBaglantiYereliReddedilir) {
+    const struct {
+        const char* adres;
+        bool yerel;
+    } durumlar[] = {
+        {"https://127.0.0.1/x.png", true},
+        {"https://127.9.8.7:8443/x.png", true},
+        {"https://127.1/x.png", true},
+        {"https://0x7f.0.0.1/x.png", true},
+        {"https://2130706433/x.png", true},
+        {"https://0.0.0.0/x.png", true},
+        {"https://169.254.169.254/latest/meta-data", true},
+        {"https://[::1]:8443/", true},
+        {"https://[::]/", true},
+        {"https://[fe80::1]/x.png", true},
+        {"https://[FEBF::1]/x.png", true},
+        {"https://[::ffff:127.0.0.1]/x.png", true},
+        {"https://[::ffff:169.254.1.2]/x.png", true},
+        {"https://localhost/x.png", true},
+        {"https://LOCALHOST./x.png", true},
+        {"https://a.localhost/x.png", true},
+        {"https://cdn.example/x.png", false},
+        {"https://128.0.0.1/x.png", false},
+        {"https://169.255.0.1/x.png", false},
+        {"https://[fec0::1]/x.png", false},
+        {"https://[2001:db8::1]/x.png", false},
+        {"https://localhost.example/x.png", false},
+        {"https://10.0.0.5/x.png", false},
+    };
+    for (const auto& d : durumlar) {
+        EXPECT_EQ(gorsel::yerel_ad_mi(d.adres), d.yerel) << d.adres;
+        EXPECT_EQ(gorsel::adresi_dogrula(d.adres).has_value(), !d.yerel) << d.adres;
+        EXPECT_TRUE(gorsel::adresi_dogrula(d.adres, gorsel::Adlayan::BuBilgisayar)) << d.adres;
+        EXPECT_EQ(gorsel::yonlendirmeyi_dogrula("https://cdn.example/a.png", d.adres).has_value(), !d.yerel)
+            << d.adres;
+    }
+    // Where the naming server stands: the account client's rule for this computer.
+    for (const char* a : {"http://127.0.0.1:5000/v1", "https://localhost:8443/v1", "http://[::1]:80/v1"})
+        EXPECT_EQ(gorsel::adlayan(a), gorsel::Adlayan::BuBilgisayar) << a;
+    for (const char* a : {"https://api.dembrou.com/v1", "https://169.254.169.254/", "https://10.1.2.3/v1", ""})
+        EXPECT_EQ(gorsel::adlayan(a), gorsel::Adlayan::Uzak) << a;
+}
+
+// The conversion of a console from a server elsewhere leaves out the pictures on this computer;
+// from a server on this computer it keeps them.
+TEST(GorselAdresi, KonsolDonusumuAdlayanaGore) {
+    mac::TelKonsol k;
+    k.sahne.turnuva.logo = "https://127.0.0.1:4443/logo.png";
+    k.sahne.ev.arma = "https://cdn.example/ev.png";
+    k.sahne.deplasman.arma = "https://[::1]/dep.png";
+    const auto uzak = mac::tipler::konsolu_donustur(k);
+    EXPECT_FALSE(uzak.durum.turnuva_logosu);
+    EXPECT_EQ(uzak.durum.ev.arma, "https://cdn.example/ev.png");
+    EXPECT_FALSE(uzak.durum.deplasman.arma);
+    const auto yerel = mac::tipler::konsolu_donustur(k, gorsel::Adlayan::BuBilgisayar);
+    EXPECT_EQ(yerel.durum.turnuva_logosu, "https://127.0.0.1:4443/logo.png");
+    EXPECT_EQ(yerel.durum.deplasman.arma, "https://[::1]/dep.png");
+}
+
 }  // namespace
+

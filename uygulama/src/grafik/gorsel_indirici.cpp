@@ -6,6 +6,8 @@
 
 #include "kimlik/gorsel.h"
 #include "kimlik/sunucu/yonlendirmeli_getir.h"
+#include "ortak/gunluk.h"
+#include "platform/ag.h"
 
 namespace {
 
@@ -18,15 +20,40 @@ struct OrtakAlici {
 
 using Indirilen = std::variant<yakalama::CozulmusGorsel, GorselIndirmeHatasi>;
 
+// The log names the host only: the rest of a picture address may carry a signed token.
+void reddi_yaz(std::string_view adres, std::string_view neden) {
+    const size_t bas = adres.find("://");
+    std::string_view ana = bas == std::string_view::npos ? adres : adres.substr(bas + 3);
+    ana = ana.substr(0, ana.find_first_of("/?#"));
+    gunluk::yaz(GunlukSeviyesi::Uyari, "görsel", "görsel reddedildi (" + std::string(ana) + "): " + std::string(neden));
+}
+
 Indirilen indir(CURL* h, const std::string& adres, const GorselIndiriciAyari& ayar) {
     const std::string istenen = boyut_istegini_ekle(adres);
+    if (!h) return GorselIndirmeHatasi{0, 0};
     // The first address is held to the same rule as every hop after it.
-    if (!h || !gorsel::adresi_dogrula(istenen)) return GorselIndirmeHatasi{0, 0};
+    if (!gorsel::adresi_dogrula(istenen, ayar.adlayan)) {
+        reddi_yaz(istenen, "adres bu bilgisayara ya da yerel bağlantıya gidiyor ya da https değil");
+        return GorselIndirmeHatasi{4, 0};
+    }
     sunucu::ElleGetirAyari getir;
     getir.sure = ayar.sure;
     getir.govde_siniri = GORSEL_GOVDE_SINIRI;
-    getir.hedef = &gorsel::yonlendirmeyi_dogrula;
-    auto y = sunucu::elle_yonlendirerek_getir(h, istenen, getir);
+    const gorsel::Adlayan adlayan = ayar.adlayan;
+    getir.hedef = [adlayan](std::string_view onceki, std::string_view konum) {
+        return gorsel::yonlendirmeyi_dogrula(onceki, konum, adlayan);
+    };
+    getir.baglanti_izni = [adlayan](const ag::SoketAdresi& a) { return gorsel::baglanti_izinli(a, adlayan); };
+    sunucu::GetirReddi ret = sunucu::GetirReddi::Yok;
+    auto y = sunucu::elle_yonlendirerek_getir(h, istenen, getir, &ret);
+    if (ret == sunucu::GetirReddi::Yonlendirme) {
+        reddi_yaz(istenen, "yönlendirme bu bilgisayara ya da yerel bağlantıya gidiyor ya da https değil");
+        return GorselIndirmeHatasi{4, 0};
+    }
+    if (ret == sunucu::GetirReddi::Baglanti) {
+        reddi_yaz(istenen, "ad bu bilgisayarın ya da yerel bağlantının adresine çözüldü");
+        return GorselIndirmeHatasi{4, 0};
+    }
     if (!y) return GorselIndirmeHatasi{0, 0};
     if (y->durum < 200 || y->durum > 299) return GorselIndirmeHatasi{1, y->durum};
     if (y->tasti) return GorselIndirmeHatasi{2, 0};

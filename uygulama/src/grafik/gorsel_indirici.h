@@ -3,7 +3,7 @@
 // the threads end when the last request sender goes and are joined by their owner.
 //
 // Each address is fetched anew (nothing is cached): over https only, every redirect hop checked the
-// way the match model checks an image address, a body of at most 4 MiB, decoded by content with at
+// way the match model checks an image address, every connection's resolved address too, a body of at most 4 MiB, decoded by content with at
 // most 4096 pixels a side and scaled down to fit 256 × 256.
 #pragma once
 
@@ -15,6 +15,7 @@
 #include <string_view>
 #include <variant>
 
+#include "kimlik/gorsel.h"
 #include "ortak/is_parcacigi.h"
 #include "ortak/kanal.h"
 #include "yakalama/varlik.h"
@@ -26,7 +27,9 @@ inline constexpr uint32_t GORSEL_KENARI = 256;            // pixels a side hande
 // Why an address gave no picture; `durum` is the HTTP status for kind 1.
 struct GorselIndirmeHatasi {
     // 0 no answer or an unreadable body, 1 a status outside 200–299, 2 a body over 4 MiB, 3 a body
-    // that does not decode within the limits.
+    // that does not decode within the limits, 4 refused before any request: the address, a
+    // redirect or the address a name resolved to reaches this computer or its link (or a redirect
+    // fails the address check).
     uint16_t tur = 0;
     uint16_t durum = 0;
     bool operator==(const GorselIndirmeHatasi&) const = default;
@@ -50,6 +53,8 @@ struct GorselIndiriciler {
 
 struct GorselIndiriciAyari {
     std::chrono::milliseconds sure{12000};  // a whole request, its redirects included
+    // Where the match server that names the pictures stands (`gorsel::adlayan` of its address).
+    gorsel::Adlayan adlayan = gorsel::Adlayan::Uzak;
 };
 
 // The address as fetched: "?w=256" appended when its path (from the first "/" after "://") begins

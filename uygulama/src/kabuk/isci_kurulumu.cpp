@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "kimlik/gorsel.h"
 #include "kimlik/isci/kimlik_isci.h"
 #include "kimlik/mac/isci.h"
 #include "ortak/durus.h"
@@ -45,9 +46,12 @@ void mac_iscilerini_baslat(UygulamaDurumu& d, sunucu::ApiIstemcisi istemci) {
     d.mac_yazici_tutamaci.isler = std::move(is_gonderici);
 }
 
-void gorsel_indirme_iscilerini_baslat(UygulamaDurumu& d) {
+void gorsel_indirme_iscilerini_baslat(UygulamaDurumu& d, const sunucu::ApiIstemcisi& istemci) {
     try {
-        d.gorsel_indiriciler = gorsel_indiricileri_baslat(d.uyandirici);
+        // The pictures are named by the match server: only one on this computer may name it too.
+        GorselIndiriciAyari ayar;
+        ayar.adlayan = gorsel::adlayan(istemci.taban());
+        d.gorsel_indiriciler = gorsel_indiricileri_baslat(d.uyandirici, ayar);
     } catch (const std::system_error& e) {
         durdur(std::string("görsel indirici iş parçacıkları başlatılamadı: ") + e.what());
     }

@@ -21,4 +21,4 @@ void mac_iscilerini_baslat(UygulamaDurumu& d, sunucu::ApiIstemcisi istemci);
 
 // Starts the three image downloaders "gorsel-indirici" and keeps their channel ends in `d`. After
 // the match threads. A thread the system refuses stops the program.
-void gorsel_indirme_iscilerini_baslat(UygulamaDurumu& d);
+void gorsel_indirme_iscilerini_baslat(UygulamaDurumu& d, const sunucu::ApiIstemcisi& istemci);

@@ -147,7 +147,7 @@ void uygulamayi_kur(UygulamaDurumu& d) {
     const auto istemci = sunucu::ApiIstemcisi::ortamdan();
     kimlik_iscisini_baslat(d, istemci);
     mac_iscilerini_baslat(d, istemci);
-    gorsel_indirme_iscilerini_baslat(d);
+    gorsel_indirme_iscilerini_baslat(d, istemci);
 
     // The MIDI inputs present now, listened to from before the first frame.
     d.midi_girisleri = std::make_unique<yakalama::sistem::MidiGirisleri>(d.uyandirici);

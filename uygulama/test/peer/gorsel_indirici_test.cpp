@@ -43,6 +43,7 @@ TEST_F(GorselIndirici, TlsUzerindenBoyutSinirlarDurumlarVeYonlendirmeler) {
     sinama::OrtamDegistir kok({{"SSL_CERT_FILE", s_->sertifika().string()}});
     GorselIndiriciAyari ayar;
     ayar.sure = 1500ms;  // the slow address below waits longer than this
+    ayar.adlayan = gorsel::Adlayan::BuBilgisayar;  // the fake server names pictures on this computer
     auto g = gorsel_indiricileri_baslat({}, ayar);
 
     const std::string kucuk = sinama::ornek_gorsel(16, 16);
@@ -66,11 +67,11 @@ TEST_F(GorselIndirici, TlsUzerindenBoyutSinirlarDurumlarVeYonlendirmeler) {
         // A relative hop to an https address of the same server is followed.
         {"/resim/tasindi.png", {{"durum", 302}, {"basliklar", {{"Location", "/uploads/genis.png"}}}}, {256, 128}},
         // Hops to plain http, to a user part or to another scheme are refused before any connection.
-        {"/resim/duz.png", {{"durum", 302}, {"basliklar", {{"Location", duz("/duz-hedef.png")}}}}, {0, 0, {0, 0}}},
+        {"/resim/duz.png", {{"durum", 302}, {"basliklar", {{"Location", duz("/duz-hedef.png")}}}}, {0, 0, {4, 0}}},
         {"/resim/kullanici.png",
          {{"durum", 301}, {"basliklar", {{"Location", "https://a:b@localhost:" + std::to_string(s_->tls_kapisi()) + "/k.png"}}}},
-         {0, 0, {0, 0}}},
-        {"/resim/ftp.png", {{"durum", 302}, {"basliklar", {{"Location", "ftp://127.0.0.1/f.png"}}}}, {0, 0, {0, 0}}},
+         {0, 0, {4, 0}}},
+        {"/resim/ftp.png", {{"durum", 302}, {"basliklar", {{"Location", "ftp://127.0.0.1/f.png"}}}}, {0, 0, {4, 0}}},
         // Four hops in a row: one too many.
         {"/resim/d1.png", {{"durum", 302}, {"basliklar", {{"Location", "/resim/d2.png"}}}}, {0, 0, {0, 0}}},
     };
@@ -114,7 +115,7 @@ TEST_F(GorselIndirici, TlsUzerindenBoyutSinirlarDurumlarVeYonlendirmeler) {
         ASSERT_TRUE(gelen.count(a));
         EXPECT_EQ(std::get<GorselIndirmeHatasi>(gelen.at(a).sonuc), (GorselIndirmeHatasi{0, 0}));
     }
-    EXPECT_EQ(std::get<GorselIndirmeHatasi>(gelen.at(duz("/resim/duz-ilk.png")).sonuc), (GorselIndirmeHatasi{0, 0}));
+    EXPECT_EQ(std::get<GorselIndirmeHatasi>(gelen.at(duz("/resim/duz-ilk.png")).sonuc), (GorselIndirmeHatasi{4, 0}));
 
     // What reached the server: the size parameter on upload paths only, the program's user agent,
     // and nothing at a refused hop's target.

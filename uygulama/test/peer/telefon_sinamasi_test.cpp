@@ -2,11 +2,15 @@
 // publishes (first with a wrong key, then with the right one) and the recording shows the bars.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
+#include <thread>
 
 #include "sinama/ornek_medya.h"
 #include "sinama/sinama.h"
 #include "sinama/surec.h"
+#include "yayin/test/saldirgan.h"
 
 namespace {
 
@@ -69,6 +73,60 @@ TEST(TelefonSinamasi, YayinlananCubuklarKaydaGirer) {
         EXPECT_NEAR(uint8_t(kare.cikti[c]), sinama::CUBUK_CB[i], 12) << "çubuk " << i;
         EXPECT_NEAR(uint8_t(kare.cikti[c + 1]), sinama::CUBUK_CR[i], 12) << "çubuk " << i;
     }
+}
+
+// The same while hosts without the key attack the input: eight that send the whole handshake at
+// once and come back whenever closed, and one that floods commands and never reads. ffmpeg with
+// the key gets in all the same and its bars are in the recording.
+TEST(TelefonSinamasi, SaldiriAltindaCubuklarKaydaGirer) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    sinama::GeciciKlasor k;
+    const auto flv = k / "telefon.flv";
+    std::string hata;
+    ASSERT_TRUE(sinama::cubuklu_flv(flv, "1280x720", 30, 4.0, {"-g", "30"}, &hata)) << hata;
+    const int kapi = sinama::bos_kapi();
+    const std::string kod = "k7mn2pq9rs";
+    const auto kayit = k / "o.mp4";
+    std::vector<std::string> argv = {"env"};
+    for (const auto& [ad, deger] : program_ortami(k))
+        if (!deger) argv.push_back("--unset=" + ad);
+    for (const auto& [ad, deger] : program_ortami(k))
+        if (deger) argv.push_back(ad + "=" + *deger);
+    argv.insert(argv.end(), {program_yolu(), "--kayit-sinamasi=" + kayit.string(), "--sure=12", "--kalite=720p",
+                             "--telefon=" + std::to_string(kapi) + ":" + kod});
+    sinama::ArkaPlanSureci program(argv, k / "p.out", k / "p.err");
+    ASSERT_TRUE(sinama::dinleniyor_mu(kapi, 30)) << sinama::dosya_oku(k / "p.err");
+    {
+        saldirgan::ElSikismaSeli sel(uint16_t(kapi), 8);
+        saldirgan::OkumayanBaglanti okumayan(uint16_t(kapi));
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        auto dogru = calistir({"ffmpeg", "-v", "error", "-re", "-i", flv.string(), "-c", "copy", "-f", "flv",
+                               "rtmp://127.0.0.1:" + std::to_string(kapi) + "/canli/" + kod},
+                              {}, 30);
+        EXPECT_EQ(dogru.cikis_kodu, 0) << dogru.hata;
+        EXPECT_GT(sel.baglanti.load(), 8u) << "the attackers were closed and came back";
+    }
+    ASSERT_EQ(program.bitmesini_bekle(60), 0) << sinama::dosya_oku(k / "p.err");
+
+    auto kare = calistir({"ffmpeg", "-v", "error", "-sseof", "-0.5", "-i", kayit.string(), "-frames:v", "1", "-f",
+                          "rawvideo", "-pix_fmt", "nv12", "-"},
+                         {}, 60);
+    ASSERT_EQ(kare.cikis_kodu, 0) << kare.hata;
+    const uint32_t w = 1280, h = 720;
+    ASSERT_EQ(kare.cikti.size(), size_t(w) * h * 3 / 2);
+    for (int i = 0; i < 6; ++i) {
+        const uint32_t x = w * uint32_t(2 * i + 1) / 12, y = h / 3;
+        EXPECT_NEAR(uint8_t(kare.cikti[size_t(y) * w + x]), sinama::CUBUK_Y[i], 10) << "çubuk " << i;
+        const size_t c = size_t(w) * h + size_t(y / 2) * w + (x & ~1u);
+        EXPECT_NEAR(uint8_t(kare.cikti[c]), sinama::CUBUK_CB[i], 12) << "çubuk " << i;
+        EXPECT_NEAR(uint8_t(kare.cikti[c + 1]), sinama::CUBUK_CR[i], 12) << "çubuk " << i;
+    }
+    // The log counts the connections it closed, with the address they came from.
+    std::string gunluk;
+    for (const auto& g : std::filesystem::recursive_directory_iterator(k.yol()))
+        if (g.path().filename() == "vavudevi.log") gunluk += sinama::dosya_oku(g.path());
+    EXPECT_NE(gunluk.find("telefon bağlantısı kapandı"), std::string::npos) << gunluk.substr(0, 4000);
+    EXPECT_NE(gunluk.find("en çok 127.0.0.1 ("), std::string::npos);
 }
 
 TEST(TelefonSinamasi, KapiKullanimdaIkiIleBiter) {

@@ -12,6 +12,8 @@ extern "C" {
 
 #include "sinama/sinama.h"
 #include "yakalama/h264_cozucu.h"
+#include "yayin/annexb.h"
+#include "yayin/sps.h"
 
 namespace yakalama::telefon {
 namespace {
@@ -132,12 +134,23 @@ TEST(H264Cozucu, FfmpegAkislariCubuklarBoyutVeSira) {
         {"tam aralik yuvj420p", "320x240", 25, "format=yuvj420p", {"-pix_fmt", "yuvj420p"}, 320, 240, 240, false},
         {"10 bit", "320x240", 25, "format=yuv420p10le", {"-pix_fmt", "yuv420p10le"}, 320, 240, 240, false},
         {"4:2:2", "320x240", 25, "format=yuv422p", {"-pix_fmt", "yuv422p"}, 320, 240, 240, false},
+        {"4:4:4 kirpik", "322x242", 25, "format=yuv444p", {"-pix_fmt", "yuv444p"}, 322, 242, 256, false},
+        {"gecmeli", "320x240", 25, "", {"-flags", "+ildct+ilme"}, 320, 240, 256, false},
     };
     for (const auto& d : durumlar) {
         auto ek = d.ek;
         const auto yol = flv_yap(k, "a.flv", d.boyut, d.hiz, 1.2, d.sonra, ek);
         const Akis a = oku(yol);
         ASSERT_FALSE(a.birimler.empty()) << d.ad;
+        // The size check reads the encoder's SPS as libavcodec does.
+        const auto kumeler = yapilandirmayi_oku(a.kayit);
+        ASSERT_TRUE(kumeler) << d.ad;
+        const auto sps_nal = annexb::nal_birimleri(kumeler->baslik).front();
+        const auto boyut = sps::boyutu_oku(sps_nal);
+        ASSERT_TRUE(boyut) << d.ad;
+        EXPECT_EQ(boyut->genislik, d.w) << d.ad;
+        EXPECT_EQ(boyut->yukseklik, d.h) << d.ad;
+        EXPECT_EQ(boyut->kodlu_yukseklik, d.kodlu_h) << d.ad;
         auto yuva = std::make_shared<KareYuvasi>();
         auto c = h264_cozucuyu_kur(a.kayit, yuva);
         ASSERT_TRUE(c) << d.ad << ": " << c.hata();

@@ -16,6 +16,8 @@
 #include "sinama/surec.h"
 #include "yakalama/telefon.h"
 #include "yayin/test/rtmp_betigi.h"
+#include "yayin/test/saldirgan.h"
+#include "yayin/test/sps_betigi.h"
 
 namespace yakalama::telefon {
 namespace {
@@ -352,6 +354,89 @@ TEST(TelefonAlicisi, OkumayanIstemciKaynagiKilitlemez) {
     EXPECT_TRUE(bekle([&] { return durum->mesaj_al().has_value(); }, 20s));
     EXPECT_EQ(durum->mesaj_al(), "telefona yanıt yazılamadı (" + ag::hata_metni(ETIMEDOUT) + ")");
     b->alici.reset();  // returns: the thread is not stuck in send
+}
+
+// Hosts without the key that keep every slot busy, as the input meets them on a network: eight that
+// send the whole handshake at once and come back the moment they are closed, or one that floods
+// commands and never reads. ffmpeg publishing with the key gets the input within 5 s of starting,
+// and its bars reach the slot; the log counts the closed connections with their address.
+TEST(TelefonAlicisi, SaldirganlarGercekTelefonuDisaridaBirakmaz) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    sinama::GeciciKlasor k;
+    const auto flv = cubuklu_flv(k, "320x240", 25, 6.0, {"-bf", "0", "-g", "25"});
+    for (int senaryo = 0; senaryo < 2; ++senaryo) {
+        const char* ad = senaryo == 0 ? "el sıkışma seli" : "okumayan bağlantı";
+        auto b = baslat();
+        ASSERT_TRUE(b) << b.hata();
+        const uint16_t kapi = b->alici->kapi();
+        auto durum = b->alici->durum();
+        std::unique_ptr<saldirgan::ElSikismaSeli> sel;
+        std::unique_ptr<saldirgan::OkumayanBaglanti> okumayan;
+        if (senaryo == 0) {
+            sel = std::make_unique<saldirgan::ElSikismaSeli>(kapi, 8);
+            ASSERT_TRUE(bekle([&] { return sel->baglanti.load() >= 8; }, 5s)) << ad;
+        } else {
+            okumayan = std::make_unique<saldirgan::OkumayanBaglanti>(kapi);
+            ASSERT_TRUE(bekle([&] { return okumayan->baglanti.load() >= 1; }, 5s)) << ad;
+        }
+        std::this_thread::sleep_for(500ms);  // the attack is under way before the phone comes
+        sinama::ArkaPlanSureci ff({"ffmpeg", "-v", "error", "-re", "-i", flv, "-c", "copy", "-f", "flv",
+                                   adres(kapi, kAnahtar)},
+                                  k / "ff.out", k / "ff.err");
+        EXPECT_TRUE(bekle([&] { return durum->bagli.load() == 1; }, 5s))
+            << ad << ": the phone did not get in; " << durum->mesaj_al().value_or("") << " "
+            << sinama::dosya_oku(k / "ff.err");
+        EXPECT_TRUE(bekle([&] { return b->yuva->teslim.load() >= 10; }, 10s)) << ad << " " << b->yuva->teslim.load();
+        if (auto kare = b->yuva->kareyi_al().kare) cubuklari_denetle(*kare, ad);
+        sel.reset();
+        okumayan.reset();
+        EXPECT_EQ(ff.bitmesini_bekle(30), 0) << ad << ": " << sinama::dosya_oku(k / "ff.err");
+    }
+}
+
+// A keyed publish whose SPS says 8192 × 8192, then junk pictures: refused with the reason on the
+// phone's tile before anything is decoded, from the configuration record or from inside an access
+// unit, and the process's memory does not grow by the hundreds of megabytes such a decoder takes.
+TEST(TelefonAlicisi, BuyukSpsReddedilirBellekBuyumez) {
+    auto b = baslat();
+    ASSERT_TRUE(b) << b.hata();
+    auto durum = b->alici->durum();
+    auto nal_ekle = [](Baytlar& birim, const Baytlar& nal) {
+        const uint32_t n = uint32_t(nal.size());
+        birim.insert(birim.end(), {uint8_t(n >> 24), uint8_t(n >> 16), uint8_t(n >> 8), uint8_t(n)});
+        ekle(birim, nal);
+    };
+    auto yapilandirma = [](const Baytlar& sps) {
+        Baytlar g = {0x17, 0x00, 0, 0, 0};
+        ekle(g, sps_betigi::kayit(sps));
+        return g;
+    };
+    for (bool akis_icinde : {false, true}) {
+        const long once = sinama::bellek_kb();
+        Baytlar c = yayin_acilisi(kAnahtar);
+        video(c, yapilandirma(sps_betigi::sps(akis_icinde ? 320 : 8192, akis_icinde ? 240 : 8192)));
+        for (uint32_t i = 0; i < 300; ++i) {
+            Baytlar g = {uint8_t(i == 0 ? 0x17 : 0x27), 0x01, 0, 0, 0};
+            Baytlar birim;
+            if (akis_icinde && i == 0) {
+                nal_ekle(birim, sps_betigi::sps(8192, 8192));
+                nal_ekle(birim, sps_betigi::pps());
+            }
+            Baytlar cop(32, uint8_t(i));
+            cop[0] = 0x41;  // a slice of a picture that is not a key frame
+            nal_ekle(birim, cop);
+            ekle(g, birim);
+            video(c, g, i * 33);
+        }
+        durum->mesaj_koy(std::nullopt);
+        Istemci telefon(b->alici->kapi());
+        (void)telefon.yaz(c);  // the server may close before it took it all
+        EXPECT_TRUE(telefon.kapanana_kadar()) << akis_icinde;
+        EXPECT_TRUE(bekle([&] { return durum->mesaj_al().has_value(); }, 5s));
+        EXPECT_EQ(durum->mesaj_al(), "telefon: görüntü çok büyük (8192×8192; en çok 4096×4096)") << akis_icinde;
+        EXPECT_EQ(b->yuva->teslim.load(), 0u);
+        EXPECT_LT(sinama::bellek_kb() - once, 50 * 1024) << akis_icinde;
+    }
 }
 
 TEST(TelefonAlicisi, KapatmaSessizBaglantiyiBeklemez) {

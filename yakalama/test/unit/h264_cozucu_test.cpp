@@ -9,8 +9,11 @@ extern "C" {
 }
 
 #include <deque>
+#include <optional>
+#include <string>
 
 #include "yakalama/h264_cozucu.h"
+#include "yayin/test/sps_betigi.h"
 
 namespace yakalama::telefon {
 namespace {
@@ -303,6 +306,46 @@ TEST(H264Cozucu, AralikVeBicim) {
         EXPECT_NEAR(a->baytlar[64 * 32 + 10], d.beklenen_c, 1) << d.ad;
         EXPECT_NEAR(a->baytlar[64 * 32 + 11], d.beklenen_c, 1) << d.ad;
     }
+}
+
+// A picture larger than the program can use is refused before libavcodec sizes anything for it:
+// from the configuration record, or from an SPS sent inside an access unit (the unit is dropped
+// undecoded and the reason kept for the input to show). The limit itself is accepted.
+TEST(H264Yapilandirma, BuyukGoruntuReddedilir) {
+    const std::string ret = "görüntü çok büyük (8192×8192; en çok 4096×4096)";
+    struct Durum {
+        const char* ad;
+        Baytlar sps;
+        std::optional<std::string> hata;
+    } durumlar[] = {
+        {"8192 kare", sps_betigi::sps(8192, 8192), ret},
+        {"yalniz genislik", sps_betigi::sps(4112, 64, true), "görüntü çok büyük (4112×64; en çok 4096×4096)"},
+        {"16384", sps_betigi::sps(16384, 16384), "görüntü çok büyük (16384×16384; en çok 4096×4096)"},
+        {"sinir", sps_betigi::sps(4096, 4096, true), std::nullopt},
+        {"1080p", sps_betigi::sps(1920, 1080), std::nullopt},
+    };
+    for (const auto& d : durumlar) {
+        auto c = h264_cozucuyu_kur(sps_betigi::kayit(d.sps), std::make_shared<KareYuvasi>());
+        if (d.hata) {
+            ASSERT_FALSE(c) << d.ad;
+            EXPECT_EQ(c.hata(), *d.hata) << d.ad;
+        } else {
+            EXPECT_TRUE(c) << d.ad << ": " << c.hata();
+        }
+    }
+
+    auto yuva = std::make_shared<KareYuvasi>();
+    auto c = h264_cozucuyu_kur(sps_betigi::kayit(sps_betigi::sps(320, 240)), yuva);
+    ASSERT_TRUE(c) << c.hata();
+    Baytlar birim;
+    for (const Baytlar& nal : {sps_betigi::sps(8192, 8192), sps_betigi::pps(), Baytlar(32, 0x65)}) {
+        const uint32_t n = uint32_t(nal.size());
+        birim.insert(birim.end(), {uint8_t(n >> 24), uint8_t(n >> 16), uint8_t(n >> 8), uint8_t(n)});
+        birim.insert(birim.end(), nal.begin(), nal.end());
+    }
+    EXPECT_TRUE(cozulen_kareler(**c, birim, 0, 0, true).empty());
+    EXPECT_EQ((*c)->ret, ret);
+    EXPECT_EQ(yuva->teslim.load(), 0u);
 }
 
 }  // namespace

@@ -92,6 +92,20 @@ TEST(MedyaKutuphanesi, BoyutBombasiCozulmez) {
     EXPECT_TRUE(gorsel_coz(sinirda, 1024));
 }
 
+// A PNG of a few bytes whose data chunk declares 1.6 GB: refused before the decoder sizes a buffer
+// for it (stb_image grows to the declared length first). The same picture with the true length,
+// and with bytes after its end, decodes.
+TEST(MedyaKutuphanesi, ParcasiTasanPngCozulmez) {
+    const std::string iyi = png(6, 4);
+    const size_t idat = iyi.find("IDAT") - 4;
+    std::string tasan = iyi;
+    for (int i = 0; i < 4; ++i) tasan[idat + size_t(i)] = char((0x60000000u >> (24 - 8 * i)) & 0xFF);
+    EXPECT_FALSE(gorsel_coz(tasan, 256));
+    EXPECT_FALSE(gorsel_coz(iyi.substr(0, iyi.size() - 6), 256)) << "cut inside the last chunk";
+    EXPECT_TRUE(gorsel_coz(iyi, 256));
+    EXPECT_TRUE(gorsel_coz(iyi + "fazla", 256));
+}
+
 TEST(MedyaKutuphanesi, VarlikYoluVeSilme) {
     VeriKlasoru v;
     ASSERT_TRUE(gorseli_varliklara_kaydet("l.png", png(4, 4), "logo", 256));
