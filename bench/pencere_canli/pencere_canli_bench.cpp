@@ -47,25 +47,6 @@ std::pair<long, double> kare_ve_sure(const fs::path& dosya) {
     return {n, sure};
 }
 
-// A process's processor seconds so far (user + system), from /proc.
-double surec_islemci_sn(pid_t pid) {
-    std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
-    std::string metin((std::istreambuf_iterator<char>(f)), {});
-    const auto kapa = metin.rfind(')');
-    if (kapa == std::string::npos) return 0;
-    std::istringstream in(metin.substr(kapa + 2));
-    std::string alan;
-    double utime = 0, stime = 0;
-    for (int i = 3; in >> alan; ++i) {
-        if (i == 14) utime = std::atof(alan.c_str());
-        if (i == 15) {
-            stime = std::atof(alan.c_str());
-            break;
-        }
-    }
-    return (utime + stime) / double(sysconf(_SC_CLK_TCK));
-}
-
 // A process's peak resident memory in KiB (VmHWM).
 long surec_tepe_bellek_kb(pid_t pid) {
     std::ifstream f("/proc/" + std::to_string(pid) + "/status");
@@ -170,13 +151,13 @@ int main() {
             std::fprintf(stderr, "yayın ya da kayıt başlamadı: %s\n", o.c.gunluk().c_str());
             return 1;
         }
-        const double cpu0 = surec_islemci_sn(pid);
+        const double cpu0 = sinama::surec_islemci_sn(pid);
         const auto t0 = std::chrono::steady_clock::now();
         o.bekle([](const json& t) { return seritte(t, "00:10") != nullptr || seritte(t, "00:11") != nullptr; }, 60s);
         o.tikla_bekle("Kaydı durdur", [](const json& j) { return seritte(j, "Kaydı başlat") != nullptr; });
         o.tikla_bekle("Yayını bitir", [](const json& j) { return seritte(j, "Emin misin? Bitir") != nullptr; });
         o.tikla_bekle("Emin misin? Bitir", [](const json& j) { return seritte(j, "Yayını başlat") != nullptr; });
-        biz.cpu_sn = surec_islemci_sn(pid) - cpu0;
+        biz.cpu_sn = sinama::surec_islemci_sn(pid) - cpu0;
         biz.duvar_sn = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         biz.tepe_kb = surec_tepe_bellek_kb(pid);
         dinleyici.bitmesini_bekle(10);

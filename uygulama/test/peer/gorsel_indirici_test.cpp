@@ -150,7 +150,9 @@ TEST_F(GorselIndirici, BirakilincaKuyruktakilerIndirilmez) {
         return n;
     };
     const size_t once = istenen();
-    auto g = std::make_unique<GorselIndiriciler>(gorsel_indiricileri_baslat({}));
+    GorselIndiriciAyari ayar;
+    ayar.adlayan = gorsel::Adlayan::BuBilgisayar;  // the fake server names pictures on this computer
+    auto g = std::make_unique<GorselIndiriciler>(gorsel_indiricileri_baslat({}, ayar));
     for (int i = 0; i < 9; ++i) ASSERT_TRUE(g->istekler.gonder(tls("/resim/yavas-" + std::to_string(i) + ".png")));
     // One request under way on each thread, six still queued.
     ASSERT_TRUE(sinama::bekle([&] { return istenen() - once >= 3; }, 30s));

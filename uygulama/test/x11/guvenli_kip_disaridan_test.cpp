@@ -61,15 +61,7 @@ TEST(GuvenliKipDisaridan, YazilimlaCizerVeKaydeder) {
 
     // The red video on PROGRAM with the keys, recorded for a few seconds.
     ASSERT_TRUE(sinama::bekle([&] { return !x11_fiksturu::metinler(o.c.tanik(), "kaynak-karosu").empty(); }, 60s));
-    ASSERT_EQ(std::system(("xdotool windowfocus --sync " + std::to_string(o.pencere)).c_str()), 0);
-    ASSERT_TRUE(o.x.tikla(o.pencere, 680, 60));
-    const auto oturum = [&] { return sinama::dosya_oku(veri / "oturum.tsv"); };
-    ASSERT_TRUE(o.x.tus("1"));
-    ASSERT_TRUE(sinama::bekle([&] { return oturum().find("onizleme\tvideo:medya-1.mp4\n") != std::string::npos; }, 30s))
-        << oturum();
-    ASSERT_TRUE(o.x.tus("Return"));
-    ASSERT_TRUE(sinama::bekle([&] { return oturum().find("program\tvideo:medya-1.mp4\n") != std::string::npos; }, 30s))
-        << oturum();
+    ASSERT_TRUE(o.programa_al("1", "video:medya-1.mp4")) << sinama::dosya_oku(veri / "oturum.tsv");
     ASSERT_TRUE(o.onaylayarak("Kaydı başlat", "Yine de kaydet", [](const json& j) { return seritte(j, "KAYITTA"); }))
         << o.c.gunluk();
     const auto yeter = [](const json& t) { return x11_fiksturu::kayit_saniyesi(t).value_or(0) >= 3; };

@@ -401,6 +401,20 @@ struct Oturum {
     // The left-button releases the window has taken (the witness counts them).
     static uint64_t tiklama(const nlohmann::json& t) { return t.value("tiklama", uint64_t(0)); }
 
+    // The library source under key `tus` (its `anahtar` in the session file) on PROGRAM as an
+    // operator puts it there: the window takes the keyboard (which follows the pointer under a bare
+    // X server), the key opens it on preview and Enter cuts it. True once the session file says so.
+    bool programa_al(const std::string& tus, const std::string& anahtar) {
+        const auto var = [&](const std::string& satir) {
+            return sinama::dosya_oku(c.veri() / "oturum.tsv").find(satir + "\n") != std::string::npos;
+        };
+        if (std::system(("xdotool windowfocus --sync " + std::to_string(pencere)).c_str()) != 0 ||
+            !x.tikla(pencere, 680, 60) || !x.tus(tus))
+            return false;
+        if (!sinama::bekle([&] { return var("onizleme\t" + anahtar); }, 30s) || !x.tus("Return")) return false;
+        return sinama::bekle([&] { return var("program\t" + anahtar); }, 30s);
+    }
+
     // Clicks once at `p` and waits for `kosul` (its effect may come from a worker some frames
     // later). A click is never made again: the window takes every press, and a second one could
     // undo a toggle or ask twice. When `kosul` never comes, the failure says whether the window

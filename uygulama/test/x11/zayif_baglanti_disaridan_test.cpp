@@ -124,20 +124,12 @@ TEST(ZayifBaglantiDisaridan, YavasAgdaSeritteKaliteDusuyor) {
     std::ofstream(veri / "yayin.tsv") << "vavudevi-yayin\t1\nmedya\t1\tmedya-1.mp4\tGürültü\t1\n";
     std::ofstream(veri / "hedefler.tsv") << "vavudevi-hedefleri\t1\noturum\tsinama\nsonraki\t2\n"
                                          << "hedef\t1\trtmp\t1\t1\trtmp://127.0.0.1:" << vekil.kapi() << "/live\tAna\n";
-    const auto oturum = [&] { return sinama::dosya_oku(veri / "oturum.tsv"); };
 
     Oturum o(k);
     ASSERT_NE(o.pencere, 0u) << o.c.gunluk() << o.c.hata();
     ASSERT_TRUE(sinama::bekle([&] { return !x11_fiksturu::metinler(o.c.tanik(), "kaynak-karosu").empty(); }, 60s));
     // 1 opens the video on preview, Enter cuts it to PROGRAM.
-    ASSERT_EQ(std::system(("xdotool windowfocus --sync " + std::to_string(o.pencere)).c_str()), 0);
-    ASSERT_TRUE(o.x.tikla(o.pencere, 680, 60));
-    ASSERT_TRUE(o.x.tus("1"));
-    ASSERT_TRUE(sinama::bekle([&] { return oturum().find("onizleme\tvideo:medya-1.mp4\n") != std::string::npos; }, 30s))
-        << oturum();
-    ASSERT_TRUE(o.x.tus("Return"));
-    ASSERT_TRUE(sinama::bekle([&] { return oturum().find("program\tvideo:medya-1.mp4\n") != std::string::npos; }, 30s))
-        << oturum();
+    ASSERT_TRUE(o.programa_al("1", "video:medya-1.mp4")) << sinama::dosya_oku(o.c.veri() / "oturum.tsv");
 
     ASSERT_TRUE(o.onaylayarak("Yayını başlat", "Yine de yayınla", [](const json& j) { return seritte(j, "YAYINDA"); }))
         << o.c.gunluk();
