@@ -3,12 +3,6 @@
 # the common library, the platform layer (case mapping, addresses), libcurl (URL parsing) and
 # nlohmann-json.
 include_guard(GLOBAL)
-if(NOT TARGET ortak)
-  add_subdirectory(${PROJECT_SOURCE_DIR}/ortak ${CMAKE_BINARY_DIR}/_ortak)
-endif()
-if(NOT TARGET platform)
-  add_subdirectory(${PROJECT_SOURCE_DIR}/platform ${CMAKE_BINARY_DIR}/_platform)
-endif()
 vavudevi_dis_kutuphane(curl libcurl)
 vavudevi_dis_kutuphane(nlohmann_json nlohmann_json)
 add_library(kimlik_okuma STATIC

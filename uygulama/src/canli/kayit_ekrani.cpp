@@ -27,9 +27,9 @@ constexpr Renk AMBER_YAZI = arayuz::renk(0x111113);
 std::string sayi(uint64_t n) { return std::to_string(n); }
 
 // A plain button with a translated caption.
-bool dugme(Ui& ui, std::string_view metin, std::string_view kimlik = {}) {
-    return ui.dugme(Dugme::yazili(std::string(ceviri::t(metin))), kimlik).tiklandi;
-}
+Dugme yazili(std::string_view metin) { return Dugme::yazili(std::string(ceviri::t(metin))); }
+
+bool dugme(Ui& ui, std::string_view metin, std::string_view kimlik = {}) { return ui.dugme(yazili(metin), kimlik).tiklandi; }
 
 bool pasif_dugme(Ui& ui, std::string_view metin) {
     bool t = false;
@@ -46,8 +46,6 @@ Dugme dolu(std::string_view metin, Renk dolgu, Renk yazi) {
 }
 
 bool dolu_dugme(Ui& ui, std::string_view metin, Renk dolgu, Renk yazi) { return ui.dugme(dolu(metin, dolgu, yazi)).tiklandi; }
-
-Dugme yazili(std::string_view metin) { return Dugme::yazili(std::string(ceviri::t(metin))); }
 
 // A start or stop button that asks for a second press: one id whatever it reads, so that a press
 // begun on the confirmation still counts when the confirmation runs out before the release. The

@@ -4,7 +4,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 #include <thread>
 
 #include "sinama/ornek_medya.h"
@@ -19,6 +21,15 @@ using sinama::program_yolu;
 
 using sinama::program_ortami;
 
+// The recording self-test with the phone input on `kapi` under `kod`, on its own HOME in `k`.
+std::unique_ptr<sinama::ArkaPlanSureci> telefonlu_kayit(const sinama::GeciciKlasor& k, const std::filesystem::path& kayit,
+                                                        int sure, int kapi, const std::string& kod) {
+    return std::make_unique<sinama::ArkaPlanSureci>(
+        std::vector<std::string>{program_yolu(), "--kayit-sinamasi=" + kayit.string(), "--sure=" + std::to_string(sure),
+                                 "--kalite=720p", "--telefon=" + std::to_string(kapi) + ":" + kod},
+        k / "p.out", k / "p.err", -1, program_ortami(k));
+}
+
 TEST(TelefonSinamasi, YayinlananCubuklarKaydaGirer) {
     SINAMA_ARAC_GEREKLI("ffmpeg");
     sinama::GeciciKlasor k;
@@ -30,15 +41,7 @@ TEST(TelefonSinamasi, YayinlananCubuklarKaydaGirer) {
     const std::string kod = "k7mn2pq9rs";
     const auto kayit = k / "o.mp4";
 
-    // The program runs with the environment of `ortam` through env(1): ArkaPlanSureci has none.
-    std::vector<std::string> argv = {"env"};
-    for (const auto& [ad, deger] : program_ortami(k))
-        if (!deger) argv.push_back("--unset=" + ad);
-    for (const auto& [ad, deger] : program_ortami(k))
-        if (deger) argv.push_back(ad + "=" + *deger);
-    argv.insert(argv.end(), {program_yolu(), "--kayit-sinamasi=" + kayit.string(), "--sure=10", "--kalite=720p",
-                             "--telefon=" + std::to_string(kapi) + ":" + kod});
-    sinama::ArkaPlanSureci program(argv, k / "p.out", k / "p.err");
+    auto program = telefonlu_kayit(k, kayit, 10, kapi, kod);
     ASSERT_TRUE(sinama::dinleniyor_mu(kapi, 30)) << sinama::dosya_oku(k / "p.err");
 
     const std::string adres = "rtmp://127.0.0.1:" + std::to_string(kapi) + "/canli/";
@@ -51,7 +54,7 @@ TEST(TelefonSinamasi, YayinlananCubuklarKaydaGirer) {
                           {}, 30);
     EXPECT_EQ(dogru.cikis_kodu, 0) << dogru.hata;
 
-    ASSERT_EQ(program.bitmesini_bekle(60), 0) << sinama::dosya_oku(k / "p.err");
+    ASSERT_EQ(program->bitmesini_bekle(60), 0) << sinama::dosya_oku(k / "p.err");
     const std::string cikti = sinama::dosya_oku(k / "p.out");
     EXPECT_NE(cikti.find("KAYIT_SINAMASI telefon kapı=" + std::to_string(kapi) + "\n"), std::string::npos) << cikti;
     EXPECT_NE(cikti.find("KAYIT_SINAMASI bitti kare="), std::string::npos) << cikti;
@@ -87,14 +90,7 @@ TEST(TelefonSinamasi, SaldiriAltindaCubuklarKaydaGirer) {
     const int kapi = sinama::bos_kapi();
     const std::string kod = "k7mn2pq9rs";
     const auto kayit = k / "o.mp4";
-    std::vector<std::string> argv = {"env"};
-    for (const auto& [ad, deger] : program_ortami(k))
-        if (!deger) argv.push_back("--unset=" + ad);
-    for (const auto& [ad, deger] : program_ortami(k))
-        if (deger) argv.push_back(ad + "=" + *deger);
-    argv.insert(argv.end(), {program_yolu(), "--kayit-sinamasi=" + kayit.string(), "--sure=12", "--kalite=720p",
-                             "--telefon=" + std::to_string(kapi) + ":" + kod});
-    sinama::ArkaPlanSureci program(argv, k / "p.out", k / "p.err");
+    auto program = telefonlu_kayit(k, kayit, 12, kapi, kod);
     ASSERT_TRUE(sinama::dinleniyor_mu(kapi, 30)) << sinama::dosya_oku(k / "p.err");
     {
         saldirgan::ElSikismaSeli sel(uint16_t(kapi), 8);
@@ -106,7 +102,7 @@ TEST(TelefonSinamasi, SaldiriAltindaCubuklarKaydaGirer) {
         EXPECT_EQ(dogru.cikis_kodu, 0) << dogru.hata;
         EXPECT_GT(sel.baglanti.load(), 8u) << "the attackers were closed and came back";
     }
-    ASSERT_EQ(program.bitmesini_bekle(60), 0) << sinama::dosya_oku(k / "p.err");
+    ASSERT_EQ(program->bitmesini_bekle(60), 0) << sinama::dosya_oku(k / "p.err");
 
     auto kare = calistir({"ffmpeg", "-v", "error", "-sseof", "-0.5", "-i", kayit.string(), "-frames:v", "1", "-f",
                           "rawvideo", "-pix_fmt", "nv12", "-"},
