@@ -460,6 +460,10 @@ public:
 
     const Tanik& tanik() const;
     uint64_t kare_sayisi() const;
+    // The largest size in pixels each texture was drawn at in the last laid-out frame, as a whole
+    // texture: a part drawn through a narrower uv range counts at the size the whole would need.
+    // Only what a pass added counts; the map empties when the next frame starts.
+    const std::map<uint64_t, Vek2>& gorsel_boylari() const;
 
     // Per-context temporary memory (the texture cache of images): any value under a key, kept as
     // long as the context.

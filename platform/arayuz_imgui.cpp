@@ -316,8 +316,19 @@ struct Baglam::Ic {
         ImDrawListSplitter* a;
     };
 
+    std::map<uint64_t, Vek2> gorsel_boylari;
+
     float ppp() const { return zoom * ekran_olcegi; }
     Duzen& d(int i) { return duzenler[size_t(i)]; }
+    // A picture of `boy` points drawn from the part uv0..uv1 of texture `doku`.
+    void gorsel_boyu_kaydet(uint64_t doku, ImVec2 boy, ImVec2 uv0, ImVec2 uv1) {
+        const float du = std::abs(uv1.x - uv0.x), dv = std::abs(uv1.y - uv0.y);
+        // A wipe's first frame shows nothing of its picture yet.
+        if (du < 1e-3f || dv < 1e-3f) return;
+        Vek2& b = gorsel_boylari[doku];
+        b.x = std::max(b.x, std::abs(boy.x) * ppp() / du);
+        b.y = std::max(b.y, std::abs(boy.y) * ppp() / dv);
+    }
 
     // A font pushed for the life of the object.
     struct Yazi {
@@ -729,6 +740,7 @@ void Baglam::kare_baslat(std::optional<Vek2> pencere_px, double dt) {
     ic.ertelenen.clear();
     ic.bu_karede_basilan.clear();
     ic.kendi_cizimleri.clear();
+    ic.gorsel_boylari.clear();
 
     YaziAtlasi& a = *ic.atlas;
     if (a.kirli) a.kur();
@@ -878,6 +890,7 @@ Baglam::OdakDurumu Baglam::odak_durumu() const {
 }
 const Tanik& Baglam::tanik() const { return ic_->tanik; }
 uint64_t Baglam::kare_sayisi() const { return uint64_t(ic_->imgui->FrameCount); }
+const std::map<uint64_t, Vek2>& Baglam::gorsel_boylari() const { return ic_->gorsel_boylari; }
 
 std::shared_ptr<void> Baglam::bellek_oku(uint32_t k) const {
     auto it = ic_->bellek.find(k);
@@ -1776,6 +1789,7 @@ Yanit Ui::gorsel(uint64_t doku, Vek2 boy, Vek2 uv0, Vek2 uv1) {
     if (ImGui::ItemAdd(r, 0)) {
         ImGui::GetWindowDrawList()->AddImage(reinterpret_cast<ImTextureID>(static_cast<uintptr_t>(doku)), r.Min,
                                              r.Max, iv(uv0), iv(uv1));
+        ic.gorsel_boyu_kaydet(doku, r.GetSize(), iv(uv0), iv(uv1));
         y.uzerinde = ImGui::IsItemHovered();
     }
     ic.kaydet("gorsel", "", r, 0);
@@ -1927,6 +1941,7 @@ void Boyayici::metin(Vek2 p, const Etiket& e, float sarma) {
 void Boyayici::gorsel(uint64_t doku, Dikdortgen d, Vek2 uv0, Vek2 uv1, Renk ton) {
     ImGui::GetWindowDrawList()->AddImage(reinterpret_cast<ImTextureID>(static_cast<uintptr_t>(doku)),
                                          ImVec2(d.x, d.y), ImVec2(d.sag(), d.alt()), iv(uv0), iv(uv1), duz(ton));
+    b_->ic().gorsel_boyu_kaydet(doku, ImVec2(d.w, d.h), iv(uv0), iv(uv1));
 }
 void Boyayici::kendi_cizimi(KendiCizimi c) {
     auto& liste = b_->ic().kendi_cizimleri;

@@ -72,6 +72,7 @@ public:
     const arayuz::Tanik& tanik() const { return baglam_->tanik(); }
     arayuz::Baglam& baglam() { return *baglam_; }
     gpu::Baglam& gpu() { return *gpu_; }
+    const std::shared_ptr<gpu::Baglam>& gpu_paylasimi() const { return gpu_; }
 
     // The last frame's pixel at (x, y) points, straight RGBA.
     arayuz::Renk piksel(float x, float y) const;

@@ -171,7 +171,12 @@ void kare_isle(UygulamaDurumu& d) {
     // Steps 10-11: the previews are drawn on the main window's context.
     if (ana.gpu()) ana.gpu()->gecerli_yap();
     kare::goruntu_ayarlarini_yaz(d.acik_kaynaklar, d.kaynaklar, d.goruntu_ayarlari);
-    kare::onizlemeleri_yap(d.acik_kaynaklar, d.kaynak_alani.dokular, ana.gpu(), simdi);
+    // Each preview at the size the last frame showed it: the screens lay out after this step.
+    kare::GosterimYerleri yerler;
+    if (ana.arayuz()) yerler.pencere = &ana.arayuz()->gorsel_boylari();
+    if (d.program_cikisi.pencere && d.program_cikisi.pencere->arayuz())
+        yerler.cikis = &d.program_cikisi.pencere->arayuz()->gorsel_boylari();
+    kare::onizlemeleri_yap(d.acik_kaynaklar, d.kaynak_alani.dokular, ana.gpu(), simdi, yerler);
     yakinlastir(d);
     hesap_olaylarini_isle(d);
     // Steps 19-20: the show's images once, then a dropped file; a video import polled each frame.
