@@ -444,6 +444,17 @@ public:
     Ui kok();  // the whole window, for panels
     void kare_bitir();  // lays out and ends the frame (no drawing)
     void gl_ciz();      // draws the last frame into the bound framebuffer
+    // Where the last laid-out frame's pixels differ from the last painted frame's, as a few
+    // rectangles in framebuffer pixels from the top-left: every triangle added, removed or
+    // changed, and every one that samples a texture of `degisen_dokular` (contents written since
+    // that paint). Empty when nothing differs; none when it must all be painted again (nothing
+    // painted yet, another size, scale or font atlas, a draw list of the caller's own, or
+    // changes over most of the window).
+    std::optional<std::vector<Dikdortgen>> degisen_alanlar(std::span<const uint64_t> degisen_dokular);
+    // Draws the last frame into the bound framebuffer only inside `alanlar` (framebuffer pixels
+    // from the top-left), each cleared to `zemin` (straight RGBA) first; the rest of the
+    // framebuffer must hold the last painted frame.
+    void gl_ciz(std::span<const Dikdortgen> alanlar, std::array<float, 4> zemin);
     // Whether the last laid-out frame has the same draw lists, textures named and font atlas as
     // the last one drawn; texture contents are the caller's to compare.
     bool boyanan_kareyle_ayni();

@@ -118,9 +118,13 @@ public:
     uint64_t kimlik() const { return kimlik_; }
 
     // Counts writes of texture contents on this context (a texture made, a picture drawn into
-    // one), so that a window whose draw lists are unchanged can tell whether its pictures are.
-    void icerik_degisti() { icerik_surumu_.fetch_add(1, std::memory_order_relaxed); }
+    // one), so that a window whose draw lists are unchanged can tell whether its pictures are,
+    // and keeps the names written since `degisen_dokulari_al`, so that a paint redraws only where
+    // they show.
+    void icerik_degisti(GLuint doku);
     uint64_t icerik_surumu() const { return icerik_surumu_.load(std::memory_order_relaxed); }
+    // The names written since the last call; none (unknown) when more were written than are kept.
+    std::optional<std::vector<GLuint>> degisen_dokulari_al();
 
     // Wraps a name just made on this thread.
     Nesne sar(Nesne::Tur tur, GLuint ad) { return Nesne(weak_from_this(), tur, ad); }
@@ -142,6 +146,12 @@ private:
     bool ters_okuma_var_ = false;
     uint64_t kimlik_ = 0;
     std::atomic<uint64_t> icerik_surumu_{0};
+    // A context nobody asks (the media line's) keeps at most this many names, then only the
+    // overflow.
+    static constexpr size_t kDegisenSiniri = 256;
+    std::mutex degisen_kilidi_;
+    std::vector<GLuint> degisenler_;
+    bool degisen_tasti_ = false;
     std::mutex kuyruk_kilidi_;
     std::vector<std::pair<Nesne::Tur, GLuint>> silinecekler_;
     friend class Nesne;

@@ -303,6 +303,26 @@ void Baglam::hemen_sil(Nesne::Tur tur, GLuint ad) {
     }
 }
 
+void Baglam::icerik_degisti(GLuint doku) {
+    icerik_surumu_.fetch_add(1, std::memory_order_relaxed);
+    std::lock_guard kilit(degisen_kilidi_);
+    if (degisen_tasti_ || std::find(degisenler_.begin(), degisenler_.end(), doku) != degisenler_.end()) return;
+    if (degisenler_.size() >= kDegisenSiniri) {
+        degisenler_.clear();
+        degisen_tasti_ = true;
+        return;
+    }
+    degisenler_.push_back(doku);
+}
+
+std::optional<std::vector<GLuint>> Baglam::degisen_dokulari_al() {
+    std::lock_guard kilit(degisen_kilidi_);
+    const bool tasti = std::exchange(degisen_tasti_, false);
+    std::vector<GLuint> v = std::exchange(degisenler_, {});
+    if (tasti) return std::nullopt;
+    return v;
+}
+
 void Baglam::bekleyenleri_sil() {
     std::vector<std::pair<Nesne::Tur, GLuint>> liste;
     {
@@ -374,7 +394,7 @@ Nesne dogrusal_doku_olustur(Baglam& b, const char* etiket) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     b.etiketle(GL_TEXTURE, t, etiket);
-    b.icerik_degisti();
+    b.icerik_degisti(t);
     return b.sar(Nesne::Tur::Doku, t);
 }
 

@@ -72,7 +72,7 @@ bool onizlemeyi_donustur(OnizlemeDurumu& d, yakalama::KareYuvasi& yuva, const st
     nv12_ciz(*d.hat, nullptr, **dokular, donusum);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glFlush();
-    baglam->icerik_degisti();
+    baglam->icerik_degisti(d.doku.ad());
     d.not_metni.clear();
     return true;
 }

@@ -32,6 +32,7 @@ AnaPencere::~AnaPencere() {
     }
     // The GUI back end frees its GL objects on the context it made them on.
     if (arayuz_ && gl_) gecerli_yap();
+    resim_ = PencereResmi{};
     arayuz_.reset();
     gpu_.reset();
     if (gl_) SDL_GL_DeleteContext(gl_);

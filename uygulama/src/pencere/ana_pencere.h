@@ -11,6 +11,7 @@
 #include "ortak/sonuc.h"
 #include "platform/arayuz.h"
 #include "platform/gpu.h"
+#include "uygulama/src/pencere/pencere_resmi.h"
 
 struct SDL_Window;
 struct _XDisplay;
@@ -52,12 +53,16 @@ public:
     // Makes the GL context current on this window (after the output window painted).
     bool gecerli_yap() const;
 
+    // What the window shows, kept between paints on its context.
+    PencereResmi& resim() { return resim_; }
+
 private:
     SDL_Window* pencere_ = nullptr;
     _XDisplay* x_ = nullptr;
     void* gl_ = nullptr;
     std::shared_ptr<gpu::Baglam> gpu_;
     std::unique_ptr<arayuz::Baglam> arayuz_;
+    PencereResmi resim_;
     float olcek_ = 1.0f;
 };
 

@@ -107,7 +107,8 @@ void ciz(UygulamaDurumu& d, arayuz::Baglam& arayuz, Ani simdi) {
     // window event asking for the pixels again. An idle pass then costs its layout, not a paint.
     const uint64_t doku_surumu = ana.gpu() ? ana.gpu()->icerik_surumu() : 0;
     if (d.ana_pencere_boyanmali || doku_surumu != d.boyanan_doku_surumu || !arayuz.boyanan_kareyle_ayni()) {
-        boya(arayuz, ana.sdl(), 0.02f, 0.02f, 0.03f);
+        if (ana.gpu()) ana.resim().boya(arayuz, *ana.gpu(), ana.sdl(), {0.02f, 0.02f, 0.03f, 1.0f}, d.ana_pencere_boyanmali);
+        else boya(arayuz, ana.sdl(), 0.02f, 0.02f, 0.03f);
         d.ana_pencere_boyanmali = false;
         d.boyanan_doku_surumu = doku_surumu;
     }

@@ -1,0 +1,31 @@
+// The main window's picture, kept in a texture of its own between paints: a paint redraws into it
+// only the parts whose pixels changed (a preview's new picture, a rate that ticked) and copies it
+// whole to the window, whose back buffer holds nothing certain after a swap. On a software GPU a
+// whole paint of the window costs as much as the pictures it shows. Main thread, with the main
+// window's context current.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "platform/arayuz.h"
+#include "platform/gpu.h"
+
+struct SDL_Window;
+
+namespace pencere {
+
+class PencereResmi {
+public:
+    // Paints the interface's last laid-out frame into `w` and swaps: only the changed parts when
+    // the picture holds the last paint, whole when `tamami` (the window asked for its pixels
+    // again) or when the parts cannot be told; nothing, and no swap, when nothing changed.
+    // `zemin` is the window's background colour, straight RGBA.
+    void boya(arayuz::Baglam& arayuz, gpu::Baglam& gpu, SDL_Window* w, std::array<float, 4> zemin, bool tamami);
+
+private:
+    std::optional<gpu::CizimHedefi> hedef_;
+    int genislik_ = 0, yukseklik_ = 0;
+};
+
+}  // namespace pencere
