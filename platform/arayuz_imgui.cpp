@@ -280,19 +280,25 @@ struct Baglam::Ic {
     // Buttons with an id of their own keep it when their text changes: the text each showed in the
     // last frame, and the text a press still held began on.
     std::unordered_map<ImGuiID, std::string> dugme_metni, basis_metni;
-    // The key latch: releases of keys pressed since the last frame wait one frame.
-    std::set<int> bu_karede_basilan;
-    // Mouse button changes, handed to the toolkit one a frame at the place each happened: the 1.86
-    // back end keeps one "pressed" flag a button and reads the pointer when the frame starts, so
-    // two clicks in one wake-up made one, and a release after a quick move away landed elsewhere.
+    // Input waits in arrival order and reaches the toolkit a frame's share at a time. The 1.86
+    // toolkit keeps one "down" flag a key or button and reads the pointer when the frame starts:
+    // a key or button that changed twice before a frame would be seen to change once (two quick
+    // Backspaces delete one character, two clicks make one), a release after a quick move away
+    // would land elsewhere, and typed text would reach a field before a key pressed ahead of it.
     struct FareDegisimi {
         int dugme = 0;
         bool basili = false;
-        ImVec2 konum;  // window pixels
+        ImVec2 konum;      // window pixels
+        int tiklama = 1;   // the window system's count of quick presses in a row at one place
     };
-    std::deque<FareDegisimi> fare_kuyrugu;
+    struct Girdi {
+        enum class Tur { Fare, Tus, Metin } tur;
+        FareDegisimi fare;
+        int tus = 0;
+        std::function<void()> uygula;  // a key change or text, as the toolkit takes it
+    };
+    std::deque<Girdi> girdi_kuyrugu;
     bool fare_basili[3] = {false, false, false};
-    std::vector<std::function<void()>> ertelenen, sonraki_karede;
     std::vector<uint8_t> boyanan_iz, son_iz;  // cizim_izi of the last painted and last laid-out frames
     bool son_iz_guncel = false;               // son_iz is this frame's: a paint takes it as it is
     // This frame's own draw lists, in the order they were handed over (stable addresses: the
@@ -465,15 +471,11 @@ struct Baglam::Ic {
         sonraki_gizli = false;
     }
 
-    void tus_olayi(int tus, bool basili, std::function<void()> uygula) {
-        if (basili) {
-            bu_karede_basilan.insert(tus);
-            uygula();
-        } else if (bu_karede_basilan.count(tus)) {
-            ertelenen.push_back(std::move(uygula));
-        } else {
-            uygula();
-        }
+    void tus_olayi(int tus, std::function<void()> uygula) {
+        girdi_kuyrugu.push_back({Girdi::Tur::Tus, {}, tus, std::move(uygula)});
+    }
+    void metin_olayi(std::function<void()> uygula) {
+        girdi_kuyrugu.push_back({Girdi::Tur::Metin, {}, 0, std::move(uygula)});
     }
 };
 
@@ -655,20 +657,35 @@ bool Baglam::sdl_kur(SDL_Window* pencere, void* gl_baglami) {
 
 bool Baglam::sdl_olayi(const SDL_Event& olay) {
     etkinlestir();
-    // The 1.86 back end writes key state straight into the frame's input: a key pressed and
-    // released between two frames would never be seen down. Its release waits one frame.
     if (olay.type == SDL_KEYDOWN || olay.type == SDL_KEYUP) {
         SDL_Event kopya = olay;
-        ic_->tus_olayi(olay.key.keysym.scancode, olay.type == SDL_KEYDOWN,
-                       [kopya] { ImGui_ImplSDL2_ProcessEvent(&kopya); });
+        ic_->tus_olayi(olay.key.keysym.scancode, [kopya] {
+            ImGui_ImplSDL2_ProcessEvent(&kopya);
+            // The back end reads the modifiers as they are when it runs, which may be after their
+            // own releases; the event carries them as they were.
+            ImGuiIO& io = ImGui::GetIO();
+            const uint16_t m = kopya.key.keysym.mod;
+            io.KeyShift = (m & KMOD_SHIFT) != 0;
+            io.KeyCtrl = (m & KMOD_CTRL) != 0;
+            io.KeyAlt = (m & KMOD_ALT) != 0;
+            io.KeySuper = (m & KMOD_GUI) != 0;
+        });
+        return ImGui::GetIO().WantCaptureKeyboard;
+    }
+    if (olay.type == SDL_TEXTINPUT) {
+        SDL_Event kopya = olay;
+        ic_->metin_olayi([kopya] { ImGui_ImplSDL2_ProcessEvent(&kopya); });
         return ImGui::GetIO().WantCaptureKeyboard;
     }
     if ((olay.type == SDL_MOUSEBUTTONDOWN || olay.type == SDL_MOUSEBUTTONUP) && olay.button.button >= SDL_BUTTON_LEFT &&
         olay.button.button <= SDL_BUTTON_RIGHT) {
         // SDL numbers left, middle, right; the toolkit left, right, middle.
         const int dugme = olay.button.button == SDL_BUTTON_LEFT ? 0 : olay.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
-        ic_->fare_kuyrugu.push_back(
-            {dugme, olay.type == SDL_MOUSEBUTTONDOWN, ImVec2(float(olay.button.x), float(olay.button.y))});
+        ic_->girdi_kuyrugu.push_back({Ic::Girdi::Tur::Fare,
+                                      {dugme, olay.type == SDL_MOUSEBUTTONDOWN,
+                                       ImVec2(float(olay.button.x), float(olay.button.y)), olay.button.clicks},
+                                      0,
+                                      {}});
         return ImGui::GetIO().WantCaptureMouse;
     }
     ImGui_ImplSDL2_ProcessEvent(&olay);
@@ -718,32 +735,61 @@ void Baglam::tus(Tus t, bool basili) {
     etkinlestir();
     const int k = tus_kodu(t);
     ImGuiContext* c = ic_->imgui;
-    ic_->tus_olayi(k, basili, [c, k, basili] { c->IO.KeysDown[k] = basili; });
+    ic_->tus_olayi(k, [c, k, basili] { c->IO.KeysDown[k] = basili; });
 }
 
 void Baglam::karakter(char32_t c) {
     etkinlestir();
-    ImGui::GetIO().AddInputCharacter(unsigned(c));
+    ImGuiContext* g = ic_->imgui;
+    ic_->metin_olayi([g, c] { g->IO.AddInputCharacter(unsigned(c)); });
 }
 
 namespace {
 
-// This frame's mouse buttons: the state the queued changes have reached, and the next change with
-// the pointer where it happened. Once none is queued, a button the system no longer holds is up
-// (its release went to another client, say).
-void fare_degisimini_ver(Baglam::Ic& ic, ImGuiIO& io) {
-    if (ic.fare_kuyrugu.empty()) {
+// Hands this frame its share of the queued input, in arrival order, stopping before the first
+// entry the toolkit could not tell apart from one already given: a second mouse button change, a
+// second change of one key, or text behind a key or button change (a field takes a frame's text
+// before its keys). A button change brings the pointer where it happened. With no button change
+// queued, a button the system no longer holds is up (its release went to another client, say).
+// Returns the button and count of a press that the window system counted as a double (or triple)
+// click.
+std::optional<std::pair<int, int>> girdileri_ver(Baglam::Ic& ic, ImGuiIO& io, bool fare_okunur) {
+    using Tur = Baglam::Ic::Girdi::Tur;
+    std::optional<std::pair<int, int>> cift;
+    bool fare = false;
+    std::set<int> degisen_tuslar;
+    bool fare_bekliyor = false;
+    while (!ic.girdi_kuyrugu.empty()) {
+        auto& g = ic.girdi_kuyrugu.front();
+        if (g.tur == Tur::Fare) {
+            if (fare) {
+                fare_bekliyor = true;
+                break;
+            }
+            fare = true;
+            ic.fare_basili[g.fare.dugme] = g.fare.basili;
+            io.MousePos = g.fare.konum;
+            if (g.fare.basili && g.fare.tiklama >= 2) cift = {g.fare.dugme, g.fare.tiklama};
+        } else if (g.tur == Tur::Tus) {
+            if (!degisen_tuslar.insert(g.tus).second) break;
+            g.uygula();
+        } else {
+            if (fare || !degisen_tuslar.empty()) break;
+            g.uygula();
+        }
+        ic.girdi_kuyrugu.pop_front();
+    }
+    // A harness drives the buttons itself and reads no system pointer.
+    if (!fare_okunur && !fare) return cift;
+    for (const auto& g : ic.girdi_kuyrugu) fare_bekliyor = fare_bekliyor || g.tur == Tur::Fare;
+    if (fare_okunur && !fare && !fare_bekliyor) {
         const uint32_t tutulan = SDL_GetMouseState(nullptr, nullptr);
         const uint32_t maske[3] = {SDL_BUTTON_LMASK, SDL_BUTTON_RMASK, SDL_BUTTON_MMASK};
         for (int i = 0; i < 3; ++i)
             if (!(tutulan & maske[i])) ic.fare_basili[i] = false;
-    } else {
-        const auto d = ic.fare_kuyrugu.front();
-        ic.fare_kuyrugu.pop_front();
-        ic.fare_basili[d.dugme] = d.basili;
-        io.MousePos = d.konum;
     }
     for (int i = 0; i < 3; ++i) io.MouseDown[i] = ic.fare_basili[i];
+    return cift;
 }
 
 }  // namespace
@@ -751,11 +797,6 @@ void fare_degisimini_ver(Baglam::Ic& ic, ImGuiIO& io) {
 void Baglam::kare_baslat(std::optional<Vek2> pencere_px, double dt) {
     etkinlestir();
     Ic& ic = *ic_;
-    // Releases held back by the latch reach the toolkit one frame after their press.
-    for (auto& f : ic.sonraki_karede) f();
-    ic.sonraki_karede = std::move(ic.ertelenen);
-    ic.ertelenen.clear();
-    ic.bu_karede_basilan.clear();
     ic.kendi_cizimleri.clear();
     ic.gorsel_boylari.clear();
 
@@ -764,6 +805,7 @@ void Baglam::kare_baslat(std::optional<Vek2> pencere_px, double dt) {
     ImGuiIO& io = ImGui::GetIO();
     const float p = ic.ppp();
     if (ic.gl) ImGui_ImplOpenGL3_NewFrame();
+    std::optional<std::pair<int, int>> cift_tiklama;
     if (ic.sdl && !pencere_px) {
         ImGui_ImplSDL2_NewFrame();
         io.DisplaySize = ImVec2(io.DisplaySize.x / p, io.DisplaySize.y / p);
@@ -776,17 +818,28 @@ void Baglam::kare_baslat(std::optional<Vek2> pencere_px, double dt) {
             SDL_GetMouseState(&x, &y);
             io.MousePos = ImVec2(float(x), float(y));
         }
-        fare_degisimini_ver(ic, io);
+        cift_tiklama = girdileri_ver(ic, io, true);
         if (io.MousePos.x > -FLT_MAX / 2) io.MousePos = ImVec2(io.MousePos.x / p, io.MousePos.y / p);
     } else {
         const Vek2 px = pencere_px.value_or(Vek2{1280, 720});
         io.DisplaySize = ImVec2(px.x / p, px.y / p);
         io.DeltaTime = float(dt > 0 ? dt : 1.0 / 60.0);
+        cift_tiklama = girdileri_ver(ic, io, false);
     }
     io.DisplayFramebufferScale = ImVec2(p, p);
     // The back end draws the atlas that this layer uploads.
     if (a.doku) a.atlas.SetTexID(reinterpret_cast<ImTextureID>(static_cast<uintptr_t>(a.doku)));
     ImGui::NewFrame();
+    // The toolkit judges a double click by its frames' clock, two frames apart here (one button
+    // change a frame): on a loaded machine whose frames take long, two quick clicks read as two
+    // single ones. The window system timed them as they came.
+    if (cift_tiklama) {
+        const auto [dugme, sayi] = *cift_tiklama;
+        if (io.MouseClickedCount[dugme] != 0 && io.MouseClickedCount[dugme] < sayi) {
+            io.MouseClickedCount[dugme] = io.MouseClickedLastCount[dugme] = ImU16(sayi);
+            io.MouseDoubleClicked[dugme] = sayi == 2;
+        }
+    }
     // Emptied, not replaced: the element list keeps its room from frame to frame.
     ic.tanik.paneller.clear();
     ic.tanik.ogeler.clear();
@@ -1071,8 +1124,8 @@ bool Baglam::imlec_el() const { return ic_->el_son; }
 
 Baglam::OdakDurumu Baglam::odak_durumu() const {
     const ImGuiContext& g = *ic_->imgui;
-    // A button change still to hand over needs the next frame as much as an item held.
-    return {g.ActiveId != 0 || !ic_->fare_kuyrugu.empty(), g.IO.WantTextInput, double(g.InputTextState.CursorAnim)};
+    // Input still to hand over needs the next frame as much as an item held.
+    return {g.ActiveId != 0 || !ic_->girdi_kuyrugu.empty(), g.IO.WantTextInput, double(g.InputTextState.CursorAnim)};
 }
 const Tanik& Baglam::tanik() const { return ic_->tanik; }
 uint64_t Baglam::kare_sayisi() const { return uint64_t(ic_->imgui->FrameCount); }

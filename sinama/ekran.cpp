@@ -12,10 +12,6 @@
 
 namespace sinama {
 
-namespace {
-constexpr double kKareSuresi = 1.0 / 60.0;
-}
-
 ::testing::AssertionResult renk_yakin(arayuz::Renk g, arayuz::Renk b, int tolerans) {
     auto yakin = [&](int x, int y) { return std::abs(x - y) <= tolerans; };
     if (yakin(g.r, b.r) && yakin(g.g, b.g) && yakin(g.b, b.b)) return ::testing::AssertionSuccess();
@@ -61,12 +57,12 @@ EkranSinamasi::~EkranSinamasi() {
     hedef_.reset();
 }
 
-void EkranSinamasi::kare(const std::function<void(arayuz::Baglam&)>& girdi) {
+void EkranSinamasi::kare(const std::function<void(arayuz::Baglam&)>& girdi, double sure) {
     if (!hazir_) return;
     gpu_->gecerli_yap();
     if (girdi) girdi(*baglam_);
     baglam_->fare_konumu(fare_);
-    baglam_->kare_baslat(arayuz::Vek2{float(w_), float(h_)}, kKareSuresi);
+    baglam_->kare_baslat(arayuz::Vek2{float(w_), float(h_)}, sure);
     istekler_ = ArayuzIstekleri{};
     arayuz::Panel p;
     p.kimlik = "ekran";
@@ -93,6 +89,7 @@ void EkranSinamasi::kare(const std::function<void(arayuz::Baglam&)>& girdi) {
 }
 
 void EkranSinamasi::ciz() { kare({}); }
+void EkranSinamasi::ciz(double saniye) { kare({}, saniye); }
 
 const arayuz::TanikOgesi* EkranSinamasi::bul(std::string_view metin, size_t n) const {
     if (!baglam_) return nullptr;

@@ -48,6 +48,8 @@ public:
 
     // One frame: input scripted for it, the pass, rendering into the target.
     void ciz();
+    // One frame `saniye` after the last, as a loaded machine draws.
+    void ciz(double saniye);
 
     // Elements of the last frame: the n-th (from 0) whose text is `metin`; by path; by id.
     const arayuz::TanikOgesi* bul(std::string_view metin, size_t n = 0) const;
@@ -81,7 +83,7 @@ public:
     void kaydet(const std::string& ad = {}) const;
 
 private:
-    void kare(const std::function<void(arayuz::Baglam&)>& girdi);
+    void kare(const std::function<void(arayuz::Baglam&)>& girdi, double sure = 1.0 / 60.0);
 
     Ekran ekran_;
     Ayar ayar_;

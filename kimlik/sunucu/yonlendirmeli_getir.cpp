@@ -75,6 +75,8 @@ std::optional<ElleGetirYaniti> elle_yonlendirerek_getir(CURL* h, std::string adr
         curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, long(kalan.count()));
+        // A body the server announces as too long is refused before any of it is read.
+        curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(ayar.govde_siniri));
         curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &yaz);
         curl_easy_setopt(h, CURLOPT_WRITEDATA, &g);
         kullanici_araci_ata(h);
@@ -88,7 +90,8 @@ std::optional<ElleGetirYaniti> elle_yonlendirerek_getir(CURL* h, std::string adr
         if (denetim.reddedildi && ret) *ret = GetirReddi::Baglanti;
         long durum = 0;
         curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &durum);
-        if (r != CURLE_OK && !(r == CURLE_WRITE_ERROR && g.tasti)) return std::nullopt;
+        if (r == CURLE_FILESIZE_EXCEEDED) g.tasti = true;
+        if (r != CURLE_OK && !((r == CURLE_WRITE_ERROR || r == CURLE_FILESIZE_EXCEEDED) && g.tasti)) return std::nullopt;
         if (durum >= 300 && durum < 400) {
             char* konum = nullptr;
             curl_easy_getinfo(h, CURLINFO_REDIRECT_URL, &konum);

@@ -1,6 +1,8 @@
 // The kit's widgets on real frames: sizes, placement, colours and clicks.
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+
 #include <cmath>
 #include <stdexcept>
 
@@ -322,6 +324,89 @@ TEST(Katman, AlanYaziEnterVeGizliMetin) {
     EXPECT_EQ(p->metin, "•••");
     EXPECT_EQ(p->uzunluk, std::optional<size_t>(9));
     EXPECT_EQ(s.tanik().json(0).find("gizli"), std::string::npos);
+}
+
+// Input that reaches the window faster than it draws (a loaded machine, a fast typist, a double
+// click): every key press, text and click arrives, in the order made, however many come before one
+// frame; a double click counts by when its clicks came, not by how far apart the frames are.
+SDL_Event tus_olayi(SDL_Scancode k, bool basili) {
+    SDL_Event e{};
+    e.type = basili ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.keysym.scancode = k;
+    return e;
+}
+SDL_Event metin_olayi(const char* m) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::snprintf(e.text.text, sizeof e.text.text, "%s", m);
+    return e;
+}
+SDL_Event fare_olayi(arayuz::Vek2 p, bool basili, int tiklama = 1) {
+    SDL_Event e{};
+    e.type = basili ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = int(p.x);
+    e.button.y = int(p.y);
+    e.button.clicks = uint8_t(tiklama);
+    return e;
+}
+
+TEST(Katman, HizliGirdiSirasiylaVeEksiksizVerilir) {
+    const SDL_Event bs_bas = tus_olayi(SDL_SCANCODE_BACKSPACE, true), bs_birak = tus_olayi(SDL_SCANCODE_BACKSPACE, false);
+    struct Durum {
+        const char* ne;
+        std::vector<SDL_Event> olaylar;  // all before one frame
+        const char* beklenen;
+    };
+    for (const Durum& d : std::vector<Durum>{
+             {"two Backspaces", {bs_bas, bs_birak, bs_bas, bs_birak}, "a"},
+             {"Backspace, then text", {bs_bas, bs_birak, metin_olayi("x")}, "abx"},
+             {"text, then Backspace", {metin_olayi("x"), bs_bas, bs_birak}, "abc"},
+             {"three texts", {metin_olayi("x"), metin_olayi("y"), metin_olayi("z")}, "abcxyz"},
+         }) {
+        SCOPED_TRACE(d.ne);
+        std::string metin = "abc";
+        sinama::EkranSinamasi s([&](arayuz::Ui& ui, ArayuzIstekleri&) { ui.alan("ad", metin, "Ad"); });
+        ASSERT_TRUE(s.hazir());
+        s.ciz();
+        s.tikla(*s.hepsi("alan")[0]);
+        s.tus(arayuz::Tus::End);
+        for (const auto& e : d.olaylar) s.baglam().sdl_olayi(e);
+        for (int i = 0; i < 8; ++i) s.ciz();
+        EXPECT_EQ(metin, d.beklenen);
+    }
+
+    int basis = 0, cift = 0;
+    sinama::EkranSinamasi s([&](arayuz::Ui& ui, ArayuzIstekleri&) {
+        const auto y = ui.dugme(arayuz::Dugme::yazili("Bas"));
+        basis += y.tiklandi;
+        cift += y.cift_tiklandi;
+    });
+    ASSERT_TRUE(s.hazir());
+    s.ciz();
+    const arayuz::Vek2 m = s.bul("Bas")->dikdortgen.orta();
+    // Two separate clicks in one wake-up are two presses.
+    for (bool b : {true, false, true, false}) s.baglam().sdl_olayi(fare_olayi(m, b));
+    for (int i = 0; i < 6; ++i) s.ciz();
+    EXPECT_EQ(basis, 2);
+    // A double click the window system timed, drawn on frames a second apart.
+    for (int i = 0; i < 3; ++i) s.ciz(1.0);
+    cift = 0;
+    for (int t : {1, 2}) {
+        s.baglam().sdl_olayi(fare_olayi(m, true, t));
+        s.baglam().sdl_olayi(fare_olayi(m, false, t));
+    }
+    for (int i = 0; i < 6; ++i) s.ciz(1.0);
+    EXPECT_EQ(basis, 4);
+    EXPECT_EQ(cift, 1);
+    // Two single clicks on frames a second apart stay two.
+    for (int i = 0; i < 2; ++i) {
+        s.baglam().sdl_olayi(fare_olayi(m, true));
+        s.baglam().sdl_olayi(fare_olayi(m, false));
+        for (int k = 0; k < 3; ++k) s.ciz(1.0);
+    }
+    EXPECT_EQ(basis, 6);
+    EXPECT_EQ(cift, 1);
 }
 
 }  // namespace

@@ -42,7 +42,9 @@ TEST_F(GorselIndirici, TlsUzerindenBoyutSinirlarDurumlarVeYonlendirmeler) {
     if (!hazir()) return;
     sinama::OrtamDegistir kok({{"SSL_CERT_FILE", s_->sertifika().string()}});
     GorselIndiriciAyari ayar;
-    ayar.sure = 1500ms;  // the slow address below waits longer than this
+    // Room for a whole 4 MiB body from the fake server on a loaded machine; the slow address below
+    // waits longer than this.
+    ayar.sure = 4s;
     ayar.adlayan = gorsel::Adlayan::BuBilgisayar;  // the fake server names pictures on this computer
     auto g = gorsel_indiricileri_baslat({}, ayar);
 
@@ -63,7 +65,7 @@ TEST_F(GorselIndirici, TlsUzerindenBoyutSinirlarDurumlarVeYonlendirmeler) {
         {"/resim/sayfa.html", {{"govde", "<html><body>yok</body></html>"}, {"basliklar", {{"Content-Type", "text/html"}}}},
          {0, 0, {3, 0}}},
         {"/resim/yok.png", {{"durum", 404}, {"govde", "yok"}}, {0, 0, {1, 404}}},
-        {"/resim/yavas.png", {{"govde_hex", hex(kucuk)}, {"gecikme", 4}}, {0, 0, {0, 0}}},
+        {"/resim/yavas.png", {{"govde_hex", hex(kucuk)}, {"gecikme", 8}}, {0, 0, {0, 0}}},
         // A relative hop to an https address of the same server is followed.
         {"/resim/tasindi.png", {{"durum", 302}, {"basliklar", {{"Location", "/uploads/genis.png"}}}}, {256, 128}},
         // Hops to plain http, to a user part or to another scheme are refused before any connection.

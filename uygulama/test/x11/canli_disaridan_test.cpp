@@ -49,13 +49,11 @@ TEST(CanliDisaridan, MonitorlerSeritVeGoruntuSekmesi) {
     EXPECT_EQ(o.piksel(x_(on) + 1, y_(on) + h_(on) / 2), 0x46A758u);
     EXPECT_EQ(o.piksel(x_(pr) + 1, y_(pr) + h_(pr) / 2), 0xE5484Du);
 
-    // A double-click leaves the preview alone at the full width, without the broadcast panel.
-    // A loaded machine may stretch the two clicks past the double-click time: the user tries again.
+    // A double-click leaves the preview alone at the full width, without the broadcast panel. The
+    // two clicks are judged by when they came, not by how fast the loaded window draws: one try.
     const auto tek_onizleme = [](const json& j) { return !ogesi(j, "monitor", "PROGRAM") && ogesi(j, "monitor", "ÖNİZLEME"); };
-    for (int deneme = 0; deneme < 3 && !tek_onizleme(t); ++deneme) {
-        ASSERT_TRUE(o.x.cift_tikla(o.pencere, int(x_(on) + w_(on) / 2), int(y_(on) + h_(on) / 2)));
-        t = o.bekle(tek_onizleme, 10s);
-    }
+    ASSERT_TRUE(o.x.cift_tikla(o.pencere, int(x_(on) + w_(on) / 2), int(y_(on) + h_(on) / 2)));
+    t = o.bekle(tek_onizleme);
     ASSERT_EQ(ogesi(t, "monitor", "PROGRAM"), nullptr) << o.c.gunluk();
     EXPECT_EQ(panel(t, "yayin-paneli"), nullptr);
     EXPECT_FLOAT_EQ(w_(*ogesi(t, "monitor", "ÖNİZLEME")), (*panel(t, "monitorler"))["dikdortgen"][2].get<float>() - 16);

@@ -10,182 +10,124 @@
 namespace {
 
 using namespace std::chrono_literals;
-using x11_fiksturu::Calisan;
-using x11_fiksturu::Pencere;
-using x11_fiksturu::XBaglantisi;
+using nlohmann::json;
+using x11_fiksturu::Oturum;
 
-// The first witness element of `tur` whose text passes `kosul`, waited for.
-std::optional<nlohmann::json> bekle_oge(const Calisan& c, std::string_view tur,
-                                        const std::function<bool(const std::string&)>& kosul) {
-    std::optional<nlohmann::json> bulunan;
-    sinama::bekle(
-        [&] {
-            const auto t = c.tanik();
-            if (!t.contains("ogeler")) return false;
-            for (const auto& o : t["ogeler"])
-                if ((tur.empty() || o["tur"] == tur) && kosul(o["metin"].get<std::string>())) {
-                    bulunan = o;
-                    return true;
-                }
-            return false;
-        },
-        20s);
-    return bulunan;
-}
-
-// Clicks the centre of an element (witness points times the scale).
-bool tikla(const XBaglantisi& x, const Calisan& c, const Pencere& p, const nlohmann::json& o) {
-    const double ppp = c.tanik().value("ppp", 1.0);
-    const auto& d = o["dikdortgen"];
-    return x.tikla(p.kimlik, int((d[0].get<double>() + d[2].get<double>() / 2) * ppp),
-                   int((d[1].get<double>() + d[3].get<double>() / 2) * ppp));
-}
-
-bool tikla(const XBaglantisi& x, const Calisan& c, const Pencere& p, std::string_view tur, std::string_view metin) {
-    const auto o = bekle_oge(c, tur, [&](const std::string& m) { return m == metin; });
-    return o && tikla(x, c, p, *o);
-}
-
-// "Hazırlık" in the top bar opens its first page, Etkinlik.
-// Under load a click on a window still settling can miss, so "Hazırlık" is pressed again (at most
-// three times) until its pages' entries show.
-bool etkinlige_git(const XBaglantisi& x, const Calisan& c, const Pencere& p) {
-    const auto etkinlik_var = [&] {
-        const auto t = c.tanik();
-        if (!t.contains("ogeler")) return false;
+// The first element of `tur` (any when empty) whose text passes `kosul`.
+Oturum::Bulucu ogesi(std::string tur, std::function<bool(const std::string&)> kosul) {
+    return [tur = std::move(tur), kosul = std::move(kosul)](const json& t) -> const json* {
+        if (!t.contains("ogeler")) return nullptr;
         for (const auto& o : t["ogeler"])
-            if (o["tur"] == "gezinme" && o["metin"] == "Etkinlik") return true;
-        return false;
+            if ((tur.empty() || o["tur"] == tur) && kosul(o["metin"].get<std::string>())) return &o;
+        return nullptr;
     };
-    for (int i = 0; i < 3; ++i) {
-        if (!tikla(x, c, p, "gezinme", "Hazırlık")) return false;
-        if (sinama::bekle(etkinlik_var, 7s)) return tikla(x, c, p, "gezinme", "Etkinlik");
-    }
-    return false;
 }
-
-// The main window of a program just started, once it shows the Etkinlik page; none when either fails.
-std::optional<Pencere> etkinlikte_ac(const XBaglantisi& x, const Calisan& c) {
-    auto ana = x.bekle(1360, 860);
-    if (!ana || !etkinlige_git(x, c, *ana)) return std::nullopt;
-    return ana;
+Oturum::Bulucu metinli(std::string tur, std::string metin) {
+    return ogesi(std::move(tur), [metin = std::move(metin)](const std::string& m) { return m == metin; });
 }
-
-// Whether an element with exactly this text is on the witness now.
-bool sayfada(const Calisan& c, std::string_view metin) {
-    const auto t = c.tanik();
-    if (!t.contains("ogeler")) return false;
-    for (const auto& o : t["ogeler"])
-        if (o["metin"] == metin) return true;
-    return false;
-}
-
-// Presses an element until `sonuc` holds, at most three times: under load a click can miss.
-bool bas(const XBaglantisi& x, const Calisan& c, const Pencere& p, std::string_view tur, std::string_view metin,
-         const std::function<bool()>& sonuc) {
-    for (int i = 0; i < 3; ++i) {
-        if (!tikla(x, c, p, tur, metin)) return false;
-        if (sinama::bekle(sonuc, 7s)) return true;
-    }
-    return false;
+// The witness condition that an element with exactly this text is shown.
+std::function<bool(const json&)> gorunur(std::string metin) {
+    return [metin = std::move(metin)](const json& t) { return x11_fiksturu::oge(t, metin) != nullptr; };
 }
 
 // The text of the field that has the keyboard, or none.
-std::optional<std::string> odaktaki_alan(const Calisan& c) {
-    const auto t = c.tanik();
-    if (!t.contains("ogeler")) return std::nullopt;
-    for (const auto& o : t["ogeler"])
+std::optional<std::string> odaktaki_alan(const json& t) {
+    for (const auto& o : t.value("ogeler", json::array()))
         if (o["tur"] == "alan" && o["secili"] == true) return o["metin"].get<std::string>();
     return std::nullopt;
 }
 
-// Clicks a field until it has the keyboard: keys sent before would be lost.
-bool odakla(const XBaglantisi& x, const Calisan& c, const Pencere& p, const nlohmann::json& alan) {
-    for (int i = 0; i < 3; ++i) {
-        if (!tikla(x, c, p, alan)) return false;
-        if (sinama::bekle([&] { return odaktaki_alan(c).has_value(); }, 5s)) return true;
+// "Hazırlık" in the top bar opens its first page, Etkinlik; each pressed once its place has settled.
+bool etkinlige_git(Oturum& o) {
+    const auto etkinlik = [](bool secili) {
+        return [secili](const json& t) {
+            for (const auto& e : t.value("ogeler", json::array()))
+                if (e["tur"] == "gezinme" && e["metin"] == "Etkinlik" && (!secili || e.value("secili", false))) return true;
+            return false;
+        };
+    };
+    return etkinlik(false)(o.tikla_bekle("Hazırlık", etkinlik(false), "gezinme")) &&
+           etkinlik(true)(o.tikla_bekle("Etkinlik", etkinlik(true), "gezinme"));
+}
+
+// Clicks the field `bul` finds, once, and waits until a field has the keyboard.
+bool odakla(Oturum& o, const Oturum::Bulucu& bul) {
+    return odaktaki_alan(o.bulup_tikla(bul, [](const json& t) { return odaktaki_alan(t).has_value(); })).has_value();
+}
+
+// Replaces the focused field's text as a typist does: End and one Backspace per character, then
+// the text (a line break as Return), each key sent once; true when the field holds `hedef`.
+bool yaz(Oturum& o, const std::string& hedef) {
+    const auto simdiki = o.bekle([](const json& t) { return odaktaki_alan(t).has_value(); });
+    const auto metin = odaktaki_alan(simdiki);
+    if (!metin) return false;
+    size_t harf = 0;
+    for (unsigned char b : *metin) harf += (b & 0xC0) != 0x80;
+    std::string silme = "xdotool key --delay 30 End";
+    for (size_t i = 0; i < harf; ++i) silme += " BackSpace";
+    if (harf && std::system(silme.c_str()) != 0) return false;
+    if (odaktaki_alan(o.bekle([](const json& t) { return odaktaki_alan(t) == std::string(); })) != std::string())
+        return false;
+    for (size_t bas = 0; bas <= hedef.size();) {
+        const size_t son = std::min(hedef.find('\n', bas), hedef.size());
+        if (son > bas && std::system(("xdotool type --delay 30 -- '" + hedef.substr(bas, son - bas) + "'").c_str()) != 0)
+            return false;
+        if (son < hedef.size() && std::system("xdotool key Return") != 0) return false;
+        bas = son + 1;
     }
+    const auto t = o.bekle([&](const json& j) { return odaktaki_alan(j) == hedef; });
+    if (odaktaki_alan(t) == hedef) return true;
+    std::fprintf(stderr, "typed '%s', the field holds '%s'\n", hedef.c_str(), odaktaki_alan(t).value_or("(no focus)").c_str());
     return false;
 }
 
-// Replaces the focused field's text key by key (a line break as Return), each key waited for on the
-// witness: under load a key sent right behind another can be lost, and a lost key is sent again.
-bool yaz(const Calisan& c, const std::string& hedef) {
-    for (int i = 0; i < 200; ++i) {
-        const auto m = odaktaki_alan(c);
-        if (!m) return false;
-        if (m->empty()) break;
-        if (std::system("xdotool key End BackSpace") != 0) return false;
-        sinama::bekle([&] { return odaktaki_alan(c) != m; }, 2s);
-    }
-    for (size_t n = 1; n <= hedef.size(); ++n) {
-        const std::string onceki = hedef.substr(0, n - 1), istenen = hedef.substr(0, n);
-        for (int deneme = 0; deneme < 3 && odaktaki_alan(c) != istenen; ++deneme) {
-            if (odaktaki_alan(c) != onceki) return false;
-            const std::string tus = hedef[n - 1] == '\n' ? "xdotool key Return"
-                                                          : "xdotool type -- '" + hedef.substr(n - 1, 1) + "'";
-            if (std::system(tus.c_str()) != 0) return false;
-            sinama::bekle([&] { return odaktaki_alan(c) == istenen; }, 2s);
-        }
-        if (odaktaki_alan(c) != istenen) return false;
-    }
-    return true;
+// Closes the window as the operator does and waits for a clean exit.
+int kapat(Oturum& o) {
+    o.x.kapat(o.pencere);
+    o.pencere = 0;
+    return o.c.surec->bitmesini_bekle(60);
 }
 
-}  // namespace
-
 TEST(EtkinlikDisaridan, SkorMacininAdiVeRengiYenidenBaslamadaKalir) {
-    XBaglantisi x;
-    ASSERT_NE(x.d(), nullptr);
     auto ev = std::make_shared<sinama::GeciciKlasor>();
+    const auto kayitta = [&](Oturum& o, std::string metin) {
+        return [&o, metin = std::move(metin)](const json&) { return o.c.yayin().find(metin) != std::string::npos; };
+    };
     {
-        Calisan c(true, ev);
-        const auto ana = x.bekle(1360, 860);
-        ASSERT_TRUE(ana) << c.gunluk() << c.hata();
-        ASSERT_TRUE(etkinlige_git(x, c, *ana)) << c.tanik().dump();
-        // Under load a click can miss: pressed again until the kind reaches the show file.
-        bool secildi = false;
-        for (int i = 0; i < 3 && !secildi; ++i) {
-            ASSERT_TRUE(tikla(x, c, *ana, "dugme", "Seç: Voleybol maçı")) << c.tanik().dump();
-            secildi = sinama::bekle([&] { return c.yayin().find("voleybol") != std::string::npos; }, 7s);
-        }
-        ASSERT_TRUE(secildi) << c.yayin() << c.gunluk();
+        Oturum o(ev);
+        ASSERT_NE(o.pencere, 0u) << o.c.gunluk() << o.c.hata();
+        ASSERT_TRUE(etkinlige_git(o)) << o.c.tanik().dump();
+        o.tikla_bekle("Seç: Voleybol maçı", kayitta(o, "voleybol"), "dugme");
+        ASSERT_NE(o.c.yayin().find("voleybol"), std::string::npos) << o.c.yayin() << o.c.gunluk();
 
         // The home side's name field holds the default name copied in; replace it.
-        const auto alan = bekle_oge(c, "alan", [](const std::string& m) { return !m.empty(); });
-        ASSERT_TRUE(alan) << c.tanik().dump();
-        ASSERT_TRUE(odakla(x, c, *ana, *alan)) << c.tanik().dump();
-        ASSERT_TRUE(yaz(c, "Kartal Spor")) << odaktaki_alan(c).value_or("(odak yok)");
-        ASSERT_TRUE(sinama::bekle([&] { return c.yayin().find("Kartal Spor") != std::string::npos; }, 20s))
-            << c.yayin();
-        ASSERT_TRUE(tikla(x, c, *ana, "renk", "#DC2626"));
-        ASSERT_TRUE(sinama::bekle([&] { return c.yayin().find("#dc2626") != std::string::npos; }, 20s)) << c.yayin();
-        x.kapat(ana->kimlik);
-        EXPECT_EQ(c.surec->bitmesini_bekle(60), 0) << c.hata();
+        ASSERT_TRUE(odakla(o, ogesi("alan", [](const std::string& m) { return !m.empty(); }))) << o.c.tanik().dump();
+        ASSERT_TRUE(yaz(o, "Kartal Spor"));
+        ASSERT_TRUE(sinama::bekle([&] { return o.c.yayin().find("Kartal Spor") != std::string::npos; }, 20s))
+            << o.c.yayin();
+        o.tikla_bekle("#DC2626", kayitta(o, "#dc2626"), "renk");
+        ASSERT_NE(o.c.yayin().find("#dc2626"), std::string::npos) << o.c.yayin();
+        EXPECT_EQ(kapat(o), 0) << o.c.hata();
     }
-    Calisan c(true, ev);
-    const auto ana = x.bekle(1360, 860);
-    ASSERT_TRUE(ana) << c.gunluk() << c.hata();
-    ASSERT_TRUE(etkinlige_git(x, c, *ana)) << c.tanik().dump();
-    EXPECT_TRUE(bekle_oge(c, "alan", [](const std::string& m) { return m == "Kartal Spor"; })) << [&] {
-        std::string r = c.yayin();
-        const auto t = c.tanik();
-        for (const auto& o : t["ogeler"]) if (o["tur"] == "alan") r += "\n" + o.dump();
+    Oturum o(ev);
+    ASSERT_NE(o.pencere, 0u) << o.c.gunluk() << o.c.hata();
+    ASSERT_TRUE(etkinlige_git(o)) << o.c.tanik().dump();
+    auto t = o.bekle([](const json& j) { return ogesi("alan", [](const std::string& m) { return m == "Kartal Spor"; })(j); });
+    EXPECT_TRUE(ogesi("alan", [](const std::string& m) { return m == "Kartal Spor"; })(t)) << [&] {
+        std::string r = o.c.yayin();
+        for (const auto& e : t.value("ogeler", json::array())) if (e["tur"] == "alan") r += "\n" + e.dump();
         return r;
     }();
-    EXPECT_TRUE(bekle_oge(c, "", [](const std::string& m) { return m == "Voleybol maçı"; }));
-    const std::string kayit = c.yayin();
+    EXPECT_TRUE(gorunur("Voleybol maçı")(o.bekle(gorunur("Voleybol maçı"))));
+    const std::string kayit = o.c.yayin();
     EXPECT_NE(kayit.find("Kartal Spor"), std::string::npos) << kayit;
     EXPECT_NE(kayit.find("#dc2626"), std::string::npos) << kayit;
-    x.kapat(ana->kimlik);
-    EXPECT_EQ(c.surec->bitmesini_bekle(60), 0) << c.hata();
+    EXPECT_EQ(kapat(o), 0) << o.c.hata();
 }
 
 // Each score sport from a show file a previous run left: the page shows the kind and both side
 // names after frames went by, and the file written on closing still holds kind, names and colours.
 TEST(EtkinlikDisaridan, BesSporunAdlariVeRenkleriKalir) {
-    XBaglantisi x;
-    ASSERT_NE(x.d(), nullptr);
     struct Spor {
         const char* kelime;
         const char* ad;
@@ -200,17 +142,16 @@ TEST(EtkinlikDisaridan, BesSporunAdlariVeRenkleriKalir) {
         const std::string satirlar = std::string("etkinlik\t") + spor.kelime +
                                      "\nskoradlari\tKartal Spor\tŞahin Gücü\nskorrenk\t#dc2626\t#2563eb\n";
         std::ofstream(veri / "yayin.tsv", std::ios::binary) << "vavudevi-yayin\t1\n" << satirlar;
-        Calisan c(true, ev);
-        const auto ana = x.bekle(1360, 860);
-        ASSERT_TRUE(ana) << c.gunluk() << c.hata();
-        ASSERT_TRUE(etkinlige_git(x, c, *ana)) << c.tanik().dump();
-        EXPECT_TRUE(bekle_oge(c, "", [&](const std::string& m) { return m == spor.ad; })) << c.tanik().dump();
-        EXPECT_TRUE(bekle_oge(c, "alan", [](const std::string& m) { return m == "Kartal Spor"; })) << c.yayin();
-        EXPECT_TRUE(bekle_oge(c, "alan", [](const std::string& m) { return m == "Şahin Gücü"; })) << c.yayin();
-        x.kapat(ana->kimlik);
-        EXPECT_EQ(c.surec->bitmesini_bekle(60), 0) << c.hata();
+        Oturum o(ev);
+        ASSERT_NE(o.pencere, 0u) << o.c.gunluk() << o.c.hata();
+        ASSERT_TRUE(etkinlige_git(o)) << o.c.tanik().dump();
+        for (const auto& [tur, metin] : {std::pair{"", spor.ad}, {"alan", "Kartal Spor"}, {"alan", "Şahin Gücü"}}) {
+            const auto bul = metinli(tur, metin);
+            EXPECT_NE(bul(o.bekle([&](const json& j) { return bul(j) != nullptr; })), nullptr) << metin << o.c.yayin();
+        }
+        EXPECT_EQ(kapat(o), 0) << o.c.hata();
         // What the closing wrote, line for line.
-        const std::string kayit = c.yayin();
+        const std::string kayit = o.c.yayin();
         for (const std::string& satir : {std::string("etkinlik\t") + spor.kelime + "\n",
                                         std::string("skoradlari\tKartal Spor\tŞahin Gücü\n"),
                                         std::string("skorrenk\t#dc2626\t#2563eb\n")})
@@ -221,101 +162,82 @@ TEST(EtkinlikDisaridan, BesSporunAdlariVeRenkleriKalir) {
 // The match wizard from outside: "Futbol maçı" opens it at step 1; a home name typed on step 2 and a
 // theme picked on step 4 reach the show file at once; "Maçı hazırla" on step 5 opens the live page.
 TEST(EtkinlikDisaridan, SihirbazAdimAdimMaciHazirlar) {
-    XBaglantisi x;
-    ASSERT_NE(x.d(), nullptr);
-    Calisan c;
-    const auto ana = etkinlikte_ac(x, c);
-    ASSERT_TRUE(ana) << c.gunluk() << c.hata() << c.tanik().dump();
-    const auto var = [&](std::string_view metin) { return sinama::bekle([&] { return sayfada(c, metin); }, 7s); };
-    const auto bas = [&](std::string_view tur, std::string_view metin, std::string_view sonuc) {
-        return ::bas(x, c, *ana, tur, metin, [&] { return sayfada(c, sonuc); });
+    Oturum o;
+    ASSERT_NE(o.pencere, 0u) << o.c.gunluk() << o.c.hata();
+    ASSERT_TRUE(etkinlige_git(o)) << o.c.tanik().dump();
+    // Each button pressed once its place has settled; true once `sonuc` shows.
+    const auto bas = [&](std::string_view tur, std::string_view metin, std::string sonuc) {
+        return gorunur(sonuc)(o.tikla_bekle(metin, gorunur(sonuc), tur));
     };
-    ASSERT_TRUE(bas("dugme", "Seç: Futbol maçı", "YENİ MAÇ · ADIM 1/5")) << c.tanik().dump();
-    ASSERT_TRUE(bas("dugme", "İleri", "YENİ MAÇ · ADIM 2/5")) << c.tanik().dump();
+    ASSERT_TRUE(bas("dugme", "Seç: Futbol maçı", "YENİ MAÇ · ADIM 1/5"));
+    ASSERT_TRUE(bas("dugme", "İleri", "YENİ MAÇ · ADIM 2/5"));
 
-    const auto alan = bekle_oge(c, "alan", [](const std::string& m) { return m == "Ev Sahibi"; });
-    ASSERT_TRUE(alan) << c.tanik().dump();
-    ASSERT_TRUE(odakla(x, c, *ana, *alan)) << c.tanik().dump();
-    ASSERT_TRUE(yaz(c, "Kartal")) << odaktaki_alan(c).value_or("(odak yok)");
-    ASSERT_TRUE(sinama::bekle([&] { return c.yayin().find("Kartal") != std::string::npos; }, 20s)) << c.yayin();
+    ASSERT_TRUE(odakla(o, metinli("alan", "Ev Sahibi"))) << o.c.tanik().dump();
+    ASSERT_TRUE(yaz(o, "Kartal"));
+    ASSERT_TRUE(sinama::bekle([&] { return o.c.yayin().find("Kartal") != std::string::npos; }, 20s)) << o.c.yayin();
 
-    ASSERT_TRUE(bas("", "4. Görünüm", "YENİ MAÇ · ADIM 4/5")) << c.tanik().dump();
-    bool tema = false;
-    for (int i = 0; i < 3 && !tema; ++i) {
-        ASSERT_TRUE(tikla(x, c, *ana, "tema", "Gece"));
-        tema = sinama::bekle([&] { return c.yayin().find("\tgece") != std::string::npos; }, 7s);
-    }
-    ASSERT_TRUE(tema) << c.yayin();
+    ASSERT_TRUE(bas("", "4. Görünüm", "YENİ MAÇ · ADIM 4/5"));
+    o.tikla_bekle("Gece", [&](const json&) { return o.c.yayin().find("\tgece") != std::string::npos; }, "tema");
+    ASSERT_NE(o.c.yayin().find("\tgece"), std::string::npos) << o.c.yayin();
 
-    ASSERT_TRUE(bas("", "5. Özet", "Kartal – Deplasman")) << c.tanik().dump();
-    EXPECT_TRUE(var("Görünüm: Gece · Şerit · Sol üst"));
-    const auto canlida = [&] {
-        const auto t = c.tanik();
-        if (!t.contains("ogeler")) return false;
-        for (const auto& o : t["ogeler"])
-            if (o["tur"] == "gezinme" && o["metin"] == "Canlı" && o.value("secili", false)) return true;
+    ASSERT_TRUE(bas("", "5. Özet", "Kartal – Deplasman"));
+    EXPECT_TRUE(gorunur("Görünüm: Gece · Şerit · Sol üst")(o.bekle(gorunur("Görünüm: Gece · Şerit · Sol üst"))));
+    const auto canlida = [](const json& t) {
+        for (const auto& e : t.value("ogeler", json::array()))
+            if (e["tur"] == "gezinme" && e["metin"] == "Canlı" && e.value("secili", false)) return true;
         return false;
     };
-    bool hazir = false;
-    for (int i = 0; i < 3 && !hazir; ++i) {
-        ASSERT_TRUE(tikla(x, c, *ana, "dugme", "Maçı hazırla")) << c.tanik().dump();
-        hazir = sinama::bekle(canlida, 7s);
-    }
-    EXPECT_TRUE(hazir) << c.tanik().dump();
-    x.kapat(ana->kimlik);
-    EXPECT_EQ(c.surec->bitmesini_bekle(60), 0) << c.hata();
+    EXPECT_TRUE(canlida(o.tikla_bekle("Maçı hazırla", canlida, "dugme")));
+    EXPECT_EQ(kapat(o), 0) << o.c.hata();
 }
 
 // The roster from outside: two lines typed into the home side's paste area reach the show file as
 // two players at "2 oyuncuyu ekle"; one press on the first player's "Sil" removes him from it and
 // the page, and the other player stays.
 TEST(EtkinlikDisaridan, YapistirilanKadroVeTekBasislaSilme) {
-    XBaglantisi x;
-    ASSERT_NE(x.d(), nullptr);
-    Calisan c;
-    const auto ana = etkinlikte_ac(x, c);
-    ASSERT_TRUE(ana) << c.gunluk() << c.hata() << c.tanik().dump();
-    const auto bas = [&](std::string_view tur, std::string_view metin, const std::function<bool()>& sonuc) {
-        return ::bas(x, c, *ana, tur, metin, sonuc);
-    };
-    const auto gorunur = [&](std::string_view metin) { return [&c, m = std::string(metin)] { return sayfada(c, m); }; };
+    Oturum o;
+    ASSERT_NE(o.pencere, 0u) << o.c.gunluk() << o.c.hata();
+    ASSERT_TRUE(etkinlige_git(o)) << o.c.tanik().dump();
     const auto oyuncular = [&] {
-        const std::string k = c.yayin();
+        const std::string k = o.c.yayin();
         size_t n = 0;
         for (size_t p = k.find("\noyuncu\t"); p != std::string::npos; p = k.find("\noyuncu\t", p + 1)) ++n;
         return n;
     };
-    ASSERT_TRUE(bas("dugme", "Seç: Futbol maçı", gorunur("YENİ MAÇ · ADIM 1/5"))) << c.tanik().dump();
-    ASSERT_TRUE(bas("", "3. Kadro", gorunur("YENİ MAÇ · ADIM 3/5"))) << c.tanik().dump();
+    ASSERT_TRUE(gorunur("YENİ MAÇ · ADIM 1/5")(o.tikla_bekle("Seç: Futbol maçı", gorunur("YENİ MAÇ · ADIM 1/5"), "dugme")));
+    ASSERT_TRUE(gorunur("YENİ MAÇ · ADIM 3/5")(o.tikla_bekle("3. Kadro", gorunur("YENİ MAÇ · ADIM 3/5"))));
     // The home side's paste area: its tall field (open at once on an empty roster, else behind
     // "Listeden ekle…").
-    const auto yapistirma_alani = [&]() -> std::optional<nlohmann::json> {
-        const auto t = c.tanik();
-        for (const auto& o : t.value("ogeler", nlohmann::json::array()))
-            if (o["tur"] == "alan" && o["yol"] == "kurulum/ev" && o["dikdortgen"][3].get<double>() > 60) return o;
-        return std::nullopt;
+    const Oturum::Bulucu yapistirma_alani = [](const json& t) -> const json* {
+        if (!t.contains("ogeler")) return nullptr;
+        for (const auto& e : t["ogeler"])
+            if (e["tur"] == "alan" && e["yol"] == "kurulum/ev" && e["dikdortgen"][3].get<double>() > 60) return &e;
+        return nullptr;
     };
-    if (!sinama::bekle([&] { return yapistirma_alani().has_value(); }, 5s)) {
-        ASSERT_TRUE(bas("dugme", "Listeden ekle…", [&] { return yapistirma_alani().has_value(); })) << c.tanik().dump();
+    const auto alan_var = [&](const json& t) { return yapistirma_alani(t) != nullptr; };
+    if (!alan_var(o.bekle(alan_var, 5s))) {
+        ASSERT_TRUE(alan_var(o.tikla_bekle("Listeden ekle…", alan_var, "dugme")));
     }
-    const auto yapistirma = yapistirma_alani();
-    ASSERT_TRUE(yapistirma) << c.tanik().dump();
-    ASSERT_TRUE(odakla(x, c, *ana, *yapistirma)) << c.tanik().dump();
-    ASSERT_TRUE(yaz(c, "9 Ali Forvet\n10 Mert")) << odaktaki_alan(c).value_or("(odak yok)");
-    ASSERT_TRUE(bas("dugme", "2 oyuncuyu ekle", [&] { return oyuncular() == 2; })) << c.yayin();
-    EXPECT_NE(c.yayin().find("\tAli\n"), std::string::npos) << c.yayin();
-    EXPECT_NE(c.yayin().find("\tMert\n"), std::string::npos) << c.yayin();
+    ASSERT_TRUE(odakla(o, yapistirma_alani)) << o.c.tanik().dump();
+    ASSERT_TRUE(yaz(o, "9 Ali Forvet\n10 Mert"));
+    o.tikla_bekle("2 oyuncuyu ekle", [&](const json&) { return oyuncular() == 2; }, "dugme");
+    ASSERT_EQ(oyuncular(), 2u) << o.c.yayin();
+    EXPECT_NE(o.c.yayin().find("\tAli\n"), std::string::npos) << o.c.yayin();
+    EXPECT_NE(o.c.yayin().find("\tMert\n"), std::string::npos) << o.c.yayin();
 
     // The page is drawn from the store after each command: the first row's "Sil" takes Ali away.
-    EXPECT_TRUE(sinama::bekle(gorunur("9 · Ali · Forvet"), 7s)) << c.tanik().dump();
-    // One click, not retried: a second would take Mert too.
-    ASSERT_TRUE(tikla(x, c, *ana, "dugme", "Sil")) << c.tanik().dump();
-    ASSERT_TRUE(sinama::bekle([&] { return oyuncular() == 1; }, 20s)) << c.yayin();
-    EXPECT_EQ(c.yayin().find("\tAli\n"), std::string::npos) << c.yayin();
-    EXPECT_NE(c.yayin().find("\tMert\n"), std::string::npos) << c.yayin();
-    EXPECT_TRUE(bekle_oge(c, "", [](const std::string& m) { return m.starts_with("10 · Mert"); })) << c.tanik().dump();
-    EXPECT_TRUE(sinama::bekle([&] { return !sayfada(c, "9 · Ali · Forvet"); }, 7s)) << c.tanik().dump();
-    EXPECT_FALSE(sayfada(c, "Emin misin? Sil"));
-    x.kapat(ana->kimlik);
-    EXPECT_EQ(c.surec->bitmesini_bekle(60), 0) << c.hata();
+    EXPECT_TRUE(gorunur("9 · Ali · Forvet")(o.bekle(gorunur("9 · Ali · Forvet"))));
+    // One click: a second would take Mert too.
+    o.tikla_bekle("Sil", [&](const json&) { return oyuncular() == 1; }, "dugme");
+    ASSERT_EQ(oyuncular(), 1u) << o.c.yayin();
+    EXPECT_EQ(o.c.yayin().find("\tAli\n"), std::string::npos) << o.c.yayin();
+    EXPECT_NE(o.c.yayin().find("\tMert\n"), std::string::npos) << o.c.yayin();
+    const auto mert = ogesi("", [](const std::string& m) { return m.starts_with("10 · Mert"); });
+    EXPECT_NE(mert(o.bekle([&](const json& j) { return mert(j) != nullptr; })), nullptr) << o.c.tanik().dump();
+    const auto t = o.bekle([](const json& j) { return !gorunur("9 · Ali · Forvet")(j); });
+    EXPECT_FALSE(gorunur("9 · Ali · Forvet")(t)) << t.dump();
+    EXPECT_FALSE(gorunur("Emin misin? Sil")(t));
+    EXPECT_EQ(kapat(o), 0) << o.c.hata();
 }
+
+}  // namespace

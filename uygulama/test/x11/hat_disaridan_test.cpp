@@ -367,12 +367,14 @@ TEST(HatDisaridanTekBasina, IsoKaynaklariAyriDosyada) {
 
     ASSERT_TRUE(o.onaylayarak("Kaydı başlat", "Yine de kaydet", [](const json& j) { return seritte(j, "KAYITTA"); }))
         << o.c.gunluk();
-    ASSERT_TRUE(kayit_suresi(o, 3)) << o.c.gunluk();
+    ASSERT_TRUE(kayit_suresi(o, 5)) << o.c.gunluk();
     o.tikla_bekle("Kaydı durdur", [](const json& j) { return seritte(j, "Kaydı başlat") != nullptr; });
     ASSERT_TRUE(seritte(o.bekle([](const json& j) { return seritte(j, "Kaydı başlat"); }, 60s), "Kaydı başlat"))
         << o.c.gunluk();
 
-    // The programme's file and one per input, each with its input's colour.
+    // The programme's file and one per input, each with its input's colour. How many pictures an
+    // input's file holds depends on how fast the machine lets its sender and the recorder run (a
+    // bench's matter); a second of them is enough to tell the colour.
     std::vector<fs::path> mp4;
     for (const auto& e : fs::recursive_directory_iterator(*k / "Videos/Vavudevi"))
         if (e.path().extension() == ".mp4") mp4.push_back(e.path());
@@ -381,7 +383,7 @@ TEST(HatDisaridanTekBasina, IsoKaynaklariAyriDosyada) {
     std::string renkler;
     for (const auto& f : mp4) {
         const auto v = kareler(f);
-        ASSERT_GT(v.size(), 30u) << f;
+        ASSERT_GE(v.size(), 25u) << f;
         renkler += sinif(v[v.size() / 2]);
     }
     std::sort(renkler.begin(), renkler.end());

@@ -63,15 +63,14 @@ TEST(MacKonsoluDisaridan, F1KuraliSkorSahnesiniYayinaAlir) {
     const size_t once = kirmizi_pikseller(o, dugme, ppp);
     EXPECT_LT(once, 50u);  // nothing on programme yet
 
-    // The window takes the key once it has had a click; the rule fires at most once in 20 s, so a
-    // press that missed is simply repeated.
+    // The window takes the keyboard with the pointer over it (a bare X server): one click it has
+    // taken, then one F1.
+    const uint64_t tiklama = Oturum::tiklama(o.c.tanik());
     ASSERT_TRUE(o.tikla("SAHNELER"));
+    ASSERT_GT(Oturum::tiklama(o.bekle([&](const nlohmann::json& j) { return Oturum::tiklama(j) > tiklama; })), tiklama);
     constexpr std::string_view kProgramda = "Sahne PROGRAM'da. Kaldırmak için aynı düğmeye yeniden bas.";
-    bool yayinda = false;
-    for (int i = 0; i < 3 && !yayinda; ++i) {
-        ASSERT_TRUE(o.x.tus("F1"));
-        yayinda = sinama::bekle([&] { return x11_fiksturu::oge(o.c.tanik(), kProgramda) != nullptr; }, 10s);
-    }
+    ASSERT_TRUE(o.x.tus("F1"));
+    const bool yayinda = sinama::bekle([&] { return x11_fiksturu::oge(o.c.tanik(), kProgramda) != nullptr; }, 30s);
     ASSERT_TRUE(yayinda) << o.c.gunluk() << o.c.tanik().dump();
     // Rows above the grid come and go, so the button is looked up again at every look.
     size_t sonra = 0, alan = 0;

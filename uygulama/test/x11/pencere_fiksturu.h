@@ -475,8 +475,19 @@ struct Oturum {
             return false;
         };
         for (int basis = 0; basis < 5; ++basis) {
-            if (!tikla(dugme)) return false;
-            nlohmann::json t;
+            const auto p = orta(dugme);
+            if (!p) return false;
+            const uint64_t once = tiklama(c.tanik());
+            if (!x.tikla(pencere, p->first, p->second)) return false;
+            // The answer is read from a frame after the one that took the press: until then the
+            // notice of an earlier refusal still shows.
+            nlohmann::json t = bekle([&](const nlohmann::json& j) { return tiklama(j) > once; }, 20s);
+            if (tiklama(t) <= once) {
+                std::fprintf(stderr, "%s: the press was never taken by the window\n", std::string(dugme).c_str());
+                return false;
+            }
+            const uint64_t kare = t.value("kare", uint64_t(0));
+            t = bekle([&](const nlohmann::json& j) { return j.value("kare", uint64_t(0)) > kare; }, 20s);
             sinama::bekle([&] { return oldu() || yeniden_dene(t = c.tanik()); }, 20s);
             if (oldu()) return true;
             if (!yeniden_dene(t)) return false;

@@ -91,25 +91,27 @@ TEST(SablonDisaridan, TohumlarBirakmaSuruklemeVeDevLogo) {
     const nlohmann::json* tuval = x11_fiksturu::oge(t, "Kirmizi", "tuval");
     ASSERT_TRUE(kutu && tuval) << t.dump();
     const float ppp = t["ppp"].get<float>();
-    const auto [bx, by] = Oturum::merkez(t, *kutu);
+    // Its place once it has held (the pointer over it), as a hand finds it before pressing.
+    const auto yer = o.yerlesince([](const nlohmann::json& j) { return tuval_ogesi(j, "0"); });
+    ASSERT_TRUE(yer) << o.c.tanik().dump();
+    const auto [bx, by] = *yer;
     const auto& td = (*tuval)["dikdortgen"];
     const int sag = int((td[0].get<float>() + td[2].get<float>()) * ppp) + 40;
     const auto kare_sonra = [&](uint64_t kare) {
         return sinama::bekle([&] { return o.c.tanik().value("kare", uint64_t(0)) > kare; }, 10s);
     };
     const std::string satir = "oge\t700\t40\t300\t100\t225,30,40,255\tkutu\t0\n";
-    for (int deneme = 0; deneme < 3 && sinama::dosya_oku(kirmizi).find(satir) == std::string::npos; ++deneme) {
-        ASSERT_TRUE(o.x.imlec(o.pencere, bx, by));
-        kare_sonra(o.c.tanik().value("kare", uint64_t(0)));
-        uint64_t kare = o.c.tanik().value("kare", uint64_t(0));
-        ASSERT_EQ(std::system("xdotool mousedown 1"), 0);
-        kare_sonra(kare);
-        kare = o.c.tanik().value("kare", uint64_t(0));
-        ASSERT_TRUE(o.x.imlec(o.pencere, sag, by));
-        kare_sonra(kare);
-        ASSERT_EQ(std::system("xdotool mouseup 1"), 0);
-        sinama::bekle([&] { return sinama::dosya_oku(kirmizi).find(satir) != std::string::npos; }, 10s);
-    }
+    // One drag, each step seen by a frame before the next.
+    ASSERT_TRUE(o.x.imlec(o.pencere, bx, by));
+    kare_sonra(o.c.tanik().value("kare", uint64_t(0)));
+    uint64_t kare = o.c.tanik().value("kare", uint64_t(0));
+    ASSERT_EQ(std::system("xdotool mousedown 1"), 0);
+    kare_sonra(kare);
+    kare = o.c.tanik().value("kare", uint64_t(0));
+    ASSERT_TRUE(o.x.imlec(o.pencere, sag, by));
+    kare_sonra(kare);
+    ASSERT_EQ(std::system("xdotool mouseup 1"), 0);
+    sinama::bekle([&] { return sinama::dosya_oku(kirmizi).find(satir) != std::string::npos; }, 30s);
     EXPECT_NE(sinama::dosya_oku(kirmizi).find(satir), std::string::npos) << sinama::dosya_oku(kirmizi);
 
     // The same name dropped again: the stored file becomes the dropped template in the writer's form.
