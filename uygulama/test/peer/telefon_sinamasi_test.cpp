@@ -30,6 +30,23 @@ std::unique_ptr<sinama::ArkaPlanSureci> telefonlu_kayit(const sinama::GeciciKlas
         k / "p.out", k / "p.err", -1, program_ortami(k));
 }
 
+// The last picture of a 1280×720 recording holds the six bars the phone sent, each in its colour.
+void son_karede_cubuklar(const std::filesystem::path& kayit) {
+    auto kare = calistir({"ffmpeg", "-v", "error", "-sseof", "-0.5", "-i", kayit.string(), "-frames:v", "1", "-f",
+                          "rawvideo", "-pix_fmt", "nv12", "-"},
+                         {}, 60);
+    ASSERT_EQ(kare.cikis_kodu, 0) << kare.hata;
+    const uint32_t w = 1280, h = 720;
+    ASSERT_EQ(kare.cikti.size(), size_t(w) * h * 3 / 2);
+    for (int i = 0; i < 6; ++i) {
+        const uint32_t x = w * uint32_t(2 * i + 1) / 12, y = h / 3;
+        EXPECT_NEAR(uint8_t(kare.cikti[size_t(y) * w + x]), sinama::CUBUK_Y[i], 10) << "çubuk " << i;
+        const size_t c = size_t(w) * h + size_t(y / 2) * w + (x & ~1u);
+        EXPECT_NEAR(uint8_t(kare.cikti[c]), sinama::CUBUK_CB[i], 12) << "çubuk " << i;
+        EXPECT_NEAR(uint8_t(kare.cikti[c + 1]), sinama::CUBUK_CR[i], 12) << "çubuk " << i;
+    }
+}
+
 TEST(TelefonSinamasi, YayinlananCubuklarKaydaGirer) {
     SINAMA_ARAC_GEREKLI("ffmpeg");
     sinama::GeciciKlasor k;
@@ -63,19 +80,7 @@ TEST(TelefonSinamasi, YayinlananCubuklarKaydaGirer) {
     EXPECT_EQ(sinama::dosya_oku(k / "p.err").find(kod), std::string::npos);
 
     // The last picture of the recording: the phone's last frame, held by the slot.
-    auto kare = calistir({"ffmpeg", "-v", "error", "-sseof", "-0.5", "-i", kayit.string(), "-frames:v", "1", "-f",
-                          "rawvideo", "-pix_fmt", "nv12", "-"},
-                         {}, 60);
-    ASSERT_EQ(kare.cikis_kodu, 0) << kare.hata;
-    const uint32_t w = 1280, h = 720;
-    ASSERT_EQ(kare.cikti.size(), size_t(w) * h * 3 / 2);
-    for (int i = 0; i < 6; ++i) {
-        const uint32_t x = w * uint32_t(2 * i + 1) / 12, y = h / 3;
-        EXPECT_NEAR(uint8_t(kare.cikti[size_t(y) * w + x]), sinama::CUBUK_Y[i], 10) << "çubuk " << i;
-        const size_t c = size_t(w) * h + size_t(y / 2) * w + (x & ~1u);
-        EXPECT_NEAR(uint8_t(kare.cikti[c]), sinama::CUBUK_CB[i], 12) << "çubuk " << i;
-        EXPECT_NEAR(uint8_t(kare.cikti[c + 1]), sinama::CUBUK_CR[i], 12) << "çubuk " << i;
-    }
+    son_karede_cubuklar(kayit);
 }
 
 // The same while hosts without the key attack the input: eight that send the whole handshake at
@@ -104,19 +109,7 @@ TEST(TelefonSinamasi, SaldiriAltindaCubuklarKaydaGirer) {
     }
     ASSERT_EQ(program->bitmesini_bekle(60), 0) << sinama::dosya_oku(k / "p.err");
 
-    auto kare = calistir({"ffmpeg", "-v", "error", "-sseof", "-0.5", "-i", kayit.string(), "-frames:v", "1", "-f",
-                          "rawvideo", "-pix_fmt", "nv12", "-"},
-                         {}, 60);
-    ASSERT_EQ(kare.cikis_kodu, 0) << kare.hata;
-    const uint32_t w = 1280, h = 720;
-    ASSERT_EQ(kare.cikti.size(), size_t(w) * h * 3 / 2);
-    for (int i = 0; i < 6; ++i) {
-        const uint32_t x = w * uint32_t(2 * i + 1) / 12, y = h / 3;
-        EXPECT_NEAR(uint8_t(kare.cikti[size_t(y) * w + x]), sinama::CUBUK_Y[i], 10) << "çubuk " << i;
-        const size_t c = size_t(w) * h + size_t(y / 2) * w + (x & ~1u);
-        EXPECT_NEAR(uint8_t(kare.cikti[c]), sinama::CUBUK_CB[i], 12) << "çubuk " << i;
-        EXPECT_NEAR(uint8_t(kare.cikti[c + 1]), sinama::CUBUK_CR[i], 12) << "çubuk " << i;
-    }
+    son_karede_cubuklar(kayit);
     // The log counts the connections it closed, with the address they came from.
     std::string gunluk;
     for (const auto& g : std::filesystem::recursive_directory_iterator(k.yol()))
