@@ -52,6 +52,8 @@ struct TekrarIste {
     uint32_t sure_sn = 0;
     bool klip = false;
     kanal::Gonderici<tekrar::TekrarYaniti> yanit;
+    // The answer must be on its way by then, or the requester has stopped waiting.
+    std::chrono::steady_clock::time_point son_an = std::chrono::steady_clock::time_point::max();
 };
 struct Kapat {};
 // An on-air picture change forwarded by the texture mirror, for the line's own registry.

@@ -175,7 +175,7 @@ private:
             else if (!tekrar_) tekrar_ = TekrarKaydedici::kur();
         } else if (auto* i = std::get_if<TekrarIste>(&komut)) {
             tekrar::TekrarYaniti y;
-            if (tekrar_) y = tekrar_->iste(i->sure_sn, i->klip, ortak_ses_.gecmis.get());
+            if (tekrar_) y = tekrar_->iste(i->sure_sn, i->klip, ortak_ses_.gecmis.get(), i->son_an);
             tekrar_yanitini_ver(i->yanit, std::move(y));
         } else if (auto* g = std::get_if<GorselKaydi>(&komut)) {
             cizici_->gorsel_uygula(std::move(g->mesaj));
@@ -804,7 +804,9 @@ std::optional<tekrar::TekrarYaniti> HatTutamaci::tekrar_yazicisini_iste(uint32_t
                                                                         std::chrono::milliseconds bekleme) {
     // A rendezvous: an answer that comes after the wait comes back to the line, which removes its copies.
     auto [g, a] = kanal::bulusma<tekrar::TekrarYaniti>();
-    if (!gonder(TekrarIste{sure_sn, klip, std::move(g)})) return std::nullopt;
+    // The line leaves itself a fifth of the wait to link the copies and hand them over.
+    const auto son_an = std::chrono::steady_clock::now() + bekleme * 4 / 5;
+    if (!gonder(TekrarIste{sure_sn, klip, std::move(g), son_an})) return std::nullopt;
     return a.al(bekleme);
 }
 

@@ -62,13 +62,13 @@ TekrarSaati sistem_saati() { return {[] { return simdi_ns(); }, [] { return saat
 
 void tekrar_parcasini_kapat(std::unique_ptr<ParcaYazicisi> yazici, uint64_t no, std::filesystem::path yol,
                             uint64_t sure_ns, TekrarGecmisi& gecmis) {
-    if (auto r = yazici->bitir(); !r) {
-        yazici.reset();
-        sil(yol);
-        return;
-    }
+    const bool bitti = static_cast<bool>(yazici->bitir());
     yazici.reset();
+    if (!bitti) sil(yol);
     std::lock_guard k(gecmis.kilit);
+    gecmis.bitiyor.erase(no);
+    gecmis.bitti.notify_all();
+    if (!bitti) return;
     gecmis.parcalar[no] = TekrarParcasi{std::move(yol), sure_ns};
     uint64_t toplam = 0;
     for (const auto& [n, p] : gecmis.parcalar) toplam += p.sure_ns;
@@ -202,13 +202,18 @@ bool TekrarKaydedici::hazir_tekrar_yazicisini_al() {
     return true;
 }
 
-void TekrarKaydedici::tekrar_parca_yazicisini_baslat(bool burada) {
-    if (!etkin_) return;
+std::optional<uint64_t> TekrarKaydedici::tekrar_parca_yazicisini_baslat(bool burada) {
+    if (!etkin_) return std::nullopt;
     Etkin e = std::move(*etkin_);
     etkin_.reset();
     const int64_t simdi = saat_.ns();
     const uint64_t sure = simdi > e.baslangic_ns ? uint64_t(simdi - e.baslangic_ns) : 0;
+    const uint64_t no = e.p.no;
     auto gecmis = gecmis_;
+    {
+        std::lock_guard k(gecmis->kilit);
+        gecmis->bitiyor.insert(no);
+    }
     if (!burada) {
         bitenlere_katil();
         // The writer is moved in through a shared holder so that it is still here when the thread
@@ -218,12 +223,13 @@ void TekrarKaydedici::tekrar_parca_yazicisini_baslat(bool burada) {
             bitiriciler_.push_back(is_parcacigi::baslat("tekrar-parca", [tutucu, sure, gecmis] {
                 tekrar_parcasini_kapat(std::move(tutucu->yazici), tutucu->no, tutucu->yol, sure, *gecmis);
             }));
-            return;
+            return no;
         } catch (const std::system_error&) {
             e.p = std::move(*tutucu);
         }
     }
     tekrar_parcasini_kapat(std::move(e.p.yazici), e.p.no, e.p.yol, sure, *gecmis);
+    return no;
 }
 
 void TekrarKaydedici::hazirligi_baslat(const cikis::GoruntuAyari& goruntu) {
@@ -293,11 +299,17 @@ void TekrarKaydedici::tik(kare::KodlayiciKaresi& kare, const cikis::GoruntuAyari
         hazirligi_baslat(goruntu);
 }
 
-tekrar::TekrarYaniti TekrarKaydedici::iste(uint32_t sure_sn, bool klip, yakalama::SesGecmisi* ses) {
-    tekrar_parca_yazicisini_baslat(true);
+tekrar::TekrarYaniti TekrarKaydedici::iste(uint32_t sure_sn, bool klip, yakalama::SesGecmisi* ses,
+                                           std::chrono::steady_clock::time_point son_an) {
+    const auto suren = tekrar_parca_yazicisini_baslat(false);
     std::vector<std::pair<uint64_t, TekrarParcasi>> parcalar;
     {
-        std::lock_guard k(gecmis_->kilit);
+        std::unique_lock k(gecmis_->kilit);
+        auto bitti = [&] { return !gecmis_->bitiyor.count(*suren); };
+        if (suren && son_an == std::chrono::steady_clock::time_point::max())
+            gecmis_->bitti.wait(k, bitti);
+        else if (suren && !gecmis_->bitti.wait_until(k, son_an, bitti))
+            gunluk::yaz(GunlukSeviyesi::Bilgi, "tekrar", "süren parça zamanında bitmedi: yanıt bitmiş parçalardan");
         parcalar.assign(gecmis_->parcalar.begin(), gecmis_->parcalar.end());
     }
     if (!klip) {

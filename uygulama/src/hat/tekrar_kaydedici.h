@@ -7,6 +7,8 @@
 
 #include <sys/types.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -14,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,18 +56,20 @@ struct TekrarParcasi {
 };
 
 // Shared with the finishers: the finished segments by segment number (so by time, whatever order
-// their finishing completes in) and the time of each segment's first frame. Lock order: `kilit`,
-// then `ilk_kilit`, never the reverse.
+// their finishing completes in), the numbers still being finished, and the time of each segment's
+// first frame. Lock order: `kilit`, then `ilk_kilit`, never the reverse.
 struct TekrarGecmisi {
     std::mutex kilit;
     std::map<uint64_t, TekrarParcasi> parcalar;
+    std::set<uint64_t> bitiyor;          // handed to a finisher, neither filed nor dropped yet
+    std::condition_variable bitti;       // a finisher filed or dropped its segment
     std::mutex ilk_kilit;
     std::map<std::filesystem::path, int64_t> ilk_kareler;  // µs on the shared clock
 };
 
 // A finisher's work: finishes the writer; a segment that fails to finish is deleted and never
 // enters the history. Then files it under its number and removes the lowest numbers (files too)
-// while the history is longer than 14 s.
+// while the history is longer than 14 s. Either way the number leaves `bitiyor`.
 void tekrar_parcasini_kapat(std::unique_ptr<ParcaYazicisi> yazici, uint64_t no, std::filesystem::path yol,
                             uint64_t sure_ns, TekrarGecmisi& gecmis);
 
@@ -103,15 +108,19 @@ public:
     // The replay step of a tick, after the programme frame was composed at the tick's picture size.
     void tik(kare::KodlayiciKaresi& kare, const cikis::GoruntuAyari& goruntu);
 
-    // The last `sure_sn` seconds as copies (the segment in progress is finished first, on this
-    // thread). A clip also gets the start of each copy and the sound of the span from `ses`.
-    tekrar::TekrarYaniti iste(uint32_t sure_sn, bool klip, yakalama::SesGecmisi* ses);
+    // The last `sure_sn` seconds as copies. The segment in progress is handed to a finisher and
+    // waited for until `son_an`: on a machine whose processors are all taken its encoder can be
+    // seconds behind, and an answer from the segments already filed beats one that comes after the
+    // requester gave up. A late segment is filed all the same, for the next request. A clip also
+    // gets the start of each copy and the sound of the span from `ses`.
+    tekrar::TekrarYaniti iste(uint32_t sure_sn, bool klip, yakalama::SesGecmisi* ses,
+                              std::chrono::steady_clock::time_point son_an = std::chrono::steady_clock::time_point::max());
 
     // Collects a prepared writer into the standby slot; false only while a preparation still runs.
     bool hazir_tekrar_yazicisini_al();
     // Hands the active segment to a finisher: on a "tekrar-parca" thread, or here with `burada`
-    // (and here as well when no thread can be started).
-    void tekrar_parca_yazicisini_baslat(bool burada);
+    // (and here as well when no thread can be started). Returns the number handed over.
+    std::optional<uint64_t> tekrar_parca_yazicisini_baslat(bool burada);
 
     const std::filesystem::path& klasor() const { return klasor_; }
     const std::shared_ptr<TekrarGecmisi>& gecmis() const { return gecmis_; }

@@ -340,6 +340,35 @@ TEST(TekrarKaydedici, IstekSurenParcayiBitirir) {
     EXPECT_TRUE(h.k->etkin_var());
 }
 
+// With every processor busy a segment's encoder can be seconds behind: the request waits for the
+// running segment only until its deadline, answers from what is filed, and the late segment still
+// joins the history for the next request.
+TEST(TekrarKaydedici, GecBitenSurenParcaYanitiBekletmez) {
+    CalismaKlasoru c;
+    auto s = std::make_shared<Sahte>();
+    ElleSaat saat;
+    auto k = hat::TekrarKaydedici::kur(sahte_acici(s), saat.saat());
+    ASSERT_TRUE(k);
+    const fs::path ikinci = k->klasor() / "parca-000002.mov";
+    s->bekleyen_bitisler.insert(ikinci);
+    auto f = kare::yeni_kodlayici_karesi(64, 36);
+    tikle(*k, saat, *f, 3'000'000'000);  // part 1 filed, part 2 running
+    k->parcalari_bekle();
+    ASSERT_TRUE(k->etkin_var());
+
+    auto y = k->iste(8, true, nullptr, std::chrono::steady_clock::now() + 50ms);
+    ASSERT_EQ(y.kopyalar.size(), 1u);
+    EXPECT_FALSE(k->etkin_var());
+    {
+        std::lock_guard g(k->gecmis()->kilit);
+        EXPECT_EQ(k->gecmis()->parcalar.count(2), 0u);
+    }
+    s->birak(ikinci);
+    k->parcalari_bekle();
+    auto z = k->iste(8, true, nullptr, std::chrono::steady_clock::now() + 50ms);
+    EXPECT_EQ(z.kopyalar.size(), 2u);
+}
+
 TEST(TekrarKaydedici, AcilamayanParcaBirSaniyeSonraYenidenDenenir) {
     CalismaKlasoru c;
     auto s = std::make_shared<Sahte>();
