@@ -169,8 +169,9 @@ struct Tanik {
     std::vector<TanikPaneli> paneller;
     std::vector<TanikOgesi> ogeler;
 
-    // As JSON text: {"kare", "tiklama", "ppp", "pencere", "dil", "paneller", "ogeler"}.
-    std::string json(uint8_t dil) const;
+    // As JSON text: {"kare", "tiklama", "ppp", "pencere", "dil", "hemen", "paneller", "ogeler"};
+    // "hemen": the frame asked for the next one at once, so what it shows may still move.
+    std::string json(uint8_t dil, bool hemen = false) const;
 };
 
 // ---- elements ------------------------------------------------------------------------------
@@ -495,6 +496,7 @@ float ekran_olcegi_oku();
 
 // With VAVUDEVI_ARAYUZ_TANIGI=<file> set, replaces that file atomically with the witness of the
 // frame just painted (the main window calls it after each painted frame); unset, nothing.
-void tanik_dosyasini_yaz(const Tanik& t, uint8_t dil);
+// `hemen`: another frame follows at once.
+void tanik_dosyasini_yaz(const Tanik& t, uint8_t dil, bool hemen);
 
 }  // namespace arayuz

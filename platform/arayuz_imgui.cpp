@@ -2193,7 +2193,7 @@ void Boyayici::kendi_cizimi(KendiCizimi c) {
 
 // ---- witness -------------------------------------------------------------------------------
 
-std::string Tanik::json(uint8_t dil) const {
+std::string Tanik::json(uint8_t dil, bool hemen) const {
     using nlohmann::json;
     auto dik = [](const Dikdortgen& d) { return json::array({d.x, d.y, d.w, d.h}); };
     json j;
@@ -2202,6 +2202,7 @@ std::string Tanik::json(uint8_t dil) const {
     j["ppp"] = ppp;
     j["pencere"] = json::array({pencere.x, pencere.y});
     j["dil"] = dil == 1 ? "en" : "tr";
+    j["hemen"] = hemen;
     j["paneller"] = json::array();
     for (auto& p : paneller) j["paneller"].push_back({{"ad", p.ad}, {"kimlik", hex8(p.kimlik)}, {"dikdortgen", dik(p.dikdortgen)}});
     j["ogeler"] = json::array();
@@ -2215,10 +2216,10 @@ std::string Tanik::json(uint8_t dil) const {
     return j.dump(1, ' ', false, json::error_handler_t::replace);
 }
 
-void tanik_dosyasini_yaz(const Tanik& t, uint8_t dil) {
+void tanik_dosyasini_yaz(const Tanik& t, uint8_t dil, bool hemen) {
     static const char* const yol = std::getenv("VAVUDEVI_ARAYUZ_TANIGI");
     if (!yol || !*yol) return;
-    (void)dosya::atomik_yaz(yol, t.json(dil));
+    (void)dosya::atomik_yaz(yol, t.json(dil, hemen));
 }
 
 // ---- display scale -------------------------------------------------------------------------

@@ -369,14 +369,17 @@ struct Oturum {
                 imlec_yeri = p;
                 sinama::bekle([&] { return c.tanik().value("kare", uint64_t(0)) > kare; }, 3s);
             }
-            // The next two frames show it in the same place and 300 ms have passed, or 0.8 s have:
-            // an idle window paints none, and its last frame stands.
+            // The next two frames show it in the same place and 300 ms have passed, or 0.8 s have
+            // and the last frame asked for none at once: an idle window paints none, and its last
+            // frame stands. A frame that asked for the next may still be moving things, however
+            // long a loaded machine takes to draw that next one.
             bool kaldi = true;
             const auto bas = std::chrono::steady_clock::now();
             uint64_t kare = t.value("kare", uint64_t(0)), yeni_kare = 0;
             for (;;) {
                 const auto gecen = std::chrono::steady_clock::now() - bas;
-                if ((yeni_kare >= 2 && gecen >= 300ms) || gecen >= 800ms) break;
+                if ((yeni_kare >= 2 && gecen >= 300ms) || (!t.value("hemen", false) && gecen >= 800ms)) break;
+                if (std::chrono::steady_clock::now() >= bitis) return std::nullopt;
                 std::this_thread::sleep_for(20ms);
                 t = c.tanik();
                 const nlohmann::json* simdi = bul(t);

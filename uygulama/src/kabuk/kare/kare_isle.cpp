@@ -112,7 +112,6 @@ void ciz(UygulamaDurumu& d, arayuz::Baglam& arayuz, Ani simdi) {
         d.ana_pencere_boyanmali = false;
         d.boyanan_doku_surumu = doku_surumu;
     }
-    arayuz::tanik_dosyasini_yaz(arayuz.tanik(), ceviri::DIL.load());
 
     if (const auto& cikis = d.program_cikisi.pencere) {
         SDL_GL_MakeCurrent(cikis->sdl(), ana.gl());
@@ -157,6 +156,9 @@ void ciz(UygulamaDurumu& d, arayuz::Baglam& arayuz, Ani simdi) {
     s.kayit = !std::holds_alternative<kayit::Bosta>(d.kayit.asama);
     s.yayin_bosta_degil = !std::holds_alternative<yayin::Bosta>(d.yayin.asama);
     if (pencere::hemen_yeniden_ciz(s)) d.cizim_istendi = true;
+    // Written once the frame knows whether another follows at once: a driver from outside must not
+    // take a layout that is still settling for one that stands.
+    arayuz::tanik_dosyasini_yaz(arayuz.tanik(), ceviri::DIL.load(), d.cizim_istendi);
 }
 
 }  // namespace
