@@ -1,0 +1,144 @@
+// The window program recording one 1080p30 library video on PROGRAM for a long time (20 minutes
+// unless a number of seconds is given), driven from outside as an operator drives it, under the X
+// server of DISPLAY (run it with scripts/ortam/x11.sh, and with `taskset -c` for a machine of few
+// processors). Prints the frames the recorder wrote and dropped as its own log reports them, the
+// file's frames and length as ffprobe reads them, and the program's resident memory each minute
+// (targets: under 0.1 % of frames dropped; no growth after the first minutes).
+#include <sched.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "sinama/sinama.h"
+#include "sinama/surec.h"
+#include "uygulama/test/x11/pencere_fiksturu.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using json = nlohmann::json;
+using x11_fiksturu::seritte;
+
+// The processors this process (and the program it starts) may run on.
+int izinli_islemci() {
+    cpu_set_t c;
+    CPU_ZERO(&c);
+    return sched_getaffinity(0, sizeof c, &c) == 0 ? CPU_COUNT(&c) : int(sysconf(_SC_NPROCESSORS_ONLN));
+}
+
+long surec_bellek_kb(pid_t pid) {
+    std::ifstream f("/proc/" + std::to_string(pid) + "/status");
+    for (std::string l; std::getline(f, l);)
+        if (l.starts_with("VmRSS:")) return std::atol(l.c_str() + 6);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const long sure_sn = argc > 1 ? std::atol(argv[1]) : 1200;
+    if (sure_sn < 60) {
+        std::fprintf(stderr, "süre en az 60 sn olmalı\n");
+        return 2;
+    }
+    for (const char* arac : {"ffmpeg", "ffprobe", "xdotool"})
+        if (sinama::arac_bul(arac).empty()) {
+            std::fprintf(stderr, "%s yok\n", arac);
+            return 1;
+        }
+    if (!std::getenv("DISPLAY")) {
+        std::fprintf(stderr, "DISPLAY yok (scripts/ortam/x11.sh ile çalıştır)\n");
+        return 1;
+    }
+    auto k = std::make_shared<sinama::GeciciKlasor>();
+    const fs::path veri = *k / "veri/Vavudevi";
+    fs::create_directories(veri / "varliklar");
+    const fs::path video = veri / "varliklar/medya-1.mp4";
+    {
+        const auto r = sinama::calistir({sinama::arac_bul("ffmpeg"), "-nostdin", "-v", "error", "-f", "lavfi", "-i",
+                                         "testsrc2=s=1920x1080:r=30", "-f", "lavfi", "-i", "sine=f=1000:r=48000", "-t",
+                                         "12", "-c:v", "libx264", "-preset", "veryfast", "-b:v", "8M", "-pix_fmt",
+                                         "yuv420p", "-c:a", "aac", video.string()},
+                                        {}, 300);
+        if (r.cikis_kodu != 0) {
+            std::fprintf(stderr, "video: %s\n", r.hata.c_str());
+            return 1;
+        }
+    }
+    std::ofstream(veri / "yayin.tsv") << "vavudevi-yayin\t1\nmedya\t1\tmedya-1.mp4\tÖlçüm\t1\n";
+    x11_fiksturu::Oturum o(k);
+    if (!o.pencere) {
+        std::fprintf(stderr, "pencere açılmadı: %s\n", o.c.gunluk().c_str());
+        return 1;
+    }
+    const pid_t pid = o.c.surec->pid();
+    sinama::bekle([&] { return !x11_fiksturu::metinler(o.c.tanik(), "kaynak-karosu").empty(); }, 60s);
+    if (std::system(("xdotool windowfocus --sync " + std::to_string(o.pencere)).c_str()) != 0 ||
+        !o.x.tikla(o.pencere, 680, 60)) {
+        std::fprintf(stderr, "pencereye odaklanılamadı\n");
+        return 1;
+    }
+    const auto oturum = [&] { return sinama::dosya_oku(veri / "oturum.tsv"); };
+    o.x.tus("1");
+    sinama::bekle([&] { return oturum().find("onizleme\tvideo:medya-1.mp4\n") != std::string::npos; }, 30s);
+    o.x.tus("Return");
+    if (!sinama::bekle([&] { return oturum().find("program\tvideo:medya-1.mp4\n") != std::string::npos; }, 30s)) {
+        std::fprintf(stderr, "video programa alınamadı\n");
+        return 1;
+    }
+    if (!o.onaylayarak("Kaydı başlat", "Yine de kaydet", [](const json& j) { return seritte(j, "KAYITTA"); })) {
+        std::fprintf(stderr, "kayıt başlamadı: %s\n", o.c.gunluk().c_str());
+        return 1;
+    }
+    const auto t0 = std::chrono::steady_clock::now();
+    const double cpu0 = sinama::surec_islemci_sn(pid);
+    std::printf("kayıt başladı, %ld sn, %d işlemcide, yük %.1f\n", sure_sn, izinli_islemci(),
+                sinama::yuk_ortalamasi());
+    for (long dk = 1; dk * 60 <= sure_sn; ++dk) {
+        std::this_thread::sleep_until(t0 + std::chrono::seconds(dk * 60));
+        std::printf("%3ld. dakika: bellek %ld MiB, yük %.1f\n", dk, surec_bellek_kb(pid) / 1024, sinama::yuk_ortalamasi());
+        std::fflush(stdout);
+    }
+    std::this_thread::sleep_until(t0 + std::chrono::seconds(sure_sn));
+    const double cpu = sinama::surec_islemci_sn(pid) - cpu0;
+    const double duvar = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    o.tikla_bekle("Kaydı durdur", [](const json& j) { return seritte(j, "Kaydı başlat") != nullptr; });
+    // The recorder's own count, logged when the file is closed.
+    const std::regex bitti("kayıt bitti: ([0-9]+) kare, ([0-9]+) atılan");
+    std::smatch m;
+    std::string gunluk;
+    sinama::bekle([&] { return std::regex_search(gunluk = o.c.gunluk(), m, bitti); }, 120s);
+    if (m.empty()) {
+        std::fprintf(stderr, "kayıt bitmedi: %s\n", gunluk.c_str());
+        return 1;
+    }
+    const double yazilan = std::atof(m[1].str().c_str()), atilan = std::atof(m[2].str().c_str());
+    long dosya_kare = -1;
+    std::string dosya_sure = "?";
+    for (const auto& e : fs::directory_iterator(*k / "Videos/Vavudevi"))
+        if (e.path().extension() == ".mp4") {
+            auto s = sinama::calistir({sinama::arac_bul("ffprobe"), "-v", "error", "-select_streams", "v:0",
+                                       "-count_packets", "-show_entries", "stream=nb_read_packets:format=duration",
+                                       "-of", "default=nw=1", e.path().string()},
+                                      {}, 600);
+            std::istringstream in(s.cikti);
+            for (std::string l; std::getline(in, l);) {
+                if (l.starts_with("nb_read_packets=")) dosya_kare = std::atol(l.c_str() + 16);
+                if (l.starts_with("duration=")) dosya_sure = l.substr(9);
+            }
+        }
+    std::printf("kayıt %.0f sn: %.0f kare yazıldı, %.0f atıldı (%%%.3f, hedef < 0.1); dosyada %ld kare, %s sn; "
+                "işlemci %%%.0f\n",
+                duvar, yazilan, atilan, yazilan + atilan > 0 ? atilan * 100 / (yazilan + atilan) : 0.0, dosya_kare,
+                dosya_sure.c_str(), cpu * 100 / duvar);
+    return 0;
+}
