@@ -124,6 +124,25 @@ TEST(YenidenCizim, AkisSatiriKendiSaatindeCizilir) {
     EXPECT_EQ(p.d.sonraki_cizim_zamani, t0 + 33ms + 1200ms) << "a late frame aims at the next tenth";
 }
 
+TEST(YenidenCizim, KayitVeYayinSaatiHerSaniyedeCizilir) {
+    Pano p;
+    const Ani t0 = std::chrono::steady_clock::now();
+    p.kare(t0);
+    p.d.kayit.asama = kayit::Kayitta{t0 - 300ms};
+    yayin::Yayinda y;
+    y.baslangic = t0 - 800ms;
+    p.d.yayin.asama = y;
+    p.kare(t0);
+    EXPECT_FALSE(p.d.cizim_istendi) << "a running recording and stream ask for no frame of their own";
+    EXPECT_EQ(p.d.sonraki_cizim_zamani, t0 + 200ms) << "the stream's next second comes first";
+    EXPECT_TRUE(p.karar(t0 + 200ms).simdi_ciz);
+    p.kare(t0 + 200ms);
+    EXPECT_EQ(p.d.sonraki_cizim_zamani, t0 + 700ms) << "then the recording's";
+    boya_kalir(p, t0 + 300ms, "between the ticks");
+    p.kare(t0 + 700ms);
+    EXPECT_EQ(p.d.sonraki_cizim_zamani, t0 + 1200ms);
+}
+
 TEST(YenidenCizim, KendiKendineDegisenlerHerKareyiIster) {
     const Ani t0 = std::chrono::steady_clock::now();
     struct Durum {
@@ -132,7 +151,8 @@ TEST(YenidenCizim, KendiKendineDegisenlerHerKareyiIster) {
     };
     const Durum tablo[] = {
         {"a transition", [](Pano& p) { p.d.gecis.durum = 1; }},
-        {"a recording", [](Pano& p) { p.d.kayit.asama = kayit::Kayitta{}; }},
+        {"a recording starting", [](Pano& p) { p.d.kayit.asama = kayit::Bekliyor{}; }},
+        {"a stream connecting", [](Pano& p) { p.d.yayin.asama = yayin::Baglaniyor{}; }},
         {"the programme's sound meter on the sound tab",
          [](Pano& p) {
              p.video->ses = std::make_shared<yakalama::SesTamponu>();
