@@ -153,6 +153,11 @@ TEST(YenidenCizim, KendiKendineDegisenlerHerKareyiIster) {
         {"a transition", [](Pano& p) { p.d.gecis.durum = 1; }},
         {"a recording starting", [](Pano& p) { p.d.kayit.asama = kayit::Bekliyor{}; }},
         {"a stream connecting", [](Pano& p) { p.d.yayin.asama = yayin::Baglaniyor{}; }},
+        {"a recording sending a scoreboard",
+         [](Pano& p) {
+             p.d.kayit.asama = kayit::Kayitta{};
+             p.d.canli_grafigi.emplace().skorbord.emplace();
+         }},
         {"the programme's sound meter on the sound tab",
          [](Pano& p) {
              p.video->ses = std::make_shared<yakalama::SesTamponu>();

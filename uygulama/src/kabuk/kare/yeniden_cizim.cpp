@@ -30,10 +30,14 @@ void yeniden_cizimi_planla(UygulamaDurumu& d, std::chrono::steady_clock::time_po
     s.mikrofon = d.mikrofon.has_value();
     // A recording or a stream that is starting or ending redraws throughout; once running, its
     // clock counts whole seconds from its start (below) and the media line's reports wake the loop.
+    // The graphics sent out are made each frame: a scoreboard's clock (also through a template)
+    // and the event banner's time on screen move with the frames, so those keep them coming.
+    const auto& g = d.canli_grafigi;
+    const bool saatli_grafik = g && (g->skorbord || g->olay_bandi || g->sablon);
     const auto* kayitta = std::get_if<kayit::Kayitta>(&d.kayit.asama);
     const auto* yayinda = std::get_if<yayin::Yayinda>(&d.yayin.asama);
-    s.kayit = !std::holds_alternative<kayit::Bosta>(d.kayit.asama) && !kayitta;
-    s.yayin_bosta_degil = !std::holds_alternative<yayin::Bosta>(d.yayin.asama) && !yayinda;
+    s.kayit = !std::holds_alternative<kayit::Bosta>(d.kayit.asama) && (!kayitta || saatli_grafik);
+    s.yayin_bosta_degil = !std::holds_alternative<yayin::Bosta>(d.yayin.asama) && (!yayinda || saatli_grafik);
     s.gecis = d.gecis.suruyor();
     // The sound tab of the live page's broadcast panel shows the programme source's level.
     s.ses_olcer = d.sayfa == 1 && d.sag_panel_acik && d.sag_panel_sekmesi == 2 &&
