@@ -77,6 +77,55 @@ std::shared_ptr<const YakalamaKaresi> kaynagi_olc(AcikKaynak& k, Ani simdi) {
     return std::move(a.kare);
 }
 
+bool olculmemis_resim_var(std::span<const AcikKaynak> acik) {
+    for (const auto& k : acik) {
+        if (!k.yuva) continue;
+        const uint64_t teslim = k.yuva->teslim.load();
+        if (teslim != 0 && teslim != k.son_gorulen_teslim) return true;
+    }
+    return false;
+}
+
+uint64_t yakalayici_izi(std::span<const AcikKaynak> acik) {
+    // FNV-1a over what each capture reports; a collision costs at most one frame shown late.
+    uint64_t h = 0xcbf29ce484222325ull;
+    const auto kat = [&](uint64_t v) {
+        for (int i = 0; i < 8; ++i) {
+            h ^= (v >> (8 * i)) & 0xff;
+            h *= 0x100000001b3ull;
+        }
+    };
+    const auto kat_metin = [&](const std::optional<std::string>& m) {
+        kat(m ? m->size() + 1 : 0);
+        if (m)
+            for (char c : *m) kat(uint8_t(c));
+    };
+    kat(acik.size());
+    for (const auto& k : acik) {
+        kat(k.liste_indeksi);
+        if (!k.yakalayici) continue;
+        kat(uint64_t(k.yakalayici->video_bitti()) | uint64_t(k.yakalayici->kamera_baskasinda()) << 1);
+        kat_metin(k.yakalayici->video_hatasi());
+        kat_metin(k.yakalayici->srt_notu());
+    }
+    return h;
+}
+
+std::optional<Ani> sonraki_akis_degisimi(std::span<const AcikKaynak> acik, Ani simdi) {
+    using namespace std::chrono;
+    constexpr auto onda = duration_cast<Ani::duration>(milliseconds(100));
+    std::optional<Ani> en_erken;
+    for (const auto& k : acik) {
+        if (k.varislar.boyut() < 2) continue;
+        const Ani son = k.varislar.en_yeni();
+        Ani an = son + seconds(1);
+        // The stalled line writes one decimal: its next tenth after now.
+        if (an <= simdi) an = son + onda * ((simdi - son) / onda + 1);
+        if (!en_erken || an < *en_erken) en_erken = an;
+    }
+    return en_erken;
+}
+
 Akis akis_hesapla(const VarisHalkasi& v, Ani simdi) {
     if (v.boyut() < 2) return {};
     const double aralik = saniye(v.en_yeni() - v.en_eski());

@@ -60,6 +60,19 @@ struct SiyahOlcumu {
 };
 SiyahOlcumu siyah_kare_olc(const YakalamaKaresi& kare);
 
+// A source delivered a picture that the frame has not measured yet: what the event loop asks
+// between frames, one atomic load a source. A slot that never got a picture has none to show.
+bool olculmemis_resim_var(std::span<const AcikKaynak> acik);
+
+// What the sources' captures report beside their pictures (which sources are open, a video that
+// ran out or failed, the SRT input's notice, a camera held elsewhere), folded into one number:
+// when it moves, the screen has something new to show.
+uint64_t yakalayici_izi(std::span<const AcikKaynak> acik);
+
+// The next instant a source's flow line changes with no new picture: a flowing source turns
+// stalled one second after its newest picture, a stalled one counts its seconds in tenths.
+std::optional<Ani> sonraki_akis_degisimi(std::span<const AcikKaynak> acik, Ani simdi);
+
 std::vector<KaynakDurumu> kaynak_durumlarini_al(std::span<const AcikKaynak> acik, Ani simdi);
 KaynakDurumu kaynak_durumu(const AcikKaynak& k, Ani simdi);
 Akis akis_hesapla(const VarisHalkasi& v, Ani simdi);

@@ -134,6 +134,7 @@ struct UygulamaDurumu {
     std::optional<Ani> sonraki_cizim_zamani;
     bool cizim_istendi = false;  // the main window's redraw request; the loop runs one frame for it
     bool girdi_geldi = false;    // a main-window input event since the last frame
+    uint64_t yakalayici_izi = 0;  // what the sources' captures reported as the last frame began
     // A window event since the last paint (uncovered, resized, shown): the pixels must be drawn
     // again even when the frame would draw what the window showed before.
     bool ana_pencere_boyanmali = true;

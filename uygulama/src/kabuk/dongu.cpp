@@ -24,6 +24,7 @@
 #include "uygulama/src/pencere/ekran_kaybi.h"
 #include "uygulama/src/pencere/olay_kurallari.h"
 #include "uygulama/src/pencere/tus_eslemesi.h"
+#include "yakalama/kaynak_durumu.h"
 
 namespace pencere {
 
@@ -128,6 +129,10 @@ UyanmaDurumu uyanma_durumu(const UygulamaDurumu& d) {
     u.etkinlik_turu = int(d.etkinlik);
     u.elle_veri = mac::etkin_veri_kaynagi(d.veri_kaynagi, d.baglantilar) == VeriKaynagi::Elle;
     u.sonraki_cizim = d.sonraki_cizim_zamani;
+    u.cizim_istendi = d.cizim_istendi;
+    u.kaynak_acik = !d.acik_kaynaklar.empty();
+    u.kaynakta_yenilik = u.kaynak_acik && (yakalama::olculmemis_resim_var(d.acik_kaynaklar) ||
+                                           yakalama::yakalayici_izi(d.acik_kaynaklar) != d.yakalayici_izi);
     const auto& m = d.mac_konsolu;
     u.mac_yuklu = m.konsol && m.konsol->durum.has_value();
     u.bekleyen_mac_duzenlemesi = u.mac_yuklu && m.konsol->geri_alinabilir.has_value();
@@ -211,24 +216,24 @@ void olay_dongusunu_calistir(const OlayDongusu& dongu, UygulamaDurumu& d) {
         }
         if (cik) break;
         const auto simdi = Saat::now();
-        if (!d.cizim_istendi) {
-            const auto uyanma = uyanma_ani(uyanma_durumu(d), simdi);
-            if (uyanma > simdi) {
-                if (bekle(x_fd, dongu.uyandirma, uyanma - simdi)) {
-                    ekran_kaybi::isaretle(ekran_kaybi::ekran_adi(x).c_str());
-                    break;
-                }
-                // Something came before the instant: drain it first.
-                if (Saat::now() >= uyanma) d.cizim_istendi = true;
-                continue;
+        const int hz = d.ana_pencere ? d.ana_pencere->yenileme_hizi() : 0;
+        // A frame only for something new: a redraw asked for, a source's new picture, the wake-up
+        // instant. Otherwise the window keeps its paint and the loop waits (with a source open,
+        // a refresh at a time, then looks at its pictures again).
+        if (const auto b = bekleme(uyanma_durumu(d), simdi, kare_araligi(hz)); !b.simdi_ciz) {
+            if (bekle(x_fd, dongu.uyandirma, b.ani - simdi)) {
+                ekran_kaybi::isaretle(ekran_kaybi::ekran_adi(x).c_str());
+                break;
             }
-            d.cizim_istendi = true;
+            // Something came before the instant: drain it first.
+            if (b.sonra_ciz && Saat::now() >= b.ani) d.cizim_istendi = true;
+            continue;
         }
-        // Never faster than the display shows: a frame that asks for the next at once (a source
-        // open) would otherwise draw as fast as it can wherever the swap does not wait for the
+        d.cizim_istendi = true;
+        // Never faster than the display shows: a frame that asks for the next at once (a clock
+        // running) would otherwise draw as fast as it can wherever the swap does not wait for the
         // display (software drawing, a virtual or remote one), and one that paints nothing never
         // swaps at all. What comes meanwhile is drained, so input shows in the next frame.
-        const int hz = d.ana_pencere ? d.ana_pencere->yenileme_hizi() : 0;
         if (const auto sira = siradaki_kare_ani(son_kare, kare_araligi(hz), simdi); sira > simdi) {
             if (bekle(x_fd, dongu.uyandirma, sira - simdi)) {
                 ekran_kaybi::isaretle(ekran_kaybi::ekran_adi(x).c_str());
@@ -238,6 +243,8 @@ void olay_dongusunu_calistir(const OlayDongusu& dongu, UygulamaDurumu& d) {
         }
         d.cizim_istendi = false;
         son_kare = simdi;
+        // Before the frame: what changes while it runs is new to the next one.
+        d.yakalayici_izi = yakalama::yakalayici_izi(d.acik_kaynaklar);
         kare_isle(d);
         // Not left for the next event: with no further input the window would never open.
         if (d.ana_pencere) bekleyen_cikisi_uygula(d);

@@ -1,8 +1,9 @@
 // The window event loop on the main thread, over SDL: it builds the application on its first pass
 // (the resume), then each pass drains every event through the window event handler, runs the frame
-// function once when a redraw was asked for, no sooner than one refresh of the display after the
-// last frame began, and otherwise waits until the wake-up instant, for the window's X connection
-// or for a wake-up. It ends on a close that the close-twice rule allows,
+// function once when a redraw was asked for or an open source delivered a new picture, no sooner
+// than one refresh of the display after the last frame began, and otherwise waits until the
+// wake-up instant (with a source open, a refresh at a time, looking at its pictures in between),
+// for the window's X connection or for a wake-up: nothing new keeps the paint. It ends on a close that the close-twice rule allows,
 // on a signal, on the window system's quit or when the display goes away; the program's orderly
 // end then runs the exit sequence: the media line finishes and quits, the session file goes,
 // "düzgün kapandı" is logged.

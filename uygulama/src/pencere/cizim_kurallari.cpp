@@ -32,7 +32,7 @@ std::optional<std::chrono::duration<double>> arayuz_gecikmesi(bool girdi_vardi, 
 
 bool hemen_yeniden_ciz(const SurenIsler& s) {
     return s.kayit_basisi || s.kapatma_basisi || s.durdurma_basisi || s.yayin_basisi || s.otomasyon || s.akis ||
-           s.bekleme_ekrani || s.skor_saati || s.kaynak_acik || s.kayit || s.yayin_bosta_degil || s.mikrofon;
+           s.bekleme_ekrani || s.skor_saati || s.kayit || s.yayin_bosta_degil || s.mikrofon || s.gecis || s.ses_olcer;
 }
 
 }  // namespace pencere

@@ -24,11 +24,17 @@ CizimZamani cizim_zamani(std::optional<std::chrono::duration<double>> gecikme, A
 std::optional<std::chrono::duration<double>> arayuz_gecikmesi(bool girdi_vardi, bool oge_etkin,
                                                               bool yazi_alani_odakta, double imlec_saniyesi);
 
-// What keeps the main window redrawing after a frame.
+// What keeps the main window redrawing after a frame: what moves on screen by itself. An open
+// source is not in it: its new pictures bring their own frames (the event loop looks for them),
+// so a frame with nothing new keeps the paint it has; nor is a running recording or stream,
+// whose clocks tick once a second.
 struct SurenIsler {
     bool kayit_basisi = false, kapatma_basisi = false, durdurma_basisi = false, yayin_basisi = false;
     bool otomasyon = false, akis = false, bekleme_ekrani = false, skor_saati = false;
-    bool kaynak_acik = false, kayit = false, yayin_bosta_degil = false, mikrofon = false;
+    bool kayit = false, yayin_bosta_degil = false;  // a recording, a stream starting or ending
+    bool mikrofon = false;
+    bool gecis = false;      // a transition runs
+    bool ses_olcer = false;  // a sound meter shows the programme's sound
 };
 
 bool hemen_yeniden_ciz(const SurenIsler& s);

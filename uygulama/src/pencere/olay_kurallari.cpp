@@ -34,6 +34,27 @@ Ani uyanma_ani(const UyanmaDurumu& d, Ani simdi) {
     return an;
 }
 
+Bekleme bekleme(const UyanmaDurumu& d, Ani simdi, std::chrono::nanoseconds aralik) {
+    Bekleme b;
+    if (d.cizim_istendi || d.kaynakta_yenilik) {
+        b.simdi_ciz = true;
+        return b;
+    }
+    const Ani uyanma = uyanma_ani(d, simdi);
+    if (uyanma <= simdi) {
+        b.simdi_ciz = true;
+        return b;
+    }
+    const Ani bak = simdi + std::chrono::duration_cast<Ani::duration>(std::max(aralik, std::chrono::nanoseconds(1)));
+    if (d.kaynak_acik && bak < uyanma) {
+        b.ani = bak;
+        return b;
+    }
+    b.ani = uyanma;
+    b.sonra_ciz = true;
+    return b;
+}
+
 std::chrono::nanoseconds kare_araligi(int yenileme_hz) {
     const int hz = yenileme_hz > 0 ? yenileme_hz : 60;
     return std::chrono::nanoseconds(1'000'000'000 / hz);

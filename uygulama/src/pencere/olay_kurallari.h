@@ -29,6 +29,9 @@ struct UyanmaDurumu {
     bool elle_veri = false;             // the effective match-data source is manual
     int etkinlik_turu = 0;              // 5: a broadcast without a match
     std::optional<Ani> sonraki_cizim;   // the interface's own repaint instant
+    bool cizim_istendi = false;         // a redraw was asked for (input, a wake-up, the last frame)
+    bool kaynak_acik = false;           // a source is open: its pictures are looked for each refresh
+    bool kaynakta_yenilik = false;      // a source delivered a picture, or reported anything, since the last frame
 };
 
 // The short wake-up (0.25 s) applies.
@@ -37,6 +40,17 @@ bool kisa_uyanma(const UyanmaDurumu& d);
 // The instant the loop waits until: at most 1 s away, at most 0.25 s with the short wake-up, and
 // no later than the interface's repaint instant.
 Ani uyanma_ani(const UyanmaDurumu& d, Ani simdi);
+
+// What the loop does after draining what came: a frame now, or a wait until `ani`, after which a
+// frame runs (`sonra_ciz`) or the loop only looks again. Nothing new keeps the paint the window
+// has: with no source open the wait is the wake-up instant's; with one open the loop looks for its
+// pictures once a refresh (`aralik`), so a frame follows a new picture and only one.
+struct Bekleme {
+    bool simdi_ciz = false;
+    Ani ani{};
+    bool sonra_ciz = false;
+};
+Bekleme bekleme(const UyanmaDurumu& d, Ani simdi, std::chrono::nanoseconds aralik);
 
 // The time between two frames: one refresh of the display the window is on (`yenileme_hz`, as the
 // window library reports it), or of a 60 Hz display when it reports none (0, as a virtual

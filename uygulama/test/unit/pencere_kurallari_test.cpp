@@ -1,5 +1,6 @@
 // The window event handler's rules with an injected clock: the close-twice rule, the wake-up
-// instant, the display's pace, the repaint delay, the redraw rule and the waker after the loop.
+// instant, the wait between frames, the display's pace, the repaint delay, the redraw rule and the
+// waker after the loop.
 #include <gtest/gtest.h>
 
 #include "uygulama/src/kabuk/uyandirici.h"
@@ -140,13 +141,55 @@ TEST(YenidenCizim, SurenHerIsCizdirirBostaCizdirmez) {
         &pencere::SurenIsler::durdurma_basisi, &pencere::SurenIsler::yayin_basisi,
         &pencere::SurenIsler::otomasyon,      &pencere::SurenIsler::akis,
         &pencere::SurenIsler::bekleme_ekrani, &pencere::SurenIsler::skor_saati,
-        &pencere::SurenIsler::kaynak_acik,    &pencere::SurenIsler::kayit,
-        &pencere::SurenIsler::yayin_bosta_degil, &pencere::SurenIsler::mikrofon,
+        &pencere::SurenIsler::kayit,          &pencere::SurenIsler::yayin_bosta_degil,
+        &pencere::SurenIsler::mikrofon,       &pencere::SurenIsler::gecis,
+        &pencere::SurenIsler::ses_olcer,
     };
     for (auto a : alanlar) {
         pencere::SurenIsler s;
         s.*a = true;
         EXPECT_TRUE(pencere::hemen_yeniden_ciz(s));
+    }
+}
+
+TEST(Bekleme, YeniBirSeyYoksaBoyaKalir) {
+    constexpr auto aralik = std::chrono::nanoseconds(16'666'667);
+    const auto ileri = [](std::chrono::nanoseconds n) { return T0 + std::chrono::duration_cast<Ani::duration>(n); };
+    struct Durum {
+        const char* ad;
+        pencere::UyanmaDurumu d;
+        bool simdi_ciz;
+        Ani ani;
+        bool sonra_ciz;
+    };
+    pencere::UyanmaDurumu bos;
+    pencere::UyanmaDurumu istendi;
+    istendi.cizim_istendi = true;
+    pencere::UyanmaDurumu kaynak;
+    kaynak.kaynak_acik = true;
+    pencere::UyanmaDurumu resim = kaynak;
+    resim.kaynakta_yenilik = true;
+    pencere::UyanmaDurumu saat = kaynak;
+    saat.sonraki_cizim = T0 + 5ms;
+    pencere::UyanmaDurumu gecmis_saat = kaynak;
+    gecmis_saat.sonraki_cizim = T0;
+    pencere::UyanmaDurumu kisa;
+    kisa.mac_yuklu = true;
+    const Durum tablo[] = {
+        {"idle: the wake-up second", bos, false, T0 + 1s, true},
+        {"a redraw asked for (input, a wake-up)", istendi, true, {}, false},
+        {"a source open, nothing new: look again a refresh later", kaynak, false, ileri(aralik), false},
+        {"a source's new picture", resim, true, {}, false},
+        {"a clock's tick before the next look", saat, false, T0 + 5ms, true},
+        {"a clock's tick that is due", gecmis_saat, true, {}, false},
+        {"the short wake-up, no source", kisa, false, T0 + 250ms, true},
+    };
+    for (const auto& t : tablo) {
+        const auto b = pencere::bekleme(t.d, T0, aralik);
+        EXPECT_EQ(b.simdi_ciz, t.simdi_ciz) << t.ad;
+        if (t.simdi_ciz) continue;
+        EXPECT_EQ(b.ani, t.ani) << t.ad;
+        EXPECT_EQ(b.sonra_ciz, t.sonra_ciz) << t.ad;
     }
 }
 

@@ -4,13 +4,11 @@
 
 #include <cstdlib>
 #include <limits>
-#include <variant>
 
 #include "ortak/ceviri.h"
 #include "ortak/klasor.h"
 #include "platform/gl.h"
 #include "uygulama/src/arayuz/kok.h"
-#include "uygulama/src/arayuz/onay_adimi.h"
 #include "uygulama/src/durum/gecis.h"
 #include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/hesap/hesap_olaylari.h"
@@ -24,6 +22,7 @@
 #include "uygulama/src/kabuk/kare/mac_adimi.h"
 #include "uygulama/src/kabuk/kare/onizleme_adimi.h"
 #include "uygulama/src/kabuk/kare/yakinlastirma.h"
+#include "uygulama/src/kabuk/kare/yeniden_cizim.h"
 #include "uygulama/src/mac/veri_kaynagi.h"
 #include "uygulama/src/pencere/cizim_kurallari.h"
 #include "uygulama/src/uygulayici/cikis_seridi.h"
@@ -141,21 +140,7 @@ void ciz(UygulamaDurumu& d, arayuz::Baglam& arayuz, Ani simdi) {
         arayuz.etkinlestir();
     }
 
-    pencere::SurenIsler s;
-    s.kapatma_basisi = kare::bekliyor(d.kapatma_basisi, simdi);
-    s.kayit_basisi = kare::bekliyor(d.kayit_onayi, simdi);
-    s.yayin_basisi = kare::bekliyor(d.yayin_onayi, simdi);
-    s.durdurma_basisi = kare::bekliyor(d.yayin_bitir_onayi, simdi);
-    s.otomasyon = !d.otomasyon.kuyruk.empty();
-    s.akis = d.otomasyon.akis.calisiyor();
-    s.bekleme_ekrani = d.yayin_icerigi.bekleme_baslangici.has_value();
-    s.skor_saati = d.skor_maci && d.skor_maci->calisma_baslangici.has_value();
-    // Open sources keep their previews moving.
-    s.kaynak_acik = !d.acik_kaynaklar.empty();
-    s.mikrofon = d.mikrofon.has_value();
-    s.kayit = !std::holds_alternative<kayit::Bosta>(d.kayit.asama);
-    s.yayin_bosta_degil = !std::holds_alternative<yayin::Bosta>(d.yayin.asama);
-    if (pencere::hemen_yeniden_ciz(s)) d.cizim_istendi = true;
+    kare::yeniden_cizimi_planla(d, simdi);
     // Written once the frame knows whether another follows at once: a driver from outside must not
     // take a layout that is still settling for one that stands.
     arayuz::tanik_dosyasini_yaz(arayuz.tanik(), ceviri::DIL.load(), d.cizim_istendi);
