@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ortak/pencere_olcumu.h"
 #include "sinama/nginx_rtmp.h"
 #include "sinama/sinama.h"
 #include "sinama/surec.h"
@@ -95,17 +96,7 @@ int main() {
     const fs::path veri = *k / "veri/Vavudevi";
     fs::create_directories(veri / "varliklar");
     const fs::path video = veri / "varliklar/medya-1.mp4";
-    {
-        const auto r = sinama::calistir({sinama::arac_bul("ffmpeg"), "-nostdin", "-v", "error", "-f", "lavfi", "-i",
-                                         "testsrc2=s=1920x1080:r=30", "-f", "lavfi", "-i", "sine=f=1000:r=48000", "-t",
-                                         "12", "-c:v", "libx264", "-preset", "veryfast", "-b:v", "8M", "-pix_fmt",
-                                         "yuv420p", "-c:a", "aac", video.string()},
-                                        {}, 300);
-        if (r.cikis_kodu != 0) {
-            std::fprintf(stderr, "video: %s\n", r.hata.c_str());
-            return 1;
-        }
-    }
+    if (!pencere_olcumu::video_yap(video, 12)) return 1;
     const double yuk_once = sinama::yuk_ortalamasi();
 
     // Ours.
@@ -131,20 +122,7 @@ int main() {
             return 1;
         }
         const pid_t pid = o.c.surec->pid();
-        sinama::bekle([&] { return !x11_fiksturu::metinler(o.c.tanik(), "kaynak-karosu").empty(); }, 60s);
-        if (std::system(("xdotool windowfocus --sync " + std::to_string(o.pencere)).c_str()) != 0 ||
-            !o.x.tikla(o.pencere, 680, 60)) {
-            std::fprintf(stderr, "pencereye odaklanılamadı\n");
-            return 1;
-        }
-        const auto oturum = [&] { return sinama::dosya_oku(veri / "oturum.tsv"); };
-        o.x.tus("1");
-        sinama::bekle([&] { return oturum().find("onizleme\tvideo:medya-1.mp4\n") != std::string::npos; }, 30s);
-        o.x.tus("Return");
-        if (!sinama::bekle([&] { return oturum().find("program\tvideo:medya-1.mp4\n") != std::string::npos; }, 30s)) {
-            std::fprintf(stderr, "video programa alınamadı\n");
-            return 1;
-        }
+        if (!pencere_olcumu::pencereye_odaklan(o) || !pencere_olcumu::videoyu_programa_al(o, veri)) return 1;
         if (!o.onaylayarak("Yayını başlat", "Yine de yayınla", [](const json& j) { return seritte(j, "YAYINDA"); }) ||
             !x11_fiksturu::yayin_olculdu(o.bekle(x11_fiksturu::yayin_olculdu, 30s)) ||
             !o.onaylayarak("Kaydı başlat", "Yine de kaydet", [](const json& j) { return seritte(j, "KAYITTA"); })) {
