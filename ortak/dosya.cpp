@@ -28,12 +28,13 @@ bool hepsini_yaz(int fd, std::string_view veri) {
 
 }  // namespace
 
-Sonuc<void, std::string> atomik_yaz(const std::filesystem::path& yol, std::string_view icerik) {
+Sonuc<void, std::string> atomik_yaz(const std::filesystem::path& yol, std::string_view icerik, Kalicilik kalicilik) {
+    const bool kalici = kalicilik == Kalicilik::Kalici;
     const std::filesystem::path klasor = yol.has_parent_path() ? yol.parent_path() : ".";
     std::string sablon = (klasor / ("." + yol.filename().string() + ".XXXXXX")).string();
     int fd = ::mkostemp(sablon.data(), O_CLOEXEC);  // mkostemp creates with mode 0600
     if (fd < 0) return hata(sistem_hatasi("geçici dosya açılamadı", errno));
-    if (!hepsini_yaz(fd, icerik) || ::fsync(fd) != 0) {
+    if (!hepsini_yaz(fd, icerik) || (kalici && ::fsync(fd) != 0)) {
         int e = errno;
         ::close(fd);
         ::unlink(sablon.c_str());
@@ -49,6 +50,7 @@ Sonuc<void, std::string> atomik_yaz(const std::filesystem::path& yol, std::strin
         ::unlink(sablon.c_str());
         return hata(sistem_hatasi("dosya yerine konamadı", e));
     }
+    if (!kalici) return {};
     int kfd = ::open(klasor.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (kfd >= 0) {
         ::fsync(kfd);  // the rename is durable only once the folder is

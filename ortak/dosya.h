@@ -11,9 +11,14 @@
 
 namespace dosya {
 
+// Whether a replaced file must outlive a crash of the machine (the fsyncs), or only never be seen
+// half-written by a reader (the rename alone): a file rewritten every frame for a watcher.
+enum class Kalicilik { Kalici, YalnizOkuyucuya };
+
 // Replaces `yol` with `icerik` atomically. The new file has mode 0600. On failure the old file is
 // untouched and the error text says what failed.
-Sonuc<void, std::string> atomik_yaz(const std::filesystem::path& yol, std::string_view icerik);
+Sonuc<void, std::string> atomik_yaz(const std::filesystem::path& yol, std::string_view icerik,
+                                    Kalicilik kalicilik = Kalicilik::Kalici);
 
 // Moves a file that its reader refused out of the way, as "<name>.bozuk-<unix time>", so that the
 // defaults written next do not destroy it. Returns the new path.

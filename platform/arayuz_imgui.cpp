@@ -2219,7 +2219,8 @@ std::string Tanik::json(uint8_t dil, bool hemen) const {
 void tanik_dosyasini_yaz(const Tanik& t, uint8_t dil, bool hemen) {
     static const char* const yol = std::getenv("VAVUDEVI_ARAYUZ_TANIGI");
     if (!yol || !*yol) return;
-    (void)dosya::atomik_yaz(yol, t.json(dil, hemen));
+    // Read by a watcher while the program runs, never after a crash of the machine: no fsyncs.
+    (void)dosya::atomik_yaz(yol, t.json(dil, hemen), dosya::Kalicilik::YalnizOkuyucuya);
 }
 
 // ---- display scale -------------------------------------------------------------------------

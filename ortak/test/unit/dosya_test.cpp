@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "sinama/sinama.h"
@@ -40,6 +41,27 @@ TEST(SinirliOku, YalnizSinirIcindekiSiradanDosya) {
     auto yok = dosya::sinirli_oku(k / "yok", 100);
     ASSERT_FALSE(yok);
     EXPECT_EQ(yok.hata().rfind("dosya açılamadı: ", 0), 0u) << yok.hata();
+}
+
+// Both forms replace the file whole with mode 0600 and leave no temporary beside it; the form
+// without fsyncs (a file rewritten every frame for a watcher) differs only in what a crash keeps.
+TEST(AtomikYaz, DosyaButunuyleDegisirGeciciKalmaz) {
+    for (const auto kalicilik : {dosya::Kalicilik::Kalici, dosya::Kalicilik::YalnizOkuyucuya}) {
+        SCOPED_TRACE(int(kalicilik));
+        sinama::GeciciKlasor k;
+        std::ofstream(k / "tanik.json") << "eski ve daha uzun içerik";
+        ASSERT_TRUE(dosya::atomik_yaz(k / "tanik.json", "yeni", kalicilik));
+        EXPECT_EQ(*dosya::oku(k / "tanik.json"), "yeni");
+        struct stat st {};
+        ASSERT_EQ(::stat((k / "tanik.json").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+        size_t dosyalar = 0;
+        for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(k.yol())) ++dosyalar;
+        EXPECT_EQ(dosyalar, 1u);
+        auto r = dosya::atomik_yaz(k / "yok" / "tanik.json", "x", kalicilik);
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.hata().rfind("geçici dosya açılamadı: ", 0), 0u) << r.hata();
+    }
 }
 
 }  // namespace
