@@ -171,9 +171,10 @@ TEST(Nv12, RgbaSirasiAyniResmiVerir) {
         EXPECT_EQ(bgra_nv12(rgba.data(), rgba.size(), d.sw, d.sh, adim, d.W, d.H, {}, PikselSirasi::Rgba), beklenen)
             << d.sw << "x" << d.sh << " -> " << d.W << "x" << d.H;
         EXPECT_NE(bgra_nv12(rgba.data(), rgba.size(), d.sw, d.sh, adim, d.W, d.H), beklenen) << "sıra yok sayıldı";
-        if (d.sw == d.W && d.sh == d.H)
+        if (d.sw == d.W && d.sh == d.H) {
             EXPECT_EQ(kare::donustur::bantli_donustur(rgba.data(), d.W, d.H, 4, {}, PikselSirasi::Rgba), beklenen)
                 << d.sw << "x" << d.sh;
+        }
     }
 }
 
