@@ -202,7 +202,7 @@ bool TekrarKaydedici::hazir_tekrar_yazicisini_al() {
     return true;
 }
 
-std::optional<uint64_t> TekrarKaydedici::tekrar_parca_yazicisini_baslat(bool burada) {
+std::optional<uint64_t> TekrarKaydedici::tekrar_parca_yazicisini_baslat() {
     if (!etkin_) return std::nullopt;
     Etkin e = std::move(*etkin_);
     etkin_.reset();
@@ -214,19 +214,17 @@ std::optional<uint64_t> TekrarKaydedici::tekrar_parca_yazicisini_baslat(bool bur
         std::lock_guard k(gecmis->kilit);
         gecmis->bitiyor.insert(no);
     }
-    if (!burada) {
-        bitenlere_katil();
-        // The writer is moved in through a shared holder so that it is still here when the thread
-        // cannot be started; the segment is then finished on this thread rather than lost.
-        auto tutucu = std::make_shared<Yazici>(std::move(e.p));
-        try {
-            bitiriciler_.push_back(is_parcacigi::baslat("tekrar-parca", [tutucu, sure, gecmis] {
-                tekrar_parcasini_kapat(std::move(tutucu->yazici), tutucu->no, tutucu->yol, sure, *gecmis);
-            }));
-            return no;
-        } catch (const std::system_error&) {
-            e.p = std::move(*tutucu);
-        }
+    bitenlere_katil();
+    // The writer is moved in through a shared holder so that it is still here when the thread
+    // cannot be started; the segment is then finished on this thread rather than lost.
+    auto tutucu = std::make_shared<Yazici>(std::move(e.p));
+    try {
+        bitiriciler_.push_back(is_parcacigi::baslat("tekrar-parca", [tutucu, sure, gecmis] {
+            tekrar_parcasini_kapat(std::move(tutucu->yazici), tutucu->no, tutucu->yol, sure, *gecmis);
+        }));
+        return no;
+    } catch (const std::system_error&) {
+        e.p = std::move(*tutucu);
     }
     tekrar_parcasini_kapat(std::move(e.p.yazici), e.p.no, e.p.yol, sure, *gecmis);
     return no;
@@ -263,7 +261,7 @@ void TekrarKaydedici::tik(kare::KodlayiciKaresi& kare, const cikis::GoruntuAyari
     bitenlere_katil();
     // 1. Handover after 2 s, once the next writer has settled.
     if (etkin_ && saat_.ns() - etkin_->baslangic_ns >= kParcaSuresiNs && hazir_tekrar_yazicisini_al())
-        tekrar_parca_yazicisini_baslat(false);
+        tekrar_parca_yazicisini_baslat();
     // 2. Activation.
     if (!etkin_) {
         (void)hazir_tekrar_yazicisini_al();
@@ -301,7 +299,7 @@ void TekrarKaydedici::tik(kare::KodlayiciKaresi& kare, const cikis::GoruntuAyari
 
 tekrar::TekrarYaniti TekrarKaydedici::iste(uint32_t sure_sn, bool klip, yakalama::SesGecmisi* ses,
                                            std::chrono::steady_clock::time_point son_an) {
-    const auto suren = tekrar_parca_yazicisini_baslat(false);
+    const auto suren = tekrar_parca_yazicisini_baslat();
     std::vector<std::pair<uint64_t, TekrarParcasi>> parcalar;
     {
         std::unique_lock k(gecmis_->kilit);

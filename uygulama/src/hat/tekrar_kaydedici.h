@@ -118,9 +118,9 @@ public:
 
     // Collects a prepared writer into the standby slot; false only while a preparation still runs.
     bool hazir_tekrar_yazicisini_al();
-    // Hands the active segment to a finisher: on a "tekrar-parca" thread, or here with `burada`
-    // (and here as well when no thread can be started). Returns the number handed over.
-    std::optional<uint64_t> tekrar_parca_yazicisini_baslat(bool burada);
+    // Hands the active segment to a finisher on a "tekrar-parca" thread (here when no thread can be
+    // started). Returns the number handed over.
+    std::optional<uint64_t> tekrar_parca_yazicisini_baslat();
 
     const std::filesystem::path& klasor() const { return klasor_; }
     const std::shared_ptr<TekrarGecmisi>& gecmis() const { return gecmis_; }

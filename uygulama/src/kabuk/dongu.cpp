@@ -131,8 +131,10 @@ UyanmaDurumu uyanma_durumu(const UygulamaDurumu& d) {
     u.sonraki_cizim = d.sonraki_cizim_zamani;
     u.cizim_istendi = d.cizim_istendi;
     u.kaynak_acik = !d.acik_kaynaklar.empty();
-    u.kaynakta_yenilik = u.kaynak_acik && (yakalama::olculmemis_resim_var(d.acik_kaynaklar) ||
-                                           yakalama::yakalayici_izi(d.acik_kaynaklar) != d.yakalayici_izi);
+    // Only asked when nothing else brings the frame already.
+    u.kaynakta_yenilik = !u.cizim_istendi && u.kaynak_acik &&
+                         (yakalama::olculmemis_resim_var(d.acik_kaynaklar) ||
+                          yakalama::yakalayici_izi(d.acik_kaynaklar) != d.yakalayici_izi);
     const auto& m = d.mac_konsolu;
     u.mac_yuklu = m.konsol && m.konsol->durum.has_value();
     u.bekleyen_mac_duzenlemesi = u.mac_yuklu && m.konsol->geri_alinabilir.has_value();

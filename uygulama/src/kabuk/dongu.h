@@ -3,10 +3,10 @@
 // function once when a redraw was asked for or an open source delivered a new picture, no sooner
 // than one refresh of the display after the last frame began, and otherwise waits until the
 // wake-up instant (with a source open, a refresh at a time, looking at its pictures in between),
-// for the window's X connection or for a wake-up: nothing new keeps the paint. It ends on a close that the close-twice rule allows,
-// on a signal, on the window system's quit or when the display goes away; the program's orderly
-// end then runs the exit sequence: the media line finishes and quits, the session file goes,
-// "düzgün kapandı" is logged.
+// for the window's X connection or for a wake-up: nothing new keeps the paint. It ends on a close
+// that the close-twice rule allows, on a signal, on the window system's quit or when the display
+// goes away; the program's orderly end then runs the exit sequence: the media line finishes and
+// quits, the session file goes, "düzgün kapandı" is logged.
 //
 // Wake-ups from other threads go through an eventfd, never through the window library: SDL would
 // send them over an X connection of its own from the calling thread, so a worker (the media line

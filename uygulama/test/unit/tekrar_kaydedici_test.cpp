@@ -344,15 +344,13 @@ TEST(TekrarKaydedici, IstekSurenParcayiBitirir) {
 // running segment only until its deadline, answers from what is filed, and the late segment still
 // joins the history for the next request.
 TEST(TekrarKaydedici, GecBitenSurenParcaYanitiBekletmez) {
-    CalismaKlasoru c;
-    auto s = std::make_shared<Sahte>();
-    ElleSaat saat;
-    auto k = hat::TekrarKaydedici::kur(sahte_acici(s), saat.saat());
+    HazirGecmis h;
+    auto& k = h.k;
     ASSERT_TRUE(k);
     const fs::path ikinci = k->klasor() / "parca-000002.mov";
-    s->bekleyen_bitisler.insert(ikinci);
+    h.s->bekleyen_bitisler.insert(ikinci);
     auto f = kare::yeni_kodlayici_karesi(64, 36);
-    tikle(*k, saat, *f, 3'000'000'000);  // part 1 filed, part 2 running
+    tikle(*k, h.saat, *f, 3'000'000'000);  // part 1 filed, part 2 running
     k->parcalari_bekle();
     ASSERT_TRUE(k->etkin_var());
 
@@ -363,7 +361,7 @@ TEST(TekrarKaydedici, GecBitenSurenParcaYanitiBekletmez) {
         std::lock_guard g(k->gecmis()->kilit);
         EXPECT_EQ(k->gecmis()->parcalar.count(2), 0u);
     }
-    s->birak(ikinci);
+    h.s->birak(ikinci);
     k->parcalari_bekle();
     auto z = k->iste(8, true, nullptr, std::chrono::steady_clock::now() + 50ms);
     EXPECT_EQ(z.kopyalar.size(), 2u);
