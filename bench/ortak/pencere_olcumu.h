@@ -1,28 +1,58 @@
-// What the window benches share: the 1080p30 library video they measure with, and the operator's
-// way of putting it on PROGRAM (its tile's key, then Return) from outside.
+// What the window benches share: the tools they need, a data folder whose library holds the
+// 1080p30 video they measure with, the operator's way of putting it on PROGRAM (its tile's key,
+// then Return) from outside, and ffprobe's count of what an output carries.
 #pragma once
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <utility>
 
 #include "sinama/sinama.h"
 #include "uygulama/test/x11/pencere_fiksturu.h"
 
 namespace pencere_olcumu {
 
-// `saniye` of 1080p30 test picture with a 1 kHz tone, H.264 8 Mbit/s and AAC; false (said on
-// stderr) when ffmpeg cannot make it.
-inline bool video_yap(const std::filesystem::path& video, int saniye) {
+// Every tool found on the PATH; otherwise the first missing one is said on stderr.
+inline bool araclar_var(std::initializer_list<const char*> araclar) {
+    for (const char* arac : araclar)
+        if (sinama::arac_bul(arac).empty()) {
+            std::fprintf(stderr, "%s yok\n", arac);
+            return false;
+        }
+    return true;
+}
+
+// A fresh home whose data folder `veri` holds, as the library's one item, `video`: `saniye` of
+// 1080p30 test picture with a 1 kHz tone, H.264 8 Mbit/s and AAC.
+struct OlcumKlasoru {
+    std::shared_ptr<sinama::GeciciKlasor> k = std::make_shared<sinama::GeciciKlasor>();
+    std::filesystem::path veri = *k / "veri/Vavudevi";
+    std::filesystem::path video = veri / "varliklar/medya-1.mp4";
+};
+
+// None (said on stderr) when ffmpeg cannot make the video.
+inline std::optional<OlcumKlasoru> olcum_klasoru(int saniye) {
+    OlcumKlasoru o;
+    std::filesystem::create_directories(o.video.parent_path());
     const auto r = sinama::calistir({sinama::arac_bul("ffmpeg"), "-nostdin", "-v", "error", "-f", "lavfi", "-i",
                                      "testsrc2=s=1920x1080:r=30", "-f", "lavfi", "-i", "sine=f=1000:r=48000", "-t",
                                      std::to_string(saniye), "-c:v", "libx264", "-preset", "veryfast", "-b:v", "8M",
-                                     "-pix_fmt", "yuv420p", "-c:a", "aac", video.string()},
+                                     "-pix_fmt", "yuv420p", "-c:a", "aac", o.video.string()},
                                     {}, 300);
-    if (r.cikis_kodu != 0) std::fprintf(stderr, "video: %s\n", r.hata.c_str());
-    return r.cikis_kodu == 0;
+    if (r.cikis_kodu != 0) {
+        std::fprintf(stderr, "video: %s\n", r.hata.c_str());
+        return std::nullopt;
+    }
+    std::ofstream(o.veri / "yayin.tsv") << "vavudevi-yayin\t1\nmedya\t1\tmedya-1.mp4\tÖlçüm\t1\n";
+    return o;
 }
 
 // Once the library's tiles are shown, the keyboard focus on the window (a click on the top bar).
@@ -51,6 +81,23 @@ inline bool videoyu_programa_al(x11_fiksturu::Oturum& o, const std::filesystem::
         return false;
     }
     return true;
+}
+
+// Video packets and the video stream's length in seconds, as ffprobe reads them (-1 packets when
+// it reads none).
+inline std::pair<long, double> kare_ve_sure(const std::filesystem::path& dosya) {
+    auto s = sinama::calistir({sinama::arac_bul("ffprobe"), "-v", "error", "-select_streams", "v:0", "-count_packets",
+                               "-show_entries", "stream=nb_read_packets:format=duration", "-of", "default=nw=1",
+                               dosya.string()},
+                              {}, 600);
+    long n = -1;
+    double sure = 0;
+    std::istringstream in(s.cikti);
+    for (std::string l; std::getline(in, l);) {
+        if (l.starts_with("nb_read_packets=")) n = std::atol(l.c_str() + 16);
+        if (l.starts_with("duration=")) sure = std::atof(l.c_str() + 9);
+    }
+    return {n, sure};
 }
 
 }  // namespace pencere_olcumu

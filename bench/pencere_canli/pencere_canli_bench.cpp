@@ -32,21 +32,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using json = nlohmann::json;
 
-// Video packets and the video stream's length in seconds, as ffprobe reads them.
-std::pair<long, double> kare_ve_sure(const fs::path& dosya) {
-    auto s = sinama::calistir({sinama::arac_bul("ffprobe"), "-v", "error", "-select_streams", "v:0", "-count_packets",
-                               "-show_entries", "stream=nb_read_packets:format=duration", "-of",
-                               "default=nw=1", dosya.string()},
-                              {}, 60);
-    long n = -1;
-    double sure = 0;
-    std::istringstream in(s.cikti);
-    for (std::string l; std::getline(in, l);) {
-        if (l.starts_with("nb_read_packets=")) n = std::atol(l.c_str() + 16);
-        if (l.starts_with("duration=")) sure = std::atof(l.c_str() + 9);
-    }
-    return {n, sure};
-}
+using pencere_olcumu::kare_ve_sure;
 
 // A process's peak resident memory in KiB (VmHWM).
 long surec_tepe_bellek_kb(pid_t pid) {
@@ -76,12 +62,9 @@ void yaz(const char* ad, const Cikti& c) {
 }  // namespace
 
 int main() {
-    for (const char* arac : {"ffmpeg", "ffprobe", "srt-live-transmit", "xdotool", "gnome-keyring-daemon", "dbus-daemon",
-                             "secret-tool"})
-        if (sinama::arac_bul(arac).empty()) {
-            std::fprintf(stderr, "%s yok\n", arac);
-            return 1;
-        }
+    if (!pencere_olcumu::araclar_var({"ffmpeg", "ffprobe", "srt-live-transmit", "xdotool", "gnome-keyring-daemon",
+                                      "dbus-daemon", "secret-tool"}))
+        return 1;
     if (!sinama::nginx_rtmp_var() || !std::getenv("DISPLAY")) {
         std::fprintf(stderr, "nginx-rtmp ya da DISPLAY yok (scripts/ortam/x11.sh ile çalıştır)\n");
         return 1;
@@ -92,11 +75,9 @@ int main() {
         std::fprintf(stderr, "nginx: %s\n", neden.c_str());
         return 1;
     }
-    auto k = std::make_shared<sinama::GeciciKlasor>();
-    const fs::path veri = *k / "veri/Vavudevi";
-    fs::create_directories(veri / "varliklar");
-    const fs::path video = veri / "varliklar/medya-1.mp4";
-    if (!pencere_olcumu::video_yap(video, 12)) return 1;
+    const auto klasor = pencere_olcumu::olcum_klasoru(12);
+    if (!klasor) return 1;
+    const auto& [k, veri, video] = *klasor;
     const double yuk_once = sinama::yuk_ortalamasi();
 
     // Ours.
@@ -111,7 +92,6 @@ int main() {
             std::fprintf(stderr, "anahtar zinciri kurulamadı\n");
             return 1;
         }
-        std::ofstream(veri / "yayin.tsv") << "vavudevi-yayin\t1\nmedya\t1\tmedya-1.mp4\tÖlçüm\t1\n";
         std::ofstream(veri / "hedefler.tsv") << "vavudevi-hedefleri\t1\noturum\tolcum\nsonraki\t3\n"
                                              << "hedef\t1\trtmp\t1\t1\t" << nginx->adres() << "\tAna\n"
                                              << "hedef\t2\tsrt\t1\t1\tsrt://127.0.0.1:" << kapi << "\tDikey\n"

@@ -51,21 +51,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "süre en az 60 sn olmalı\n");
         return 2;
     }
-    for (const char* arac : {"ffmpeg", "ffprobe", "xdotool"})
-        if (sinama::arac_bul(arac).empty()) {
-            std::fprintf(stderr, "%s yok\n", arac);
-            return 1;
-        }
+    if (!pencere_olcumu::araclar_var({"ffmpeg", "ffprobe", "xdotool"})) return 1;
     if (!std::getenv("DISPLAY")) {
         std::fprintf(stderr, "DISPLAY yok (scripts/ortam/x11.sh ile çalıştır)\n");
         return 1;
     }
-    auto k = std::make_shared<sinama::GeciciKlasor>();
-    const fs::path veri = *k / "veri/Vavudevi";
-    fs::create_directories(veri / "varliklar");
-    const fs::path video = veri / "varliklar/medya-1.mp4";
-    if (!pencere_olcumu::video_yap(video, 12)) return 1;
-    std::ofstream(veri / "yayin.tsv") << "vavudevi-yayin\t1\nmedya\t1\tmedya-1.mp4\tÖlçüm\t1\n";
+    const auto klasor = pencere_olcumu::olcum_klasoru(12);
+    if (!klasor) return 1;
+    const auto& [k, veri, video] = *klasor;
     x11_fiksturu::Oturum o(k);
     if (!o.pencere) {
         std::fprintf(stderr, "pencere açılmadı: %s\n", o.c.gunluk().c_str());
@@ -100,23 +93,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     const double yazilan = std::atof(m[1].str().c_str()), atilan = std::atof(m[2].str().c_str());
-    long dosya_kare = -1;
-    std::string dosya_sure = "?";
+    std::pair<long, double> dosya{-1, 0};
     for (const auto& e : fs::directory_iterator(*k / "Videos/Vavudevi"))
-        if (e.path().extension() == ".mp4") {
-            auto s = sinama::calistir({sinama::arac_bul("ffprobe"), "-v", "error", "-select_streams", "v:0",
-                                       "-count_packets", "-show_entries", "stream=nb_read_packets:format=duration",
-                                       "-of", "default=nw=1", e.path().string()},
-                                      {}, 600);
-            std::istringstream in(s.cikti);
-            for (std::string l; std::getline(in, l);) {
-                if (l.starts_with("nb_read_packets=")) dosya_kare = std::atol(l.c_str() + 16);
-                if (l.starts_with("duration=")) dosya_sure = l.substr(9);
-            }
-        }
-    std::printf("kayıt %.0f sn: %.0f kare yazıldı, %.0f atıldı (%%%.3f, hedef < 0.1); dosyada %ld kare, %s sn; "
+        if (e.path().extension() == ".mp4") dosya = pencere_olcumu::kare_ve_sure(e.path());
+    std::printf("kayıt %.0f sn: %.0f kare yazıldı, %.0f atıldı (%%%.3f, hedef < 0.1); dosyada %ld kare, %.2f sn; "
                 "işlemci %%%.0f\n",
-                duvar, yazilan, atilan, yazilan + atilan > 0 ? atilan * 100 / (yazilan + atilan) : 0.0, dosya_kare,
-                dosya_sure.c_str(), cpu * 100 / duvar);
+                duvar, yazilan, atilan, yazilan + atilan > 0 ? atilan * 100 / (yazilan + atilan) : 0.0, dosya.first,
+                dosya.second, cpu * 100 / duvar);
     return 0;
 }

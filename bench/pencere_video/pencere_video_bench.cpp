@@ -46,24 +46,17 @@ uint64_t kare(const x11_fiksturu::Oturum& o) { return o.c.tanik().value("kare", 
 }  // namespace
 
 int main() {
-    for (const char* arac : {"ffmpeg", "xdotool"})
-        if (sinama::arac_bul(arac).empty()) {
-            std::fprintf(stderr, "%s yok\n", arac);
-            return 1;
-        }
+    if (!pencere_olcumu::araclar_var({"ffmpeg", "xdotool"})) return 1;
     if (!std::getenv("DISPLAY")) {
         std::fprintf(stderr, "DISPLAY yok (scripts/ortam/x11.sh ile çalıştır)\n");
         return 1;
     }
     const int hz = ekran_yenileme_hizi();
-    auto k = std::make_shared<sinama::GeciciKlasor>();
-    const fs::path veri = *k / "veri/Vavudevi";
-    fs::create_directories(veri / "varliklar");
-    const fs::path video = veri / "varliklar/medya-1.mp4";
-    if (!pencere_olcumu::video_yap(video, 10)) return 1;
-    const double yuk_once = sinama::yuk_ortalamasi();
     // The library's one video, played in a loop so that it outlasts the measured time.
-    std::ofstream(veri / "yayin.tsv") << "vavudevi-yayin\t1\nmedya\t1\tmedya-1.mp4\tÖlçüm\t1\n";
+    const auto klasor = pencere_olcumu::olcum_klasoru(10);
+    if (!klasor) return 1;
+    const auto& [k, veri, video] = *klasor;
+    const double yuk_once = sinama::yuk_ortalamasi();
     x11_fiksturu::Oturum o(k);
     if (!o.pencere) {
         std::fprintf(stderr, "pencere açılmadı: %s\n", o.c.gunluk().c_str());
