@@ -43,9 +43,24 @@ void PencereResmi::boya(arayuz::Baglam& arayuz, gpu::Baglam& gpu, SDL_Window* w,
         glClear(GL_COLOR_BUFFER_BIT);
         arayuz.gl_ciz();
     }
+    if (!gosterim_arandi_) {
+        gosterim_ = ParcaGosterimi::bul();
+        gosterim_arandi_ = true;
+    }
     if (hedef_) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, hedef_->cerceve.ad());
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        if (alanlar && gosterim_) {
+            // Only the parts go to the back buffer and on to the front; the front keeps the rest,
+            // which the last paint put there.
+            for (const auto& a : *alanlar) {
+                const GLint x0 = GLint(a.x), x1 = GLint(a.sag()), y0 = yuk - GLint(a.alt()), y1 = yuk - GLint(a.y);
+                glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            }
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            gosterim_->goster(*alanlar, yuk);
+            return;
+        }
         glBlitFramebuffer(0, 0, gen, yuk, 0, 0, gen, yuk, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }

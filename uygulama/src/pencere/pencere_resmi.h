@@ -1,6 +1,7 @@
 // The main window's picture, kept in a texture of its own between paints: a paint redraws into it
 // only the parts whose pixels changed (a preview's new picture, a rate that ticked) and copies it
-// whole to the window, whose back buffer holds nothing certain after a swap. On a software GPU a
+// whole to the window, whose back buffer holds nothing certain after a swap; where the platform
+// can put parts of the back buffer on screen without a swap, only the parts go. On a software GPU a
 // whole paint of the window costs as much as the pictures it shows. Main thread, with the main
 // window's context current.
 #pragma once
@@ -10,6 +11,7 @@
 
 #include "platform/arayuz.h"
 #include "platform/gpu.h"
+#include "uygulama/src/pencere/parca_gosterimi.h"
 
 struct SDL_Window;
 
@@ -26,6 +28,9 @@ public:
 private:
     std::optional<gpu::CizimHedefi> hedef_;
     int genislik_ = 0, yukseklik_ = 0;
+    // Looked up at the first paint, when the window's context is current.
+    std::optional<ParcaGosterimi> gosterim_;
+    bool gosterim_arandi_ = false;
 };
 
 }  // namespace pencere
