@@ -964,6 +964,8 @@ void ucgenleri_al(const ImDrawData& dd, uint64_t atlas_yuklemesi, Baglam::Ic::Uc
             }
         }
     }
+    // Kept in hash order, so that two frames compare in one pass with no table built per paint.
+    std::sort(u.v.begin(), u.v.end(), [](const auto& a, const auto& b) { return a.iz < b.iz; });
 }
 
 }  // namespace
@@ -1019,25 +1021,41 @@ std::optional<std::vector<Dikdortgen>> Baglam::degisen_alanlar(std::span<const u
 
     // Triangles on one side only, by count: what left the picture and what came into it. Order
     // within a window's list is not compared: the toolkit does not reorder unchanged shapes alone.
+    // Both sides are in hash order; triangles of one hash share their vertices, texture and clip,
+    // so one box stands for all of them.
     std::vector<ImVec4> kutular;
-    std::unordered_map<uint64_t, int> sayilar;
-    sayilar.reserve(once.v.size());
-    for (const auto& u : once.v) ++sayilar[u.iz];
     const auto degisti = [&](ImTextureID d) {
         return std::find(degisen_dokular.begin(), degisen_dokular.end(), uint64_t(reinterpret_cast<uintptr_t>(d))) !=
                degisen_dokular.end();
     };
-    for (const auto& u : simdi.v) {
-        auto it = sayilar.find(u.iz);
-        if (it != sayilar.end() && it->second > 0 && !degisti(u.doku)) --it->second;
-        else kutular.push_back(u.kutu);
-    }
-    for (const auto& u : once.v) {
-        auto it = sayilar.find(u.iz);
-        if (it != sayilar.end() && it->second > 0) {
-            --it->second;
-            kutular.push_back(u.kutu);
+    const auto ekle = [&](const auto& u, size_t n) {
+        if (n > 0) kutular.push_back(u.kutu);
+    };
+    for (size_t i = 0, j = 0; i < once.v.size() || j < simdi.v.size();) {
+        if (j == simdi.v.size() || (i < once.v.size() && once.v[i].iz < simdi.v[j].iz)) {
+            ekle(once.v[i++], 1);
+            continue;
         }
+        if (i == once.v.size() || simdi.v[j].iz < once.v[i].iz) {
+            ekle(simdi.v[j++], 1);
+            continue;
+        }
+        const uint64_t iz = simdi.v[j].iz;
+        size_t a = i, b = j;
+        while (a < once.v.size() && once.v[a].iz == iz) ++a;
+        while (b < simdi.v.size() && simdi.v[b].iz == iz) ++b;
+        const size_t n_once = a - i, n_simdi = b - j;
+        // A texture written since the paint changes every triangle that samples it.
+        if (degisti(simdi.v[j].doku)) {
+            ekle(simdi.v[j], n_simdi);
+            ekle(once.v[i], n_once);
+        } else if (n_simdi > n_once) {
+            ekle(simdi.v[j], n_simdi - n_once);
+        } else if (n_once > n_simdi) {
+            ekle(once.v[i], n_once - n_simdi);
+        }
+        i = a;
+        j = b;
     }
     // Merged into a few rectangles in whole pixels, a pixel wider each way for the edges' fringe.
     const float px = simdi.olcek.x, py = simdi.olcek.y;
