@@ -16,6 +16,7 @@
 #include "sinama/sinama.h"
 #include "uygulama/src/pencere/ana_pencere.h"
 #include "uygulama/src/pencere/parca_gosterimi.h"
+#include "uygulama/test/ekran/renkli_doku.h"
 
 // Last: Xlib's macros (None, Bool) would break the test framework's headers.
 #include <SDL2/SDL_syswm.h>
@@ -23,28 +24,6 @@
 #include <X11/Xutil.h>
 
 namespace {
-
-// A 64 × 36 texture of one colour, written again by `doldur`.
-struct Renkli {
-    gpu::Nesne n;
-    Renkli(gpu::Baglam& g, uint32_t rgb) : n(gpu::dogrusal_doku_olustur(g, "renkli")) {
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, 64, 36);
-        doldur(g, rgb);
-    }
-    void doldur(gpu::Baglam& g, uint32_t rgb) {
-        std::vector<uint8_t> p(64 * 36 * 4);
-        for (size_t i = 0; i < p.size(); i += 4) {
-            p[i] = uint8_t(rgb >> 16);
-            p[i + 1] = uint8_t(rgb >> 8);
-            p[i + 2] = uint8_t(rgb);
-            p[i + 3] = 255;
-        }
-        glBindTexture(GL_TEXTURE_2D, n.ad());
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 64, 36, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
-        glBindTexture(GL_TEXTURE_2D, 0);
-        g.icerik_degisti(n.ad());
-    }
-};
 
 // The window's pixels as 0xRRGGBB, rows from the top, read from the X server.
 std::vector<uint32_t> ekrandaki(Display* x, Window p, int w, int h) {
