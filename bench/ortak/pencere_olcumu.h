@@ -83,6 +83,18 @@ inline bool videoyu_programa_al(x11_fiksturu::Oturum& o, const std::filesystem::
     return true;
 }
 
+// Where PENCERE_OLCUM_SAKLA names a folder, a copy of the output `dosya` there as `ad`, so what a
+// figure was read from can be looked at after the run (the run's own folder goes with it).
+inline void sakla(const std::filesystem::path& dosya, const std::string& ad) {
+    const char* yer = std::getenv("PENCERE_OLCUM_SAKLA");
+    if (!yer || !*yer) return;
+    std::error_code h;
+    std::filesystem::create_directories(yer, h);
+    std::filesystem::copy_file(dosya, std::filesystem::path(yer) / ad,
+                               std::filesystem::copy_options::overwrite_existing, h);
+    if (h) std::fprintf(stderr, "%s saklanamadı: %s\n", ad.c_str(), h.message().c_str());
+}
+
 // Video packets and the video stream's length in seconds, as ffprobe reads them (-1 packets when
 // it reads none).
 inline std::pair<long, double> kare_ve_sure(const std::filesystem::path& dosya) {

@@ -119,9 +119,15 @@ int main() {
         biz.duvar_sn = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         biz.tepe_kb = surec_tepe_bellek_kb(pid);
         dinleyici.bitmesini_bekle(10);
+        std::ofstream(*k / "biz-gunluk.txt") << o.c.gunluk();
+        pencere_olcumu::sakla(*k / "biz-gunluk.txt", "biz-gunluk.txt");
         std::tie(biz.srt, biz.srt_sn) = kare_ve_sure(*k / "biz.ts");
+        pencere_olcumu::sakla(*k / "biz.ts", "biz-srt.ts");
         for (const auto& e : fs::directory_iterator(*k / "Videos/Vavudevi"))
-            if (e.path().extension() == ".mp4") std::tie(biz.kayit, biz.kayit_sn) = kare_ve_sure(e.path());
+            if (e.path().extension() == ".mp4") {
+                std::tie(biz.kayit, biz.kayit_sn) = kare_ve_sure(e.path());
+                pencere_olcumu::sakla(e.path(), "biz-kayit.mp4");
+            }
     }
 
     // ffmpeg.
@@ -154,10 +160,15 @@ int main() {
         dinleyici.bitmesini_bekle(10);
         std::tie(es.kayit, es.kayit_sn) = kare_ve_sure(*k / "es.mp4");
         std::tie(es.srt, es.srt_sn) = kare_ve_sure(*k / "es.ts");
+        pencere_olcumu::sakla(*k / "es.mp4", "es-kayit.mp4");
+        pencere_olcumu::sakla(*k / "es.ts", "es-srt.ts");
     }
     nginx->durdur();
     std::tie(biz.rtmp, biz.rtmp_sn) = kare_ve_sure(nginx->kayit_dosyasi("biz"));
     std::tie(es.rtmp, es.rtmp_sn) = kare_ve_sure(nginx->kayit_dosyasi("es"));
+    pencere_olcumu::sakla(nginx->kayit_dosyasi("biz"), "biz-rtmp.flv");
+    pencere_olcumu::sakla(nginx->kayit_dosyasi("es"), "es-rtmp.flv");
+    pencere_olcumu::sakla(video, "kaynak.mp4");
     const double yuk_sonra = sinama::yuk_ortalamasi();
 
     std::printf("pencereden canlı: 1080p30 video, kayıt + rtmp 1080p + dikey srt, yük %.1f → %.1f, %ld işlemci\n",
