@@ -1,9 +1,11 @@
 // What the window benches share: the tools they need, a data folder whose library holds the
 // 1080p30 video they measure with, the operator's way of putting it on PROGRAM (its tile's key,
-// then Return) from outside, and ffprobe's count of what an output carries.
+// then Return) from outside, and the count of the frames an output carries as ffprobe reads them.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "sinama/sinama.h"
 #include "uygulama/test/x11/pencere_fiksturu.h"
@@ -83,21 +86,103 @@ inline bool videoyu_programa_al(x11_fiksturu::Oturum& o, const std::filesystem::
     return true;
 }
 
-// Video packets and the video stream's length in seconds, as ffprobe reads them (-1 packets when
-// it reads none).
-inline std::pair<long, double> kare_ve_sure(const std::filesystem::path& dosya) {
-    auto s = sinama::calistir({sinama::arac_bul("ffprobe"), "-v", "error", "-select_streams", "v:0", "-count_packets",
-                               "-show_entries", "stream=nb_read_packets:format=duration", "-of", "default=nw=1",
-                               dosya.string()},
-                              {}, 600);
-    long n = -1;
-    double sure = 0;
-    std::istringstream in(s.cikti);
-    for (std::string l; std::getline(in, l);) {
-        if (l.starts_with("nb_read_packets=")) n = std::atol(l.c_str() + 16);
-        if (l.starts_with("duration=")) sure = std::atof(l.c_str() + 9);
+// Where PENCERE_OLCUM_SAKLA names a folder, a copy of the output `dosya` there as `ad`, so what a
+// figure was read from can be looked at after the run (the run's own folder goes with it).
+inline void sakla(const std::filesystem::path& dosya, const std::string& ad) {
+    const char* yer = std::getenv("PENCERE_OLCUM_SAKLA");
+    if (!yer || !*yer) return;
+    std::error_code h;
+    std::filesystem::create_directories(yer, h);
+    std::filesystem::copy_file(dosya, std::filesystem::path(yer) / ad,
+                               std::filesystem::copy_options::overwrite_existing, h);
+    if (h) std::fprintf(stderr, "%s saklanamadı: %s\n", ad.c_str(), h.message().c_str());
+}
+
+// What an output's video carries, read from its packets' own times rather than from the
+// container's length: the container's length runs over every track, so a sound track a fraction of
+// a frame longer than the picture would read as a frame lost, and a file that lost its last frames
+// with its sound would read as whole. The picture is measured against its own timeline (a step of
+// more than one frame is a hole, its missing frames counted) and against the sound's length, so
+// that pictures lost at the start or the end while the sound kept the clock's length still count.
+// Where the sender's own count of the frames it meant to send is known (`gonderilen`: ffmpeg's -t,
+// the recorder's ticks in its log), that counts too: an end lost by the picture and the sound alike
+// (a transport closed before its last packets arrived) shows nowhere else.
+struct KareSayimi {
+    long kare = -1;         // distinct picture times; -1 when ffprobe reads no picture
+    long bosluk = 0;        // frames missing inside the picture's timeline
+    long tekrar = 0;        // packets carrying a time an earlier one had
+    double goruntu_sn = 0;  // first picture to the end of the last (one frame after its time)
+    double ses_sn = 0;      // first sound packet to the end of the last; 0 without sound
+    long beklenen = 0;      // frames the output should hold: the most of its timeline, the sound's length and
+                            // the sender's count
+
+    // Per 300 frames of what it should hold (300 when nothing is missing).
+    double oran() const { return beklenen > 0 ? double(kare) * 300 / double(beklenen) : 0.0; }
+};
+
+inline KareSayimi kare_say(const std::filesystem::path& dosya, long gonderilen = 0, int fps = 30) {
+    const auto ffprobe = sinama::arac_bul("ffprobe");
+    const auto akislar = sinama::calistir(
+        {ffprobe, "-v", "error", "-show_entries", "stream=index,codec_type", "-of", "csv=p=0", dosya.string()}, {}, 60);
+    std::string goruntu_no = "-", ses_no = "-";
+    std::istringstream ai(akislar.cikti);
+    for (std::string l; std::getline(ai, l);) {
+        const auto v = l.find(',');
+        if (v == std::string::npos) continue;
+        if (l.substr(v + 1) == "video" && goruntu_no == "-") goruntu_no = l.substr(0, v);
+        if (l.substr(v + 1) == "audio" && ses_no == "-") ses_no = l.substr(0, v);
     }
-    return {n, sure};
+    const auto paketler =
+        sinama::calistir({ffprobe, "-v", "error", "-show_entries", "packet=stream_index,pts_time,duration_time", "-of",
+                          "csv=p=0", dosya.string()},
+                         {}, 600);
+    std::vector<double> goruntu;
+    double ses_ilk = 0, ses_son = 0;
+    bool ses_var = false;
+    std::istringstream pi(paketler.cikti);
+    for (std::string l; std::getline(pi, l);) {
+        const auto a = l.find(','), b = l.find(',', a + 1);
+        if (a == std::string::npos || b == std::string::npos) continue;
+        const std::string no = l.substr(0, a), pts = l.substr(a + 1, b - a - 1), sure = l.substr(b + 1);
+        if (pts.empty() || pts == "N/A") continue;
+        const double t = std::atof(pts.c_str());
+        if (no == goruntu_no) {
+            goruntu.push_back(t);
+        } else if (no == ses_no) {
+            // A sound packet without a duration is one AAC frame of 1024 samples at 48 kHz.
+            const double son = t + (sure.empty() || sure == "N/A" ? 1024.0 / 48000 : std::atof(sure.c_str()));
+            ses_ilk = ses_var ? std::min(ses_ilk, t) : t;
+            ses_son = ses_var ? std::max(ses_son, son) : son;
+            ses_var = true;
+        }
+    }
+    KareSayimi s;
+    if (goruntu.empty()) return s;
+    std::sort(goruntu.begin(), goruntu.end());
+    s.kare = 1;
+    for (size_t i = 1; i < goruntu.size(); ++i) {
+        const long adim = std::lround((goruntu[i] - goruntu[i - 1]) * fps);
+        if (adim == 0) {
+            ++s.tekrar;
+            continue;
+        }
+        ++s.kare;
+        s.bosluk += adim - 1;
+    }
+    s.goruntu_sn = goruntu.back() - goruntu.front() + 1.0 / fps;
+    s.ses_sn = ses_var ? ses_son - ses_ilk : 0;
+    // The sound may run up to an AAC frame past the picture at either end (its priming, its last
+    // block): only whole frames beyond that count.
+    s.beklenen = std::max({s.kare + s.bosluk, long(std::floor(s.ses_sn * fps)), gonderilen});
+    return s;
+}
+
+// One output's figures for a line of a bench's report.
+inline std::string kare_metni(const KareSayimi& s) {
+    char m[160];
+    std::snprintf(m, sizeof m, "%ld/%ld kare (%.1f/300; %ld boşluk, %ld tekrar), görüntü %.2f sn, ses %.2f sn", s.kare,
+                  s.beklenen, s.oran(), s.bosluk, s.tekrar, s.goruntu_sn, s.ses_sn);
+    return m;
 }
 
 }  // namespace pencere_olcumu

@@ -4,7 +4,9 @@
 // srt-live-transmit, and recorded, for 10 s of recording; against ffmpeg decoding the same file and
 // doing the same three encodes (libx264 veryfast, zerolatency, no B-frames, GOP 60: the recording
 // at 8 Mbit/s, both streams at a constant 6 Mbit/s with filler), paced with -re, in the same run.
-// Prints the frames each output carries against its length, the processor seconds of each side
+// Prints the frames each output carries against the frames it should hold (bench/ortak/
+// pencere_olcumu.h: its picture's own timeline, its holes counted, its sound's length, and the
+// sender's own count where known: the recorder's ticks, ffmpeg's 300), the processor seconds of each side
 // over the 10 s (the program's counted from its own /proc figures between the outputs' start and
 // stop, so the window's start-up is left out) and the peak memory, and the ratios (targets:
 // ≥ 299 of 300 frames per output, processor ≤ 1.5, memory ≤ 2).
@@ -15,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -32,7 +35,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using json = nlohmann::json;
 
-using pencere_olcumu::kare_ve_sure;
+using pencere_olcumu::kare_say;
 
 // A process's peak resident memory in KiB (VmHWM).
 long surec_tepe_bellek_kb(pid_t pid) {
@@ -45,18 +48,24 @@ long surec_tepe_bellek_kb(pid_t pid) {
 using x11_fiksturu::seritte;
 
 struct Cikti {
-    long kayit = -1, rtmp = -1, srt = -1;
-    double kayit_sn = 0, rtmp_sn = 0, srt_sn = 0;
+    pencere_olcumu::KareSayimi kayit, rtmp, srt;
     double cpu_sn = 0, duvar_sn = 0;
     long tepe_kb = 0;
 };
 
 void yaz(const char* ad, const Cikti& c) {
-    auto oran = [](long n, double sn) { return sn > 0 ? double(n) / (sn * 30) * 300 : 0.0; };
-    std::printf("%-8s kayıt %ld kare / %.2f sn (%.1f/300), rtmp %ld / %.2f sn (%.1f/300), srt %ld / %.2f sn (%.1f/300); "
-                "%.2f sn işlemci / %.2f sn duvar, tepe bellek %ld MiB\n",
-                ad, c.kayit, c.kayit_sn, oran(c.kayit, c.kayit_sn), c.rtmp, c.rtmp_sn, oran(c.rtmp, c.rtmp_sn), c.srt,
-                c.srt_sn, oran(c.srt, c.srt_sn), c.cpu_sn, c.duvar_sn, c.tepe_kb / 1024);
+    using pencere_olcumu::kare_metni;
+    std::printf("%-8s kayıt %s\n%-8s rtmp  %s\n%-8s srt   %s\n%-8s %.2f sn işlemci / %.2f sn duvar, tepe bellek %ld MiB\n",
+                ad, kare_metni(c.kayit).c_str(), "", kare_metni(c.rtmp).c_str(), "", kare_metni(c.srt).c_str(), "",
+                c.cpu_sn, c.duvar_sn, c.tepe_kb / 1024);
+}
+
+// The ticks of the recording (frames written and dropped) as the recorder logs them when it closes
+// the file; 0 when the log does not say.
+long kayit_tikleri(const std::string& gunluk) {
+    std::smatch m;
+    static const std::regex bitti("kayıt bitti: ([0-9]+) kare, ([0-9]+) atılan");
+    return std::regex_search(gunluk, m, bitti) ? std::atol(m[1].str().c_str()) + std::atol(m[2].str().c_str()) : 0;
 }
 
 }  // namespace
@@ -119,9 +128,16 @@ int main() {
         biz.duvar_sn = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         biz.tepe_kb = surec_tepe_bellek_kb(pid);
         dinleyici.bitmesini_bekle(10);
-        std::tie(biz.srt, biz.srt_sn) = kare_ve_sure(*k / "biz.ts");
+        const std::string gunluk = o.c.gunluk();
+        std::ofstream(*k / "biz-gunluk.txt") << gunluk;
+        pencere_olcumu::sakla(*k / "biz-gunluk.txt", "biz-gunluk.txt");
+        biz.srt = kare_say(*k / "biz.ts");
+        pencere_olcumu::sakla(*k / "biz.ts", "biz-srt.ts");
         for (const auto& e : fs::directory_iterator(*k / "Videos/Vavudevi"))
-            if (e.path().extension() == ".mp4") std::tie(biz.kayit, biz.kayit_sn) = kare_ve_sure(e.path());
+            if (e.path().extension() == ".mp4") {
+                biz.kayit = kare_say(e.path(), kayit_tikleri(gunluk));
+                pencere_olcumu::sakla(e.path(), "biz-kayit.mp4");
+            }
     }
 
     // ffmpeg.
@@ -152,12 +168,18 @@ int main() {
         es.duvar_sn = olcum.duvar_sn;
         es.tepe_kb = olcum.tepe_bellek_kb;
         dinleyici.bitmesini_bekle(10);
-        std::tie(es.kayit, es.kayit_sn) = kare_ve_sure(*k / "es.mp4");
-        std::tie(es.srt, es.srt_sn) = kare_ve_sure(*k / "es.ts");
+        // ffmpeg reads exactly 10 s of the 30 fps file: each output was meant to hold 300 frames.
+        es.kayit = kare_say(*k / "es.mp4", 300);
+        es.srt = kare_say(*k / "es.ts", 300);
+        pencere_olcumu::sakla(*k / "es.mp4", "es-kayit.mp4");
+        pencere_olcumu::sakla(*k / "es.ts", "es-srt.ts");
     }
     nginx->durdur();
-    std::tie(biz.rtmp, biz.rtmp_sn) = kare_ve_sure(nginx->kayit_dosyasi("biz"));
-    std::tie(es.rtmp, es.rtmp_sn) = kare_ve_sure(nginx->kayit_dosyasi("es"));
+    biz.rtmp = kare_say(nginx->kayit_dosyasi("biz"));
+    es.rtmp = kare_say(nginx->kayit_dosyasi("es"), 300);
+    pencere_olcumu::sakla(nginx->kayit_dosyasi("biz"), "biz-rtmp.flv");
+    pencere_olcumu::sakla(nginx->kayit_dosyasi("es"), "es-rtmp.flv");
+    pencere_olcumu::sakla(video, "kaynak.mp4");
     const double yuk_sonra = sinama::yuk_ortalamasi();
 
     std::printf("pencereden canlı: 1080p30 video, kayıt + rtmp 1080p + dikey srt, yük %.1f → %.1f, %ld işlemci\n",

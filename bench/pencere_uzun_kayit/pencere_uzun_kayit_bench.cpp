@@ -2,7 +2,7 @@
 // unless a number of seconds is given), driven from outside as an operator drives it, under the X
 // server of DISPLAY (run it with scripts/ortam/x11.sh, and with `taskset -c` for a machine of few
 // processors). Prints the frames the recorder wrote and dropped as its own log reports them, the
-// file's frames and length as ffprobe reads them, and the program's resident memory each minute
+// file's frames against its ticks, its picture's timeline and its sound (bench/ortak/pencere_olcumu.h), and the program's resident memory each minute
 // (targets: under 0.1 % of frames dropped; no growth after the first minutes).
 #include <sched.h>
 #include <unistd.h>
@@ -93,12 +93,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     const double yazilan = std::atof(m[1].str().c_str()), atilan = std::atof(m[2].str().c_str());
-    std::pair<long, double> dosya{-1, 0};
+    pencere_olcumu::KareSayimi dosya;
     for (const auto& e : fs::directory_iterator(*k / "Videos/Vavudevi"))
-        if (e.path().extension() == ".mp4") dosya = pencere_olcumu::kare_ve_sure(e.path());
-    std::printf("kayıt %.0f sn: %.0f kare yazıldı, %.0f atıldı (%%%.3f, hedef < 0.1); dosyada %ld kare, %.2f sn; "
-                "işlemci %%%.0f\n",
-                duvar, yazilan, atilan, yazilan + atilan > 0 ? atilan * 100 / (yazilan + atilan) : 0.0, dosya.first,
-                dosya.second, cpu * 100 / duvar);
+        if (e.path().extension() == ".mp4") dosya = pencere_olcumu::kare_say(e.path(), long(yazilan + atilan));
+    std::printf("kayıt %.0f sn: %.0f kare yazıldı, %.0f atıldı (%%%.3f, hedef < 0.1); dosyada %s; işlemci %%%.0f\n",
+                duvar, yazilan, atilan, yazilan + atilan > 0 ? atilan * 100 / (yazilan + atilan) : 0.0,
+                pencere_olcumu::kare_metni(dosya).c_str(), cpu * 100 / duvar);
     return 0;
 }

@@ -354,7 +354,7 @@ private:
             }
         }
         if (tekrar_) tekrar_->tik(**kare, boyut);
-        if (yayin_) yayin_tiki(*kare, dikeyler, ayarlar, mikser);
+        if (yayin_) yayin_tiki(*kare, dikeyler, ayarlar, mikser, simdi);
     }
 
     void kayit_sesini_yaz(AcikKayit& kayit, uint64_t gecen_us, const HatAyarlari& ayarlar,
@@ -575,12 +575,13 @@ private:
     }
 
     // A vertical encoding takes its own cut from `dikeyler`; without one its frame counts as missed
-    // and only its sound goes on.
+    // and only its sound goes on. `simdi` is the tick's own instant, not the end of its drawing: a
+    // picture that took longer than a frame to draw belongs to its tick all the same, and timed by
+    // the drawing's end it would jump the encodings' clocks past a tick that was never missed.
     void yayin_tiki(const std::shared_ptr<kare::KodlayiciKaresi>& kare,
                     const std::vector<std::shared_ptr<kare::KodlayiciKaresi>>& dikeyler, const HatAyarlari& ayarlar,
-                    const ses_mikseri::MikserAyarlari& mikser) {
+                    const ses_mikseri::MikserAyarlari& mikser, int64_t simdi) {
         AcikYayin& y = *yayin_;
-        const int64_t simdi = simdi_ns();
         mikrofonu_dagit();
         for (size_t i = 0; i < y.yuvalar.size(); ++i) {
             if (!y.yuvalar[i].acik) continue;

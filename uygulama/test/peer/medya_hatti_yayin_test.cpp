@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include "sinama/nginx_rtmp.h"
@@ -251,3 +252,68 @@ TEST(MedyaHattiYayin, RtmpVeSifreliSrtBirlikte) {
 }
 
 }  // namespace
+
+namespace {
+
+// The steps between consecutive video packets of `dosya`, in frames of `fps`, where more than one.
+std::vector<std::string> goruntu_bosluklari(const std::filesystem::path& dosya, int fps) {
+    auto p = sinama::calistir({sinama::arac_bul("ffprobe"), "-v", "error", "-select_streams", "v:0", "-show_entries",
+                               "packet=pts_time", "-of", "csv=p=0", dosya.string()});
+    std::vector<double> pts;
+    std::istringstream in(p.cikti);
+    for (std::string l; std::getline(in, l);)
+        if (!l.empty()) pts.push_back(std::stod(l));
+    std::sort(pts.begin(), pts.end());
+    std::vector<std::string> bosluklar;
+    for (size_t i = 1; i < pts.size(); ++i) {
+        const double adim = (pts[i] - pts[i - 1]) * fps;
+        if (adim > 1.5) bosluklar.push_back(std::to_string(pts[i - 1]) + " +" + std::to_string(adim));
+    }
+    if (pts.size() < 20) bosluklar.push_back("yalnız " + std::to_string(pts.size()) + " kare");
+    return bosluklar;
+}
+
+}  // namespace
+
+// Every fifth picture takes 130 ms to draw, longer than a frame lasts at 10 frames a second and well
+// short of two, as a busy software GPU does now and then: the tick after it runs late but is not
+// missed. The programme is mid grey.
+class AraSiraYavasCizici : public hat::ProgramCizici {
+public:
+    Sonuc<std::shared_ptr<kare::KodlayiciKaresi>, std::string> ciz(const hat::HatAyarlari&, uint32_t w,
+                                                                 uint32_t h) override {
+        if (++sayi_ % 5 == 0) std::this_thread::sleep_for(130ms);
+        auto k = kare::yeni_kodlayici_karesi(w, h);
+        std::vector<uint8_t> bgra(size_t(w) * h * 4, 128);
+        k->pikselleri_koy(std::move(bgra));
+        return k;
+    }
+
+private:
+    int sayi_ = 0;
+};
+
+// A picture drawn late still goes out at its own tick's time: the stream's timeline has no hole
+// where no tick was missed, and the stream counts no frame as dropped.
+TEST(MedyaHattiYayin, GecCizilenKareZamanindaGider) {
+    SINAMA_NGINX_GEREKLI();
+    SINAMA_ARAC_GEREKLI("ffprobe");
+    std::string neden;
+    auto nginx = sinama::NginxRtmp::baslat({.kayit = true}, &neden);
+    ASSERT_TRUE(nginx) << neden;
+    auto adres = yayin_adresini_coz(nginx->adres());
+    ASSERT_TRUE(adres.tamam());
+    auto h = hat::medya_hattini_baslat({.cizici = std::make_unique<AraSiraYavasCizici>()});
+    GondericiAyari g{"gec", *adres, std::nullopt, std::nullopt, std::nullopt, 0};
+    ASSERT_TRUE(h.yayini_baslat({g}, {320, 180, 10, 600'000}, hat::HatSesSecimi::Yok));
+    ASSERT_TRUE(olay_bekle<hat::YayinOlayi::Basladi>(h, 15s));
+    std::this_thread::sleep_for(3s);
+    ASSERT_TRUE(h.yayini_durdur());
+    auto bitti = olay_bekle<hat::YayinOlayi::Bitti>(h, 15s);
+    ASSERT_TRUE(bitti);
+    h.kapat();
+    nginx->durdur();
+    EXPECT_EQ(std::get<hat::YayinOlayi::Bitti>(bitti->deger).atilan, 0u);
+    const auto bosluklar = goruntu_bosluklari(nginx->kayit_dosyasi("gec"), 10);
+    EXPECT_TRUE(bosluklar.empty()) << ::testing::PrintToString(bosluklar);
+}
