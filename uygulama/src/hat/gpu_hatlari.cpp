@@ -271,27 +271,25 @@ Sonuc<std::shared_ptr<Nv12Dokulari>, std::string> gpuya_yukle(const yakalama::Ya
     p->aygit = baglam.get();
     p->genislik = w;
     p->yukseklik = h;
-    // 1366 is no multiple of 4: rows are tight.
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    GLuint d[2] = {};
-    glGenTextures(2, d);
-    p->y = baglam->sar(gpu::Nesne::Tur::Doku, d[0]);
-    p->c = baglam->sar(gpu::Nesne::Tur::Doku, d[1]);
-    glBindTexture(GL_TEXTURE_2D, d[0]);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, GLsizei(w), GLsizei(h));
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GLsizei(w), GLsizei(h), GL_RED, GL_UNSIGNED_BYTE, kare.baytlar.data());
-    baglam->etiketle(GL_TEXTURE, d[0], "nv12-y");
-    glBindTexture(GL_TEXTURE_2D, d[1]);
     const GLsizei cw = GLsizei(std::max(w / 2, 1u)), ch = GLsizei(std::max(h / 2, 1u));
     // Four bytes a chroma texel (the upload fills blue 0, alpha 1): llvmpipe filters RGBA8 on its
     // packed 8-bit path but not RG8, so a 1080p conversion pass costs ~15 % less processor, for
     // 1 MB more texture per picture.
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, cw, ch);
+    p->y = baglam->yeniden_doku_al({GL_R8, w, h}, "nv12-y");
+    p->c = baglam->yeniden_doku_al({GL_RGBA8, uint32_t(cw), uint32_t(ch)}, "nv12-c");
+    if (!p->y || !p->c) {
+        glBindTexture(GL_TEXTURE_2D, 0);
+        return hata(basarisiz());
+    }
+    // 1366 is no multiple of 4: rows are tight.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glBindTexture(GL_TEXTURE_2D, p->y.ad());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GLsizei(w), GLsizei(h), GL_RED, GL_UNSIGNED_BYTE, kare.baytlar.data());
+    glBindTexture(GL_TEXTURE_2D, p->c.ad());
     if (h >= 2 && w >= 2)
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GLsizei(w / 2), GLsizei(h / 2), GL_RG, GL_UNSIGNED_BYTE,
                         kare.baytlar.data() + y_boyu);
-    baglam->etiketle(GL_TEXTURE, d[1], "nv12-c");
     glBindTexture(GL_TEXTURE_2D, 0);
     kare.gpu_parcasi_koy(p);
     return p;
