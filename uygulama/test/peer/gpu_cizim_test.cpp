@@ -982,11 +982,47 @@ std::vector<uint8_t> luma_oku(const Nv12Dokulari& p) {
     return v;
 }
 
+// The chroma plane read back as the texture holds it: R, G, B, A per texel.
+std::vector<uint8_t> renk_oku(const Nv12Dokulari& p) {
+    std::vector<uint8_t> v(size_t(p.genislik / 2) * (p.yukseklik / 2) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glBindTexture(GL_TEXTURE_2D, p.c.ad());
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, v.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return v;
+}
+
 std::shared_ptr<Nv12Dokulari> parcasi(const yakalama::YakalamaKaresi& k, const std::shared_ptr<gpu::Baglam>& b) {
     return std::dynamic_pointer_cast<Nv12Dokulari>(k.gpu_parcasi(b.get()));
 }
 
 }  // namespace
+
+// The planes on the GPU are the picture's bytes exactly: luma as it came, each Cb, Cr pair as red
+// and green with blue 0 and alpha 255, also where a row's pairs are odd in number and where the
+// textures carried a picture before.
+TEST(GpuCizim, YuklenenDuzlemlerResminBaytlari) {
+    auto b = arayuz_baglami();
+    ASSERT_TRUE(b);
+    for (auto [w, h] : {std::pair{1366u, 768u}, std::pair{62u, 34u}}) {
+        for (uint32_t tohum : {1u, 2u}) {
+            SCOPED_TRACE(std::to_string(w) + "×" + std::to_string(h) + " resim " + std::to_string(tohum));
+            auto k = nv12(w, h, [tohum](uint32_t x, uint32_t y) {
+                return Yuv{uint8_t(x * 3 + y * tohum), uint8_t(x * 5 + tohum), uint8_t(y * 7 + x + tohum)};
+            });
+            auto p = gpuya_yukle(*k, b);
+            ASSERT_TRUE(p) << p.hata();
+            EXPECT_EQ(luma_oku(**p), std::vector<uint8_t>(k->baytlar.begin(), k->baytlar.begin() + size_t(w) * h));
+            std::vector<uint8_t> beklenen;
+            for (uint32_t y = 0; y < h / 2; ++y)
+                for (uint32_t x = 0; x < w / 2; ++x) {
+                    const uint8_t* uv = &k->baytlar[size_t(w) * h + size_t(y) * w + 2 * x];
+                    beklenen.insert(beklenen.end(), {uv[0], uv[1], 0, 255});
+                }
+            EXPECT_EQ(renk_oku(**p), beklenen);
+        }
+    }
+}
 
 // Pictures of one size, each released before the next arrives, as a playing source sends them:
 // the preview uploads every one into the same two textures and shows the new picture, never the
