@@ -7,6 +7,8 @@
 // - GL objects are made and deleted only on the thread where their context is current. A `Nesne`
 //   dropped anywhere else is queued on its context and deleted by that thread's next
 //   `bekleyenleri_sil` (called once per tick) or by the context's own end.
+// - A texture taken with `Baglam::yeniden_doku_al` is not deleted when dropped: it waits on its
+//   context, idle, for the next texture of the same storage (a few are kept; see there).
 // - Contexts share no objects (no share groups): a context is its own device and its own queue.
 // - Failures are texts; nothing here throws. Every function may be called from any thread unless
 //   its comment names one.
@@ -59,6 +61,15 @@ void yazilim_cizimini_zorla();
 
 class Baglam;
 
+// The storage a texture was made with: textures of one storage on one context stand in for each
+// other.
+struct DokuDeposu {
+    GLenum bicim = 0;  // sized internal format; 0 for an object that is not kept for reuse
+    uint32_t genislik = 0;
+    uint32_t yukseklik = 0;
+    bool operator==(const DokuDeposu&) const = default;
+};
+
 // A GL object name with the context that made it. Deleting it off that context's thread queues it.
 class Nesne {
 public:
@@ -77,9 +88,12 @@ public:
     void sifirla();
 
 private:
+    friend class Baglam;
+    Nesne(std::weak_ptr<Baglam> baglam, GLuint doku, const DokuDeposu& depo);
     std::weak_ptr<Baglam> baglam_;
     Tur tur_ = Tur::Doku;
     GLuint ad_ = 0;
+    DokuDeposu depo_;  // set for a texture that goes back to its context's idle list
 };
 
 class Baglam : public std::enable_shared_from_this<Baglam> {
@@ -131,6 +145,20 @@ public:
     // Labels an object for GL debuggers (nothing without KHR_debug).
     void etiketle(GLenum tur, GLuint ad, const char* etiket) const;
 
+    // A texture of `depo` for pictures that come and go at one size: an idle one this context kept,
+    // else a new one with that storage, labelled `etiket`; left bound to GL_TEXTURE_2D for the
+    // caller to fill. Dropped on any thread, it becomes idle here instead of being deleted, so the
+    // next picture of that size costs only its upload, not a new allocation the driver clears
+    // (and a freed one). Only on the thread where the context is current; the name is 0 when the
+    // driver gave none.
+    Nesne yeniden_doku_al(const DokuDeposu& depo, const char* etiket);
+    // At most this many idle textures are kept, the oldest deleted first; one passed over by this
+    // many takes (a size no source sends any more) is deleted at the next take.
+    static constexpr size_t kBosDokuSiniri = 8;
+    static constexpr uint64_t kBosBeklemeSiniri = 64;
+    // For tests: how many idle textures the context keeps.
+    size_t bos_doku_sayisi();
+
     // Deletes the objects queued from other threads. Only on the thread where it is current.
     void bekleyenleri_sil();
     // Queues one object for deletion (any thread).
@@ -154,6 +182,16 @@ private:
     bool degisen_tasti_ = false;
     std::mutex kuyruk_kilidi_;
     std::vector<std::pair<Nesne::Tur, GLuint>> silinecekler_;
+    struct BosDoku {
+        GLuint ad = 0;
+        DokuDeposu depo;
+        uint64_t birakildigi = 0;  // the take count when it became idle
+    };
+    std::mutex bos_kilidi_;
+    std::vector<BosDoku> bos_dokular_;  // oldest first
+    uint64_t alinan_doku_ = 0;
+    // From a dropped `Nesne` (any thread).
+    void bos_dokuya_kat(GLuint ad, const DokuDeposu& depo);
     friend class Nesne;
     static void hemen_sil(Nesne::Tur tur, GLuint ad);
 };

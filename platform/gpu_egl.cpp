@@ -257,6 +257,9 @@ Baglam::~Baglam() {
     // thread that still holds it, so only a context current on this thread is cleaned first.
     if (bu_is_parcaciginda_gecerli()) {
         bekleyenleri_sil();
+        // An adopted context lives on: idle textures left in it would be lost to everyone.
+        for (const BosDoku& d : bos_dokular_) hemen_sil(Nesne::Tur::Doku, d.ad);
+        bos_dokular_.clear();
         if (!ic_->benimsenen) birak();
     }
     if (bu_is_parcacigindaki == this) bu_is_parcacigindaki = nullptr;
@@ -358,7 +361,7 @@ Nesne::Nesne(std::weak_ptr<Baglam> baglam, Tur tur, GLuint ad) : baglam_(std::mo
 
 Nesne::~Nesne() { sifirla(); }
 
-Nesne::Nesne(Nesne&& o) noexcept : baglam_(std::move(o.baglam_)), tur_(o.tur_), ad_(o.ad_) { o.ad_ = 0; }
+Nesne::Nesne(Nesne&& o) noexcept : baglam_(std::move(o.baglam_)), tur_(o.tur_), ad_(o.ad_), depo_(o.depo_) { o.ad_ = 0; }
 
 Nesne& Nesne::operator=(Nesne&& o) noexcept {
     if (this != &o) {
@@ -366,6 +369,7 @@ Nesne& Nesne::operator=(Nesne&& o) noexcept {
         baglam_ = std::move(o.baglam_);
         tur_ = o.tur_;
         ad_ = o.ad_;
+        depo_ = o.depo_;
         o.ad_ = 0;
     }
     return *this;
@@ -374,11 +378,13 @@ Nesne& Nesne::operator=(Nesne&& o) noexcept {
 void Nesne::sifirla() {
     if (ad_ == 0) return;
     if (auto b = baglam_.lock()) {
-        if (b->bu_is_parcaciginda_gecerli()) Baglam::hemen_sil(tur_, ad_);
+        if (depo_.bicim != 0) b->bos_dokuya_kat(ad_, depo_);
+        else if (b->bu_is_parcaciginda_gecerli()) Baglam::hemen_sil(tur_, ad_);
         else b->sonra_sil(tur_, ad_);
     }
     // A context already gone took its objects with it.
     ad_ = 0;
+    depo_ = {};
     baglam_.reset();
 }
 

@@ -1,13 +1,16 @@
 // The GPU layer on Mesa's EGL: device listing and a surfaceless OpenGL 3.3 core context.
 #include "platform/gpu.h"
 
+#include <EGL/egl.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "sinama/sinama.h"
 
@@ -138,4 +141,143 @@ TEST(GpuKatmani, YazilimCiziciIslemcilerinYarisiylaSinirlanir) {
         ASSERT_NE(v, nullptr) << d.islemci;
         EXPECT_STREQ(v, d.beklenen) << d.islemci;
     }
+}
+
+namespace {
+
+std::array<GLint, 3> depo_sor(GLuint ad) {
+    std::array<GLint, 3> d{};
+    glBindTexture(GL_TEXTURE_2D, ad);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &d[0]);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &d[1]);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &d[2]);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return d;
+}
+
+}  // namespace
+
+// A dropped texture carries the next take of its own storage; one still held, or one of another
+// format or size, is never handed out for it.
+TEST(GpuKatmani, BirakilanDokuYalnizAyniDepoyaYenidenVerilir) {
+    auto b = gpu::Baglam::olustur();
+    ASSERT_TRUE(b) << b.hata();
+    gpu::Baglam& g = **b;
+    const gpu::DokuDeposu depo{GL_R8, 96, 40};
+    gpu::Nesne ilk = g.yeniden_doku_al(depo, "sinama");
+    ASSERT_TRUE(ilk);
+    const GLuint ad = ilk.ad();
+    EXPECT_EQ(depo_sor(ad), (std::array<GLint, 3>{GL_R8, 96, 40}));
+    gpu::Nesne tutulan = g.yeniden_doku_al(depo, "sinama");
+    EXPECT_NE(tutulan.ad(), ad) << "tutulan doku ikinci kez verilmemeli";
+    ilk.sifirla();
+    EXPECT_TRUE(glIsTexture(ad)) << "bırakılan doku silinmemeli, beklemeli";
+    EXPECT_EQ(g.bos_doku_sayisi(), 1u);
+    std::vector<gpu::Nesne> baskalari;
+    for (const gpu::DokuDeposu& d : {gpu::DokuDeposu{GL_RGBA8, 96, 40}, gpu::DokuDeposu{GL_R8, 98, 40},
+                                     gpu::DokuDeposu{GL_R8, 96, 42}, gpu::DokuDeposu{GL_R8, 48, 20}}) {
+        baskalari.push_back(g.yeniden_doku_al(d, "sinama"));
+        EXPECT_NE(baskalari.back().ad(), ad) << d.bicim << " " << d.genislik << "×" << d.yukseklik;
+        EXPECT_EQ(depo_sor(baskalari.back().ad()), (std::array<GLint, 3>{GLint(d.bicim), GLint(d.genislik), GLint(d.yukseklik)}));
+    }
+    gpu::Nesne yeniden = g.yeniden_doku_al(depo, "sinama");
+    EXPECT_EQ(yeniden.ad(), ad);
+    EXPECT_EQ(g.bos_doku_sayisi(), 0u);
+    // Moved, it is still one texture that goes back once.
+    gpu::Nesne tasinan = std::move(yeniden);
+    tasinan = g.yeniden_doku_al(depo, "sinama");
+    EXPECT_EQ(g.bos_doku_sayisi(), 1u);
+    EXPECT_NE(tasinan.ad(), ad);
+}
+
+// The idle list stays small: past its bound the oldest goes at once on the context's thread, and a
+// storage passed over by enough takes (a source that changed size) goes at the next take.
+TEST(GpuKatmani, BosDokularSinirliVeUnutulanDepoSilinir) {
+    auto b = gpu::Baglam::olustur();
+    ASSERT_TRUE(b) << b.hata();
+    gpu::Baglam& g = **b;
+    const size_t n = gpu::Baglam::kBosDokuSiniri + 2;
+    std::vector<gpu::Nesne> dokular;
+    std::vector<GLuint> adlar;
+    for (size_t i = 0; i < n; ++i) {
+        dokular.push_back(g.yeniden_doku_al({GL_R8, 16, 16}, "sinama"));
+        adlar.push_back(dokular.back().ad());
+    }
+    for (auto& d : dokular) d.sifirla();
+    EXPECT_EQ(g.bos_doku_sayisi(), gpu::Baglam::kBosDokuSiniri);
+    for (size_t i = 0; i < n; ++i) EXPECT_EQ(bool(glIsTexture(adlar[i])), i >= 2) << i;
+
+    auto t = gpu::Baglam::olustur();
+    ASSERT_TRUE(t) << t.hata();
+    gpu::Baglam& h = **t;
+    gpu::Nesne eski = h.yeniden_doku_al({GL_R8, 16, 16}, "sinama");
+    const GLuint eski_ad = eski.ad();
+    eski.sifirla();
+    for (uint64_t i = 0; i < gpu::Baglam::kBosBeklemeSiniri; ++i) h.yeniden_doku_al({GL_R8, 32, 32}, "sinama");
+    EXPECT_TRUE(glIsTexture(eski_ad)) << "sınırdaki bekleyen daha silinmemeli";
+    EXPECT_EQ(h.bos_doku_sayisi(), 2u);
+    h.yeniden_doku_al({GL_R8, 32, 32}, "sinama");
+    EXPECT_FALSE(glIsTexture(eski_ad));
+    EXPECT_EQ(h.bos_doku_sayisi(), 1u);
+}
+
+// A texture dropped on a thread without the context becomes idle there without a GL call; one it
+// pushes past the bound is queued for the context's own thread.
+TEST(GpuKatmani, BaskaIsParcacigindaBirakilanDokuBeklerFazlasiKuyruga) {
+    auto b = gpu::Baglam::olustur();
+    ASSERT_TRUE(b) << b.hata();
+    gpu::Baglam& g = **b;
+    const gpu::DokuDeposu depo{GL_RGBA8, 24, 24};
+    gpu::Nesne d = g.yeniden_doku_al(depo, "sinama");
+    const GLuint ad = d.ad();
+    std::thread([d = std::move(d)]() mutable { d.sifirla(); }).join();
+    EXPECT_EQ(g.bos_doku_sayisi(), 1u);
+    EXPECT_TRUE(glIsTexture(ad));
+    gpu::Nesne geri = g.yeniden_doku_al(depo, "sinama");
+    EXPECT_EQ(geri.ad(), ad);
+
+    std::vector<gpu::Nesne> dolu;
+    for (size_t i = 0; i < gpu::Baglam::kBosDokuSiniri; ++i) dolu.push_back(g.yeniden_doku_al(depo, "sinama"));
+    const GLuint en_eski = dolu.front().ad();
+    for (auto& n : dolu) n.sifirla();
+    std::thread([geri = std::move(geri)]() mutable { geri.sifirla(); }).join();
+    EXPECT_EQ(g.bos_doku_sayisi(), gpu::Baglam::kBosDokuSiniri);
+    EXPECT_TRUE(glIsTexture(en_eski)) << "bağlamsız iş parçacığı GL çağırmamalı";
+    g.bekleyenleri_sil();
+    EXPECT_FALSE(glIsTexture(en_eski)) << "fazlası bağlamın kuyruğuyla silinmeli";
+}
+
+// A handle that ends takes its idle textures with it: an adopted context (the window's) lives on
+// and would keep them for nobody. A texture that outlives its context is dropped without a call.
+TEST(GpuKatmani, BaglamBitinceBosDokulariGider) {
+    auto alt = gpu::Baglam::olustur();
+    ASSERT_TRUE(alt) << alt.hata();
+    const EGLContext egl = eglGetCurrentContext();
+    auto s = gpu::Baglam::benimse({[&] { return (*alt)->gecerli_yap(); }, [] {},
+                                   [egl] { return eglGetCurrentContext() == egl; }});
+    ASSERT_TRUE(s) << s.hata();
+    std::shared_ptr<gpu::Baglam> benimsenen = *s;
+    gpu::Nesne a = benimsenen->yeniden_doku_al({GL_R8, 8, 8}, "sinama");
+    gpu::Nesne c = benimsenen->yeniden_doku_al({GL_R8, 8, 8}, "sinama");
+    gpu::Nesne tutulan = benimsenen->yeniden_doku_al({GL_R8, 8, 8}, "sinama");
+    const GLuint ad_a = a.ad(), ad_c = c.ad();
+    a.sifirla();
+    c.sifirla();
+    ASSERT_TRUE(glIsTexture(ad_a) && glIsTexture(ad_c));
+    s = hata(std::string("bitti"));
+    benimsenen.reset();
+    ASSERT_TRUE((*alt)->gecerli_yap());
+    EXPECT_FALSE(glIsTexture(ad_a));
+    EXPECT_FALSE(glIsTexture(ad_c));
+    std::thread([t = std::move(tutulan)]() mutable { t.sifirla(); }).join();
+
+    auto o = gpu::Baglam::olustur();
+    ASSERT_TRUE(o) << o.hata();
+    std::shared_ptr<gpu::Baglam> kendi = *o;
+    o = hata(std::string("bitti"));
+    gpu::Nesne sag = kendi->yeniden_doku_al({GL_R8, 8, 8}, "sinama");
+    gpu::Nesne bos = kendi->yeniden_doku_al({GL_R8, 8, 8}, "sinama");
+    bos.sifirla();
+    kendi.reset();
+    std::thread([t = std::move(sag)]() mutable { t.sifirla(); }).join();
 }

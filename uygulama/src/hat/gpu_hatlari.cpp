@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "kare/sistem/gpu_hedefi.h"
 #include "ortak/ceviri.h"
@@ -132,6 +134,16 @@ void nv12_baglamalari(GLuint p) {
     glUniform1i(glGetUniformLocation(p, "y_duzlem"), 0);
     glUniform1i(glGetUniformLocation(p, "c_duzlem"), 1);
     glUseProgram(0);
+}
+
+// `n` Cb, Cr pairs as RGBA words: red and green, blue 0, alpha 1 (the pair read as one
+// little-endian word). The two rows never overlap, which lets the compiler widen many pairs a step.
+void renk_satirini_genislet(const uint8_t* __restrict s, uint32_t* __restrict d, size_t n) {
+    for (size_t x = 0; x < n; ++x) {
+        uint16_t uv;
+        std::memcpy(&uv, s + 2 * x, 2);
+        d[x] = uint32_t(uv) | 0xFF000000u;
+    }
 }
 
 // The 48-byte std140 block: bayrak and padding at 0, kirp at 16, renk at 32.
@@ -271,27 +283,32 @@ Sonuc<std::shared_ptr<Nv12Dokulari>, std::string> gpuya_yukle(const yakalama::Ya
     p->aygit = baglam.get();
     p->genislik = w;
     p->yukseklik = h;
-    // 1366 is no multiple of 4: rows are tight.
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    GLuint d[2] = {};
-    glGenTextures(2, d);
-    p->y = baglam->sar(gpu::Nesne::Tur::Doku, d[0]);
-    p->c = baglam->sar(gpu::Nesne::Tur::Doku, d[1]);
-    glBindTexture(GL_TEXTURE_2D, d[0]);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, GLsizei(w), GLsizei(h));
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GLsizei(w), GLsizei(h), GL_RED, GL_UNSIGNED_BYTE, kare.baytlar.data());
-    baglam->etiketle(GL_TEXTURE, d[0], "nv12-y");
-    glBindTexture(GL_TEXTURE_2D, d[1]);
     const GLsizei cw = GLsizei(std::max(w / 2, 1u)), ch = GLsizei(std::max(h / 2, 1u));
     // Four bytes a chroma texel (the upload fills blue 0, alpha 1): llvmpipe filters RGBA8 on its
     // packed 8-bit path but not RG8, so a 1080p conversion pass costs ~15 % less processor, for
     // 1 MB more texture per picture.
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, cw, ch);
-    if (h >= 2 && w >= 2)
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GLsizei(w / 2), GLsizei(h / 2), GL_RG, GL_UNSIGNED_BYTE,
-                        kare.baytlar.data() + y_boyu);
-    baglam->etiketle(GL_TEXTURE, d[1], "nv12-c");
+    p->y = baglam->yeniden_doku_al({GL_R8, w, h}, "nv12-y");
+    p->c = baglam->yeniden_doku_al({GL_RGBA8, uint32_t(cw), uint32_t(ch)}, "nv12-c");
+    if (!p->y || !p->c) {
+        glBindTexture(GL_TEXTURE_2D, 0);
+        return hata(basarisiz());
+    }
+    // 1366 is no multiple of 4: rows are tight.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glBindTexture(GL_TEXTURE_2D, p->y.ad());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GLsizei(w), GLsizei(h), GL_RED, GL_UNSIGNED_BYTE, kare.baytlar.data());
+    glBindTexture(GL_TEXTURE_2D, p->c.ad());
+    if (h >= 2 && w >= 2) {
+        // The driver widens RG rows to RGBA texel by texel on a generic path that cost three times
+        // the luma's copy; widened here into a buffer kept per thread, the upload is a plain copy.
+        thread_local std::vector<uint32_t> genis;
+        const size_t cg = w / 2, cy = h / 2;
+        genis.resize(cg * cy);
+        const uint8_t* kaynak = kare.baytlar.data() + y_boyu;
+        for (size_t r = 0; r < cy; ++r) renk_satirini_genislet(kaynak + r * c_satiri, genis.data() + r * cg, cg);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GLsizei(cg), GLsizei(cy), GL_RGBA, GL_UNSIGNED_BYTE, genis.data());
+    }
     glBindTexture(GL_TEXTURE_2D, 0);
     kare.gpu_parcasi_koy(p);
     return p;

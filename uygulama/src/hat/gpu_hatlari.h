@@ -70,7 +70,8 @@ Donusum yuvadan_donusum(uint8_t cevirme, uint32_t kirpma, uint32_t renk);
 uint32_t kirpilmis_boyut(uint32_t boyut, float oran);
 
 // The NV12 planes of one picture on one context: "nv12-y" (R8, w × h) and "nv12-c" (w/2 × h/2,
-// Cb and Cr in red and green of an RGBA8 texture).
+// Cb and Cr in red and green of an RGBA8 texture). When the part dies, on whatever thread, its
+// textures become idle on the context and carry the next picture of the same size.
 struct Nv12Dokulari : yakalama::KareGpuParcasi {
     gpu::Nesne y;
     gpu::Nesne c;

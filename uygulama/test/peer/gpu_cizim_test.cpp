@@ -970,6 +970,130 @@ TEST(GpuCizim, OnizlemeUstSatirIlkVeKirpmaSiniri) {
     EXPECT_EQ(k.not_metni, "");
 }
 
+namespace {
+
+// The luma plane of an uploaded picture, read back from its texture.
+std::vector<uint8_t> luma_oku(const Nv12Dokulari& p) {
+    std::vector<uint8_t> v(size_t(p.genislik) * p.yukseklik);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glBindTexture(GL_TEXTURE_2D, p.y.ad());
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RED, GL_UNSIGNED_BYTE, v.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return v;
+}
+
+// The chroma plane read back as the texture holds it: R, G, B, A per texel.
+std::vector<uint8_t> renk_oku(const Nv12Dokulari& p) {
+    std::vector<uint8_t> v(size_t(p.genislik / 2) * (p.yukseklik / 2) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glBindTexture(GL_TEXTURE_2D, p.c.ad());
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, v.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return v;
+}
+
+std::shared_ptr<Nv12Dokulari> parcasi(const yakalama::YakalamaKaresi& k, const std::shared_ptr<gpu::Baglam>& b) {
+    return std::dynamic_pointer_cast<Nv12Dokulari>(k.gpu_parcasi(b.get()));
+}
+
+}  // namespace
+
+// The planes on the GPU are the picture's bytes exactly: luma as it came, each Cb, Cr pair as red
+// and green with blue 0 and alpha 255, also where a row's pairs are odd in number and where the
+// textures carried a picture before.
+TEST(GpuCizim, YuklenenDuzlemlerResminBaytlari) {
+    auto b = arayuz_baglami();
+    ASSERT_TRUE(b);
+    for (auto [w, h] : {std::pair{1366u, 768u}, std::pair{62u, 34u}}) {
+        for (uint32_t tohum : {1u, 2u}) {
+            SCOPED_TRACE(std::to_string(w) + "×" + std::to_string(h) + " resim " + std::to_string(tohum));
+            auto k = nv12(w, h, [tohum](uint32_t x, uint32_t y) {
+                return Yuv{uint8_t(x * 3 + y * tohum), uint8_t(x * 5 + tohum), uint8_t(y * 7 + x + tohum)};
+            });
+            auto p = gpuya_yukle(*k, b);
+            ASSERT_TRUE(p) << p.hata();
+            EXPECT_EQ(luma_oku(**p), std::vector<uint8_t>(k->baytlar.begin(), k->baytlar.begin() + size_t(w) * h));
+            std::vector<uint8_t> beklenen;
+            for (uint32_t y = 0; y < h / 2; ++y)
+                for (uint32_t x = 0; x < w / 2; ++x) {
+                    const uint8_t* uv = &k->baytlar[size_t(w) * h + size_t(y) * w + 2 * x];
+                    beklenen.insert(beklenen.end(), {uv[0], uv[1], 0, 255});
+                }
+            EXPECT_EQ(renk_oku(**p), beklenen);
+        }
+    }
+}
+
+// Pictures of one size, each released before the next arrives, as a playing source sends them:
+// the preview uploads every one into the same two textures and shows the new picture, never the
+// old one. A picture still held keeps its textures and their contents; another size gets others;
+// a picture whose last holder lets go on another thread gives its textures back all the same.
+TEST(GpuCizim, AyniBoyuttakiResimlerDokulariYenidenKullanir) {
+    auto b = arayuz_baglami();
+    ASSERT_TRUE(b);
+    // A size no other case uploads: the textures seen here are this case's own.
+    constexpr uint32_t W = 98, H = 50;
+    auto duz = [](uint32_t w, uint32_t h, Yuv r) { return nv12(w, h, [r](uint32_t, uint32_t) { return r; }); };
+    OnizlemeDurumu d;
+    yakalama::KareYuvasi y;
+    GLuint ilk_y = 0, ilk_c = 0;
+    const struct {
+        Yuv renk;
+        std::array<int, 3> bgr;
+        const char* ne;
+    } sira[] = {{beyaz, B, "beyaz"}, {kirmizi, K, "kırmızı"}, {mavi, M, "mavi"}, {siyah, S, "siyah"}, {beyaz, B, "yine beyaz"}};
+    for (const auto& c : sira) {
+        SCOPED_TRACE(c.ne);
+        // The slot lets the previous picture go, its last holder.
+        y.kare_koy(duz(W, H, c.renk));
+        ASSERT_TRUE(onizlemeyi_donustur(d, y, b)) << d.not_metni;
+        auto p = parcasi(*y.kareyi_al().kare, b);
+        ASSERT_TRUE(p);
+        if (!ilk_y) ilk_y = p->y.ad(), ilk_c = p->c.ad();
+        EXPECT_EQ(p->y.ad(), ilk_y);
+        EXPECT_EQ(p->c.ad(), ilk_c);
+        auto r = onizleme_oku(d);
+        yakin(r(1, 1), c.bgr, 2, "sol üst");
+        yakin(r(W - 2, H - 2), c.bgr, 2, "sağ alt");
+    }
+
+    // Held by a reader: the next picture gets other textures, and the held ones keep its luma.
+    auto tutulan = y.kareyi_al().kare;
+    auto tutulan_p = parcasi(*tutulan, b);
+    y.kare_koy(duz(W, H, kirmizi));
+    ASSERT_TRUE(onizlemeyi_donustur(d, y, b));
+    auto yeni = parcasi(*y.kareyi_al().kare, b);
+    ASSERT_TRUE(yeni && tutulan_p);
+    EXPECT_NE(yeni->y.ad(), tutulan_p->y.ad());
+    EXPECT_NE(yeni->c.ad(), tutulan_p->c.ad());
+    yakin(onizleme_oku(d)(W / 2, H / 2), K, 2, "tutulanın yanında yeni resim");
+    EXPECT_EQ(luma_oku(*tutulan_p), std::vector<uint8_t>(size_t(W) * H, beyaz.y)) << "tutulan resmin dokusu değişmemeli";
+    yeni.reset();
+    tutulan_p.reset();
+
+    // Another size: none of the textures kept for this one.
+    yakalama::KareYuvasi baska;
+    baska.kare_koy(duz(W + 2, H, mavi));
+    OnizlemeDurumu bd;
+    ASSERT_TRUE(onizlemeyi_donustur(bd, baska, b));
+    auto bp = parcasi(*baska.kareyi_al().kare, b);
+    ASSERT_TRUE(bp);
+    EXPECT_NE(bp->y.ad(), ilk_y);
+    EXPECT_NE(bp->c.ad(), ilk_c);
+    yakin(onizleme_oku(bd)(1, 1), M, 2, "başka boyut");
+
+    // The held picture's last holder is a capture thread: its textures, idle the longest, carry
+    // the next picture here.
+    std::thread([t = std::move(tutulan)]() mutable { t.reset(); }).join();
+    y.kare_koy(duz(W, H, siyah));
+    ASSERT_TRUE(onizlemeyi_donustur(d, y, b));
+    auto sonraki = parcasi(*y.kareyi_al().kare, b);
+    ASSERT_TRUE(sonraki);
+    EXPECT_EQ(sonraki->y.ad(), ilk_y);
+    EXPECT_EQ(sonraki->c.ad(), ilk_c);
+    yakin(onizleme_oku(d)(W / 2, H / 2), S, 2, "başka iş parçacığında bırakılanın ardından");
+}
+
 TEST(GpuCizim, AynaVeKirpmaYatayVeDikeyCikista) {
     // 1280 × 720, mirrored, 10 % off each side: 1024 columns between 128-px black bars; the 9:16
     // cut for 720 × 1280 takes columns 437.5–842.5 of the landscape frame.
