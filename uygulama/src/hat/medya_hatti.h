@@ -28,6 +28,10 @@ struct HatBaslangici {
     std::function<void()> uyandir;
     ses_mikseri::PaylasilanMikserAyarlari mikser = ses_mikseri::yeni_paylasilan_ayarlar();
     yakalama::OrtakSes ortak_ses;
+    // Runs before a recorder is opened or finished, on the thread that does it. Empty in the
+    // program: real openings and finishings take 25-125 ms and vary, so tests slow them down here to
+    // show for certain that a running stream's ticks wait for neither.
+    std::function<void()> kaydedici_oncesi;
 };
 
 class HatTutamaci {
