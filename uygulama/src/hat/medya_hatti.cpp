@@ -105,6 +105,8 @@ struct KodlamaYuvasi {
     cikis::GoruntuAyari goruntu;
     std::optional<AcikKodlama> acik;
     bool bu_tikte_baglandi = false;
+    // The encoder opening on its worker, before the encoding is open.
+    std::unique_ptr<KodlamaIscisi> acilan;
 };
 
 // One destination of the stream.
@@ -165,7 +167,7 @@ public:
           ortak_ses_(std::move(b.ortak_ses)),
           cizici_(b.cizici ? std::move(b.cizici) : gpu_cizicisi()),
           uyandir_(std::move(b.uyandir)),
-          kaydedici_oncesi_(std::move(b.kaydedici_oncesi)) {}
+          kodlayici_oncesi_(std::move(b.kodlayici_oncesi)) {}
 
     void calis() {
         cizici_->kur();
@@ -245,7 +247,7 @@ private:
         // The encoder opens on a worker while this thread pays the size's first frames. Alone, the
         // line then waits for it; beside a running stream it does not, so that the stream misses no
         // tick, and the recording begins at the first tick after the encoder is ready.
-        auto ac = [yol = k.yol, goruntu = k.goruntu, oncesi = kaydedici_oncesi_]() -> KaydediciAcilisi {
+        auto ac = [yol = k.yol, goruntu = k.goruntu, oncesi = kodlayici_oncesi_]() -> KaydediciAcilisi {
             if (oncesi) oncesi();
             try {
                 return cikis::Kaydedici::ac(yol, goruntu, true);
@@ -324,7 +326,7 @@ private:
         if (!yayin_) hat_ayarlarini_yaz(*ayarlar_, HatAyarlari{});
         // The receiver stops writing before the recorder is finished or deleted.
         if (kayit->mikrofon) alici_yenile(kayit->mikrofon->mikrofon);
-        kayit_isi([kayit, hata_metni = std::move(hata_metni), oncesi = kaydedici_oncesi_] {
+        kayit_isi([kayit, hata_metni = std::move(hata_metni), oncesi = kodlayici_oncesi_] {
             return kaydi_kapat(*kayit, hata_metni, oncesi);
         });
     }
@@ -518,7 +520,7 @@ private:
                 bool bagli_var = false;
                 for (const auto& c : y.cikislar) bagli_var |= c.yuva == i && c.bagli;
                 if (bagli_var && !yv.acik && !acma_hatasi) {
-                    auto r = kodlamayi_ac(yv.goruntu, simdi);
+                    auto r = kodlamayi_ac(yv, simdi);
                     if (r) yv.acik = std::move(r).deger();
                     else acma_hatasi = std::move(r).hata();
                 }
@@ -553,20 +555,40 @@ private:
         }
     }
 
-    Sonuc<AcikKodlama, std::string> kodlamayi_ac(const cikis::GoruntuAyari& g, int64_t simdi) {
-        auto h264 = KodlamaIscisi::ac(g);
-        if (!h264) return hata(std::move(h264).hata());
+    // The slot's encoding once its encoder has opened on its worker (none while it is still
+    // opening). Its clock starts at this tick, after the opening, so its first pictures follow
+    // each other without a gap.
+    Sonuc<std::optional<AcikKodlama>, std::string> kodlamayi_ac(KodlamaYuvasi& yv, int64_t simdi) {
+        const cikis::GoruntuAyari& g = yv.goruntu;
+        if (!yv.acilan) {
+            auto r = KodlamaIscisi::ac(g, kodlayici_oncesi_);
+            if (!r) return hata(std::move(r).hata());
+            yv.acilan = std::move(r).deger();
+        }
+        switch (yv.acilan->acilis()) {
+        case KodlamaIscisi::Acilis::Suruyor:
+            return std::optional<AcikKodlama>();
+        case KodlamaIscisi::Acilis::Basarisiz: {
+            std::string metin = yv.acilan->acilis_hatasi();
+            yv.acilan.reset();
+            return hata(std::move(metin));
+        }
+        case KodlamaIscisi::Acilis::Acik:
+            break;
+        }
+        std::unique_ptr<KodlamaIscisi> h264 = std::move(yv.acilan);
         auto aac = ses_kodlayicisini_ac();
         if (!aac) return hata(std::move(aac).hata());
-        AcikKodlama k{std::move(h264).deger(), std::move(aac).deger()};
+        AcikKodlama k{std::move(h264), std::move(aac).deger()};
         k.baslangic_ns = simdi;
         k.baslangic_us = saat::simdi_us();
         k.saat = {simdi, g.fps, std::nullopt};
         k.bit = bit_hizi_denetimi(g.bit_hizi);
-        return k;
+        return std::optional<AcikKodlama>(std::move(k));
     }
 
     void kodlamayi_kapat(KodlamaYuvasi& yv) {
+        yv.acilan.reset();
         if (!yv.acik) return;
         yv.acik->h264->bosalt();
         yayin_->kapali_kare += yv.acik->h264->kodlanan();
@@ -813,7 +835,7 @@ private:
     yakalama::OrtakSes ortak_ses_;
     std::unique_ptr<ProgramCizici> cizici_;
     std::function<void()> uyandir_;
-    std::function<void()> kaydedici_oncesi_;
+    std::function<void()> kodlayici_oncesi_;
     std::optional<AcikKayit> kayit_;
     std::optional<AcilanKayit> acilan_;
     std::deque<std::variant<KayitOlayi, ArkaIs<KayitOlayi>>> kayit_sirasi_;

@@ -344,7 +344,7 @@ std::vector<uint32_t> turler(const std::vector<hat::KayitOlayi>& v) {
 
 // A recorder opening or finishing as slowly as a busy machine's 1080p one does at worst: five frames
 // of the stream's 10 a second.
-void yavas_kaydedici() { std::this_thread::sleep_for(500ms); }
+void yavas_kodlayici() { std::this_thread::sleep_for(500ms); }
 
 }  // namespace
 
@@ -363,7 +363,7 @@ TEST(MedyaHattiYayin, KayitAcilipKapanirkenYayinAksamaz) {
     sinama::GeciciKlasor klasor;
     const std::filesystem::path yollar[] = {klasor / "bir.mp4", klasor / "iki.mp4"};
     auto h = hat::medya_hattini_baslat(
-        {.cizici = std::make_unique<AraSiraYavasCizici>(0), .kaydedici_oncesi = yavas_kaydedici});
+        {.cizici = std::make_unique<AraSiraYavasCizici>(0), .kodlayici_oncesi = yavas_kodlayici});
     const cikis::GoruntuAyari boyut{320, 180, 10, 600'000};
     GondericiAyari g{"kayitli", *adres, std::nullopt, std::nullopt, std::nullopt, 0};
     ASSERT_TRUE(h.yayini_baslat({g}, boyut, hat::HatSesSecimi::Yok));
@@ -424,7 +424,7 @@ TEST(MedyaHattiYayin, AcilirkenDurdurulanKayitIzBirakmaz) {
         sinama::GeciciKlasor klasor;
         const auto yol = klasor / "kisa.mp4";
         auto h = hat::medya_hattini_baslat(
-            {.cizici = std::make_unique<AraSiraYavasCizici>(0), .kaydedici_oncesi = yavas_kaydedici});
+            {.cizici = std::make_unique<AraSiraYavasCizici>(0), .kodlayici_oncesi = yavas_kodlayici});
         const cikis::GoruntuAyari boyut{320, 180, 10, 600'000};
         GondericiAyari g{"kisa", *adres, std::nullopt, std::nullopt, std::nullopt, 0};
         ASSERT_TRUE(h.yayini_baslat({g}, boyut, hat::HatSesSecimi::Yok));
@@ -445,4 +445,47 @@ TEST(MedyaHattiYayin, AcilirkenDurdurulanKayitIzBirakmaz) {
         h.kapat();
     }
     nginx->durdur();
+}
+
+// A stream started while a recording runs: its encoder opens beside the recording's ticks, so the
+// recording drops no frame and has no hole, and the stream's own timeline has no gap after its
+// first picture.
+TEST(MedyaHattiYayin, YayinAcilirkenKayitAksamaz) {
+    SINAMA_NGINX_GEREKLI();
+    SINAMA_ARAC_GEREKLI("ffprobe");
+    std::string neden;
+    auto nginx = sinama::NginxRtmp::baslat({.kayit = true}, &neden);
+    ASSERT_TRUE(nginx) << neden;
+    auto adres = yayin_adresini_coz(nginx->adres());
+    ASSERT_TRUE(adres.tamam());
+    sinama::GeciciKlasor klasor;
+    const auto yol = klasor / "surekli.mp4";
+    auto h = hat::medya_hattini_baslat(
+        {.cizici = std::make_unique<AraSiraYavasCizici>(0), .kodlayici_oncesi = yavas_kodlayici});
+    const cikis::GoruntuAyari boyut{320, 180, 10, 600'000};
+    ASSERT_TRUE(h.kaydi_baslat(yol, false, boyut, {}, hat::HatSesSecimi::Yok));
+    auto basladi = h.kayit_olayini_bekle(10s);
+    ASSERT_TRUE(basladi);
+    ASSERT_EQ(basladi->tur, hat::KayitOlayi::Basladi) << basladi->mesaj;
+    std::this_thread::sleep_for(1s);
+    GondericiAyari g{"sonradan", *adres, std::nullopt, std::nullopt, std::nullopt, 0};
+    ASSERT_TRUE(h.yayini_baslat({g}, boyut, hat::HatSesSecimi::Yok));
+    ASSERT_TRUE(olay_bekle<hat::YayinOlayi::Basladi>(h, 15s));
+    std::this_thread::sleep_for(3s);
+    ASSERT_TRUE(h.yayini_durdur());
+    auto yayin_bitti = olay_bekle<hat::YayinOlayi::Bitti>(h, 15s);
+    ASSERT_TRUE(yayin_bitti);
+    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(h.kaydi_durdur());
+    const auto olaylar = kayit_sonlarini_bekle(h, 1, 10s);
+    h.kapat();
+    nginx->durdur();
+
+    ASSERT_EQ(turler(olaylar), std::vector<uint32_t>{hat::KayitOlayi::Bitti});
+    EXPECT_EQ(olaylar[0].atilan, 0u);
+    const auto kayit_bosluklari = goruntu_bosluklari(yol, 10);
+    EXPECT_TRUE(kayit_bosluklari.empty()) << ::testing::PrintToString(kayit_bosluklari);
+    EXPECT_EQ(std::get<hat::YayinOlayi::Bitti>(yayin_bitti->deger).atilan, 0u);
+    const auto yayin_bosluklari = goruntu_bosluklari(nginx->kayit_dosyasi("sonradan"), 10);
+    EXPECT_TRUE(yayin_bosluklari.empty()) << ::testing::PrintToString(yayin_bosluklari);
 }
