@@ -6,18 +6,15 @@
 
 namespace hat {
 
-Sonuc<std::unique_ptr<KodlamaIscisi>, std::string> KodlamaIscisi::ac(const cikis::GoruntuAyari& ayar) {
-    auto h264 = cikis::sistem::yayin::YayinKodlayici::ac(ayar);
-    if (!h264) return hata(std::move(h264).hata());
+Sonuc<std::unique_ptr<KodlamaIscisi>, std::string> KodlamaIscisi::ac(const cikis::GoruntuAyari& ayar,
+                                                                     std::function<void()> oncesi) {
     std::unique_ptr<KodlamaIscisi> k(new KodlamaIscisi());
-    k->bit_degisir_ = h264->bit_hizi_degisebilir();
-    k->h264_.emplace(std::move(h264).deger());
     auto [g, a] = kanal::sinirli<Is>(kBekleyenSiniri);
     k->gonderici_ = std::move(g);
     auto alici = std::make_shared<kanal::Alici<Is>>(std::move(a));
     KodlamaIscisi* ham = k.get();
     try {
-        k->is_ = is_parcacigi::baslat("yayin-kodlayici", [ham, alici] { ham->calis(*alici); });
+        k->is_ = is_parcacigi::baslat("yayin-kodlayici", [ham, alici, ayar, oncesi] { ham->calis(ayar, oncesi, *alici); });
     } catch (const std::system_error& e) {
         return hata(std::string("yayın kodlayıcısı başlatılamadı: ") + e.what());
     }
@@ -38,8 +35,13 @@ bool KodlamaIscisi::kare_ver(std::shared_ptr<kare::KodlayiciKaresi> kare, uint64
     return true;
 }
 
+std::string KodlamaIscisi::acilis_hatasi() const {
+    std::lock_guard k(kilit_);
+    return acilis_hatasi_;
+}
+
 bool KodlamaIscisi::bit_hizini_degistir(uint32_t bit_hizi) {
-    if (bit_hizi == 0 || !bit_degisir_) return false;
+    if (bit_hizi == 0 || !bit_degisir_.load()) return false;
     yeni_bit_.store(bit_hizi);
     return true;
 }
@@ -56,7 +58,7 @@ std::optional<std::vector<uint8_t>> KodlamaIscisi::yapilandirma() const {
 
 void KodlamaIscisi::bosalt() {
     std::unique_lock k(kilit_);
-    islendi_.wait(k, [&] { return islenen_.load() >= verilen_.load(); });
+    islendi_.wait(k, [&] { return acilis() != Acilis::Suruyor && islenen_.load() >= verilen_.load(); });
 }
 
 void KodlamaIscisi::kodla(Is& is) {
@@ -75,11 +77,36 @@ void KodlamaIscisi::kodla(Is& is) {
     if (!yapilandirma_ && h.yapilandirma) yapilandirma_ = h.yapilandirma;
 }
 
-void KodlamaIscisi::calis(kanal::Alici<Is>& alici) {
+void KodlamaIscisi::kodlayiciyi_ac(const cikis::GoruntuAyari& ayar) {
+    Sonuc<cikis::sistem::yayin::YayinKodlayici, std::string> h264 = hata(std::string());
+    try {
+        h264 = cikis::sistem::yayin::YayinKodlayici::ac(ayar);
+    } catch (const std::exception& e) {
+        h264 = hata(std::string("yayın kodlayıcısı: ") + e.what());
+    }
+    {
+        std::lock_guard k(kilit_);
+        if (h264) {
+            bit_degisir_.store(h264->bit_hizi_degisebilir());
+            h264_.emplace(std::move(h264).deger());
+            acilis_.store(Acilis::Acik, std::memory_order_release);
+        } else {
+            acilis_hatasi_ = std::move(h264).hata();
+            acilis_.store(Acilis::Basarisiz, std::memory_order_release);
+        }
+    }
+    islendi_.notify_all();
+}
+
+void KodlamaIscisi::calis(const cikis::GoruntuAyari& ayar, const std::function<void()>& oncesi,
+                          kanal::Alici<Is>& alici) {
+    if (oncesi) oncesi();
+    kodlayiciyi_ac(ayar);
     while (auto is = alici.al()) {
         // A failure inside one frame costs that frame, not the encoding.
         try {
-            kodla(*is);
+            if (h264_) kodla(*is);
+            else kacan_.fetch_add(1);
         } catch (const std::exception& e) {
             kacan_.fetch_add(1);
             gunluk::yaz(GunlukSeviyesi::Hata, "yayın", std::string("yayın kodlayıcısı: ") + e.what());

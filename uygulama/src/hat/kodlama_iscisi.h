@@ -1,6 +1,6 @@
 // The live H.264 encoder of one stream encoding on its own worker ("yayin-kodlayici"), fed from the
 // tick by a bounded hand-over: the tick only reads the picture back and hands the frame on; the
-// NV12 conversion and the encoder run here, so a slow encoder drops its own frames (and counts
+// encoder's opening, the NV12 conversion and the encoder run here, so a slow encoder drops its own frames (and counts
 // them) instead of delaying the tick. Encoded access units come back to the tick, which passes them
 // to the senders. The media line owns it; every call but the worker's own comes from that thread.
 #pragma once
@@ -8,6 +8,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -27,14 +28,23 @@ public:
     // Frames handed over and not yet encoded beyond which a new frame is dropped.
     static constexpr size_t kBekleyenSiniri = 15;
 
-    // Opens the encoder on this thread (its failure text as YayinKodlayici::ac gives it), then
-    // starts the worker.
-    static Sonuc<std::unique_ptr<KodlamaIscisi>, std::string> ac(const cikis::GoruntuAyari& ayar);
+    enum class Acilis : uint8_t { Suruyor, Acik, Basarisiz };
+
+    // Starts the worker, which opens the encoder before it takes any frame: the caller does not wait
+    // for the opening (tens of milliseconds for 1080p, which the line's other outputs would miss).
+    // Fails only when the worker cannot be started. `oncesi` runs on the worker before the opening
+    // (the media line's hook for tests).
+    static Sonuc<std::unique_ptr<KodlamaIscisi>, std::string> ac(const cikis::GoruntuAyari& ayar,
+                                                                 std::function<void()> oncesi = {});
+    Acilis acilis() const { return acilis_.load(std::memory_order_acquire); }
+    // Once the opening failed: its text as YayinKodlayici::ac gives it.
+    std::string acilis_hatasi() const;
     ~KodlamaIscisi();  // encodes what is waiting, then joins
     KodlamaIscisi(const KodlamaIscisi&) = delete;
     KodlamaIscisi& operator=(const KodlamaIscisi&) = delete;
 
-    // Hands a frame over at the encoding's elapsed time. The frame's pixels must already be on the
+    // Hands a frame over at the encoding's elapsed time (a frame handed over while the encoder
+    // opens waits for it; after a failed opening it counts as missed). The frame's pixels must already be on the
     // processor (KodlayiciKaresi::indir on the GPU context's thread). False when it was dropped
     // because the encoder is behind (counted in kacan_kare).
     bool kare_ver(std::shared_ptr<kare::KodlayiciKaresi> kare, uint64_t gecen_ns);
@@ -51,7 +61,7 @@ public:
     // The AVC record once the encoder has given one.
     std::optional<std::vector<uint8_t>> yapilandirma() const;
 
-    // Waits until every frame handed over so far has been encoded.
+    // Waits until the opening has ended and every frame handed over so far has been encoded.
     void bosalt();
 
     uint64_t kodlanan() const { return kodlanan_.load(); }
@@ -64,11 +74,13 @@ private:
         uint64_t gecen_ns = 0;
     };
     KodlamaIscisi() = default;
-    void calis(kanal::Alici<Is>& alici);
+    void calis(const cikis::GoruntuAyari& ayar, const std::function<void()>& oncesi, kanal::Alici<Is>& alici);
+    void kodlayiciyi_ac(const cikis::GoruntuAyari& ayar);
     void kodla(Is& is);
 
     std::optional<cikis::sistem::yayin::YayinKodlayici> h264_;  // the worker's alone once it runs
-    bool bit_degisir_ = false;
+    std::atomic<Acilis> acilis_{Acilis::Suruyor};
+    std::atomic<bool> bit_degisir_{false};
     kanal::Gonderici<Is> gonderici_;
     std::atomic<uint32_t> yeni_bit_{0};
     std::atomic<bool> anahtar_iste_{false};
@@ -79,6 +91,7 @@ private:
     std::vector<cikis::sistem::yayin::KodlanmisKare> cikti_;
     std::optional<std::vector<uint8_t>> yapilandirma_;
     std::string son_hata_;
+    std::string acilis_hatasi_;
 
     is_parcacigi::IsParcacigi is_;
 };

@@ -1,5 +1,6 @@
 #include "uygulama/src/hat/medya_hatti.h"
 
+#include <deque>
 #include <span>
 #include <system_error>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "ortak/gunluk.h"
 #include "ortak/is_parcacigi.h"
 #include "ortak/saat.h"
+#include "uygulama/src/hat/arka_is.h"
 #include "uygulama/src/hat/cikis_saati.h"
 #include "uygulama/src/hat/gpu_cizici.h"
 #include "uygulama/src/hat/iso_kayitlari.h"
@@ -57,6 +59,35 @@ struct AcikKayit {
     std::optional<uint64_t> kare_siniri;
 };
 
+using KaydediciAcilisi = Sonuc<std::unique_ptr<cikis::Kaydedici>, std::string>;
+
+// A recorder opening on its worker, and the command that asked for it.
+struct AcilanKayit {
+    ArkaIs<KaydediciAcilisi> is;
+    KaydiBaslat komut;
+};
+
+// The files of an ended recording finished (without a frame, deleted) and the event that says so.
+// `oncesi` is the line's hook before a recorder's finishing.
+KayitOlayi kaydi_kapat(AcikKayit& kayit, const std::optional<std::string>& hata_metni,
+                       const std::function<void()>& oncesi) {
+    // The per-source files are finished first, on a failure too, so that what they hold stays playable.
+    const uint32_t iso_sayisi = kayit.iso ? kayit.iso->bitir() : 0;
+    if (kayit.yazilan == 0) {
+        kayit.kaydedici->iptal_et();
+        return {KayitOlayi::Basarisiz, 0, 0, 0,
+                hata_metni ? *hata_metni : std::string(ceviri::t("kayıt çok kısa sürdü, hiç kare yazılmadı"))};
+    }
+    if (oncesi) oncesi();
+    auto bitti = kayit.kaydedici->bitir();
+    if (hata_metni) return {KayitOlayi::Basarisiz, 0, 0, 0, *hata_metni};
+    if (!bitti) return {KayitOlayi::Basarisiz, 0, 0, 0, std::move(bitti).hata()};
+    gunluk::yaz(GunlukSeviyesi::Bilgi, "kayıt",
+                "kayıt bitti: " + std::to_string(kayit.yazilan) + " kare, " + std::to_string(kayit.atilan) +
+                    " atılan, " + std::to_string(iso_sayisi) + " kaynak dosyası");
+    return {KayitOlayi::Bitti, iso_sayisi, kayit.yazilan, kayit.atilan, {}};
+}
+
 // An open encoding: the live H.264 encoder of one picture format on its worker, and its AAC encoder.
 struct AcikKodlama {
     std::unique_ptr<KodlamaIscisi> h264;
@@ -74,6 +105,8 @@ struct KodlamaYuvasi {
     cikis::GoruntuAyari goruntu;
     std::optional<AcikKodlama> acik;
     bool bu_tikte_baglandi = false;
+    // The encoder opening on its worker, before the encoding is open.
+    std::unique_ptr<KodlamaIscisi> acilan;
 };
 
 // One destination of the stream.
@@ -133,7 +166,8 @@ public:
           mikser_(std::move(b.mikser)),
           ortak_ses_(std::move(b.ortak_ses)),
           cizici_(b.cizici ? std::move(b.cizici) : gpu_cizicisi()),
-          uyandir_(std::move(b.uyandir)) {}
+          uyandir_(std::move(b.uyandir)),
+          kodlayici_oncesi_(std::move(b.kodlayici_oncesi)) {}
 
     void calis() {
         cizici_->kur();
@@ -141,6 +175,13 @@ public:
             std::optional<HatKomutu> komut;
             const CikisSaati* surucu = kayit_ ? &kayit_->saat : yayin_ ? &yayin_->saat : nullptr;
             if (!surucu) {
+                // Nothing ticks that could wait: what the workers still do for the recording is
+                // waited for here.
+                if (acilan_) {
+                    acilani_baslat();
+                    continue;
+                }
+                kayit_sirasini_gonder(true);
                 komut = komutlar_.al();
                 if (!komut) return cik();
             } else {
@@ -149,6 +190,7 @@ public:
                 if (bekle > kIsinmaAraligiNs && cizici_->isinmayi_surdur()) continue;
                 komut = bekle > 0 ? komutlar_.al(std::chrono::nanoseconds(bekle)) : komutlar_.dene_al();
                 if (!komut && komutlar_.kapandi()) return cik();
+                kayit_sirasini_gonder(false);
             }
             if (komut) {
                 if (!isle(std::move(*komut))) return;
@@ -187,37 +229,48 @@ private:
     }
 
     void kaydi_baslat(KaydiBaslat&& k) {
-        if (kayit_) return;  // a second start is dropped without an event
+        if (kayit_ || acilan_) return;  // a second start is dropped without an event
         if (yayin_ && (yayin_->goruntu.genislik != k.goruntu.genislik ||
                        yayin_->goruntu.yukseklik != k.goruntu.yukseklik || yayin_->goruntu.fps != k.goruntu.fps)) {
             kayit_olayi({KayitOlayi::Basarisiz, 0, 0, 0, std::string(ceviri::t("kayıt ve yayın aynı çözünürlükte olmalı"))});
             return;
         }
         hat_ayarlarini_yaz(*ayarlar_, std::move(k.ayarlar));
-        auto basarisiz = [&](std::string metin) {
-            if (!yayin_) hat_ayarlarini_yaz(*ayarlar_, HatAyarlari{});
-            kayit_olayi({KayitOlayi::Basarisiz, 0, 0, 0, std::move(metin)});
-        };
         if (k.yol.has_parent_path()) {
             std::error_code ec;
             std::filesystem::create_directories(k.yol.parent_path(), ec);
-            if (ec) return basarisiz(std::string(ceviri::t("kayıt klasörü oluşturulamadı")));
-        }
-        // The encoder opens on a worker while this thread pays the size's first frames; neither
-        // depends on the other, and the recording starts once both are done.
-        Sonuc<std::unique_ptr<cikis::Kaydedici>, std::string> acilan = hata(std::string());
-        {
-            is_parcacigi::IsParcacigi acici;
-            auto ac = [&] { acilan = cikis::Kaydedici::ac(k.yol, k.goruntu, true); };
-            try {
-                acici = is_parcacigi::baslat("kayit-acici", ac);
-            } catch (const std::system_error&) {
-                ac();
+            if (ec) {
+                if (!yayin_) hat_ayarlarini_yaz(*ayarlar_, HatAyarlari{});
+                return kayit_olayi({KayitOlayi::Basarisiz, 0, 0, 0, std::string(ceviri::t("kayıt klasörü oluşturulamadı"))});
             }
-            cizici_->boyuta_hazirlan(k.goruntu.genislik, k.goruntu.yukseklik);
-            acici.katil();
         }
-        if (!acilan) return basarisiz(std::move(acilan).hata());
+        // The encoder opens on a worker while this thread pays the size's first frames. Alone, the
+        // line then waits for it; beside a running stream it does not, so that the stream misses no
+        // tick, and the recording begins at the first tick after the encoder is ready.
+        auto ac = [yol = k.yol, goruntu = k.goruntu, oncesi = kodlayici_oncesi_]() -> KaydediciAcilisi {
+            if (oncesi) oncesi();
+            try {
+                return cikis::Kaydedici::ac(yol, goruntu, true);
+            } catch (const std::exception& e) {
+                return hata(std::string(e.what()));
+            }
+        };
+        const cikis::GoruntuAyari g = k.goruntu;
+        acilan_ = AcilanKayit{ArkaIs<KaydediciAcilisi>::baslat("kayit-acici", std::move(ac)), std::move(k)};
+        cizici_->boyuta_hazirlan(g.genislik, g.yukseklik);
+        if (!yayin_) acilani_baslat();
+    }
+
+    // The recording of the opening recorder begins now, once its opening has ended (waited for here).
+    void acilani_baslat() {
+        AcilanKayit a = std::move(*acilan_);
+        acilan_.reset();
+        KaydediciAcilisi acilan = a.is.al();
+        KaydiBaslat& k = a.komut;
+        if (!acilan) {
+            if (!yayin_) hat_ayarlarini_yaz(*ayarlar_, HatAyarlari{});
+            return kayit_olayi({KayitOlayi::Basarisiz, 0, 0, 0, std::move(acilan).hata()});
+        }
         AcikKayit kayit;
         kayit.kaydedici = std::move(acilan).deger();
         kayit.goruntu = k.goruntu;
@@ -241,38 +294,46 @@ private:
         kayit_olayi({KayitOlayi::Basladi});
     }
 
+    // A stop or quit before the opening recorder began: the recording never started and its file
+    // goes, as for one stopped before its first frame (an opening that failed says why instead).
+    void acilani_iptal_et() {
+        auto a = std::make_shared<AcilanKayit>(std::move(*acilan_));
+        acilan_.reset();
+        if (!yayin_) hat_ayarlarini_yaz(*ayarlar_, HatAyarlari{});
+        kayit_isi([a]() -> KayitOlayi {
+            KaydediciAcilisi acilan = a->is.al();
+            if (!acilan) return {KayitOlayi::Basarisiz, 0, 0, 0, std::move(acilan).hata()};
+            std::move(acilan).deger()->iptal_et();
+            return {KayitOlayi::Basarisiz, 0, 0, 0, std::string(ceviri::t("kayıt çok kısa sürdü, hiç kare yazılmadı"))};
+        });
+    }
+
+    // Runs the ending of a recording: beside a running stream on a worker of its own (a recorder's
+    // flush and trailer take tens of milliseconds, which the stream's ticks would miss), else here.
+    // Its event keeps its place among the recording's events either way.
+    void kayit_isi(std::function<KayitOlayi()> is) {
+        if (yayin_) kayit_sirasi_.emplace_back(ArkaIs<KayitOlayi>::baslat("kayit-bitirici", std::move(is)));
+        else kayit_olayi(is());
+    }
+
     // Finishes the open recording: with `hata_metni` (a composition failure) the file is still
     // finished so that what was recorded stays playable, and *failed* carries the text.
     void kaydi_bitir(std::optional<std::string> hata_metni) {
+        if (acilan_) return acilani_iptal_et();
         if (!kayit_) return;
-        AcikKayit kayit = std::move(*kayit_);
+        auto kayit = std::make_shared<AcikKayit>(std::move(*kayit_));
         kayit_.reset();
         if (!yayin_) hat_ayarlarini_yaz(*ayarlar_, HatAyarlari{});
         // The receiver stops writing before the recorder is finished or deleted.
-        if (kayit.mikrofon) alici_yenile(kayit.mikrofon->mikrofon);
-        // The per-source files are finished first, on a failure too, so that what they hold stays playable.
-        const uint32_t iso_sayisi = kayit.iso ? kayit.iso->bitir() : 0;
-        if (kayit.yazilan == 0) {
-            kayit.kaydedici->iptal_et();
-            kayit_olayi({KayitOlayi::Basarisiz, 0, 0, 0,
-                         hata_metni ? *hata_metni : std::string(ceviri::t("kayıt çok kısa sürdü, hiç kare yazılmadı"))});
-            return;
-        }
-        auto bitti = kayit.kaydedici->bitir();
-        if (hata_metni) {
-            kayit_olayi({KayitOlayi::Basarisiz, 0, 0, 0, *hata_metni});
-        } else if (!bitti) {
-            kayit_olayi({KayitOlayi::Basarisiz, 0, 0, 0, std::move(bitti).hata()});
-        } else {
-            gunluk::yaz(GunlukSeviyesi::Bilgi, "kayıt",
-                        "kayıt bitti: " + std::to_string(kayit.yazilan) + " kare, " + std::to_string(kayit.atilan) +
-                            " atılan, " + std::to_string(iso_sayisi) + " kaynak dosyası");
-            kayit_olayi({KayitOlayi::Bitti, iso_sayisi, kayit.yazilan, kayit.atilan, {}});
-        }
+        if (kayit->mikrofon) alici_yenile(kayit->mikrofon->mikrofon);
+        kayit_isi([kayit, hata_metni = std::move(hata_metni), oncesi = kodlayici_oncesi_] {
+            return kaydi_kapat(*kayit, hata_metni, oncesi);
+        });
     }
 
     void tik() {
         int64_t simdi = simdi_ns();
+        if (acilan_ && acilan_->is.hazir()) acilani_baslat();
         if (yayin_) yayin_bakimi(simdi);
         KayitTiki t;
         uint64_t gecen = 0;
@@ -459,7 +520,7 @@ private:
                 bool bagli_var = false;
                 for (const auto& c : y.cikislar) bagli_var |= c.yuva == i && c.bagli;
                 if (bagli_var && !yv.acik && !acma_hatasi) {
-                    auto r = kodlamayi_ac(yv.goruntu, simdi);
+                    auto r = kodlamayi_ac(yv, simdi);
                     if (r) yv.acik = std::move(r).deger();
                     else acma_hatasi = std::move(r).hata();
                 }
@@ -494,20 +555,40 @@ private:
         }
     }
 
-    Sonuc<AcikKodlama, std::string> kodlamayi_ac(const cikis::GoruntuAyari& g, int64_t simdi) {
-        auto h264 = KodlamaIscisi::ac(g);
-        if (!h264) return hata(std::move(h264).hata());
+    // The slot's encoding once its encoder has opened on its worker (none while it is still
+    // opening). Its clock starts at this tick, after the opening, so its first pictures follow
+    // each other without a gap.
+    Sonuc<std::optional<AcikKodlama>, std::string> kodlamayi_ac(KodlamaYuvasi& yv, int64_t simdi) {
+        const cikis::GoruntuAyari& g = yv.goruntu;
+        if (!yv.acilan) {
+            auto r = KodlamaIscisi::ac(g, kodlayici_oncesi_);
+            if (!r) return hata(std::move(r).hata());
+            yv.acilan = std::move(r).deger();
+        }
+        switch (yv.acilan->acilis()) {
+        case KodlamaIscisi::Acilis::Suruyor:
+            return std::optional<AcikKodlama>();
+        case KodlamaIscisi::Acilis::Basarisiz: {
+            std::string metin = yv.acilan->acilis_hatasi();
+            yv.acilan.reset();
+            return hata(std::move(metin));
+        }
+        case KodlamaIscisi::Acilis::Acik:
+            break;
+        }
+        std::unique_ptr<KodlamaIscisi> h264 = std::move(yv.acilan);
         auto aac = ses_kodlayicisini_ac();
         if (!aac) return hata(std::move(aac).hata());
-        AcikKodlama k{std::move(h264).deger(), std::move(aac).deger()};
+        AcikKodlama k{std::move(h264), std::move(aac).deger()};
         k.baslangic_ns = simdi;
         k.baslangic_us = saat::simdi_us();
         k.saat = {simdi, g.fps, std::nullopt};
         k.bit = bit_hizi_denetimi(g.bit_hizi);
-        return k;
+        return std::optional<AcikKodlama>(std::move(k));
     }
 
     void kodlamayi_kapat(KodlamaYuvasi& yv) {
+        yv.acilan.reset();
         if (!yv.acik) return;
         yv.acik->h264->bosalt();
         yayin_->kapali_kare += yv.acik->h264->kodlanan();
@@ -711,12 +792,35 @@ private:
     void cik() {
         yayini_bitir();
         kaydi_bitir(std::nullopt);
+        kayit_sirasini_gonder(true);
         tekrar_.reset();
     }
 
+    // Behind a recording's ending still on its worker, an event waits its turn.
     void kayit_olayi(KayitOlayi o) {
+        if (!kayit_sirasi_.empty()) kayit_sirasi_.emplace_back(std::move(o));
+        else kayit_olayini_gonder(std::move(o));
+    }
+    void kayit_olayini_gonder(KayitOlayi o) {
         (void)kayit_olaylari_.gonder(std::move(o));
         if (uyandir_) uyandir_();
+    }
+
+    // Sends the waiting recording events in order, up to an ending that is not done yet (with
+    // `bekle`, waiting for it).
+    void kayit_sirasini_gonder(bool bekle) {
+        while (!kayit_sirasi_.empty()) {
+            auto& on = kayit_sirasi_.front();
+            KayitOlayi o;
+            if (auto* is = std::get_if<ArkaIs<KayitOlayi>>(&on)) {
+                if (!bekle && !is->hazir()) return;
+                o = is->al();
+            } else {
+                o = std::move(std::get<KayitOlayi>(on));
+            }
+            kayit_sirasi_.pop_front();
+            kayit_olayini_gonder(std::move(o));
+        }
     }
     void yayin_olayi(YayinOlayi o) {
         (void)yayin_olaylari_.gonder(std::move(o));
@@ -731,7 +835,10 @@ private:
     yakalama::OrtakSes ortak_ses_;
     std::unique_ptr<ProgramCizici> cizici_;
     std::function<void()> uyandir_;
+    std::function<void()> kodlayici_oncesi_;
     std::optional<AcikKayit> kayit_;
+    std::optional<AcilanKayit> acilan_;
+    std::deque<std::variant<KayitOlayi, ArkaIs<KayitOlayi>>> kayit_sirasi_;
     std::optional<AcikYayin> yayin_;
     std::optional<std::string> ses_hatasi_bitirir_;
     std::unique_ptr<TekrarKaydedici> tekrar_;

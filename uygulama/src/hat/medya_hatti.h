@@ -28,6 +28,11 @@ struct HatBaslangici {
     std::function<void()> uyandir;
     ses_mikseri::PaylasilanMikserAyarlari mikser = ses_mikseri::yeni_paylasilan_ayarlar();
     yakalama::OrtakSes ortak_ses;
+    // Runs before an output's encoder opens (a recorder's or a stream encoding's) and before a
+    // recorder finishes, on the thread that does it. Empty in the program: real openings and
+    // finishings take 25-125 ms and vary, so tests slow them down here to show for certain that the
+    // other outputs' ticks wait for none of them.
+    std::function<void()> kodlayici_oncesi;
 };
 
 class HatTutamaci {

@@ -277,12 +277,13 @@ std::vector<std::string> goruntu_bosluklari(const std::filesystem::path& dosya, 
 
 // Every fifth picture takes 130 ms to draw, longer than a frame lasts at 10 frames a second and well
 // short of two, as a busy software GPU does now and then: the tick after it runs late but is not
-// missed. The programme is mid grey.
+// missed. With `yavas_her` 0 every picture is quick. The programme is mid grey.
 class AraSiraYavasCizici : public hat::ProgramCizici {
 public:
+    explicit AraSiraYavasCizici(int yavas_her = 5) : yavas_her_(yavas_her) {}
     Sonuc<std::shared_ptr<kare::KodlayiciKaresi>, std::string> ciz(const hat::HatAyarlari&, uint32_t w,
                                                                  uint32_t h) override {
-        if (++sayi_ % 5 == 0) std::this_thread::sleep_for(130ms);
+        if (yavas_her_ > 0 && ++sayi_ % yavas_her_ == 0) std::this_thread::sleep_for(130ms);
         auto k = kare::yeni_kodlayici_karesi(w, h);
         std::vector<uint8_t> bgra(size_t(w) * h * 4, 128);
         k->pikselleri_koy(std::move(bgra));
@@ -290,6 +291,7 @@ public:
     }
 
 private:
+    int yavas_her_;
     int sayi_ = 0;
 };
 
@@ -316,4 +318,174 @@ TEST(MedyaHattiYayin, GecCizilenKareZamanindaGider) {
     EXPECT_EQ(std::get<hat::YayinOlayi::Bitti>(bitti->deger).atilan, 0u);
     const auto bosluklar = goruntu_bosluklari(nginx->kayit_dosyasi("gec"), 10);
     EXPECT_TRUE(bosluklar.empty()) << ::testing::PrintToString(bosluklar);
+}
+
+namespace {
+
+// The recording's events up to and including the `sonlar`-th Bitti or Basarisiz, Ilerleme left out.
+std::vector<hat::KayitOlayi> kayit_sonlarini_bekle(hat::HatTutamaci& h, size_t sonlar, std::chrono::seconds sure) {
+    std::vector<hat::KayitOlayi> v;
+    size_t biten = 0;
+    const auto son = std::chrono::steady_clock::now() + sure;
+    while (biten < sonlar && std::chrono::steady_clock::now() < son) {
+        auto o = h.kayit_olayini_bekle(100ms);
+        if (!o || o->tur == hat::KayitOlayi::Ilerleme) continue;
+        biten += o->tur == hat::KayitOlayi::Bitti || o->tur == hat::KayitOlayi::Basarisiz;
+        v.push_back(std::move(*o));
+    }
+    return v;
+}
+
+std::vector<uint32_t> turler(const std::vector<hat::KayitOlayi>& v) {
+    std::vector<uint32_t> t;
+    for (const auto& o : v) t.push_back(o.tur);
+    return t;
+}
+
+// A recorder opening or finishing as slowly as a busy machine's 1080p one does at worst: five frames
+// of the stream's 10 a second.
+void yavas_kodlayici() { std::this_thread::sleep_for(500ms); }
+
+}  // namespace
+
+// Two recordings, the second started right after the first is stopped, while a stream runs: the
+// stream's timeline has no hole where a recorder opened or finished and it drops no frame, the
+// window hears each recording end before the next begins, and each file holds every frame it
+// counted, without a hole, decodable from the first.
+TEST(MedyaHattiYayin, KayitAcilipKapanirkenYayinAksamaz) {
+    SINAMA_NGINX_GEREKLI();
+    SINAMA_ARAC_GEREKLI("ffprobe");
+    std::string neden;
+    auto nginx = sinama::NginxRtmp::baslat({.kayit = true}, &neden);
+    ASSERT_TRUE(nginx) << neden;
+    auto adres = yayin_adresini_coz(nginx->adres());
+    ASSERT_TRUE(adres.tamam());
+    sinama::GeciciKlasor klasor;
+    const std::filesystem::path yollar[] = {klasor / "bir.mp4", klasor / "iki.mp4"};
+    auto h = hat::medya_hattini_baslat(
+        {.cizici = std::make_unique<AraSiraYavasCizici>(0), .kodlayici_oncesi = yavas_kodlayici});
+    const cikis::GoruntuAyari boyut{320, 180, 10, 600'000};
+    GondericiAyari g{"kayitli", *adres, std::nullopt, std::nullopt, std::nullopt, 0};
+    ASSERT_TRUE(h.yayini_baslat({g}, boyut, hat::HatSesSecimi::Yok));
+    ASSERT_TRUE(olay_bekle<hat::YayinOlayi::Basladi>(h, 15s));
+    std::this_thread::sleep_for(1s);
+
+    ASSERT_TRUE(h.kaydi_baslat(yollar[0], false, boyut, {}, hat::HatSesSecimi::Yok));
+    auto basladi = h.kayit_olayini_bekle(10s);
+    ASSERT_TRUE(basladi);
+    ASSERT_EQ(basladi->tur, hat::KayitOlayi::Basladi) << basladi->mesaj;
+    std::this_thread::sleep_for(3s);
+    ASSERT_TRUE(h.kaydi_durdur());
+    ASSERT_TRUE(h.kaydi_baslat(yollar[1], false, boyut, {}, hat::HatSesSecimi::Yok));
+    auto olaylar = kayit_sonlarini_bekle(h, 1, 10s);
+    auto ikinci = h.kayit_olayini_bekle(10s);
+    ASSERT_TRUE(ikinci);
+    olaylar.push_back(*ikinci);
+    std::this_thread::sleep_for(3s);
+    ASSERT_TRUE(h.kaydi_durdur());
+    for (auto& o : kayit_sonlarini_bekle(h, 1, 10s)) olaylar.push_back(std::move(o));
+    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(h.yayini_durdur());
+    auto bitti = olay_bekle<hat::YayinOlayi::Bitti>(h, 15s);
+    ASSERT_TRUE(bitti);
+    h.kapat();
+    nginx->durdur();
+
+    using O = hat::KayitOlayi;
+    ASSERT_EQ(turler(olaylar), (std::vector<uint32_t>{O::Bitti, O::Basladi, O::Bitti}))
+        << (olaylar.empty() ? "" : olaylar.back().mesaj);
+    EXPECT_EQ(std::get<hat::YayinOlayi::Bitti>(bitti->deger).atilan, 0u);
+    const auto bosluklar = goruntu_bosluklari(nginx->kayit_dosyasi("kayitli"), 10);
+    EXPECT_TRUE(bosluklar.empty()) << ::testing::PrintToString(bosluklar);
+    for (size_t i = 0; i < 2; ++i) {
+        const O& son = olaylar[i * 2];
+        EXPECT_EQ(son.atilan, 0u) << i;
+        auto p = sinama::calistir({sinama::arac_bul("ffprobe"), "-v", "error", "-select_streams", "v:0", "-count_frames",
+                                   "-show_entries", "stream=nb_read_frames", "-of", "csv=p=0", yollar[i].string()});
+        ASSERT_EQ(p.cikis_kodu, 0) << i << p.hata;
+        EXPECT_EQ(std::stoul(p.cikti), son.yazilan) << i << p.cikti;
+        EXPECT_EQ(p.hata, "") << i;
+        const auto kayit_bosluklari = goruntu_bosluklari(yollar[i], 10);
+        EXPECT_TRUE(kayit_bosluklari.empty()) << i << ::testing::PrintToString(kayit_bosluklari);
+    }
+}
+
+// A recording stopped, or the line quit, while its recorder is still opening beside a running
+// stream: it fails as too short, without having begun, and leaves no file.
+TEST(MedyaHattiYayin, AcilirkenDurdurulanKayitIzBirakmaz) {
+    SINAMA_NGINX_GEREKLI();
+    std::string neden;
+    auto nginx = sinama::NginxRtmp::baslat({}, &neden);
+    ASSERT_TRUE(nginx) << neden;
+    auto adres = yayin_adresini_coz(nginx->adres());
+    ASSERT_TRUE(adres.tamam());
+    for (const bool kapatarak : {false, true}) {
+        SCOPED_TRACE(kapatarak ? "kapatarak" : "durdurarak");
+        sinama::GeciciKlasor klasor;
+        const auto yol = klasor / "kisa.mp4";
+        auto h = hat::medya_hattini_baslat(
+            {.cizici = std::make_unique<AraSiraYavasCizici>(0), .kodlayici_oncesi = yavas_kodlayici});
+        const cikis::GoruntuAyari boyut{320, 180, 10, 600'000};
+        GondericiAyari g{"kisa", *adres, std::nullopt, std::nullopt, std::nullopt, 0};
+        ASSERT_TRUE(h.yayini_baslat({g}, boyut, hat::HatSesSecimi::Yok));
+        ASSERT_TRUE(olay_bekle<hat::YayinOlayi::Basladi>(h, 15s));
+        ASSERT_TRUE(h.kaydi_baslat(yol, false, boyut, {}, hat::HatSesSecimi::Yok));
+        std::vector<hat::KayitOlayi> olaylar;
+        if (kapatarak) {
+            h.kapat();
+            olaylar = h.kayit_olaylarini_al();
+        } else {
+            ASSERT_TRUE(h.kaydi_durdur());
+            olaylar = kayit_sonlarini_bekle(h, 1, 10s);
+        }
+        ASSERT_EQ(olaylar.size(), 1u) << ::testing::PrintToString(turler(olaylar));
+        EXPECT_EQ(olaylar[0].tur, hat::KayitOlayi::Basarisiz);
+        EXPECT_EQ(olaylar[0].mesaj, "kayıt çok kısa sürdü, hiç kare yazılmadı");
+        EXPECT_FALSE(std::filesystem::exists(yol));
+        h.kapat();
+    }
+    nginx->durdur();
+}
+
+// A stream started while a recording runs: its encoder opens beside the recording's ticks, so the
+// recording drops no frame and has no hole, and the stream's own timeline has no gap after its
+// first picture.
+TEST(MedyaHattiYayin, YayinAcilirkenKayitAksamaz) {
+    SINAMA_NGINX_GEREKLI();
+    SINAMA_ARAC_GEREKLI("ffprobe");
+    std::string neden;
+    auto nginx = sinama::NginxRtmp::baslat({.kayit = true}, &neden);
+    ASSERT_TRUE(nginx) << neden;
+    auto adres = yayin_adresini_coz(nginx->adres());
+    ASSERT_TRUE(adres.tamam());
+    sinama::GeciciKlasor klasor;
+    const auto yol = klasor / "surekli.mp4";
+    auto h = hat::medya_hattini_baslat(
+        {.cizici = std::make_unique<AraSiraYavasCizici>(0), .kodlayici_oncesi = yavas_kodlayici});
+    const cikis::GoruntuAyari boyut{320, 180, 10, 600'000};
+    ASSERT_TRUE(h.kaydi_baslat(yol, false, boyut, {}, hat::HatSesSecimi::Yok));
+    auto basladi = h.kayit_olayini_bekle(10s);
+    ASSERT_TRUE(basladi);
+    ASSERT_EQ(basladi->tur, hat::KayitOlayi::Basladi) << basladi->mesaj;
+    std::this_thread::sleep_for(1s);
+    GondericiAyari g{"sonradan", *adres, std::nullopt, std::nullopt, std::nullopt, 0};
+    ASSERT_TRUE(h.yayini_baslat({g}, boyut, hat::HatSesSecimi::Yok));
+    ASSERT_TRUE(olay_bekle<hat::YayinOlayi::Basladi>(h, 15s));
+    std::this_thread::sleep_for(3s);
+    ASSERT_TRUE(h.yayini_durdur());
+    auto yayin_bitti = olay_bekle<hat::YayinOlayi::Bitti>(h, 15s);
+    ASSERT_TRUE(yayin_bitti);
+    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(h.kaydi_durdur());
+    const auto olaylar = kayit_sonlarini_bekle(h, 1, 10s);
+    h.kapat();
+    nginx->durdur();
+
+    ASSERT_EQ(turler(olaylar), std::vector<uint32_t>{hat::KayitOlayi::Bitti});
+    EXPECT_EQ(olaylar[0].atilan, 0u);
+    const auto kayit_bosluklari = goruntu_bosluklari(yol, 10);
+    EXPECT_TRUE(kayit_bosluklari.empty()) << ::testing::PrintToString(kayit_bosluklari);
+    EXPECT_EQ(std::get<hat::YayinOlayi::Bitti>(yayin_bitti->deger).atilan, 0u);
+    const auto yayin_bosluklari = goruntu_bosluklari(nginx->kayit_dosyasi("sonradan"), 10);
+    EXPECT_TRUE(yayin_bosluklari.empty()) << ::testing::PrintToString(yayin_bosluklari);
 }

@@ -58,4 +58,25 @@ TEST(KodlamaIscisi, AnahtarKareIstegiVeBitHizi) {
     EXPECT_FALSE(c[1].anahtar);
 }
 
+// The encoder opens on the worker: a frame handed over meanwhile waits for it and is encoded. An
+// opening the encoder refuses says why, and the frames handed over count as missed.
+TEST(KodlamaIscisi, KodlayiciIscideAcilir) {
+    auto a = hat::KodlamaIscisi::ac({W, H, 30, 500'000});
+    ASSERT_TRUE(a.tamam()) << a.hata();
+    ASSERT_TRUE((*a)->kare_ver(resimli(0), ns(0)));
+    (*a)->bosalt();
+    EXPECT_EQ((*a)->acilis(), hat::KodlamaIscisi::Acilis::Acik);
+    EXPECT_EQ((*a)->kodlanan(), 1u);
+
+    auto b = hat::KodlamaIscisi::ac({W + 1, H + 1, 30, 500'000});
+    ASSERT_TRUE(b.tamam()) << b.hata();
+    (*b)->kare_ver(resimli(0), ns(0));
+    (*b)->bosalt();
+    EXPECT_EQ((*b)->acilis(), hat::KodlamaIscisi::Acilis::Basarisiz);
+    EXPECT_NE((*b)->acilis_hatasi().find("yayın kodlayıcısı"), std::string::npos) << (*b)->acilis_hatasi();
+    EXPECT_EQ((*b)->kodlanan(), 0u);
+    EXPECT_EQ((*b)->kacan_kare(), 1u);
+    EXPECT_TRUE((*b)->cikti_al().empty());
+}
+
 }  // namespace
