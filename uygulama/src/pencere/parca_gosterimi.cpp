@@ -3,6 +3,7 @@
 #include <X11/Xlib.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string_view>
@@ -51,12 +52,20 @@ void ParcaGosterimi::goster(std::span<const arayuz::Dikdortgen> parcalar, int yu
     void* ekran = ekran_();
     const unsigned long cizilebilir = cizilebilir_();
     if (!ekran || !cizilebilir) return;
+    // The window as the server has it now: one the window library has not yet seen shrink must not
+    // be copied past its edge, which the server refuses with an error that ends the program.
+    Window kok = 0;
+    int kx = 0, ky = 0;
+    unsigned gw = 0, gh = 0, kenar = 0, derinlik = 0;
+    if (!XGetGeometry(static_cast<Display*>(ekran), cizilebilir, &kok, &kx, &ky, &gw, &gh, &kenar, &derinlik)) return;
+    const int en = int(gw), boy = std::min(int(gh), yukseklik);
     for (const auto& p : parcalar) {
-        const int x = int(std::floor(p.x)), ust = int(std::floor(p.y));
-        const int sag = int(std::ceil(p.sag())), alt = int(std::ceil(p.alt()));
-        if (sag <= x || alt <= ust) continue;
         // GLX counts rows from the bottom.
-        kopyala_(ekran, cizilebilir, x, yukseklik - alt, sag - x, alt - ust);
+        const int x0 = std::max(0, int(std::floor(p.x))), x1 = std::min(en, int(std::ceil(p.sag())));
+        const int y0 = std::max(0, yukseklik - int(std::ceil(p.alt())));
+        const int y1 = std::min(boy, yukseklik - int(std::floor(p.y)));
+        if (x1 <= x0 || y1 <= y0) continue;
+        kopyala_(ekran, cizilebilir, x0, y0, x1 - x0, y1 - y0);
     }
 }
 

@@ -21,6 +21,7 @@ public:
 
     // Copies `parcalar` (framebuffer pixels from the top-left) of the current window's back buffer
     // to its front, leaving the rest of the front as it is; `yukseklik` is the framebuffer's height.
+    // Parts are cut to the window as the X server has it.
     void goster(std::span<const arayuz::Dikdortgen> parcalar, int yukseklik) const;
 
 private:

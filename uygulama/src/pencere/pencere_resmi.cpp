@@ -14,9 +14,20 @@ void PencereResmi::boya(arayuz::Baglam& arayuz, gpu::Baglam& gpu, SDL_Window* w,
     SDL_GL_GetDrawableSize(w, &gen, &yuk);
     // Taken at every paint, so that the next one sees only what was written after this one.
     const auto degisen = gpu.degisen_dokulari_al();
-    if (!hedef_ || gen != genislik_ || yuk != yukseklik_) {
+    if (!gosterim_arandi_) {
+        gosterim_ = ParcaGosterimi::bul();
+        gosterim_arandi_ = true;
+    }
+    // Where parts go to the front by a copy, a part is drawn whole into the back buffer and copied
+    // from there: what the rest of the back buffer holds is never shown, so nothing needs keeping.
+    // A whole paint is swapped, which also lets the driver take the window's new size. Otherwise
+    // the picture is kept in a texture of its own, as the back buffer holds nothing certain after
+    // a swap.
+    const bool parcalar_kopyalanir = gosterim_.has_value();
+    if (gen != genislik_ || yuk != yukseklik_ || (!parcalar_kopyalanir && !hedef_)) {
         hedef_.reset();
-        if (gen > 0 && yuk > 0) hedef_ = gpu::cizim_hedefi_olustur(gpu, uint32_t(gen), uint32_t(yuk), GL_RGBA8, "pencere-resmi");
+        if (!parcalar_kopyalanir && gen > 0 && yuk > 0)
+            hedef_ = gpu::cizim_hedefi_olustur(gpu, uint32_t(gen), uint32_t(yuk), GL_RGBA8, "pencere-resmi");
         genislik_ = gen;
         yukseklik_ = yuk;
         tamami = true;
@@ -27,7 +38,7 @@ void PencereResmi::boya(arayuz::Baglam& arayuz, gpu::Baglam& gpu, SDL_Window* w,
         // Asked also before a whole paint: the interface keeps its triangles from the first ask on.
         alanlar = arayuz.degisen_alanlar(dokular);
     }
-    if (tamami || !hedef_) alanlar.reset();
+    if (tamami || (!parcalar_kopyalanir && !hedef_)) alanlar.reset();
     glBindFramebuffer(GL_FRAMEBUFFER, hedef_ ? hedef_->cerceve.ad() : 0);
     glViewport(0, 0, gen, yuk);
     if (alanlar) {
@@ -43,24 +54,13 @@ void PencereResmi::boya(arayuz::Baglam& arayuz, gpu::Baglam& gpu, SDL_Window* w,
         glClear(GL_COLOR_BUFFER_BIT);
         arayuz.gl_ciz();
     }
-    if (!gosterim_arandi_) {
-        gosterim_ = ParcaGosterimi::bul();
-        gosterim_arandi_ = true;
+    if (parcalar_kopyalanir && alanlar) {
+        gosterim_->goster(*alanlar, yuk);
+        return;
     }
     if (hedef_) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, hedef_->cerceve.ad());
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        if (alanlar && gosterim_) {
-            // Only the parts go to the back buffer and on to the front; the front keeps the rest,
-            // which the last paint put there.
-            for (const auto& a : *alanlar) {
-                const GLint x0 = GLint(a.x), x1 = GLint(a.sag()), y0 = yuk - GLint(a.alt()), y1 = yuk - GLint(a.y);
-                glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-            }
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
-            gosterim_->goster(*alanlar, yuk);
-            return;
-        }
         glBlitFramebuffer(0, 0, gen, yuk, 0, 0, gen, yuk, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }

@@ -142,6 +142,24 @@ TEST(PencereResmi, YalnizParcalarGosterilinceEkranTamBoyamaylaAyni) {
             ap.resim().boya(ui, g, ap.sdl(), zemin, false);
             EXPECT_TRUE(ekrandaki(x, xp, w, h) == tam_boyanmis(ui, g, w, h, zemin));
         }
+
+        // The server shrinks the window before the window library hears of it: a whole paint,
+        // then a part at the top, which rows counted from the old bottom put past the new edge.
+        // Copying it there whole would be an X error, which ends the program.
+        static int x_hatalari = 0;
+        const auto eski_isleyici = XSetErrorHandler([](Display*, XErrorEvent*) {
+            ++x_hatalari;
+            return 0;
+        });
+        XResizeWindow(x, xp, unsigned(w) / 2, unsigned(h) / 2);
+        XSync(x, False);
+        diz({"Akış var · 30.1 fps", {{k, 64}}, "alt satır", "dipteki satır 22"});
+        ap.resim().boya(ui, g, ap.sdl(), zemin, true);
+        diz({"Akış var · 31.2 fps", {{k, 64}}, "alt satır", "dipteki satır 22"});
+        ap.resim().boya(ui, g, ap.sdl(), zemin, false);
+        XSync(x, False);
+        XSetErrorHandler(eski_isleyici);
+        EXPECT_EQ(x_hatalari, 0);
     }
     SDL_Quit();
 }
