@@ -1028,34 +1028,14 @@ std::optional<std::vector<Dikdortgen>> Baglam::degisen_alanlar(std::span<const u
         return std::find(degisen_dokular.begin(), degisen_dokular.end(), uint64_t(reinterpret_cast<uintptr_t>(d))) !=
                degisen_dokular.end();
     };
-    const auto ekle = [&](const auto& u, size_t n) {
-        if (n > 0) kutular.push_back(u.kutu);
-    };
     for (size_t i = 0, j = 0; i < once.v.size() || j < simdi.v.size();) {
-        if (j == simdi.v.size() || (i < once.v.size() && once.v[i].iz < simdi.v[j].iz)) {
-            ekle(once.v[i++], 1);
-            continue;
-        }
-        if (i == once.v.size() || simdi.v[j].iz < once.v[i].iz) {
-            ekle(simdi.v[j++], 1);
-            continue;
-        }
-        const uint64_t iz = simdi.v[j].iz;
-        size_t a = i, b = j;
-        while (a < once.v.size() && once.v[a].iz == iz) ++a;
-        while (b < simdi.v.size() && simdi.v[b].iz == iz) ++b;
-        const size_t n_once = a - i, n_simdi = b - j;
+        const bool simdiden = j < simdi.v.size() && (i == once.v.size() || simdi.v[j].iz <= once.v[i].iz);
+        const Ic::Ucgen& u = simdiden ? simdi.v[j] : once.v[i];
+        size_t n_once = 0, n_simdi = 0;
+        for (; i < once.v.size() && once.v[i].iz == u.iz; ++i) ++n_once;
+        for (; j < simdi.v.size() && simdi.v[j].iz == u.iz; ++j) ++n_simdi;
         // A texture written since the paint changes every triangle that samples it.
-        if (degisti(simdi.v[j].doku)) {
-            ekle(simdi.v[j], n_simdi);
-            ekle(once.v[i], n_once);
-        } else if (n_simdi > n_once) {
-            ekle(simdi.v[j], n_simdi - n_once);
-        } else if (n_once > n_simdi) {
-            ekle(once.v[i], n_once - n_simdi);
-        }
-        i = a;
-        j = b;
+        if (n_once != n_simdi || degisti(u.doku)) kutular.push_back(u.kutu);
     }
     // Merged into a few rectangles in whole pixels, a pixel wider each way for the edges' fringe.
     const float px = simdi.olcek.x, py = simdi.olcek.y;
