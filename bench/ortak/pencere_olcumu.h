@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -84,6 +85,17 @@ inline bool videoyu_programa_al(x11_fiksturu::Oturum& o, const std::filesystem::
         return false;
     }
     return true;
+}
+
+// The recorder's own count as it logs it when it closes the file: frames written and dropped.
+struct KayitSayimi {
+    long yazilan = 0, atilan = 0;
+};
+inline std::optional<KayitSayimi> kayit_sayimi(const std::string& gunluk) {
+    static const std::regex bitti("kayıt bitti: ([0-9]+) kare, ([0-9]+) atılan");
+    std::smatch m;
+    if (!std::regex_search(gunluk, m, bitti)) return std::nullopt;
+    return KayitSayimi{std::atol(m[1].str().c_str()), std::atol(m[2].str().c_str())};
 }
 
 // Where PENCERE_OLCUM_SAKLA names a folder, a copy of the output `dosya` there as `ad`, so what a

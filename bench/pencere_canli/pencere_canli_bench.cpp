@@ -17,7 +17,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -58,14 +57,6 @@ void yaz(const char* ad, const Cikti& c) {
     std::printf("%-8s kayıt %s\n%-8s rtmp  %s\n%-8s srt   %s\n%-8s %.2f sn işlemci / %.2f sn duvar, tepe bellek %ld MiB\n",
                 ad, kare_metni(c.kayit).c_str(), "", kare_metni(c.rtmp).c_str(), "", kare_metni(c.srt).c_str(), "",
                 c.cpu_sn, c.duvar_sn, c.tepe_kb / 1024);
-}
-
-// The ticks of the recording (frames written and dropped) as the recorder logs them when it closes
-// the file; 0 when the log does not say.
-long kayit_tikleri(const std::string& gunluk) {
-    std::smatch m;
-    static const std::regex bitti("kayıt bitti: ([0-9]+) kare, ([0-9]+) atılan");
-    return std::regex_search(gunluk, m, bitti) ? std::atol(m[1].str().c_str()) + std::atol(m[2].str().c_str()) : 0;
 }
 
 }  // namespace
@@ -135,7 +126,8 @@ int main() {
         pencere_olcumu::sakla(*k / "biz.ts", "biz-srt.ts");
         for (const auto& e : fs::directory_iterator(*k / "Videos/Vavudevi"))
             if (e.path().extension() == ".mp4") {
-                biz.kayit = kare_say(e.path(), kayit_tikleri(gunluk));
+                const auto sayim = pencere_olcumu::kayit_sayimi(gunluk);
+                biz.kayit = kare_say(e.path(), sayim ? sayim->yazilan + sayim->atilan : 0);
                 pencere_olcumu::sakla(e.path(), "biz-kayit.mp4");
             }
     }

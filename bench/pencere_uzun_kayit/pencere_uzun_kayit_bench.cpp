@@ -12,8 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -83,16 +82,14 @@ int main(int argc, char** argv) {
     const double cpu = sinama::surec_islemci_sn(pid) - cpu0;
     const double duvar = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     o.tikla_bekle("Kaydı durdur", [](const json& j) { return seritte(j, "Kaydı başlat") != nullptr; });
-    // The recorder's own count, logged when the file is closed.
-    const std::regex bitti("kayıt bitti: ([0-9]+) kare, ([0-9]+) atılan");
-    std::smatch m;
+    std::optional<pencere_olcumu::KayitSayimi> sayim;
     std::string gunluk;
-    sinama::bekle([&] { return std::regex_search(gunluk = o.c.gunluk(), m, bitti); }, 120s);
-    if (m.empty()) {
+    sinama::bekle([&] { return (sayim = pencere_olcumu::kayit_sayimi(gunluk = o.c.gunluk())).has_value(); }, 120s);
+    if (!sayim) {
         std::fprintf(stderr, "kayıt bitmedi: %s\n", gunluk.c_str());
         return 1;
     }
-    const double yazilan = std::atof(m[1].str().c_str()), atilan = std::atof(m[2].str().c_str());
+    const double yazilan = double(sayim->yazilan), atilan = double(sayim->atilan);
     pencere_olcumu::KareSayimi dosya;
     for (const auto& e : fs::directory_iterator(*k / "Videos/Vavudevi"))
         if (e.path().extension() == ".mp4") dosya = pencere_olcumu::kare_say(e.path(), long(yazilan + atilan));

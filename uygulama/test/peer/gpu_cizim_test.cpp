@@ -972,24 +972,22 @@ TEST(GpuCizim, OnizlemeUstSatirIlkVeKirpmaSiniri) {
 
 namespace {
 
-// The luma plane of an uploaded picture, read back from its texture.
-std::vector<uint8_t> luma_oku(const Nv12Dokulari& p) {
-    std::vector<uint8_t> v(size_t(p.genislik) * p.yukseklik);
+// A plane's texture read back as it holds it: `bayt` bytes in `bicim` (GL_RED: one per texel).
+std::vector<uint8_t> duzlem_oku(const gpu::Nesne& doku, size_t bayt, GLenum bicim) {
+    std::vector<uint8_t> v(bayt);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glBindTexture(GL_TEXTURE_2D, p.y.ad());
-    glGetTexImage(GL_TEXTURE_2D, 0, GL_RED, GL_UNSIGNED_BYTE, v.data());
+    glBindTexture(GL_TEXTURE_2D, doku.ad());
+    glGetTexImage(GL_TEXTURE_2D, 0, bicim, GL_UNSIGNED_BYTE, v.data());
     glBindTexture(GL_TEXTURE_2D, 0);
     return v;
 }
 
-// The chroma plane read back as the texture holds it: R, G, B, A per texel.
+// The luma plane of an uploaded picture.
+std::vector<uint8_t> luma_oku(const Nv12Dokulari& p) { return duzlem_oku(p.y, size_t(p.genislik) * p.yukseklik, GL_RED); }
+
+// The chroma plane: R, G, B, A per texel.
 std::vector<uint8_t> renk_oku(const Nv12Dokulari& p) {
-    std::vector<uint8_t> v(size_t(p.genislik / 2) * (p.yukseklik / 2) * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glBindTexture(GL_TEXTURE_2D, p.c.ad());
-    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, v.data());
-    glBindTexture(GL_TEXTURE_2D, 0);
-    return v;
+    return duzlem_oku(p.c, size_t(p.genislik / 2) * (p.yukseklik / 2) * 4, GL_RGBA);
 }
 
 std::shared_ptr<Nv12Dokulari> parcasi(const yakalama::YakalamaKaresi& k, const std::shared_ptr<gpu::Baglam>& b) {

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <chrono>
 #include <set>
-#include <sstream>
 #include <thread>
 
+#include "sinama/medya_olcumu.h"
 #include "sinama/nginx_rtmp.h"
 #include "sinama/sinama.h"
 #include "sinama/surec.h"
@@ -257,13 +257,7 @@ namespace {
 
 // The steps between consecutive video packets of `dosya`, in frames of `fps`, where more than one.
 std::vector<std::string> goruntu_bosluklari(const std::filesystem::path& dosya, int fps) {
-    auto p = sinama::calistir({sinama::arac_bul("ffprobe"), "-v", "error", "-select_streams", "v:0", "-show_entries",
-                               "packet=pts_time", "-of", "csv=p=0", dosya.string()});
-    std::vector<double> pts;
-    std::istringstream in(p.cikti);
-    for (std::string l; std::getline(in, l);)
-        if (!l.empty()) pts.push_back(std::stod(l));
-    std::sort(pts.begin(), pts.end());
+    const std::vector<double> pts = sinama::goruntu_paket_zamanlari(dosya);
     std::vector<std::string> bosluklar;
     for (size_t i = 1; i < pts.size(); ++i) {
         const double adim = (pts[i] - pts[i - 1]) * fps;
@@ -342,9 +336,13 @@ std::vector<uint32_t> turler(const std::vector<hat::KayitOlayi>& v) {
     return t;
 }
 
-// A recorder opening or finishing as slowly as a busy machine's 1080p one does at worst: five frames
-// of the stream's 10 a second.
-void yavas_kodlayici() { std::this_thread::sleep_for(500ms); }
+// A line of quick pictures whose encoders open, and whose recorders finish, as slowly as a busy
+// machine's 1080p ones do at worst: five frames of the 10 a second of `kKucuk`.
+hat::HatTutamaci yavas_acilan_hat() {
+    return hat::medya_hattini_baslat({.cizici = std::make_unique<AraSiraYavasCizici>(0),
+                                      .kodlayici_oncesi = [] { std::this_thread::sleep_for(500ms); }});
+}
+const cikis::GoruntuAyari kKucuk{320, 180, 10, 600'000};
 
 }  // namespace
 
@@ -362,21 +360,19 @@ TEST(MedyaHattiYayin, KayitAcilipKapanirkenYayinAksamaz) {
     ASSERT_TRUE(adres.tamam());
     sinama::GeciciKlasor klasor;
     const std::filesystem::path yollar[] = {klasor / "bir.mp4", klasor / "iki.mp4"};
-    auto h = hat::medya_hattini_baslat(
-        {.cizici = std::make_unique<AraSiraYavasCizici>(0), .kodlayici_oncesi = yavas_kodlayici});
-    const cikis::GoruntuAyari boyut{320, 180, 10, 600'000};
+    auto h = yavas_acilan_hat();
     GondericiAyari g{"kayitli", *adres, std::nullopt, std::nullopt, std::nullopt, 0};
-    ASSERT_TRUE(h.yayini_baslat({g}, boyut, hat::HatSesSecimi::Yok));
+    ASSERT_TRUE(h.yayini_baslat({g}, kKucuk, hat::HatSesSecimi::Yok));
     ASSERT_TRUE(olay_bekle<hat::YayinOlayi::Basladi>(h, 15s));
     std::this_thread::sleep_for(1s);
 
-    ASSERT_TRUE(h.kaydi_baslat(yollar[0], false, boyut, {}, hat::HatSesSecimi::Yok));
+    ASSERT_TRUE(h.kaydi_baslat(yollar[0], false, kKucuk, {}, hat::HatSesSecimi::Yok));
     auto basladi = h.kayit_olayini_bekle(10s);
     ASSERT_TRUE(basladi);
     ASSERT_EQ(basladi->tur, hat::KayitOlayi::Basladi) << basladi->mesaj;
     std::this_thread::sleep_for(3s);
     ASSERT_TRUE(h.kaydi_durdur());
-    ASSERT_TRUE(h.kaydi_baslat(yollar[1], false, boyut, {}, hat::HatSesSecimi::Yok));
+    ASSERT_TRUE(h.kaydi_baslat(yollar[1], false, kKucuk, {}, hat::HatSesSecimi::Yok));
     auto olaylar = kayit_sonlarini_bekle(h, 1, 10s);
     auto ikinci = h.kayit_olayini_bekle(10s);
     ASSERT_TRUE(ikinci);
@@ -423,13 +419,11 @@ TEST(MedyaHattiYayin, AcilirkenDurdurulanKayitIzBirakmaz) {
         SCOPED_TRACE(kapatarak ? "kapatarak" : "durdurarak");
         sinama::GeciciKlasor klasor;
         const auto yol = klasor / "kisa.mp4";
-        auto h = hat::medya_hattini_baslat(
-            {.cizici = std::make_unique<AraSiraYavasCizici>(0), .kodlayici_oncesi = yavas_kodlayici});
-        const cikis::GoruntuAyari boyut{320, 180, 10, 600'000};
-        GondericiAyari g{"kisa", *adres, std::nullopt, std::nullopt, std::nullopt, 0};
-        ASSERT_TRUE(h.yayini_baslat({g}, boyut, hat::HatSesSecimi::Yok));
+        auto h = yavas_acilan_hat();
+            GondericiAyari g{"kisa", *adres, std::nullopt, std::nullopt, std::nullopt, 0};
+        ASSERT_TRUE(h.yayini_baslat({g}, kKucuk, hat::HatSesSecimi::Yok));
         ASSERT_TRUE(olay_bekle<hat::YayinOlayi::Basladi>(h, 15s));
-        ASSERT_TRUE(h.kaydi_baslat(yol, false, boyut, {}, hat::HatSesSecimi::Yok));
+        ASSERT_TRUE(h.kaydi_baslat(yol, false, kKucuk, {}, hat::HatSesSecimi::Yok));
         std::vector<hat::KayitOlayi> olaylar;
         if (kapatarak) {
             h.kapat();
@@ -460,16 +454,14 @@ TEST(MedyaHattiYayin, YayinAcilirkenKayitAksamaz) {
     ASSERT_TRUE(adres.tamam());
     sinama::GeciciKlasor klasor;
     const auto yol = klasor / "surekli.mp4";
-    auto h = hat::medya_hattini_baslat(
-        {.cizici = std::make_unique<AraSiraYavasCizici>(0), .kodlayici_oncesi = yavas_kodlayici});
-    const cikis::GoruntuAyari boyut{320, 180, 10, 600'000};
-    ASSERT_TRUE(h.kaydi_baslat(yol, false, boyut, {}, hat::HatSesSecimi::Yok));
+    auto h = yavas_acilan_hat();
+    ASSERT_TRUE(h.kaydi_baslat(yol, false, kKucuk, {}, hat::HatSesSecimi::Yok));
     auto basladi = h.kayit_olayini_bekle(10s);
     ASSERT_TRUE(basladi);
     ASSERT_EQ(basladi->tur, hat::KayitOlayi::Basladi) << basladi->mesaj;
     std::this_thread::sleep_for(1s);
     GondericiAyari g{"sonradan", *adres, std::nullopt, std::nullopt, std::nullopt, 0};
-    ASSERT_TRUE(h.yayini_baslat({g}, boyut, hat::HatSesSecimi::Yok));
+    ASSERT_TRUE(h.yayini_baslat({g}, kKucuk, hat::HatSesSecimi::Yok));
     ASSERT_TRUE(olay_bekle<hat::YayinOlayi::Basladi>(h, 15s));
     std::this_thread::sleep_for(3s);
     ASSERT_TRUE(h.yayini_durdur());

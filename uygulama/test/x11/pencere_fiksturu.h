@@ -41,6 +41,17 @@ inline void dosya_yaz(const std::filesystem::path& yol, const std::string& metin
     std::ofstream(yol, std::ios::binary) << metin;
 }
 
+// The rows [y, y+h) × [x, x+w) of window `p` as 0xRRGGBB, or empty when it is gone.
+inline std::vector<uint32_t> pikseller(Display* d, Window p, int x, int y, int w, int h) {
+    XImage* r = XGetImage(d, p, x, y, unsigned(w), unsigned(h), AllPlanes, ZPixmap);
+    std::vector<uint32_t> v;
+    if (!r) return v;
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i) v.push_back(uint32_t(XGetPixel(r, i, j) & 0xFFFFFF));
+    XDestroyImage(r);
+    return v;
+}
+
 // A window may go between listing and asking about it: such errors are expected, not fatal.
 inline int hatayi_gec(Display*, XErrorEvent*) { return 0; }
 
@@ -87,13 +98,7 @@ public:
 
     // The rows [y, y+h) × [x, x+w) of a window as 0xRRGGBB, or empty when it is gone.
     std::vector<uint32_t> pikseller(Window p, int x, int y, int w, int h) const {
-        XImage* r = XGetImage(d_, p, x, y, unsigned(w), unsigned(h), AllPlanes, ZPixmap);
-        std::vector<uint32_t> v;
-        if (!r) return v;
-        for (int j = 0; j < h; ++j)
-            for (int i = 0; i < w; ++i) v.push_back(uint32_t(XGetPixel(r, i, j) & 0xFFFFFF));
-        XDestroyImage(r);
-        return v;
+        return x11_fiksturu::pikseller(d_, p, x, y, w, h);
     }
 
     void kapat(Window p) const {

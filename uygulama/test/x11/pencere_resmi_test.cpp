@@ -20,21 +20,16 @@
 
 // Last: Xlib's macros (None, Bool) would break the test framework's headers.
 #include <SDL2/SDL_syswm.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
+
+#include "uygulama/test/x11/pencere_fiksturu.h"
 
 namespace {
 
-// The window's pixels as 0xRRGGBB, rows from the top, read from the X server.
+// The window's pixels as 0xRRGGBB, rows from the top, as the X server holds them once it has done
+// what the paint asked.
 std::vector<uint32_t> ekrandaki(Display* x, Window p, int w, int h) {
     XSync(x, False);
-    XImage* r = XGetImage(x, p, 0, 0, unsigned(w), unsigned(h), AllPlanes, ZPixmap);
-    std::vector<uint32_t> v;
-    if (!r) return v;
-    for (int j = 0; j < h; ++j)
-        for (int i = 0; i < w; ++i) v.push_back(uint32_t(XGetPixel(r, i, j) & 0xFFFFFF));
-    XDestroyImage(r);
-    return v;
+    return x11_fiksturu::pikseller(x, p, 0, 0, w, h);
 }
 
 // The laid-out frame painted whole into a texture of its own, as 0xRRGGBB rows from the top.
