@@ -72,6 +72,10 @@ struct GpuCizici::Ic {
     std::optional<GrafikKarari> grafik_karari;
     // The read-back of the graphics' bands, kept for the next tick's.
     std::vector<uint8_t> katman_tamponu;
+    // The undrawn frame of this tick and the clean picture it was made from: its vertical cuts
+    // are drawn from the picture, which the frame is, less the landscape graphics.
+    std::weak_ptr<const kare::KodlayiciKaresi> cizimsiz_kare;
+    std::shared_ptr<const yakalama::YakalamaKaresi> cizimsiz_resim;
     // The processor composer, once no context could be made.
     std::unique_ptr<ProgramCizici> yedek;
     // The record of the frame being drawn (its target held by the frame) and its size.
@@ -214,6 +218,63 @@ struct GpuCizici::Ic {
         return kk;
     }
 
+    // The cut `alan` of a drawn programme frame into a new w × h frame, left bound for drawing.
+    std::shared_ptr<kare::KodlayiciKaresi> kesim(kare::KodlayiciKaresi& program, const Kirpma& alan, uint32_t w,
+                                                 uint32_t h) {
+        GLuint kaynak = 0;
+        // What the programme holds other than black, when its target's record knows.
+        std::optional<std::vector<kare::sistem::HedefAlani>> dolu;
+        {
+            auto& yuva = program.hedef_yuvasi();
+            std::lock_guard k(yuva.kilit);
+            if (yuva.bozuk || !yuva.hedef) return nullptr;
+            kaynak = yuva.hedef->doku->doku.ad();
+            const auto& iz = yuva.hedef->doku->iz;
+            if (iz.biliniyor()) dolu.emplace(iz.alanlar().begin(), iz.alanlar().end());
+        }
+        // Only the part of the cut that samples what was drawn is drawn: the rest would copy black.
+        std::vector<kare::sistem::HedefAlani> parcalar;
+        bool tamami = !dolu;
+        if (dolu)
+            for (const auto& a : *dolu) {
+                auto p = kesitteki_alan(a, program.genislik(), program.yukseklik(), alan, w, h);
+                if (!p) continue;
+                tamami = tamami || (p->w == int32_t(w) && p->h == int32_t(h));
+                parcalar.push_back(*p);
+            }
+        // No clear under a whole cut: it is one unblended triangle over the whole target, and on a
+        // software GPU a clear of 1080 × 1920 costs a few percent of the pass for pixels drawn over at once.
+        auto kk = yeni_kare(w, h, !tamami);
+        if (!kk) return nullptr;
+        if (tamami) {
+            kirpik_ciz(*kirpma, kaynak, alan);
+        } else if (!parcalar.empty()) {
+            glEnable(GL_SCISSOR_TEST);
+            for (const auto& p : parcalar) {
+                glScissor(p.x, p.y, p.w, p.h);
+                isaretle(p.x, p.y, p.w, p.h);
+                kirpik_ciz(*kirpma, kaynak, alan);
+            }
+            glDisable(GL_SCISSOR_TEST);
+        }
+        return kk;
+    }
+
+    // The same cut taken from the picture an undrawn programme frame is: one NV12 pass over the
+    // cut's pixels instead of the whole programme drawn first, read back and converted.
+    std::shared_ptr<kare::KodlayiciKaresi> resmin_kesimi(const yakalama::YakalamaKaresi& resim, const Kirpma& alan,
+                                                         uint32_t w, uint32_t h) {
+        auto dokular = gpuya_yukle(resim, baglam);
+        if (!dokular) return nullptr;
+        auto kk = yeni_kare(w, h, false);
+        if (!kk) return nullptr;
+        Donusum d;
+        d.kirp = alan;
+        isaretle(0, 0, GLsizei(w), GLsizei(h));
+        nv12_ciz(*onizleme, nullptr, **dokular, d);
+        return kk;
+    }
+
     void gorunum(const Dikdortgen& r, uint32_t H) {
         const Gorunum g = gorunume_cevir(r.x, r.y, r.w, r.h, H);
         glViewport(g.x, g.y, g.w, g.h);
@@ -246,6 +307,8 @@ const std::shared_ptr<gpu::Baglam>& GpuCizici::baglam() const { return ic_->bagl
 
 Sonuc<std::shared_ptr<kare::KodlayiciKaresi>, std::string> GpuCizici::ciz(const HatAyarlari& a, uint32_t W,
                                                                         uint32_t H) {
+    ic_->cizimsiz_kare.reset();
+    ic_->cizimsiz_resim.reset();
     if (ic_->yedek) return ic_->yedek->ciz(a, W, H);
     if (auto h = ic_->hazirla(); !h) {
         if (ic_->yedek) return ic_->yedek->ciz(a, W, H);
@@ -329,50 +392,21 @@ std::shared_ptr<kare::KodlayiciKaresi> GpuCizici::cizimsiz_kare(const HatAyarlar
         return k->alanlar;
     });
     if (!p) return nullptr;
-    if (p->grafik_alanlari.empty()) return nv12_karesi(std::move(p->resim));
-    return ic_->grafikli_kare(*p, *a.grafik, W, H);
+    auto kk = p->grafik_alanlari.empty() ? nv12_karesi(p->resim) : ic_->grafikli_kare(*p, *a.grafik, W, H);
+    if (kk) {
+        ic_->cizimsiz_kare = kk;
+        ic_->cizimsiz_resim = std::move(p->resim);
+    }
+    return kk;
 }
 
 std::shared_ptr<kare::KodlayiciKaresi> GpuCizici::dikey_kare(kare::KodlayiciKaresi& program, uint32_t w, uint32_t h,
                                                              const grafik::GrafikDurumu* grafik) {
     if (ic_->yedek || !ic_->hazirla()) return nullptr;
-    GLuint kaynak = 0;
-    // What the programme holds other than black, when its target's record knows.
-    std::optional<std::vector<kare::sistem::HedefAlani>> dolu;
-    {
-        auto& yuva = program.hedef_yuvasi();
-        std::lock_guard k(yuva.kilit);
-        if (yuva.bozuk || !yuva.hedef) return nullptr;
-        kaynak = yuva.hedef->doku->doku.ad();
-        const auto& iz = yuva.hedef->doku->iz;
-        if (iz.biliniyor()) dolu.emplace(iz.alanlar().begin(), iz.alanlar().end());
-    }
     const auto alan = dikey_kirpma(program.genislik(), program.yukseklik(), w, h);
-    // Only the part of the cut that samples what was drawn is drawn: the rest would copy black.
-    std::vector<kare::sistem::HedefAlani> parcalar;
-    bool tamami = !dolu;
-    if (dolu)
-        for (const auto& a : *dolu) {
-            auto p = kesitteki_alan(a, program.genislik(), program.yukseklik(), alan, w, h);
-            if (!p) continue;
-            tamami = tamami || (p->w == int32_t(w) && p->h == int32_t(h));
-            parcalar.push_back(*p);
-        }
-    // No clear under a whole cut: it is one unblended triangle over the whole target, and on a
-    // software GPU a clear of 1080 × 1920 costs a few percent of the pass for pixels drawn over at once.
-    auto kk = ic_->yeni_kare(w, h, !tamami);
+    auto kk = ic_->cizimsiz_kare.lock().get() == &program ? ic_->resmin_kesimi(*ic_->cizimsiz_resim, alan, w, h)
+                                                          : ic_->kesim(program, alan, w, h);
     if (!kk) return nullptr;
-    if (tamami) {
-        kirpik_ciz(*ic_->kirpma, kaynak, alan);
-    } else if (!parcalar.empty()) {
-        glEnable(GL_SCISSOR_TEST);
-        for (const auto& p : parcalar) {
-            glScissor(p.x, p.y, p.w, p.h);
-            ic_->isaretle(p.x, p.y, p.w, p.h);
-            kirpik_ciz(*ic_->kirpma, kaynak, alan);
-        }
-        glDisable(GL_SCISSOR_TEST);
-    }
     // The graphics laid out again for the narrow canvas, at the programme's scale.
     if (grafik && program.yukseklik() > 0)
         ic_->grafik->ciz(*grafik, *ic_->gorseller, w, h, float(program.yukseklik()) / kTuvalYuksekligi, ic_->iz);

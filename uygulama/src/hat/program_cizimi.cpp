@@ -82,8 +82,9 @@ std::optional<CizimsizProgram> cizimsiz_program(
     const HatAyarlari& a, uint32_t W, uint32_t H, std::span<const cikis::GoruntuAyari> kodlamalar,
     const std::function<std::vector<kare::donustur::PikselAlani>(const grafik::GrafikDurumu&)>& grafik_alanlari) {
     if (a.gecis_turu != 255) return std::nullopt;
+    // A vertical encoding's cut is taken from the picture itself, which is the whole frame here.
     for (const auto& k : kodlamalar)
-        if (k.genislik != W || k.yukseklik != H) return std::nullopt;
+        if ((k.genislik != W || k.yukseklik != H) && k.genislik >= k.yukseklik) return std::nullopt;
     // A second slot without a picture draws nothing over the programme.
     if (a.ikinci_yuvasi) {
         auto ikinci = a.ikinci_yuvasi->kareyi_al();

@@ -50,7 +50,9 @@ public:
 
     // The middle of this tick's programme frame cut to w × h for a vertical output, with the
     // graphics laid out again for that canvas when `grafik` is given. Called after `ciz` and before
-    // `grafikleri_ciz`, so the cut never holds the landscape graphics. None when it cannot be made.
+    // `grafikleri_ciz`, or after `cizimsiz_kare` (the cut is then made from the on-air picture, not
+    // from the frame with the landscape graphics over it), so the cut never holds the landscape
+    // graphics. None when it cannot be made.
     virtual std::shared_ptr<kare::KodlayiciKaresi> dikey_kare(kare::KodlayiciKaresi& program, uint32_t genislik,
                                                              uint32_t yukseklik,
                                                              const grafik::GrafikDurumu* grafik = nullptr) {
@@ -97,9 +99,10 @@ struct CizimsizProgram {
 };
 
 // The frame of this tick when it would be the on-air source's picture (black with none on air)
-// with at most the graphics over it: no transition, no second source showing, and every open encoding taking the frame at
-// its own size (a vertical cut or another size is made from the drawn frame on the GPU), which
-// is all the frame is used for then: the graphics are laid over the picture's NV12 on the processor.
+// with at most the graphics over it: no transition, no second source showing, and every open
+// encoding taking the frame at its own size or a vertical cut of it (another landscape size is
+// made from the drawn frame on the GPU), which is all the frame is used for then: the graphics are
+// laid over the picture's NV12 on the processor, and a vertical cut is drawn from the picture.
 // `grafik_alanlari` tells where a graphics state paints at W × H; it is asked last, because laying
 // the graphics out costs more than all the rest.
 std::optional<CizimsizProgram> cizimsiz_program(

@@ -825,11 +825,10 @@ TEST(GpuCizim, BosProgramCizilmedenAyni) {
 }
 
 // With graphics on air, a frame that needs the sources drawn still is: a transition, a corner
-// picture showing, a source to be scaled, a vertical cut (it is made from the drawn frame).
+// picture showing, a source to be scaled, an encoding of another landscape size.
 TEST(GpuCizim, GrafikliKareCizilmesiGerekinceCizilir) {
     auto kaynak = nv12(128, 72, [](uint32_t, uint32_t) { return Yuv{120, 90, 170}; });
     const grafik::GrafikDurumu yazi{.duyuru = std::string("Duyuru")};
-    const cikis::GoruntuAyari dikey{72, 128, 30, 1'000'000};
     struct Durum {
         const char* ad;
         std::function<void(HatAyarlari&)> degistir;
@@ -839,7 +838,7 @@ TEST(GpuCizim, GrafikliKareCizilmesiGerekinceCizilir) {
         {"geçiş", [&](HatAyarlari& a) { a.gecis_turu = 0, a.gecis_ilerlemesi = 0.3f, a.gelen_yuvasi = yuva(kaynak); }, {}},
         {"köşe resmi", [&](HatAyarlari& a) { a.ikinci_yuvasi = yuva(kaynak); }, {}},
         {"ölçeklenen kaynak", [&](HatAyarlari& a) { a.program_yuvasi = yuva(nv12(64, 36, [](uint32_t, uint32_t) { return beyaz; })); }, {}},
-        {"dikey kesim", [](HatAyarlari&) {}, {dikey}},
+        {"başka boyda yayın", [](HatAyarlari&) {}, {cikis::GoruntuAyari{64, 36, 30, 1'000'000}}},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ad);
@@ -849,6 +848,51 @@ TEST(GpuCizim, GrafikliKareCizilmesiGerekinceCizilir) {
         d.degistir(a);
         EXPECT_FALSE(cizici().cizimsiz_kare(a, 128, 72, d.kodlamalar));
     }
+}
+
+// A vertical output beside an undrawn programme frame: its cut is drawn from the on-air picture
+// itself and matches the cut of the same programme drawn (within 2 levels), never holding the
+// landscape graphics that the undrawn frame has blended in (the ticker crosses the cut). A
+// picture, black with nothing on air, each with and without graphics, at two cut sizes.
+TEST(GpuCizim, CizilmeyenKareninDikeyKesimiCizilenleAyni) {
+    constexpr uint32_t W = 640, H = 360;
+    grafik::GrafikDurumu skor_ve_yazi;
+    skor_ve_yazi.skorbord = grafik::SkorbordBilgisi{"Ev Sahibi", "Konuk", "37'", "1. YARI", 2, 1};
+    skor_ve_yazi.duyuru = std::string("Kayan yazı kesimin içinden geçer");
+    // Smooth and inside the RGB cube throughout, so that neither path clips; the drawn path
+    // filters twice (the programme, then the cut), which only a smooth picture leaves alike.
+    auto rampa = nv12(W, H, [](uint32_t x, uint32_t y) {
+        return Yuv{uint8_t(50 + 100 * x / W + 50 * y / H), uint8_t(110 + 40 * y / H), uint8_t(140 - 30 * x / W)};
+    });
+    for (const bool kaynakli : {true, false})
+        for (const auto& g : {std::optional<grafik::GrafikDurumu>{}, std::optional{skor_ve_yazi}})
+            for (auto [w, h] : {std::pair<uint32_t, uint32_t>{180, 320}, {90, 160}}) {
+                SCOPED_TRACE(std::string(kaynakli ? "resim" : "siyah") + (g ? ", grafikli, " : ", grafiksiz, ") +
+                             std::to_string(w) + "x" + std::to_string(h));
+                HatAyarlari a;
+                if (kaynakli) a.program_yuvasi = yuva(rampa);
+                a.grafik = g;
+                const cikis::GoruntuAyari kodlamalar[] = {{W, H, 30, 1'000'000}, {w, h, 30, 1'000'000}};
+                auto cizilmeyen = cizici().cizimsiz_kare(a, W, H, kodlamalar);
+                ASSERT_TRUE(cizilmeyen) << "a vertical cut no longer needs the programme drawn";
+                auto kesim = cizici().dikey_kare(*cizilmeyen, w, h, g ? &*g : nullptr);
+                ASSERT_TRUE(kesim);
+                auto kn = kesim->nv12_al(w, h);
+                ASSERT_TRUE(kn);
+                EXPECT_EQ(cizilmeyen->indirme_sayisi(), 0u);
+
+                auto cizilen = cizici().ciz(a, W, H);
+                ASSERT_TRUE(cizilen);
+                auto beklenen = cizici().dikey_kare(**cizilen, w, h, g ? &*g : nullptr);
+                ASSERT_TRUE(beklenen);
+                auto bn = beklenen->nv12_al(w, h);
+                ASSERT_TRUE(bn);
+                const auto &K = **kn, &B_ = **bn;
+                ASSERT_EQ(K.size(), B_.size());
+                int en_buyuk = 0;
+                for (size_t i = 0; i < K.size(); ++i) en_buyuk = std::max(en_buyuk, std::abs(int(K[i]) - int(B_[i])));
+                EXPECT_LE(en_buyuk, 2);
+            }
 }
 
 TEST(GpuCizim, DikeyKareGrafikleriKendiTuvalineDizer) {

@@ -43,7 +43,7 @@ TEST(CizimsizProgram, YalnizDegismemisTekKaynakCizilmeden) {
         {"kaynak yok, geçiş", [](HatAyarlari& a) { a.program_yuvasi.reset(), a.gecis_turu = 0; }, {}, false, false},
         {"kaynak yok, köşe resmi",
          [](HatAyarlari& a) { a.program_yuvasi.reset(), a.ikinci_yuvasi = yuva(resim(W, H)); }, {}, false, false},
-        {"kaynak yok, dikey kesim", [](HatAyarlari& a) { a.program_yuvasi.reset(); }, {ayni, dikey}, false, false},
+        {"kaynak yok, dikey kesim", [](HatAyarlari& a) { a.program_yuvasi.reset(); }, {ayni, dikey}, false, true},
         {"kaynağın resmi yok", [](HatAyarlari& a) { a.program_yuvasi = yuva(nullptr); }, {}, false, false},
         {"kaynak başka boyda", [](HatAyarlari& a) { a.program_yuvasi = yuva(resim(2 * W, 2 * H)); }, {}, false, false},
         {"aynalı", [](HatAyarlari& a) { a.program_yuvasi->goruntu_ayarini_koy(1, 0, 0); }, {}, false, false},
@@ -65,8 +65,9 @@ TEST(CizimsizProgram, YalnizDegismemisTekKaynakCizilmeden) {
          [](HatAyarlari& a) { a.grafik = grafik::GrafikDurumu{}, a.program_yuvasi = yuva(resim(W / 2, H / 2)); }, {},
          true, false},
         {"grafik ve dikey kesim", [](HatAyarlari& a) { a.grafik = grafik::GrafikDurumu{}; }, {ayni, dikey}, true,
-         false},
-        {"dikey yayın kesimi", [](HatAyarlari&) {}, {ayni, dikey}, false, false},
+         true},
+        {"dikey yayın kesimi", [](HatAyarlari&) {}, {ayni, dikey}, false, true},
+        {"dikey kesim ve başka boyda yayın", [](HatAyarlari&) {}, {dikey, kucuk}, false, false},
         {"başka boyda yayın", [](HatAyarlari&) {}, {kucuk}, false, false},
     };
     for (const auto& d : durumlar) {
