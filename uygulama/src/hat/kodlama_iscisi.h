@@ -2,7 +2,8 @@
 // tick by a bounded hand-over: the tick only reads the picture back and hands the frame on; the
 // encoder's opening, the NV12 conversion and the encoder run here, so a slow encoder drops its own frames (and counts
 // them) instead of delaying the tick. Encoded access units come back to the tick, which passes them
-// to the senders. The media line owns it; every call but the worker's own comes from that thread.
+// to the senders. The media line owns it; every call but the worker's own comes from one thread at
+// a time: the line's, then, once the line has let go of it, the worker that closes it.
 #pragma once
 
 #include <atomic>

@@ -1,6 +1,5 @@
 #include "uygulama/src/hat/medya_hatti.h"
 
-#include <deque>
 #include <span>
 #include <system_error>
 #include <utility>
@@ -16,6 +15,7 @@
 #include "uygulama/src/hat/iso_kayitlari.h"
 #include "uygulama/src/hat/kayit_sesi.h"
 #include "uygulama/src/hat/kodlama_iscisi.h"
+#include "uygulama/src/hat/olay_sirasi.h"
 #include "uygulama/src/hat/ses_alicisi.h"
 #include "uygulama/src/hat/tekrar_kaydedici.h"
 #include "uygulama/src/hat/gonderici_kuyrugu.h"
@@ -122,6 +122,11 @@ struct YayinCikisi {
     uint64_t tasinan_atilan = 0, tasinan_bayt = 0;
 };
 
+// The counts an encoding ended with, once it has closed on its worker.
+struct KapananKodlama {
+    uint64_t kare = 0, atilan = 0;
+};
+
 struct AcikYayin {
     CikisSaati saat;
     cikis::GoruntuAyari goruntu;
@@ -134,6 +139,8 @@ struct AcikYayin {
     // With the microphone: the receiver fills this input and every tick empties it into the slots.
     std::optional<MikrofonluCikis<YayinMikrofonGirdisi>> mikrofon;
     std::optional<uint64_t> son_saniye;
+    // Encodings closing on their workers; their counts join kapali_kare and kapali_atilan once done.
+    std::vector<ArkaIs<KapananKodlama>> kapananlar;
 };
 
 bool ayni_bicim(const cikis::GoruntuAyari& a, const cikis::GoruntuAyari& b) {
@@ -155,6 +162,110 @@ uint64_t cikis_bayti(const YayinCikisi& c) {
 }
 uint64_t cikis_atilani(const YayinCikisi& c) { return c.tasinan_atilan + c.gonderim.atilan; }
 
+// The frame goes to the encoding's worker (read back here, on the GPU context's thread); the
+// pictures encoded since the last call and the due sound go to its connected outputs. Without a
+// frame only those go. Comes back with the sound failure that has lasted a second, which ends the
+// stream. Runs on the line, or without settings (no programme sound, no shared sound history) on
+// the worker that finishes a stream the line has let go of.
+std::optional<std::string> kodlamayi_isle(AcikYayin& y, size_t i, const std::shared_ptr<kare::KodlayiciKaresi>& kare,
+                                          const HatAyarlari* ayarlar, const ses_mikseri::MikserAyarlari& mikser,
+                                          int64_t simdi, yakalama::OrtakSes* ortak_ses) {
+    AcikKodlama& k = *y.yuvalar[i].acik;
+    uint64_t gecen = simdi > k.baslangic_ns ? uint64_t(simdi - k.baslangic_ns) : 0;
+    if (kare) {
+        if (const uint64_t atlanan = yayin_saatini_ilerlet(k.saat, simdi)) k.h264->kare_kacti(atlanan);
+        gecen = tik_zamani_ns(k.saat);
+        const auto& g = y.yuvalar[i].goruntu;
+        if (kare->nv12_hazir(g.genislik, g.yukseklik) || kare->indir()) k.h264->kare_ver(kare, gecen);
+        else k.h264->kare_kacti();
+    }
+    std::optional<std::vector<uint8_t>> yapilandirma;
+    for (auto& paket : k.h264->cikti_al()) {
+        const uint32_t ms = uint32_t(std::min<int64_t>(std::max<int64_t>(paket.zaman, 0) / 1000, UINT32_MAX));
+        for (auto& c : y.cikislar) {
+            if (c.yuva != i || !c.bagli) continue;
+            if (!c.gonderim.yapilandirma_gitti) {
+                if (!yapilandirma) yapilandirma = k.h264->yapilandirma();
+                if (!yapilandirma) continue;
+                YayinPaketi yp{PAKET_AVC_KAYDI, false, 0, *yapilandirma};
+                if (!paketi_kuyruga_koy(c.gonderici, std::move(yp))) continue;
+                c.gonderim.yapilandirma_gitti = true;
+            }
+            goruntu_paketini_sun(c.gonderici, c.gonderim, YayinPaketi{PAKET_ERISIM_BIRIMI, paket.anahtar, ms, paket.veri});
+        }
+    }
+
+    std::vector<float> blok;
+    if (y.mikrofon) {
+        blok = mikrofon_ses_blogu(k.ses, gecen / 1000);
+    } else if (ayarlar) {
+        blok = program_ses_blogu(k.ses, k.baslangic_us, gecen / 1000, y.test_tonu && ayarlar->test_tonu != 0, ayarlar->program_sesi,
+                                 2 + i, mikser);
+        if (i == 0 && ortak_ses && ortak_ses->gecmis && ortak_ses->gecmis->acik() && !blok.empty())
+            ortak_ses->gecmis->yaz(2, k.baslangic_us + int64_t(k.ses.uretilen * 1'000'000 / kSesHizi), blok);
+    } else {
+        blok = program_ses_blogu(k.ses, k.baslangic_us, gecen / 1000, false, nullptr, 2 + i, {});
+    }
+    auto aac = sesi_kodla(k.aac, k.ses, blok);
+    if (!aac) {
+        // Logged once per distinct text; a sound encoder failing every block for a second ends the stream.
+        if (k.ses_hatasi != aac.hata()) {
+            k.ses_hatasi = aac.hata();
+            gunluk::yaz(GunlukSeviyesi::Uyari, "yayın", "yayın sesi kodlanamadı: " + aac.hata());
+        }
+        if (!k.ses_hatasi_basi_ns) k.ses_hatasi_basi_ns = simdi;
+        else if (simdi - *k.ses_hatasi_basi_ns >= 1'000'000'000) return aac.hata();
+        return std::nullopt;
+    }
+    if (!blok.empty()) k.ses_hatasi_basi_ns.reset();
+    for (auto& a : *aac)
+        for (auto& c : y.cikislar)
+            if (c.yuva == i && c.bagli && c.gonderim.yapilandirma_gitti)
+                (void)paketi_kuyruga_koy(c.gonderici, YayinPaketi{PAKET_AAC, false, a.ms, a.veri});
+    return std::nullopt;
+}
+
+YayinOlayi::Toplamlar toplamlar(const AcikYayin& y) {
+    YayinOlayi::Toplamlar t{y.kapali_kare, y.kapali_atilan, 0};
+    for (const auto& yv : y.yuvalar)
+        if (yv.acik) {
+            t.kare += yv.acik->h264->kodlanan();
+            t.atilan += yv.acik->h264->kacan_kare();
+        }
+    for (const auto& c : y.cikislar) {
+        t.atilan += cikis_atilani(c);
+        t.bayt += cikis_bayti(c);
+    }
+    return t;
+}
+
+// Adds the counts of the encodings that have closed (with `bekle`, of all, waiting for them).
+void kapananlari_topla(AcikYayin& y, bool bekle) {
+    std::erase_if(y.kapananlar, [&](ArkaIs<KapananKodlama>& k) {
+        if (!bekle && !k.hazir()) return false;
+        const KapananKodlama s = k.al();
+        y.kapali_kare += s.kare;
+        y.kapali_atilan += s.atilan;
+        return true;
+    });
+}
+
+// A stopped stream finished: the frames handed to its encoders are encoded and go out with the
+// sound due until `simdi`, its outputs' queues are closed (the senders end on their own and are
+// never waited for), the encodings closing on workers have ended, and its encoders are closed.
+YayinOlayi::Toplamlar yayini_kapat(AcikYayin& y, int64_t simdi) {
+    for (size_t i = 0; i < y.yuvalar.size(); ++i)
+        if (y.yuvalar[i].acik) {
+            y.yuvalar[i].acik->h264->bosalt();  // the frames handed over go out too
+            (void)kodlamayi_isle(y, i, nullptr, nullptr, {}, simdi, nullptr);
+        }
+    for (auto& c : y.cikislar) gondericiyi_kapat(c.gonderici);
+    kapananlari_topla(y, true);
+    const auto tp = toplamlar(y);
+    y.yuvalar.clear();
+    return tp;
+}
+
 class MedyaHatti {
 public:
     MedyaHatti(kanal::Alici<HatKomutu> komutlar, kanal::Gonderici<KayitOlayi> kayit_olaylari,
@@ -168,6 +279,9 @@ public:
           cizici_(b.cizici ? std::move(b.cizici) : gpu_cizicisi()),
           uyandir_(std::move(b.uyandir)),
           kodlayici_oncesi_(std::move(b.kodlayici_oncesi)) {}
+    // The event queues call back into this object.
+    MedyaHatti(const MedyaHatti&) = delete;
+    MedyaHatti& operator=(const MedyaHatti&) = delete;
 
     void calis() {
         cizici_->kur();
@@ -181,7 +295,8 @@ public:
                     acilani_baslat();
                     continue;
                 }
-                kayit_sirasini_gonder(true);
+                kayit_sirasi_.gonder(true);
+                yayin_sirasi_.gonder(true);
                 komut = komutlar_.al();
                 if (!komut) return cik();
             } else {
@@ -190,7 +305,8 @@ public:
                 if (bekle > kIsinmaAraligiNs && cizici_->isinmayi_surdur()) continue;
                 komut = bekle > 0 ? komutlar_.al(std::chrono::nanoseconds(bekle)) : komutlar_.dene_al();
                 if (!komut && komutlar_.kapandi()) return cik();
-                kayit_sirasini_gonder(false);
+                kayit_sirasi_.gonder(false);
+                yayin_sirasi_.gonder(false);
             }
             if (komut) {
                 if (!isle(std::move(*komut))) return;
@@ -312,7 +428,7 @@ private:
     // flush and trailer take tens of milliseconds, which the stream's ticks would miss), else here.
     // Its event keeps its place among the recording's events either way.
     void kayit_isi(std::function<KayitOlayi()> is) {
-        if (yayin_) kayit_sirasi_.emplace_back(ArkaIs<KayitOlayi>::baslat("kayit-bitirici", std::move(is)));
+        if (yayin_) kayit_sirasi_.is(ArkaIs<KayitOlayi>::baslat("kayit-bitirici", std::move(is)));
         else kayit_olayi(is());
     }
 
@@ -468,6 +584,7 @@ private:
     // Senders' news, reconnections due, encoders opened and closed, the stream's state.
     void yayin_bakimi(int64_t simdi) {
         AcikYayin& y = *yayin_;
+        kapananlari_topla(y, false);
         for (auto& yv : y.yuvalar) yv.bu_tikte_baglandi = false;
         for (auto& c : y.cikislar) {
             if (c.yeniden_ns && simdi >= *c.yeniden_ns) {
@@ -587,72 +704,24 @@ private:
         return std::optional<AcikKodlama>(std::move(k));
     }
 
+    // The slot's encoding closes on a worker of its own: the frames already handed over are
+    // encoded there (no output takes them now), an encoder still opening is waited for there, and
+    // the encoder is closed there, so that the line's other outputs miss no tick meanwhile.
     void kodlamayi_kapat(KodlamaYuvasi& yv) {
-        yv.acilan.reset();
-        if (!yv.acik) return;
-        yv.acik->h264->bosalt();
-        yayin_->kapali_kare += yv.acik->h264->kodlanan();
-        yayin_->kapali_atilan += yv.acik->h264->kacan_kare();
-        yv.acik.reset();
-    }
-
-    // The frame goes to the encoding's worker (read back here, on the GPU context's thread); the
-    // pictures encoded since the last tick and the due sound go to its connected outputs.
-    void kodlamayi_isle(size_t i, const std::shared_ptr<kare::KodlayiciKaresi>& kare, const HatAyarlari* ayarlar,
-                        const ses_mikseri::MikserAyarlari& mikser, int64_t simdi) {
-        AcikYayin& y = *yayin_;
-        AcikKodlama& k = *y.yuvalar[i].acik;
-        uint64_t gecen = simdi > k.baslangic_ns ? uint64_t(simdi - k.baslangic_ns) : 0;
-        if (kare) {
-            if (const uint64_t atlanan = yayin_saatini_ilerlet(k.saat, simdi)) k.h264->kare_kacti(atlanan);
-            gecen = tik_zamani_ns(k.saat);
-            const auto& g = y.yuvalar[i].goruntu;
-            if (kare->nv12_hazir(g.genislik, g.yukseklik) || kare->indir()) k.h264->kare_ver(kare, gecen);
-            else k.h264->kare_kacti();
-        }
-        std::optional<std::vector<uint8_t>> yapilandirma;
-        for (auto& paket : k.h264->cikti_al()) {
-            const uint32_t ms = uint32_t(std::min<int64_t>(std::max<int64_t>(paket.zaman, 0) / 1000, UINT32_MAX));
-            for (auto& c : y.cikislar) {
-                if (c.yuva != i || !c.bagli) continue;
-                if (!c.gonderim.yapilandirma_gitti) {
-                    if (!yapilandirma) yapilandirma = k.h264->yapilandirma();
-                    if (!yapilandirma) continue;
-                    YayinPaketi yp{PAKET_AVC_KAYDI, false, 0, *yapilandirma};
-                    if (!paketi_kuyruga_koy(c.gonderici, std::move(yp))) continue;
-                    c.gonderim.yapilandirma_gitti = true;
+        if (!yv.acik && !yv.acilan) return;
+        auto acik = std::make_shared<std::optional<AcikKodlama>>(std::exchange(yv.acik, std::nullopt));
+        std::shared_ptr<KodlamaIscisi> acilan = std::move(yv.acilan);
+        yayin_->kapananlar.push_back(
+            ArkaIs<KapananKodlama>::baslat("kodlama-kapatici", [acik = std::move(acik), acilan = std::move(acilan)]() mutable {
+                acilan.reset();
+                KapananKodlama s;
+                if (*acik) {
+                    (*acik)->h264->bosalt();
+                    s = {(*acik)->h264->kodlanan(), (*acik)->h264->kacan_kare()};
                 }
-                goruntu_paketini_sun(c.gonderici, c.gonderim, YayinPaketi{PAKET_ERISIM_BIRIMI, paket.anahtar, ms, paket.veri});
-            }
-        }
-
-        std::vector<float> blok;
-        if (y.mikrofon) {
-            blok = mikrofon_ses_blogu(k.ses, gecen / 1000);
-        } else if (ayarlar) {
-            blok = program_ses_blogu(k.ses, k.baslangic_us, gecen / 1000, y.test_tonu && ayarlar->test_tonu != 0, ayarlar->program_sesi,
-                                     2 + i, mikser);
-            if (i == 0 && ortak_ses_.gecmis && ortak_ses_.gecmis->acik() && !blok.empty())
-                ortak_ses_.gecmis->yaz(2, k.baslangic_us + int64_t(k.ses.uretilen * 1'000'000 / kSesHizi), blok);
-        } else {
-            blok = program_ses_blogu(k.ses, k.baslangic_us, gecen / 1000, false, nullptr, 2 + i, {});
-        }
-        auto aac = sesi_kodla(k.aac, k.ses, blok);
-        if (!aac) {
-            // Logged once per distinct text; a sound encoder failing every block for a second ends the stream.
-            if (k.ses_hatasi != aac.hata()) {
-                k.ses_hatasi = aac.hata();
-                gunluk::yaz(GunlukSeviyesi::Uyari, "yayın", "yayın sesi kodlanamadı: " + aac.hata());
-            }
-            if (!k.ses_hatasi_basi_ns) k.ses_hatasi_basi_ns = simdi;
-            else if (simdi - *k.ses_hatasi_basi_ns >= 1'000'000'000) ses_hatasi_bitirir_ = aac.hata();
-            return;
-        }
-        if (!blok.empty()) k.ses_hatasi_basi_ns.reset();
-        for (auto& a : *aac)
-            for (auto& c : y.cikislar)
-                if (c.yuva == i && c.bagli && c.gonderim.yapilandirma_gitti)
-                    (void)paketi_kuyruga_koy(c.gonderici, YayinPaketi{PAKET_AAC, false, a.ms, a.veri});
+                acik.reset();
+                return s;
+            }));
     }
 
     // A vertical encoding takes its own cut from `dikeyler`; without one its frame counts as missed
@@ -671,7 +740,8 @@ private:
                 k = i < dikeyler.size() && dikeyler[i] ? &dikeyler[i] : nullptr;
                 if (!k) y.yuvalar[i].acik->h264->kare_kacti();
             }
-            kodlamayi_isle(i, k ? *k : nullptr, &ayarlar, mikser, simdi);
+            if (auto metin = kodlamayi_isle(y, i, k ? *k : nullptr, &ayarlar, mikser, simdi, &ortak_ses_))
+                ses_hatasi_bitirir_ = std::move(metin);
             bit_hizi_denetimi_yap(i, simdi);
         }
         if (ses_hatasi_bitirir_) {
@@ -679,7 +749,7 @@ private:
             ses_hatasi_bitirir_.reset();
             return yayini_hatayla_bitir(metin);
         }
-        const auto tp = toplamlar();
+        const auto tp = toplamlar(y);
         const uint64_t saniye = tp.kare / cikis::etkin_fps(y.goruntu.fps);
         if (!y.son_saniye || *y.son_saniye != saniye) {
             y.son_saniye = saniye;
@@ -743,88 +813,67 @@ private:
         }
     }
 
-    YayinOlayi::Toplamlar toplamlar() const {
-        const AcikYayin& y = *yayin_;
-        YayinOlayi::Toplamlar t{y.kapali_kare, y.kapali_atilan, 0};
-        for (const auto& yv : y.yuvalar)
-            if (yv.acik) {
-                t.kare += yv.acik->h264->kodlanan();
-                t.atilan += yv.acik->h264->kacan_kare();
-            }
-        for (const auto& c : y.cikislar) {
-            t.atilan += cikis_atilani(c);
-            t.bayt += cikis_bayti(c);
-        }
-        return t;
-    }
-
     // Stops the stream: the sound due so far goes out and every queue is closed. The senders end on
     // their own; this thread keeps time and never waits on the network.
     void yayini_bitir() {
         if (!yayin_) return;
         const int64_t simdi = simdi_ns();
         mikrofonu_dagit();
-        for (size_t i = 0; i < yayin_->yuvalar.size(); ++i)
-            if (yayin_->yuvalar[i].acik) {
-                yayin_->yuvalar[i].acik->h264->bosalt();  // the frames handed over go out too
-                kodlamayi_isle(i, nullptr, nullptr, {}, simdi);
-            }
-        for (auto& c : yayin_->cikislar) gondericiyi_kapat(c.gonderici);
-        const auto tp = toplamlar();
-        auto mikrofon = std::move(yayin_->mikrofon);
-        yayin_.reset();
-        if (mikrofon) alici_yenile(mikrofon->mikrofon);
-        if (!kayit_) hat_ayarlarini_yaz(*ayarlar_, HatAyarlari{});
-        gunluk::yaz(GunlukSeviyesi::Bilgi, "yayın", "yayın bitti: " + std::to_string(tp.kare) + " kare");
-        yayin_olayi({YayinOlayi::Bitti{tp.kare, tp.atilan, tp.bayt}});
+        // The stream is owned by the ending alone, so that it is closed where the ending runs.
+        yayin_isi([y = birak(), simdi]() mutable -> YayinOlayi {
+            const auto tp = yayini_kapat(*y, simdi);
+            y.reset();
+            gunluk::yaz(GunlukSeviyesi::Bilgi, "yayın", "yayın bitti: " + std::to_string(tp.kare) + " kare");
+            return {YayinOlayi::Bitti{tp.kare, tp.atilan, tp.bayt}};
+        });
     }
 
     void yayini_hatayla_bitir(const std::string& metin) {
         for (auto& c : yayin_->cikislar) gondericiyi_kapat(c.gonderici);
-        auto mikrofon = std::move(yayin_->mikrofon);
-        yayin_.reset();
-        if (mikrofon) alici_yenile(mikrofon->mikrofon);
-        if (!kayit_) hat_ayarlarini_yaz(*ayarlar_, HatAyarlari{});
         gunluk::yaz(GunlukSeviyesi::Uyari, "yayın", "yayın bitti: " + metin);
-        yayin_olayi({YayinOlayi::HataylaBitti{metin}});
+        yayin_isi([y = birak(), metin]() mutable -> YayinOlayi {
+            y.reset();
+            return {YayinOlayi::HataylaBitti{metin}};
+        });
+    }
+
+    // The line lets go of the stream: the microphone's receiver stops writing for it, and without a
+    // recording the line's settings go back to none.
+    std::shared_ptr<AcikYayin> birak() {
+        auto y = std::make_shared<AcikYayin>(std::move(*yayin_));
+        yayin_.reset();
+        if (y->mikrofon) alici_yenile(y->mikrofon->mikrofon);
+        if (!kayit_) hat_ayarlarini_yaz(*ayarlar_, HatAyarlari{});
+        return y;
+    }
+
+    // Runs the ending of a stream the line has let go of: beside a recording on a worker of its own
+    // (encoders' backlogs, closings and openings still under way take tens of milliseconds, which
+    // the recording's ticks would miss), else here. Its event keeps its place among the stream
+    // events either way: a stream started meanwhile is heard of after it.
+    void yayin_isi(std::function<YayinOlayi()> is) {
+        if (kayit_ || acilan_) yayin_sirasi_.is(ArkaIs<YayinOlayi>::baslat("yayin-bitirici", std::move(is)));
+        else yayin_olayi(is());
     }
 
     void cik() {
         yayini_bitir();
         kaydi_bitir(std::nullopt);
-        kayit_sirasini_gonder(true);
+        kayit_sirasi_.gonder(true);
+        yayin_sirasi_.gonder(true);
         tekrar_.reset();
     }
 
-    // Behind a recording's ending still on its worker, an event waits its turn.
-    void kayit_olayi(KayitOlayi o) {
-        if (!kayit_sirasi_.empty()) kayit_sirasi_.emplace_back(std::move(o));
-        else kayit_olayini_gonder(std::move(o));
-    }
-    void kayit_olayini_gonder(KayitOlayi o) {
-        (void)kayit_olaylari_.gonder(std::move(o));
-        if (uyandir_) uyandir_();
-    }
-
-    // Sends the waiting recording events in order, up to an ending that is not done yet (with
-    // `bekle`, waiting for it).
-    void kayit_sirasini_gonder(bool bekle) {
-        while (!kayit_sirasi_.empty()) {
-            auto& on = kayit_sirasi_.front();
-            KayitOlayi o;
-            if (auto* is = std::get_if<ArkaIs<KayitOlayi>>(&on)) {
-                if (!bekle && !is->hazir()) return;
-                o = is->al();
-            } else {
-                o = std::move(std::get<KayitOlayi>(on));
-            }
-            kayit_sirasi_.pop_front();
-            kayit_olayini_gonder(std::move(o));
-        }
-    }
-    void yayin_olayi(YayinOlayi o) {
-        (void)yayin_olaylari_.gonder(std::move(o));
-        if (uyandir_) uyandir_();
+    // Behind an ending still on its worker, an event waits its turn.
+    void kayit_olayi(KayitOlayi o) { kayit_sirasi_.olay(std::move(o)); }
+    void yayin_olayi(YayinOlayi o) { yayin_sirasi_.olay(std::move(o)); }
+    // Events to the window, which is woken for them.
+    template <class T>
+    OlaySirasi<T> olay_sirasi(kanal::Gonderici<T>& kanal) {
+        return OlaySirasi<T>([this, &kanal](T o) {
+            (void)kanal.gonder(std::move(o));
+            if (uyandir_) uyandir_();
+        });
     }
 
     kanal::Alici<HatKomutu> komutlar_;
@@ -838,8 +887,9 @@ private:
     std::function<void()> kodlayici_oncesi_;
     std::optional<AcikKayit> kayit_;
     std::optional<AcilanKayit> acilan_;
-    std::deque<std::variant<KayitOlayi, ArkaIs<KayitOlayi>>> kayit_sirasi_;
+    OlaySirasi<KayitOlayi> kayit_sirasi_ = olay_sirasi(kayit_olaylari_);
     std::optional<AcikYayin> yayin_;
+    OlaySirasi<YayinOlayi> yayin_sirasi_ = olay_sirasi(yayin_olaylari_);
     std::optional<std::string> ses_hatasi_bitirir_;
     std::unique_ptr<TekrarKaydedici> tekrar_;
 };

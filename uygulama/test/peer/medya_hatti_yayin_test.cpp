@@ -481,3 +481,64 @@ TEST(MedyaHattiYayin, YayinAcilirkenKayitAksamaz) {
     const auto yayin_bosluklari = goruntu_bosluklari(nginx->kayit_dosyasi("sonradan"), 10);
     EXPECT_TRUE(yayin_bosluklari.empty()) << ::testing::PrintToString(yayin_bosluklari);
 }
+
+// A stream stopped while a recording runs, once while its encoder is still opening and once while
+// it runs: its encoders are finished beside the recording's ticks, so the recording drops no frame
+// and has no hole; each stream still ends with its own Bitti, the first before the second begins.
+TEST(MedyaHattiYayin, YayinBiterkenKayitAksamaz) {
+    SINAMA_NGINX_GEREKLI();
+    SINAMA_ARAC_GEREKLI("ffprobe");
+    std::string neden;
+    auto nginx = sinama::NginxRtmp::baslat({.kayit = true}, &neden);
+    ASSERT_TRUE(nginx) << neden;
+    auto adres = yayin_adresini_coz(nginx->adres());
+    ASSERT_TRUE(adres.tamam());
+    sinama::GeciciKlasor klasor;
+    const auto yol = klasor / "surekli.mp4";
+    auto h = yavas_acilan_hat();
+    ASSERT_TRUE(h.kaydi_baslat(yol, false, kKucuk, {}, hat::HatSesSecimi::Yok));
+    auto basladi = h.kayit_olayini_bekle(10s);
+    ASSERT_TRUE(basladi);
+    ASSERT_EQ(basladi->tur, hat::KayitOlayi::Basladi) << basladi->mesaj;
+    std::this_thread::sleep_for(1s);
+
+    // Connected, its encoder opening on its worker for half a second: stopped now.
+    GondericiAyari g{"acilirken", *adres, std::nullopt, std::nullopt, std::nullopt, 0};
+    ASSERT_TRUE(h.yayini_baslat({g}, kKucuk, hat::HatSesSecimi::Yok));
+    std::vector<hat::YayinOlayi> gorulen;
+    bool bagli = false;
+    for (const auto son = std::chrono::steady_clock::now() + 15s; !bagli && std::chrono::steady_clock::now() < son;)
+        if (auto o = h.yayin_olayini_bekle(100ms)) {
+            gorulen.push_back(*o);
+            if (auto* d = std::get_if<hat::YayinOlayi::HedefDurumu>(&o->deger))
+                bagli = std::holds_alternative<hat::BaglantiDurumu::Bagli>(d->durum.deger);
+        }
+    ASSERT_TRUE(bagli);
+    ASSERT_TRUE(h.yayini_durdur());
+    // Started again at once and stopped while it runs.
+    GondericiAyari g2{"calisirken", *adres, std::nullopt, std::nullopt, std::nullopt, 0};
+    ASSERT_TRUE(h.yayini_baslat({g2}, kKucuk, hat::HatSesSecimi::Yok));
+    ASSERT_TRUE(olay_bekle<hat::YayinOlayi::Basladi>(h, 15s, &gorulen));
+    std::this_thread::sleep_for(2s);
+    ASSERT_TRUE(h.yayini_durdur());
+    ASSERT_TRUE(olay_bekle<hat::YayinOlayi::Bitti>(h, 15s, &gorulen));
+    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(h.kaydi_durdur());
+    const auto olaylar = kayit_sonlarini_bekle(h, 1, 10s);
+    h.kapat();
+    nginx->durdur();
+
+    // The first stream's Bitti came before the second one's Basladi, and there were two.
+    std::vector<std::string> sira;
+    for (const auto& o : gorulen) {
+        if (std::holds_alternative<hat::YayinOlayi::Basladi>(o.deger)) sira.push_back("basladi");
+        if (std::holds_alternative<hat::YayinOlayi::Bitti>(o.deger)) sira.push_back("bitti");
+    }
+    EXPECT_EQ(sira, (std::vector<std::string>{"bitti", "basladi", "bitti"}));
+    ASSERT_EQ(turler(olaylar), std::vector<uint32_t>{hat::KayitOlayi::Bitti}) << olaylar.back().mesaj;
+    EXPECT_EQ(olaylar[0].atilan, 0u);
+    const auto kayit_bosluklari = goruntu_bosluklari(yol, 10);
+    EXPECT_TRUE(kayit_bosluklari.empty()) << ::testing::PrintToString(kayit_bosluklari);
+    const auto yayin_bosluklari = goruntu_bosluklari(nginx->kayit_dosyasi("calisirken"), 10);
+    EXPECT_TRUE(yayin_bosluklari.empty()) << ::testing::PrintToString(yayin_bosluklari);
+}
