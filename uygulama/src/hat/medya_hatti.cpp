@@ -252,7 +252,7 @@ void kapananlari_topla(AcikYayin& y, bool bekle) {
 
 // A stopped stream finished: the frames handed to its encoders are encoded and go out with the
 // sound due until `simdi`, its outputs' queues are closed (the senders end on their own and are
-// never waited for), the encodings closing on workers have ended, and its encoders are closed.
+// never waited for), and the encodings closing on workers have ended. Its encoders close with it.
 YayinOlayi::Toplamlar yayini_kapat(AcikYayin& y, int64_t simdi) {
     for (size_t i = 0; i < y.yuvalar.size(); ++i)
         if (y.yuvalar[i].acik) {
@@ -261,9 +261,7 @@ YayinOlayi::Toplamlar yayini_kapat(AcikYayin& y, int64_t simdi) {
         }
     for (auto& c : y.cikislar) gondericiyi_kapat(c.gonderici);
     kapananlari_topla(y, true);
-    const auto tp = toplamlar(y);
-    y.yuvalar.clear();
-    return tp;
+    return toplamlar(y);
 }
 
 class MedyaHatti {
@@ -428,8 +426,7 @@ private:
     // flush and trailer take tens of milliseconds, which the stream's ticks would miss), else here.
     // Its event keeps its place among the recording's events either way.
     void kayit_isi(std::function<KayitOlayi()> is) {
-        if (yayin_) kayit_sirasi_.is(ArkaIs<KayitOlayi>::baslat("kayit-bitirici", std::move(is)));
-        else kayit_olayi(is());
+        kayit_sirasi_.bitis(yayin_.has_value(), "kayit-bitirici", std::move(is));
     }
 
     // Finishes the open recording: with `hata_metni` (a composition failure) the file is still
@@ -708,18 +705,16 @@ private:
     // encoded there (no output takes them now), an encoder still opening is waited for there, and
     // the encoder is closed there, so that the line's other outputs miss no tick meanwhile.
     void kodlamayi_kapat(KodlamaYuvasi& yv) {
-        if (!yv.acik && !yv.acilan) return;
-        auto acik = std::make_shared<std::optional<AcikKodlama>>(std::exchange(yv.acik, std::nullopt));
-        std::shared_ptr<KodlamaIscisi> acilan = std::move(yv.acilan);
+        // An encoder still opening has been handed no frame: its counts are nought.
+        std::shared_ptr<KodlamaIscisi> h264 = yv.acik ? std::move(yv.acik->h264) : std::move(yv.acilan);
+        yv.acik.reset();
+        yv.acilan.reset();
+        if (!h264) return;
         yayin_->kapananlar.push_back(
-            ArkaIs<KapananKodlama>::baslat("kodlama-kapatici", [acik = std::move(acik), acilan = std::move(acilan)]() mutable {
-                acilan.reset();
-                KapananKodlama s;
-                if (*acik) {
-                    (*acik)->h264->bosalt();
-                    s = {(*acik)->h264->kodlanan(), (*acik)->h264->kacan_kare()};
-                }
-                acik.reset();
+            ArkaIs<KapananKodlama>::baslat("kodlama-kapatici", [h264 = std::move(h264)]() mutable {
+                h264->bosalt();
+                const KapananKodlama s{h264->kodlanan(), h264->kacan_kare()};
+                h264.reset();
                 return s;
             }));
     }
@@ -852,8 +847,7 @@ private:
     // the recording's ticks would miss), else here. Its event keeps its place among the stream
     // events either way: a stream started meanwhile is heard of after it.
     void yayin_isi(std::function<YayinOlayi()> is) {
-        if (kayit_ || acilan_) yayin_sirasi_.is(ArkaIs<YayinOlayi>::baslat("yayin-bitirici", std::move(is)));
-        else yayin_olayi(is());
+        yayin_sirasi_.bitis(kayit_ || acilan_, "yayin-bitirici", std::move(is));
     }
 
     void cik() {

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <functional>
+#include <string>
 #include <utility>
 #include <variant>
 
@@ -24,8 +25,12 @@ public:
         else sira_.emplace_back(std::move(o));
     }
 
-    // An ending whose event goes once it is done, after every event queued before it.
-    void is(ArkaIs<T> is) { sira_.emplace_back(std::move(is)); }
+    // An ending and its event: with `isciyle` run on a worker named `ad` (the event goes once it is
+    // done, after every event queued before it), else run here and its event sent as any other.
+    void bitis(bool isciyle, std::string ad, std::function<T()> govde) {
+        if (isciyle) sira_.emplace_back(ArkaIs<T>::baslat(std::move(ad), std::move(govde)));
+        else olay(govde());
+    }
 
     // Sends the waiting events in order, up to an ending that is not done yet (with `bekle`,
     // waiting for it).

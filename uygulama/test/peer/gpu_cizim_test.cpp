@@ -101,6 +101,13 @@ GpuCizici& cizici() {
     return c;
 }
 
+// The largest difference between two byte strings of one length.
+int en_buyuk_fark(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    int en_buyuk = 0;
+    for (size_t i = 0; i < a.size(); ++i) en_buyuk = std::max(en_buyuk, std::abs(int(a[i]) - int(b[i])));
+    return en_buyuk;
+}
+
 Resim ciz(const HatAyarlari& a, uint32_t w, uint32_t h) {
     auto k = cizici().ciz(a, w, h);
     EXPECT_TRUE(k) << (k ? "" : k.hata());
@@ -816,9 +823,7 @@ TEST(GpuCizim, BosProgramCizilmedenAyni) {
         ASSERT_TRUE(cn);
         const auto &K = **kn, &C = **cn;
         ASSERT_EQ(K.size(), C.size());
-        int en_buyuk = 0;
-        for (size_t i = 0; i < K.size(); ++i) en_buyuk = std::max(en_buyuk, std::abs(int(K[i]) - int(C[i])));
-        EXPECT_LE(en_buyuk, g ? 1 : 0);
+        EXPECT_LE(en_buyuk_fark(K, C), g ? 1 : 0);
         if (!g) EXPECT_EQ(kn->get(), &siyah_resim(w, h)->baytlar) << "black alone is handed on, not copied";
         else EXPECT_NE(K, siyah_resim(w, h)->baytlar) << "the graphics must show";
     }
@@ -887,11 +892,8 @@ TEST(GpuCizim, CizilmeyenKareninDikeyKesimiCizilenleAyni) {
                 ASSERT_TRUE(beklenen);
                 auto bn = beklenen->nv12_al(w, h);
                 ASSERT_TRUE(bn);
-                const auto &K = **kn, &B_ = **bn;
-                ASSERT_EQ(K.size(), B_.size());
-                int en_buyuk = 0;
-                for (size_t i = 0; i < K.size(); ++i) en_buyuk = std::max(en_buyuk, std::abs(int(K[i]) - int(B_[i])));
-                EXPECT_LE(en_buyuk, 2);
+                ASSERT_EQ((*kn)->size(), (*bn)->size());
+                EXPECT_LE(en_buyuk_fark(**kn, **bn), 2);
             }
 }
 

@@ -344,6 +344,26 @@ hat::HatTutamaci yavas_acilan_hat() {
 }
 const cikis::GoruntuAyari kKucuk{320, 180, 10, 600'000};
 
+// A recording of `kKucuk` to `yol` begun on `h`, a second in.
+void kaydi_baslatip_bekle(hat::HatTutamaci& h, const std::filesystem::path& yol) {
+    ASSERT_TRUE(h.kaydi_baslat(yol, false, kKucuk, {}, hat::HatSesSecimi::Yok));
+    auto basladi = h.kayit_olayini_bekle(10s);
+    ASSERT_TRUE(basladi);
+    ASSERT_EQ(basladi->tur, hat::KayitOlayi::Basladi) << basladi->mesaj;
+    std::this_thread::sleep_for(1s);
+}
+
+// The recording stopped: it ended well, dropped no frame and its file has no hole.
+void kayit_aksamadan_biter(hat::HatTutamaci& h, const std::filesystem::path& yol) {
+    ASSERT_TRUE(h.kaydi_durdur());
+    const auto olaylar = kayit_sonlarini_bekle(h, 1, 10s);
+    ASSERT_EQ(turler(olaylar), std::vector<uint32_t>{hat::KayitOlayi::Bitti})
+        << (olaylar.empty() ? "" : olaylar.back().mesaj);
+    EXPECT_EQ(olaylar[0].atilan, 0u);
+    const auto kayit_bosluklari = goruntu_bosluklari(yol, 10);
+    EXPECT_TRUE(kayit_bosluklari.empty()) << ::testing::PrintToString(kayit_bosluklari);
+}
+
 }  // namespace
 
 // Two recordings, the second started right after the first is stopped, while a stream runs: the
@@ -455,11 +475,8 @@ TEST(MedyaHattiYayin, YayinAcilirkenKayitAksamaz) {
     sinama::GeciciKlasor klasor;
     const auto yol = klasor / "surekli.mp4";
     auto h = yavas_acilan_hat();
-    ASSERT_TRUE(h.kaydi_baslat(yol, false, kKucuk, {}, hat::HatSesSecimi::Yok));
-    auto basladi = h.kayit_olayini_bekle(10s);
-    ASSERT_TRUE(basladi);
-    ASSERT_EQ(basladi->tur, hat::KayitOlayi::Basladi) << basladi->mesaj;
-    std::this_thread::sleep_for(1s);
+    kaydi_baslatip_bekle(h, yol);
+    if (HasFatalFailure()) return;
     GondericiAyari g{"sonradan", *adres, std::nullopt, std::nullopt, std::nullopt, 0};
     ASSERT_TRUE(h.yayini_baslat({g}, kKucuk, hat::HatSesSecimi::Yok));
     ASSERT_TRUE(olay_bekle<hat::YayinOlayi::Basladi>(h, 15s));
@@ -468,15 +485,10 @@ TEST(MedyaHattiYayin, YayinAcilirkenKayitAksamaz) {
     auto yayin_bitti = olay_bekle<hat::YayinOlayi::Bitti>(h, 15s);
     ASSERT_TRUE(yayin_bitti);
     std::this_thread::sleep_for(1s);
-    ASSERT_TRUE(h.kaydi_durdur());
-    const auto olaylar = kayit_sonlarini_bekle(h, 1, 10s);
+    kayit_aksamadan_biter(h, yol);
     h.kapat();
     nginx->durdur();
 
-    ASSERT_EQ(turler(olaylar), std::vector<uint32_t>{hat::KayitOlayi::Bitti});
-    EXPECT_EQ(olaylar[0].atilan, 0u);
-    const auto kayit_bosluklari = goruntu_bosluklari(yol, 10);
-    EXPECT_TRUE(kayit_bosluklari.empty()) << ::testing::PrintToString(kayit_bosluklari);
     EXPECT_EQ(std::get<hat::YayinOlayi::Bitti>(yayin_bitti->deger).atilan, 0u);
     const auto yayin_bosluklari = goruntu_bosluklari(nginx->kayit_dosyasi("sonradan"), 10);
     EXPECT_TRUE(yayin_bosluklari.empty()) << ::testing::PrintToString(yayin_bosluklari);
@@ -496,11 +508,8 @@ TEST(MedyaHattiYayin, YayinBiterkenKayitAksamaz) {
     sinama::GeciciKlasor klasor;
     const auto yol = klasor / "surekli.mp4";
     auto h = yavas_acilan_hat();
-    ASSERT_TRUE(h.kaydi_baslat(yol, false, kKucuk, {}, hat::HatSesSecimi::Yok));
-    auto basladi = h.kayit_olayini_bekle(10s);
-    ASSERT_TRUE(basladi);
-    ASSERT_EQ(basladi->tur, hat::KayitOlayi::Basladi) << basladi->mesaj;
-    std::this_thread::sleep_for(1s);
+    kaydi_baslatip_bekle(h, yol);
+    if (HasFatalFailure()) return;
 
     // Connected, its encoder opening on its worker for half a second: stopped now.
     GondericiAyari g{"acilirken", *adres, std::nullopt, std::nullopt, std::nullopt, 0};
@@ -523,8 +532,7 @@ TEST(MedyaHattiYayin, YayinBiterkenKayitAksamaz) {
     ASSERT_TRUE(h.yayini_durdur());
     ASSERT_TRUE(olay_bekle<hat::YayinOlayi::Bitti>(h, 15s, &gorulen));
     std::this_thread::sleep_for(1s);
-    ASSERT_TRUE(h.kaydi_durdur());
-    const auto olaylar = kayit_sonlarini_bekle(h, 1, 10s);
+    kayit_aksamadan_biter(h, yol);
     h.kapat();
     nginx->durdur();
 
@@ -535,10 +543,6 @@ TEST(MedyaHattiYayin, YayinBiterkenKayitAksamaz) {
         if (std::holds_alternative<hat::YayinOlayi::Bitti>(o.deger)) sira.push_back("bitti");
     }
     EXPECT_EQ(sira, (std::vector<std::string>{"bitti", "basladi", "bitti"}));
-    ASSERT_EQ(turler(olaylar), std::vector<uint32_t>{hat::KayitOlayi::Bitti}) << olaylar.back().mesaj;
-    EXPECT_EQ(olaylar[0].atilan, 0u);
-    const auto kayit_bosluklari = goruntu_bosluklari(yol, 10);
-    EXPECT_TRUE(kayit_bosluklari.empty()) << ::testing::PrintToString(kayit_bosluklari);
     const auto yayin_bosluklari = goruntu_bosluklari(nginx->kayit_dosyasi("calisirken"), 10);
     EXPECT_TRUE(yayin_bosluklari.empty()) << ::testing::PrintToString(yayin_bosluklari);
 }
