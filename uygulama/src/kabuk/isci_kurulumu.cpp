@@ -1,5 +1,6 @@
 #include "uygulama/src/kabuk/isci_kurulumu.h"
 
+#include <chrono>
 #include <system_error>
 
 #include "kimlik/gorsel.h"
@@ -55,4 +56,10 @@ void gorsel_indirme_iscilerini_baslat(UygulamaDurumu& d, const sunucu::ApiIstemc
     } catch (const std::system_error& e) {
         durdur(std::string("görsel indirici iş parçacıkları başlatılamadı: ") + e.what());
     }
+}
+
+void midi_girislerini_baslat(UygulamaDurumu& d) {
+    d.midi_girisleri = std::make_unique<yakalama::sistem::MidiGirisleri>(d.uyandirici);
+    yakalama::sistem::midi_girislerini_yenile(*d.midi_girisleri);
+    d.midi_son_yenileme = std::chrono::steady_clock::now();
 }
