@@ -1,6 +1,5 @@
 #include "uygulama/src/kabuk/isci_kurulumu.h"
 
-#include <chrono>
 #include <system_error>
 
 #include "kimlik/gorsel.h"
@@ -59,7 +58,8 @@ void gorsel_indirme_iscilerini_baslat(UygulamaDurumu& d, const sunucu::ApiIstemc
 }
 
 void midi_girislerini_baslat(UygulamaDurumu& d) {
+    // The set opens the inputs present as it is made. The last refresh stays where the data half
+    // put it, 2 s back, so the first frame refreshes again and lists the inputs: the shortcuts
+    // page would otherwise show none for the first seconds.
     d.midi_girisleri = std::make_unique<yakalama::sistem::MidiGirisleri>(d.uyandirici);
-    yakalama::sistem::midi_girislerini_yenile(*d.midi_girisleri);
-    d.midi_son_yenileme = std::chrono::steady_clock::now();
 }

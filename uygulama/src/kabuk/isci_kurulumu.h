@@ -24,5 +24,5 @@ void mac_iscilerini_baslat(UygulamaDurumu& d, sunucu::ApiIstemcisi istemci);
 void gorsel_indirme_iscilerini_baslat(UygulamaDurumu& d, const sunucu::ApiIstemcisi& istemci);
 
 // Opens the MIDI inputs present now, listened to from before the first frame, their reader waking
-// the loop. After the data half.
+// the loop. After the data half, whose last-refresh instant it keeps: the first frame lists them.
 void midi_girislerini_baslat(UygulamaDurumu& d);
