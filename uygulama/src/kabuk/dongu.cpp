@@ -129,6 +129,7 @@ UyanmaDurumu uyanma_durumu(const UygulamaDurumu& d) {
     u.etkinlik_turu = int(d.etkinlik);
     u.elle_veri = mac::etkin_veri_kaynagi(d.veri_kaynagi, d.baglantilar) == VeriKaynagi::Elle;
     u.sonraki_cizim = d.sonraki_cizim_zamani;
+    u.son_kare = d.son_kare_ani;
     u.cizim_istendi = d.cizim_istendi;
     u.kaynak_acik = !d.acik_kaynaklar.empty();
     // Only asked when nothing else brings the frame already.

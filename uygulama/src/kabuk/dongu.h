@@ -39,7 +39,8 @@ Sonuc<OlayDongusu, std::string> olay_dongusunu_kur();
 void kullanici_olayi_gonder(const OlayDongusu& dongu, KullaniciOlayi kod);
 
 // What the wake-up rule reads of the state: page, broadcast panel, match and list, data source,
-// the main window's width in points and the interface's own repaint instant.
+// the main window's width in points, the interface's own repaint instant and when the last frame
+// began.
 UyanmaDurumu uyanma_durumu(const UygulamaDurumu& d);
 
 // The handler for one event; returns true when the loop must end.

@@ -56,3 +56,10 @@ void gorsel_indirme_iscilerini_baslat(UygulamaDurumu& d, const sunucu::ApiIstemc
         durdur(std::string("görsel indirici iş parçacıkları başlatılamadı: ") + e.what());
     }
 }
+
+void midi_girislerini_baslat(UygulamaDurumu& d) {
+    // The set opens the inputs present as it is made. The last refresh stays where the data half
+    // put it, 2 s back, so the first frame refreshes again and lists the inputs: the shortcuts
+    // page would otherwise show none for the first seconds.
+    d.midi_girisleri = std::make_unique<yakalama::sistem::MidiGirisleri>(d.uyandirici);
+}

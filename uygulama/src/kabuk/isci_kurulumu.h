@@ -1,7 +1,7 @@
 // The workers that start with the application state, in start-up's order: the account worker
 // "kimlik" with its two channels, the store entry "oturum" and the shared access-token slot; the
-// match writer "mac-yazici" and reader "mac"; the three image downloaders. Main
-// thread, once, while the state is built.
+// match writer "mac-yazici" and reader "mac"; the three image downloaders; the MIDI inputs with
+// their reader "midi-girisi". Main thread, once, while the state is built.
 #pragma once
 
 #include "kimlik/sunucu/istemci.h"
@@ -22,3 +22,7 @@ void mac_iscilerini_baslat(UygulamaDurumu& d, sunucu::ApiIstemcisi istemci);
 // Starts the three image downloaders "gorsel-indirici" and keeps their channel ends in `d`. After
 // the match threads. A thread the system refuses stops the program.
 void gorsel_indirme_iscilerini_baslat(UygulamaDurumu& d, const sunucu::ApiIstemcisi& istemci);
+
+// Opens the MIDI inputs present now, listened to from before the first frame, their reader waking
+// the loop. After the data half, whose last-refresh instant it keeps: the first frame lists them.
+void midi_girislerini_baslat(UygulamaDurumu& d);

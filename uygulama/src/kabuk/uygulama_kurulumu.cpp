@@ -149,10 +149,7 @@ void uygulamayi_kur(UygulamaDurumu& d) {
     mac_iscilerini_baslat(d, istemci);
     gorsel_indirme_iscilerini_baslat(d, istemci);
 
-    // The MIDI inputs present now, listened to from before the first frame.
-    d.midi_girisleri = std::make_unique<yakalama::sistem::MidiGirisleri>(d.uyandirici);
-    yakalama::sistem::midi_girislerini_yenile(*d.midi_girisleri);
-    d.midi_son_yenileme = std::chrono::steady_clock::now();
+    midi_girislerini_baslat(d);
 
     // End of construction: the first frame, the window shown, the splash closed.
     d.kurulu = true;

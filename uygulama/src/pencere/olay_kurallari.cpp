@@ -27,10 +27,10 @@ bool kisa_uyanma(const UyanmaDurumu& d) {
     return false;
 }
 
-Ani uyanma_ani(const UyanmaDurumu& d, Ani simdi) {
-    Ani an = simdi + 1s;
+Ani uyanma_ani(const UyanmaDurumu& d, Ani taban) {
+    Ani an = taban + 1s;
     if (d.sonraki_cizim) an = std::min(an, *d.sonraki_cizim);
-    if (kisa_uyanma(d)) an = std::min(an, simdi + 250ms);
+    if (kisa_uyanma(d)) an = std::min(an, taban + 250ms);
     return an;
 }
 
@@ -40,7 +40,7 @@ Bekleme bekleme(const UyanmaDurumu& d, Ani simdi, std::chrono::nanoseconds arali
         b.simdi_ciz = true;
         return b;
     }
-    const Ani uyanma = uyanma_ani(d, simdi);
+    const Ani uyanma = uyanma_ani(d, d.son_kare);
     if (uyanma <= simdi) {
         b.simdi_ciz = true;
         return b;

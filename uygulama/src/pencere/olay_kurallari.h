@@ -32,19 +32,22 @@ struct UyanmaDurumu {
     bool cizim_istendi = false;         // a redraw was asked for (input, a wake-up, the last frame)
     bool kaynak_acik = false;           // a source is open: its pictures are looked for each refresh
     bool kaynakta_yenilik = false;      // a source delivered a picture, or reported anything, since the last frame
+    Ani son_kare{};                     // when the last frame began: the wake-ups count from it
 };
 
 // The short wake-up (0.25 s) applies.
 bool kisa_uyanma(const UyanmaDurumu& d);
 
-// The instant the loop waits until: at most 1 s away, at most 0.25 s with the short wake-up, and
-// no later than the interface's repaint instant.
-Ani uyanma_ani(const UyanmaDurumu& d, Ani simdi);
+// The instant the loop waits until: at most 1 s after `taban`, at most 0.25 s with the short
+// wake-up, and no later than the interface's repaint instant.
+Ani uyanma_ani(const UyanmaDurumu& d, Ani taban);
 
 // What the loop does after draining what came: a frame now, or a wait until `ani`, after which a
 // frame runs (`sonra_ciz`) or the loop only looks again. Nothing new keeps the paint the window
 // has: with no source open the wait is the wake-up instant's; with one open the loop looks for its
-// pictures once a refresh (`aralik`), so a frame follows a new picture and only one.
+// pictures once a refresh (`aralik`), so a frame follows a new picture and only one. The wake-up
+// instant counts from the last frame, not from the look: a source that delivers nothing would
+// otherwise push it on at every look, and no frame would come at all.
 struct Bekleme {
     bool simdi_ciz = false;
     Ani ani{};

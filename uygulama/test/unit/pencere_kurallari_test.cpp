@@ -162,10 +162,12 @@ TEST(Bekleme, YeniBirSeyYoksaBoyaKalir) {
         Ani ani;
         bool sonra_ciz;
     };
+    // Each state just after a frame at T0, unless it says otherwise.
     pencere::UyanmaDurumu bos;
-    pencere::UyanmaDurumu istendi;
+    bos.son_kare = T0;
+    pencere::UyanmaDurumu istendi = bos;
     istendi.cizim_istendi = true;
-    pencere::UyanmaDurumu kaynak;
+    pencere::UyanmaDurumu kaynak = bos;
     kaynak.kaynak_acik = true;
     pencere::UyanmaDurumu resim = kaynak;
     resim.kaynakta_yenilik = true;
@@ -173,8 +175,14 @@ TEST(Bekleme, YeniBirSeyYoksaBoyaKalir) {
     saat.sonraki_cizim = T0 + 5ms;
     pencere::UyanmaDurumu gecmis_saat = kaynak;
     gecmis_saat.sonraki_cizim = T0;
-    pencere::UyanmaDurumu kisa;
+    pencere::UyanmaDurumu kisa = bos;
     kisa.mac_yuklu = true;
+    const auto once = [](pencere::UyanmaDurumu d, std::chrono::milliseconds n) {
+        d.son_kare = T0 - n;
+        return d;
+    };
+    pencere::UyanmaDurumu kaynak_kisa = kaynak;
+    kaynak_kisa.mac_yuklu = true;
     const Durum tablo[] = {
         {"idle: the wake-up second", bos, false, T0 + 1s, true},
         {"a redraw asked for (input, a wake-up)", istendi, true, {}, false},
@@ -183,6 +191,11 @@ TEST(Bekleme, YeniBirSeyYoksaBoyaKalir) {
         {"a clock's tick before the next look", saat, false, T0 + 5ms, true},
         {"a clock's tick that is due", gecmis_saat, true, {}, false},
         {"the short wake-up, no source", kisa, false, T0 + 250ms, true},
+        {"idle, the last frame 0.4 s ago: the rest of the second", once(bos, 400ms), false, T0 + 600ms, true},
+        {"idle, the last frame a second ago", once(bos, 1000ms), true, {}, false},
+        {"a source open, nothing new, the last frame a second ago", once(kaynak, 1000ms), true, {}, false},
+        {"a source open, nothing new, the wake-up before the next look", once(kaynak, 990ms), false, T0 + 10ms, true},
+        {"a source open, nothing new, the short wake-up due", once(kaynak_kisa, 250ms), true, {}, false},
     };
     for (const auto& t : tablo) {
         const auto b = pencere::bekleme(t.d, T0, aralik);
@@ -190,6 +203,46 @@ TEST(Bekleme, YeniBirSeyYoksaBoyaKalir) {
         if (t.simdi_ciz) continue;
         EXPECT_EQ(b.ani, t.ani) << t.ad;
         EXPECT_EQ(b.sonra_ciz, t.sonra_ciz) << t.ad;
+    }
+}
+
+// The loop as it runs with a source open that delivers nothing: it looks once a refresh after a
+// frame at T0 until the rule says to draw. The wake-up stands from that frame, so the next one
+// comes within a refresh of it however often the loop looked.
+TEST(Bekleme, SessizKaynakUyanmaAnindaCizdirir) {
+    constexpr auto aralik = std::chrono::nanoseconds(16'666'667);
+    const auto yenileme = std::chrono::duration_cast<Ani::duration>(aralik);
+    pencere::UyanmaDurumu kaynak;
+    kaynak.kaynak_acik = true;
+    kaynak.son_kare = T0;
+    struct Durum {
+        const char* ad;
+        pencere::UyanmaDurumu d;
+        Ani beklenen;
+    };
+    auto ile = [&](auto degistir) {
+        pencere::UyanmaDurumu d = kaynak;
+        degistir(d);
+        return d;
+    };
+    const Durum tablo[] = {
+        {"the wake-up second", kaynak, T0 + 1s},
+        {"the short wake-up", ile([](auto& d) { d.mac_yuklu = true; }), T0 + 250ms},
+        {"the interface's repaint first", ile([](auto& d) { d.sonraki_cizim = T0 + 400ms; }), T0 + 400ms},
+        {"the interface's repaint after the second", ile([](auto& d) { d.sonraki_cizim = T0 + 5s; }), T0 + 1s},
+    };
+    for (const auto& t : tablo) {
+        Ani an = T0 + 2ms;  // the first look, right after the frame
+        std::optional<Ani> kare;
+        for (int bakis = 0; bakis < 1000 && !kare; ++bakis) {
+            const auto b = pencere::bekleme(t.d, an, aralik);
+            if (b.simdi_ciz) kare = an;
+            else if (b.sonra_ciz) kare = b.ani;
+            else an = b.ani;
+        }
+        ASSERT_TRUE(kare) << t.ad << ": no frame in 1000 looks";
+        EXPECT_GE(*kare, t.beklenen) << t.ad;
+        EXPECT_LE(*kare, t.beklenen + yenileme) << t.ad;
     }
 }
 

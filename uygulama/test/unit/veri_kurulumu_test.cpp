@@ -11,8 +11,11 @@
 #include "uygulama/src/durum/yayin_ayarlari/anlik.h"
 #include "uygulama/src/durum/yayin_ayarlari/okuyucu.h"
 #include "uygulama/src/durum/yayin_ayarlari/yazici.h"
+#include "uygulama/src/kabuk/isci_kurulumu.h"
+#include "uygulama/src/kabuk/kare/kisayol_adimi.h"
 #include "uygulama/src/uygulayici/uygula.h"
 #include "uygulama/src/uygulayici/veri_kurulumu.h"
+#include "yakalama/test/sahte_midi.h"
 
 namespace {
 
@@ -286,6 +289,31 @@ TEST(VeriKurulumu, GosteriyleBaslayanDisVeriPencereyiUyandirir) {
         EXPECT_TRUE(sinama::bekle([&] { return uyanma->load() > 0; }));
     }
     is_parcacigi::bekleyenlere_katil();
+}
+
+// The MIDI inputs present at start are listed by the first frame (the shortcuts page shows them);
+// one plugged in afterwards waits for the next refresh, at least 2 s after the first frame's.
+TEST(VeriKurulumu, IlkKareMidiGirisleriniListeler) {
+    using namespace std::chrono_literals;
+    sinama::SahteMidi midi;  // outlives the inputs opened on it
+    midi.aygit_tablosu = {{"Launchkey", 28, 0}};
+    Kurulum t;
+    t.kur();
+    midi_girislerini_baslat(t.d);
+    const auto kare = [&](std::chrono::steady_clock::time_point an) {
+        ArayuzIstekleri i;
+        kare::kisayollari_isle(t.d, an, false, i);
+        return t.d.midi_aygitlari;
+    };
+    // The first frame comes right after the construction, within the same second.
+    const auto ilk = std::chrono::steady_clock::now();
+    EXPECT_EQ(kare(ilk), std::vector<std::string>{"Launchkey"});
+    {
+        std::lock_guard k(midi.kilit);
+        midi.aygit_tablosu.push_back({"nanoPAD2", 32, 0});
+    }
+    EXPECT_EQ(kare(ilk + 1s), std::vector<std::string>{"Launchkey"});
+    EXPECT_EQ(kare(ilk + 2s), (std::vector<std::string>{"Launchkey", "nanoPAD2"}));
 }
 
 // What the applier stores reaches the show file and reads back as stored: every interface scale,

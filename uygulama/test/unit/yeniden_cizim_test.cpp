@@ -44,11 +44,13 @@ struct Pano {
         d.acik_kaynaklar.push_back(std::move(k));
         d.program_kaynagi = 0;
         d.kurulu = true;
+        d.son_kare_ani = std::chrono::steady_clock::now();
     }
     void resim_ver() { yuva->kare_koy(yakalama::kare_yap(std::vector<uint8_t>(16 * 16 * 3 / 2, 128), 16, 16)); }
     // What the loop and the frame do about the sources: the captures' report taken as the frame
     // begins, each slot measured (the preview step), the end-of-frame rule.
     void kare(Ani t) {
+        d.son_kare_ani = t;
         d.cizim_istendi = false;
         d.sonraki_cizim_zamani.reset();
         d.yakalayici_izi = yakalama::yakalayici_izi(d.acik_kaynaklar);
@@ -98,6 +100,20 @@ TEST(YenidenCizim, KaynakAcikkenYalnizYenilikCizdirir) {
     EXPECT_TRUE(p.karar(t0 + 50ms).simdi_ciz) << "the capture's report";
     p.kare(t0 + 50ms);
     boya_kalir(p, t0 + 51ms, "the report shown");
+}
+
+// A source that delivers nothing (a phone or SRT input waiting for its sender) keeps the paint
+// between looks, but the wake-up second after the last frame still brings one: the clocks on
+// screen and the confirmations that run out move on without input.
+TEST(YenidenCizim, SessizKaynakSaniyedeBirCizdirir) {
+    Pano p;
+    const Ani t0 = std::chrono::steady_clock::now();
+    p.kare(t0);
+    for (const auto t : {5ms, 500ms, 900ms}) boya_kalir(p, t0 + t, "nothing new before the second");
+    EXPECT_TRUE(p.karar(t0 + 1s).simdi_ciz) << "the wake-up second";
+    p.kare(t0 + 1s);
+    boya_kalir(p, t0 + 1500ms, "the next second counts from that frame");
+    EXPECT_TRUE(p.karar(t0 + 2s).simdi_ciz);
 }
 
 TEST(YenidenCizim, AkisSatiriKendiSaatindeCizilir) {

@@ -1,12 +1,14 @@
 // Sources from outside: the program with the phone, SRT and screen inputs switched on in its show
 // file; the screen picker lists the X screen and names the screen tile after the choice, the digit
 // keys open each input (the session file names them), real ffmpeg senders over RTMP and SRT make
-// their tiles report a flowing picture, and a new phone key drops the phone.
+// their tiles report a flowing picture, and a new phone key drops the phone. An SRT input that
+// waits for its sender still lets the window draw once a second.
 // gtest first: Xlib's macros (None, Success) would break its headers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
+#include <thread>
 
 #include "sinama/kapi_kilidi.h"
 #include "sinama/surec.h"
@@ -120,6 +122,42 @@ TEST(KaynaklarDisaridan, SayiTuslariGirisleriAcarGonderenlerKartaGelir) {
     o.x.kapat(o.pencere);
     o.pencere = 0;
     EXPECT_EQ(c.surec->bitmesini_bekle(30), 0) << c.hata() << c.gunluk();
+}
+
+// An SRT input waiting for its sender delivers nothing, and nothing else asks for frames (no
+// microphone, nothing recording or live): the window still draws at least once a second, as the
+// wake-up says, without the pointer moving. The witness's frame count tells.
+TEST(KaynaklarDisaridan, SessizGirisAcikkenPencereSaniyedeBirCizilir) {
+    SINAMA_ARAC_GEREKLI("xdotool");
+    auto k = std::make_shared<sinama::GeciciKlasor>();
+    const int srt_kapisi = sinama::bos_kapi(true);
+    std::filesystem::create_directories(*k / "veri/Vavudevi");
+    std::ofstream(*k / "veri/Vavudevi/yayin.tsv") << "vavudevi-yayin\t1\nsrt\t1\t" << SRT_KODU << "\nsrt_kapi\t"
+                                                  << srt_kapisi << "\n";
+    Oturum o(k);
+    const auto& c = o.c;
+    ASSERT_NE(o.pencere, 0u) << c.gunluk() << c.hata();
+    std::vector<std::string> karolar;
+    ASSERT_TRUE(sinama::bekle([&] {
+        karolar = metinler(c.tanik(), "kaynak-karosu");
+        return std::find(karolar.begin(), karolar.end(), "srt:") != karolar.end();
+    }, 60s)) << c.tanik().dump(1) << c.hata();
+    const size_t konum = size_t(std::find(karolar.begin(), karolar.end(), "srt:") - karolar.begin());
+    ASSERT_LT(konum, 9u);
+    ASSERT_TRUE(o.x.tikla(o.pencere, 680, 60));
+    ASSERT_TRUE(o.x.tus(std::to_string(konum + 1)));
+    const auto oturum = [&] { return sinama::dosya_oku(c.veri() / "oturum.tsv"); };
+    ASSERT_TRUE(sinama::bekle([&] { return oturum().find("acik\tsrt:\n") != std::string::npos; }, 30s))
+        << oturum() << c.gunluk();
+
+    // What the key and the opening brought has been drawn; from here on only the wake-up draws.
+    std::this_thread::sleep_for(1500ms);
+    const auto kare = [&] { return c.tanik().value("kare", uint64_t(0)); };
+    const uint64_t ilk = kare();
+    std::this_thread::sleep_for(5s);
+    const uint64_t son = kare();
+    EXPECT_GE(son, ilk + 3) << "frames in 5 s without input: " << son - ilk;
+    EXPECT_NE(oturum().find("acik\tsrt:\n"), std::string::npos) << "the input stayed open";
 }
 
 }  // namespace
