@@ -561,7 +561,7 @@ TEST(KaynakSatiri, EtiketlerDurumlarVeTiklama) {
     EXPECT_TRUE(sinama::renk_yakin(ic, arayuz::renk(0x111113)));
     ASSERT_TRUE(s.tikla("·", 1));
     EXPECT_EQ(s.istekler().onizleme_secimi, 10u);
-    EXPECT_TRUE(s.istekler().secili_kaynagi_ac);
+    EXPECT_TRUE(s.istekler().kaynagi_baslat);
     ASSERT_TRUE(s.tikla("Aç"));
     EXPECT_EQ(s.istekler().canli_gorunum_a_istegi, true);
     // A source on programme and preview at once shows the programme state.
