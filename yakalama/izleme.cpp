@@ -90,8 +90,8 @@ Sonuc<IzlemeCikisi, std::string> izlemeyi_baslat(std::shared_ptr<SesKuyrugu> kuy
     auto cevap = alici.al(5s);
     if (!cevap || !cevap->basladi) {
         c.dur_->store(true);
-        std::string e = cevap ? ceviri::t_doldur("ses çıkışı başlatılamadı: {}", {{"", cevap->metin}})
-                              : std::string(ceviri::t("ses çıkışı 5 sn'de başlamadı"));
+        // The device's own text goes into the notice as it came.
+        std::string e = cevap ? cevap->metin : std::string(ceviri::t("ses çıkışı 5 sn'de başlamadı"));
         if (cevap || alici.kapandi()) {
             c.is_.katil();
         } else {

@@ -44,11 +44,6 @@ struct KayitTanimi {
     std::string_view ad;  // the record's name in messages: "expected struct {ad}"
     Yineleme yineleme;
     std::span<const Alan<T>> alanlar;
-    // An array is read too: its elements by position in the table's order. A missing position takes
-    // the field's absence or default, unless it is required: "invalid length {position}, expected
-    // struct {ad} with {fields} elements"; extra elements: "invalid length {n}, expected fewer
-    // elements in array".
-    bool dizi_bicimi = false;
 };
 
 // "invalid type: {what the value is}, expected {beklenen}" at the end of the value.
@@ -68,26 +63,6 @@ Okuma i64_oku(Deger d, int64_t& hedef);
 template <class T>
 Okuma kayit_oku(Deger d, const KayitTanimi<T>& t, T& hedef) {
     const size_t n = t.alanlar.size();
-    if (t.dizi_bicimi && d.tur() == Tur::Dizi) {
-        const size_t uzunluk = d.dugum().cocuk_sayisi;
-        auto e = d.begin();
-        for (size_t i = 0; i < n; ++i) {
-            if (i < uzunluk) {
-                const Deger u = *e;
-                ++e;
-                if (t.alanlar[i].gereklilik == Gereklilik::Istege && u.bos_mu()) continue;
-                if (Okuma h = t.alanlar[i].oku(u, hedef)) return h;
-            } else if (t.alanlar[i].gereklilik == Gereklilik::Zorunlu) {
-                return OkumaHatasi{"invalid length " + std::to_string(i) + ", expected struct " + std::string(t.ad) +
-                                       " with " + std::to_string(n) + " elements",
-                                   d.bayt()};
-            }
-        }
-        if (uzunluk > n)
-            return OkumaHatasi{"invalid length " + std::to_string(uzunluk) + ", expected fewer elements in array",
-                               d.bayt()};
-        return std::nullopt;
-    }
     if (d.tur() != Tur::Nesne) return beklenmeyen_tur(d, "struct " + std::string(t.ad));
     auto bul = [&](const std::string& anahtar) {
         for (size_t i = 0; i < n; ++i)

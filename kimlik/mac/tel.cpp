@@ -68,7 +68,7 @@ constexpr Alan<TelAdli> ADLI_ALANLARI[] = {
     {"name", ISTEGE, alan<&TelAdli::ad>},
     {"logo", ISTEGE, alan<&TelAdli::logo>},
 };
-constexpr KayitTanimi<TelAdli> ADLI{"TelAdli", Yineleme::SonuncuGecer, ADLI_ALANLARI, true};
+constexpr KayitTanimi<TelAdli> ADLI{"TelAdli", Yineleme::SonuncuGecer, ADLI_ALANLARI};
 
 constexpr Alan<TelKesifMaci> KESIF_MACI_ALANLARI[] = {
     {"id", ZORUNLU, alan<&TelKesifMaci::kimlik>},
@@ -99,7 +99,7 @@ constexpr Alan<TelTakim> TAKIM_ALANLARI[] = {
     {"color", ISTEGE, alan<&TelTakim::renk>},
     {"ink", ISTEGE, alan<&TelTakim::murekkep>},
 };
-constexpr KayitTanimi<TelTakim> TAKIM{"TelTakim", Yineleme::SonuncuGecer, TAKIM_ALANLARI, true};
+constexpr KayitTanimi<TelTakim> TAKIM{"TelTakim", Yineleme::SonuncuGecer, TAKIM_ALANLARI};
 
 constexpr Alan<TelSaat> SAAT_ALANLARI[] = {
     {"status", ZORUNLU, alan<&TelSaat::durum>},
@@ -110,7 +110,7 @@ constexpr Alan<TelSaat> SAAT_ALANLARI[] = {
     {"halfDurationMin", ISTEGE, alan<&TelSaat::yari_suresi_dk>},
     {"halvesCount", ISTEGE, alan<&TelSaat::yari_sayisi>},
 };
-constexpr KayitTanimi<TelSaat> SAAT{"TelSaat", Yineleme::SonuncuGecer, SAAT_ALANLARI, true};
+constexpr KayitTanimi<TelSaat> SAAT{"TelSaat", Yineleme::SonuncuGecer, SAAT_ALANLARI};
 
 constexpr Alan<TelOyuncu> OYUNCU_ALANLARI[] = {
     {"rosterId", ZORUNLU, alan<&TelOyuncu::kadro_kimligi>},
@@ -120,7 +120,7 @@ constexpr Alan<TelOyuncu> OYUNCU_ALANLARI[] = {
     {"photo", ISTEGE, alan<&TelOyuncu::foto>},
     {"role", ISTEGE, alan<&TelOyuncu::mevki>},
 };
-constexpr KayitTanimi<TelOyuncu> OYUNCU{"TelOyuncu", Yineleme::SonuncuGecer, OYUNCU_ALANLARI, true};
+constexpr KayitTanimi<TelOyuncu> OYUNCU{"TelOyuncu", Yineleme::SonuncuGecer, OYUNCU_ALANLARI};
 
 constexpr Alan<TelOlay> OLAY_ALANLARI[] = {
     {"id", ZORUNLU, alan<&TelOlay::kimlik>},
@@ -133,49 +133,48 @@ constexpr Alan<TelOlay> OLAY_ALANLARI[] = {
     {"cardType", ISTEGE, alan<&TelOlay::kart_turu>},
     {"isSuggestion", VARSAYILAN, alan<&TelOlay::oneri>},
 };
-constexpr KayitTanimi<TelOlay> OLAY{"TelOlay", Yineleme::SonuncuGecer, OLAY_ALANLARI, true};
+constexpr KayitTanimi<TelOlay> OLAY{"TelOlay", Yineleme::SonuncuGecer, OLAY_ALANLARI};
 
 constexpr Alan<TelKadro> KADRO_ALANLARI[] = {
     {"starters", VARSAYILAN, alan<&TelKadro::ilk_onbir>},
     {"bench", VARSAYILAN, alan<&TelKadro::yedekler>},
 };
-constexpr KayitTanimi<TelKadro> KADRO{"TelKadro", Yineleme::SonuncuGecer, KADRO_ALANLARI, true};
+constexpr KayitTanimi<TelKadro> KADRO{"TelKadro", Yineleme::SonuncuGecer, KADRO_ALANLARI};
 
 constexpr Alan<TelDirektor> DIREKTOR_ALANLARI[] = {
     {"name", ISTEGE, alan<&TelDirektor::ad>},
 };
-constexpr KayitTanimi<TelDirektor> DIREKTOR{"TelDirektor", Yineleme::SonuncuGecer, DIREKTOR_ALANLARI, true};
+constexpr KayitTanimi<TelDirektor> DIREKTOR{"TelDirektor", Yineleme::SonuncuGecer, DIREKTOR_ALANLARI};
 
 constexpr Alan<TelDirektorler> DIREKTORLER_ALANLARI[] = {
     {"home", ISTEGE, alan<&TelDirektorler::ev>},
     {"away", ISTEGE, alan<&TelDirektorler::deplasman>},
 };
-constexpr KayitTanimi<TelDirektorler> DIREKTORLER{"TelDirektorler", Yineleme::SonuncuGecer, DIREKTORLER_ALANLARI,
-                                                  true};
+constexpr KayitTanimi<TelDirektorler> DIREKTORLER{"TelDirektorler", Yineleme::SonuncuGecer, DIREKTORLER_ALANLARI};
 
 constexpr Alan<TelForm> FORM_ALANLARI[] = {
     {"home", VARSAYILAN, alan<&TelForm::ev>},
     {"away", VARSAYILAN, alan<&TelForm::deplasman>},
 };
-constexpr KayitTanimi<TelForm> FORM{"TelForm", Yineleme::SonuncuGecer, FORM_ALANLARI, true};
+constexpr KayitTanimi<TelForm> FORM{"TelForm", Yineleme::SonuncuGecer, FORM_ALANLARI};
 
 constexpr Alan<TelKadrolar> KADROLAR_ALANLARI[] = {
     {"home", VARSAYILAN, alan<&TelKadrolar::ev>},
     {"away", VARSAYILAN, alan<&TelKadrolar::deplasman>},
 };
-constexpr KayitTanimi<TelKadrolar> KADROLAR{"TelKadrolar", Yineleme::SonuncuGecer, KADROLAR_ALANLARI, true};
+constexpr KayitTanimi<TelKadrolar> KADROLAR{"TelKadrolar", Yineleme::SonuncuGecer, KADROLAR_ALANLARI};
 
 constexpr Alan<TelSahneDugmesi> DUGME_ALANLARI[] = {
     {"key", ZORUNLU, alan<&TelSahneDugmesi::anahtar>},
     {"layer", ZORUNLU, alan<&TelSahneDugmesi::katman>},
 };
-constexpr KayitTanimi<TelSahneDugmesi> DUGME{"TelSahneDugmesi", Yineleme::SonuncuGecer, DUGME_ALANLARI, true};
+constexpr KayitTanimi<TelSahneDugmesi> DUGME{"TelSahneDugmesi", Yineleme::SonuncuGecer, DUGME_ALANLARI};
 
 constexpr Alan<TelSozlesme> SOZLESME_ALANLARI[] = {
     {"version", ZORUNLU, alan<&TelSozlesme::surum>},
     {"manualCues", ZORUNLU, alan<&TelSozlesme::dugmeler>},
 };
-constexpr KayitTanimi<TelSozlesme> SOZLESME{"TelSozlesme", Yineleme::SonuncuGecer, SOZLESME_ALANLARI, true};
+constexpr KayitTanimi<TelSozlesme> SOZLESME{"TelSozlesme", Yineleme::SonuncuGecer, SOZLESME_ALANLARI};
 
 constexpr Alan<TelSahne> SAHNE_ALANLARI[] = {
     {"serverNow", ISTEGE, alan<&TelSahne::sunucu_zamani_ms>},
@@ -209,7 +208,7 @@ constexpr Alan<TelTabloSatiriKaydi> SATIR_ALANLARI[] = {
     {"highlight", VARSAYILAN, alan<&TelTabloSatiriKaydi::vurgulu>},
     {"adjusted", VARSAYILAN, alan<&TelTabloSatiriKaydi::duzeltilmis>},
 };
-constexpr KayitTanimi<TelTabloSatiriKaydi> SATIR{"TelTabloSatiri", Yineleme::SonuncuGecer, SATIR_ALANLARI, true};
+constexpr KayitTanimi<TelTabloSatiriKaydi> SATIR{"TelTabloSatiri", Yineleme::SonuncuGecer, SATIR_ALANLARI};
 
 constexpr Alan<TelTabloKaydi> TABLO_ALANLARI[] = {
     {"title", ZORUNLU, alan<&TelTabloKaydi::baslik>},
@@ -220,7 +219,7 @@ constexpr Alan<TelTabloKaydi> TABLO_ALANLARI[] = {
     {"more", VARSAYILAN, alan<&TelTabloKaydi::daha>},
     {"footnote", ISTEGE, alan<&TelTabloKaydi::dipnot>},
 };
-constexpr KayitTanimi<TelTabloKaydi> TABLO{"TelTablo", Yineleme::SonuncuGecer, TABLO_ALANLARI, true};
+constexpr KayitTanimi<TelTabloKaydi> TABLO{"TelTablo", Yineleme::SonuncuGecer, TABLO_ALANLARI};
 
 Okuma deger_oku(Deger d, TelAdli& h) { return json_oku::kayit_oku(d, ADLI, h); }
 Okuma deger_oku(Deger d, TelKesifMaci& h) { return json_oku::kayit_oku(d, KESIF_MACI, h); }

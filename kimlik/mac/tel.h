@@ -2,8 +2,8 @@
 // the blocks nested in it, and a league board. Read from the envelope's `data` by tables of fields
 // (kimlik/json/kayit.h): keys compared exactly, unknown keys skipped, a key given twice counts with
 // its last value, keys read in byte order and missing required keys reported last, so that one
-// malformed reply always gives the same message. Below the console's scene, a record may also come
-// as an array of its fields in the order declared here. Nothing here judges the match: the
+// malformed reply always gives the same message. A record is an object at every level: an array or
+// any other value where one is expected refuses the reply. Nothing here judges the match: the
 // conversions (donustur.h) make the model of it. Pure; any thread.
 #pragma once
 

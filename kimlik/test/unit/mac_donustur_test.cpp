@@ -63,7 +63,7 @@ mac::KonsolOkumasi donustur(const std::string& json) {
 }
 
 const char* const TAM_KONSOL = R"({
-  "cueContract": {"version": 1, "manualCues": [{"key": "gol", "layer": "alt"}, ["kadro", "tam"]]},
+  "cueContract": {"version": 1, "manualCues": [{"key": "gol", "layer": "alt"}, {"key": "kadro", "layer": "tam"}]},
   "scene": {
     "serverNow": 1709294400000, "status": "IN_PROGRESS",
     "tournament": {"name": "  Süper Lig ", "logo": "https://cdn.example/lig.png"},

@@ -1,5 +1,5 @@
-// The match server's records: both forms, the order faults are found in, duplicates, and the
-// messages a malformed reply is refused with.
+// The match server's records: fields read from objects, the order faults are found in, duplicates,
+// and the messages a malformed reply is refused with (an array where a record belongs among them).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -55,13 +55,6 @@ TEST(MacKayitlari, HataIletileri) {
         {R"({"name":"A","penaltyScore":null})", ile(takim_oku), ""},
         {R"(null)", ile(takim_oku), "invalid type: null, expected struct TelTakim"},
         {R"("A")", ile(takim_oku), "invalid type: string \"A\", expected struct TelTakim"},
-        // Array form by position.
-        {R"(["t1","A","AA",3,null,"https://x/c.png","#fff","#000"])", ile(takim_oku), ""},
-        {R"(["t1"])", ile(takim_oku), "invalid length 1, expected struct TelTakim with 8 elements"},
-        {R"(["t1","A","AA",3,null,null,null,null,null])", ile(takim_oku),
-         "invalid length 9, expected fewer elements in array"},
-        {R"([null,"A"])", ile(takim_oku), ""},
-        {R"([null,"A","AA",null])", ile(takim_oku), "invalid type: null, expected u32"},
         // Faults met first in byte order of the keys; missing keys last.
         {R"({"score":-1,"name":5})", ile(takim_oku), "invalid type: integer `5`, expected a string"},
         {R"({"teamId":5,"crest":5})", ile(takim_oku), "invalid type: integer `5`, expected a string"},
@@ -75,21 +68,15 @@ TEST(MacKayitlari, HataIletileri) {
         {R"({"status":"X","elapsedMs":9223372036854775808})", ile(saat_oku),
          "invalid value: integer `9223372036854775808`, expected i64"},
         {R"({"elapsedMs":5})", ile(saat_oku), "missing field `status`"},
-        {R"([])", ile(saat_oku), "invalid length 0, expected struct TelSaat with 7 elements"},
         // Named item.
         {R"({})", ile(adli_oku), ""},
-        {R"([])", ile(adli_oku), ""},
         {R"(null)", ile(adli_oku), "invalid type: null, expected struct TelAdli"},
         // Cue contract.
         {R"({"version":1,"manualCues":[]})", ile(sozlesme_oku), ""},
         {R"({"version":1})", ile(sozlesme_oku), "missing field `manualCues`"},
         {R"({"version":1.0,"manualCues":[]})", ile(sozlesme_oku), "invalid type: floating point `1.0`, expected u32"},
         {R"({"version":1,"manualCues":[{"key":"a"}]})", ile(sozlesme_oku), "missing field `layer`"},
-        {R"({"version":1,"manualCues":[["a","b"]]})", ile(sozlesme_oku), ""},
-        {R"({"version":1,"manualCues":[["a"]]})", ile(sozlesme_oku),
-         "invalid length 1, expected struct TelSahneDugmesi with 2 elements"},
         {R"({"version":1,"manualCues":{}})", ile(sozlesme_oku), "invalid type: map, expected a sequence"},
-        {R"([1])", ile(sozlesme_oku), "invalid length 1, expected struct TelSozlesme with 2 elements"},
         // Coaches, form, rosters.
         {R"({})", ile(direktorler_oku), ""},
         {R"({"home":null,"away":{}})", ile(direktorler_oku), ""},
@@ -112,8 +99,6 @@ TEST(MacKayitlari, HataIletileri) {
          "invalid value: integer `-1`, expected u32"},
         {R"([{"id":"e","kind":"GOAL","side":"HOME","minute":12.5}])", ile(olaylari_oku),
          "invalid type: floating point `12.5`, expected u32"},
-        {R"([["e","GOAL","HOME"]])", ile(olaylari_oku), ""},
-        {R"([["e","GOAL"]])", ile(olaylari_oku), "invalid length 2, expected struct TelOlay with 9 elements"},
         {R"([{"kind":"GOAL"}])", ile(olaylari_oku), "missing field `id`"},
         {R"({"id":"e"})", ile(olaylari_oku), "invalid type: map, expected a sequence"},
         // Boards.
@@ -121,11 +106,8 @@ TEST(MacKayitlari, HataIletileri) {
         {R"({"title":"T","valueHeader":"P","rows":[]})", ile(tablo_oku), ""},
         {R"({"title":"T","valueHeader":"P","rows":null})", ile(tablo_oku), "invalid type: null, expected a sequence"},
         {R"({"title":"T","valueHeader":"P","rows":[{"name":"A"}]})", ile(tablo_oku), "missing field `value`"},
-        {R"(["T",null,[],"P",[["1","A",null,null,[],"3"]]])", ile(tablo_oku),
+        {R"({"title":"T","valueHeader":"P","rows":[{"rank":"1","name":"A","value":"3"}]})", ile(tablo_oku),
          "invalid type: string \"1\", expected u32"},
-        {R"(["T"])", ile(tablo_oku), "invalid length 3, expected struct TelTablo with 7 elements"},
-        {R"(["T",null,[],"P",[[1,"A",null,null,[]]]])", ile(tablo_oku),
-         "invalid length 5, expected struct TelTabloSatiri with 8 elements"},
         // The list and the console are objects only.
         {R"({"matches":[]})", ile(kesif_oku), ""},
         {R"({"matches":[],"truncated":null})", ile(kesif_oku), "invalid type: null, expected a boolean"},
@@ -138,8 +120,47 @@ TEST(MacKayitlari, HataIletileri) {
     for (const auto& d : durumlar) EXPECT_EQ(d.oku(d.json), d.beklenen) << d.json;
 }
 
-TEST(MacKayitlari, DiziBicimiSirayla) {
-    const mac::TelTakim t = kayit(R"(["t1","Ankara","ANK",3,2,"https://x/c.png","#fff",null])", mac::tipler::takim_oku);
+// A record is an object at every level: its fields given as an array, in the order of its table,
+// whole or in part, at the top or nested, refuse the reply.
+TEST(MacKayitlari, DiziKayitYerineGecmez) {
+    using namespace mac::tipler;
+    const Durum durumlar[] = {
+        {R"(["t1","A","AA",3,null,"https://x/c.png","#fff","#000"])", ile(takim_oku),
+         "invalid type: sequence, expected struct TelTakim"},
+        {R"([null,"A"])", ile(takim_oku), "invalid type: sequence, expected struct TelTakim"},
+        {R"([])", ile(adli_oku), "invalid type: sequence, expected struct TelAdli"},
+        {R"(["FIRST_HALF"])", ile(saat_oku), "invalid type: sequence, expected struct TelSaat"},
+        {R"(["p1","Ali"])", ile(oyuncu_oku), "invalid type: sequence, expected struct TelOyuncu"},
+        {R"([[],[]])", ile(kadro_oku), "invalid type: sequence, expected struct TelKadro"},
+        {R"([{},{}])", ile(kadrolar_oku), "invalid type: sequence, expected struct TelKadrolar"},
+        {R"({"home":[[{"rosterId":"p1"}]]})", ile(kadrolar_oku), "invalid type: sequence, expected struct TelKadro"},
+        {R"({"home":{"starters":[["p1"]]}})", ile(kadrolar_oku), "invalid type: sequence, expected struct TelOyuncu"},
+        {R"([{},{}])", ile(direktorler_oku), "invalid type: sequence, expected struct TelDirektorler"},
+        {R"({"away":["Hoca"]})", ile(direktorler_oku), "invalid type: sequence, expected struct TelDirektor"},
+        {R"(["Hoca"])", ile(direktor_oku), "invalid type: sequence, expected struct TelDirektor"},
+        {R"([["W"],["L"]])", ile(form_oku), "invalid type: sequence, expected struct TelForm"},
+        {R"([["e","GOAL","HOME"]])", ile(olaylari_oku), "invalid type: sequence, expected struct TelOlay"},
+        {R"([{"id":"e","kind":"GOAL","side":"HOME","player":["p1","Ali"]}])", ile(olaylari_oku),
+         "invalid type: sequence, expected struct TelOyuncu"},
+        {R"([1,[]])", ile(sozlesme_oku), "invalid type: sequence, expected struct TelSozlesme"},
+        {R"({"version":1,"manualCues":[["a","b"]]})", ile(sozlesme_oku),
+         "invalid type: sequence, expected struct TelSahneDugmesi"},
+        {R"(["T",null,[],"P"])", ile(tablo_oku), "invalid type: sequence, expected struct TelTablo"},
+        {R"({"title":"T","valueHeader":"P","rows":[[1,"A",null,null,[],"3"]]})", ile(tablo_oku),
+         "invalid type: sequence, expected struct TelTabloSatiri"},
+        {R"({"matches":[{"id":"a","tournament":["Lig"],"status":"SCHEDULED","home":{},"away":{}}]})", ile(kesif_oku),
+         "invalid type: sequence, expected struct TelAdli"},
+        {R"({"cueContract":{"version":1,"manualCues":[]},"scene":{"status":"S","tournament":{},"home":["t1","Ev"],
+            "away":{"name":"D"},"clock":{"status":"X"}}})", ile(konsol_oku),
+         "invalid type: sequence, expected struct TelTakim"},
+        {R"({"cueContract":[1,[]],"scene":{}})", ile(konsol_oku), "invalid type: sequence, expected struct TelSozlesme"},
+    };
+    for (const auto& d : durumlar) EXPECT_EQ(d.oku(d.json), d.beklenen) << d.json;
+}
+
+TEST(MacKayitlari, AlanlarKendiAdlariyla) {
+    const mac::TelTakim t = kayit(R"({"teamId":"t1","name":"Ankara","shortName":"ANK","score":3,"penaltyScore":2,
+                                     "crest":"https://x/c.png","color":"#fff","ink":null})", mac::tipler::takim_oku);
     EXPECT_EQ(t.takim_kimligi, "t1");
     EXPECT_EQ(t.ad, "Ankara");
     EXPECT_EQ(t.kisa_ad, "ANK");
@@ -149,7 +170,7 @@ TEST(MacKayitlari, DiziBicimiSirayla) {
     EXPECT_EQ(t.renk, "#fff");
     EXPECT_FALSE(t.murekkep);
 
-    const auto olaylar = kayit(R"([["e1","CARD","AWAY"]])", mac::tipler::olaylari_oku);
+    const auto olaylar = kayit(R"([{"id":"e1","kind":"CARD","side":"AWAY"}])", mac::tipler::olaylari_oku);
     ASSERT_EQ(olaylar.size(), 1u);
     EXPECT_EQ(olaylar[0].taraf, "AWAY");
     EXPECT_FALSE(olaylar[0].dakika);
@@ -183,11 +204,11 @@ TEST(MacKayitlari, KonsolIcIceOkunur) {
       "cueContract": {"version": 1, "manualCues": [{"key": "k1", "layer": "L", "extra": 1}]},
       "scene": {
         "serverNow": 1700000000000, "status": "IN_PROGRESS", "status": "COMPLETED",
-        "tournament": ["Lig", "https://x/l.png"],
+        "tournament": {"name": "Lig", "logo": "https://x/l.png"},
         "home": {"name": "Ev"}, "away": {"name": "Dep"},
         "clock": {"status": "FIRST_HALF"},
         "lineups": {"home": {"starters": [{"rosterId": "p1"}]}},
-        "events": [{"id": "e1", "kind": "GOAL", "side": "HOME", "player": ["p1", "Ali"]}]
+        "events": [{"id": "e1", "kind": "GOAL", "side": "HOME", "player": {"rosterId": "p1", "firstName": "Ali"}}]
       }})";
     const mac::TelKonsol k = kayit(json, mac::tipler::konsol_oku);
     EXPECT_EQ(k.sahne.durum, "COMPLETED");

@@ -37,9 +37,10 @@ void kaynak_dugmeleri_seridi(Ui& ui, ArayuzIstekleri& istekler, size_t kaynak_sa
                 break;
             case KaynakDugmesiDurumu::Duz: break;
         }
+        // The same request as the source's tile: an ended video plays again from its start.
         if (ui.dugme(d, "kaynak-" + std::to_string(i)).tiklandi) {
             istekler.onizleme_secimi = i;
-            istekler.secili_kaynagi_ac = true;
+            istekler.kaynagi_baslat = true;
         }
     }
 }

@@ -1,5 +1,6 @@
 // The compact source row of the collapsed sources dock: "Aç" to expand the dock, then one numbered
-// button per source coloured by where it stands; a click puts the source on preview and opens it.
+// button per source coloured by where it stands; a click does what a click on the source's tile
+// does: the source goes on preview and is opened, or played again when it is a video that ended.
 // Main thread; writes requests only.
 #pragma once
 

@@ -41,9 +41,10 @@ std::optional<mac::Sahne> sahne(const akis::SahneYuvasi& y) {
     return mac::Sahne{mac::SahneTuru(y->first), y->second};
 }
 
-}  // namespace
-
-void eylemleri_durumda_uygula(UygulamaDurumu& d, Ani simdi, const std::vector<akis::Eylem>& eylemler) {
+// `unutarak`: the frame's timeline forgets an "on" that changed nothing. The request applier's
+// actions (rule edits, the flow plan's start and steps) leave the engine's queue as it is, so a rule
+// that already shows the content a flow step puts up still takes it down when its time ends.
+void durumda_uygula(UygulamaDurumu& d, Ani simdi, const std::vector<akis::Eylem>& eylemler, bool unutarak) {
     if (eylemler.empty()) return;
     akis::EylemHedefi h{d.yayin_icerigi, d.marka, simdi};
     // A media video goes on program as a temporary source, which its off action ends.
@@ -79,7 +80,12 @@ void eylemleri_durumda_uygula(UygulamaDurumu& d, Ani simdi, const std::vector<ak
             return mac::sahne_engeli(mac::SahneTuru(tur), taraf, *konsol->durum);
         };
     }
-    eylemleri_uygula(d.otomasyon, eylemler, [&](const akis::Eylem& e) { return akis::eylemi_uygula(h, e); });
+    const auto uygula = [&](const akis::Eylem& e) { return akis::eylemi_uygula(h, e); };
+    if (unutarak) {
+        eylemleri_uygula(d.otomasyon, eylemler, uygula);
+    } else {
+        for (const auto& e : eylemler) (void)uygula(e);
+    }
     if (konsol) {
         konsol->program_sahnesi = sahne(yuvalar.program);
         konsol->onizleme_sahnesi = sahne(yuvalar.onizleme);
@@ -87,6 +93,12 @@ void eylemleri_durumda_uygula(UygulamaDurumu& d, Ani simdi, const std::vector<ak
         if (yuvalar.tablo_istegi)
             tabloyu_iste(d, *yuvalar.tablo_istegi == 0 ? mac::TabloTuru::PuanDurumu : mac::TabloTuru::GolKralligi);
     }
+}
+
+}  // namespace
+
+void eylemleri_durumda_uygula(UygulamaDurumu& d, Ani simdi, const std::vector<akis::Eylem>& eylemler) {
+    durumda_uygula(d, simdi, eylemler, false);
 }
 
 void otomasyon_tetiklerini_isle(UygulamaDurumu& d, Ani simdi) {
@@ -100,7 +112,7 @@ void otomasyon_tetiklerini_isle(UygulamaDurumu& d, Ani simdi) {
 }
 
 void zamanli_eylemleri_isle(UygulamaDurumu& d, Ani simdi) {
-    eylemleri_durumda_uygula(d, simdi, sirasi_gelen_eylemler(d.otomasyon, simdi));
+    durumda_uygula(d, simdi, sirasi_gelen_eylemler(d.otomasyon, simdi), true);
 }
 
 }  // namespace kare

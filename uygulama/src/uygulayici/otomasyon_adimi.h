@@ -27,7 +27,8 @@ void eylemleri_uygula(akis::Otomasyon& o, const std::vector<akis::Eylem>& eyleml
                       const std::function<bool(const akis::Eylem&)>& uygula);
 
 // Carries out actions against the application state: the show content, the brand and the open
-// match's scene slots. Shared by the frame and the request applier.
+// match's scene slots, the request applier's way: what each action answered is not used, and the
+// engine's queue stays as it is (only the frame's timeline forgets an "on" that changed nothing).
 void eylemleri_durumda_uygula(UygulamaDurumu& d, Ani simdi, const std::vector<akis::Eylem>& eylemler);
 
 // Step 4 and steps 6-8 of the frame.

@@ -38,7 +38,7 @@ TEST(KulaklikKomutu, BasarisizYenidenAcmaEskisiniVeKuyrugunuKorur) {
         EXPECT_EQ(d.zayif_baglanti, 1);
     }
     ASSERT_TRUE(d.kaynak_bildirimi.has_value());
-    EXPECT_TRUE(d.kaynak_bildirimi->starts_with("❌ Kulaklık açılamadı: ses çıkışı başlatılamadı: "))
+    EXPECT_TRUE(d.kaynak_bildirimi->starts_with("❌ Kulaklık açılamadı: ses aygıtları okunamadı (0x"))
         << *d.kaynak_bildirimi;
     EXPECT_TRUE(d.kulaklik.has_value());
     EXPECT_TRUE(d.ortak_ses.kuyruk->acik());

@@ -15,6 +15,9 @@
 #include "uygulama/src/arayuz/monitorler.h"
 #include "uygulama/src/arayuz/pip_kartlari.h"
 #include "uygulama/src/arayuz/sag_panel.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
+#include "uygulama/src/kabuk/kare/ekran_adimi.h"
+#include "uygulama/src/uygulayici/uygula.h"
 
 namespace {
 
@@ -430,8 +433,8 @@ TEST(PipKartlari, KaynaklarDugmelerVeDuzenler) {
 
     acik.push_back({3, "Video"});
     s.ciz();
-    // The programme source is no second-source choice; "Yayına al" waits for one.
-    EXPECT_EQ(s.bul("Kamera"), nullptr);
+    // Every open source is a choice, the programme's too; "Yayına al" waits for one.
+    EXPECT_NE(s.bul("Kamera"), nullptr);
     ASSERT_NE(s.bul("Yayına al"), nullptr);
     EXPECT_FALSE(s.bul("Yayına al")->etkin);
     ASSERT_TRUE(s.tikla("Video"));
@@ -467,6 +470,73 @@ TEST(PipKartlari, KaynaklarDugmelerVeDuzenler) {
     EXPECT_EQ(s.istekler().duzen_istegi, (DuzenIstegi{DuzenIstegi::Tur::Kaydet, 0}));
 }
 
+struct SahteYakalayici : yakalama::Yakalayici {};
+
+// The corner-picture card as the program feeds it: the programme source comes from a cut the
+// request applier made, through the frame's values and the live page's inputs, and every click's
+// record is applied at the start of the next frame. The source on programme is offered as the
+// second picture and can be set up before cutting away; on air, the amber note says it is not shown.
+TEST(PipKartlari, ProgramdakiKaynakDurumdanSecilir) {
+    UygulamaDurumu d;
+    const auto simdi = std::chrono::steady_clock::now();
+    d.bos_disk_alani = uint64_t(1) << 40;  // a fresh disk poll: the frame reads no disk
+    d.son_disk_olcumu = simdi;
+    d.kaynaklar = {{"Kamera 1", "kamera:a", {}, 0}, {"Kamera 2", "kamera:b", {}, 0}};
+    for (size_t n = 0; n < 2; ++n) {
+        yakalama::AcikKaynak k;
+        k.ad = d.kaynaklar[n].ad;
+        k.liste_indeksi = n;
+        k.yakalayici = std::make_unique<SahteYakalayici>();
+        d.acik_kaynaklar.push_back(std::move(k));
+    }
+    d.sag_panel_sekmesi = 1;
+    d.canli_gorunum_b = 1;  // "Grafik", then "Görüntü"
+    ArayuzIstekleri onizle;
+    onizle.onizleme_secimi = 1;
+    arayuz_isteklerini_uygula(d, std::move(onizle));
+    ArayuzIstekleri kes;
+    kes.kes = true;
+    arayuz_isteklerini_uygula(d, std::move(kes));
+    ASSERT_EQ(d.program_kaynagi, 1u);
+
+    std::optional<ArayuzIstekleri> onceki;
+    EkranSinamasi s([&](Ui& ui, ArayuzIstekleri& i) {
+        if (onceki) arayuz_isteklerini_uygula(d, std::move(*std::exchange(onceki, std::nullopt)));
+        arayuz::KareDegerleri k;
+        kare::ekran_degerlerini_hazirla(d, k, simdi);
+        arayuz::sag_panel(ui, arayuz::kok_girdisi(d, k).canli.sag_panel, i);
+        onceki = i;
+    }, {{420, 1400}});
+    s.ciz();
+    std::vector<std::string> secenekler;
+    for (const auto* o : s.hepsi("secilebilir"))
+        if (o->metin.starts_with("Kamera")) secenekler.push_back(o->metin);
+    EXPECT_EQ(secenekler, (std::vector<std::string>{"Kamera 1", "Kamera 2"}));
+    const std::string not_ = "Bu kaynak şu an programda: ikinci görüntü olarak gösterilmiyor.";
+
+    ASSERT_TRUE(s.tikla("Kamera 2"));
+    s.ciz();
+    EXPECT_EQ(d.pip_ikinci_kaynak, 1u);
+    EXPECT_EQ(s.bul(not_), nullptr) << "not on air yet";
+    ASSERT_TRUE(s.tikla("Yayına al"));
+    s.ciz();
+    s.ciz();
+    EXPECT_TRUE(d.pip_acik);
+    EXPECT_NE(s.bul(not_), nullptr);
+    EXPECT_NE(s.bul("Yayından kaldır"), nullptr);
+
+    // Cut to the other source: the second picture shows, and the note goes.
+    ArayuzIstekleri on;
+    on.onizleme_secimi = 0;
+    arayuz_isteklerini_uygula(d, std::move(on));
+    ArayuzIstekleri kes2;
+    kes2.kes = true;
+    arayuz_isteklerini_uygula(d, std::move(kes2));
+    ASSERT_EQ(d.program_kaynagi, 0u);
+    s.ciz();
+    EXPECT_EQ(s.bul(not_), nullptr);
+}
+
 TEST(KaynakSatiri, EtiketlerDurumlarVeTiklama) {
     std::optional<size_t> program = 0, onizleme = 1, secili = 2;
     size_t sayi = 12;
@@ -491,7 +561,7 @@ TEST(KaynakSatiri, EtiketlerDurumlarVeTiklama) {
     EXPECT_TRUE(sinama::renk_yakin(ic, arayuz::renk(0x111113)));
     ASSERT_TRUE(s.tikla("·", 1));
     EXPECT_EQ(s.istekler().onizleme_secimi, 10u);
-    EXPECT_TRUE(s.istekler().secili_kaynagi_ac);
+    EXPECT_TRUE(s.istekler().kaynagi_baslat);
     ASSERT_TRUE(s.tikla("Aç"));
     EXPECT_EQ(s.istekler().canli_gorunum_a_istegi, true);
     // A source on programme and preview at once shows the programme state.

@@ -1,11 +1,12 @@
 // The sources strip on real frames: the empty list, "Başlat" without a selection, a tile click,
 // "Durdur" following the frame's close-source box, digit badges on the first nine tiles only, the
 // status line of each kind (a format verdict for cameras only), identical webcams kept apart,
-// "Daralt", and the screen picker row.
+// "Daralt", the screen picker row, and the collapsed bar's numbers asking what the tiles ask.
 #include <gtest/gtest.h>
 
 #include "sinama/ekran.h"
 #include "uygulama/src/arayuz/kaynak_ekrani.h"
+#include "uygulama/src/arayuz/kaynak_satiri.h"
 #include "yakalama/sistem/kamera_aygit.h"
 
 namespace {
@@ -118,6 +119,34 @@ TEST(KaynakSeridi, RakamRozetleriIlkDokuzKaroda) {
     ASSERT_EQ(s.hepsi("kaynak-karosu").size(), 12u);
     // "12" is the column's count badge.
     for (int n = 1; n <= 11; ++n) EXPECT_EQ(s.bul(std::to_string(n)) != nullptr, n <= 9) << n;
+}
+
+// A number of the collapsed bar writes the very request of the source's tile, so an ended video
+// plays again from either, and a closed source opens.
+TEST(KaynakSeridi, DaraltilmisRakamKaroIleAyniIstek) {
+    Serit serit({{"Kamera", "kamera:a", {}, yakalama::KAYNAK_HARICI}, {"Video", "video:a.mp4", {}, yakalama::KAYNAK_VIDEO}});
+    yakalama::KaynakDurumu bitti;
+    bitti.liste_indeksi = 1;
+    bitti.ad = "Video";
+    bitti.video_bitti = true;
+    const std::vector<yakalama::KaynakDurumu> durumlar{bitti};
+    serit.g.durumlar = durumlar;
+    auto& s = serit.ac();
+    ASSERT_TRUE(s.hazir());
+    for (size_t n = 0; n < 2; ++n) {
+        const auto karolar = s.hepsi("kaynak-karosu");
+        ASSERT_EQ(karolar.size(), 2u);
+        s.tikla(*karolar[n]);
+        const std::string karo = istekler_json(s.istekler());
+        EXPECT_TRUE(s.istekler().kaynagi_baslat);
+
+        sinama::EkranSinamasi bar([&](arayuz::Ui& ui, ArayuzIstekleri& i) {
+            ui.satir({}, [&](arayuz::Ui& u) { arayuz::kaynak_dugmeleri_seridi(u, i, 2, std::nullopt, std::nullopt, 1); });
+        });
+        bar.ciz();
+        ASSERT_TRUE(bar.tikla(arayuz::kaynak_dugmesi_etiketi(n)));
+        EXPECT_EQ(istekler_json(bar.istekler()), karo) << n;
+    }
 }
 
 TEST(KaynakSeridi, DurumSatirlariTureGore) {

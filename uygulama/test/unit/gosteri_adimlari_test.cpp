@@ -206,6 +206,53 @@ TEST(AkisAdimi, DuzenlemeSinirlariVeIlerleme) {
     EXPECT_FALSE(p.logo());
 }
 
+// A flow step that puts up what a rule already shows changes nothing on air, and the rule keeps what
+// it showed: its time ending takes the content down, whichever way the flow was moved there.
+TEST(AkisAdimi, KuralinGosterdiginiAkisUnutturmaz) {
+    enum class Yol { Baslat, IleriTusu, Sonraki };
+    for (const Yol yol : {Yol::Baslat, Yol::IleriTusu, Yol::Sonraki}) {
+        SCOPED_TRACE(int(yol));
+        Gosteri g;
+        if (yol == Yol::Sonraki) g.akis({.tur = akis::AkisIstegi::Tur::Ekle, .icerik = kBekleme});
+        g.akis({.tur = akis::AkisIstegi::Tur::Ekle, .icerik = kLogo});
+        g.kural({KuralTetigi::tur_ile(KuralTetigi::Yayin), kLogo, 0, 10});
+        if (yol == Yol::Sonraki) g.akis({.tur = akis::AkisIstegi::Tur::Baslat});
+        akis::kurallari_tetikle(g.d.otomasyon, KuralTetigi::tur_ile(KuralTetigi::Yayin), g.d.saat.simdi());
+        g.kare();
+        ASSERT_TRUE(g.logo());
+
+        g.ilerle(4s);
+        switch (yol) {
+            case Yol::Baslat: g.akis({.tur = akis::AkisIstegi::Tur::Baslat}); break;
+            case Yol::IleriTusu: g.akis_ileri(); break;
+            case Yol::Sonraki: g.akis({.tur = akis::AkisIstegi::Tur::Sonraki}); break;
+        }
+        ASSERT_TRUE(g.d.otomasyon.akis.calisiyor());
+        EXPECT_TRUE(g.logo());
+        EXPECT_EQ(g.d.otomasyon.kuyruk.size(), 1u);
+        g.ilerle(5s);
+        g.kare();
+        EXPECT_TRUE(g.logo());
+        g.ilerle(1s);
+        g.kare();
+        EXPECT_FALSE(g.logo()) << "the rule's ten seconds are over";
+    }
+
+    // The frame's own timeline still forgets: a rule whose "on" finds the logo up by the flow's
+    // hand leaves it there when its time ends.
+    Gosteri g;
+    g.akis({.tur = akis::AkisIstegi::Tur::Ekle, .icerik = kLogo});
+    g.kural({KuralTetigi::tur_ile(KuralTetigi::Yayin), kLogo, 0, 10});
+    g.akis_ileri();
+    ASSERT_TRUE(g.logo());
+    akis::kurallari_tetikle(g.d.otomasyon, KuralTetigi::tur_ile(KuralTetigi::Yayin), g.d.saat.simdi());
+    g.kare();
+    EXPECT_TRUE(g.d.otomasyon.kuyruk.empty());
+    g.ilerle(10s);
+    g.kare();
+    EXPECT_TRUE(g.logo());
+}
+
 // ---- Saved set-ups ----
 
 struct KurulumluGosteri : Gosteri {

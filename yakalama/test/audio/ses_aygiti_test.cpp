@@ -309,14 +309,28 @@ TEST(Kulaklik, MikrofonuDuyurur) {
     EXPECT_EQ(kuyruk->boyut(), 0u);
 }
 
+// The notice carries the device's own text as it came: with no server, and with a server that has
+// no output at all. The queue is switched off again.
 TEST(Kulaklik, SunucuYokkenBildirim) {
+    const auto dene = [](const std::string& durum) {
+        const auto aygit = kare::ses_aygiti_ac(kare::SesYonu::Cikis);
+        ASSERT_FALSE(aygit) << durum;
+        auto kuyruk = std::make_shared<SesKuyrugu>();
+        auto izleme = izlemeyi_baslat(kuyruk);
+        ASSERT_FALSE(izleme) << durum;
+        EXPECT_EQ(izleme.hata(), "❌ Kulaklık açılamadı: " + aygit.hata()) << durum;
+        EXPECT_FALSE(kuyruk->acik()) << durum;
+    };
     ::setenv("PULSE_SERVER", "unix:/nonexistent/vavudevi-yok", 1);
-    auto kuyruk = std::make_shared<SesKuyrugu>();
-    auto izleme = izlemeyi_baslat(kuyruk);
+    dene("sunucu yok");
+    EXPECT_TRUE(kare::ses_aygiti_ac(kare::SesYonu::Cikis).hata().starts_with("ses aygıtları okunamadı (0x"));
     ::unsetenv("PULSE_SERVER");
-    ASSERT_FALSE(izleme);
-    EXPECT_TRUE(izleme.hata().starts_with("❌ Kulaklık açılamadı: ses çıkışı başlatılamadı: ses aygıtları okunamadı (0x")) << izleme.hata();
-    EXPECT_FALSE(kuyruk->acik());
+
+    pactl({"unload-module", "module-null-sink"});
+    dene("çıkış yok");
+    EXPECT_TRUE(kare::ses_aygiti_ac(kare::SesYonu::Cikis).hata().starts_with("ses çıkışı bulunamadı (0x"));
+    pactl({"load-module", "module-null-sink", "sink_name=kulak"});
+    pactl({"set-default-sink", "kulak"});
 }
 
 }  // namespace
