@@ -627,6 +627,7 @@ TEST(Kok, EtkinlikPanelleriKaydirmadaYerinde) {
     ASSERT_NE(ilk, nullptr);
     const std::string ilk_metin = ilk->metin;
     const float ilk_y = ilk->dikdortgen.y;
+    ASSERT_TRUE(p.panel("veri-kaynagi") && p.panel("kurulumlar") && p.panel("sayfa"));
     EXPECT_LE(p.panel("veri-kaynagi")->dikdortgen.alt(), p.panel("kurulumlar")->dikdortgen.y);
     EXPECT_LE(p.panel("kurulumlar")->dikdortgen.alt(), p.panel("sayfa")->dikdortgen.y);
 
@@ -653,13 +654,21 @@ TEST(Kok, CanliHataBantlariAyriAyriCevaplar) {
     p.k.hata_metinleri = {"Kamera açılamadı", "Disk dolu"};
     p.ciz();
     ASSERT_EQ(p.s.bul("Disk dolu")->panel, "canli-hata-paneli");
+    const auto dugmeler = [&] {
+        std::vector<arayuz::TanikOgesi> v;
+        for (const auto* o : p.s.hepsi("dugme"))
+            if (o->metin == "Cihaz raporu") v.push_back(*o);
+        return v;
+    };
+    ASSERT_EQ(dugmeler().size(), 2u);
+    EXPECT_NE(dugmeler()[0].kimlik, dugmeler()[1].kimlik);
+    // The second banner's first: it is the one a shared id would leave deaf.
     for (size_t n : {1u, 0u}) {
         p.ciz();
-        ASSERT_TRUE(p.s.tikla("Cihaz raporu", n)) << n;
+        p.s.tikla(dugmeler()[n]);
         EXPECT_EQ(p.s.istekler().acilacak_sayfa, std::optional<uint8_t>(0)) << n;
         EXPECT_TRUE(p.s.istekler().cihaz_raporu_yaz) << n;
     }
-    EXPECT_NE(p.s.bul("Cihaz raporu", 0)->kimlik, p.s.bul("Cihaz raporu", 1)->kimlik);
 }
 
 }  // namespace
