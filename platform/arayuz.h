@@ -248,6 +248,9 @@ struct Panel {
     std::string kimlik;
     Cerceve cerceve;
     std::optional<float> boy;  // exact height (top/bottom) or width (sides); none: automatic
+    // A line along the edge that faces the rest of the window (a right panel's left edge, a top
+    // panel's bottom edge), in the style's outline of non-interactive elements.
+    bool ayirici = false;
 };
 
 class Baglam;

@@ -1416,6 +1416,23 @@ void ustune_koy(ImGuiWindow* w, ImGuiWindow* alt) {
     v.insert(v.Data + v.index_from_ptr(v.find(alt)) + 1, w);
 }
 
+// A panel's separator: `d`'s outline along the edge facing the rest of the window, inside the
+// panel and on whole pixels, so a one-point line stays one sharp row or column.
+void ayirici_ciz(const ImRect& r, Panel::Yer yer, const GorselDurum& d, float ppp) {
+    if (d.cizgi_kalinligi <= 0 || !d.cizgi.a || yer == Panel::Yer::Orta) return;
+    const auto piksel = [ppp](float v) { return std::round(v * ppp) / ppp; };
+    const float k = std::max(piksel(d.cizgi_kalinligi), 1 / ppp);
+    ImRect c(piksel(r.Min.x), piksel(r.Min.y), piksel(r.Max.x), piksel(r.Max.y));
+    switch (yer) {
+        case Panel::Yer::Sag: c.Max.x = c.Min.x + k; break;
+        case Panel::Yer::Sol: c.Min.x = c.Max.x - k; break;
+        case Panel::Yer::Alt: c.Max.y = c.Min.y + k; break;
+        case Panel::Yer::Ust: c.Min.y = c.Max.y - k; break;
+        case Panel::Yer::Orta: break;
+    }
+    ImGui::GetWindowDrawList()->AddRectFilled(c.Min, c.Max, duz(d.cizgi));
+}
+
 }  // namespace
 
 void Ui::panel(const Panel& p, const std::function<void(Ui&)>& icerik) {
@@ -1474,6 +1491,7 @@ void Ui::panel(const Panel& p, const std::function<void(Ui&)>& icerik) {
     if (p.cerceve.cizgi > 0 && p.cerceve.cizgi_rengi.a)
         ImGui::GetWindowDrawList()->AddRect(r.Min, r.Max, duz(p.cerceve.cizgi_rengi), p.cerceve.kose, 0,
                                             p.cerceve.cizgi);
+    if (p.ayirici) ayirici_ciz(r, p.yer, ic.stil.etkilesimsiz, ic.ppp());
     Duzen yeni;
     yeni.yon = Yon::Yukaridan;
     yeni.kok = ImVec2(r.Min.x + p.cerceve.sol, r.Min.y + p.cerceve.ust);

@@ -130,6 +130,11 @@ void EkranSinamasi::bas(arayuz::Vek2 p) {
     kare([](arayuz::Baglam& b) { b.fare_dugmesi(0, true); });
 }
 
+void EkranSinamasi::tekerlek(arayuz::Vek2 p, float dy) {
+    fare_ = p;
+    kare([dy](arayuz::Baglam& b) { b.tekerlek(dy); });
+}
+
 void EkranSinamasi::birak() {
     kare([](arayuz::Baglam& b) { b.fare_dugmesi(0, false); });
 }

@@ -66,6 +66,7 @@ public:
     void bas(arayuz::Vek2 p);         // pointer pressed there and held, one frame
     void birak();                     // released, one frame
     void surukle(arayuz::Vek2 bas, arayuz::Vek2 son, int adim = 4);
+    void tekerlek(arayuz::Vek2 p, float dy);  // the wheel turned there, one frame (negative: down)
     void yaz(std::string_view metin);
     void tus(arayuz::Tus t);  // pressed and released before one frame, as a fast typist does
 

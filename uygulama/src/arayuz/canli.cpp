@@ -7,6 +7,7 @@
 #include "uygulama/src/arayuz/kaynak_satiri.h"
 #include "uygulama/src/arayuz/secili_kaynak.h"
 #include "uygulama/src/kit/kit.h"
+#include "uygulama/src/kit/sayfa.h"
 #include "uygulama/src/kit/tema.h"
 
 namespace arayuz {
@@ -33,7 +34,9 @@ void sonraki_adim(Ui& kok, std::span<const hazirlik::Satir> satirlar, ArayuzIste
         const bool eksik = std::any_of(satirlar.begin(), satirlar.end(),
                                        [](const hazirlik::Satir& s) { return s.duzey == hazirlik::EKSIK; });
         u.kaydirma("sonraki-adim-kaydirma", [&](Ui& s) {
-            hazirlik::sonraki_adim_karti_govdesi(s, std::min(s.bos_genislik(), 760.0f), satirlar, eksik, *i, istekler);
+            sayfa::sayfa_cercevesi(s, 1, [&](Ui& c, float genislik) {
+                hazirlik::sonraki_adim_karti_govdesi(c, genislik, satirlar, eksik, *i, istekler);
+            });
         });
     });
 }
@@ -72,6 +75,17 @@ std::optional<GecisOnizlemesi> gecis_katmani(const kare::Gecis& g, uint8_t bicim
     return gecis_onizlemesi(bicim, p, *hedef->onizleme);
 }
 
+bool monitor_dikkati(std::span<const hazirlik::Satir> satirlar, bool islem_bildirimi, std::optional<size_t> secili,
+                     std::optional<size_t> program, std::optional<size_t> onizleme,
+                     const yakalama::KaynakDurumu* izlenen, bool olcumler) {
+    if (hazirlik::siradaki_adim(satirlar)) return true;
+    if (islem_bildirimi) return true;
+    if (!secili) return false;
+    if (secili != program && secili != onizleme) return true;
+    if (!izlenen) return false;
+    return izlenen->not_metni.has_value() || yakalama::kaynak_sorunlu_mu(olcumler, *izlenen);
+}
+
 std::vector<std::string> canli_hata_metinleri(std::span<const std::string> hatalar, const std::optional<std::string>& bildirim) {
     std::vector<std::string> v;
     for (const auto& h : hatalar)
@@ -88,15 +102,20 @@ void canli_sayfasi(Ui& kok, const CanliGirdisi& g, const CanliKoku& k, ArayuzIst
     const std::vector<std::string> hatalar = canli_hata_metinleri(k.hata_metinleri, g.islem_bildirimi);
     if (!hatalar.empty() && !buyuk)
         kok.panel(panel(Y::Alt, "canli-hata-paneli", cubuk, 12, 12, 4, 4), [&](Ui& u) {
-            for (const auto& h : hatalar) kit::hata_bandi(u, h, istekler.acilacak_sayfa, istekler.cihaz_raporu_yaz);
+            // Each banner in a scope of its own: the buttons share a label, and one id for all of
+            // them would leave every one but the first deaf.
+            for (size_t i = 0; i < hatalar.size(); ++i)
+                u.kimlik("hata-" + std::to_string(i), [&](Ui& b) {
+                    kit::hata_bandi(b, hatalar[i], istekler.acilacak_sayfa, istekler.cihaz_raporu_yaz);
+                });
         });
     if (!buyuk && g.kaynak_paneli_acik)
-        kok.panel(panel(Y::Alt, "kaynak-dock", cubuk, 12, 12, 12, 12, 226), [&](Ui& u) {
+        kok.panel(panel(Y::Alt, "kaynak-dock", cubuk, 12, 12, 12, 12, 226, true), [&](Ui& u) {
             if (g.kaynak_dock_icerigi) g.kaynak_dock_icerigi(u, istekler);
             else yer_tutucu(u, "Kaynaklar");
         });
     else if (!buyuk)
-        kok.panel(panel(Y::Alt, "kaynak-seridi", cubuk, 12, 12, 7, 7, 46), [&](Ui& u) {
+        kok.panel(panel(Y::Alt, "kaynak-seridi", cubuk, 12, 12, 7, 7, 46, true), [&](Ui& u) {
             u.satir({}, [&](Ui& s) {
                 kaynak_dugmeleri_seridi(s, istekler, g.kaynaklar.size(), g.program, g.onizleme, g.secili);
             });
@@ -118,6 +137,8 @@ void canli_sayfasi(Ui& kok, const CanliGirdisi& g, const CanliKoku& k, ArayuzIst
     m.gecis = gecis_katmani(g.gecis, g.kontrol.gecis_bicimi, g.durumlar);
     m.iki_kaynak = iki_kaynak_resmi(g.sag_panel.pip, g.program, g.durumlar);
     m.satirlar = k.satirlar;
+    m.dikkat = monitor_dikkati(k.satirlar, g.islem_bildirimi.has_value(), g.secili, g.program, g.onizleme, izlenen,
+                               g.kontrol.olcumler);
     m.grafik = g.grafik;
     kok.panel(panel(Y::Ust, "monitorler", tema::renk::SAYFA, 8, 8, 8, 8), [&](Ui& u) { monitorleri_ciz(u, m, istekler); });
 

@@ -58,6 +58,13 @@ struct CanliKoku {
     std::span<const hazirlik::Satir> satirlar;
 };
 
+// Whether the monitors keep room for what the page shows under them: a readiness row to deal
+// with, the operations notice, or a selected source that is on neither monitor, carries an error
+// text or whose statistics must show.
+bool monitor_dikkati(std::span<const hazirlik::Satir> satirlar, bool islem_bildirimi, std::optional<size_t> secili,
+                     std::optional<size_t> program, std::optional<size_t> onizleme,
+                     const yakalama::KaynakDurumu* izlenen, bool olcumler);
+
 // Places the live page's panels in the main window.
 void canli_sayfasi(Ui& kok, const CanliGirdisi& g, const CanliKoku& k, ArayuzIstekleri& istekler);
 

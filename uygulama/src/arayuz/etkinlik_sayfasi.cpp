@@ -36,10 +36,9 @@ void skor_sayfasi(Ui& ui, UygulamaDurumu& d, float pencere, mac::SkorKonsoluIste
     });
 }
 
-// The "VERİ KAYNAĞI" row above every body of the page: centred like them, but only as high as
-// itself, so the body below keeps the page's free height.
-void kaynak_satiri(Ui& ui, UygulamaDurumu& d, ArayuzIstekleri& istekler) {
-    ui.bosluk(16);
+}  // namespace
+
+void veri_kaynagi_satiri(Ui& ui, UygulamaDurumu& d, ArayuzIstekleri& istekler) {
     const sayfa::Geometri g = sayfa::geometri(ui.bos_genislik(), 1);
     Satir s;
     s.icerik_yuksekligi = true;
@@ -50,14 +49,9 @@ void kaynak_satiri(Ui& ui, UygulamaDurumu& d, ArayuzIstekleri& istekler) {
     });
 }
 
-}  // namespace
-
-void etkinlik_sayfasi(Ui& ui, UygulamaDurumu& d, float pencere, ArayuzIstekleri& istekler,
-                      const std::function<void(Ui&)>& kaynaktan_sonra) {
+void etkinlik_sayfasi(Ui& ui, UygulamaDurumu& d, float pencere, ArayuzIstekleri& istekler) {
     mac::KonsolIstekleri& istek = istekler.konsol_istekleri;
     const VeriKaynagi kaynak = mac_veri_kaynagi(d);
-    kaynak_satiri(ui, d, istekler);
-    if (kaynaktan_sonra) kaynaktan_sonra(ui);
     if (kaynak == VeriKaynagi::Ortak) {
         mac::maclar_sayfasi_ciz(ui, ui.bos_genislik(), d.mac_konsolu, uint8_t(kaynak), d.saat.simdi(), hata_notu,
                                 istek);

@@ -3,19 +3,18 @@
 // or the football match's set-up). Main thread, inside the interface pass.
 #pragma once
 
-#include <functional>
-
 #include "platform/arayuz.h"
 #include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/istekler.h"
 
 namespace arayuz {
 
-// `pencere` is the window's width in points. The page's typing state lives in `d`; everything
-// else goes into the requests. `kaynaktan_sonra`, when given, is drawn right under the data-source
-// row and above the match content (the saved set-ups): the content below takes the page's whole
-// free height, which inside the page's scroll region has no end, so nothing drawn after it is reached.
-void etkinlik_sayfasi(Ui& ui, UygulamaDurumu& d, float pencere, ArayuzIstekleri& istekler,
-                      const std::function<void(Ui&)>& kaynaktan_sonra = {});
+// The data-source choice ("VERİ KAYNAĞI"), centred like the page's body; the root shows it in a
+// panel of its own above the page, so it stays put while the page scrolls.
+void veri_kaynagi_satiri(Ui& ui, UygulamaDurumu& d, ArayuzIstekleri& istekler);
+
+// The match content under it. `pencere` is the window's width in points. The page's typing state
+// lives in `d`; everything else goes into the requests.
+void etkinlik_sayfasi(Ui& ui, UygulamaDurumu& d, float pencere, ArayuzIstekleri& istekler);
 
 }  // namespace arayuz

@@ -112,7 +112,9 @@ void ust_cubuk_sag(Ui& ui, const UstCubukGirdisi& g, ArayuzIstekleri& istekler) 
         hesap_cipi(r, g, istekler);
         if (g.rehber.durum == 1) {
             const std::string etiket = ceviri::t_doldur("Rehber {}", {{"", rehber_adim_metni(g.rehber.adim)}});
-            if (kit::dugme(r, etiket, ceviri::t("İlk kurulum rehberini yeniden aç"))) istekler.rehber_istegi = 0;
+            const bool tik = kit::kucuk_dugme(r, etiket);
+            r.ipucu(ceviri::t("İlk kurulum rehberini yeniden aç"));
+            if (tik) istekler.rehber_istegi = 0;
         }
         const bool kurulumda = kurulum_sayfasi(g.sayfa);
         if (kit::gezinme_dugmesi(r, kurulumda, kKurulumSimgesi, t("Kurulum"), false) && !kurulumda)

@@ -47,7 +47,7 @@ void baglantilar_grubu(Ui& ui, const Girdi& g, ArayuzIstekleri& i) {
             ortak = BaglantiHali{BaglantiHali::Baglanmis{b.etiket()}};
             break;
         }
-    kit::kalin_baslik(ui, t("VERİ KAYNAKLARI"));
+    hesap::bolum_basligi(ui, t("VERİ KAYNAKLARI"));
     bolum_aciklamasi(ui, t("Maç, kadro ve skor verisinin geldiği sistemler. Bir kaynak bağlanınca maçları Etkinlik "
                            "bölümünde listelenir."));
     ui.bosluk(8);
@@ -58,7 +58,7 @@ void baglantilar_grubu(Ui& ui, const Girdi& g, ArayuzIstekleri& i) {
                                           ortak, *g.hesap, i, true);
     });
     ui.bosluk(16);
-    kit::kalin_baslik(ui, t("YAYIN HESAPLARI"));
+    hesap::bolum_basligi(ui, t("YAYIN HESAPLARI"));
     bolum_aciklamasi(ui, t("Platform hesabını bağlayınca yayın anahtarı yazman gerekmez. Adres ve anahtarla yayın için "
                            "Hedefler sekmesini kullan."));
     for (const char* ad : {"YouTube", "Twitch"}) {
@@ -78,7 +78,7 @@ void tercihler_grubu(Ui& ui, const Girdi& g, ArayuzIstekleri& i) {
     tercihler::arayuz_boyutu_satiri(ui, g.olcek, i);
     if (g.kart) tercihler::ekran_karti_satiri(ui, *g.kart, i);
     ui.bosluk(16);
-    kit::kalin_baslik(ui, t("HAKKINDA"));
+    hesap::bolum_basligi(ui, t("HAKKINDA"));
     ayar_karti(ui, [&](Ui& u) { tercihler::hakkinda_karti(u, g.surum, i); });
 }
 

@@ -76,12 +76,7 @@ void sayfa_icerigi(Ui& ui, const KokGirdisi& g, ArayuzIstekleri& istekler) {
         } else if (g.sayfa == 0 && g.cihaz_raporu) {
             cihaz_raporu::cihaz_raporu_sayfasi(u, *g.cihaz_raporu);
         } else if (g.sayfa == 4 && g.etkinlik_sayfasi) {
-            // The saved set-ups follow the data-source section, above the match content.
-            g.etkinlik_sayfasi(u, istekler, [&](Ui& k) {
-                if (!g.kurulum_paneli || !g.kurulumlar) return;
-                k.bosluk(24);
-                akis::kurulumlar_paneli(k, *g.kurulum_paneli, *g.kurulumlar, g.canli_ya_da_kayitta, istekler);
-            });
+            g.etkinlik_sayfasi(u, istekler);
         } else if (g.sayfa == 5 && gosteri) {
             akis::otomasyon_sayfasi(u, *g.otomasyon, *g.yayin_icerigi, *g.otomasyon_sayfasi, istekler);
         } else if (g.sayfa == 6 && gosteri) {
@@ -94,12 +89,26 @@ void sayfa_icerigi(Ui& ui, const KokGirdisi& g, ArayuzIstekleri& istekler) {
     });
 }
 
+// The event page's data-source choice and saved set-ups: panels of their own above the page, so
+// they stay where they are while the match content scrolls.
+void etkinlik_panelleri(Ui& kok, const KokGirdisi& g, ArayuzIstekleri& istekler) {
+    using Y = Panel::Yer;
+    if (g.sayfa != 4) return;
+    kok.panel(panel(Y::Ust, "veri-kaynagi", tema::renk::SAYFA, 16, 16, 8, 8), [&](Ui& u) {
+        if (g.veri_kaynagi_secimi) g.veri_kaynagi_secimi(u, istekler);
+    });
+    kok.panel(panel(Y::Ust, "kurulumlar", tema::renk::SAYFA, 16, 16, 6, 6), [&](Ui& u) {
+        if (g.kurulum_paneli && g.kurulumlar)
+            akis::kurulumlar_paneli(u, *g.kurulum_paneli, *g.kurulumlar, g.canli_ya_da_kayitta, istekler);
+    });
+}
+
 // The design page's sub-tabs and, for "Marka ve düzen", its side panel.
 void tasarim_panelleri(Ui& kok, const KokGirdisi& g, ArayuzIstekleri& istekler, float W) {
     using Y = Panel::Yer;
     const TasarimGirdisi& t = g.tasarim;
     if (g.sayfa != 3 || !t.ekran) return;
-    kok.panel(panel(Y::Ust, "tasarim-sekmeleri", tema::renk::SAYFA, 16, 16, 8, 0),
+    kok.panel(panel(Y::Ust, "tasarim-sekmeleri", tema::renk::SAYFA, 16, 16, 6, 6),
               [&](Ui& u) { kit::tasarim_sekmeleri_satiri(u, t.ekran->tasarim_alt_sekmesi); });
     if (!marka_ve_duzen(g)) return;
     kok.panel(panel(Y::Sol, "marka-ve-duzen", tema::renk::SAYFA, 16, 16, 16, 16, grafik::marka_paneli_genisligi(W)),
@@ -224,13 +233,13 @@ void arayuz_kokunu_ciz(Ui& kok, const KokGirdisi& g, ArayuzIstekleri& istekler) 
                 kit::hata_bandi(u, g.hata_metinleri[i], istekler.acilacak_sayfa, istekler.cihaz_raporu_yaz);
             });
     if (canli && g.buyuk_monitor == 2 && !g.operator_gorunumu && W >= 1180 && g.sag_panel_acik)
-        kok.panel(panel(Y::Sag, "yayin-paneli", cubuk, 12, 12, 12, 12, yayin_paneli_genisligi(W)),
+        kok.panel(panel(Y::Sag, "yayin-paneli", cubuk, 12, 12, 12, 12, yayin_paneli_genisligi(W), true),
                   [&](Ui& u) { u.kaydirma("sag-panel", [&](Ui& s) { sag_panel(s, g.canli.sag_panel, istekler); }); });
     if (hazirlik_sayfasi(g.sayfa))
         kok.panel(panel(Y::Ust, "hazirlik-menusu", sayfa_dolgu, 16, 16, 6, 6),
                   [&](Ui& u) { hazirlik_menusu(u, g.sayfa, istekler); });
     else if (kurulum_sayfasi(g.sayfa))
-        kok.panel(panel(Y::Sol, "kurulum-menusu", cubuk, 12, 12, 12, 12, 200),
+        kok.panel(panel(Y::Sol, "kurulum-menusu", cubuk, 12, 12, 12, 12, 200, true),
                   [&](Ui& u) { kurulum_menusu(u, g.sayfa, istekler); });
     if (g.onceki_oturum)
         kok.panel(panel(Y::Ust, "kapanis-notu", carp(tema::renk::UYARI, 0.14f), 12, 12, 6, 6),
@@ -247,10 +256,11 @@ void arayuz_kokunu_ciz(Ui& kok, const KokGirdisi& g, ArayuzIstekleri& istekler) 
                       if (g.cihaz_raporu) cihaz_raporu::cihaz_raporu_cubugu(u, g.cihaz_raporu->gunluk_var, istekler);
                   });
     if (!g.satirlar.empty() && hazirlik_sayfasi(g.sayfa))
-        kok.panel(panel(Y::Sag, "hazirlik-paneli", cubuk, 0, 0, 0, 0, 460), [&](Ui& u) {
+        kok.panel(panel(Y::Sag, "hazirlik-paneli", cubuk, 0, 0, 0, 0, 460, true), [&](Ui& u) {
             u.kaydirma("hazirlik-kaydirma", [&](Ui& s) { hazirlik::hazirlik_bolumu(s, g.satirlar, istekler); });
         });
     tasarim_panelleri(kok, g, istekler, W);
+    etkinlik_panelleri(kok, g, istekler);
     if (canli)
         canli_sayfasi(kok, g.canli, {g.buyuk_monitor, g.bildirim_var, H, g.hata_metinleri, g.satirlar}, istekler);
     else
@@ -380,9 +390,8 @@ void ana_pencereyi_ciz(Ui& kok, UygulamaDurumu& d, const KareDegerleri& k, Arayu
         g.hesap_sayfasi = hesap_sayfasi::Girdi{&d.hesap, d.baglantilar, d.olcek, &d.ekran_karti, surum};
     }
     const float pencere = ekran_genisligi(kok.bos_genislik());
-    g.etkinlik_sayfasi = [&d, pencere](Ui& u, ArayuzIstekleri& i, const std::function<void(Ui&)>& ara) {
-        etkinlik_sayfasi(u, d, pencere, i, ara);
-    };
+    g.veri_kaynagi_secimi = [&d](Ui& u, ArayuzIstekleri& i) { veri_kaynagi_satiri(u, d, i); };
+    g.etkinlik_sayfasi = [&d, pencere](Ui& u, ArayuzIstekleri& i) { etkinlik_sayfasi(u, d, pencere, i); };
     if (k.cikis_seridi) g.cikis_seridi = &*k.cikis_seridi;
     g.kayit = &d.kayit;
     g.yayin = &d.yayin;

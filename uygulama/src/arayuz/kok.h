@@ -119,9 +119,10 @@ struct KokGirdisi {
     // The account page's inputs; its account state is edited in place while it draws.
     std::optional<hesap_sayfasi::Girdi> hesap_sayfasi;
     std::optional<cihaz_raporu::Girdi> cihaz_raporu;  // on the device report page
-    // The Etkinlik page's body, drawn inside the page's scroll area.
-    // The event page; its third argument is drawn under the page's data-source row.
-    std::function<void(Ui&, ArayuzIstekleri&, const std::function<void(Ui&)>&)> etkinlik_sayfasi;
+    // The Etkinlik page: its data-source choice, in a top panel of its own, and its match
+    // content, inside the page's scroll area.
+    std::function<void(Ui&, ArayuzIstekleri&)> veri_kaynagi_secimi;
+    std::function<void(Ui&, ArayuzIstekleri&)> etkinlik_sayfasi;
     CanliGirdisi canli;   // the live page's own inputs
     // Show control: the engine, the content its labels name and the frame's instant for the flow
     // strip and pages; the pages' lent state; the set-up names; the key set for the cheat sheet;

@@ -234,17 +234,14 @@ void monitorleri_ciz(Ui& ui, const MonitorGirdisi& g, ArayuzIstekleri& istekler)
     const std::optional<float> kart = izlenen_yansida ? hazirlik_karti_yuksekligi(ui, g.satirlar) : std::nullopt;
     R += kart.value_or(0);
     if (g.islem_bildirimi) R += 48;
-    bool sorunlu = false;
     if (g.izlenen) {
         const auto& d = *g.izlenen;
         if (d.akis.durum == 2 && !d.video_bitti) R += 48;
         if (d.not_metni && d.akis.durum != 2) R += 48;
         if (d.siyah_seviyesi >= 2 && d.akis.durum == 1) R += 48;
-        sorunlu = yakalama::kaynak_sorunlu_mu(g.olcumler, d);
-        if (sorunlu) R += 64;
+        if (yakalama::kaynak_sorunlu_mu(g.olcumler, d)) R += 64;
     }
-    const MonitorBoyu b =
-        iki_monitor_boyu(W, g.kalan_yukseklik, g.pencere_yuksekligi, kart.has_value() || g.islem_bildirimi || sorunlu, R);
+    const MonitorBoyu b = iki_monitor_boyu(W, g.kalan_yukseklik, g.pencere_yuksekligi, g.dikkat, R);
     Satir s;
     s.icerik_yuksekligi = true;
     s.ortala = false;

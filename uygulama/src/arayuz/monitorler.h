@@ -61,6 +61,7 @@ struct MonitorGirdisi {
     std::optional<GecisOnizlemesi> gecis;
     std::optional<IkiKaynakResmi> iki_kaynak;
     std::span<const hazirlik::Satir> satirlar;
+    bool dikkat = false;  // the live page shows something under the monitors: they stay low
     YayinGrafigi grafik;  // the on-air graphics over the programme picture
 };
 

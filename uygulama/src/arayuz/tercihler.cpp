@@ -62,6 +62,7 @@ void ekran_karti_satiri(Ui& ui, const EkranKartiSecimi& kart, ArayuzIstekleri& i
 
 void hakkinda_karti(Ui& ui, const std::optional<std::pair<std::string, std::string>>& surum, ArayuzIstekleri& i) {
     ui.dikey([&](Ui& u) {
+        u.en_az_genislik(u.bos_genislik());
         kit::urun_logosu_satiri(u, 28, 18);
         u.bosluk(8);
         const std::string satir = surum ? ceviri::t_doldur("{ad} · sürüm {surum}", {{"ad", surum->first}, {"surum", surum->second}})

@@ -297,12 +297,13 @@ void tasarim_sekmeleri_satiri(Ui& ui, uint8_t& alt_sayfa) {
 }
 
 arayuz::Panel panel(arayuz::Panel::Yer yer, std::string kimlik, Renk dolgu, float sol, float sag, float ust, float alt,
-                    std::optional<float> boy) {
+                    std::optional<float> boy, bool ayirici) {
     arayuz::Panel p;
     p.yer = yer;
     p.kimlik = std::move(kimlik);
     p.cerceve = {sol, sag, ust, alt, dolgu};
     p.boy = boy;
+    p.ayirici = ayirici;
     return p;
 }
 

@@ -87,9 +87,10 @@ std::optional<size_t> zayif_baglanti_satiri(Ui& ui, bool izinli, std::span<const
 void tasarim_sekmeleri_satiri(Ui& ui, uint8_t& alt_sayfa);
 
 // A panel of the root at `yer`, named `kimlik` in the witness, with its fill and inner margins and,
-// when given, its fixed height (top and bottom) or width (sides).
+// when given, its fixed height (top and bottom) or width (sides); `ayirici` draws the separator
+// line along its edge that faces the rest of the window.
 arayuz::Panel panel(arayuz::Panel::Yer yer, std::string kimlik, Renk dolgu, float sol, float sag, float ust, float alt,
-                    std::optional<float> boy = {});
+                    std::optional<float> boy = {}, bool ayirici = false);
 
 // A hosted screen that has not landed yet: its title, muted.
 void yer_tutucu(Ui& ui, const char* baslik);

@@ -608,3 +608,66 @@ TEST(CanliSayfa, BildirimVeAkisUyarisi) {
 }
 
 }  // namespace
+
+namespace {
+
+// The monitors stay low (0.38 of the window's height) whenever the page shows something under
+// them: a readiness row, the notice, or a selected source that is on neither monitor, carries an
+// error text or must show its statistics. Otherwise they take their 16:9 height.
+TEST(CanliSayfa, MonitorYuksekligiDikkatle) {
+    constexpr float H = 900;
+    const float U = std::floor((1280 - 16 - 8) / 2.0f);
+    const float acik = 9.0f / 16 * U + 44, alcak = 0.38f * H;
+    hazirlik::Girdi eksik_girdi;
+    eksik_girdi.kaynak_sayisi = 3;
+    const std::vector<hazirlik::Satir> eksik = hazirlik::hazirlik_satirlari(eksik_girdi);
+    ASSERT_TRUE(hazirlik::siradaki_adim(eksik));
+    struct Durum {
+        const char* ad;
+        std::optional<size_t> secili;
+        bool hata_metni, bildirim, satirlar;
+        float yukseklik;
+    };
+    const Durum durumlar[] = {
+        {"nothing selected", {}, false, false, false, acik},
+        {"selected on preview", 0, false, false, false, acik},
+        {"selected on programme", 1, false, false, false, acik},
+        {"selected on neither monitor", 2, false, false, false, alcak},
+        {"selected on preview with an error text", 0, true, false, false, alcak},
+        {"the notice", {}, false, true, false, alcak},
+        {"a missing readiness row", {}, false, false, true, alcak},
+    };
+    for (const auto& d : durumlar) {
+        arayuz::CanliGirdisi g;
+        g.kaynaklar = kaynaklar({"a", "b", "c"});
+        g.durumlar = {durum(0, "a"), durum(1, "b"), durum(2, "c")};
+        g.onizleme = 0;
+        g.program = 1;
+        g.secili = d.secili;
+        if (d.hata_metni) g.durumlar[0].not_metni = "kare çözülemedi";
+        if (d.bildirim) g.islem_bildirimi = "❌ KES olmadı — önizlemede kaynak yok.";
+        const std::vector<hazirlik::Satir> satirlar = d.satirlar ? eksik : std::vector<hazirlik::Satir>{};
+        EkranSinamasi s([&](Ui& ui, ArayuzIstekleri& i) { arayuz::canli_sayfasi(ui, g, {2, false, H, {}, satirlar}, i); },
+                        {{1280, H}});
+        ASSERT_TRUE(s.hazir());
+        for (int i = 0; i < 3; ++i) s.ciz();
+        const auto* on = monitor(s, "ÖNİZLEME");
+        ASSERT_NE(on, nullptr) << d.ad;
+        EXPECT_FLOAT_EQ(on->dikdortgen.h, d.yukseklik) << d.ad;
+    }
+}
+
+// The attention flag itself, where the page has no picture of it: a selected source without a
+// status on a monitor brings nothing; one whose statistics must show does.
+TEST(CanliSayfa, MonitorDikkati) {
+    auto sorunlu = durum(0, "a");
+    sorunlu.dusen = 3;
+    EXPECT_FALSE(arayuz::monitor_dikkati({}, false, 0, 0, 1, nullptr, false));
+    EXPECT_TRUE(arayuz::monitor_dikkati({}, false, 0, 0, 1, &sorunlu, false));
+    const auto iyi = durum(0, "a");
+    EXPECT_FALSE(arayuz::monitor_dikkati({}, false, 0, 0, 1, &iyi, false));
+    EXPECT_TRUE(arayuz::monitor_dikkati({}, false, 0, 0, 1, &iyi, true)) << "statistics shown";
+    EXPECT_TRUE(arayuz::monitor_dikkati({}, false, 5, 0, 1, nullptr, false)) << "on neither monitor, not open";
+}
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include "uygulama/src/hesap/hesap_ekranlari.h"
 #include "uygulama/src/hesap/hesap_metinleri.h"
 #include "uygulama/src/hesap/hesap_olaylari.h"
+#include "uygulama/src/kit/tema.h"
 
 namespace {
 
@@ -320,6 +321,32 @@ TEST(HesapSayfasi, SutunlarGenisligeGore) {
             EXPECT_GT(veri->dikdortgen.y, hesap->dikdortgen.y);
             EXPECT_GT(dil->dikdortgen.y, veri->dikdortgen.y);
         }
+    }
+}
+
+// Every section heading of the page in the settings page's heading style (10.5 pt "yazi-orta"),
+// measured against the text set so in the same frame.
+TEST(HesapSayfasi, BolumBasliklari) {
+    HesapEkrani e;
+    std::vector<Baglanti> baglantilar;
+    EkranKartiSecimi kart;
+    const std::vector<std::string> basliklar{"HESAP", "VERİ KAYNAKLARI", "YAYIN HESAPLARI", "HAKKINDA"};
+    std::vector<arayuz::Vek2> olculer;
+    sinama::EkranSinamasi s(
+        [&](Ui& ui, ArayuzIstekleri& i) {
+            hesap_sayfasi::hesap_ve_baglantilar_sayfasi(ui, {&e, baglantilar, 100, &kart, std::nullopt}, i);
+            olculer.clear();
+            for (const auto& b : basliklar) olculer.push_back(ui.metin_boyutu({b, 10.5f, tema::YAZI_ORTA}));
+        },
+        {.pencere = {1900, 1200}});
+    ASSERT_TRUE(s.hazir());
+    s.ciz();
+    s.ciz();
+    for (size_t n = 0; n < basliklar.size(); ++n) {
+        const auto* o = s.bul(basliklar[n]);
+        ASSERT_NE(o, nullptr) << basliklar[n];
+        EXPECT_FLOAT_EQ(o->dikdortgen.w, olculer[n].x) << basliklar[n];
+        EXPECT_FLOAT_EQ(o->dikdortgen.h, olculer[n].y) << basliklar[n];
     }
 }
 

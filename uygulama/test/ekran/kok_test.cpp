@@ -512,3 +512,163 @@ TEST(Kok, YayinOnayiKutusu) {
 }
 
 }  // namespace
+
+namespace {
+
+// Separator lines as drawn: one point of the outline colour along the edge that faces the rest of
+// the window, the panel's own fill just inside it; a panel without one shows its fill there.
+TEST(Kok, AyiriciCizgiler) {
+    enum Kenar { SOLDA, SAGDA, USTTE, ALTTA };
+    struct Durum {
+        uint8_t sayfa;
+        bool dock_acik;
+        const char* panel;
+        Kenar kenar;  // where the panel's inner edge is
+        bool cizgi;
+    };
+    const Durum durumlar[] = {
+        {1, true, "yayin-paneli", SOLDA, true},   {7, true, "kurulum-menusu", SAGDA, true},
+        {2, true, "hazirlik-paneli", SOLDA, true}, {1, true, "kaynak-dock", USTTE, true},
+        {1, false, "kaynak-seridi", USTTE, true},  {1, true, "cikis-seridi", ALTTA, false},
+        {4, true, "hazirlik-menusu", ALTTA, false},
+    };
+    for (const auto& d : durumlar) {
+        Kok k;
+        k.g.sayfa = d.sayfa;
+        k.g.canli.kaynak_paneli_acik = d.dock_acik;
+        k.ciz();
+        const auto* p = k.panel(d.panel);
+        ASSERT_NE(p, nullptr) << d.panel;
+        const auto& r = p->dikdortgen;
+        // A point on the edge's first row or column, and one 3 points further in.
+        arayuz::Vek2 kenar, ic;
+        switch (d.kenar) {
+            case SOLDA: kenar = {r.x + 0.5f, r.orta().y}, ic = {r.x + 3.5f, r.orta().y}; break;
+            case SAGDA: kenar = {r.sag() - 0.5f, r.orta().y}, ic = {r.sag() - 3.5f, r.orta().y}; break;
+            case USTTE: kenar = {r.orta().x, r.y + 0.5f}, ic = {r.orta().x, r.y + 3.5f}; break;
+            case ALTTA: kenar = {r.orta().x, r.alt() - 0.5f}, ic = {r.orta().x, r.alt() - 3.5f}; break;
+        }
+        const arayuz::Renk dolgu = k.s->piksel(ic.x, ic.y);
+        EXPECT_TRUE(sinama::renk_yakin(k.s->piksel(kenar.x, kenar.y), d.cizgi ? tema::renk::CIZGI : dolgu)) << d.panel;
+        EXPECT_FALSE(sinama::renk_yakin(dolgu, tema::renk::CIZGI, 4)) << d.panel;
+    }
+}
+
+// The design sub-tabs stand 6 points inside their strip at the top and the bottom; the minimised
+// guide's button in the top bar is the small kind, as high as its text.
+TEST(Kok, SekmeSeridiVeRehberDugmesi) {
+    Kok k;
+    grafik::GrafikEkranDurumu ekran;
+    k.g.sayfa = 3;
+    k.g.tasarim.ekran = &ekran;
+    k.ciz();
+    const auto* serit = k.panel("tasarim-sekmeleri");
+    ASSERT_NE(serit, nullptr);
+    const auto sekmeler = k.s->hepsi("sekme");
+    ASSERT_EQ(sekmeler.size(), 3u);
+    const float ust = sekmeler[0]->dikdortgen.y - serit->dikdortgen.y;
+    const float alt = serit->dikdortgen.alt() - sekmeler[0]->dikdortgen.alt();
+    // The row centres the tabs in the interaction height; what is left of the strip is its margin.
+    const float bosluk = (30 - sekmeler[0]->dikdortgen.h) / 2;
+    EXPECT_NEAR(ust - bosluk, 6, 0.01f);
+    EXPECT_NEAR(alt - bosluk, 6, 0.01f);
+
+    k.g.sayfa = 1;
+    k.g.rehber = {1, 2, false};
+    k.ciz();
+    const auto* rehber = k.s->bul("Rehber 3/6");
+    ASSERT_NE(rehber, nullptr);
+    EXPECT_EQ(rehber->tur, "kucuk-dugme");
+    EXPECT_LT(rehber->dikdortgen.h, 30);
+    EXPECT_EQ(k.tikla("Rehber 3/6"), "{\n \"rehber_istegi\": 0\n}");
+}
+
+// The whole window from an application state, as the frame draws it.
+struct Pencere {
+    UygulamaDurumu d;
+    arayuz::KareDegerleri k;
+    akis::KurulumPaneliDurumu kurulum;
+    sinama::EkranSinamasi s;
+
+    explicit Pencere(arayuz::Vek2 boy = {1360, 640})
+        : s([this](Ui& ui, ArayuzIstekleri& i) { arayuz::ana_pencereyi_ciz(ui, d, k, i); }, {.pencere = boy}) {
+        k.kurulum_paneli = &kurulum;
+    }
+    void ciz(int kez = 3) {
+        for (int i = 0; i < kez; ++i) s.ciz();
+    }
+    const arayuz::TanikPaneli* panel(std::string_view ad) const {
+        for (const auto& p : s.tanik().paneller)
+            if (p.ad == ad) return &p;
+        return nullptr;
+    }
+};
+
+// The event page's data-source choice and saved set-ups are panels above the page: scrolled to its
+// end, the match content moves up under them and they stay where they were.
+TEST(Kok, EtkinlikPanelleriKaydirmadaYerinde) {
+    Pencere p;
+    ASSERT_TRUE(p.s.hazir());
+    p.d.sayfa = 4;
+    p.ciz();
+    const auto* kaynak = p.s.bul("VERİ KAYNAĞI");
+    const auto* kurulum = p.s.bul("Bu yayının kurulumunu adla sakla, haftaya tek tıkla aç");
+    ASSERT_TRUE(kaynak && kurulum);
+    EXPECT_EQ(kaynak->panel, "veri-kaynagi");
+    EXPECT_EQ(kurulum->panel, "kurulumlar");
+    const arayuz::Dikdortgen kaynak_yeri = kaynak->dikdortgen, kurulum_yeri = kurulum->dikdortgen;
+    // The first element of the page's content, and how the panels stack: the choice above the set-ups.
+    const arayuz::TanikOgesi* ilk = nullptr;
+    for (const auto& o : p.s.tanik().ogeler)
+        if (o.panel == "sayfa" && !o.metin.empty()) {
+            ilk = &o;
+            break;
+        }
+    ASSERT_NE(ilk, nullptr);
+    const std::string ilk_metin = ilk->metin;
+    const float ilk_y = ilk->dikdortgen.y;
+    ASSERT_TRUE(p.panel("veri-kaynagi") && p.panel("kurulumlar") && p.panel("sayfa"));
+    EXPECT_LE(p.panel("veri-kaynagi")->dikdortgen.alt(), p.panel("kurulumlar")->dikdortgen.y);
+    EXPECT_LE(p.panel("kurulumlar")->dikdortgen.alt(), p.panel("sayfa")->dikdortgen.y);
+
+    const auto& sayfa = p.panel("sayfa")->dikdortgen;
+    p.s.tekerlek(sayfa.orta(), -200);
+    p.ciz();
+    const auto* kaydi = p.s.bul(ilk_metin);
+    ASSERT_NE(kaydi, nullptr);
+    EXPECT_LT(kaydi->dikdortgen.y, ilk_y - 20) << "the page did not scroll";
+    ASSERT_TRUE(p.s.bul("VERİ KAYNAĞI") && p.s.bul("Bu yayının kurulumunu adla sakla, haftaya tek tıkla aç"));
+    EXPECT_FLOAT_EQ(p.s.bul("VERİ KAYNAĞI")->dikdortgen.y, kaynak_yeri.y);
+    EXPECT_FLOAT_EQ(p.s.bul("VERİ KAYNAĞI")->dikdortgen.x, kaynak_yeri.x);
+    EXPECT_FLOAT_EQ(p.s.bul("Bu yayının kurulumunu adla sakla, haftaya tek tıkla aç")->dikdortgen.y, kurulum_yeri.y);
+    // The choice still answers from its place.
+    ASSERT_TRUE(p.s.tikla("Başka sistem (JSON adresi)"));
+    EXPECT_EQ(p.s.istekler().veri_kaynagi_istegi, std::optional<uint8_t>(2));
+}
+
+// Two error texts on the live page, from the frame's values: each banner's "Cihaz raporu" answers.
+TEST(Kok, CanliHataBantlariAyriAyriCevaplar) {
+    Pencere p({1360, 860});
+    ASSERT_TRUE(p.s.hazir());
+    p.d.sayfa = 1;
+    p.k.hata_metinleri = {"Kamera açılamadı", "Disk dolu"};
+    p.ciz();
+    ASSERT_EQ(p.s.bul("Disk dolu")->panel, "canli-hata-paneli");
+    const auto dugmeler = [&] {
+        std::vector<arayuz::TanikOgesi> v;
+        for (const auto* o : p.s.hepsi("dugme"))
+            if (o->metin == "Cihaz raporu") v.push_back(*o);
+        return v;
+    };
+    ASSERT_EQ(dugmeler().size(), 2u);
+    EXPECT_NE(dugmeler()[0].kimlik, dugmeler()[1].kimlik);
+    // The second banner's first: it is the one a shared id would leave deaf.
+    for (size_t n : {1u, 0u}) {
+        p.ciz();
+        p.s.tikla(dugmeler()[n]);
+        EXPECT_EQ(p.s.istekler().acilacak_sayfa, std::optional<uint8_t>(0)) << n;
+        EXPECT_TRUE(p.s.istekler().cihaz_raporu_yaz) << n;
+    }
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 // shows them again. gtest first: Xlib's macros (None, Success) would break its headers.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 
 #include "uygulama/test/x11/pencere_fiksturu.h"
@@ -238,6 +239,76 @@ TEST(EtkinlikDisaridan, YapistirilanKadroVeTekBasislaSilme) {
     EXPECT_FALSE(gorunur("9 · Ali · Forvet")(t)) << t.dump();
     EXPECT_FALSE(gorunur("Emin misin? Sil")(t));
     EXPECT_EQ(kapat(o), 0) << o.c.hata();
+}
+
+}  // namespace
+
+namespace {
+
+// The data-source row's box in window pixels: its caption and its choices.
+std::optional<std::array<int, 4>> kaynak_satiri(const json& t) {
+    const json* baslik = x11_fiksturu::oge(t, "VERİ KAYNAĞI");
+    const json* son = x11_fiksturu::oge(t, "Başka sistem (JSON adresi)");
+    if (!baslik || !son || !t.contains("ppp")) return std::nullopt;
+    const float ppp = t["ppp"].get<float>();
+    const auto& a = (*baslik)["dikdortgen"];
+    const auto& b = (*son)["dikdortgen"];
+    const float x0 = a[0].get<float>(), x1 = b[0].get<float>() + b[2].get<float>();
+    const float y0 = std::min(a[1].get<float>(), b[1].get<float>());
+    const float y1 = std::max(a[1].get<float>() + a[3].get<float>(), b[1].get<float>() + b[3].get<float>());
+    return std::array<int, 4>{int(x0 * ppp), int(y0 * ppp), int((x1 - x0) * ppp), int((y1 - y0) * ppp)};
+}
+
+// The page content's first text and its top, in points.
+std::optional<std::pair<std::string, float>> sayfanin_ilki(const json& t) {
+    for (const auto& e : t.value("ogeler", json::array()))
+        if (e.value("panel", "") == "sayfa" && !e.value("metin", "").empty())
+            return std::pair{e["metin"].get<std::string>(), e["dikdortgen"][1].get<float>()};
+    return std::nullopt;
+}
+
+// Scrolled to its end with the wheel, the event page keeps its data-source row where it was: the
+// same place in the witness and the same pixels in the window, while the match content moved up.
+TEST(EtkinlikDisaridan, KaydirilincaVeriKaynagiSatiriYerinde) {
+    Oturum o;
+    ASSERT_NE(o.pencere, 0u) << o.c.gunluk() << o.c.hata();
+    // A low window, so the page has more than it shows.
+    o.x.boyutlandir(o.pencere, 1360, 700);
+    ASSERT_TRUE(etkinlige_git(o)) << o.c.tanik().dump();
+    json t = o.bekle([](const json& j) { return kaynak_satiri(j) && sayfanin_ilki(j) && x11_fiksturu::panel(j, "sayfa"); });
+    ASSERT_TRUE(kaynak_satiri(t) && sayfanin_ilki(t)) << t.dump();
+    // The pointer rests on the page, away from the row, and the frames settle.
+    const auto& sayfa = (*x11_fiksturu::panel(t, "sayfa"))["dikdortgen"];
+    const float ppp = t["ppp"].get<float>();
+    const int px = int((sayfa[0].get<float>() + sayfa[2].get<float>() / 2) * ppp);
+    const int py = int((sayfa[1].get<float>() + sayfa[3].get<float>() / 2) * ppp);
+    ASSERT_TRUE(o.x.imlec(o.pencere, px, py));
+    std::this_thread::sleep_for(1s);
+    t = o.bekle([](const json& j) { return !j.value("hemen", false) && kaynak_satiri(j).has_value(); });
+    const auto kutu = kaynak_satiri(t);
+    const auto ilk = sayfanin_ilki(t);
+    ASSERT_TRUE(kutu && ilk);
+    const auto once = o.x.pikseller(o.pencere, (*kutu)[0], (*kutu)[1], (*kutu)[2], (*kutu)[3]);
+    ASSERT_FALSE(once.empty());
+
+    ASSERT_EQ(std::system("xdotool click --repeat 40 --delay 15 5"), 0);
+    const auto kaydi = [&](const json& j) {
+        for (const auto& e : j.value("ogeler", json::array()))
+            if (e.value("panel", "") == "sayfa" && e.value("metin", "") == ilk->first)
+                return e["dikdortgen"][1].get<float>() < ilk->second - 40;
+        return true;  // scrolled out of the page's list
+    };
+    t = o.bekle([&](const json& j) { return kaydi(j) && !j.value("hemen", false); });
+    ASSERT_TRUE(kaydi(t)) << "the page did not scroll: " << t.dump().substr(0, 4000);
+    std::this_thread::sleep_for(500ms);
+    t = o.bekle([](const json& j) { return !j.value("hemen", false) && kaynak_satiri(j).has_value(); });
+    ASSERT_TRUE(kaynak_satiri(t));
+    EXPECT_EQ(*kaynak_satiri(t), *kutu) << "the row moved in the witness";
+    const auto sonra = o.x.pikseller(o.pencere, (*kutu)[0], (*kutu)[1], (*kutu)[2], (*kutu)[3]);
+    ASSERT_EQ(sonra.size(), once.size());
+    size_t farkli = 0;
+    for (size_t i = 0; i < once.size(); ++i) farkli += once[i] != sonra[i];
+    EXPECT_EQ(farkli, 0u) << "of " << once.size() << " pixels of the row";
 }
 
 }  // namespace
