@@ -176,4 +176,15 @@ std::vector<double> goruntu_paket_zamanlari(const std::filesystem::path& dosya) 
     return t;
 }
 
+int eksik_tikler(const std::vector<double>& zamanlar, double fps, double sonra) {
+    int n = 0;
+    for (size_t i = 1; i < zamanlar.size(); ++i) {
+        const long long a = std::llround((zamanlar[i - 1] - zamanlar[0]) * fps);
+        const long long b = std::llround((zamanlar[i] - zamanlar[0]) * fps);
+        for (long long t = a + 1; t < b; ++t)
+            if (double(t) / fps > sonra + 1e-9) ++n;
+    }
+    return n;
+}
+
 }  // namespace sinama

@@ -68,6 +68,10 @@ double dosya_suresi(const std::filesystem::path& dosya);
 // The presentation times of the first video stream's packets in seconds, in order.
 std::vector<double> goruntu_paket_zamanlari(const std::filesystem::path& dosya);
 
+// The ticks of a `fps` grid that have no picture between those times (as above, measured from the
+// first): a recording's dropped frames. Only ticks more than `sonra` seconds in are counted.
+int eksik_tikler(const std::vector<double>& zamanlar, double fps, double sonra = -1);
+
 // The strongest of the three channels ('r', 'g', 'b'), or '-' when none leads by 100.
 char baskin_renk(const Renk& r);
 

@@ -272,29 +272,18 @@ void yayin_anahtari_girisi(Ui& ui, const Hedef& h, HedefEkrani& e, HedefIstekler
     const bool srt = h.protokol == Protokol::Srt;
     switch (sir_satiri(ui, srt ? AKIS_KIMLIGI : ANAHTAR, h.anahtar_kayitli, h, e.anahtar_alani, "anahtar")) {
         case SirSonucu::Sil: istek.hedef_anahtari_sil = h.id; break;
-        case SirSonucu::Ac:
-            sir_girisini_ac(ui, e.anahtar_alani, h.id);
-            e.bosluk_silinen.reset();
-            break;
+        case SirSonucu::Ac: sir_girisini_ac(ui, e.anahtar_alani, h.id); break;
         case SirSonucu::Kaydet: {
             SirAlimi a = sir_alanini_al(e.anahtar_alani);
             ui.gizli_alani_sil(e.anahtar_alani.metin);
             if (a.tur != SirAlimi::Tur::Alindi) break;
-            // A key pasted with a space at an end would be refused by the server with a misleading
-            // wrong-key text; keys and stream ids never carry such spaces.
-            std::string_view kirpik = metin::kirp(a.metin);
-            if (kirpik.size() != a.metin.size())
-                e.bosluk_silinen = a.hedef;
-            else
-                e.bosluk_silinen.reset();
-            istek.hedef_anahtari_kaydet = {a.hedef, std::string(kirpik)};
+            // Kept exactly as typed: a key is the platform's, and a space in it may be its own.
+            istek.hedef_anahtari_kaydet = {a.hedef, a.metin};
             sir_metnini_sil(a.metin);
             break;
         }
         case SirSonucu::Yok: break;
     }
-    if (e.bosluk_silinen == h.id)
-        ui.etiket({t("Baştaki ve sondaki boşluklar silindi."), 11.5f, std::nullopt, tema::renk::IKINCIL});
 }
 
 void srt_parolasi_girisi(Ui& ui, const Hedef& h, HedefEkrani& e, HedefIstekleri& istek) {

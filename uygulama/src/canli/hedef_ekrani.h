@@ -43,8 +43,6 @@ struct HedefEkrani {
     Kalite ana_kalite = Kalite::P1080;
     bool yayin_suruyor = false;
     ZayifBaglanti zayif_baglanti = ZayifBaglanti::Kapali;
-    // The destination whose typed key lost white space at its ends; shown until the entry opens again.
-    std::optional<uint32_t> bosluk_silinen;
 };
 
 namespace hedef_ekrani {

@@ -340,7 +340,9 @@ private:
             }
             srt_ = std::move(g).deger();
             ana_ = {srt_->yuva, srt_->yakalayici.get()};
-            satir::cikti("KAYIT_SINAMASI srt kapı=" + std::to_string(a_.srt_girisi->kapi));
+            // The port it listens on: with 0 asked for, the system chose it.
+            satir::cikti("KAYIT_SINAMASI srt kapı=" +
+                         std::to_string(static_cast<const yakalama::telefon::SrtGirisi&>(*srt_->yakalayici).kapi()));
         } else if (a_.video) {
             auto v = video_ac(*a_.video, ana_);
             if (!v) return 2;
@@ -488,7 +490,7 @@ private:
         };
         const double an = std::chrono::duration<double>(Saat::now() - baslangic).count();
         auto yanit = hat_.tekrar_yazicisini_iste(uint32_t(std::min<uint64_t>(*a_.tekrar_sn, UINT32_MAX)), false,
-                                                 kTekrarBeklemesi);
+                                                 tekrar::kYanitBeklemesi);
         if (!yanit) return tekrar_hatasi(std::string(ceviri::t("medya hattı yanıt vermedi")));
         silinecekler_.insert(silinecekler_.end(), yanit->kopyalar.begin(), yanit->kopyalar.end());
         char saniye[32];
@@ -516,7 +518,7 @@ private:
             satir::hata("KAYIT_SINAMASI hata=" + ceviri::t_doldur("klip yazılamadı: {}", {{"", neden}}));
             return 1;
         };
-        auto yanit = hat_.tekrar_yazicisini_iste(4, true, kTekrarBeklemesi);
+        auto yanit = hat_.tekrar_yazicisini_iste(4, true, tekrar::kYanitBeklemesi);
         if (!yanit) return hatali(std::string(ceviri::t("medya hattı yanıt vermedi")));
         silinecekler_.insert(silinecekler_.end(), yanit->kopyalar.begin(), yanit->kopyalar.end());
         auto ornek = cikis::sistem::klip::klip_yaz(yanit->kopyalar, yanit->baslangiclar, yanit->ses, *a_.klip);
@@ -570,11 +572,6 @@ private:
                         // not come out of the file.
                         test_sonu = *baslangic + std::chrono::seconds(a_.sure);
                         if (a_.ses_tonu) ton_zamani = *baslangic + std::chrono::seconds(1);
-                        break;
-                    case hat::KayitOlayi::Ilerleme:
-                        // Once a second: a check can tell where in the recording frames were dropped.
-                        satir::cikti("KAYIT_SINAMASI ilerleme kare=" + std::to_string(o.yazilan) + " atilan=" +
-                                     std::to_string(o.atilan));
                         break;
                     case hat::KayitOlayi::Bitti:
                         satir::cikti("KAYIT_SINAMASI bitti kare=" + std::to_string(o.yazilan) + " atilan=" +
@@ -669,9 +666,6 @@ private:
         const double gecen = std::chrono::duration<double>(Saat::now() - *baslangic).count();
         return 3.0 * gecen / double(std::max<uint64_t>(a_.sure, 1));
     }
-
-    // How long an answer of the replay history may take: the segment in progress is finished first.
-    static constexpr std::chrono::seconds kTekrarBeklemesi{5};
 
     // Largest side the frame image is decoded to: the programme is at most 3840 wide.
     static constexpr uint32_t kCerceveKenari = 3840;

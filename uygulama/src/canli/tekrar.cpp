@@ -23,14 +23,12 @@ extern "C" {
 namespace tekrar {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 
 namespace {
 
 constexpr std::string_view kKapali = "Anlık tekrar kapalı — Canlı → Grafik'teki ANLIK TEKRAR kartından aç.";
 constexpr std::string_view kSurmuyor = "Tekrar için kayıt ya da yayın sürmeli: görüntü yalnız o sırada tutulur.";
 constexpr std::string_view kGoruntuYok = "Henüz tekrar edilecek görüntü yok — birkaç saniye sonra yeniden dene.";
-constexpr auto kHatBeklemesi = 500ms;
 
 std::string ceviri_metni(std::string_view s) { return std::string(ceviri::t(s)); }
 
@@ -99,7 +97,7 @@ bool ayni_ses(const AVCodecParameters* a, const AVCodecParameters* b) {
 Sonuc<void, std::string> tekrari_baslat(TekrarDurumu& d) {
     if (auto r = kosul_reddi(d)) return hata(std::move(*r));
     if (!d.hat) return hata(ceviri_metni(kGoruntuYok));
-    auto yanit = d.hat(d.ayarlar.sure_sn, false, kHatBeklemesi);
+    auto yanit = d.hat(d.ayarlar.sure_sn, false, kYanitBeklemesi);
     if (!yanit || yanit->kopyalar.empty()) return hata(ceviri_metni(kGoruntuYok));
     if (!d.kaynak_var_mi || !d.kaynak_var_mi(yakalama::kAnahtarTekrar)) return hata(ceviri_metni(kKapali));
     d.tekrar_kopyalari = std::move(yanit->kopyalar);
@@ -152,7 +150,7 @@ Sonuc<void, std::string> klibi_kaydet(TekrarDurumu& d) {
     auto klasor = kayit_klasoru_hazirla();
     if (!klasor) return klip_reddi(d, std::move(klasor).hata());
     if (!d.hat) return klip_reddi(d, ceviri_metni(kGoruntuYok));
-    auto yanit = d.hat(d.ayarlar.sure_sn, true, kHatBeklemesi);
+    auto yanit = d.hat(d.ayarlar.sure_sn, true, kYanitBeklemesi);
     if (!yanit || yanit->kopyalar.empty()) {
         if (yanit) kopyalari_sil(yanit->kopyalar);
         return klip_reddi(d, ceviri_metni(kGoruntuYok));

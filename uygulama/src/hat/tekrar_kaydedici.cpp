@@ -64,7 +64,15 @@ void tekrar_parcasini_kapat(std::unique_ptr<ParcaYazicisi> yazici, uint64_t no, 
                             uint64_t sure_ns, TekrarGecmisi& gecmis) {
     const bool bitti = static_cast<bool>(yazici->bitir());
     yazici.reset();
-    if (!bitti) sil(yol);
+    if (!bitti) {
+        // Its first-frame time goes with it: pruning reaches only filed segments, so the entry
+        // would stay for the rest of the run.
+        {
+            std::lock_guard m(gecmis.ilk_kilit);
+            gecmis.ilk_kareler.erase(yol);
+        }
+        sil(yol);
+    }
     std::lock_guard k(gecmis.kilit);
     gecmis.bitiyor.erase(no);
     gecmis.bitti.notify_all();

@@ -67,8 +67,8 @@ struct TekrarGecmisi {
     std::map<std::filesystem::path, int64_t> ilk_kareler;  // µs on the shared clock
 };
 
-// A finisher's work: finishes the writer; a segment that fails to finish is deleted and never
-// enters the history. Then files it under its number and removes the lowest numbers (files too)
+// A finisher's work: finishes the writer; a segment that fails to finish is deleted, with its
+// first-frame time, and never enters the history. Then files it under its number and removes the lowest numbers (files too)
 // while the history is longer than 14 s. Either way the number leaves `bitiyor`.
 void tekrar_parcasini_kapat(std::unique_ptr<ParcaYazicisi> yazici, uint64_t no, std::filesystem::path yol,
                             uint64_t sure_ns, TekrarGecmisi& gecmis);

@@ -18,6 +18,9 @@ struct TekrarYaniti {
     std::vector<float> ses;                       // interleaved 48 kHz stereo from clip time 0, or none
 };
 
+// How long a replay or a clip waits for the media line's answer.
+inline constexpr std::chrono::milliseconds kYanitBeklemesi{500};
+
 // Asks the media line for the last `sure_sn` seconds (`klip`: copies for a clip), waiting at most
 // `bekleme`; none when no answer came.
 using TekrarIstegi =

@@ -225,7 +225,7 @@ TEST(HedefKarti, KaliteSilmeVeSinama) {
     EXPECT_EQ(p.e.bekleyen_sinama, 2u);
 }
 
-TEST(SirGirisi, AnahtarKirpilirEnterKaydederTabKaydetmez) {
+TEST(SirGirisi, AnahtarYazildigiGibiEnterKaydederTabKaydetmez) {
     Sayfa p;
     ASSERT_TRUE(p.s.hazir());
     p.hedefler = {hedef(1, "A", "rtmps://a.example/app", Protokol::Rtmps),
@@ -248,19 +248,17 @@ TEST(SirGirisi, AnahtarKirpilirEnterKaydederTabKaydetmez) {
     ASSERT_NE(p.sir_alani(), nullptr);
     EXPECT_EQ(p.sir_alani()->metin, "•••");
     EXPECT_EQ(p.sir_alani()->uzunluk, 18u);
-    // Enter saves, with the white space at the ends removed, and says so.
+    // Enter saves the key exactly as typed, its trailing space with it.
     p.s.tikla(*p.sir_alani());
     p.s.ciz();
     EXPECT_EQ(p.e.anahtar_alani.metin, "gizli-anahtar-123 ");
     p.s.tus(arayuz::Tus::Enter);
     ASSERT_TRUE(p.son_anahtar);
-    EXPECT_EQ(*p.son_anahtar, (std::pair<uint32_t, std::string>(1, "gizli-anahtar-123")));
+    EXPECT_EQ(*p.son_anahtar, (std::pair<uint32_t, std::string>(1, "gizli-anahtar-123 ")));
     EXPECT_TRUE(p.e.anahtar_alani.metin.empty());
     EXPECT_FALSE(p.e.anahtar_alani.acik_hedef);
-    EXPECT_EQ(p.e.bosluk_silinen, 1u);
     p.hedefler[0].anahtar_kayitli = true;
     p.iki_kare();
-    EXPECT_NE(p.bul("Baştaki ve sondaki boşluklar silindi."), nullptr);
     EXPECT_NE(p.bul("ANAHTAR KAYITLI"), nullptr);
     ASSERT_TRUE(p.s.tikla("Anahtarı sil"));
     EXPECT_EQ(p.istek().hedef_anahtari_sil, 1u);
@@ -270,7 +268,6 @@ TEST(SirGirisi, AnahtarKirpilirEnterKaydederTabKaydetmez) {
     p.hedefler[0].anahtar_kayitli = false;
     p.iki_kare();
     ASSERT_TRUE(p.s.tikla("Yayın anahtarını gir", 0));
-    EXPECT_FALSE(p.e.bosluk_silinen);
     p.e.anahtar_alani.metin = "yarim";
     p.iki_kare();
     ASSERT_TRUE(p.s.tikla("Yayın anahtarını gir", 0));  // A's row now shows the field; B's button is the first
@@ -330,6 +327,14 @@ TEST(SirGirisi, SrtKimligiVeParolaUzunlugu) {
     ASSERT_TRUE(p.s.tikla("Kaydet"));
     EXPECT_FALSE(p.istek().hedef_parolasi_kaydet);
     EXPECT_EQ(p.e.parola_alani.mesaj, "Yayın anahtarı boş.");
+    // A stream id keeps the spaces at its ends too.
+    ASSERT_TRUE(p.s.tikla("Akış kimliğini gir"));
+    EXPECT_EQ(p.e.anahtar_alani.acik_hedef, 7u);
+    p.e.anahtar_alani.metin = " akis kimligi ";
+    p.iki_kare();
+    ASSERT_TRUE(p.s.tikla("Kaydet", 0));
+    ASSERT_TRUE(p.istek().hedef_anahtari_kaydet);
+    EXPECT_EQ(*p.istek().hedef_anahtari_kaydet, (std::pair<uint32_t, std::string>(7, " akis kimligi ")));
     // The hover names the system keyring.
     p.e.parola_alani = {};
     p.iki_kare();

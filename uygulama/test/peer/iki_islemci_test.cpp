@@ -3,7 +3,6 @@
 // length. Judged from the program's own counters and the file, never from the clock.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <regex>
 #include <string>
 #include <thread>
@@ -18,10 +17,10 @@ struct Sayac {
     int kare = 0, atilan = 0;
 };
 
-// The "KAYIT_SINAMASI <tur> kare=K atilan=A" lines of the run, in order.
-std::vector<Sayac> sayaclar(const std::string& cikti, const std::string& tur) {
+// The "KAYIT_SINAMASI bitti kare=K atilan=A" lines of the run, in order.
+std::vector<Sayac> bitti_satirlari(const std::string& cikti) {
     std::vector<Sayac> v;
-    const std::regex r("(^|\n)KAYIT_SINAMASI " + tur + " kare=([0-9]+) atilan=([0-9]+)");
+    const std::regex r("(^|\n)KAYIT_SINAMASI bitti kare=([0-9]+) atilan=([0-9]+)");
     for (auto i = std::sregex_iterator(cikti.begin(), cikti.end(), r); i != std::sregex_iterator(); ++i)
         v.push_back({std::stoi((*i)[2]), std::stoi((*i)[3])});
     return v;
@@ -39,27 +38,16 @@ TEST(IkiIslemciTekBasina, VarsayilanKayitIlkSaniyedenSonraKareAtmaz) {
                                "--kayit-sinamasi=" + dosya.string(), "--sure=10", "--ses-tonu"},
                               sinama::program_ortami(k), 120);
     ASSERT_EQ(s.cikis_kodu, 0) << s.hata << s.cikti;
-    const auto bitti = sayaclar(s.cikti, "bitti");
-    const auto ilerleme = sayaclar(s.cikti, "ilerleme");
+    const auto bitti = bitti_satirlari(s.cikti);
     ASSERT_EQ(bitti.size(), 1u) << s.cikti;
     const Sayac son = bitti[0];
     EXPECT_EQ(son.kare + son.atilan, 300) << "every tick of 10 s at 30 fps is written or counted";
-
-    // The first report past tick 30 holds what the first second dropped.
-    const Sayac* ilk_saniye = nullptr;
-    for (const auto& i : ilerleme)
-        if (i.kare + i.atilan > 30) {
-            ilk_saniye = &i;
-            break;
-        }
-    ASSERT_TRUE(ilk_saniye) << s.cikti;
-    EXPECT_EQ(son.atilan, ilk_saniye->atilan) << "frames dropped after the first second\n" << s.cikti;
 
     EXPECT_NEAR(sinama::dosya_suresi(dosya), 10.0, 1.0 / 30 + 0.002);
     const auto zamanlar = sinama::goruntu_paket_zamanlari(dosya);
     ASSERT_EQ(int(zamanlar.size()), son.kare);
     // A hole in the stamps is a dropped tick, and every dropped tick is counted.
-    int bosluk = 0;
-    for (size_t i = 1; i < zamanlar.size(); ++i) bosluk += int(std::round((zamanlar[i] - zamanlar[i - 1]) * 30)) - 1;
-    EXPECT_EQ(bosluk, son.atilan) << s.cikti;
+    EXPECT_EQ(sinama::eksik_tikler(zamanlar, 30), son.atilan) << s.cikti;
+    // What was dropped, the first second dropped.
+    EXPECT_EQ(sinama::eksik_tikler(zamanlar, 30, 1.0), 0) << "frames dropped after the first second\n" << s.cikti;
 }

@@ -2,13 +2,14 @@
 // real ffmpeg senders: a refused one (wrong stream id), a mono 44.1 kHz one, a second one while
 // that is connected (refused as busy), then a stereo 48 kHz one through a lossy proxy. The
 // recording must hold each sender's picture and tone at its own pitch; the log the two refusals
-// and never the passphrase.
+// and never the passphrase. With port 0 asked for, the port line names the one it listens on.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -160,6 +161,46 @@ TEST(SrtGirisiSinamasi, KayitHerGondereninGoruntusunuVeTonunuTutar) {
     EXPECT_NE(gunluk.find(srt_alici::kRetMesajlari[3]), std::string::npos) << gunluk;
     EXPECT_NE(gunluk.find(srt_alici::kRetMesajlari[4]), std::string::npos) << gunluk;
     EXPECT_EQ(gunluk.find(kParola), std::string::npos);
+}
+
+// Port 0 lets the system choose: the port line names the port the input listens on, which a plain
+// sender reaches, and its picture is recorded. The recording's own progress is not a line of the run.
+TEST(SrtGirisiSinamasi, SifirKapiDinlenenKapiyiYazar) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    SINAMA_ARAC_GEREKLI("ffprobe");
+    sinama::GeciciKlasor k;
+    const auto kirmizi = ts_yap(k, "c.ts", "color=c=red:", 660, 48000, 2, 3);
+    const auto kayit = k / "s.mp4";
+    auto ortam = sinama::program_ortami(k);
+    ortam["VAVUDEVI_SINAMA_PAROLA"] = std::nullopt;
+    sinama::ArkaPlanSureci program({sinama::program_yolu(), "--kayit-sinamasi=" + kayit.string(), "--sure=8",
+                                    "--kalite=720p", "--srt-girisi=0"},
+                                   k / "cikti", k / "hata", -1, ortam);
+    const std::regex kapi_satiri("(^|\n)KAYIT_SINAMASI srt kapı=([0-9]+)\n");
+    std::smatch m;
+    std::string cikti;
+    ASSERT_TRUE(bekle([&] { return std::regex_search(cikti = oku(k / "cikti"), m, kapi_satiri); }, 30s))
+        << cikti << oku(k / "hata");
+    const int kapi = std::stoi(m[2]);
+    ASSERT_GT(kapi, 0) << cikti;
+    ASSERT_LT(kapi, 65536);
+    ASSERT_TRUE(bekle([&] { return oku(k / "cikti").find("KAYIT_SINAMASI basladi\n") != std::string::npos; }, 30s))
+        << oku(k / "cikti") << oku(k / "hata");
+
+    // A sender without passphrase or stream id reaches the input on exactly that port.
+    auto g = sinama::calistir({sinama::arac_bul("ffmpeg"), "-nostdin", "-v", "error", "-re", "-i", kirmizi, "-map",
+                               "0", "-c", "copy", "-f", "mpegts",
+                               "srt://127.0.0.1:" + std::to_string(kapi) + "?latency=300&connect_timeout=3000"},
+                              {}, 30);
+    EXPECT_EQ(g.cikis_kodu, 0) << g.hata;
+    ASSERT_EQ(program.bitmesini_bekle(40), 0) << oku(k / "hata");
+    cikti = oku(k / "cikti");
+    EXPECT_NE(cikti.find("KAYIT_SINAMASI bitti kare="), std::string::npos) << cikti;
+    EXPECT_EQ(cikti.find("KAYIT_SINAMASI ilerleme"), std::string::npos) << cikti;
+    int kirmizili = 0;
+    for (const auto& r : sinama::kare_renkleri(kayit, 0.5, 0.5))
+        if (sinama::baskin_renk(r) == 'r') ++kirmizili;
+    EXPECT_GE(kirmizili, 45) << "the sender's red for at least 1.5 s";
 }
 
 // At 64 kbit/s ffmpeg's TS muxer packs about a third of a second of AAC into one packet, so the

@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <optional>
-#include <regex>
 #include <string>
 
 #include "sinama/medya_olcumu.h"
@@ -17,25 +15,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// The recording's dropped-frame count on its last progress line before `satir` (0 when the stream
-// ended before the first) and on its first after it: the second in which the stream ended.
-struct Atilanlar {
-    std::optional<int> once, sonra;
-};
-
-Atilanlar atilanlar(const std::string& cikti, const std::string& satir) {
-    Atilanlar a;
-    a.once = 0;
-    const size_t dur = cikti.find(satir);
-    if (dur == std::string::npos) return a;
-    const std::regex ilerleme("KAYIT_SINAMASI (ilerleme|bitti) kare=[0-9]+ atilan=([0-9]+)");
-    for (auto it = std::sregex_iterator(cikti.begin(), cikti.end(), ilerleme); it != std::sregex_iterator(); ++it) {
-        if (size_t(it->position()) < dur) a.once = std::stoi((*it)[2]);
-        else if (!a.sonra) a.sonra = std::stoi((*it)[2]);
-    }
-    return a;
-}
 
 // The longest a video frame stands in the file, from `bas` seconds on (the warm-up of the first
 // second is the machine's, not the stop's).
@@ -79,13 +58,12 @@ TEST(YayinDurdurmaDisaridanTekBasina, BaglanamayanHedefiDurdurmakKaydiDondurmaz)
         }
         // The stream never started: nothing but connecting was ever under way.
         EXPECT_EQ(s.cikti.find("YAYIN_SINAMASI basladi"), std::string::npos) << s.cikti;
-        const Atilanlar a = atilanlar(s.cikti, d.son_satir);
-        ASSERT_TRUE(a.once && a.sonra) << s.cikti;
-        // A stop that waited on the sender dropped every frame of the wait (over 200 in that second);
-        // the bounds leave room for a busy machine, not for a wait.
-        EXPECT_LE(*a.sonra - *a.once, 30) << s.cikti;
         const auto zamanlar = sinama::goruntu_paket_zamanlari(kayit);
         ASSERT_FALSE(zamanlar.empty()) << s.cikti << s.hata;
+        // A stop that waited on the sender dropped every frame of the wait (over 200); the bound
+        // leaves room for a busy machine, not for a wait. The warm-up of the first second is the
+        // machine's, not the stop's.
+        EXPECT_LE(sinama::eksik_tikler(zamanlar, 30, 1.5), 30) << s.cikti;
         // A wait on the media line shows as one frame standing for the whole of it (7 s).
         EXPECT_LT(en_uzun_kare(zamanlar, 1.5), 1.0) << s.cikti;
         EXPECT_GT(zamanlar.back(), 7.0);

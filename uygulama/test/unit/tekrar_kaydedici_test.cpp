@@ -29,6 +29,7 @@ struct Sahte {
     std::condition_variable cv;
     std::string acma_hatasi;               // non-empty: opening fails with it
     std::set<fs::path> bekleyen_bitisler;  // finishing these waits until released
+    std::set<fs::path> bitmeyenler;        // finishing these fails
     std::map<fs::path, std::vector<uint64_t>> kareler;  // frame times in µs per segment
     int acilan = 0;
 
@@ -52,6 +53,7 @@ public:
     Sonuc<void, std::string> bitir() override {
         std::unique_lock k(s_->kilit);
         s_->cv.wait(k, [&] { return !s_->bekleyen_bitisler.count(yol_); });
+        if (s_->bitmeyenler.count(yol_)) return hata(std::string("mp4 kapatılamadı"));
         return {};
     }
     void iptal_et() override { fs::remove(yol_); }
@@ -148,6 +150,38 @@ TEST(TekrarKaydedici, IlkTikHazirlarSonrakiYazarIkiSaniyedeDevreder) {
     for (size_t i = 0; i < z.size(); ++i) EXPECT_EQ(z[i], i * 1'000'000 / 30) << i;
     std::lock_guard m(k->gecmis()->ilk_kilit);
     EXPECT_EQ(k->gecmis()->ilk_kareler.count(p.yol), 1u);
+}
+
+// A segment whose finishing fails leaves no trace: not in the history, not on disk, and not in the
+// first-frame map its first tick put it in; the next segment files as usual.
+TEST(TekrarKaydedici, BitirilemeyenParcaIlkKareHaritasindanDaCikar) {
+    CalismaKlasoru c;
+    auto s = std::make_shared<Sahte>();
+    ElleSaat saat;
+    auto k = hat::TekrarKaydedici::kur(sahte_acici(s), saat.saat());
+    ASSERT_TRUE(k);
+    const fs::path ilk = k->klasor() / "parca-000001.mov", ikinci = k->klasor() / "parca-000002.mov";
+    s->bitmeyenler.insert(ilk);
+    auto f = kare::yeni_kodlayici_karesi(64, 36);
+    k->tik(*f, kG);
+    hazirligi_bekle(*k);
+    k->tik(*f, kG);
+    {
+        std::lock_guard m(k->gecmis()->ilk_kilit);
+        ASSERT_EQ(k->gecmis()->ilk_kareler.count(ilk), 1u);
+    }
+    hazirligi_bekle(*k);
+    tikle(*k, saat, *f, 4'100'000'000);  // part 1 handed over at 2 s, part 2 at 4 s
+    k->parcalari_bekle();
+    std::lock_guard g(k->gecmis()->kilit);
+    std::vector<uint64_t> dosyalanan;
+    for (const auto& [n, p] : k->gecmis()->parcalar) dosyalanan.push_back(n);
+    EXPECT_EQ(dosyalanan, (std::vector<uint64_t>{2}));
+    EXPECT_TRUE(k->gecmis()->bitiyor.empty());
+    EXPECT_FALSE(fs::exists(ilk));
+    std::lock_guard m(k->gecmis()->ilk_kilit);
+    EXPECT_EQ(k->gecmis()->ilk_kareler.count(ilk), 0u);
+    EXPECT_EQ(k->gecmis()->ilk_kareler.count(ikinci), 1u);
 }
 
 // Finishers that complete out of order still file by segment number, and the 14 s limit removes

@@ -1,8 +1,8 @@
 // Going live from outside, as a user clicks it under the test's X server: the output strip names
 // why it cannot go live, "Hedefler" opens the destinations page, a stream key pasted with a space at
-// its end is kept trimmed in a private gnome-keyring, the destination still without a key is named
-// in amber and gets no connection, and two presses stream to nginx with its RTMP module until the
-// armed second stop press ends it; two presses record an MP4. The key reaches no file and no log line.
+// its end is kept as typed in a private gnome-keyring and published under, the destination still
+// without a key is named in amber and gets no connection, and two presses stream to nginx with its
+// RTMP module until the armed second stop press ends it; two presses record an MP4. The key reaches no file and no log line.
 // Addresses a server needs as given: an SRT address holding its stream id and an RTMP address
 // ending in "/" after a long segment are added on the page and stream, each to its own server.
 #include <gtest/gtest.h>
@@ -37,7 +37,7 @@ std::vector<std::string> tutan_dosyalar(const std::filesystem::path& kok, const 
     return v;
 }
 
-TEST(YayinDisaridan, AnahtarKirpilirYayinNginxeGiderIkinciBasisBitirir) {
+TEST(YayinDisaridan, AnahtarOlduguGibiSaklanirYayinNginxeGiderIkinciBasisBitirir) {
     SINAMA_NGINX_GEREKLI();
     SINAMA_ARAC_GEREKLI("ffprobe");
     SINAMA_ARAC_GEREKLI("gnome-keyring-daemon");
@@ -71,7 +71,8 @@ TEST(YayinDisaridan, AnahtarKirpilirYayinNginxeGiderIkinciBasisBitirir) {
     t = o.tikla_bekle("Hedefler", [](const json& j) { return oge(j, "Yayın anahtarını gir") != nullptr; });
     ASSERT_NE(oge(t, "Yayın anahtarını gir"), nullptr) << t.dump();
 
-    // 2. A key with a space at its end: the first card's masked field, Enter saves it trimmed.
+    // 2. A key with a space at its end: the first card's masked field, Enter saves it as typed, the
+    // space with it, into the keyring, and the stream below publishes under that very name.
     t = o.tikla_bekle("Yayın anahtarını gir", [](const json& j) { return oge(j, "•••") != nullptr; });
     ASSERT_TRUE(o.tikla("•••"));
     ASSERT_EQ(std::system((std::string("xdotool type --delay 20 '") + kAnahtar + " '").c_str()), 0);
@@ -80,15 +81,13 @@ TEST(YayinDisaridan, AnahtarKirpilirYayinNginxeGiderIkinciBasisBitirir) {
         return a && (*a)["uzunluk"] == std::string(kAnahtar).size() + 1;
     });
     ASSERT_TRUE(o.x.tus("Return"));
-    t = o.bekle_oge("Baştaki ve sondaki boşluklar silindi.");
-    EXPECT_NE(oge(t, "Baştaki ve sondaki boşluklar silindi."), nullptr) << t.dump();
     EXPECT_TRUE(sinama::bekle(
         [&] { return sinama::dosya_oku(o.c.veri() / "hedefler.tsv").find("hedef\t1\trtmp\t1\t1\t") != std::string::npos; },
         20s))
         << sinama::dosya_oku(o.c.veri() / "hedefler.tsv");
     const auto bulunan = sinama::calistir(
         {"secret-tool", "lookup", "service", "com.dembrou.vavudevi", "entry", "hedef-sinama-1"}, {}, 20);
-    EXPECT_EQ(bulunan.cikti, kAnahtar) << bulunan.hata;
+    EXPECT_EQ(bulunan.cikti, std::string(kAnahtar) + " ") << bulunan.hata;
 
     // 3. The destination still without a key is named in amber beside the enabled button.
     const std::string atlanan = "«Yedek»: Yayın anahtarı girilmemiş.";
@@ -103,7 +102,7 @@ TEST(YayinDisaridan, AnahtarKirpilirYayinNginxeGiderIkinciBasisBitirir) {
     ASSERT_TRUE(o.tikla("Yine de yayınla"));
     t = o.bekle([](const json& j) { return seritte(j, "YAYINDA") != nullptr; }, 60s);
     ASSERT_NE(seritte(t, "YAYINDA"), nullptr) << o.c.gunluk() << t.dump();
-    const auto flv = nginx->kayit_dosyasi(kAnahtar);
+    const auto flv = nginx->kayit_dosyasi(std::string(kAnahtar) + " ");
     EXPECT_TRUE(sinama::bekle(
         [&] { return std::filesystem::exists(flv) && std::filesystem::file_size(flv) > 200'000; }, 60s))
         << nginx->hata_gunlugu();
