@@ -164,8 +164,11 @@ TEST(YaziBoyutlari, SecimOnayBaglantiVeAlanlar) {
         {Ekran::SagPanel, "secilebilir", "Tekrar", 11.5f, Y},
         {Ekran::SesPaneli, "onay", "Konuşurken videonun sesini kıs", 13, Y},
     };
-    for (uint8_t b = 0; b < 4; ++b) durumlar.push_back({Ekran::SihirbazGorunum, "secilebilir", grafik::bicim_adi(b), 11.5f, Y});
-    for (uint8_t k = 0; k < 5; ++k) durumlar.push_back({Ekran::SihirbazGorunum, "secilebilir", grafik::kose_adi(k), 11, Y});
+    // The look step's style choices and corner choices.
+    for (uint8_t b = 0; b < 4; ++b)
+        durumlar.push_back({Ekran::SihirbazGorunum, "secilebilir", grafik::bicim_adi(b), 11.5f, Y});
+    for (uint8_t k = 0; k < 5; ++k)
+        durumlar.push_back({Ekran::SihirbazGorunum, "secilebilir", grafik::kose_adi(k), 11, Y});
 
     for (const Ekran e : {Ekran::Etkinlik, Ekran::SihirbazGorunum, Ekran::Giris, Ekran::Kayit, Ekran::Sifirlama,
                           Ekran::SifirlamaGonderildi, Ekran::Oturum, Ekran::SagPanel, Ekran::SesPaneli}) {
