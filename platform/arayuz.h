@@ -151,6 +151,10 @@ struct TanikOgesi {
     Dikdortgen dikdortgen;
     bool etkin = true, secili = false, gorunur = true;
     std::string panel;
+    // The size (points) and colour its text is drawn in, for the elements that draw a text of
+    // their own (labels, buttons, choices, checkboxes, links, text fields).
+    std::optional<float> yazi_boyu;
+    std::optional<Renk> yazi_rengi;
 };
 
 struct TanikPaneli {
@@ -170,7 +174,9 @@ struct Tanik {
     std::vector<TanikOgesi> ogeler;
 
     // As JSON text: {"kare", "tiklama", "ppp", "pencere", "dil", "hemen", "paneller", "ogeler"};
-    // "hemen": the frame asked for the next one at once, so what it shows may still move.
+    // "hemen": the frame asked for the next one at once, so what it shows may still move. An
+    // element's text size and colour, when it has them, are "yazi_boyu" and "yazi_rengi"
+    // ("#RRGGBB", or "#RRGGBBAA" when not opaque).
     std::string json(uint8_t dil, bool hemen = false) const;
 };
 
@@ -299,12 +305,18 @@ public:
     Vek2 metin_boyutu(const Etiket& e, float sarma_genisligi = 0) const;
     Yanit etiket(const Etiket& e);
     Yanit dugme(const Dugme& d, std::string_view kimlik = {});
-    Yanit secilebilir(bool secili, std::string_view metin, Vek2 boy = {});
-    Yanit onay_kutusu(bool& deger, std::string_view metin);
+    // A choice, a checkbox and a text link take their text as a label does: size, family and
+    // colour each default to the body style (a link's colour to the link blue).
+    Yanit secilebilir(bool secili, const Etiket& metin, Vek2 boy = {});
+    Yanit secilebilir(bool secili, std::string_view metin, Vek2 boy = {}) {
+        return secilebilir(secili, Etiket{std::string(metin)}, boy);
+    }
+    Yanit onay_kutusu(bool& deger, const Etiket& metin);
+    Yanit onay_kutusu(bool& deger, std::string_view metin) { return onay_kutusu(deger, Etiket{std::string(metin)}); }
     // A single-line text field; with `en_fazla` set, typing or pasting past that many code points
-    // is cut back at once.
+    // is cut back at once. Its text (and hint) in `yazi_boyu` points when given, else the body size.
     Yanit alan(std::string_view kimlik, std::string& tampon, std::string_view ipucu = {}, bool parola = false,
-               float genislik = 0, size_t en_fazla = 0);
+               float genislik = 0, size_t en_fazla = 0, std::optional<float> yazi_boyu = {});
     // A text field of several lines, `boy` large; its hint is drawn over it while it is empty. With
     // `en_fazla_bayt` set, an edit (a paste above all) that would make the text longer is refused
     // whole and `asildi` is set, so the text stays as it was.
@@ -322,7 +334,8 @@ public:
     Yanit surukle(std::string_view kimlik, float& deger, float hiz, float en_az, float en_cok,
                   std::string_view bicim = "%.1f");
     Yanit gorsel(uint64_t doku, Vek2 boy, Vek2 uv0 = {0, 0}, Vek2 uv1 = {1, 1});
-    Yanit baglanti(std::string_view metin);
+    Yanit baglanti(const Etiket& metin);
+    Yanit baglanti(std::string_view metin) { return baglanti(Etiket{std::string(metin)}); }
     // A rectangle of `boy` laid out like any element; clickable ones sense clicks and focus.
     Yanit alan_ayir(Vek2 boy, bool tiklanabilir, std::string_view tur, std::string_view metin,
                     std::string_view kimlik = {});

@@ -357,6 +357,11 @@ struct Baglam::Ic {
     struct Yazi {
         Yazi(Ic& ic, std::string_view aile, float boy) { ic.yazi_it(aile, boy); }
         explicit Yazi(Ic& ic) : Yazi(ic, ic.stil.bicim(YaziStili::Govde).aile, ic.stil.bicim(YaziStili::Govde).boy) {}
+        // A label's text: its size, and its family, else proportional with a size of its own, else
+        // the body style's.
+        Yazi(Ic& ic, const Etiket& e)
+            : Yazi(ic, e.aile.value_or(e.boy ? std::string(kOrantili) : ic.stil.bicim(YaziStili::Govde).aile),
+                   e.boy.value_or(ic.stil.bicim(YaziStili::Govde).boy)) {}
         ~Yazi() { ImGui::PopFont(); }
         Yazi(const Yazi&) = delete;
         Yazi& operator=(const Yazi&) = delete;
@@ -447,8 +452,12 @@ struct Baglam::Ic {
         return int(duzenler.size()) - 1;
     }
 
-    // Records an element for the witness.
-    void kaydet(std::string_view tur, std::string_view metin, const ImRect& r, ImGuiID id, bool secili = false) {
+    // The colour of a text that brings none of its own.
+    Renk yazi_rengi() const { return stil.yazi_rengi.value_or(renk(0xEDEEF0)); }
+
+    // Records an element for the witness; `yazi_boyu` and `yazi_rengi`: how its text was drawn.
+    void kaydet(std::string_view tur, std::string_view metin, const ImRect& r, ImGuiID id, bool secili = false,
+                std::optional<float> yazi_boyu = {}, std::optional<Renk> yazi_rengi = {}) {
         TanikOgesi o;
         o.tur = sonraki_tur.empty() ? std::string(tur) : sonraki_tur;
         if (sonraki_gizli) {
@@ -465,6 +474,8 @@ struct Baglam::Ic {
         o.secili = sonraki_secili.value_or(secili);
         o.gorunur = g.CurrentWindow ? g.CurrentWindow->ClipRect.Overlaps(r) : true;
         o.panel = panel;
+        o.yazi_boyu = yazi_boyu;
+        o.yazi_rengi = yazi_rengi;
         tanik.ogeler.push_back(std::move(o));
         sonraki_tur.clear();
         sonraki_secili.reset();
@@ -1592,8 +1603,7 @@ std::string uca_kes(const std::string& metin, float genislik) {
 Yanit Ui::etiket(const Etiket& e) {
     auto& ic = b_->ic();
     const Duzen& u = ic.d(duzen_);
-    const YaziBicimi& g = ic.stil.bicim(YaziStili::Govde);
-    const Baglam::Ic::Yazi yazi(ic, e.aile.value_or(e.boy ? std::string(kOrantili) : g.aile), e.boy.value_or(g.boy));
+    const Baglam::Ic::Yazi yazi(ic, e);
     const Vek2 bosa = bos_alan();
     float sarma = 0;
     std::string metin = e.metin;
@@ -1607,7 +1617,7 @@ Yanit Ui::etiket(const Etiket& e) {
     }
     const ImVec2 s = ImGui::CalcTextSize(metin.c_str(), metin.c_str() + metin.size(), false, sarma);
     const ImRect r = ic.yer_ayir(duzen_, s);
-    const Renk rk = e.renk.value_or(ic.stil.yazi_rengi.value_or(renk(0xEDEEF0)));
+    const Renk rk = e.renk.value_or(ic.yazi_rengi());
     const ImGuiID id = e.tiklanabilir ? ImGui::GetID(e.metin.c_str()) : 0;
     ImGui::ItemSize(r);
     Yanit y;
@@ -1628,7 +1638,7 @@ Yanit Ui::etiket(const Etiket& e) {
             y.uzerinde = ImGui::IsItemHovered();
         }
     }
-    ic.kaydet("etiket", metin, r, id);
+    ic.kaydet("etiket", metin, r, id, false, ImGui::GetFontSize(), rk);
     return y;
 }
 
@@ -1726,15 +1736,26 @@ Yanit Ui::dugme(const Dugme& d, std::string_view kimlik) {
         }
     }
     if (!kimlik.empty()) basildigi_metni_izle(ic, id, tum, y);
-    ic.kaydet("dugme", tum, r, id);
+    // The witness names the first piece's text: the caption of the button.
+    std::optional<float> yazi_boyu;
+    std::optional<Renk> yazi_rengi;
+    for (const Etiket& e : d.parcalar) {
+        if (e.metin.empty()) continue;
+        const bool kapali = GImGui->CurrentItemFlags & ImGuiItemFlags_Disabled;
+        yazi_boyu = e.boy.value_or(db.boy);
+        yazi_rengi = e.renk.value_or(kapali ? st.etkilesimsiz.yazi : st.duragan.yazi);
+        break;
+    }
+    ic.kaydet("dugme", tum, r, id, false, yazi_boyu, yazi_rengi);
     return y;
 }
 
-Yanit Ui::secilebilir(bool secili, std::string_view metin, Vek2 boy_istek) {
+Yanit Ui::secilebilir(bool secili, const Etiket& e, Vek2 boy_istek) {
     auto& ic = b_->ic();
     const Stil& st = ic.stil;
-    const Baglam::Ic::Yazi yazi(ic);
-    const std::string m(metin);
+    const Baglam::Ic::Yazi yazi(ic, e);
+    const std::string& m = e.metin;
+    const Renk rk = e.renk.value_or(ic.yazi_rengi());
     const ImVec2 s = ImGui::CalcTextSize(m.c_str());
     const ImVec2 boy(std::max(boy_istek.x, s.x + 2 * 4.0f), std::max({boy_istek.y, s.y + 2 * 2.0f}));
     const ImRect r = ic.yer_ayir(duzen_, boy);
@@ -1750,16 +1771,17 @@ Yanit Ui::secilebilir(bool secili, std::string_view metin, Vek2 boy_istek) {
         const Renk dolgu = secili ? st.secim_dolgu : basili ? st.basili.dolgu : uzerinde ? st.uzerinde.dolgu : kSaydam;
         if (dolgu.a) dl->AddRectFilled(r.Min, r.Max, duz(dolgu), st.duragan.kose);
         dl->AddText(ImGui::GetFont(), ImGui::GetFontSize(), ImVec2(r.Min.x + 4, r.Min.y + (boy.y - s.y) / 2),
-                    ImGui::GetColorU32(ImGuiCol_Text), m.c_str());
+                    ImGui::GetColorU32(duz4(rk)), m.c_str());
     }
-    ic.kaydet("secilebilir", m, r, id, secili);
+    ic.kaydet("secilebilir", m, r, id, secili, ImGui::GetFontSize(), rk);
     return y;
 }
 
-Yanit Ui::onay_kutusu(bool& deger, std::string_view metin) {
+Yanit Ui::onay_kutusu(bool& deger, const Etiket& e) {
     auto& ic = b_->ic();
-    const Baglam::Ic::Yazi yazi(ic);
-    const std::string m(metin);
+    const Baglam::Ic::Yazi yazi(ic, e);
+    const std::string& m = e.metin;
+    const Renk rk = e.renk.value_or(ic.yazi_rengi());
     const float kare = 18;
     const ImVec2 s = ImGui::CalcTextSize(m.c_str());
     const ImVec2 boy(kare + (m.empty() ? 0 : ic.stil.oge_araligi.x / 2 + s.x), std::max(kare, s.y));
@@ -1781,9 +1803,9 @@ Yanit Ui::onay_kutusu(bool& deger, std::string_view metin) {
         dl->AddRectFilled(k0, ImVec2(k0.x + kare, k0.y + kare), duz(gd.dolgu), gd.kose);
         if (deger) ImGui::RenderCheckMark(dl, ImVec2(k0.x + 3, k0.y + 3), duz(gd.yazi), kare - 6);
         dl->AddText(ImVec2(k0.x + kare + st.oge_araligi.x / 2, r.Min.y + (boy.y - s.y) / 2),
-                    ImGui::GetColorU32(ImGuiCol_Text), m.c_str());
+                    ImGui::GetColorU32(duz4(rk)), m.c_str());
     }
-    ic.kaydet("onay", m, r, id, deger);
+    ic.kaydet("onay", m, r, id, deger, ImGui::GetFontSize(), rk);
     return y;
 }
 
@@ -1879,10 +1901,10 @@ Yanit Ui::renk_dugmesi(std::string_view kimlik, std::array<uint8_t, 3>& rgb, flo
 }
 
 Yanit Ui::alan(std::string_view kimlik, std::string& tampon, std::string_view ipucu_metni, bool parola,
-               float genislik, size_t en_fazla) {
+               float genislik, size_t en_fazla, std::optional<float> yazi_boyu) {
     auto& ic = b_->ic();
     const Stil& st = ic.stil;
-    const Baglam::Ic::Yazi yazi(ic);
+    const Baglam::Ic::Yazi yazi(ic, Etiket{.boy = yazi_boyu});
     const float w = genislik > 0 ? genislik : bos_alan().x;
     const float h = std::max(st.etkilesim_yuksekligi, ImGui::GetFontSize() + 2 * st.dugme_ic_boslugu.y);
     const ImRect r = ic.yer_ayir(duzen_, ImVec2(w, h));
@@ -1904,7 +1926,8 @@ Yanit Ui::alan(std::string_view kimlik, std::string& tampon, std::string_view ip
     y.enter_ile_birakildi = ImGui::IsItemDeactivated() &&
                             (ImGui::IsKeyPressed(SDL_SCANCODE_RETURN) || ImGui::IsKeyPressed(SDL_SCANCODE_KP_ENTER));
     if (parola) ic.sonraki_gizli = true;
-    ic.kaydet("alan", tampon, r, y.kimlik, ImGui::IsItemActive());  // selected: it has the keyboard
+    // Selected: it has the keyboard.
+    ic.kaydet("alan", tampon, r, y.kimlik, ImGui::IsItemActive(), ImGui::GetFontSize(), ic.yazi_rengi());
     return y;
 }
 
@@ -2051,10 +2074,12 @@ Yanit Ui::gorsel(uint64_t doku, Vek2 boy, Vek2 uv0, Vek2 uv1) {
     return y;
 }
 
-Yanit Ui::baglanti(std::string_view metin) {
+Yanit Ui::baglanti(const Etiket& e) {
     auto& ic = b_->ic();
-    const Baglam::Ic::Yazi yazi(ic);
-    const std::string m(metin);
+    const Baglam::Ic::Yazi yazi(ic, e);
+    const std::string& m = e.metin;
+    // The toolkit's link blue unless the link has a colour of its own.
+    const Renk rk = e.renk.value_or(renk(0x5AAAFF));
     const ImVec2 s = ImGui::CalcTextSize(m.c_str());
     const ImRect r = ic.yer_ayir(duzen_, s);
     const ImGuiID id = ImGui::GetID(m.c_str());
@@ -2065,15 +2090,15 @@ Yanit Ui::baglanti(std::string_view metin) {
     if (ImGui::ItemAdd(r, id)) {
         tiklama(r, id, y);
         const bool uzerinde = y.uzerinde;
-        const ImU32 rk = IM_COL32(90, 170, 255, 255);
+        const ImU32 rk32 = ImGui::GetColorU32(duz4(rk));
         ImDrawList* dl = ImGui::GetWindowDrawList();
-        dl->AddText(r.Min, rk, m.c_str());
+        dl->AddText(r.Min, rk32, m.c_str());
         if (uzerinde) {
-            dl->AddLine(ImVec2(r.Min.x, r.Max.y - 1), ImVec2(r.Max.x, r.Max.y - 1), rk);
+            dl->AddLine(ImVec2(r.Min.x, r.Max.y - 1), ImVec2(r.Max.x, r.Max.y - 1), rk32);
             ic.el = true;
         }
     }
-    ic.kaydet("baglanti", m, r, id);
+    ic.kaydet("baglanti", m, r, id, false, ImGui::GetFontSize(), rk);
     return y;
 }
 
@@ -2227,6 +2252,16 @@ std::string Tanik::json(uint8_t dil, bool hemen) const {
                   {"kimlik", hex8(o.kimlik)}, {"dikdortgen", dik(o.dikdortgen)}, {"etkin", o.etkin},
                   {"secili", o.secili},    {"gorunur", o.gorunur}, {"panel", o.panel}};
         if (o.uzunluk) e["uzunluk"] = *o.uzunluk;
+        if (o.yazi_boyu) e["yazi_boyu"] = *o.yazi_boyu;
+        if (o.yazi_rengi) {
+            const Renk r = *o.yazi_rengi;
+            char t[10];
+            if (r.a == 255)
+                std::snprintf(t, sizeof t, "#%02X%02X%02X", r.r, r.g, r.b);
+            else
+                std::snprintf(t, sizeof t, "#%02X%02X%02X%02X", r.r, r.g, r.b, r.a);
+            e["yazi_rengi"] = t;
+        }
         j["ogeler"].push_back(std::move(e));
     }
     return j.dump(1, ' ', false, json::error_handler_t::replace);

@@ -32,7 +32,7 @@ void gorunum_karti(Ui& ui, const MarkaAyarlari& marka, KonsolIstekleri& istek) {
 std::optional<bool> skorbord_baslangici_karti(Ui& ui, bool acik) {
     ui.en_az_genislik(ui.bos_genislik());
     bool deger = acik;
-    ui.onay_kutusu(deger, ceviri::t("Skorbord yayında başlasın"));
+    ui.onay_kutusu(deger, arayuz::Etiket{std::string(ceviri::t("Skorbord yayında başlasın")), 12.5f});
     kit::aciklama(ui, ceviri::t("Kapalı başlarsa Canlı → Maç sekmesindeki Skorbord anahtarıyla açarsın."));
     if (deger == acik) return std::nullopt;
     return deger;

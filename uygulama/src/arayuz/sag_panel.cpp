@@ -65,7 +65,8 @@ void grafik_sekmesi(Ui& ui, const SagPanelGirdisi& g, ArayuzIstekleri& istekler)
     ui.satir({}, [&](Ui& s) {
         s.oge_araligi_x(4);
         for (uint8_t i = 0; i < 3; ++i) {
-            if (s.secilebilir(g.alt_sekme == i, ceviri::t(kAltSekmeler[i].metin)).tiklandi && g.alt_sekme != i)
+            const arayuz::Etiket ad{std::string(ceviri::t(kAltSekmeler[i].metin)), 11.5f};
+            if (s.secilebilir(g.alt_sekme == i, ad).tiklandi && g.alt_sekme != i)
                 istekler.canli_gorunum_b_istegi = i;
             s.ipucu(ceviri::t(kAltSekmeler[i].ipucu));
         }

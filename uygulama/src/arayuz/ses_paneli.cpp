@@ -69,7 +69,8 @@ bool kisma_kutusu(Ui& ui, MikserAyarlari& a) {
     bool degisti = false;
     kutu(ui, "ses-kisma", [&](Ui& k) {
         bool acik = a.kisma_acik;
-        if (k.onay_kutusu(acik, ceviri::t("Konuşurken videonun sesini kıs")).degisti && acik != a.kisma_acik) {
+        const Etiket kisma{std::string(ceviri::t("Konuşurken videonun sesini kıs")), 13, tema::YAZI_KALIN, renk::YAZI};
+        if (k.onay_kutusu(acik, kisma).degisti && acik != a.kisma_acik) {
             a.kisma_acik = acik;
             a.kisma_db = gosterilen_kisma(a.kisma_db);
             degisti = true;

@@ -22,7 +22,7 @@ void yasal_baglantilar(Ui& ui, HesapIstekleri& i) {
         for (const auto& [ad, yol] : {std::pair{"Kullanım Koşulları", "kosullar"}, std::pair{"Aydınlatma Metni", "gizlilik"}}) {
             const auto adres = site_adresi(yol);
             if (!adres) continue;
-            if (r.baglanti(t(ad)).tiklandi) i.acilacak_web_adresi = *adres;
+            if (r.baglanti(parca::yasal_baglanti(t(ad))).tiklandi) i.acilacak_web_adresi = *adres;
         }
     });
 }
@@ -48,13 +48,13 @@ void giris_dugmeleri(Ui& ui, HesapEkrani& e, HesapIstekleri& i, const std::optio
             e.mesaj.reset();
         }
         r.bosluk(8);
-        if (r.baglanti(t(e.kayit_modu ? "Hesabım var" : "Hesabım yok")).tiklandi) {
+        if (r.baglanti(parca::ikincil_baglanti(t(e.kayit_modu ? "Hesabım var" : "Hesabım yok"))).tiklandi) {
             e.kayit_modu = !e.kayit_modu;
             e.mesaj.reset();
         }
         if (!e.kayit_modu) {
             r.bosluk(8);
-            if (r.baglanti(t("Parolamı unuttum")).tiklandi) {
+            if (r.baglanti(parca::ikincil_baglanti(t("Parolamı unuttum"))).tiklandi) {
                 e.sifirlama = SifirlamaDurumu{SifirlamaDurumu::Form{std::string(metin::kirp(e.eposta_alani)), {}}};
                 r.gizli_alani_sil(e.parola_alani);
                 e.mesaj.reset();
@@ -137,7 +137,8 @@ SifirlamaSonuclari parola_sifirlama_ekrani(Ui& ui, SifirlamaDurumu& s, bool mesg
             parca::satir(u, [&](Ui& r) {
                 if (parca::orta_dugme(r, t("Girişe dön"), true, {})) c.girise_donus_epostasi = g->eposta;
                 r.bosluk(8);
-                if (r.baglanti(t("Bağlantı gelmedi mi? Yeniden gönder")).tiklandi) c.yeniden_gonder = true;
+                if (r.baglanti(parca::ikincil_baglanti(t("Bağlantı gelmedi mi? Yeniden gönder"))).tiklandi)
+                    c.yeniden_gonder = true;
             });
             return;
         }
@@ -168,7 +169,7 @@ SifirlamaSonuclari parola_sifirlama_ekrani(Ui& ui, SifirlamaDurumu& s, bool mesg
                 f.hata.reset();
             }
             r.bosluk(8);
-            if (r.baglanti(t("Girişe dön")).tiklandi) c.girise_donus_epostasi = eposta;
+            if (r.baglanti(parca::ikincil_baglanti(t("Girişe dön"))).tiklandi) c.girise_donus_epostasi = eposta;
         });
         if (sorun) {
             u.bosluk(4);

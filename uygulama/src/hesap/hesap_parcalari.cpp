@@ -29,7 +29,7 @@ bool duz_dugme(Ui& ui, std::string_view metin, bool etkin, std::string_view ipuc
                            [&](Ui& u) { return u.dugme(arayuz::Dugme::yazili(std::string(metin))).tiklandi; });
 }
 
-bool metin_baglantisi(Ui& ui, std::string_view metin, bool etkin, std::string_view ipucu) {
+bool metin_baglantisi(Ui& ui, const Etiket& metin, bool etkin, std::string_view ipucu) {
     return kapali_kapsamda(ui, etkin, ipucu, [&](Ui& u) { return u.baglanti(metin).tiklandi; });
 }
 

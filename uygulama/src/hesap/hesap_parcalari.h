@@ -19,9 +19,15 @@ inline void ekran_basligi(Ui& ui, std::string_view m) {
 inline void aciklama(Ui& ui, std::string_view m) {
     ui.etiket({std::string(m), 12.0f, std::nullopt, tema::renk::IKINCIL, Etiket::Kaydirma::Acik});
 }
-inline void alan_basligi(Ui& ui, std::string_view m) {
-    ui.etiket({std::string(m), 11.5f, std::nullopt, tema::renk::SOLUK, Etiket::Kaydirma::Acik});
+// The field-caption style; the "Hesabı sil" link wears it too.
+inline Etiket alan_basligi_yazisi(std::string_view m) {
+    return {std::string(m), 11.5f, std::nullopt, tema::renk::SOLUK, Etiket::Kaydirma::Acik};
 }
+inline void alan_basligi(Ui& ui, std::string_view m) { ui.etiket(alan_basligi_yazisi(m)); }
+// The two link styles: the form's secondary links in secondary text, the legal links small in the
+// link blue.
+inline Etiket ikincil_baglanti(std::string_view m) { return {std::string(m), 12.0f, std::nullopt, tema::renk::IKINCIL}; }
+inline Etiket yasal_baglanti(std::string_view m) { return {std::string(m), 11.5f}; }
 inline void renkli_satir(Ui& ui, std::string_view m, Renk r) {
     ui.etiket({std::string(m), std::nullopt, std::nullopt, r, Etiket::Kaydirma::Acik});
 }
@@ -33,7 +39,7 @@ bool orta_dugme(Ui& ui, std::string_view metin, bool etkin, std::string_view ipu
 // A plain button, greyed unless `etkin`, with `ipucu` on hover while greyed.
 bool duz_dugme(Ui& ui, std::string_view metin, bool etkin, std::string_view ipucu = {});
 // A clickable text link, greyed unless `etkin`, with `ipucu` on hover while greyed.
-bool metin_baglantisi(Ui& ui, std::string_view metin, bool etkin = true, std::string_view ipucu = {});
+bool metin_baglantisi(Ui& ui, const Etiket& metin, bool etkin = true, std::string_view ipucu = {});
 // A horizontal row as high as its content.
 void satir(Ui& ui, const std::function<void(Ui&)>& icerik);
 

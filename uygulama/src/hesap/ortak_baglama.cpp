@@ -49,7 +49,7 @@ void baglama_kodu_satiri(Ui& ui, HesapEkrani& e, const std::variant<std::string,
                          HesapIstekleri& i) {
     parca::satir(ui, [&](Ui& r) {
         const auto alan = r.alan("baglama-kodu", e.baglama_kodu_alani, "ABCDE-FGHJK", false,
-                                 std::min(r.bos_genislik(), 210.0f));
+                                 std::min(r.bos_genislik(), 210.0f), 0, 19.0f);
         r.bosluk(8);
         const std::string* gecerli = std::get_if<std::string>(&kod);
         const std::string metin = e.islem == HesapIslemi::OrtakBaglama ? hesap_islemi_metni(HesapIslemi::OrtakBaglama)

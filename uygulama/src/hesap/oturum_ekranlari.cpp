@@ -34,7 +34,7 @@ void oturum_karti(Ui& ui, std::string_view ad, HesapIstekleri& i, HesapEkrani& e
         parca::aciklama(u, t("Bu bilgisayardaki oturum."));
         if (e.silme) return;
         u.bosluk(4);
-        if (parca::metin_baglantisi(u, t("Hesabı sil"), !e.islem, bekleme_metni(e.islem))) {
+        if (parca::metin_baglantisi(u, parca::alan_basligi_yazisi(t("Hesabı sil")), !e.islem, bekleme_metni(e.islem))) {
             e.islem = HesapIslemi::HesapSilme;
             e.silme = SilmePenceresi{SilmePenceresi::Yukleniyor{}};
             e.mesaj.reset();

@@ -270,7 +270,7 @@ bool sahne_dugmesi(Ui& ui, bool izinli, float genislik, const arayuz::Dugme& dug
     return tik && izinli;
 }
 
-bool secenek_dugmesi(Ui& ui, bool izinli, bool secili, std::string_view etiket) {
+bool secenek_dugmesi(Ui& ui, bool izinli, bool secili, const arayuz::Etiket& etiket) {
     bool tik = false;
     ui.devre_disi(!izinli, [&](Ui& u) { tik = u.secilebilir(secili, etiket).tiklandi; });
     return tik && izinli;

@@ -75,7 +75,11 @@ void hata_bandi(Ui& ui, std::string_view metin, std::optional<uint8_t>& acilacak
 // A scene button exactly `genislik` × 30 with the scene's title as hover text.
 bool sahne_dugmesi(Ui& ui, bool izinli, float genislik, const arayuz::Dugme& dugme, std::string_view sahne_basligi);
 // A choice button, shown selected when `mevcut` equals `bu`; reports a click also when selected.
-bool secenek_dugmesi(Ui& ui, bool izinli, bool secili, std::string_view etiket);
+// Its caption is set as a label's (size, family, colour).
+bool secenek_dugmesi(Ui& ui, bool izinli, bool secili, const arayuz::Etiket& etiket);
+inline bool secenek_dugmesi(Ui& ui, bool izinli, bool secili, std::string_view etiket) {
+    return secenek_dugmesi(ui, izinli, secili, arayuz::Etiket{std::string(etiket)});
+}
 template <class T>
 bool secenek_dugmesi(Ui& ui, bool izinli, const T& mevcut, const T& bu, std::string_view etiket) {
     return secenek_dugmesi(ui, izinli, mevcut == bu, etiket);

@@ -125,9 +125,9 @@ void tek_oyuncu_ekle(Ui& ui, uint8_t taraf, ElleKurulumTaslagi& taslak, KonsolIs
     ui.satir(cipler, [&](Ui& r) {
         r.oge_araligi_x(4);
         for (uint8_t m = 0; m < 4; ++m)
-            if (r.secilebilir(taslak.mevki[taraf] == m, t(kMevkiler[m])).tiklandi)
+            if (r.secilebilir(taslak.mevki[taraf] == m, Etiket{t(kMevkiler[m]), 11.0f}).tiklandi)
                 taslak.mevki[taraf] = taslak.mevki[taraf] == m ? 255 : m;
-        r.onay_kutusu(taslak.yedek[taraf], t("Yedek"));
+        r.onay_kutusu(taslak.yedek[taraf], Etiket{t("Yedek"), 11.0f});
     });
     if (!ekle) return;
     istek.yerel_komut.push_back(

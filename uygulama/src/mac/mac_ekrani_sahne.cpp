@@ -76,7 +76,7 @@ void sahneler_blogu(Ui& ui, const MacKonsolAlani& alan, const MacKonsolu& konsol
         sag.yon = arayuz::Yon::SagdanSola;
         s.satir(sag, [&](Ui& r) {
             bool once = alan.once_onizle_acik;
-            if (r.onay_kutusu(once, ceviri::t("Önce önizle")).degisti) istek.once_onizle = once;
+            if (r.onay_kutusu(once, Etiket{std::string(ceviri::t("Önce önizle")), 11.0f}).degisti) istek.once_onizle = once;
         });
     });
 

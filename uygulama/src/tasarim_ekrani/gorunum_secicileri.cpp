@@ -119,7 +119,7 @@ void tema_dugmesi(Ui& ui, uint8_t mevcut, GorunumIstegi& istek) {
 void bicim_listesi(Ui& ui, uint8_t mevcut, GorunumIstegi& istek) {
     kayan_satir(ui, 4, [&](Ui& r) {
         for (uint8_t bicim = 0; bicim < kBicimSayisi; ++bicim) {
-            const arayuz::Yanit y = r.secilebilir(bicim == mevcut, bicim_adi(bicim));
+            const arayuz::Yanit y = r.secilebilir(bicim == mevcut, Etiket{bicim_adi(bicim), 11.5f});
             r.ipucu(bicim_aciklamasi(bicim));
             if (y.tiklandi && bicim != mevcut) istek = {GorunumIstegi::Stil, {bicim}};
         }
@@ -162,7 +162,8 @@ void kose_dugmeleri_satiri(Ui& ui, uint8_t oge, uint8_t mevcut, const MarkaAyarl
     kayan_satir(ui, 3, [&](Ui& r) {
         for (uint8_t kose = 0; kose < kKoseSayisi; ++kose) {
             const bool izinli = !kose_tutulu(marka, oge, mevcut, kose);
-            if (kit::secenek_dugmesi(r, izinli, kose == mevcut, kose_adi(kose)) && izinli && kose != mevcut)
+            if (kit::secenek_dugmesi(r, izinli, kose == mevcut, Etiket{kose_adi(kose), 11.0f}) && izinli &&
+                kose != mevcut)
                 istek = {GorunumIstegi::Kose, {oge, kose}};
         }
     });

@@ -1,14 +1,18 @@
 // The account and settings page from outside: build/vavudevi signed out under the test's X
 // server. The chip opens the page; its groups stand in three, two and one columns as the window
 // narrows; the about card's links and the notices file reach xdg-open as one argument each; the
-// language and the interface size change the next frames and the show file.
+// language and the interface size change the next frames and the show file. The form's secondary
+// link is drawn smaller than its button's caption and in grey, as the window's pixels show.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 
+#include "sinama/xvfb.h"
 #include "uygulama/test/x11/pencere_fiksturu.h"
 
 namespace {
@@ -165,6 +169,119 @@ TEST(HesapSayfasiDisaridan, SayfaSutunlarBaglantilarDilVeBoyut) {
     t = tikla("%100", [](const nlohmann::json& t) { return t.value("ppp", 0.0f) == 1.0f; });
     EXPECT_EQ(t.value("ppp", 0.0f), 1.0f);
     EXPECT_TRUE(sinama::bekle([&] { return c.yayin().find("olcek\t") == std::string::npos; }, 30s)) << c.yayin();
+}
+
+// The first glyph of a text drawn in a region of the window: its ink height in pixels, the
+// anti-aliased edge rows counted by their coverage, and the colour of its most inked pixel.
+struct IlkHarf {
+    float yukseklik = 0;
+    uint32_t renk = 0;
+};
+
+int uzaklik(uint32_t a, uint32_t b) {
+    int en = 0;
+    for (int k = 0; k < 24; k += 8) en = std::max(en, std::abs(int((a >> k) & 0xFF) - int((b >> k) & 0xFF)));
+    return en;
+}
+
+std::optional<IlkHarf> ilk_harf(const std::vector<uint32_t>& p, int w, int h) {
+    if (p.empty()) return std::nullopt;
+    // The ground is the region's most frequent colour; full ink its farthest pixel.
+    std::map<uint32_t, int> sayi;
+    for (uint32_t v : p) ++sayi[v];
+    const uint32_t zemin =
+        std::max_element(sayi.begin(), sayi.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    uint32_t dolu = zemin;
+    for (uint32_t v : p)
+        if (uzaklik(v, zemin) > uzaklik(dolu, zemin)) dolu = v;
+    const float tam = float(uzaklik(dolu, zemin));
+    if (tam < 40) return std::nullopt;
+    auto kapsama = [&](int x, int y) { return std::min(1.0f, float(uzaklik(p[size_t(y * w + x)], zemin)) / tam); };
+    auto sutunda_var = [&](int x) {
+        for (int y = 0; y < h; ++y)
+            if (kapsama(x, y) > 0.1f) return true;
+        return false;
+    };
+    // The glyph: the columns from the first inked one to the first blank one after it.
+    int x0 = 0;
+    while (x0 < w && !sutunda_var(x0)) ++x0;
+    int x1 = x0;
+    while (x1 < w && sutunda_var(x1)) ++x1;
+    if (x0 == w) return std::nullopt;
+    std::vector<float> satir(size_t(h), 0);
+    IlkHarf s;
+    float en = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const float k = kapsama(x, y);
+            satir[size_t(y)] = std::max(satir[size_t(y)], k);
+            if (k > en) en = k, s.renk = p[size_t(y * w + x)];
+        }
+    int ust = 0, alt = h - 1;
+    while (ust < h && satir[size_t(ust)] <= 0.1f) ++ust;
+    while (alt > ust && satir[size_t(alt)] <= 0.1f) --alt;
+    s.yukseklik = float(alt - ust + 1) - (1 - satir[size_t(ust)]) - (1 - satir[size_t(alt)]);
+    return s;
+}
+
+TEST(HesapSayfasiDisaridan, IkincilBaglantiDugmedenKucukVeGri) {
+    if (sinama::arac_bul("xdotool").empty()) GTEST_SKIP() << "xdotool yok";
+    // Four pixels a point: the glyphs' heights snap to whole pixels, and half a point of text size
+    // is then two pixels, more than a pixel of capital height. The window needs a screen that wide.
+    sinama::XvfbSunucusu xvfb({"-screen", "0", "4000x3600x24"});
+    ASSERT_TRUE(xvfb.hazir());
+    ::setenv("VAVUDEVI_API_TABAN", ("http://127.0.0.1:" + std::to_string(sinama::bos_kapi()) + "/v1").c_str(), 1);
+    XBaglantisi kaynak;
+    kaynak.kaynaklar("Xft.dpi:\t384\n");
+    x11_fiksturu::Oturum o(nullptr, 5440, 3440);
+    kaynak.kaynaklar(nullptr);
+    ::unsetenv("VAVUDEVI_API_TABAN");
+    ASSERT_NE(o.pencere, 0u) << o.c.gunluk() << o.c.hata();
+    // Narrowed to the screen's width, so the account chip at the bar's right end is on it.
+    XMoveWindow(o.x.d(), o.pencere, 0, 0);
+    XSync(o.x.d(), False);
+    o.x.boyutlandir(o.pencere, 3800, 3440);
+    ASSERT_TRUE(sinama::bekle([&] {
+        const nlohmann::json j = o.c.tanik();
+        return j.contains("pencere") && j["pencere"][0].get<float>() == 950;
+    }, 30s));
+    nlohmann::json t = o.tikla_bekle("Giriş yap", [](const nlohmann::json& j) {
+        return x11_fiksturu::oge(j, "Parolamı unuttum", "baglanti") && x11_fiksturu::oge(j, "Giriş yap", "dugme") &&
+               x11_fiksturu::oge(j, "HESAP");
+    });
+    ASSERT_NE(x11_fiksturu::oge(t, "Parolamı unuttum", "baglanti"), nullptr) << t.dump().substr(0, 2000);
+    // The pointer rests on the heading, away from the link (whose hover underlines it).
+    const auto [hx, hy] = x11_fiksturu::Oturum::merkez(t, *x11_fiksturu::oge(t, "HESAP"));
+    ASSERT_TRUE(o.x.imlec(o.pencere, hx, hy));
+
+    // Each text's region in window pixels: the link's own box; the button's inside its outline.
+    auto olc = [&](const nlohmann::json& j, std::string_view metin, std::string_view tur, float ic_x, float ic_y) {
+        const nlohmann::json* e = x11_fiksturu::oge(j, metin, tur);
+        if (!e) return std::optional<IlkHarf>();
+        const float ppp = j["ppp"].get<float>();
+        const auto& d = (*e)["dikdortgen"];
+        const int x = int(std::lround((d[0].get<float>() + ic_x) * ppp));
+        const int y = int(std::lround((d[1].get<float>() + ic_y) * ppp));
+        const int w = int((d[2].get<float>() - 2 * ic_x) * ppp), h = int((d[3].get<float>() - 2 * ic_y) * ppp);
+        return ilk_harf(o.x.pikseller(o.pencere, x, y, w, h), w, h);
+    };
+    std::optional<IlkHarf> baglanti, dugme;
+    const bool oldu = sinama::bekle([&] {
+        t = o.c.tanik();
+        if (t.value("ppp", 0.0f) != 4.0f) return false;
+        baglanti = olc(t, "Parolamı unuttum", "baglanti", 0, 0);
+        dugme = olc(t, "Giriş yap", "dugme", 6, 3);
+        // Both begin with a capital standing on the baseline: P and G.
+        return baglanti && dugme && baglanti->yukseklik + 0.5f < dugme->yukseklik &&
+               uzaklik(baglanti->renk, 0xB0B4BAu) <= 16;
+    }, 20s);
+    ASSERT_TRUE(baglanti && dugme) << t.dump().substr(0, 2000);
+    EXPECT_TRUE(oldu);
+    EXPECT_LT(baglanti->yukseklik + 0.5f, dugme->yukseklik)
+        << baglanti->yukseklik << " px, " << dugme->yukseklik << " px";
+    // Grey (#B0B4BA), not the link blue (#5AAAFF).
+    EXPECT_LE(uzaklik(baglanti->renk, 0xB0B4BAu), 16) << std::hex << baglanti->renk;
+    EXPECT_GT(uzaklik(baglanti->renk, 0x5AAAFFu), 64) << std::hex << baglanti->renk;
 }
 
 }  // namespace
