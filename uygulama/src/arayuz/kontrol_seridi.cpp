@@ -112,7 +112,7 @@ void gorunum_secenekleri(Ui& ui, const KontrolGirdisi& g, ArayuzIstekleri& istek
     ui.satir(not_satiri, [&](Ui& u) { kit::durum_notu(u, renk(rgb), metin); });
     if (!g.secili) return;
     if (ui.bos_genislik() > 90) {
-        if (ui.secilebilir(g.olcumler, ceviri::t("Ölçümler")).tiklandi) istekler.canli_gorunum_d_istegi = !g.olcumler;
+        if (ui.secilebilir(g.olcumler, Etiket{std::string(ceviri::t("Ölçümler")), 11.5f}).tiklandi) istekler.canli_gorunum_d_istegi = !g.olcumler;
         ui.ipucu(ceviri::t("Kare hızı, düşen kare ve kopyasız akış sayılarını hep göster; kapalıyken yalnız sorun olunca çıkar."));
     }
     if (ui.bos_genislik() > 60 && *g.secili < g.kaynaklar.size()) {

@@ -370,7 +370,8 @@ TEST(KontrolSeridi, BicimVideoTekrarVeDarAlan) {
     g.secili = 0;
     s.ciz();
     s.ciz();
-    EXPECT_NE(s.bul("Ölçümler"), nullptr);
+    ASSERT_NE(s.bul("Ölçümler"), nullptr);
+    EXPECT_EQ(s.bul("Ölçümler")->yazi_boyu, std::optional<float>(11.5f));
     EXPECT_NE(s.bul("Kamera"), nullptr);
     EXPECT_NE(s.bul("1 kaynak"), nullptr);
     ASSERT_TRUE(s.tikla("Ölçümler"));
