@@ -102,7 +102,8 @@ TEST(YayinDisaridan, AnahtarOlduguGibiSaklanirYayinNginxeGiderIkinciBasisBitirir
     ASSERT_TRUE(o.tikla("Yine de yayınla"));
     t = o.bekle([](const json& j) { return seritte(j, "YAYINDA") != nullptr; }, 60s);
     ASSERT_NE(seritte(t, "YAYINDA"), nullptr) << o.c.gunluk() << t.dump();
-    const auto flv = nginx->kayit_dosyasi(std::string(kAnahtar) + " ");
+    // Published under the key with its space: nginx escapes the name into its file's name.
+    const auto flv = nginx->kayit_dosyasi(std::string(kAnahtar) + "%20");
     EXPECT_TRUE(sinama::bekle(
         [&] { return std::filesystem::exists(flv) && std::filesystem::file_size(flv) > 200'000; }, 60s))
         << nginx->hata_gunlugu();
