@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -117,7 +118,7 @@ std::optional<ElleGetirYaniti> elle_yonlendirerek_getir(CURL* h, std::string adr
         const auto kalan = std::chrono::duration_cast<std::chrono::milliseconds>(son - Saat::now());
         if (kalan.count() <= 0) return std::nullopt;
         const auto vekil = vekil_bul(adres);
-        if (!vekil) return std::nullopt;  // a proxy address that cannot be used: no request
+        if (!vekil) return std::nullopt;  // the address or the proxy's does not parse: no request
         SoketDenetimi denetim{&ayar, {}};
         if (ayar.baglanti_izni && !vekil->adres.empty()) {
             if (!vekil_ardindaki_hedef_izinli(adres, ayar)) {
