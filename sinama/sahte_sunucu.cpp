@@ -40,11 +40,11 @@ std::unique_ptr<SahteSunucu> SahteSunucu::baslat(const SahteSunucuAyari& ayar, s
         if (neden) *neden = "sahte sunucu başlamadı: " + dosya_oku(k / "sunucu.err");
         return nullptr;
     }
-    if (ayar.tls && !s->tls_on_yuzu_baslat(neden)) return nullptr;
+    if (ayar.tls && !s->tls_on_yuzu_baslat(ayar.dis_adres, neden)) return nullptr;
     return s;
 }
 
-bool SahteSunucu::tls_on_yuzu_baslat(std::string* neden) {
+bool SahteSunucu::tls_on_yuzu_baslat(const std::string& dis_adres, std::string* neden) {
     if (arac_bul("stunnel4").empty() || arac_bul("openssl").empty()) {
         if (neden) *neden = "stunnel4 ya da openssl yok";
         return false;
@@ -52,7 +52,8 @@ bool SahteSunucu::tls_on_yuzu_baslat(std::string* neden) {
     const auto& k = klasor_.yol();
     auto r = calistir({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
                        "-keyout", (k / "anahtar.pem").string(), "-out", sertifika().string(), "-days", "2", "-subj",
-                       "/CN=localhost", "-addext", "subjectAltName=DNS:localhost,IP:127.0.0.1"});
+                       "/CN=localhost", "-addext",
+                       "subjectAltName=DNS:localhost,IP:127.0.0.1" + (dis_adres.empty() ? "" : ",IP:" + dis_adres)});
     if (r.cikis_kodu != 0) {
         if (neden) *neden = "sertifika yapılamadı: " + r.hata;
         return false;
@@ -63,6 +64,9 @@ bool SahteSunucu::tls_on_yuzu_baslat(std::string* neden) {
             std::ofstream c(k / "stunnel.conf");
             c << "foreground = yes\npid =\n[api]\naccept = 127.0.0.1:" << tls_kapi_ << "\nconnect = 127.0.0.1:" << kapi_
               << "\ncert = " << sertifika().string() << "\nkey = " << (k / "anahtar.pem").string() << "\n";
+            if (!dis_adres.empty())
+                c << "[dis]\naccept = " << dis_adres << ":" << tls_kapi_ << "\nconnect = 127.0.0.1:" << kapi_
+                  << "\ncert = " << sertifika().string() << "\nkey = " << (k / "anahtar.pem").string() << "\n";
         }
         auto p = std::make_unique<ArkaPlanSureci>(std::vector<std::string>{"stunnel4", (k / "stunnel.conf").string()},
                                                   k / "stunnel.out", k / "stunnel.err");

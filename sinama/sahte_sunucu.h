@@ -17,6 +17,9 @@ namespace sinama {
 struct SahteSunucuAyari {
     nlohmann::json durum = nlohmann::json::object();  // --durum: accounts, identities, matches, ...
     bool tls = false;                                  // also an HTTPS front through stunnel4
+    // With tls: one more IPv4 address the HTTPS front also listens on, on the same port, and that its
+    // certificate names (a server that is not on loopback).
+    std::string dis_adres;
 };
 
 class SahteSunucu {
@@ -46,7 +49,7 @@ public:
 
 private:
     SahteSunucu() = default;
-    bool tls_on_yuzu_baslat(std::string* neden);
+    bool tls_on_yuzu_baslat(const std::string& dis_adres, std::string* neden);
     GeciciKlasor klasor_;
     int kapi_ = 0;
     int tls_kapi_ = 0;

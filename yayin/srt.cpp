@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -29,7 +30,13 @@ Bayt yeniden_isaretle(const Bayt& p) {
     return k;
 }
 
+std::atomic<YukSifresiKurucusu> g_yuk_sifresi_kurucusu{&srt_sifre::YukSifresi::kur};
+
 }  // namespace
+
+YukSifresiKurucusu yuk_sifresi_kurucusu_koy(YukSifresiKurucusu kurucu) {
+    return g_yuk_sifresi_kurucusu.exchange(kurucu ? kurucu : &srt_sifre::YukSifresi::kur);
+}
 
 Kimlikler kimlikleri_uret(uint64_t ns, uint64_t pid) {
     const uint64_t v = (pid << 32) ^ ns;
@@ -131,7 +138,8 @@ Sonuc<SrtArayanBaglantisi, YayinHatasi> baglan(const SrtAyarlari& ayar) {
                 return hata(YayinHatasi::beklenmeyen("rasgele anahtar üretilemedi"));
             return hata(YayinHatasi::reddedildi("SRT.Parola.Gecersiz"));
         }
-        b.sifre = srt_sifre::YukSifresi::kur(m->anahtar, m->tuz);
+        b.sifreli = true;
+        b.sifre = g_yuk_sifresi_kurucusu.load()(m->anahtar, m->tuz);
         b.tuz = m->tuz;
         km = std::move(m->km_mesaji);
         srt_sifre::sil(m->anahtar);
@@ -219,11 +227,11 @@ Sonuc<void, YayinHatasi> veri_gonder(SrtArayanBaglantisi& b, std::span<const uin
         uint8_t* p = k.paket.data();
         const int64_t simdi = saat::simdi_us();
         yaz32(p, b.sonraki_sira);
-        yaz32(p + 4, 0xC0000000u | (b.sifre ? 0x08000000u : 0u) | b.sonraki_mesaj);
+        yaz32(p + 4, 0xC0000000u | (b.sifreli ? 0x08000000u : 0u) | b.sonraki_mesaj);
         yaz32(p + 8, b.zaman(simdi));
         yaz32(p + 12, b.hedef_soket);
         std::memcpy(p + 16, veri.data() + konum, n);
-        if (b.sifre && !b.sifre->uygula(b.sonraki_sira, std::span<uint8_t>(p + 16, n)))
+        if (b.sifreli && !(b.sifre && b.sifre->uygula(b.sonraki_sira, std::span<uint8_t>(p + 16, n))))
             return hata(YayinHatasi::beklenmeyen("SRT şifrelenemedi"));
         if (auto r = paket_gonder(b, k.paket); !r) return r;
         k.ilk_us = k.son_us = simdi;

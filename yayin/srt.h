@@ -49,7 +49,10 @@ struct GonderimKaydi {
 // The established connection; dropping it closes the socket.
 struct SrtArayanBaglantisi {
     std::deque<GonderimKaydi> gonderim_tamponu;  // in sequence order, oldest first
-    std::optional<srt_sifre::YukSifresi> sifre;  // the even key's cipher; none without a passphrase
+    // A passphrase was set: the conclusion announced encryption and carried the key, so every data
+    // packet is encrypted, and one that cannot be ends the connection instead of leaving in clear.
+    bool sifreli = false;
+    std::optional<srt_sifre::YukSifresi> sifre;  // the even key's cipher; none when it could not be made
     srt_sifre::Tuz tuz{};
     int64_t baslangic_us = 0;
     int64_t tutma_us = 0;    // latency + 1 s
@@ -89,6 +92,13 @@ int64_t rto_us(uint32_t rtt);
 
 // The rejection code of a conclusion reply of another type: "SRT.Ret." and type - 1000.
 std::string ret_kodu(int32_t tur);
+
+// Makes the payload cipher of a connection (`srt_sifre::YukSifresi::kur`). Replaceable so that a
+// test can see a connection whose cipher could not be made; null puts the real one back. Returns
+// the one it replaced.
+using YukSifresiKurucusu = std::optional<srt_sifre::YukSifresi> (*)(std::span<const uint8_t> anahtar,
+                                                                   const srt_sifre::Tuz& tuz);
+YukSifresiKurucusu yuk_sifresi_kurucusu_koy(YukSifresiKurucusu kurucu);
 
 // Resolution, induction, key material and conclusion under one 10 s deadline.
 Sonuc<SrtArayanBaglantisi, YayinHatasi> baglan(const SrtAyarlari& ayar);

@@ -163,35 +163,6 @@ Sonuc<Url, IstemciHatasi> adresi_denetle(const std::string& adres) {
     return u;
 }
 
-const char* ortam(std::initializer_list<const char*> adlar) {
-    for (const char* ad : adlar) {
-        const char* d = std::getenv(ad);
-        if (d && *d) return d;
-    }
-    return nullptr;
-}
-
-struct Vekil {
-    std::string adres;  // empty: none
-    std::string muaf;   // NO_PROXY
-};
-
-// libcurl reads only the lower-case http_proxy (a CGI safeguard); the program honours both cases,
-// so the choice is made here and handed to libcurl explicitly.
-Sonuc<Vekil, IstemciHatasi> vekil(const std::string& sema) {
-    const char* v = sema == "https" ? ortam({"https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
-                                    : ortam({"http_proxy", "HTTP_PROXY", "all_proxy", "ALL_PROXY"});
-    Vekil o;
-    if (!v) return o;
-    Url u(curl_url());
-    if (!u || curl_url_set(u.get(), CURLUPART_URL, v, CURLU_GUESS_SCHEME) != CURLUE_OK ||
-        parca(u.get(), CURLUPART_HOST).empty())
-        return hata(IstemciHatasi{IstemciHatasi::Tur::Vekil, {}});
-    o.adres = v;
-    if (const char* m = ortam({"no_proxy", "NO_PROXY"})) o.muaf = m;
-    return o;
-}
-
 // The system's trust store as OpenSSL finds it (SSL_CERT_FILE and SSL_CERT_DIR included), beside
 // libcurl's own bundle.
 CURLcode tls_baglami(CURL*, void* ctx, void*) {
@@ -230,7 +201,7 @@ Sonuc<Yanit, IstemciHatasi> gonder(const ApiIstemcisi& istemci, const std::strin
         for (char c : *istek.belirtec)
             if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
                 return hata(IstemciHatasi{IstemciHatasi::Tur::Diger, "erişim belirteci üstbilgiye yazılamıyor"});
-    auto v = vekil(parca(u->get(), CURLUPART_SCHEME));
+    auto v = ortam_vekili(parca(u->get(), CURLUPART_SCHEME));
     if (!v) return hata(std::move(v).hata());
 
     std::optional<std::string> govde;
@@ -274,8 +245,7 @@ Sonuc<Yanit, IstemciHatasi> gonder(const ApiIstemcisi& istemci, const std::strin
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, long(istek.sure_sn * 1000));
     kullanici_araci_ata(h);
-    curl_easy_setopt(h, CURLOPT_PROXY, v->adres.c_str());  // "" turns the environment's reading off
-    if (!v->muaf.empty()) curl_easy_setopt(h, CURLOPT_NOPROXY, v->muaf.c_str());
+    vekili_ata(h, *v);
     guven_deposunu_ata(h);
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, hata_metni);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &yaz);
@@ -330,6 +300,44 @@ const char* yontem_adi(YazmaYontemi y) {
 }
 
 }  // namespace
+
+namespace {
+
+const char* ortam(std::initializer_list<const char*> adlar) {
+    for (const char* ad : adlar) {
+        const char* d = std::getenv(ad);
+        if (d && *d) return d;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// libcurl reads only the lower-case http_proxy (a CGI safeguard); the program honours both cases,
+// so the choice is made here and handed to libcurl explicitly.
+Sonuc<OrtamVekili, IstemciHatasi> ortam_vekili(const std::string& sema) {
+    const char* v = sema == "https" ? ortam({"https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+                                    : ortam({"http_proxy", "HTTP_PROXY", "all_proxy", "ALL_PROXY"});
+    OrtamVekili o;
+    if (!v) return o;
+    Url u(curl_url());
+    if (!u || curl_url_set(u.get(), CURLUPART_URL, v, CURLU_GUESS_SCHEME) != CURLUE_OK)
+        return hata(IstemciHatasi{IstemciHatasi::Tur::Vekil, {}});
+    o.ana = parca(u.get(), CURLUPART_HOST);
+    if (o.ana.empty()) return hata(IstemciHatasi{IstemciHatasi::Tur::Vekil, {}});
+    if (o.ana.size() >= 2 && o.ana.front() == '[' && o.ana.back() == ']') o.ana = o.ana.substr(1, o.ana.size() - 2);
+    // libcurl's own defaults for a proxy address without a port.
+    const std::string kapi = parca(u.get(), CURLUPART_PORT);
+    o.kapi = kapi.empty() ? (parca(u.get(), CURLUPART_SCHEME) == "https" ? 443 : 1080) : uint16_t(std::stoul(kapi));
+    o.adres = v;
+    if (const char* m = ortam({"no_proxy", "NO_PROXY"})) o.muaf = m;
+    return o;
+}
+
+void vekili_ata(CURL* h, const OrtamVekili& v) {
+    curl_easy_setopt(h, CURLOPT_PROXY, v.adres.c_str());  // "" turns the environment's reading off
+    if (!v.muaf.empty()) curl_easy_setopt(h, CURLOPT_NOPROXY, v.muaf.c_str());
+}
 
 void guven_deposunu_ata(CURL* h) { curl_easy_setopt(h, CURLOPT_SSL_CTX_FUNCTION, &tls_baglami); }
 

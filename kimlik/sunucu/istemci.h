@@ -102,6 +102,20 @@ void kullanici_araci_ata(CURL* h);
 // SSL_CERT_DIR included), beside libcurl's own bundle; every agent of the program uses it.
 void guven_deposunu_ata(CURL* h);
 
+// The proxy the environment names for a scheme ("http" or "https"): the scheme's variable, then
+// ALL_PROXY, each in lower then upper case, an empty value counting as unset; with NO_PROXY as it
+// stands. `Vekil` when the proxy address does not parse or names no host.
+struct OrtamVekili {
+    std::string adres;  // as written; empty: none
+    std::string muaf;   // NO_PROXY; libcurl judges each host against it
+    std::string ana;    // the proxy's host (IPv6 without brackets) and port, as libcurl reaches it
+    uint16_t kapi = 0;
+};
+Sonuc<OrtamVekili, IstemciHatasi> ortam_vekili(const std::string& sema);
+
+// Hands the choice to a libcurl handle, which then reads no proxy variable of its own.
+void vekili_ata(CURL* h, const OrtamVekili& v);
+
 // A redirect's target: `konum` (a Location header, relative or absolute) resolved against the address
 // that answered; none when either does not parse. Callers that follow redirects by hand check the
 // result as they check a first address.

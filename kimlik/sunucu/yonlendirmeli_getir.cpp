@@ -4,7 +4,10 @@
 
 #include <sys/socket.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "kimlik/sunucu/istemci.h"
 #include "platform/ag.h"
@@ -34,8 +37,40 @@ size_t yaz(char* veri, size_t boy, size_t adet, void* kullanici) {
 
 struct SoketDenetimi {
     const ElleGetirAyari* ayar = nullptr;
+    std::vector<std::string> vekil;  // the proxy's addresses ("ip:port"): the operator's own choice
     bool reddedildi = false;
 };
+
+// Through a proxy the sockets reach the proxy, not the host, which the proxy resolves and connects
+// to: the check is then held to what the host resolves to here. A host this computer cannot
+// resolve is left to the proxy (company networks often resolve outside names only there).
+bool vekil_ardindaki_hedef_izinli(const std::string& adres, const ElleGetirAyari& ayar) {
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> u(curl_url(), &curl_url_cleanup);
+    if (!u || curl_url_set(u.get(), CURLUPART_URL, adres.c_str(), 0) != CURLUE_OK) return false;
+    char* ana = nullptr;
+    char* kapi = nullptr;
+    const bool okundu = curl_url_get(u.get(), CURLUPART_HOST, &ana, 0) == CURLUE_OK &&
+                        curl_url_get(u.get(), CURLUPART_PORT, &kapi, CURLU_DEFAULT_PORT) == CURLUE_OK;
+    std::string h = ana ? ana : "";
+    const long k = kapi ? std::strtol(kapi, nullptr, 10) : 0;
+    curl_free(ana);
+    curl_free(kapi);
+    if (!okundu || h.empty() || k <= 0 || k > 65535) return false;
+    if (h.size() >= 2 && h.front() == '[' && h.back() == ']') {
+        h = h.substr(1, h.size() - 2);
+        if (const size_t yuzde = h.find('%'); yuzde != std::string::npos) h.resize(yuzde);
+    }
+    const auto cozulen = ag::coz(h, uint16_t(k), ag::Tasima::Tcp);
+    if (!cozulen) return true;
+    return std::all_of(cozulen->begin(), cozulen->end(), [&](const ag::SoketAdresi& a) { return ayar.baglanti_izni(a); });
+}
+
+std::vector<std::string> vekil_adresleri(const OrtamVekili& v) {
+    std::vector<std::string> o;
+    if (const auto c = ag::coz(v.ana, v.kapi, ag::Tasima::Tcp))
+        for (const auto& a : *c) o.push_back(a.metin());
+    return o;
+}
 
 curl_socket_t soket_ac(void* kullanici, curlsocktype, curl_sockaddr* a) {
     auto& d = *static_cast<SoketDenetimi*>(kullanici);
@@ -47,11 +82,26 @@ curl_socket_t soket_ac(void* kullanici, curlsocktype, curl_sockaddr* a) {
     std::memcpy(hedef.bayt.data(), &a->addr, a->addrlen);
     hedef.uzunluk = a->addrlen;
     hedef.aile = a->family;
-    if (!d.ayar->baglanti_izni(hedef)) {
+    const bool vekile = std::find(d.vekil.begin(), d.vekil.end(), hedef.metin()) != d.vekil.end();
+    if (!vekile && !d.ayar->baglanti_izni(hedef)) {
         d.reddedildi = true;
         return CURL_SOCKET_BAD;
     }
     return ::socket(a->family, a->socktype | SOCK_CLOEXEC, a->protocol);
+}
+
+// The environment's proxy for the address's scheme.
+std::optional<OrtamVekili> vekil_bul(const std::string& adres) {
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> u(curl_url(), &curl_url_cleanup);
+    char* sema = nullptr;
+    if (!u || curl_url_set(u.get(), CURLUPART_URL, adres.c_str(), 0) != CURLUE_OK ||
+        curl_url_get(u.get(), CURLUPART_SCHEME, &sema, 0) != CURLUE_OK || !sema)
+        return std::nullopt;
+    const std::string s(sema);
+    curl_free(sema);
+    auto v = ortam_vekili(s);
+    if (!v) return std::nullopt;
+    return std::move(*v);
 }
 
 }  // namespace
@@ -67,6 +117,16 @@ std::optional<ElleGetirYaniti> elle_yonlendirerek_getir(CURL* h, std::string adr
     for (int yonlendirme = 0;; ++yonlendirme) {
         const auto kalan = std::chrono::duration_cast<std::chrono::milliseconds>(son - Saat::now());
         if (kalan.count() <= 0) return std::nullopt;
+        const auto vekil = vekil_bul(adres);
+        if (!vekil) return std::nullopt;  // the address or the proxy's does not parse: no request
+        SoketDenetimi denetim{&ayar, {}};
+        if (ayar.baglanti_izni && !vekil->adres.empty()) {
+            if (!vekil_ardindaki_hedef_izinli(adres, ayar)) {
+                if (ret) *ret = GetirReddi::Baglanti;
+                return std::nullopt;
+            }
+            denetim.vekil = vekil_adresleri(*vekil);
+        }
         curl_easy_reset(h);
         Govde g;
         g.sinir = ayar.govde_siniri;
@@ -81,7 +141,7 @@ std::optional<ElleGetirYaniti> elle_yonlendirerek_getir(CURL* h, std::string adr
         curl_easy_setopt(h, CURLOPT_WRITEDATA, &g);
         kullanici_araci_ata(h);
         guven_deposunu_ata(h);
-        SoketDenetimi denetim{&ayar};
+        vekili_ata(h, *vekil);
         if (ayar.baglanti_izni) {
             curl_easy_setopt(h, CURLOPT_OPENSOCKETFUNCTION, &soket_ac);
             curl_easy_setopt(h, CURLOPT_OPENSOCKETDATA, &denetim);

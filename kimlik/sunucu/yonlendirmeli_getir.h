@@ -1,5 +1,6 @@
 // A GET on a caller's own libcurl handle with redirects followed by hand: libcurl alone would follow
-// any scheme and any user part, so the caller judges every hop. One time limit covers the whole
+// any scheme and any user part, so the caller judges every hop. The proxy is the environment's, as
+// the account client chooses it (`ortam_vekili`); a proxy address that cannot be used gives no reply. One time limit covers the whole
 // request, each hop getting what is left of it; the body is kept up to a bound. Used by the
 // external score feed and the image downloader, each on its own thread and handle.
 #pragma once
@@ -36,7 +37,9 @@ struct ElleGetirAyari {
     std::function<std::optional<std::string>(std::string_view onceki, std::string_view konum)> hedef;
     // Asked for every address a connection is about to be opened to, after the name was resolved
     // (so a name cannot lead where its literal address would be refused); false refuses it. None
-    // allows any.
+    // allows any. Through the environment's proxy the connection goes to the proxy, which the
+    // operator chose and which passes: the check is then asked, before the request, for every
+    // address the request's host resolves to here.
     std::function<bool(const ag::SoketAdresi& hedef)> baglanti_izni;
 };
 

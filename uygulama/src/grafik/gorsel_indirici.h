@@ -3,8 +3,9 @@
 // the threads end when the last request sender goes and are joined by their owner.
 //
 // Each address is fetched anew (nothing is cached): over https only, every redirect hop checked the
-// way the match model checks an image address, every connection's resolved address too, a body of at most 4 MiB, decoded by content with at
-// most 4096 pixels a side and scaled down to fit 256 × 256.
+// way the match model checks an image address, every connection's resolved address too (through a
+// proxy, what each hop's host resolves to here), a body of at most 4 MiB, decoded by content with
+// at most 4096 pixels a side and scaled down to fit 256 × 256.
 #pragma once
 
 #include <array>

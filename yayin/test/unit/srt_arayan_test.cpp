@@ -257,6 +257,38 @@ TEST(SrtArayan, GecersizParolaTanismadanSonraReddedilir) {
     }
 }
 
+// A passphrase whose payload cipher cannot be made: the conclusion has already announced
+// encryption and carried the key, so the first data packet ends the connection instead of going
+// out in clear, and nothing leaves.
+TEST(SrtArayan, SifreKurulamazsaVeriAcikGitmez) {
+    struct Kurucu {
+        srt::YukSifresiKurucusu onceki = srt::yuk_sifresi_kurucusu_koy(
+            [](std::span<const uint8_t>, const srt_sifre::Tuz&) -> std::optional<srt_sifre::YukSifresi> { return std::nullopt; });
+        ~Kurucu() { srt::yuk_sifresi_kurucusu_koy(onceki); }
+    } bozuk;
+    BetikliDinleyici d;
+    auto a = ayarlar(d);
+    a.parola = "parola1234567";
+    ArkaBaglanti arka(a);
+    ASSERT_TRUE(d.el_sikisma_al());
+    d.tanismayi_yanitla();
+    auto s = d.el_sikisma_al();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->sifreleme, 2);
+    const srt::ElSikismaUzantisi* km = s->uzanti_bul(srt::kKmIstek);
+    ASSERT_NE(km, nullptr);
+    sonuclanmayi_yanitla(d, *s, srt::kSonuclanma, {{srt::kHsYanit, hsrsp()}, {srt::kKmYanit, km->icerik}});
+    auto b = arka.bekle();
+    ASSERT_TRUE(b) << yayin_hatasi_ozeti(b.hata());
+
+    auto r = srt::veri_gonder(*b, Bayt(188 * 14));
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.hata(), YayinHatasi::beklenmeyen("SRT şifrelenemedi")) << yayin_hatasi_ozeti(r.hata());
+    EXPECT_FALSE(d.al(200)) << "a data packet left";
+    EXPECT_TRUE(b->gonderim_tamponu.empty());
+    EXPECT_EQ(b->gonderilen_bayt, 0u);
+}
+
 TEST(SrtArayan, KapaliKapiHemenBiter) {
     int kapi;
     {
