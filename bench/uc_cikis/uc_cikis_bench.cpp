@@ -5,7 +5,9 @@
 // 1080p30 picture and a tone, paced with -re, in the same run. Prints the frames each output
 // delivered (counted in what nginx, the SRT listener and the file hold), the processor seconds and
 // the peak memory of each, and the ratios (targets: ≥ 299 of 300 frames per output, processor ≤ 1.2,
-// memory ≤ 1.5). With `--video=<file>` both take that file as their picture instead.
+// memory ≤ 1.5). With `--video=<file>` both take that file as their picture instead; with `--video`
+// alone, a 12 s 1080p30 test picture with its tone (H.264) made here, the programme of a real
+// 1080p video.
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "sinama/nginx_rtmp.h"
+#include "sinama/ornek_medya.h"
 #include "sinama/sinama.h"
 #include "sinama/surec.h"
 
@@ -48,14 +51,26 @@ void yaz(const char* ad, const Olcum& o) {
 
 int main(int argc, char** argv) {
     std::string video;
-    for (int i = 1; i < argc; ++i)
-        if (std::string(argv[i]).rfind("--video=", 0) == 0) video = std::string(argv[i]).substr(8);
+    bool video_yap = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a.rfind("--video=", 0) == 0) video = a.substr(8);
+        else if (a == "--video") video_yap = true;
+    }
     if (sinama::arac_bul("ffmpeg").empty() || sinama::arac_bul("ffprobe").empty() ||
         sinama::arac_bul("srt-live-transmit").empty() || !sinama::nginx_rtmp_var()) {
         std::fprintf(stderr, "ffmpeg, ffprobe, srt-live-transmit ya da nginx-rtmp yok\n");
         return 1;
     }
     sinama::GeciciKlasor k;
+    if (video_yap && video.empty()) {
+        video = (k / "video-1080p30.mp4").string();
+        std::string hata;
+        if (!sinama::ornek_mp4(video, {.genislik = 1920, .yukseklik = 1080, .fps = 30, .saniye = 12}, &hata)) {
+            std::fprintf(stderr, "video: %s\n", hata.c_str());
+            return 1;
+        }
+    }
     std::string neden;
     auto nginx = sinama::NginxRtmp::baslat({.kayit = true}, &neden);
     if (!nginx) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <span>
 
 #include "kare/sistem/gpu_hedefi.h"
 #include "ortak/ceviri.h"
@@ -62,20 +63,23 @@ struct GpuCizici::Ic {
     // vertical cut. Those `kur` left, the next last.
     enum class Isinma : uint8_t { Kaynak, Grafik, Gecis, Kayma, Dikey };
     std::vector<Isinma> kalan_isinma;
-    // The last graphics state asked about before an undrawn frame, with its size and answer: laying
-    // the graphics out costs more than comparing, and the state rarely changes between ticks.
+    // The last graphics state asked about before an undrawn picture, with the answer, one per
+    // canvas (the programme's, each vertical cut's): laying the graphics out costs more than
+    // comparing, and the state rarely changes between ticks.
     struct GrafikKarari {
         grafik::GrafikDurumu durum;
         uint32_t genislik = 0, yukseklik = 0;
+        float ppp = 0;
         std::vector<kare::donustur::PikselAlani> alanlar;
     };
-    std::optional<GrafikKarari> grafik_karari;
+    std::vector<GrafikKarari> grafik_kararlari;
     // The read-back of the graphics' bands, kept for the next tick's.
     std::vector<uint8_t> katman_tamponu;
     // The undrawn frame of this tick and the clean picture it was made from: its vertical cuts
     // are drawn from the picture, which the frame is, less the landscape graphics.
     std::weak_ptr<const kare::KodlayiciKaresi> cizimsiz_kare;
     std::shared_ptr<const yakalama::YakalamaKaresi> cizimsiz_resim;
+    bool cizimsiz_siyah = false;  // nothing was on air: the picture is black
     // The processor composer, once no context could be made.
     std::unique_ptr<ProgramCizici> yedek;
     // The record of the frame being drawn (its target held by the frame) and its size.
@@ -180,31 +184,49 @@ struct GpuCizici::Ic {
         return g.x == 0 && g.y == 0 && g.w == GLsizei(W) && g.h == GLsizei(H);
     }
 
-    // The on-air picture with the graphics over it, without drawing the picture: a software GPU
+    // Where `g` paints on a W × H canvas at `ppp` (0: the canvas's own scale), from the last
+    // answer for that canvas while the state is the same.
+    const std::vector<kare::donustur::PikselAlani>& grafik_alanlari(const grafik::GrafikDurumu& g, uint32_t W,
+                                                                    uint32_t H, float ppp = 0) {
+        auto k = std::find_if(grafik_kararlari.begin(), grafik_kararlari.end(), [&](const GrafikKarari& k) {
+            return k.genislik == W && k.yukseklik == H && k.ppp == ppp;
+        });
+        if (k == grafik_kararlari.end()) {
+            if (grafik_kararlari.size() == 4) grafik_kararlari.erase(grafik_kararlari.begin());
+            k = grafik_kararlari.insert(grafik_kararlari.end(), GrafikKarari{{}, W, H, ppp, {}});
+        } else if (k->durum == g) {
+            return k->alanlar;
+        }
+        k->durum = g;
+        k->alanlar = grafik->cizim_alanlari(g, *gorseller, W, H, ppp);
+        return k->alanlar;
+    }
+
+    // An undrawn picture with the graphics over it, without drawing the picture: a software GPU
     // pays most of a frame for turning a full-size NV12 picture into RGB, and the graphics cover a
-    // small part of it. They are drawn alone on a clear target, only their bands are cleared and
-    // read back, and they are blended over a copy of the picture's own NV12. None when the
-    // graphics cannot be read back.
-    std::shared_ptr<kare::KodlayiciKaresi> grafikli_kare(const CizimsizProgram& p, const grafik::GrafikDurumu& g,
-                                                         uint32_t W, uint32_t H) {
-        const std::vector<uint8_t>& resim = p.resim->baytlar;
+    // small part of it. They are drawn alone (at `ppp`, as `grafik_alanlari` laid them out) on a
+    // clear target, only their bands `alanlar` are cleared and read back, and they are blended
+    // over a copy of the picture's own NV12. None when the graphics cannot be read back.
+    std::shared_ptr<kare::KodlayiciKaresi> grafikli_kare(const std::vector<uint8_t>& resim,
+                                                         std::span<const kare::donustur::PikselAlani> alanlar,
+                                                         const grafik::GrafikDurumu& g, uint32_t W, uint32_t H,
+                                                         float ppp = 0) {
         if (resim.size() != size_t(W) * H * 3 / 2) return nullptr;
         auto katman = yeni_kare(W, H, false);
         if (!katman) return nullptr;
         glEnable(GL_SCISSOR_TEST);
         glClearColor(0, 0, 0, 0);
-        for (const auto& a : p.grafik_alanlari) {
+        for (const auto& a : alanlar) {
             glScissor(GLint(a.x), GLint(H - a.y - a.yukseklik), GLsizei(a.genislik), GLsizei(a.yukseklik));
             glClear(GL_COLOR_BUFFER_BIT);
         }
         glDisable(GL_SCISSOR_TEST);
-        grafik->ciz(g, *gorseller, W, H);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glFlush();
+        grafik->ciz(g, *gorseller, W, H, ppp);
+        kare_bitti();
         // The copy runs while the GPU's threads draw.
         std::vector<uint8_t> nv12 = kare::nv12_tamponu_al(W, H);
         std::memcpy(nv12.data(), resim.data(), resim.size());
-        for (const auto& a : p.grafik_alanlari) {
+        for (const auto& a : alanlar) {
             kare::donustur::PikselSirasi sira = kare::donustur::PikselSirasi::Bgra;
             auto okunan = kare::sistem::alani_indir(katman->hedef_yuvasi(), W, H, a, std::move(katman_tamponu), &sira);
             if (!okunan) return nullptr;
@@ -260,6 +282,19 @@ struct GpuCizici::Ic {
         return kk;
     }
 
+    // The w × h cut of a black undrawn programme: black itself, with the vertical graphics at
+    // `ppp` laid over its NV12 like the programme's own (a pass over the whole cut would draw black
+    // for nothing). None when it cannot be made that way.
+    std::shared_ptr<kare::KodlayiciKaresi> siyahin_kesimi(uint32_t w, uint32_t h, const grafik::GrafikDurumu* g,
+                                                          float ppp) {
+        auto siyah = siyah_resim(w, h);
+        if (!siyah) return nullptr;
+        if (!g || !(ppp > 0)) return nv12_karesi(std::move(siyah));
+        const auto& alanlar = grafik_alanlari(*g, w, h, ppp);
+        if (alanlar.empty()) return nv12_karesi(std::move(siyah));
+        return grafikli_kare(siyah->baytlar, alanlar, *g, w, h, ppp);
+    }
+
     // The same cut taken from the picture an undrawn programme frame is: one NV12 pass over the
     // cut's pixels instead of the whole programme drawn first, read back and converted.
     std::shared_ptr<kare::KodlayiciKaresi> resmin_kesimi(const yakalama::YakalamaKaresi& resim, const Kirpma& alan,
@@ -309,6 +344,7 @@ Sonuc<std::shared_ptr<kare::KodlayiciKaresi>, std::string> GpuCizici::ciz(const 
                                                                         uint32_t H) {
     ic_->cizimsiz_kare.reset();
     ic_->cizimsiz_resim.reset();
+    ic_->cizimsiz_siyah = false;
     if (ic_->yedek) return ic_->yedek->ciz(a, W, H);
     if (auto h = ic_->hazirla(); !h) {
         if (ic_->yedek) return ic_->yedek->ciz(a, W, H);
@@ -385,17 +421,15 @@ Sonuc<std::shared_ptr<kare::KodlayiciKaresi>, std::string> GpuCizici::ciz(const 
 std::shared_ptr<kare::KodlayiciKaresi> GpuCizici::cizimsiz_kare(const HatAyarlari& a, uint32_t W, uint32_t H,
                                                                 std::span<const cikis::GoruntuAyari> kodlamalar) {
     if (ic_->yedek || !ic_->hazirla()) return nullptr;
-    auto p = cizimsiz_program(a, W, H, kodlamalar, [&](const grafik::GrafikDurumu& g) {
-        auto& k = ic_->grafik_karari;
-        if (!k || k->genislik != W || k->yukseklik != H || !(k->durum == g))
-            k = Ic::GrafikKarari{g, W, H, ic_->grafik->cizim_alanlari(g, *ic_->gorseller, W, H)};
-        return k->alanlar;
-    });
+    auto p = cizimsiz_program(a, W, H, kodlamalar,
+                              [&](const grafik::GrafikDurumu& g) { return ic_->grafik_alanlari(g, W, H); });
     if (!p) return nullptr;
-    auto kk = p->grafik_alanlari.empty() ? nv12_karesi(p->resim) : ic_->grafikli_kare(*p, *a.grafik, W, H);
+    auto kk = p->grafik_alanlari.empty() ? nv12_karesi(p->resim)
+                                         : ic_->grafikli_kare(p->resim->baytlar, p->grafik_alanlari, *a.grafik, W, H);
     if (kk) {
         ic_->cizimsiz_kare = kk;
         ic_->cizimsiz_resim = std::move(p->resim);
+        ic_->cizimsiz_siyah = p->siyah;
     }
     return kk;
 }
@@ -403,13 +437,15 @@ std::shared_ptr<kare::KodlayiciKaresi> GpuCizici::cizimsiz_kare(const HatAyarlar
 std::shared_ptr<kare::KodlayiciKaresi> GpuCizici::dikey_kare(kare::KodlayiciKaresi& program, uint32_t w, uint32_t h,
                                                              const grafik::GrafikDurumu* grafik) {
     if (ic_->yedek || !ic_->hazirla()) return nullptr;
+    // The graphics are laid out again for the narrow canvas, at the programme's scale.
+    const float ppp = float(program.yukseklik()) / kTuvalYuksekligi;
+    const bool cizimsiz = ic_->cizimsiz_kare.lock().get() == &program;
+    if (cizimsiz && ic_->cizimsiz_siyah)
+        if (auto kk = ic_->siyahin_kesimi(w, h, grafik, ppp)) return kk;
     const auto alan = dikey_kirpma(program.genislik(), program.yukseklik(), w, h);
-    auto kk = ic_->cizimsiz_kare.lock().get() == &program ? ic_->resmin_kesimi(*ic_->cizimsiz_resim, alan, w, h)
-                                                          : ic_->kesim(program, alan, w, h);
+    auto kk = cizimsiz ? ic_->resmin_kesimi(*ic_->cizimsiz_resim, alan, w, h) : ic_->kesim(program, alan, w, h);
     if (!kk) return nullptr;
-    // The graphics laid out again for the narrow canvas, at the programme's scale.
-    if (grafik && program.yukseklik() > 0)
-        ic_->grafik->ciz(*grafik, *ic_->gorseller, w, h, float(program.yukseklik()) / kTuvalYuksekligi, ic_->iz);
+    if (grafik && ppp > 0) ic_->grafik->ciz(*grafik, *ic_->gorseller, w, h, ppp, ic_->iz);
     ic_->kare_bitti();
     return kk;
 }
@@ -541,7 +577,7 @@ void GpuCizici::grafikleri_ciz(kare::KodlayiciKaresi& program, const grafik::Gra
 
 void GpuCizici::gorsel_uygula(grafik::GorselMesaji m) {
     if (ic_->yedek || !ic_->hazirla()) return;
-    ic_->grafik_karari.reset();  // a new picture can make the same state paint
+    ic_->grafik_kararlari.clear();  // a new picture can make the same state paint
     ic_->gorseller->uygula(std::move(m));
 }
 

@@ -397,10 +397,10 @@ void GrafikCizici::ciz(const grafik::GrafikDurumu& durum, const grafik::YayinGor
 
 std::vector<kare::donustur::PikselAlani> GrafikCizici::cizim_alanlari(const grafik::GrafikDurumu& durum,
                                                                      const grafik::YayinGorselleri& gorseller,
-                                                                     uint32_t W, uint32_t H) {
+                                                                     uint32_t W, uint32_t H, float ppp) {
     const int sag = int(W & ~1u), alt = int(H & ~1u);
     if (sag == 0 || alt == 0) return {};
-    const float ppp = float(H) / kTuvalYuksekligi;
+    if (!(ppp > 0)) ppp = float(H) / kTuvalYuksekligi;
     ImDrawList liste(paylasilan_.get());
     diz(liste, durum, gorseller, W, H, ppp);
     struct Kutu {

@@ -63,13 +63,13 @@ public:
     void ciz(const grafik::GrafikDurumu& durum, const grafik::YayinGorselleri& gorseller, uint32_t W, uint32_t H,
              float ppp = 0, kare::sistem::CizimIzi* iz = nullptr);
 
-    // Where `durum` paints on a W × H target at the usual scale (the list is laid out and dropped):
-    // one rectangle per band of rows its triangles touch, top first, disjoint, with even corners
-    // inside the even part of the target. None when it paints nothing: a state can be present and
-    // still show nothing.
+    // Where `durum` paints on a W × H target at `ppp` as `ciz` draws it (the list is laid out and
+    // dropped): one rectangle per band of rows its triangles touch, top first, disjoint, with even
+    // corners inside the even part of the target. None when it paints nothing: a state can be
+    // present and still show nothing.
     std::vector<kare::donustur::PikselAlani> cizim_alanlari(const grafik::GrafikDurumu& durum,
                                                            const grafik::YayinGorselleri& gorseller, uint32_t W,
-                                                           uint32_t H);
+                                                           uint32_t H, float ppp = 0);
 
     // Starts a list for a canvas of `tuval` points: the font atlas as its texture (text samples it;
     // filled shapes name its white pixel and are drawn without it) and the whole canvas as its clip

@@ -66,16 +66,20 @@ std::shared_ptr<const yakalama::YakalamaKaresi> oldugu_gibi_kare(yakalama::KareY
 }
 
 std::shared_ptr<const yakalama::YakalamaKaresi> siyah_resim(uint32_t W, uint32_t H) {
+    // A few sizes: the programme's and its vertical cuts' are asked for in every tick, and one
+    // kept alone would be made again twice a tick.
     static std::mutex kilit;
-    static std::shared_ptr<const yakalama::YakalamaKaresi> son;
+    static std::vector<std::shared_ptr<const yakalama::YakalamaKaresi>> sonlar;
     std::lock_guard<std::mutex> k(kilit);
-    if (son && son->genislik == W && son->yukseklik == H) return son;
+    for (const auto& s : sonlar)
+        if (s->genislik == W && s->yukseklik == H) return s;
     if (W < 2 || H < 2 || W % 2 || H % 2) return nullptr;
     // BT.709 limited range: black is luma 16 and neutral chroma.
     std::vector<uint8_t> b(size_t(W) * H * 3 / 2, 128);
     std::fill_n(b.begin(), size_t(W) * H, uint8_t(16));
-    son = yakalama::kare_yap(std::move(b), W, H);
-    return son;
+    if (sonlar.size() == 4) sonlar.erase(sonlar.begin());
+    sonlar.push_back(yakalama::kare_yap(std::move(b), W, H));
+    return sonlar.back();
 }
 
 std::optional<CizimsizProgram> cizimsiz_program(
@@ -92,7 +96,8 @@ std::optional<CizimsizProgram> cizimsiz_program(
     }
     CizimsizProgram p;
     // With no source on air the drawn frame would be its opaque black clear and nothing else.
-    p.resim = a.program_yuvasi ? oldugu_gibi_kare(*a.program_yuvasi, W, H) : siyah_resim(W, H);
+    p.siyah = !a.program_yuvasi;
+    p.resim = p.siyah ? siyah_resim(W, H) : oldugu_gibi_kare(*a.program_yuvasi, W, H);
     if (!p.resim) return std::nullopt;
     if (a.grafik) {
         if (!grafik_alanlari) return std::nullopt;

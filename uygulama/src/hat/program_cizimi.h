@@ -96,6 +96,8 @@ std::shared_ptr<const yakalama::YakalamaKaresi> siyah_resim(uint32_t genislik, u
 struct CizimsizProgram {
     std::shared_ptr<const yakalama::YakalamaKaresi> resim;
     std::vector<kare::donustur::PikselAlani> grafik_alanlari;
+    // Nothing on air: the picture is `siyah_resim`, and so is any cut of it.
+    bool siyah = false;
 };
 
 // The frame of this tick when it would be the on-air source's picture (black with none on air)

@@ -897,6 +897,60 @@ TEST(GpuCizim, CizilmeyenKareninDikeyKesimiCizilenleAyni) {
             }
 }
 
+// A programme with nothing on air (before the first source, between sources) is cut for a vertical
+// output without a pass over the cut: black alone is the shared black picture itself, and with
+// graphics only their bands are drawn and read back, over black. No target stands behind the cut and
+// it is never read back whole, while it decodes as the drawn path's cut does: black, with the
+// vertical graphics where they belong. A picture on air is still cut from the picture on the GPU.
+TEST(GpuCizim, SiyahProgramDikeyKesimiCizilmeden) {
+    constexpr uint32_t W = 640, H = 360, w = 180, h = 320;
+    grafik::GrafikDurumu skor_ve_yazi;
+    skor_ve_yazi.skorbord = grafik::SkorbordBilgisi{"Ev Sahibi", "Konuk", "37'", "1. YARI", 2, 1};
+    skor_ve_yazi.duyuru = std::string("Kayan yazı");
+    const cikis::GoruntuAyari kodlamalar[] = {{W, H, 30, 1'000'000}, {w, h, 30, 1'000'000}};
+    const auto hedefi_var = [](kare::KodlayiciKaresi& k) {
+        std::lock_guard kilit(k.hedef_yuvasi().kilit);
+        return bool(k.hedef_yuvasi().hedef);
+    };
+    for (const bool kaynakli : {false, true})
+        for (const auto& g : {std::optional<grafik::GrafikDurumu>{}, std::optional{skor_ve_yazi}}) {
+            SCOPED_TRACE(std::string(kaynakli ? "resim" : "siyah") + (g ? ", grafikli" : ", grafiksiz"));
+            HatAyarlari a;
+            if (kaynakli) a.program_yuvasi = yuva(nv12(W, H, [](uint32_t, uint32_t) { return mavi; }));
+            a.grafik = g;
+            auto cizilmeyen = cizici().cizimsiz_kare(a, W, H, kodlamalar);
+            ASSERT_TRUE(cizilmeyen);
+            auto kesim = cizici().dikey_kare(*cizilmeyen, w, h, g ? &*g : nullptr);
+            ASSERT_TRUE(kesim);
+            EXPECT_EQ(hedefi_var(*kesim), kaynakli) << "a pass over the whole cut";
+            auto kn = kesim->nv12_al(w, h);
+            ASSERT_TRUE(kn);
+            EXPECT_EQ(kesim->indirme_sayisi(), kaynakli ? 1u : 0u) << "the whole cut read back";
+            if (kaynakli) continue;
+            const std::vector<uint8_t>& siyah_baytlar = siyah_resim(w, h)->baytlar;
+            if (!g) {
+                EXPECT_EQ(kn->get(), &siyah_baytlar) << "black alone is handed on, not drawn or copied";
+                continue;
+            }
+            auto cizilen = cizici().ciz(a, W, H);
+            ASSERT_TRUE(cizilen);
+            auto beklenen = cizici().dikey_kare(**cizilen, w, h, &*g);
+            ASSERT_TRUE(beklenen);
+            auto bn = beklenen->nv12_al(w, h);
+            ASSERT_TRUE(bn);
+            const auto &K = **kn, &B_ = **bn;
+            ASSERT_EQ(K.size(), B_.size());
+            EXPECT_LE(en_buyuk_fark(K, B_), 2);
+            size_t grafik = 0, siyah_degil = 0;
+            for (size_t i = 0; i < size_t(w) * h; ++i) {
+                if (B_[i] > 24) ++grafik;
+                if (B_[i] == 16 && K[i] != 16) ++siyah_degil;
+            }
+            EXPECT_GT(grafik, size_t(w) * h / 50) << "the vertical graphics must show";
+            EXPECT_EQ(siyah_degil, 0u) << "black outside the graphics stays black";
+        }
+}
+
 TEST(GpuCizim, DikeyKareGrafikleriKendiTuvalineDizer) {
     // A 16:9 frame overlay does not fit 9:16 within 10 %: the vertical picture shows it fitted in
     // a band across the middle, over the cut; the cut itself never holds the landscape overlay.

@@ -84,6 +84,7 @@ TEST(CizimsizProgram, YalnizDegismemisTekKaynakCizilmeden) {
         ASSERT_EQ(bool(sonuc), d.cizimsiz);
         if (d.cizimsiz) {
             EXPECT_EQ(sonuc->resim.get(), a.program_yuvasi ? kaynak.get() : siyah_resim(W, H).get());
+            EXPECT_EQ(sonuc->siyah, !a.program_yuvasi);
             EXPECT_EQ(sonuc->grafik_alanlari, d.grafik_boyar ? serit : std::vector<kare::donustur::PikselAlani>{})
                 << "the graphics go over the picture where the painter said";
         }
@@ -116,6 +117,9 @@ TEST(CizimsizProgram, SiyahResim) {
     auto b = siyah_resim(2 * W, 2 * H);
     ASSERT_TRUE(b);
     EXPECT_EQ(b->genislik, 2 * W);
+    // The programme's size and its vertical cut's take turns every tick: both stay made.
+    EXPECT_EQ(siyah_resim(W, H).get(), s.get());
+    EXPECT_EQ(siyah_resim(2 * W, 2 * H).get(), b.get());
     EXPECT_FALSE(siyah_resim(W + 1, H));
     EXPECT_FALSE(siyah_resim(0, 0));
 }
