@@ -5,7 +5,12 @@
 
 #include <fstream>
 
+extern "C" {
+#include <libavcodec/avcodec.h>
+}
+
 #include "cikis/sistem/kart.h"
+#include "cikis/sistem/kart_kodlayicilari.h"
 #include "cikis/sistem/kart_onbellegi.h"
 #include "cikis/sistem/kart_sinamasi.h"
 #include "cikis/sistem/kart_yokla.h"
@@ -363,3 +368,24 @@ TEST(KartYokla, IsaretSatirlari) {
     EXPECT_TRUE(satirlar.empty());
 }
 
+// The child's verdict is the live encoder's trial: output alone is not a working encoder. The raw
+// video encoder gives a packet for every frame, none of them H.264; libx264 through the same trial
+// gives the stream the recordings and the stream need. No card here, so both run without one.
+TEST(KartYokla, KodlayiciCanliKodlayicininDenemesindenGecer) {
+    const auto kodlayici = [](const char* ad) {
+        return denenecek_kodlayici({ad, avcodec_find_encoder_by_name(ad)}, false, 0);
+    };
+    std::vector<std::string> satirlar;
+    kart_yokla({kodlayici("rawvideo"), kodlayici("libx264")}, 0, [&](std::string_view s) { satirlar.emplace_back(s); });
+    EXPECT_EQ(satirlar, (std::vector<std::string>{"VAVUDEVI-KART-DENE\t0\trawvideo\n",
+                                                  "VAVUDEVI-KART-HATA\t0\tekran kartı kodlayıcısı denemede çıktı vermedi\n",
+                                                  "VAVUDEVI-KART-DENE\t1\tlibx264\n",
+                                                  "VAVUDEVI-KART-CALISIYOR\t1\tlibx264\n"}));
+
+    // On a card, the trial runs on that card's own device: a card that is gone fails there.
+    satirlar.clear();
+    kart_yokla({denenecek_kodlayici({"libx264", avcodec_find_encoder_by_name("libx264")}, true, 0xFFFFFFFFFFFFull)}, 0,
+               [&](std::string_view s) { satirlar.emplace_back(s); });
+    ASSERT_EQ(satirlar.size(), 2u);
+    EXPECT_EQ(satirlar[1], "VAVUDEVI-KART-HATA\t0\tekran kartı bulunamadı\n");
+}
