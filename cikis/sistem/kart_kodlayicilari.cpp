@@ -14,7 +14,8 @@ DenenecekKodlayici denenecek_kodlayici(kare::mf::DonanimDonusturucu kodlayici, b
 std::vector<DenenecekKodlayici> kart_kodlayicilari(uint64_t luid) {
     std::vector<DenenecekKodlayici> liste;
     if (!kare::mf::kart_dugumu(luid)) return liste;
-    for (auto& d : kare::mf::donanim_donusturuculeri(luid)) liste.push_back(denenecek_kodlayici(std::move(d), true, luid));
+    for (auto& d : kare::mf::donanim_donusturuculeri(luid))
+        liste.push_back(denenecek_kodlayici(std::move(d), true, luid));
     return liste;
 }
 
