@@ -23,14 +23,21 @@ const Calisiyor* calisan(const KartBilgisi& k) { return std::get_if<Calisiyor>(&
 
 }  // namespace
 
-std::optional<KartSecimi> kart_sec(const std::vector<KartBilgisi>& satirlar, const std::optional<std::string>& istenen) {
+std::optional<KartSecimi> kart_sec(const std::vector<KartBilgisi>& satirlar, const std::optional<KartTercihi>& istenen) {
     if (satirlar.empty()) return std::nullopt;
     if (istenen) {
-        for (size_t i = 0; i < satirlar.size(); ++i) {
-            if (satirlar[i].kimlik.kart_adi != *istenen) continue;
+        std::optional<size_t> ilk, bulunan;
+        size_t ayni = 0;
+        for (size_t i = 0; i < satirlar.size() && !bulunan; ++i) {
+            if (satirlar[i].kimlik.kart_adi != istenen->ad) continue;
+            if (!ilk) ilk = i;
+            if (ayni++ == istenen->ayni_ad_sirasi) bulunan = i;
+        }
+        if (!bulunan) bulunan = ilk;
+        if (bulunan) {
             KartSecimi s;
-            if (const auto* c = calisan(satirlar[i])) s.kodlayici = c->kodlayici;
-            s.kart_sirasi = i;
+            if (const auto* c = calisan(satirlar[*bulunan])) s.kodlayici = c->kodlayici;
+            s.kart_sirasi = *bulunan;
             s.kullanici_secimi = true;
             return s;
         }
@@ -57,7 +64,7 @@ std::optional<KartSecimi> kart_sec(const std::vector<KartBilgisi>& satirlar, con
     return s;
 }
 
-std::vector<std::string> secim_ozeti(const std::vector<KartBilgisi>& satirlar, const std::optional<std::string>& istenen,
+std::vector<std::string> secim_ozeti(const std::vector<KartBilgisi>& satirlar, const std::optional<KartTercihi>& istenen,
                                      const std::optional<KartSecimi>& secim, std::string_view cizim_karti) {
     std::vector<std::string> satir;
     for (const auto& k : satirlar) {
@@ -80,7 +87,7 @@ std::vector<std::string> secim_ozeti(const std::vector<KartBilgisi>& satirlar, c
     s += cizim_karti == k.kimlik.kart_adi ? std::string("çizim aynı kartta")
                                           : "⚠️ çizim başka kartta (" + std::string(cizim_karti) + ")";
     if (secim->kullanici_secimi) s += " · kullanıcı seçimi";
-    else if (istenen) s += " · seçilen kart (" + *istenen + ") yok, otomatik";
+    else if (istenen) s += " · seçilen kart (" + istenen->ad + ") yok, otomatik";
     // What the safe mode changes here: the card still draws, but its hardware encoder is left
     // unused and the processor encodes (kart_sec gives no encoder for such a card).
     if (!secim->kullanici_secimi && k.bellek_buyumesi)

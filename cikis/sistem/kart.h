@@ -47,6 +47,14 @@ struct KartBilgisi {
     bool operator==(const KartBilgisi&) const = default;
 };
 
+// The operator's card choice: the card's name and, as two cards may share a name, which of the
+// cards of that name in list order (0 the first).
+struct KartTercihi {
+    std::string ad;
+    size_t ayni_ad_sirasi = 0;
+    bool operator==(const KartTercihi&) const = default;
+};
+
 struct KartSecimi {
     std::optional<std::string> kodlayici;  // absent: encode on the processor
     size_t kart_sirasi = 0;                // the chosen row's position
@@ -64,12 +72,13 @@ std::vector<KartKimligi> kartlari_bul(const std::filesystem::path& drm_klasoru,
 // Every TAB, LF and CR becomes one space.
 std::string alan_temizle(std::string_view metin);
 
-// The operator's choice when it names a row exactly, else the best row: screen-driving rows
-// first, then working and unmarked, working, unmarked, first. Absent only for no rows.
-std::optional<KartSecimi> kart_sec(const std::vector<KartBilgisi>& satirlar, const std::optional<std::string>& istenen);
+// The operator's choice when its name is a row's exactly (the row of that name at its place among
+// them, or the first of that name when there are fewer now), else the best row: screen-driving
+// rows first, then working and unmarked, working, unmarked, first. Absent only for no rows.
+std::optional<KartSecimi> kart_sec(const std::vector<KartBilgisi>& satirlar, const std::optional<KartTercihi>& istenen);
 
 // One log line per row, then the closing line about the choice.
-std::vector<std::string> secim_ozeti(const std::vector<KartBilgisi>& satirlar, const std::optional<std::string>& istenen,
+std::vector<std::string> secim_ozeti(const std::vector<KartBilgisi>& satirlar, const std::optional<KartTercihi>& istenen,
                                      const std::optional<KartSecimi>& secim, std::string_view cizim_karti);
 
 // A system error as "message (os error n)".

@@ -5,7 +5,12 @@
 
 #include <fstream>
 
+extern "C" {
+#include <libavcodec/avcodec.h>
+}
+
 #include "cikis/sistem/kart.h"
+#include "cikis/sistem/kart_kodlayicilari.h"
 #include "cikis/sistem/kart_onbellegi.h"
 #include "cikis/sistem/kart_sinamasi.h"
 #include "cikis/sistem/kart_yokla.h"
@@ -41,7 +46,7 @@ TEST(KartSec, SiralamaKurallari) {
     struct Durum {
         const char* ad;
         std::vector<KartBilgisi> satirlar;
-        std::optional<std::string> istenen;
+        std::optional<KartTercihi> istenen;
         std::optional<KartSecimi> beklenen;
     };
     const std::vector<Durum> durumlar = {
@@ -55,13 +60,19 @@ TEST(KartSec, SiralamaKurallari) {
          KartSecimi{std::nullopt, 1, false}},
         {"hepsi işaretli ve çalışmıyor: ilk", {calismayan(kart("A"), true), calismayan(kart("B"), true)}, std::nullopt,
          KartSecimi{std::nullopt, 0, false}},
-        {"kullanıcı işaretli başarısız kartı seçti", {calismayan(kart("A"), true), calisan(kart("B"))}, "A",
+        {"kullanıcı işaretli başarısız kartı seçti", {calismayan(kart("A"), true), calisan(kart("B"))}, KartTercihi{"A"},
          KartSecimi{std::nullopt, 0, true}},
-        {"kullanıcı işaretli çalışan kartı seçti", {calisan(kart("A"), "x", true), calisan(kart("B"))}, "A",
+        {"kullanıcı işaretli çalışan kartı seçti", {calisan(kart("A"), "x", true), calisan(kart("B"))}, KartTercihi{"A"},
          KartSecimi{"x", 0, true}},
-        {"seçilen kart yok: otomatik", {calisan(kart("A")), calisan(kart("B", true), "nv")}, "C", KartSecimi{"nv", 1, false}},
-        {"harf büyüklüğü farklı: eşleşmez", {calisan(kart("Kart")), calisan(kart("B", true), "nv")}, "kart",
+        {"seçilen kart yok: otomatik", {calisan(kart("A")), calisan(kart("B", true), "nv")}, KartTercihi{"C"}, KartSecimi{"nv", 1, false}},
+        {"harf büyüklüğü farklı: eşleşmez", {calisan(kart("Kart")), calisan(kart("B", true), "nv")}, KartTercihi{"kart"},
          KartSecimi{"nv", 1, false}},
+        {"aynı adlı ikinci kart", {calisan(kart("GTX"), "a"), calisan(kart("B", true)), calisan(kart("GTX"), "b")},
+         KartTercihi{"GTX", 1}, KartSecimi{"b", 2, true}},
+        {"aynı adlı ilk kart", {calisan(kart("GTX"), "a"), calisan(kart("GTX"), "b")}, KartTercihi{"GTX", 0},
+         KartSecimi{"a", 0, true}},
+        {"o addan artık bir kart: o kart", {calisan(kart("B", true)), calisan(kart("GTX"), "a")}, KartTercihi{"GTX", 1},
+         KartSecimi{"a", 1, true}},
     };
     for (const auto& d : durumlar) EXPECT_EQ(kart_sec(d.satirlar, d.istenen), d.beklenen) << d.ad;
 }
@@ -77,10 +88,10 @@ TEST(SecimOzeti, KesinMetinler) {
               "bellek büyümesi görüldü");
     EXPECT_EQ(ozet[2], "kart seçimi: AMD Radeon · kodlama h264_vaapi · çizim aynı kartta");
 
-    EXPECT_EQ(secim_ozeti(satirlar, "otomatik", KartSecimi{std::nullopt, 1, false}, "llvmpipe").back(),
+    EXPECT_EQ(secim_ozeti(satirlar, KartTercihi{"otomatik"}, KartSecimi{std::nullopt, 1, false}, "llvmpipe").back(),
               "kart seçimi: Intel UHD · kodlama yazılımla (işlemci) · ⚠️ çizim başka kartta (llvmpipe) · seçilen kart "
               "(otomatik) yok, otomatik · güvenli kip (işlemcide kodlama): bu kartta bellek büyümesi görüldü");
-    EXPECT_EQ(secim_ozeti(satirlar, "Intel UHD", KartSecimi{std::nullopt, 1, true}, "Intel UHD").back(),
+    EXPECT_EQ(secim_ozeti(satirlar, KartTercihi{"Intel UHD"}, KartSecimi{std::nullopt, 1, true}, "Intel UHD").back(),
               "kart seçimi: Intel UHD · kodlama yazılımla (işlemci) · çizim aynı kartta · kullanıcı seçimi");
     EXPECT_EQ(secim_ozeti({}, std::nullopt, std::nullopt, "llvmpipe"),
               std::vector<std::string>{"kart seçimi: donanım kartı yok, varsayılan kullanılıyor"});
@@ -355,4 +366,26 @@ TEST(KartYokla, IsaretSatirlari) {
     kart_yokla(liste, 4, topla);
     kart_yokla(liste, UINT64_MAX, topla);
     EXPECT_TRUE(satirlar.empty());
+}
+
+// The child's verdict is the live encoder's trial: output alone is not a working encoder. The raw
+// video encoder gives a packet for every frame, none of them H.264; libx264 through the same trial
+// gives the stream the recordings and the stream need. No card here, so both run without one.
+TEST(KartYokla, KodlayiciCanliKodlayicininDenemesindenGecer) {
+    const auto kodlayici = [](const char* ad) {
+        return denenecek_kodlayici({ad, avcodec_find_encoder_by_name(ad)}, false, 0);
+    };
+    std::vector<std::string> satirlar;
+    kart_yokla({kodlayici("rawvideo"), kodlayici("libx264")}, 0, [&](std::string_view s) { satirlar.emplace_back(s); });
+    EXPECT_EQ(satirlar, (std::vector<std::string>{"VAVUDEVI-KART-DENE\t0\trawvideo\n",
+                                                  "VAVUDEVI-KART-HATA\t0\tekran kartı kodlayıcısı denemede çıktı vermedi\n",
+                                                  "VAVUDEVI-KART-DENE\t1\tlibx264\n",
+                                                  "VAVUDEVI-KART-CALISIYOR\t1\tlibx264\n"}));
+
+    // On a card, the trial runs on that card's own device: a card that is gone fails there.
+    satirlar.clear();
+    kart_yokla({denenecek_kodlayici({"libx264", avcodec_find_encoder_by_name("libx264")}, true, 0xFFFFFFFFFFFFull)}, 0,
+               [&](std::string_view s) { satirlar.emplace_back(s); });
+    ASSERT_EQ(satirlar.size(), 2u);
+    EXPECT_EQ(satirlar[1], "VAVUDEVI-KART-HATA\t0\tekran kartı bulunamadı\n");
 }

@@ -1,5 +1,7 @@
 #include "uygulama/src/arayuz/tercihler.h"
 
+#include <algorithm>
+
 #include "ortak/ceviri.h"
 #include "uygulama/src/arayuz/urun_logosu_satiri.h"
 #include "uygulama/src/hesap/hesap_metinleri.h"
@@ -47,12 +49,19 @@ void ekran_karti_satiri(Ui& ui, const EkranKartiSecimi& kart, ArayuzIstekleri& i
     if (kart.kart_adlari.size() < 2) return;
     tercih_satiri(ui, "EKRAN KARTI", true, [&](Ui& r) {
         if (r.secilebilir(!kart.kayitli_secim, t("Otomatik")).tiklandi && kart.kayitli_secim)
-            i.ekran_karti_secimi = std::optional<std::string>{};
+            i.ekran_karti_secimi = std::optional<cikis::sistem::kart::KartTercihi>{};
         r.ipucu(t("Ekranı süren ve kodlayıcısı çalışan kart. Çizim, kayıt ve yayın aynı kartta yapılır."));
-        for (const std::string& ad : kart.kart_adlari) {
-            const bool secili = kart.kayitli_secim == ad;
-            if (r.secilebilir(secili, ad).tiklandi && !secili) i.ekran_karti_secimi = std::optional<std::string>{ad};
-            if (ad == kart.kullanilan) r.ipucu(t("Şu an bu kart kullanılıyor"));
+        // Two cards may share a name: each choice is its own card, in its own id scope, and names
+        // its place among the cards of that name.
+        for (size_t j = 0; j < kart.kart_adlari.size(); ++j) {
+            const std::string& ad = kart.kart_adlari[j];
+            const cikis::sistem::kart::KartTercihi bu{
+                ad, size_t(std::count(kart.kart_adlari.begin(), kart.kart_adlari.begin() + ptrdiff_t(j), ad))};
+            const bool secili = kart.kayitli_secim == bu;
+            r.kimlik("kart-" + std::to_string(j), [&](Ui& k) {
+                if (k.secilebilir(secili, ad).tiklandi && !secili) i.ekran_karti_secimi = std::optional{bu};
+                if (ad == kart.kullanilan) k.ipucu(t("Şu an bu kart kullanılıyor"));
+            });
         }
     });
     if (kart.degisti)

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "cikis/sistem/kart.h"
 #include "kimlik/dis_veri.h"
 #include "kimlik/isci/mesajlar.h"
 #include "kimlik/mac/guncelleme.h"
@@ -77,7 +78,7 @@
 struct EkranKartiSecimi {
     std::vector<std::string> kart_adlari;
     std::string kullanilan;  // the adapter the windows draw on
-    std::optional<std::string> kayitli_secim;
+    std::optional<cikis::sistem::kart::KartTercihi> kayitli_secim;
     bool degisti = false;
 };
 

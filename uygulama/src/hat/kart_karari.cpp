@@ -74,14 +74,27 @@ std::optional<KartDosyalari> kart_dosyalari() {
     return KartDosyalari{*k / "kart.tsv", *k / "ekran-karti.txt"};
 }
 
-std::optional<std::string> kayitli_secimi_coz(std::string_view metin) {
+std::optional<KartTercihi> kayitli_secimi_coz(std::string_view metin) {
     if (!kart::gecerli_utf8(metin)) return std::nullopt;
     while (metin.substr(0, 3) == "\xEF\xBB\xBF") metin.remove_prefix(3);
-    metin = metin.substr(0, metin.find('\n'));
-    if (!metin.empty() && metin.back() == '\r') metin.remove_suffix(1);
-    metin = kirp(metin);
-    if (metin.empty()) return std::nullopt;
-    return std::string(metin);
+    const auto satir = [&metin] {
+        const size_t son = metin.find('\n');
+        std::string_view s = metin.substr(0, son);
+        metin = son == std::string_view::npos ? std::string_view{} : metin.substr(son + 1);
+        if (!s.empty() && s.back() == '\r') s.remove_suffix(1);
+        return kirp(s);
+    };
+    const std::string_view ad = satir();
+    if (ad.empty()) return std::nullopt;
+    KartTercihi t{std::string(ad)};
+    if (const auto n = kart::isaretsiz_sayi(satir()); n && *n >= 1) t.ayni_ad_sirasi = size_t(*n - 1);
+    return t;
+}
+
+std::string secim_dosyasi_metni(const KartTercihi& secim) {
+    std::string s = std::string(kirp(secim.ad)) + "\n";
+    if (secim.ayni_ad_sirasi > 0) s += std::to_string(secim.ayni_ad_sirasi + 1) + "\n";
+    return s;
 }
 
 KartKarari kart_karari_ver(const KararOrtami& o) {

@@ -19,6 +19,7 @@ namespace kart_karari {
 
 using cikis::sistem::kart::KartBilgisi;
 using cikis::sistem::kart::KartSecimi;
+using cikis::sistem::kart::KartTercihi;
 
 struct KartDosyalari {
     std::filesystem::path onbellek;  // "kart.tsv"
@@ -30,13 +31,19 @@ std::optional<KartDosyalari> kart_dosyalari();
 
 struct KartKarari {
     std::vector<KartBilgisi> kartlar;
-    std::optional<std::string> kayitli_secim;
+    std::optional<KartTercihi> kayitli_secim;
     std::optional<KartSecimi> secim;
 };
 
 // The operator's choice from the text of "ekran-karti.txt": leading byte-order marks dropped, the
-// first line without its CR, trimmed; none when empty or not UTF-8.
-std::optional<std::string> kayitli_secimi_coz(std::string_view metin);
+// first line without its CR, trimmed; none when empty or not UTF-8. A second line holding a number
+// n says the choice is the n-th card of that name (several cards may share one); anything else
+// there, or nothing, means the first.
+std::optional<KartTercihi> kayitli_secimi_coz(std::string_view metin);
+
+// The text "ekran-karti.txt" gets for a choice: the trimmed name and a line feed, then the card's
+// number among those of its name and a line feed when it is not the first of them.
+std::string secim_dosyasi_metni(const KartTercihi& secim);
 
 // What the decision reads from the outside world; tests give their own.
 struct KararOrtami {

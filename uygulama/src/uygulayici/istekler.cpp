@@ -151,6 +151,11 @@ void alanlar(Z& z, akis::GosteriDenetimiIstegi& r) {
     z("otomasyon_acik", r.otomasyon_acik);
 }
 template <class Z>
+void alanlar(Z& z, cikis::sistem::kart::KartTercihi& r) {
+    z("ad", r.ad);
+    z("ayni_ad_sirasi", r.ayni_ad_sirasi);
+}
+template <class Z>
 void alanlar(Z& z, akis::AkisIstegi& r) {
     z("tur", r.tur);
     z("yon", r.yon);

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <utility>
 
+#include "cikis/sistem/kart.h"
 #include "ortak/sonuc.h"
 #include "uygulama/src/canli/hedef_istekleri.h"
 #include "uygulama/src/canli/kayit_ekrani_istekleri.h"
@@ -125,7 +126,7 @@ struct ArayuzIstekleri : KayitEkraniIstekleri, DenetimIstekleri, HesapIstekleri 
     bool kaynagi_baslat = false;
     bool kaynagi_durdur = false;
     bool secili_kaynagi_ac = false;  // open the selected source now if it is not open yet
-    std::optional<std::optional<std::string>> ekran_karti_secimi;  // inner none: automatic
+    std::optional<std::optional<cikis::sistem::kart::KartTercihi>> ekran_karti_secimi;  // inner none: automatic
 
     // 19. Language, interface size, notices file; the account and web pages in `HesapIstekleri`.
     std::optional<uint8_t> arayuz_dili_istegi;  // 0 Turkish, 1 English

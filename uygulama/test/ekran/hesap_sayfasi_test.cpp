@@ -19,6 +19,8 @@ namespace {
 
 using arayuz::TanikOgesi;
 using arayuz::Ui;
+using cikis::sistem::kart::KartTercihi;
+using Secim = std::optional<std::optional<KartTercihi>>;  // a card choice request; inner none: automatic
 
 // The page under test with its account state; every account request of every frame is kept, so
 // a check can count them (Enter acts in the first frame of a key press).
@@ -377,15 +379,36 @@ TEST(Tercihler, DilBoyutKartVeHakkinda) {
     ASSERT_TRUE(p.s.tikla("Otomatik"));
     EXPECT_FALSE(p.son().ekran_karti_secimi);
     ASSERT_TRUE(p.s.tikla("Kart B"));
-    EXPECT_EQ(p.son().ekran_karti_secimi, std::optional<std::optional<std::string>>(std::string("Kart B")));
-    p.kart.kayitli_secim = "Kart B";
+    EXPECT_EQ(p.son().ekran_karti_secimi, Secim(KartTercihi{"Kart B"}));
+    p.kart.kayitli_secim = KartTercihi{"Kart B"};
     p.kart.degisti = true;
     p.iki_kare();
     ASSERT_TRUE(p.s.tikla("Kart B"));
     EXPECT_FALSE(p.son().ekran_karti_secimi);
     EXPECT_NE(p.bul("Yeni seçim, uygulama yeniden açılınca geçerli olur."), nullptr);
     ASSERT_TRUE(p.s.tikla("Otomatik"));
-    EXPECT_EQ(p.son().ekran_karti_secimi, std::optional<std::optional<std::string>>(std::optional<std::string>{}));
+    EXPECT_EQ(p.son().ekran_karti_secimi, Secim(std::optional<KartTercihi>{}));
+}
+
+// Two cards of one name are two choices: each answers its own click and names its own card.
+TEST(Tercihler, AyniAdliIkiKartAyriSecenek) {
+    Sayfa p;
+    ASSERT_TRUE(p.s.hazir());
+    p.kart.kart_adlari = {"GeForce GTX 1080", "Intel UHD", "GeForce GTX 1080"};
+    p.iki_kare();
+    ASSERT_TRUE(p.s.tikla("GeForce GTX 1080", 1));
+    EXPECT_EQ(p.son().ekran_karti_secimi, Secim(KartTercihi{"GeForce GTX 1080", 1}));
+
+    // The second saved: it is the one selected, and the first is still a choice of its own.
+    p.kart.kayitli_secim = KartTercihi{"GeForce GTX 1080", 1};
+    p.iki_kare();
+    ASSERT_NE(p.bul("GeForce GTX 1080", 1), nullptr);
+    EXPECT_TRUE(p.bul("GeForce GTX 1080", 1)->secili);
+    EXPECT_FALSE(p.bul("GeForce GTX 1080", 0)->secili);
+    ASSERT_TRUE(p.s.tikla("GeForce GTX 1080", 1));
+    EXPECT_FALSE(p.son().ekran_karti_secimi) << "kayıtlı kart yeniden seçilmez";
+    ASSERT_TRUE(p.s.tikla("GeForce GTX 1080", 0));
+    EXPECT_EQ(p.son().ekran_karti_secimi, Secim(KartTercihi{"GeForce GTX 1080", 0}));
 }
 
 }  // namespace

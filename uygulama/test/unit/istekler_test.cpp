@@ -40,7 +40,7 @@ TEST(Istekler, YazilanGeriOkunur) {
     i.klip_komutu = 0;
     i.sablon_istegi = grafik::sablon_istegi::KlasoruGoster{};
     i.gecis_suresi_istegi = 0.5f;
-    i.ekran_karti_secimi = std::optional<std::string>{};
+    i.ekran_karti_secimi = std::optional(cikis::sistem::kart::KartTercihi{"GTX 1080", 1});
     i.hedef_istekleri.hedef_kalitesi = std::pair{7u, Kalite::Yok};
     i.hedef_istekleri.zayif_baglanti_istegi = ZayifBaglanti::Yari;
     i.katman_acik = grafik::KatmanAcik{9, false};
@@ -56,6 +56,7 @@ TEST(Istekler, YazilanGeriOkunur) {
     EXPECT_EQ(okunan->skor_istegi->puan_tarafi, 2);
     EXPECT_EQ(okunan->hedef_istekleri, i.hedef_istekleri);
     EXPECT_EQ(okunan->ozet_komutu, 1);
+    EXPECT_EQ(okunan->ekran_karti_secimi, i.ekran_karti_secimi);
     ASSERT_EQ(okunan->konsol_istekleri.yerel_komut.size(), 2u);
     EXPECT_EQ(std::get<mac::komut::TakimAdi>(okunan->konsol_istekleri.yerel_komut[0]).metin, "Ev");
     // Only what was asked is written inside a group.

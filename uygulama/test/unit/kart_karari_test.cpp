@@ -16,20 +16,35 @@ namespace fs = std::filesystem;
 TEST(KayitliSecim, DosyaMetniKurallari) {
     struct Durum {
         std::string metin;
-        std::optional<std::string> beklenen;
+        std::optional<KartTercihi> beklenen;
     };
     const std::vector<Durum> durumlar = {
-        {"\xEF\xBB\xBFRadeon RX\r\nikinci satır\n", "Radeon RX"},
-        {"\xEF\xBB\xBF\xEF\xBB\xBF  Radeon RX  \n", "Radeon RX"},
-        {"Radeon RX", "Radeon RX"},
-        {"otomatik\n", "otomatik"},
+        {"\xEF\xBB\xBFRadeon RX\r\nikinci satır\n", KartTercihi{"Radeon RX"}},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF  Radeon RX  \n", KartTercihi{"Radeon RX"}},
+        {"Radeon RX", KartTercihi{"Radeon RX"}},
+        {"otomatik\n", KartTercihi{"otomatik"}},
         {"", std::nullopt},
         {"   \t\r\n", std::nullopt},
         {"\nRadeon", std::nullopt},
-        {"\xC2\xA0Radeon\xE3\x80\x80\n", "Radeon"},
+        {"\nRadeon\n2\n", std::nullopt},
+        {"\xC2\xA0Radeon\xE3\x80\x80\n", KartTercihi{"Radeon"}},
         {"Rade\xFFon\n", std::nullopt},
+        // Several cards of one name: the second line numbers the chosen one among them.
+        {"GTX 1080\n2\n", KartTercihi{"GTX 1080", 1}},
+        {"\xEF\xBB\xBFGTX 1080\r\n 3 \r\nçöp\n", KartTercihi{"GTX 1080", 2}},
+        {"GTX 1080\n1", KartTercihi{"GTX 1080", 0}},
+        {"GTX 1080\n0\n", KartTercihi{"GTX 1080", 0}},
+        {"GTX 1080\n-2\n", KartTercihi{"GTX 1080", 0}},
+        {"GTX 1080\n2. kart\n", KartTercihi{"GTX 1080", 0}},
+        {"GTX 1080\n\n2\n", KartTercihi{"GTX 1080", 0}},
     };
     for (const auto& d : durumlar) EXPECT_EQ(kayitli_secimi_coz(d.metin), d.beklenen) << d.metin;
+
+    // What the choice writes reads back as the same choice; the first of a name keeps one line.
+    for (const KartTercihi& t : {KartTercihi{"Radeon RX"}, KartTercihi{"GTX 1080", 1}, KartTercihi{"GTX 1080", 11}})
+        EXPECT_EQ(kayitli_secimi_coz(secim_dosyasi_metni(t)), t) << t.ad << " " << t.ayni_ad_sirasi;
+    EXPECT_EQ(secim_dosyasi_metni({" Radeon RX ", 0}), "Radeon RX\n");
+    EXPECT_EQ(secim_dosyasi_metni({"GTX 1080", 1}), "GTX 1080\n2\n");
 }
 
 namespace {
@@ -70,7 +85,7 @@ TEST(KartKarari, KodlayiciSecimiVeBayraklar) {
 
     // The operator names A: its hardware encoder, by processor as its trial crashed once; no safe mode.
     karar = k.ver("\xEF\xBB\xBF" "A\r\nB\n");
-    EXPECT_EQ(karar.kayitli_secim, "A");
+    EXPECT_EQ(karar.kayitli_secim, KartTercihi{"A"});
     EXPECT_TRUE(karar.secim->kullanici_secimi);
     s = cikis::kodlayici_secimini_oku();
     EXPECT_EQ(s->tur, cikis::KodlayiciSecimi::Tur::DonanimBilinen);
@@ -80,7 +95,7 @@ TEST(KartKarari, KodlayiciSecimiVeBayraklar) {
 
     // "otomatik" names no card: the automatic decision, with the saved choice kept.
     karar = k.ver("otomatik\n");
-    EXPECT_EQ(karar.kayitli_secim, "otomatik");
+    EXPECT_EQ(karar.kayitli_secim, KartTercihi{"otomatik"});
     EXPECT_FALSE(karar.secim->kullanici_secimi);
     EXPECT_TRUE(guvenli_kip());
 

@@ -8,23 +8,30 @@
 #include "ortak/gunluk.h"
 #include "sinama/sinama.h"
 #include "sinama/surec.h"
+#include "cikis/kodlayici_secimi.h"
 #include "uygulama/src/durum/uygulama_durumu.h"
+#include "uygulama/src/hat/kart_karari.h"
 #include "uygulama/src/uygulayici/kart_secimi_adimi.h"
 
 namespace {
+
+using kart_karari::KartTercihi;
+namespace kart = cikis::sistem::kart;
 
 TEST(KartSecimi, DosyaYazilirSilinirGunlugeGecer) {
     struct Durum {
         const char* ad;
         std::optional<std::string> once;  // the file before; none: no file
-        std::optional<std::string> secim;  // none: automatic
+        std::optional<KartTercihi> secim;  // none: automatic
         std::optional<std::string> sonra;  // the file after; none: no file
         std::string gunluk;
     };
     const Durum durumlar[] = {
-        {"bosluklu ad", std::nullopt, "  Radeon RX 6600 ", "Radeon RX 6600\n",
+        {"bosluklu ad", std::nullopt, KartTercihi{"  Radeon RX 6600 "}, "Radeon RX 6600\n",
          "ekran kartı seçimi:   Radeon RX 6600 "},
-        {"eskisinin yerine", "Intel UHD\n", "NVIDIA T400", "NVIDIA T400\n", "ekran kartı seçimi: NVIDIA T400"},
+        {"eskisinin yerine", "Intel UHD\n", KartTercihi{"NVIDIA T400"}, "NVIDIA T400\n", "ekran kartı seçimi: NVIDIA T400"},
+        {"aynı adlı ikinci kart", "Intel UHD\n", KartTercihi{"NVIDIA T400", 1}, "NVIDIA T400\n2\n",
+         "ekran kartı seçimi: NVIDIA T400"},
         {"otomatik siler", "Intel UHD\n", std::nullopt, std::nullopt, "ekran kartı seçimi: otomatik"},
         {"dosyasiz otomatik", std::nullopt, std::nullopt, std::nullopt, "ekran kartı seçimi: otomatik"},
     };
@@ -40,7 +47,7 @@ TEST(KartSecimi, DosyaYazilirSilinirGunlugeGecer) {
             std::ofstream(dosya) << *c.once;
         }
         UygulamaDurumu d;
-        d.ekran_karti.kayitli_secim = "Eski";
+        d.ekran_karti.kayitli_secim = KartTercihi{"Eski"};
         ArayuzIstekleri i;
         i.ekran_karti_secimi = c.secim;
         kart_secimini_uygula(d, i);
@@ -67,20 +74,53 @@ TEST(KartSecimi, YazilamayincaSecimDegismez) {
     std::filesystem::create_directories(ev / "veri");
     std::ofstream(ev / "veri/Vavudevi") << "dosya";
     UygulamaDurumu d;
-    d.ekran_karti.kayitli_secim = "Eski";
+    d.ekran_karti.kayitli_secim = KartTercihi{"Eski"};
     ArayuzIstekleri i;
-    i.ekran_karti_secimi = std::optional<std::string>{"Yeni"};
+    i.ekran_karti_secimi = std::optional(KartTercihi{"Yeni"});
     kart_secimini_uygula(d, i);
     ASSERT_TRUE(d.hesap.mesaj);
     EXPECT_TRUE(d.hesap.mesaj->starts_with("Ekran kartı seçimi kaydedilemedi: ")) << *d.hesap.mesaj;
-    EXPECT_EQ(d.ekran_karti.kayitli_secim, "Eski");
+    EXPECT_EQ(d.ekran_karti.kayitli_secim, KartTercihi{"Eski"});
     EXPECT_FALSE(d.ekran_karti.degisti);
 
     // No data folder at all.
     sinama::OrtamDegistir yok{{{"HOME", std::nullopt}, {"XDG_DATA_HOME", std::nullopt}}};
     kart_secimini_uygula(d, i);
     EXPECT_EQ(d.hesap.mesaj, "Ekran kartı seçimi kaydedilemedi: uygulama klasörü yok");
-    EXPECT_EQ(d.ekran_karti.kayitli_secim, "Eski");
+    EXPECT_EQ(d.ekran_karti.kayitli_secim, KartTercihi{"Eski"});
+}
+
+// Two cards of one name: the second chosen on the page is the card the next start takes, with
+// that card's own encoder.
+TEST(KartSecimi, AyniAdliIkinciKartSonrakiAcilistaSecilir) {
+    sinama::GeciciKlasor ev;
+    sinama::OrtamDegistir o{{{"HOME", ev.yol().string()},
+                             {"XDG_DATA_HOME", (ev / "veri").string()},
+                             {"XDG_STATE_HOME", (ev / "durum").string()}}};
+    UygulamaDurumu d;
+    ArayuzIstekleri i;
+    i.ekran_karti_secimi = std::optional(KartTercihi{"GeForce GTX 1080", 1});
+    kart_secimini_uygula(d, i);
+    ASSERT_FALSE(d.hesap.mesaj);
+
+    const auto satir = [](uint64_t luid, std::string ad, uint64_t sira, bool ekran) {
+        return kart::KartBilgisi{{std::move(ad), "4.6", luid, 0x10de, 0x1b80, ekran},
+                                 kart::Calisiyor{"h264_nvenc", sira, false}, false};
+    };
+    kart_karari::KararOrtami ortam;
+    ortam.dosyalar = kart_karari::kart_dosyalari();
+    ortam.kartlari_sina = [&](const auto&, const auto&) {
+        return std::vector{satir(11, "GeForce GTX 1080", 0, true), satir(22, "Intel UHD", 0, false),
+                           satir(33, "GeForce GTX 1080", 1, false)};
+    };
+    const auto karar = kart_karari::kart_karari_ver(ortam);
+    ASSERT_TRUE(karar.secim);
+    EXPECT_EQ(karar.secim->kart_sirasi, 2u);
+    EXPECT_TRUE(karar.secim->kullanici_secimi);
+    const auto kodlayici = cikis::kodlayici_secimini_oku();
+    ASSERT_TRUE(kodlayici);
+    EXPECT_EQ(kodlayici->kart, 33u);
+    EXPECT_EQ(kodlayici->kodlayici_sirasi, 1u);
 }
 
 }  // namespace
