@@ -492,12 +492,16 @@ TEST(PipKartlari, ProgramdakiKaynakDurumdanSecilir) {
     }
     d.sag_panel_sekmesi = 1;
     d.canli_gorunum_b = 1;  // "Grafik", then "Görüntü"
-    ArayuzIstekleri onizle;
-    onizle.onizleme_secimi = 1;
-    arayuz_isteklerini_uygula(d, std::move(onizle));
-    ArayuzIstekleri kes;
-    kes.kes = true;
-    arayuz_isteklerini_uygula(d, std::move(kes));
+    // As the operator cuts: the source on preview, then KES.
+    const auto programa_al = [&](size_t n) {
+        ArayuzIstekleri onizle;
+        onizle.onizleme_secimi = n;
+        arayuz_isteklerini_uygula(d, std::move(onizle));
+        ArayuzIstekleri kes;
+        kes.kes = true;
+        arayuz_isteklerini_uygula(d, std::move(kes));
+    };
+    programa_al(1);
     ASSERT_EQ(d.program_kaynagi, 1u);
 
     std::optional<ArayuzIstekleri> onceki;
@@ -527,12 +531,7 @@ TEST(PipKartlari, ProgramdakiKaynakDurumdanSecilir) {
     EXPECT_NE(s.bul("Yayından kaldır"), nullptr);
 
     // Cut to the other source: the second picture shows, and the note goes.
-    ArayuzIstekleri on;
-    on.onizleme_secimi = 0;
-    arayuz_isteklerini_uygula(d, std::move(on));
-    ArayuzIstekleri kes2;
-    kes2.kes = true;
-    arayuz_isteklerini_uygula(d, std::move(kes2));
+    programa_al(0);
     ASSERT_EQ(d.program_kaynagi, 0u);
     s.ciz();
     EXPECT_EQ(s.bul(not_), nullptr);

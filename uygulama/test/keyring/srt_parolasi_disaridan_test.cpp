@@ -123,19 +123,7 @@ TEST(SrtParolasiDisaridan, AnahtarZincirindenGelirParolasizGonderenReddedilir) {
     ASSERT_EQ(parola.size(), 20u) << parola;
     for (char ch : parola) EXPECT_NE(GIRIS_KODU_ALFABESI.find(ch), std::string_view::npos) << parola;
 
-    std::vector<std::string> karolar;
-    ASSERT_TRUE(sinama::bekle([&] {
-        karolar = metinler(c.tanik(), "kaynak-karosu");
-        return std::find(karolar.begin(), karolar.end(), "srt:") != karolar.end();
-    }, 60s)) << c.tanik().dump(1) << c.hata();
-    const size_t konum = size_t(std::find(karolar.begin(), karolar.end(), "srt:") - karolar.begin());
-    ASSERT_LT(konum, 9u);
-    // The keyboard follows the pointer under a bare X server.
-    ASSERT_TRUE(o.x.tikla(o.pencere, 680, 60));
-    const auto oturum = [&] { return sinama::dosya_oku(c.veri() / "oturum.tsv"); };
-    ASSERT_TRUE(o.x.tus(std::to_string(konum + 1)));
-    ASSERT_TRUE(sinama::bekle([&] { return oturum().find("acik\tsrt:\n") != std::string::npos; }, 30s))
-        << oturum() << c.gunluk();
+    ASSERT_TRUE(o.rakamla_ac("srt:")) << c.tanik().dump(1) << c.gunluk();
 
     const std::string adres =
         "srt://127.0.0.1:" + std::to_string(kapi) + "?latency=300&connect_timeout=3000&streamid=" + SRT_KODU;

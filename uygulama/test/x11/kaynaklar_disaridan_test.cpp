@@ -137,18 +137,8 @@ TEST(KaynaklarDisaridan, SessizGirisAcikkenPencereSaniyedeBirCizilir) {
     Oturum o(k);
     const auto& c = o.c;
     ASSERT_NE(o.pencere, 0u) << c.gunluk() << c.hata();
-    std::vector<std::string> karolar;
-    ASSERT_TRUE(sinama::bekle([&] {
-        karolar = metinler(c.tanik(), "kaynak-karosu");
-        return std::find(karolar.begin(), karolar.end(), "srt:") != karolar.end();
-    }, 60s)) << c.tanik().dump(1) << c.hata();
-    const size_t konum = size_t(std::find(karolar.begin(), karolar.end(), "srt:") - karolar.begin());
-    ASSERT_LT(konum, 9u);
-    ASSERT_TRUE(o.x.tikla(o.pencere, 680, 60));
-    ASSERT_TRUE(o.x.tus(std::to_string(konum + 1)));
+    ASSERT_TRUE(o.rakamla_ac("srt:")) << c.tanik().dump(1) << c.gunluk();
     const auto oturum = [&] { return sinama::dosya_oku(c.veri() / "oturum.tsv"); };
-    ASSERT_TRUE(sinama::bekle([&] { return oturum().find("acik\tsrt:\n") != std::string::npos; }, 30s))
-        << oturum() << c.gunluk();
 
     // What the key and the opening brought has been drawn; from here on only the wake-up draws.
     std::this_thread::sleep_for(1500ms);

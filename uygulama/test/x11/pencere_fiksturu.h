@@ -423,6 +423,23 @@ struct Oturum {
         return sinama::bekle([&] { return var("program\t" + anahtar); }, 30s);
     }
 
+    // The input whose tile is `anahtar` (an SRT or phone input switched on in the show file) opened
+    // as an operator opens it: its digit key, once the tile stands among the first nine, with the
+    // window holding the keyboard. True once the session file names it open.
+    bool rakamla_ac(const std::string& anahtar) {
+        std::vector<std::string> karolar;
+        if (!sinama::bekle([&] {
+                karolar = metinler(c.tanik(), "kaynak-karosu");
+                return std::find(karolar.begin(), karolar.end(), anahtar) != karolar.end();
+            }, 60s))
+            return false;
+        const size_t konum = size_t(std::find(karolar.begin(), karolar.end(), anahtar) - karolar.begin());
+        if (konum >= 9 || !x.tikla(pencere, 680, 60) || !x.tus(std::to_string(konum + 1))) return false;
+        return sinama::bekle([&] {
+            return sinama::dosya_oku(c.veri() / "oturum.tsv").find("acik\t" + anahtar + "\n") != std::string::npos;
+        }, 30s);
+    }
+
     // Clicks once at `p` and waits for `kosul` (its effect may come from a worker some frames
     // later). A click is never made again: the window takes every press, and a second one could
     // undo a toggle or ask twice. When `kosul` never comes, the failure says whether the window
