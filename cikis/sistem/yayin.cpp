@@ -165,9 +165,15 @@ Sonuc<void, std::string> kodlayiciyi_dene(const kare::mf::DonanimDonusturucu& ko
                                           bool kartla, uint64_t kart) {
     kare::mf::TamponTutucu aygit;
     if (kartla) {
-        auto a = kare::mf::kodlama_aygiti_kur(kart);
-        if (!a) return hata(std::move(a).hata());
-        aygit = std::move(a).deger();
+        // Only VAAPI encodes through a VAAPI device; NVENC opens the card itself and would be
+        // refused on a card that has no VAAPI driver, as NVIDIA's cards usually have none.
+        if (kodlayici.ad == "h264_vaapi") {
+            auto a = kare::mf::kodlama_aygiti_kur(kart);
+            if (!a) return hata(std::move(a).hata());
+            aygit = std::move(a).deger();
+        } else if (!kare::mf::kart_dugumu(kart)) {
+            return hata(std::string(ceviri::t("ekran kartı bulunamadı")));
+        }
     }
     auto y = kodlayiciyi_kur(kodlayici.kodek, ayar, true, std::move(aygit));
     if (!y) return hata(std::move(y).hata());
