@@ -1,51 +1,25 @@
 #include "kimlik/gorsel.h"
 
-#include <curl/curl.h>
-
-#include <memory>
-
 #include "kimlik/sunucu/istemci.h"
 #include "ortak/metin.h"
 #include "platform/ag.h"
 
 namespace gorsel {
 
-namespace {
-
-// The host as libcurl will connect to it, lower case, IPv6 without brackets; none when the address
-// does not parse.
-std::optional<std::string> ana_bilgisayar(std::string_view adres) {
-    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> u(curl_url(), &curl_url_cleanup);
-    if (!u) return std::nullopt;
-    const std::string a(adres);
-    if (curl_url_set(u.get(), CURLUPART_URL, a.c_str(), 0) != CURLUE_OK) return std::nullopt;
-    char* ana = nullptr;
-    if (curl_url_get(u.get(), CURLUPART_HOST, &ana, 0) != CURLUE_OK || !ana) return std::nullopt;
-    std::string h(ana);
-    curl_free(ana);
-    if (h.size() >= 2 && h.front() == '[' && h.back() == ']') {
-        h = h.substr(1, h.size() - 2);
-        if (const size_t yuzde = h.find('%'); yuzde != std::string::npos) h.resize(yuzde);  // a zone id
-    }
-    for (char& c : h) c = char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    while (!h.empty() && h.back() == '.') h.pop_back();  // "localhost." is localhost
-    return h;
-}
-
-}  // namespace
-
 Adlayan adlayan(std::string_view sunucu_adresi) {
-    const auto h = ana_bilgisayar(sunucu_adresi);
+    const auto a = sunucu::ana_bilgisayar(sunucu_adresi);
+    const std::string* h = a ? &a->ad : nullptr;
     // The URL parser writes an IPv4 literal as four decimal numbers, so "127." begins 127.0.0.0/8.
     const bool yerel = h && (*h == "localhost" || *h == "::1" || (h->starts_with("127.") && ag::ip_metni_mi(*h)));
     return yerel ? Adlayan::BuBilgisayar : Adlayan::Uzak;
 }
 
 bool yerel_ad_mi(std::string_view adres) {
-    const auto h = ana_bilgisayar(adres);
-    if (!h) return true;
-    if (*h == "localhost" || h->ends_with(".localhost")) return true;
-    return ag::yerel_ip_metni_mi(*h);
+    const auto a = sunucu::ana_bilgisayar(adres);
+    if (!a) return true;
+    const std::string& h = a->ad;
+    if (h == "localhost" || h.ends_with(".localhost")) return true;
+    return ag::yerel_ip_metni_mi(h);
 }
 
 bool baglanti_izinli(const ag::SoketAdresi& hedef, Adlayan adlayan) {

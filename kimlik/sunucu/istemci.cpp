@@ -103,6 +103,31 @@ std::optional<std::string> yonlendirme_adresi(std::string_view onceki, std::stri
     return cozulen;
 }
 
+std::optional<AnaBilgisayar> ana_bilgisayar(std::string_view adres) {
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> u(curl_url(), &curl_url_cleanup);
+    if (!u) return std::nullopt;
+    const std::string a(adres);
+    if (curl_url_set(u.get(), CURLUPART_URL, a.c_str(), 0) != CURLUE_OK) return std::nullopt;
+    char* ana = nullptr;
+    if (curl_url_get(u.get(), CURLUPART_HOST, &ana, 0) != CURLUE_OK || !ana) return std::nullopt;
+    AnaBilgisayar o{ana};
+    curl_free(ana);
+    std::string& h = o.ad;
+    if (h.size() >= 2 && h.front() == '[' && h.back() == ']') {
+        h = h.substr(1, h.size() - 2);
+        if (const size_t yuzde = h.find('%'); yuzde != std::string::npos) h.resize(yuzde);  // a zone id
+    }
+    for (char& c : h) c = char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    while (!h.empty() && h.back() == '.') h.pop_back();
+    char* kapi = nullptr;
+    if (curl_url_get(u.get(), CURLUPART_PORT, &kapi, CURLU_DEFAULT_PORT) == CURLUE_OK && kapi) {
+        const long k = std::strtol(kapi, nullptr, 10);
+        if (k > 0 && k <= 65535) o.kapi = uint16_t(k);
+    }
+    curl_free(kapi);
+    return o;
+}
+
 void kullanici_araci_ata(CURL* h) {
     static const std::string ua(KULLANICI_ARACI);
     curl_easy_setopt(h, CURLOPT_USERAGENT, ua.c_str());

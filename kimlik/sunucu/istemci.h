@@ -121,6 +121,15 @@ void vekili_ata(CURL* h, const OrtamVekili& v);
 // result as they check a first address.
 std::optional<std::string> yonlendirme_adresi(std::string_view onceki, std::string_view konum);
 
+// An address's host as libcurl connects to it: lower case, IPv6 without brackets or zone id, no
+// trailing dot ("localhost." is localhost); with its port, the scheme's default when none is
+// written (0 when the scheme has none). None when the address does not parse.
+struct AnaBilgisayar {
+    std::string ad;
+    uint16_t kapi = 0;
+};
+std::optional<AnaBilgisayar> ana_bilgisayar(std::string_view adres);
+
 // A GET with the bearer token (none: no Authorization header) and a time limit for this request.
 Sonuc<Yanit, SunucuHatasi> getir(const ApiIstemcisi& istemci, std::optional<std::string_view> belirtec,
                                  const std::string& adres, uint64_t sure_sn);

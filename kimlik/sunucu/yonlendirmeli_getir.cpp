@@ -5,7 +5,6 @@
 #include <sys/socket.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -45,24 +44,11 @@ struct SoketDenetimi {
 // to: the check is then held to what the host resolves to here. A host this computer cannot
 // resolve is left to the proxy (company networks often resolve outside names only there).
 bool vekil_ardindaki_hedef_izinli(const std::string& adres, const ElleGetirAyari& ayar) {
-    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> u(curl_url(), &curl_url_cleanup);
-    if (!u || curl_url_set(u.get(), CURLUPART_URL, adres.c_str(), 0) != CURLUE_OK) return false;
-    char* ana = nullptr;
-    char* kapi = nullptr;
-    const bool okundu = curl_url_get(u.get(), CURLUPART_HOST, &ana, 0) == CURLUE_OK &&
-                        curl_url_get(u.get(), CURLUPART_PORT, &kapi, CURLU_DEFAULT_PORT) == CURLUE_OK;
-    std::string h = ana ? ana : "";
-    const long k = kapi ? std::strtol(kapi, nullptr, 10) : 0;
-    curl_free(ana);
-    curl_free(kapi);
-    if (!okundu || h.empty() || k <= 0 || k > 65535) return false;
-    if (h.size() >= 2 && h.front() == '[' && h.back() == ']') {
-        h = h.substr(1, h.size() - 2);
-        if (const size_t yuzde = h.find('%'); yuzde != std::string::npos) h.resize(yuzde);
-    }
-    const auto cozulen = ag::coz(h, uint16_t(k), ag::Tasima::Tcp);
+    const auto a = ana_bilgisayar(adres);
+    if (!a || a->ad.empty() || a->kapi == 0) return false;
+    const auto cozulen = ag::coz(a->ad, a->kapi, ag::Tasima::Tcp);
     if (!cozulen) return true;
-    return std::all_of(cozulen->begin(), cozulen->end(), [&](const ag::SoketAdresi& a) { return ayar.baglanti_izni(a); });
+    return std::all_of(cozulen->begin(), cozulen->end(), [&](const ag::SoketAdresi& s) { return ayar.baglanti_izni(s); });
 }
 
 std::vector<std::string> vekil_adresleri(const OrtamVekili& v) {
