@@ -104,14 +104,16 @@ void etkinlik_panelleri(Ui& kok, const KokGirdisi& g, ArayuzIstekleri& istekler)
 }
 
 // The design page's sub-tabs and, for "Marka ve düzen", its side panel.
-void tasarim_panelleri(Ui& kok, const KokGirdisi& g, ArayuzIstekleri& istekler, float W) {
+void tasarim_panelleri(Ui& kok, const KokGirdisi& g, ArayuzIstekleri& istekler) {
     using Y = Panel::Yer;
     const TasarimGirdisi& t = g.tasarim;
     if (g.sayfa != 3 || !t.ekran) return;
     kok.panel(panel(Y::Ust, "tasarim-sekmeleri", tema::renk::SAYFA, 16, 16, 6, 6),
               [&](Ui& u) { kit::tasarim_sekmeleri_satiri(u, t.ekran->tasarim_alt_sekmesi); });
     if (!marka_ve_duzen(g)) return;
-    kok.panel(panel(Y::Sol, "marka-ve-duzen", tema::renk::SAYFA, 16, 16, 16, 16, grafik::marka_paneli_genisligi(W)),
+    // Its share is of what the set-up column leaves, not of the whole window.
+    const float serbest = kok.bos_genislik();
+    kok.panel(panel(Y::Sol, "marka-ve-duzen", tema::renk::SAYFA, 16, 16, 16, 16, grafik::marka_paneli_genisligi(serbest)),
               [&](Ui& u) {
                   u.kaydirma("marka-kaydirma", [&](Ui& s) {
                       const grafik::MarkaGirdisi m{*t.marka, t.gorsel_bekliyor, t.arma_secenekleri, t.marka_mesaji};
@@ -259,7 +261,7 @@ void arayuz_kokunu_ciz(Ui& kok, const KokGirdisi& g, ArayuzIstekleri& istekler) 
         kok.panel(panel(Y::Sag, "hazirlik-paneli", cubuk, 0, 0, 0, 0, 460, true), [&](Ui& u) {
             u.kaydirma("hazirlik-kaydirma", [&](Ui& s) { hazirlik::hazirlik_bolumu(s, g.satirlar, istekler); });
         });
-    tasarim_panelleri(kok, g, istekler, W);
+    tasarim_panelleri(kok, g, istekler);
     etkinlik_panelleri(kok, g, istekler);
     if (canli)
         canli_sayfasi(kok, g.canli, {g.buyuk_monitor, g.bildirim_var, H, g.hata_metinleri, g.satirlar}, istekler);

@@ -5,6 +5,7 @@
 
 #include "kimlik/isci/kimlik_isci.h"
 #include "ortak/ceviri.h"
+#include "ortak/metin.h"
 #include "ortak/sunucu_metni.h"
 #include "uygulama/src/hesap/hesap_metinleri.h"
 
@@ -54,7 +55,8 @@ void sonucu_isle(HesapEkrani& e, HesapSonucu s) {
                                if (o.hata)
                                    f->hata = o.hata;
                                else
-                                   e.sifirlama = SifirlamaDurumu{SifirlamaDurumu::Gonderildi{f->eposta}};
+                                   e.sifirlama =
+                                       SifirlamaDurumu{SifirlamaDurumu::Gonderildi{std::string(metin::kirp(f->eposta))}};
                            }
                        } else if (o.hata) {
                            e.mesaj = o.hata->tur == HesapHataKodu::Tur::CokFazlaDeneme ? sifirlama_siniri_metni()

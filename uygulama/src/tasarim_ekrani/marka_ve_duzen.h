@@ -14,7 +14,8 @@
 
 namespace grafik {
 
-// The panel's width on a window `w` points wide: 28 % of it, within 360..520.
+// The panel's width beside a free width of `w` points (the window less the set-up column): 28 % of
+// it, within 360..520.
 float marka_paneli_genisligi(float w);
 
 void marka_ve_duzen_paneli(arayuz::Ui& ui, const YayinIcerigi& icerik, const MarkaGirdisi& marka,

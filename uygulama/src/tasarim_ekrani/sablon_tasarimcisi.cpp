@@ -104,7 +104,8 @@ void liste_sutunu(Ui& ui, const SablonlarGirdisi& g, std::optional<SablonIstegi>
                  "Şablon dosyasını pencereye bırakarak başkasının tasarımını içe al."),
                11.0f, std::nullopt, tema::renk::SOLUK, Etiket::Kaydirma::Acik});
     ui.satir(kayan_satir(), [&](Ui& r) {
-        r.alan("sablon-adi", g.tasarim.yeni_sablon_adi, t("Şablon adı"), false, std::min(r.bos_genislik(), 180.0f), 40);
+        // No cap of its own: a name too long is refused by the store with the naming rule's text.
+        r.alan("sablon-adi", g.tasarim.yeni_sablon_adi, t("Şablon adı"), false, std::min(r.bos_genislik(), 180.0f));
         if (kit::dugme(r, t("Yeni şablon"))) istek = sablon_istegi::YeniSablon{g.tasarim.yeni_sablon_adi};
         if (kit::dugme(r, t("Klasörü göster"), t("Şablon dosyalarını Finder'da açar (paylaşmak için)")))
             istek = sablon_istegi::KlasoruGoster{};

@@ -3,7 +3,9 @@
 // a state and the one request each click writes.
 #include <gtest/gtest.h>
 
+#include "ortak/ceviri.h"
 #include "sinama/ekran.h"
+#include "uygulama/src/arayuz/kok.h"
 #include "uygulama/src/denetim/akis/akis_sayfasi.h"
 #include "uygulama/src/denetim/akis/kurulumlar_paneli.h"
 #include "uygulama/src/denetim/akis/otomasyon_sayfasi.h"
@@ -69,6 +71,79 @@ TEST(OtomasyonSayfasi, PaketKartlarTusVeSinir) {
     g.form.kural_hatasi = akis::KuralHatasi(akis::KuralHatasi::Dolu).metin();
     s.ciz();
     EXPECT_NE(s.bul("En çok 40 kural olabilir; yer açmak için birini sil."), nullptr);
+}
+
+// The number fields' units go through the show's language like every other text of the two
+// pages: the form's values from the application state, drawn through the whole window.
+TEST(OtomasyonSayfasi, SayiAlanlariBirimleriDildeBirlikte) {
+    struct Durum {
+        uint8_t dil;
+        std::vector<std::string> otomasyon, akis;
+    };
+    for (const Durum& d : {Durum{0, {"3 dk", "2 sn", "8 sn"}, {"12 sn"}}, Durum{1, {"3 min", "2 s", "8 s"}, {"12 s"}}}) {
+        ceviri::DIL = d.dil;
+        UygulamaDurumu u;
+        arayuz::KareDegerleri k;
+        akis::KurulumPaneliDurumu kurulum;
+        k.kurulum_paneli = &kurulum;
+        k.otomasyon_sayfasi = &u.otomasyon_sayfasi;
+        akis::OtomasyonSayfaDurumu& f = u.otomasyon_sayfasi;
+        f.yeni_dakika = 3;
+        f.yeni_tetik = KuralTetigi::dakika(3);
+        f.yeni_gecikme = 2;
+        f.yeni_sure = 8;
+        f.yeni_adim_suresi = 12;
+        sinama::EkranSinamasi s([&](Ui& ui, ArayuzIstekleri& i) { arayuz::ana_pencereyi_ciz(ui, u, k, i); },
+                                {.pencere = {1600, 1000}});
+        ASSERT_TRUE(s.hazir());
+        const auto alanlar = [&] {
+            std::vector<std::string> v;
+            for (const auto* o : s.hepsi("surukle"))
+                if (o->panel == "sayfa") v.push_back(o->metin);
+            return v;
+        };
+        u.sayfa = 5;
+        s.ciz();
+        s.ciz();
+        EXPECT_EQ(alanlar(), d.otomasyon) << int(d.dil);
+        u.sayfa = 6;
+        s.ciz();
+        s.ciz();
+        EXPECT_EQ(alanlar(), d.akis) << int(d.dil);
+    }
+    ceviri::DIL = 0;
+}
+
+// The words around the number fields are wrapping notes: however narrow the card, each stays
+// inside it, the long ones breaking into lines where the card is narrower than they are.
+TEST(OtomasyonSayfasi, SureSozleriKartaSigar) {
+    const std::vector<std::string> otomasyon{"Bekle", "sonra göster,", "ekranda kalsın (0: ben kaldırana kadar)."};
+    const std::vector<std::string> akis{"(0: ben “Sonraki adım”a basana kadar)."};
+    for (const float w : {160.0f, 240.0f, 400.0f}) {
+        Gosteri g;
+        g.form.yeni_gecikme = g.form.yeni_sure = 3600;
+        bool akis_sayfasi = false;
+        sinama::EkranSinamasi s{[&](Ui& ui, ArayuzIstekleri& i) {
+                                    if (akis_sayfasi) akis::akis_sayfasi(ui, g.motor.akis, g.icerik, g.form, i);
+                                    else akis::otomasyon_sayfasi(ui, g.motor, g.icerik, g.form, i);
+                                },
+                                {.pencere = {w, 1400}}};
+        ASSERT_TRUE(s.hazir());
+        for (const bool a : {false, true}) {
+            akis_sayfasi = a;
+            s.ciz();
+            s.ciz();
+            for (const auto& metin : a ? akis : otomasyon) {
+                const auto* o = s.bul(metin);
+                ASSERT_NE(o, nullptr) << metin;
+                const auto& d = o->dikdortgen;
+                // The card's inner edge: 12 points of its margin inside the window.
+                EXPECT_LE(d.x + d.w, w - 12 + 0.01f) << metin << " at " << w;
+                // One line of the 11-point note is under 16 points high.
+                if (w == 160 && metin.size() > 20) EXPECT_GT(d.h, 16) << metin;
+            }
+        }
+    }
 }
 
 TEST(AkisSayfasi, DuzenlemeDugmeleriYalnizDururken) {

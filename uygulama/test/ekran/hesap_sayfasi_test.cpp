@@ -10,6 +10,7 @@
 #include "ortak/ceviri.h"
 #include "sinama/ekran.h"
 #include "uygulama/src/arayuz/hesap_sayfasi.h"
+#include "uygulama/src/arayuz/kok.h"
 #include "uygulama/src/hesap/hesap_ekranlari.h"
 #include "uygulama/src/hesap/hesap_metinleri.h"
 #include "uygulama/src/hesap/hesap_olaylari.h"
@@ -151,6 +152,39 @@ TEST(GirisFormu, SifirlamaGorunumu) {
     ASSERT_TRUE(p.s.tikla("Girişe dön"));
     EXPECT_FALSE(p.e.sifirlama);
     EXPECT_EQ(p.e.eposta_alani, "ilk@ornek.com");
+}
+
+// The whole window from the application state: an address typed with blanks around it is sent
+// trimmed, the worker's success turns the page into the received view, which shows the trimmed
+// address, and "Girişe dön" hands that one back to the sign-in form.
+TEST(GirisFormu, SifirlamaAlindiKirpilmisAdresiGosterir) {
+    UygulamaDurumu d;
+    arayuz::KareDegerleri k;
+    akis::KurulumPaneliDurumu kurulum;
+    k.kurulum_paneli = &kurulum;
+    sinama::EkranSinamasi s([&](Ui& ui, ArayuzIstekleri& i) { arayuz::ana_pencereyi_ciz(ui, d, k, i); },
+                            {.pencere = {1360, 860}});
+    ASSERT_TRUE(s.hazir());
+    d.sayfa = 8;
+    const std::string yazilan = " \tad@ornek.com  ";
+    d.hesap.sifirlama = SifirlamaDurumu{SifirlamaDurumu::Form{yazilan, {}}};
+    s.ciz();
+    s.ciz();
+    ASSERT_TRUE(s.tikla("Sıfırlama bağlantısı gönder"));
+    EXPECT_EQ(s.istekler().parola_sifirlama_istegi, "ad@ornek.com");
+    EXPECT_EQ(d.hesap.islem, HesapIslemi::SifirlamaBaglantisi);
+    // What the frame does with the worker's answer before the pass.
+    hesap::hesap_olayini_isle(d.hesap, d.baglantilar, {HesapSonucu{HesapSonucu::SifirlamaSonucu{}}});
+    s.ciz();
+    s.ciz();
+    ASSERT_NE(s.bul("İsteğin alındı"), nullptr);
+    EXPECT_NE(s.bul("ad@ornek.com"), nullptr);
+    EXPECT_EQ(s.bul(yazilan), nullptr);
+    ASSERT_TRUE(s.tikla("Girişe dön"));
+    s.ciz();
+    EXPECT_FALSE(d.hesap.sifirlama);
+    EXPECT_EQ(d.hesap.eposta_alani, "ad@ornek.com");
+    EXPECT_NE(s.bul("Parolamı unuttum"), nullptr);
 }
 
 TEST(OturumKarti, SilmeBaglantisiVePencere) {

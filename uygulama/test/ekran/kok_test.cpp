@@ -671,4 +671,27 @@ TEST(Kok, CanliHataBantlariAyriAyriCevaplar) {
     }
 }
 
+// "Marka ve düzen" takes 28 % of the width the set-up column leaves, within 360..520, and stands
+// right of that column; the layers page keeps the rest.
+TEST(Kok, MarkaPaneliKurulumSutunuDisindakiGenislikten) {
+    struct Durum {
+        float pencere, panel;
+    };
+    for (const Durum d : {Durum{1180, 360}, Durum{1600, 392}, Durum{1920, 481.6f}, Durum{2400, 520}}) {
+        Pencere p({d.pencere, 900});
+        ASSERT_TRUE(p.s.hazir());
+        p.k.grafik_ekrani = &p.d.grafik_ekrani;
+        p.d.sayfa = 3;
+        p.d.grafik_ekrani.tasarim_alt_sekmesi = 1;
+        p.ciz();
+        const auto* menu = p.panel("kurulum-menusu");
+        const auto* marka = p.panel("marka-ve-duzen");
+        ASSERT_TRUE(menu && marka) << d.pencere;
+        EXPECT_NEAR(marka->dikdortgen.w, d.panel, 0.01) << d.pencere;
+        EXPECT_FLOAT_EQ(marka->dikdortgen.x, menu->dikdortgen.x + 200) << d.pencere;
+        ASSERT_NE(p.panel("sayfa"), nullptr);
+        EXPECT_NEAR(p.panel("sayfa")->dikdortgen.w, d.pencere - 200 - d.panel, 0.01) << d.pencere;
+    }
+}
+
 }  // namespace

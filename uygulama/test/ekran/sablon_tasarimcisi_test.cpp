@@ -196,6 +196,41 @@ TEST(SablonTasarimcisi, YirmiBesinciOgeKirmiziDurum) {
     EXPECT_EQ(t.dosya("Dolu"), once);
 }
 
+// The name field takes a name of any length: one over 40 characters goes to the store whole and
+// comes back refused with the naming rule's text, nothing created and the field kept; with five
+// characters taken back it is created under the name as typed.
+TEST(SablonTasarimcisi, UzunAdKesilmezReddedilir) {
+    Tasarimci t;
+    t.s.ciz();
+    const std::string uzun = "Cumartesi ligi alt bant ve skor tabelası 2026";  // 45 characters
+    ASSERT_EQ(t.s.hepsi("alan").size(), 1u);
+    t.s.tikla(*t.s.hepsi("alan")[0]);
+    t.s.yaz(uzun);
+    t.s.ciz();
+    EXPECT_EQ(t.tasarim.yeni_sablon_adi, uzun);
+    ASSERT_TRUE(t.s.tikla("Yeni şablon"));
+    t.s.ciz();
+    ASSERT_EQ(t.istekler.size(), 1u);
+    const auto* yeni = std::get_if<grafik::sablon_istegi::YeniSablon>(&t.istekler[0]);
+    ASSERT_TRUE(yeni);
+    EXPECT_EQ(yeni->ad, uzun);
+    const std::string ret = "Olmadı — " + std::string(grafik::SablonHatasi::metin(grafik::SablonHatasi::GecersizAd));
+    EXPECT_EQ(t.mesaj, (std::pair<uint8_t, std::string>{0, ret}));
+    EXPECT_TRUE(t.s.bul(ret));
+    EXPECT_TRUE(t.liste.empty());
+    EXPECT_FALSE(fs::exists(t.klasor) && !fs::is_empty(t.klasor));
+    EXPECT_EQ(t.tasarim.yeni_sablon_adi, uzun);
+
+    t.s.tikla(*t.s.hepsi("alan").at(0));
+    t.s.tus(arayuz::Tus::End);
+    for (int i = 0; i < 5; ++i) t.s.tus(arayuz::Tus::Backspace);
+    ASSERT_TRUE(t.s.tikla("Yeni şablon"));
+    t.s.ciz();
+    ASSERT_EQ(t.liste.size(), 1u);
+    EXPECT_EQ(t.liste[0].sablon_adi, uzun.substr(0, uzun.size() - 5));
+    EXPECT_TRUE(t.tasarim.yeni_sablon_adi.empty());
+}
+
 TEST(SablonTasarimcisi, SilmeIkinciBasistaVeSecimDegisinceKalir) {
     Tasarimci t;
     Sablon a, b;

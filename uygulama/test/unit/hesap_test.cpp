@@ -298,6 +298,30 @@ TEST(HesapOlaylari, SilmeGeriAlmaVeSifirlama) {
     EXPECT_EQ(s.mesaj, sifirlama_siniri_metni());
 }
 
+// The form keeps the address as typed while it is edited; the received view keeps it without the
+// white space at its ends (any White_Space character, not only ASCII), inner characters untouched.
+TEST(HesapOlaylari, SifirlamaAlindiKirpilmisAdresi) {
+    struct Durum {
+        const char* yazilan;
+        const char* alindi;
+    };
+    for (const Durum d : {Durum{"  ad@ornek.com  ", "ad@ornek.com"}, Durum{"\tad@ornek.com\n", "ad@ornek.com"},
+                          Durum{"\u00A0ad@ornek.com\u3000", "ad@ornek.com"}, Durum{" ad soyad@ornek ", "ad soyad@ornek"},
+                          Durum{"ad@ornek.com", "ad@ornek.com"}}) {
+        HesapEkrani e;
+        std::vector<Baglanti> b;
+        e.sifirlama = SifirlamaDurumu{SifirlamaDurumu::Form{d.yazilan, {}}};
+        e.islem = HesapIslemi::SifirlamaBaglantisi;
+        hesap_olayini_isle(e, b, {HesapSonucu{HesapSonucu::SifirlamaSonucu{HesapHataKodu::koddan("RATE_LIMIT_EXCEEDED")}}});
+        EXPECT_EQ(std::get<SifirlamaDurumu::Form>(e.sifirlama->deger).eposta, d.yazilan);
+        hesap_olayini_isle(e, b, {HesapSonucu{HesapSonucu::SifirlamaSonucu{}}});
+        ASSERT_TRUE(e.sifirlama);
+        const auto* g = std::get_if<SifirlamaDurumu::Gonderildi>(&e.sifirlama->deger);
+        ASSERT_TRUE(g) << d.yazilan;
+        EXPECT_EQ(g->eposta, d.alindi) << d.yazilan;
+    }
+}
+
 TEST(HesapOlaylari, OrtakBaglantiSonucuKimlikleriKoyar) {
     HesapEkrani e;
     std::vector<Baglanti> b;

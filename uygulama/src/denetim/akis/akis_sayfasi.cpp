@@ -69,10 +69,11 @@ void adim_ekleme_karti(Ui& ui, const YayinIcerigi& icerik, OtomasyonSayfaDurumu&
         k.bosluk(8);
         Satir s;
         s.kaydir = true;
+        const std::string sn = "%.0f" + std::string(ceviri::t(" sn"));
         k.satir(s, [&](Ui& r) {
             kit::aciklama(r, ceviri::t("Ekranda kalsın"));
-            kit::sayi_alani(r, "adim-suresi", f.yeni_adim_suresi, 0, kSureSiniri, "%.0f sn");
-            kit::aciklama(r, ceviri::t("(0: ben “Sonraki adım”a basana kadar)."));
+            kit::sayi_alani(r, "adim-suresi", f.yeni_adim_suresi, 0, kSureSiniri, sn.c_str());
+            kit::aciklama_kaydirmali(r, ceviri::t("(0: ben “Sonraki adım”a basana kadar)."));
         });
         k.bosluk(8);
         if (kit::dugme(k, ceviri::t("Adımı ekle")))

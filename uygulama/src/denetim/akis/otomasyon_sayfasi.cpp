@@ -109,7 +109,8 @@ void yeni_kural_formu(Ui& ui, OtomasyonSayfaDurumu& f, const YayinIcerigi& iceri
         if (f.yeni_tetik.tur() == KuralTetigi::Tus) tus_secici(k, f);
         if (f.yeni_tetik.tur() == KuralTetigi::Dakika) {
             kit::aciklama_kaydirmali(k, ceviri::t("Kaç dakikada bir"));
-            if (kit::sayi_alani(k, "dakika", f.yeni_dakika, 1, 90, "%.0f dk")) f.yeni_tetik = KuralTetigi::dakika(f.yeni_dakika);
+            const std::string dk = "%.0f" + std::string(ceviri::t(" dk"));
+            if (kit::sayi_alani(k, "dakika", f.yeni_dakika, 1, 90, dk.c_str())) f.yeni_tetik = KuralTetigi::dakika(f.yeni_dakika);
         }
         k.bosluk(8);
         kit::aciklama_kaydirmali(k, ceviri::t("Ne gösterilsin?"));
@@ -117,12 +118,13 @@ void yeni_kural_formu(Ui& ui, OtomasyonSayfaDurumu& f, const YayinIcerigi& iceri
         k.bosluk(8);
         Satir s;
         s.kaydir = true;
+        const std::string sn = "%.0f" + std::string(ceviri::t(" sn"));
         k.satir(s, [&](Ui& r) {
-            kit::aciklama(r, ceviri::t("Bekle"));
-            kit::sayi_alani(r, "gecikme", f.yeni_gecikme, 0, kSureSiniri, "%.0f sn");
-            kit::aciklama(r, ceviri::t("sonra göster,"));
-            kit::sayi_alani(r, "sure", f.yeni_sure, 0, kSureSiniri, "%.0f sn");
-            kit::aciklama(r, ceviri::t("ekranda kalsın (0: ben kaldırana kadar)."));
+            kit::aciklama_kaydirmali(r, ceviri::t("Bekle"));
+            kit::sayi_alani(r, "gecikme", f.yeni_gecikme, 0, kSureSiniri, sn.c_str());
+            kit::aciklama_kaydirmali(r, ceviri::t("sonra göster,"));
+            kit::sayi_alani(r, "sure", f.yeni_sure, 0, kSureSiniri, sn.c_str());
+            kit::aciklama_kaydirmali(r, ceviri::t("ekranda kalsın (0: ben kaldırana kadar)."));
         });
         k.bosluk(8);
         if (kit::dugme(k, ceviri::t("Kuralı ekle")))
