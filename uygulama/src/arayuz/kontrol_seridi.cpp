@@ -134,7 +134,7 @@ std::string sure_metni(float sn) {
     if (ceviri::DIL.load() != 1)
         for (char& c : s)
             if (c == '.') c = ',';
-    return s + " sn";
+    return ceviri::t_doldur("{} sn", {{"", s}});
 }
 
 std::string ilerleme_metni(float gecen, float sure) {
