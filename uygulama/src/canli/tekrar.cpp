@@ -15,9 +15,9 @@ extern "C" {
 #include "cikis/yazici.h"
 #include "ortak/ceviri.h"
 #include "ortak/gunluk.h"
-#include "ortak/klasor.h"
 #include "ortak/metin.h"
 #include "platform/dosya_yoneticisi.h"
+#include "uygulama/src/canli/kayit_durumu.h"
 #include "yakalama/kaynak.h"
 
 namespace tekrar {
@@ -135,9 +135,9 @@ Sonuc<fs::path, std::string> kayit_klasoru_hazirla() {
     // The user profile is the home folder; a value that is not UTF-8 counts as absent.
     const char* ev = std::getenv("HOME");
     if (!ev || !*ev || !metin::utf8_gecerli_mi(ev)) return hata(ceviri_metni("kayıt klasörü bulunamadı"));
-    auto videolar = klasorler::bilinen_klasor(klasorler::BilinenKlasor::Videolar);
-    if (!videolar) return hata(ceviri_metni("kayıt klasörü bulunamadı"));
-    fs::path klasor = *videolar / klasorler::URUN_ADI;
+    // The recordings' own folder, the older edition's one included: clips and summaries lie
+    // beside the recordings, and creating a new folder here would move every later recording.
+    fs::path klasor = kayit::kayit_klasoru(ev);
     std::error_code e;
     fs::create_directories(klasor, e);
     if (e) return hata(e.message());

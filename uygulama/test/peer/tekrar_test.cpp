@@ -8,6 +8,7 @@
 #include "sinama/medya_olcumu.h"
 #include "sinama/ornek_medya.h"
 #include "sinama/sinama.h"
+#include "uygulama/src/canli/kayit_durumu.h"
 #include "uygulama/src/canli/tekrar.h"
 
 namespace {
@@ -125,6 +126,67 @@ TEST(KlipDosyasi, AyniSaniyedekiKliplerAyriDosyalaraYazilir) {
         EXPECT_GT(sinama::dosya_suresi(p), 0.5) << p;
     }
     EXPECT_EQ(fs::file_size(var), boy) << "the file already there is not written over";
+}
+
+// Clips and summaries go where the recordings go: the older edition's folder when only that one is
+// there, and no second folder is made beside it.
+TEST(KlipDosyasi, KlipVeOzetKayitlarinYaninda) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    struct Durum {
+        const char* ad;
+        std::vector<const char*> var;  // folders under Videos before the first clip
+        const char* beklenen;
+        const char* olmayan;  // a folder that must not appear
+    };
+    const Durum durumlar[] = {
+        {"yalnız eski klasör", {"Vesk"}, "Vesk", "Vavudevi"},
+        {"ikisi de var", {"Vesk", "Vavudevi"}, "Vavudevi", nullptr},
+    };
+    for (const auto& dr : durumlar) {
+        SCOPED_TRACE(dr.ad);
+        sinama::GeciciKlasor k;
+        sinama::OrtamDegistir o({{"HOME", k.yol().string()}, {"XDG_CONFIG_HOME", std::nullopt}});
+        for (const char* v : dr.var) fs::create_directories(k / "Videos" / v);
+        const fs::path klasor = k / "Videos" / dr.beklenen;
+        ASSERT_EQ(kayit::kayit_klasoru(k.yol()), klasor);  // where the next recording goes
+        ornek(k / "kaynak.mp4", kucuk(1));
+        TekrarDurumu d;
+        d.ayarlar.acik = true;
+        d.kayit_suruyor = true;
+        int sira = 0;
+        d.hat = [&](uint32_t, bool, std::chrono::milliseconds) -> std::optional<TekrarYaniti> {
+            const fs::path kopya = k / ("kopya" + std::to_string(++sira) + ".mp4");
+            fs::copy_file(k / "kaynak.mp4", kopya);
+            return TekrarYaniti{{kopya}, {}, {}};
+        };
+        int saniye = 0;
+        d.yerel_saat = [&] {
+            std::tm t{};
+            t.tm_year = 126;
+            t.tm_mday = 1;
+            t.tm_sec = saniye++;
+            return t;
+        };
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_TRUE(tekrar::klibi_kaydet(d));
+            tekrar::is_parcaciklarina_katil(d);
+            tekrar::klip_sonuclarini_al(d);
+            ASSERT_EQ(d.klip.hal, tekrar::KlipHali::Kaydedildi) << d.klip.hata;
+        }
+        ASSERT_EQ(d.klip.liste, (std::vector<fs::path>{klasor / "Klip 2026-01-01 00.00.00.mp4",
+                                                       klasor / "Klip 2026-01-01 00.00.01.mp4"}));
+        tekrar::ozet_eylemi(d, tekrar::kOzetYap);
+        ASSERT_EQ(d.ozet.hal, tekrar::OzetHali::Hazirlaniyor) << d.ozet.hata;
+        tekrar::is_parcaciklarina_katil(d);
+        tekrar::ozet_sonucunu_al(d);
+        ASSERT_EQ(d.ozet.hal, tekrar::OzetHali::Kaydedildi) << d.ozet.hata;
+        EXPECT_EQ(d.ozet.bilgi.yol, klasor / "Özet 2026-01-01 00.00.02.mp4");
+        EXPECT_EQ(cozum_hatalari(d.ozet.bilgi.yol), "");
+        if (dr.olmayan) {
+            EXPECT_FALSE(fs::exists(k / "Videos" / dr.olmayan));
+        }
+        EXPECT_EQ(kayit::kayit_klasoru(k.yol()), klasor) << "the recordings stay where they were";
+    }
 }
 
 class Ozet : public ::testing::Test {
