@@ -298,14 +298,9 @@ Sonuc<OzetBilgisi, std::string> ozet_yaz(const std::vector<fs::path>& klipler, c
         const int ses_izi = ses_okuyucu ? ses_okuyucu->ses : -1;
         auto g = klip::ornek_oku(p, p.goruntu);
         kare::mf::PaketTutucu s = ses_okuyucu ? klip::ornek_oku(*ses_okuyucu, ses_izi) : kare::mf::PaketTutucu{};
-        // The clip's origin is its first picture: sound from before it (the encoder's priming
-        // block) is passed over, so every clip's picture starts at the running end and the frames
-        // of the summary stay on one grid across the joins.
+        // The clip's origin is its first sample, sound or picture: sound that starts before the
+        // first picture is kept, so the joined clip keeps its sound-to-picture offset.
         std::optional<int64_t> t0;
-        if (g) {
-            t0 = g->pts;
-            while (s && s->pts < *t0) s = klip::ornek_oku(*ses_okuyucu, ses_izi);
-        }
         int64_t bitis = son;
         while (g || s) {
             const bool ses_al = s && (!g || s->pts < g->pts);
