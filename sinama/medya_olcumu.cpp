@@ -164,8 +164,10 @@ double dosya_suresi(const std::filesystem::path& dosya) {
     return s.cikis_kodu == 0 && !s.cikti.empty() ? std::stod(s.cikti) : -1;
 }
 
-std::vector<double> goruntu_paket_zamanlari(const std::filesystem::path& dosya) {
-    auto s = calistir({arac_bul("ffprobe"), "-v", "error", "-select_streams", "v:0", "-show_entries",
+std::vector<double> goruntu_paket_zamanlari(const std::filesystem::path& dosya) { return paket_zamanlari(dosya, "v:0"); }
+
+std::vector<double> paket_zamanlari(const std::filesystem::path& dosya, const std::string& akis) {
+    auto s = calistir({arac_bul("ffprobe"), "-v", "error", "-select_streams", akis, "-show_entries",
                        "packet=pts_time", "-of", "csv=p=0", dosya.string()},
                       {}, 60);
     std::vector<double> t;

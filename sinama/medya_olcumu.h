@@ -67,6 +67,8 @@ double dosya_suresi(const std::filesystem::path& dosya);
 
 // The presentation times of the first video stream's packets in seconds, in order.
 std::vector<double> goruntu_paket_zamanlari(const std::filesystem::path& dosya);
+// The same for one stream as ffprobe's -select_streams takes it ("a:0").
+std::vector<double> paket_zamanlari(const std::filesystem::path& dosya, const std::string& akis);
 
 // The ticks of a `fps` grid that have no picture between those times (as above, measured from the
 // first): a recording's dropped frames. Only ticks more than `sonra` seconds in are counted.

@@ -3,9 +3,13 @@
 //
 //   istek-oynatici [--hat=sahte|gercek] [--duvar=<unix seconds>]  < satirlar.jsonl
 //
-// Each input line is {"ilerle_ms":N, "bekle_ms":M, "durum":{…}, "istek":{…}}, every key optional:
-// N steps the state's clock (fixed at the start, the wall clock at --duvar or now); M waits at most
-// that long for a worker's answer (a connection test, a media-line event); "durum" sets what a
+// Each input line is {"ilerle_ms":N, "bekle_ms":M, "bekle_kadar":{…}, "durum":{…}, "istek":{…}}, every
+// key optional: N steps the state's clock (fixed at the start, the wall clock at --duvar or now); M
+// waits at most that long for a worker's answer (a connection test, a media-line event);
+// "bekle_kadar" {"yol":P, "deger":V} waits, applying the media line's events, until the state dump's
+// value at the JSON pointer P is V, or with {"yol":P, "artis":K} until that number has grown by K
+// since the line began; M is then the longest wait (60 s without it), after which the line goes on
+// and its dump shows what was reached; "durum" sets what a
 // screen or the frame would have left in the state ("kalite_secimi", "bekleyen_sinama",
 // "program_resmi"); "istek" is the frame's record in its JSON form (field names as keys, groups
 // nested, missing fields empty). Media-line events are applied before every call, as the frame
@@ -92,6 +96,33 @@ void iscileri_bekle(UygulamaDurumu& d, std::chrono::milliseconds sure) {
     }
 }
 
+// The number at `yol` in the state dump; none while the dump has no number there.
+std::optional<double> sayi(const json& dokum, const json::json_pointer& yol) {
+    if (!dokum.contains(yol) || !dokum.at(yol).is_number()) return std::nullopt;
+    return dokum.at(yol).get<double>();
+}
+
+// Waits at most `sure` until the condition of a "bekle_kadar" holds.
+void durumu_bekle(UygulamaDurumu& d, const json& kosul, std::chrono::milliseconds sure) {
+    const json::json_pointer yol(kosul.at("yol").get<std::string>());
+    const bool artisla = kosul.contains("artis");
+    const double artis = artisla ? kosul.at("artis").get<double>() : 0;
+    const json deger = kosul.value("deger", json(nullptr));
+    const double taban = sayi(json::parse(durum_dokumu(d)), yol).value_or(0);
+    const auto son = std::chrono::steady_clock::now() + sure;
+    for (;;) {
+        olaylari_isle(d);
+        const json dokum = json::parse(durum_dokumu(d));
+        if (artisla) {
+            if (auto s = sayi(dokum, yol); s && *s - taban >= artis) return;
+        } else if (dokum.contains(yol) && dokum.at(yol) == deger) {
+            return;
+        }
+        if (std::chrono::steady_clock::now() >= son) return;
+        std::this_thread::sleep_for(10ms);
+    }
+}
+
 [[noreturn]] void reddet(size_t satir, const std::string& neden) {
     std::fprintf(stderr, "istek-oynatici: satır %zu: %s\n", satir, neden.c_str());
     std::exit(2);
@@ -146,7 +177,8 @@ int main(int argc, char** argv) {
         const json j = json::parse(metin, nullptr, false);
         if (!j.is_object()) reddet(satir, "JSON nesnesi bekleniyordu");
         for (const auto& [anahtar, _] : j.items())
-            if (anahtar != "ilerle_ms" && anahtar != "bekle_ms" && anahtar != "istek" && anahtar != "durum")
+            if (anahtar != "ilerle_ms" && anahtar != "bekle_ms" && anahtar != "bekle_kadar" && anahtar != "istek" &&
+                anahtar != "durum")
                 reddet(satir, "bilinmeyen alan: " + anahtar);
         ArayuzIstekleri istek;
         if (j.contains("istek")) {
@@ -174,7 +206,14 @@ int main(int argc, char** argv) {
                     }
                 }
             }
-            if (j.contains("bekle_ms")) iscileri_bekle(d, std::chrono::milliseconds(j["bekle_ms"].get<uint64_t>()));
+            if (j.contains("bekle_kadar")) {
+                const json& k = j["bekle_kadar"];
+                if (!k.is_object() || !k.contains("yol") || k.contains("artis") == k.contains("deger"))
+                    reddet(satir, "bekle_kadar: yol ile deger ya da artis bekleniyordu");
+                durumu_bekle(d, k, std::chrono::milliseconds(j.value("bekle_ms", uint64_t(60'000))));
+            } else if (j.contains("bekle_ms")) {
+                iscileri_bekle(d, std::chrono::milliseconds(j["bekle_ms"].get<uint64_t>()));
+            }
         } catch (const json::exception& e) {
             reddet(satir, "değer okunamadı");
         }

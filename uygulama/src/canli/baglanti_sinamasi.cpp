@@ -29,7 +29,7 @@ int baglanti_sinamasi_calistir(std::string_view metin) {
     sinama_satiri::sigpipe_yoksay();
     if (!adres) {
         sinama_satiri::hata(
-            "HATA: " + std::string(ceviri::t("--baglanti-sinamasi= geçerli bir rtmps://, rtmp:// ya da srt:// adresi değil")));
+            "HATA: " + std::string(ceviri::t("--baglanti-sinamasi= geçerli bir rtmp:// adresi değil")));
         return 3;
     }
     auto r = istemci::baglantiyi_sina(*adres, sinama_koku());
@@ -38,6 +38,6 @@ int baglanti_sinamasi_calistir(std::string_view metin) {
         return 0;
     }
     const auto satir = sinama_sonucu_metni(SinamaSonucu{SinamaSonucu::Hata{yayin_hatasi_metni(r.hata())}});
-    sinama_satiri::hata("BAGLANTI_SINAMASI hata=" + satir.metin);
+    sinama_satiri::cikti("BAGLANTI_SINAMASI hata=" + satir.metin);
     return 1;
 }

@@ -10,6 +10,6 @@
 // standard output. Returns the exit code.
 int sinamalari_calistir(const SinamaAyarlari& ayarlar);
 
-// "--baglanti-sinamasi=<adres>": probes the destination once. 0 reached (its line on standard
-// output), 1 not reached, 3 when the address is not usable (those lines on standard error).
+// "--baglanti-sinamasi=<adres>": probes the destination once. 0 reached, 1 not reached (either
+// outcome's line on standard output), 3 when the address is not usable (its line on standard error).
 int baglanti_sinamasi_calistir(std::string_view adres);

@@ -15,9 +15,9 @@ extern "C" {
 #include "cikis/yazici.h"
 #include "ortak/ceviri.h"
 #include "ortak/gunluk.h"
-#include "ortak/klasor.h"
 #include "ortak/metin.h"
 #include "platform/dosya_yoneticisi.h"
+#include "uygulama/src/canli/kayit_durumu.h"
 #include "yakalama/kaynak.h"
 
 namespace tekrar {
@@ -135,9 +135,9 @@ Sonuc<fs::path, std::string> kayit_klasoru_hazirla() {
     // The user profile is the home folder; a value that is not UTF-8 counts as absent.
     const char* ev = std::getenv("HOME");
     if (!ev || !*ev || !metin::utf8_gecerli_mi(ev)) return hata(ceviri_metni("kayıt klasörü bulunamadı"));
-    auto videolar = klasorler::bilinen_klasor(klasorler::BilinenKlasor::Videolar);
-    if (!videolar) return hata(ceviri_metni("kayıt klasörü bulunamadı"));
-    fs::path klasor = *videolar / klasorler::URUN_ADI;
+    // The recordings' own folder, the older edition's one included: clips and summaries lie
+    // beside the recordings, and creating a new folder here would move every later recording.
+    fs::path klasor = kayit::kayit_klasoru(ev);
     std::error_code e;
     fs::create_directories(klasor, e);
     if (e) return hata(e.message());
@@ -298,14 +298,9 @@ Sonuc<OzetBilgisi, std::string> ozet_yaz(const std::vector<fs::path>& klipler, c
         const int ses_izi = ses_okuyucu ? ses_okuyucu->ses : -1;
         auto g = klip::ornek_oku(p, p.goruntu);
         kare::mf::PaketTutucu s = ses_okuyucu ? klip::ornek_oku(*ses_okuyucu, ses_izi) : kare::mf::PaketTutucu{};
-        // The clip's origin is its first picture: sound from before it (the encoder's priming
-        // block) is passed over, so every clip's picture starts at the running end and the frames
-        // of the summary stay on one grid across the joins.
+        // The clip's origin is its first sample, sound or picture: sound that starts before the
+        // first picture is kept, so the joined clip keeps its sound-to-picture offset.
         std::optional<int64_t> t0;
-        if (g) {
-            t0 = g->pts;
-            while (s && s->pts < *t0) s = klip::ornek_oku(*ses_okuyucu, ses_izi);
-        }
         int64_t bitis = son;
         while (g || s) {
             const bool ses_al = s && (!g || s->pts < g->pts);

@@ -121,7 +121,7 @@ std::string zamanli_dosya_adi(std::string_view onek, const std::tm& t, uint32_t 
 std::filesystem::path bos_cikis_yolu(TekrarDurumu& d, const std::filesystem::path& klasor, std::string_view onek,
                                      const std::tm& t);
 
-// The recordings folder: the Videos folder's "Vavudevi", created with its parents.
+// The recordings folder (`kayit::kayit_klasoru` of the home), created with its parents.
 // "kayıt klasörü bulunamadı" without a home; the system's text when it cannot be made.
 Sonuc<std::filesystem::path, std::string> kayit_klasoru_hazirla();
 

@@ -29,9 +29,13 @@ json kayit_json(const kayit::KayitDurumu& k) {
 
 json yayin_json(const yayin::YayinDurumu& y) {
     static constexpr const char* kAsamalar[] = {"Bosta", "Baglaniyor", "Yayinda", "Kapaniyor"};
+    static constexpr const char* kBaglantilar[] = {"Baglaniyor", "Bagli", "YenidenBaglaniyor", "Dustu"};
     json satirlar = json::array();
-    for (const auto& s : y.hedefler) satirlar.push_back({{"kimlik", s.kimlik}, {"ad", s.ad}});
+    for (const auto& s : y.hedefler)
+        satirlar.push_back({{"kimlik", s.kimlik}, {"ad", s.ad}, {"durum", kBaglantilar[s.durum.deger.index()]}});
+    const auto* yayinda = std::get_if<yayin::Yayinda>(&y.asama);
     return {{"asama", kAsamalar[y.asama.index()]},
+            {"kare", yayinda ? json(yayinda->kare) : json(nullptr)},
             {"mesaj", ya_da_bos(y.mesaj)},
             {"ozet", ya_da_bos(y.ozet)},
             {"hedef_dustu", y.hedef_dustu},

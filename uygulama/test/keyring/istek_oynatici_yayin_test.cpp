@@ -26,7 +26,7 @@ std::vector<json> oynat(const sinama::GeciciKlasor& k, const std::vector<json>& 
         for (const auto& s : satirlar) g << s.dump() << '\n';
     }
     auto s = sinama::calistir({"/bin/sh", "-c", "exec \"$OYNATICI\" --hat=gercek < \"$GIRDI\""},
-                              {{"OYNATICI", oynatici_yolu()}, {"GIRDI", (k / "girdi.jsonl").string()}}, 120);
+                              {{"OYNATICI", oynatici_yolu()}, {"GIRDI", (k / "girdi.jsonl").string()}}, 240);
     EXPECT_EQ(s.cikis_kodu, 0) << s.hata;
     std::vector<json> dokumler;
     std::istringstream cikti(s.cikti);
@@ -37,6 +37,10 @@ std::vector<json> oynat(const sinama::GeciciKlasor& k, const std::vector<json>& 
 
 json hedef_istegi(json alanlar) { return {{"istek", {{"hedef_istekleri", std::move(alanlar)}}}}; }
 json komut(int k) { return {{"istek", {{"kayit_ekrani_komutu", k}}}}; }
+// A line that waits for the state at `yol` to be `deger`, applying the media line's events.
+json bekle(const std::string& yol, json deger) {
+    return {{"bekle_kadar", {{"yol", yol}, {"deger", std::move(deger)}}}, {"bekle_ms", 30'000}};
+}
 constexpr int kYayiniBaslat = 7, kYayiniBitir = 8;
 
 std::string akislar(const std::filesystem::path& dosya) {
@@ -91,18 +95,30 @@ TEST(IstekOynaticiYayin, AnahtarsizHedefBaglanmazAnaVeDikeyCikisNginxte) {
     EXPECT_EQ(red.back()["yayin"]["asama"], "Bosta");
     EXPECT_EQ(nginx->erisim_gunlugu(), "");
 
-    // Typed again, both go out: the main stream at 1080p, the vertical one at 720 × 1280.
-    std::vector<json> satirlar{baslangic, hedef_istegi({{"hedef_anahtari_kaydet", {dikey, "dikey-akis"}}}),
-                               komut(kYayiniBaslat), komut(kYayiniBaslat)};
-    for (int i = 0; i < 5; ++i) satirlar.push_back({{"bekle_ms", 1000}});
-    satirlar.push_back(komut(kYayiniBitir));
-    satirlar.push_back(komut(kYayiniBitir));
-    for (int i = 0; i < 2; ++i) satirlar.push_back({{"bekle_ms", 2000}});
+    // Typed again, both go out: the main stream at 1080p, the vertical one at 720 × 1280. The run
+    // waits on the stream's own state, however slowly the machine gets there: live with both
+    // destinations connected, then frames of both encodings after that (each starts on a key frame
+    // when its destination connects), then idle again after the stop.
+    const std::vector<json> satirlar{baslangic,
+                                     hedef_istegi({{"hedef_anahtari_kaydet", {dikey, "dikey-akis"}}}),
+                                     komut(kYayiniBaslat),
+                                     komut(kYayiniBaslat),
+                                     bekle("/yayin/asama", "Yayinda"),
+                                     bekle("/yayin/hedefler/0/durum", "Bagli"),
+                                     bekle("/yayin/hedefler/1/durum", "Bagli"),
+                                     {{"bekle_kadar", {{"yol", "/yayin/kare"}, {"artis", 150}}}, {"bekle_ms", 60'000}},
+                                     komut(kYayiniBitir),
+                                     komut(kYayiniBitir),
+                                     bekle("/yayin/asama", "Bosta")};
     auto yayin = oynat(k, satirlar);
     ASSERT_EQ(yayin.size(), satirlar.size());
-    bool yayinda = false;
-    for (const auto& d : yayin) yayinda = yayinda || d["yayin"]["asama"] == "Yayinda";
-    EXPECT_TRUE(yayinda) << yayin.back();
+    const json& bagli = yayin[6]["yayin"];
+    EXPECT_EQ(bagli["asama"], "Yayinda") << bagli;
+    ASSERT_EQ(bagli["hedefler"].size(), 2u) << bagli;
+    for (const auto& h : bagli["hedefler"]) EXPECT_EQ(h["durum"], "Bagli") << bagli;
+    const json& kareler = yayin[7]["yayin"];
+    ASSERT_TRUE(bagli["kare"].is_number() && kareler["kare"].is_number()) << kareler;
+    EXPECT_GE(kareler["kare"].get<uint64_t>() - bagli["kare"].get<uint64_t>(), 150u) << kareler;
     EXPECT_EQ(yayin.back()["yayin"]["asama"], "Bosta") << yayin.back();
 
     nginx->durdur();

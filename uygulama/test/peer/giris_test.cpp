@@ -56,8 +56,8 @@ TEST(Giris, RedlerUcIleBiterVeGunlukYazmaz) {
         {{"--kamera"}, "HATA: --sure, --kamera, --kalite ve --ses-tonu yalnız bir sınama bayrağıyla kullanılır\n"},
         {{"--kart-yokla", "5", "x"}, "HATA: tanınmayan bayrak: --kart-yokla\n"},
         {{"--kart-yokla", "-12", "0"}, "HATA: tanınmayan bayrak: --kart-yokla\n"},
-        {{"--baglanti-sinamasi="}, "HATA: --baglanti-sinamasi= geçerli bir rtmps://, rtmp:// ya da srt:// adresi değil\n"},
-        {{"--baglanti-sinamasi=http://ornek/a"}, "HATA: --baglanti-sinamasi= geçerli bir rtmps://, rtmp:// ya da srt:// adresi değil\n"},
+        {{"--baglanti-sinamasi="}, "HATA: --baglanti-sinamasi= geçerli bir rtmp:// adresi değil\n"},
+        {{"--baglanti-sinamasi=http://ornek/a"}, "HATA: --baglanti-sinamasi= geçerli bir rtmp:// adresi değil\n"},
         // The address of a refused flag may carry a stream key: its value is never echoed.
         {{"--baglanti-sinamasi=rtmp://127.0.0.1/a/k", "--kamera"}, "HATA: tanınmayan bayrak: --baglanti-sinamasi=•••\n"},
         {{"--kayit-sinamasi=k.mp4", "--ses-kazanc=13", "--ses-tonu"}, "HATA: --ses-kazanc= −60…12 arası tam sayı (dB) olmalı: 13\n"},
@@ -87,8 +87,8 @@ TEST(Giris, KartDenemeCocuguSifirlaBiterGunlukYazmaz) {
 TEST(Giris, BaglantiSinamasiAdresiUlasilmadi) {
     auto c = calistir({"--baglanti-sinamasi=rtmp://127.0.0.1:1/a/k"});
     EXPECT_EQ(c.sonuc.cikis_kodu, 1);
-    EXPECT_EQ(c.sonuc.cikti, "");
-    EXPECT_EQ(c.sonuc.hata.rfind("BAGLANTI_SINAMASI hata=", 0), 0u) << c.sonuc.hata;
+    EXPECT_EQ(c.sonuc.cikti.rfind("BAGLANTI_SINAMASI hata=", 0), 0u) << c.sonuc.cikti;
+    EXPECT_EQ(c.sonuc.hata, "");
     EXPECT_EQ(c.gunluk, "");
 }
 

@@ -265,9 +265,9 @@ TEST(KosucuDisaridan, AynaVeKirpmaYatayVeDikeyYayinda) {
     denetle(d, {{40, 'b'}, {110, 'w'}, {360, 'w'}, {610, 'w'}, {680, 'r'}});
 }
 
-// `--baglanti-sinamasi=` gives 0 for a server that answers (nginx over RTMP, an SRT listener) with
-// its line on standard output, 1 for a closed port (RTMP or SRT), 3 for a text that is no address,
-// those two with their line on standard error.
+// `--baglanti-sinamasi=` gives 0 for a server that answers (nginx over RTMP, an SRT listener) and 1
+// for a closed port (RTMP or SRT), both with their line on standard output; 3 for a text that is no
+// stream address, with the usage line on standard error.
 TEST(KosucuDisaridan, BaglantiSinamasiCikisKodlari) {
     SINAMA_NGINX_GEREKLI();
     SINAMA_ARAC_GEREKLI("srt-live-transmit");
@@ -287,9 +287,10 @@ TEST(KosucuDisaridan, BaglantiSinamasiCikisKodlari) {
     const Durum durumlar[] = {
         {nginx->adres(), 0, ulasildi, ""},
         {"srt://127.0.0.1:" + std::to_string(srt), 0, ulasildi, ""},
-        {"rtmp://127.0.0.1:" + std::to_string(sinama::bos_kapi()) + "/live", 1, "", "BAGLANTI_SINAMASI hata=[^\n]+\n"},
-        {"srt://127.0.0.1:" + std::to_string(sinama::bos_kapi(true)), 1, "", "BAGLANTI_SINAMASI hata=[^\n]+\n"},
-        {"foo", 3, "", "HATA: --baglanti-sinamasi= geçerli bir rtmps://, rtmp:// ya da srt:// adresi değil\n"},
+        {"rtmp://127.0.0.1:" + std::to_string(sinama::bos_kapi()) + "/a/b", 1, "BAGLANTI_SINAMASI hata=[^\n]+\n", ""},
+        {"srt://127.0.0.1:" + std::to_string(sinama::bos_kapi(true)), 1, "BAGLANTI_SINAMASI hata=[^\n]+\n", ""},
+        {"foo", 3, "", "HATA: --baglanti-sinamasi= geçerli bir rtmp:// adresi değil\n"},
+        {"ftp://x", 3, "", "HATA: --baglanti-sinamasi= geçerli bir rtmp:// adresi değil\n"},
     };
     for (const auto& d : durumlar) {
         auto s = calistir({program_yolu(), "--baglanti-sinamasi=" + d.adres}, sinama::program_ortami(k), 60);

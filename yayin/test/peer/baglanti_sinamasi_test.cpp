@@ -1,6 +1,5 @@
 // `vavudevi --baglanti-sinamasi=` against nginx-rtmp, ffmpeg, stunnel (RTMPS) and scripted servers:
-// exit code, the one line (standard output when reached, standard error when not), and the exact
-// bytes a probe writes.
+// exit code, the one line on standard output (reached or not), and the exact bytes a probe writes.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -26,8 +25,8 @@ sinama::CocukSonucu sina(const std::string& adres, std::map<std::string, std::op
 
 void hata_satiri(const sinama::CocukSonucu& r, const std::string& metin) {
     EXPECT_EQ(r.cikis_kodu, 1) << r.cikti << r.hata;
-    EXPECT_EQ(r.cikti, "");
-    EXPECT_EQ(r.hata, "BAGLANTI_SINAMASI hata=" + metin + "\n");
+    EXPECT_EQ(r.cikti, "BAGLANTI_SINAMASI hata=" + metin + "\n");
+    EXPECT_EQ(r.hata, "");
 }
 
 void ulasildi(const sinama::CocukSonucu& r) {

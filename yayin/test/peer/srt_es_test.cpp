@@ -287,7 +287,7 @@ TEST(SrtGonderici, BaglantiSinamasiKomutu) {
     }
     auto kapali = sinama::calistir({sinama::program_yolu(), "--baglanti-sinamasi=srt://127.0.0.1:" + std::to_string(kapi)}, {}, 30);
     EXPECT_EQ(kapali.cikis_kodu, 1) << kapali.cikti << kapali.hata;
-    EXPECT_EQ(kapali.hata.rfind("BAGLANTI_SINAMASI hata=", 0), 0u) << kapali.hata;
+    EXPECT_EQ(kapali.cikti.rfind("BAGLANTI_SINAMASI hata=", 0), 0u) << kapali.cikti;
 }
 
 }  // namespace
