@@ -41,11 +41,11 @@ void baska_sistem_karti(Ui& ui, DisSistemSayfaDurumu& durum, const DisVeriGorunu
                                 "veriyorsa, adresi yaz: skor ve saat her saniye okunup skorborda basılır."));
         k.bosluk(8);
         dis_veri_adres_satiri(k, durum, gorunum, istek);
-        if (durum.hata) kit::durum_notu_kaydirmali(k, tema::renk::HATA, *durum.hata);
+        if (durum.hata) k.satir({}, [&](Ui& s) { kit::durum_notu_icerigi(s, tema::renk::HATA, *durum.hata); });
         if (!gorunum.durum) return;
         k.bosluk(8);
         const DisVeriDurumSatiri satir = dis_veri_durum_satiri(*gorunum.durum, simdi);
-        kit::durum_notu_kaydirmali(k, arayuz::renk(satir.renk), satir.metin);
+        kit::durum_notu(k, arayuz::renk(satir.renk), satir.metin);
         k.bosluk(4);
         if (gorunum.durum->degerler) {
             arayuz::Cerceve c;
@@ -59,8 +59,9 @@ void baska_sistem_karti(Ui& ui, DisSistemSayfaDurumu& durum, const DisVeriGorunu
                 u.en_az_genislik(u.bos_genislik());
                 bicim_bilgisi_satiri(u, *gorunum.durum);
             });
-            k.bosluk(4);
         }
+        // The switch keeps its distance whether or not a good read came in.
+        k.bosluk(4);
         dis_veri_skor_anahtari(k, gorunum.skor_yayinda, istek);
     });
 }

@@ -109,6 +109,34 @@ TEST(DisSistemSayfasi, CalisanAkisDurumOnizlemeAnahtarVeKes) {
     EXPECT_EQ(p.durum.adres_taslagi, "https://baska.example/");
 }
 
+// The error and the feed's status are one-line status notes (their dots 7 × 7), and the switch
+// keeps the 4 points after the preview's place also when no good read came in: it stands 8 below
+// the status line, as it stands 4 below the preview box.
+TEST(DisSistemSayfasi, NotlarTekSatirVeAnahtarAraligi) {
+    Sayfa p;
+    ASSERT_TRUE(p.s.hazir());
+    p.durum.hata = "adreste boşluk var";
+    p.gorunum.adres = "https://skor.example/api";
+    p.gorunum.durum = dis_veri::DisVeriDurumu{std::nullopt, std::string("HTTP 404")};
+    p.durum.dolduruldu = true;
+    p.iki_kare();
+    const auto noktalar = p.s.hepsi("nokta");
+    ASSERT_EQ(noktalar.size(), 2u);
+    for (const auto* n : noktalar) {
+        EXPECT_FLOAT_EQ(n->dikdortgen.w, 7);
+        EXPECT_FLOAT_EQ(n->dikdortgen.h, 7);
+    }
+    const auto* durum = p.s.bul("Okunamadı: HTTP 404.");
+    const auto* anahtar = p.s.hepsi("anahtar").empty() ? nullptr : p.s.hepsi("anahtar")[0];
+    ASSERT_TRUE(durum && anahtar);
+    // The status row is as high as an interaction, its dot at its middle; the switch follows the
+    // two spaces with the layout's item spacing.
+    const auto& stil = p.s.baglam().stil();
+    const float satir_alti = noktalar[1]->dikdortgen.y + 3.5f + stil.etkilesim_yuksekligi / 2;
+    EXPECT_NEAR(durum->dikdortgen.y + durum->dikdortgen.h / 2, noktalar[1]->dikdortgen.y + 3.5f, 0.5);
+    EXPECT_NEAR(anahtar->dikdortgen.y - satir_alti, 4 + 4 + stil.oge_araligi.y, 0.5);
+}
+
 TEST(DisSistemSayfasi, AdresAlaniDarSayfadaSigar) {
     Sayfa p(sinama::EkranAyari{{320, 800}});
     ASSERT_TRUE(p.s.hazir());
