@@ -5,6 +5,7 @@
 #include "ortak/ceviri.h"
 #include "ortak/metin.h"
 #include "uygulama/src/kit/kit.h"
+#include "uygulama/src/kit/sayfa.h"
 #include "uygulama/src/kit/tema.h"
 #include "uygulama/src/mac/mac_ekrani.h"
 
@@ -139,9 +140,16 @@ void dis_sistem_sayfasi(Ui& ui, DisSistemSayfaDurumu& durum, const DisVeriGorunu
         if (gorunum.durum) durum.adres_taslagi = gorunum.adres;
         durum.dolduruldu = true;
     }
-    baska_sistem_karti(ui, durum, gorunum, simdi, istek);
-    ui.bosluk(16);
-    bicim_karti(ui);
+    // Side by side on a wide page; one under the other, 16 points apart, on a narrow one.
+    sayfa::sayfa_cercevesi(ui, 2, 2, [&](Ui& u, uint32_t, float, std::span<const size_t> kartlar) {
+        for (size_t i = 0; i < kartlar.size(); ++i) {
+            if (i > 0) u.bosluk(16);
+            if (kartlar[i] == 0)
+                baska_sistem_karti(u, durum, gorunum, simdi, istek);
+            else
+                bicim_karti(u);
+        }
+    });
 }
 
 }  // namespace mac

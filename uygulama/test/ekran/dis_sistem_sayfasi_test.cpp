@@ -109,6 +109,27 @@ TEST(DisSistemSayfasi, CalisanAkisDurumOnizlemeAnahtarVeKes) {
     EXPECT_EQ(p.durum.adres_taslagi, "https://baska.example/");
 }
 
+// The page frame's columns: the two cards side by side on a wide page, one under the other on a
+// narrow one, the second 16 points below the first.
+TEST(DisSistemSayfasi, KartlarSayfaSutunlarinda) {
+    for (const float genislik : {1280.0f, 700.0f}) {
+        SCOPED_TRACE(genislik);
+        Sayfa p(sinama::EkranAyari{{genislik, 1200}});
+        ASSERT_TRUE(p.s.hazir());
+        p.iki_kare();
+        const auto* ilk = p.s.bul("BAŞKA SİSTEM");
+        const auto* ikinci = p.s.bul("BEKLENEN BİÇİM");
+        ASSERT_TRUE(ilk && ikinci);
+        if (genislik > 904) {
+            EXPECT_FLOAT_EQ(ikinci->dikdortgen.y, ilk->dikdortgen.y);
+            EXPECT_NEAR(ikinci->dikdortgen.x - ilk->dikdortgen.x, 620 + 24, 0.5);
+        } else {
+            EXPECT_FLOAT_EQ(ikinci->dikdortgen.x, ilk->dikdortgen.x);
+            EXPECT_GT(ikinci->dikdortgen.y, p.s.bul("Bağlan")->dikdortgen.alt() + 16);
+        }
+    }
+}
+
 // The error and the feed's status are one-line status notes (their dots 7 × 7), and the switch
 // keeps the 4 points after the preview's place also when no good read came in: it stands 8 below
 // the status line, as it stands 4 below the preview box.
