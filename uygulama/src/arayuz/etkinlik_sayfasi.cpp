@@ -17,9 +17,33 @@ namespace arayuz {
 
 namespace {
 
-const mac::NotYordami hata_notu = [](Ui& ui, std::string_view metin) {
-    ui.etiket({std::string(metin), 12.0f, std::nullopt, tema::renk::HATA, Etiket::Kaydirma::Acik});
-};
+// The page bodies' note: the text in a red box as wide as the page, and under it, at the right end,
+// "Cihaz raporu", which opens the device report.
+void hata_kutusu(Ui& ui, std::string_view metin, ArayuzIstekleri& istekler) {
+    Cerceve c;
+    c.sol = c.sag = c.ust = c.alt = 8;
+    c.kose = 6;
+    c.dolgu = carp(tema::renk::HATA, 38.0f / 255);
+    // Scoped by its text: two notes on one page each keep a button that answers.
+    ui.kimlik(std::string(metin), [&](Ui& k) {
+        k.cerceve(c, [&](Ui& u) {
+            u.en_az_genislik(u.bos_genislik());
+            u.etiket({std::string(metin), 12.0f, std::nullopt, tema::renk::HATA, Etiket::Kaydirma::Acik});
+            Satir sag;
+            sag.yon = Yon::SagdanSola;
+            u.satir(sag, [&](Ui& r) {
+                if (r.dugme(Dugme::yazili(std::string(ceviri::t("Cihaz raporu")))).tiklandi) {
+                    istekler.acilacak_sayfa = 0;
+                    istekler.cihaz_raporu_yaz = true;
+                }
+            });
+        });
+    });
+}
+
+mac::NotYordami hata_kutusu_yordami(ArayuzIstekleri& istekler) {
+    return [&istekler](Ui& ui, std::string_view metin) { hata_kutusu(ui, metin, istekler); };
+}
 
 // The score match's page: the side names are copied into the fields once per score match.
 void skor_sayfasi(Ui& ui, UygulamaDurumu& d, float pencere, mac::SkorKonsoluIstegi& skor,
@@ -30,7 +54,7 @@ void skor_sayfasi(Ui& ui, UygulamaDurumu& d, float pencere, mac::SkorKonsoluIste
         d.skor_konsolu.ad_tamponu[1] = m.deplasman_adi;
         d.skor_konsolu_kopyasi |= mac::ADLAR_KOPYALANDI;
     }
-    sayfa::sayfa_cercevesi(ui, 1, [&](Ui& u, float) {
+    sayfa::sayfa_cercevesi(ui, 2, [&](Ui& u, float) {
         mac::skor_etkinlik_sayfasi_ciz(u, pencere, d.etkinlik, m, d.skor_konsolu, d.skor_konsolu_kopyasi,
                                        d.saat.simdi(), istek, skor);
     });
@@ -53,15 +77,15 @@ void etkinlik_sayfasi(Ui& ui, UygulamaDurumu& d, float pencere, ArayuzIstekleri&
     mac::KonsolIstekleri& istek = istekler.konsol_istekleri;
     const VeriKaynagi kaynak = mac_veri_kaynagi(d);
     if (kaynak == VeriKaynagi::Ortak) {
-        mac::maclar_sayfasi_ciz(ui, ui.bos_genislik(), d.mac_konsolu, uint8_t(kaynak), d.saat.simdi(), hata_notu,
-                                istek);
+        sayfa::sayfa_cercevesi(ui, 2, [&](Ui& u, float genislik) {
+            mac::maclar_sayfasi_ciz(u, genislik, d.mac_konsolu, uint8_t(kaynak), d.saat.simdi(),
+                                    hata_kutusu_yordami(istekler), istek);
+        });
         return;
     }
     if (kaynak == VeriKaynagi::Genel) {
-        sayfa::sayfa_cercevesi(ui, 1, [&](Ui& u, float) {
-            mac::dis_sistem_sayfasi(u, d.dis_sistem_sayfasi, mac::dis_veri_gorunumu(d.dis_veri_okuyucu, d.disveri_acik),
-                                    d.saat.simdi(), istekler.dis_veri_istegi);
-        });
+        mac::dis_sistem_sayfasi(ui, d.dis_sistem_sayfasi, mac::dis_veri_gorunumu(d.dis_veri_okuyucu, d.disveri_acik),
+                                d.saat.simdi(), istekler.dis_veri_istegi);
         return;
     }
     if (uint8_t(d.etkinlik) < mac::SPOR_SAYISI && d.skor_maci) {
@@ -70,8 +94,9 @@ void etkinlik_sayfasi(Ui& ui, UygulamaDurumu& d, float pencere, ArayuzIstekleri&
         if (skor != mac::SkorKonsoluIstegi{}) istekler.skor_istegi = skor;
         return;
     }
-    const mac::SihirbazGirdisi g{d.mac_konsolu, d.etkinlik, d.marka, pencere, d.saat.simdi(), hata_notu};
-    sayfa::sayfa_cercevesi(ui, 1, [&](Ui& u, float) { mac::mac_sihirbazi_ciz(u, g, d.elle_kurulum, istek); });
+    const mac::SihirbazGirdisi g{d.mac_konsolu, d.etkinlik, d.marka, pencere, d.saat.simdi(),
+                                 hata_kutusu_yordami(istekler)};
+    sayfa::sayfa_cercevesi(ui, 2, [&](Ui& u, float) { mac::mac_sihirbazi_ciz(u, g, d.elle_kurulum, istek); });
     // The look step's pick reaches the air like a pick on the design page.
     if (istek.gorunum_degisikligi) istekler.marka_istegi = *std::exchange(istek.gorunum_degisikligi, std::nullopt);
 }

@@ -150,7 +150,8 @@ void acik_sihirbaz(Ui& ui, const MacDurumu& m, const MarkaAyarlari& marka, ElleK
         r.oge_araligi_y(4);
         for (uint8_t i = 0; i < SIHIRBAZ_ADIM_SAYISI; ++i) {
             const std::string ad = ceviri::t_doldur("{}. {}", {{"", std::to_string(i + 1)}, {"", t(kAdimlar[i])}});
-            if (kit::secenek_dugmesi(r, i <= en_uzak, i == adim, ad) && i != adim) a = {AdimIstegi::Git, i};
+            if (kit::secenek_dugmesi(r, i <= en_uzak, i == adim, Etiket{ad, 11.5f}) && i != adim)
+                a = {AdimIstegi::Git, i};
         }
     });
     ui.bosluk(8);

@@ -35,13 +35,15 @@ std::string turkce_buyuk_harf(std::string_view metin) {
     return ceviri::DIL.load() == 1 ? harf::buyuk_harf(metin) : harf::turkce_buyuk_harf(metin);
 }
 
+void durum_notu_icerigi(Ui& ui, Renk r, std::string_view metin) {
+    nokta(ui, r, {7, 7});
+    ui.bosluk(2);
+    ui.sonraki_tanik("not");
+    ui.etiket({std::string(metin), 11.5f, std::nullopt, tema::renk::IKINCIL});
+}
+
 void durum_notu(Ui& ui, Renk r, std::string_view metin) {
-    ui.satir(etkilesim_satiri(ui), [&](Ui& s) {
-        nokta(s, r, {7, 7});
-        s.bosluk(2);
-        s.sonraki_tanik("not");
-        s.etiket({std::string(metin), 11.5f, std::nullopt, tema::renk::IKINCIL});
-    });
+    ui.satir(etkilesim_satiri(ui), [&](Ui& s) { durum_notu_icerigi(s, r, metin); });
 }
 
 void durum_notu_kaydirmali(Ui& ui, Renk r, std::string_view metin) {

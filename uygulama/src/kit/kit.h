@@ -25,6 +25,8 @@ std::string turkce_buyuk_harf(std::string_view metin);
 
 // One-line status note: a dot in `r`, then the text (11.5 pt, secondary text).
 void durum_notu(Ui& ui, Renk r, std::string_view metin);
+// What a status note's row holds (the 7 × 7 dot, 2 points, the text), for a row of the caller's.
+void durum_notu_icerigi(Ui& ui, Renk r, std::string_view metin);
 // Status note for texts of several lines: top-aligned, as high as the wrapped text.
 void durum_notu_kaydirmali(Ui& ui, Renk r, std::string_view metin);
 // Badge: the text in capitals in a pill; no fill and side margins 2 for the two greys, else the

@@ -5,6 +5,7 @@
 #include "ortak/ceviri.h"
 #include "ortak/metin.h"
 #include "uygulama/src/kit/kit.h"
+#include "uygulama/src/kit/sayfa.h"
 #include "uygulama/src/kit/tema.h"
 #include "uygulama/src/mac/mac_ekrani.h"
 
@@ -41,11 +42,11 @@ void baska_sistem_karti(Ui& ui, DisSistemSayfaDurumu& durum, const DisVeriGorunu
                                 "veriyorsa, adresi yaz: skor ve saat her saniye okunup skorborda basılır."));
         k.bosluk(8);
         dis_veri_adres_satiri(k, durum, gorunum, istek);
-        if (durum.hata) kit::durum_notu_kaydirmali(k, tema::renk::HATA, *durum.hata);
+        if (durum.hata) k.satir({}, [&](Ui& s) { kit::durum_notu_icerigi(s, tema::renk::HATA, *durum.hata); });
         if (!gorunum.durum) return;
         k.bosluk(8);
         const DisVeriDurumSatiri satir = dis_veri_durum_satiri(*gorunum.durum, simdi);
-        kit::durum_notu_kaydirmali(k, arayuz::renk(satir.renk), satir.metin);
+        kit::durum_notu(k, arayuz::renk(satir.renk), satir.metin);
         k.bosluk(4);
         if (gorunum.durum->degerler) {
             arayuz::Cerceve c;
@@ -59,8 +60,9 @@ void baska_sistem_karti(Ui& ui, DisSistemSayfaDurumu& durum, const DisVeriGorunu
                 u.en_az_genislik(u.bos_genislik());
                 bicim_bilgisi_satiri(u, *gorunum.durum);
             });
-            k.bosluk(4);
         }
+        // The switch keeps its distance whether or not a good read came in.
+        k.bosluk(4);
         dis_veri_skor_anahtari(k, gorunum.skor_yayinda, istek);
     });
 }
@@ -138,9 +140,16 @@ void dis_sistem_sayfasi(Ui& ui, DisSistemSayfaDurumu& durum, const DisVeriGorunu
         if (gorunum.durum) durum.adres_taslagi = gorunum.adres;
         durum.dolduruldu = true;
     }
-    baska_sistem_karti(ui, durum, gorunum, simdi, istek);
-    ui.bosluk(16);
-    bicim_karti(ui);
+    // Side by side on a wide page; one under the other, 16 points apart, on a narrow one.
+    sayfa::sayfa_cercevesi(ui, 2, 2, [&](Ui& u, uint32_t, float, std::span<const size_t> kartlar) {
+        for (size_t i = 0; i < kartlar.size(); ++i) {
+            if (i > 0) u.bosluk(16);
+            if (kartlar[i] == 0)
+                baska_sistem_karti(u, durum, gorunum, simdi, istek);
+            else
+                bicim_karti(u);
+        }
+    });
 }
 
 }  // namespace mac

@@ -45,7 +45,8 @@ void dis_veri_skor_anahtari(arayuz::Ui& ui, bool skor_yayinda, std::optional<Dis
 void dis_veri_adres_satiri(arayuz::Ui& ui, DisSistemSayfaDurumu& durum, const DisVeriGorunumu& gorunum,
                            std::optional<DisVeriIstegi>& istek);
 
-// The two cards. The first drawing after start-up fills the typed address from a running feed.
+// The two cards in the page frame (two columns at most). The first drawing after start-up fills
+// the typed address from a running feed.
 void dis_sistem_sayfasi(arayuz::Ui& ui, DisSistemSayfaDurumu& durum, const DisVeriGorunumu& gorunum, An simdi,
                         std::optional<DisVeriIstegi>& istek);
 

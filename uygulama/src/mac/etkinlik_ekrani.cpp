@@ -178,30 +178,11 @@ void skor_etkinlik_sayfasi_ciz(Ui& ui, float pencere_genisligi, EtkinlikTuru tur
     ui.bosluk(12);
     kit::kalin_baslik(ui, t(mac.ayar->bireysel ? "OYUNCULAR" : "TAKIMLAR"));
     gri_kart(ui, [&](Ui& k) {
+        // Side by side or one under the other, centred either way.
         const KartSutunlari s = kart_sutunlari(k.bos_genislik());
-        const float w = std::max(k.bos_genislik(), 1.0f);
-        const float hucre = s.n == 2 ? std::min((w - 24) / 2, 620.0f) : std::min(w, 760.0f);
-        const float toplam = s.n == 2 ? 2 * hucre + 24 : hucre;
-        const auto hucreler = [&](Ui& u) {
-            u.bosluk(std::max((w - toplam) / 2, 0.0f));
-            taraf_adi_hucresi(u, hucre, 0, mac, durum, skor);
-            taraf_adi_hucresi(u, hucre, 1, mac, durum, skor);
-        };
-        if (s.n == 2) {
-            arayuz::Satir r;
-            r.icerik_yuksekligi = true;
-            r.ortala = false;
-            k.satir(r, [&](Ui& u) {
-                u.oge_araligi_x(24);
-                hucreler(u);
-            });
-        } else {
-            k.dikey([&](Ui& u) {
-                u.oge_araligi_y(8);
-                taraf_adi_hucresi(u, hucre, 0, mac, durum, skor);
-                taraf_adi_hucresi(u, hucre, 1, mac, durum, skor);
-            });
-        }
+        sayfa::satir_izgarasi(k, 2, s.n, s.sol, [&](Ui& u, size_t taraf) {
+            taraf_adi_hucresi(u, s.genislik, uint8_t(taraf), mac, durum, skor);
+        });
         k.bosluk(4);
         kit::aciklama(k, t("Skorborda ilk 14 harf sığar."));
     });

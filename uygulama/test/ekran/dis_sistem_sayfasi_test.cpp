@@ -109,6 +109,55 @@ TEST(DisSistemSayfasi, CalisanAkisDurumOnizlemeAnahtarVeKes) {
     EXPECT_EQ(p.durum.adres_taslagi, "https://baska.example/");
 }
 
+// The page frame's columns: the two cards side by side on a wide page, one under the other on a
+// narrow one, the second 16 points below the first.
+TEST(DisSistemSayfasi, KartlarSayfaSutunlarinda) {
+    for (const float genislik : {1280.0f, 700.0f}) {
+        SCOPED_TRACE(genislik);
+        Sayfa p(sinama::EkranAyari{{genislik, 1200}});
+        ASSERT_TRUE(p.s.hazir());
+        p.iki_kare();
+        const auto* ilk = p.s.bul("BAŞKA SİSTEM");
+        const auto* ikinci = p.s.bul("BEKLENEN BİÇİM");
+        ASSERT_TRUE(ilk && ikinci);
+        if (genislik > 904) {
+            EXPECT_FLOAT_EQ(ikinci->dikdortgen.y, ilk->dikdortgen.y);
+            EXPECT_NEAR(ikinci->dikdortgen.x - ilk->dikdortgen.x, 620 + 24, 0.5);
+        } else {
+            EXPECT_FLOAT_EQ(ikinci->dikdortgen.x, ilk->dikdortgen.x);
+            EXPECT_GT(ikinci->dikdortgen.y, p.s.bul("Bağlan")->dikdortgen.alt() + 16);
+        }
+    }
+}
+
+// The error and the feed's status are one-line status notes (their dots 7 × 7), and the switch
+// keeps the 4 points after the preview's place also when no good read came in: it stands 8 below
+// the status line, as it stands 4 below the preview box.
+TEST(DisSistemSayfasi, NotlarTekSatirVeAnahtarAraligi) {
+    Sayfa p;
+    ASSERT_TRUE(p.s.hazir());
+    p.durum.hata = "adreste boşluk var";
+    p.gorunum.adres = "https://skor.example/api";
+    p.gorunum.durum = dis_veri::DisVeriDurumu{std::nullopt, std::string("HTTP 404")};
+    p.durum.dolduruldu = true;
+    p.iki_kare();
+    const auto noktalar = p.s.hepsi("nokta");
+    ASSERT_EQ(noktalar.size(), 2u);
+    for (const auto* n : noktalar) {
+        EXPECT_FLOAT_EQ(n->dikdortgen.w, 7);
+        EXPECT_FLOAT_EQ(n->dikdortgen.h, 7);
+    }
+    const auto* durum = p.s.bul("Okunamadı: HTTP 404.");
+    const auto* anahtar = p.s.hepsi("anahtar").empty() ? nullptr : p.s.hepsi("anahtar")[0];
+    ASSERT_TRUE(durum && anahtar);
+    // The status row is as high as an interaction, its dot at its middle; the switch follows the
+    // two spaces with the layout's item spacing.
+    const auto& stil = p.s.baglam().stil();
+    const float satir_alti = noktalar[1]->dikdortgen.y + 3.5f + stil.etkilesim_yuksekligi / 2;
+    EXPECT_NEAR(durum->dikdortgen.y + durum->dikdortgen.h / 2, noktalar[1]->dikdortgen.y + 3.5f, 0.5);
+    EXPECT_NEAR(anahtar->dikdortgen.y - satir_alti, 4 + 4 + stil.oge_araligi.y, 0.5);
+}
+
 TEST(DisSistemSayfasi, AdresAlaniDarSayfadaSigar) {
     Sayfa p(sinama::EkranAyari{{320, 800}});
     ASSERT_TRUE(p.s.hazir());

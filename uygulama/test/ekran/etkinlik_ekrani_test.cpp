@@ -196,6 +196,47 @@ TEST(SkorSayfasi, AdVeSayiAyniKaredeIkisiDeKalir) {
     EXPECT_FALSE(s.bul("TAKIMLAR"));
 }
 
+// The two side-name cells by the page width: one under the other (each at most 760 wide) or side by
+// side (each at most 620, 24 apart), centred on the page either way.
+TEST(SkorSayfasi, AdHucreleriOrtada) {
+    mac::SkorMaci m = mac::skor_maci_yeni(mac::spor_ayari(0));
+    mac::SkorKonsoluDurumu durum;
+    uint16_t bayraklar = mac::ADLAR_KOPYALANDI;
+    mac::KonsolIstekleri istek;
+    mac::SkorKonsoluIstegi skor;
+    struct Durum {
+        float sayfa;
+        bool yan_yana;
+        float hucre;
+    };
+    // The grey card takes 12 on each side: the cells share the page width less 24.
+    for (const Durum d : {Durum{700, false, 676}, Durum{880, false, 760}, Durum{927, false, 760},
+                          Durum{1000, true, 476}, Durum{1400, true, 620}}) {
+        SCOPED_TRACE(d.sayfa);
+        sinama::EkranSinamasi s({}, {.pencere = {d.sayfa, 1600}});
+        s.ekran([&](Ui& ui, ArayuzIstekleri&) {
+            mac::skor_etkinlik_sayfasi_ciz(ui, 1400, EtkinlikTuru::Basketbol, m, durum, bayraklar, T0, istek, skor);
+        });
+        ASSERT_TRUE(s.hazir());
+        s.ciz();
+        s.ciz();
+        const auto alanlar = s.hepsi("alan");
+        ASSERT_EQ(alanlar.size(), 2u);
+        const arayuz::Dikdortgen ev = alanlar[0]->dikdortgen, dep = alanlar[1]->dikdortgen;
+        EXPECT_NEAR(ev.w, d.hucre, 0.5);
+        EXPECT_NEAR(dep.w, d.hucre, 0.5);
+        if (d.yan_yana) {
+            EXPECT_FLOAT_EQ(dep.y, ev.y);
+            EXPECT_NEAR(dep.x - ev.sag(), 24, 0.5);
+            EXPECT_NEAR((ev.x + dep.sag()) / 2, d.sayfa / 2, 0.5);
+        } else {
+            EXPECT_GT(dep.y, ev.alt());
+            EXPECT_NEAR(ev.x + ev.w / 2, d.sayfa / 2, 0.5);
+            EXPECT_NEAR(dep.x + dep.w / 2, d.sayfa / 2, 0.5);
+        }
+    }
+}
+
 TEST(YeniMacBitir, IkinciBasisVePaylasilanOnay) {
     mac::MacDurumu m;
     mac::ElleKurulumTaslagi taslak;

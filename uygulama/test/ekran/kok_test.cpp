@@ -4,6 +4,7 @@
 
 #include "ortak/ceviri.h"
 #include "sinama/ekran.h"
+#include "kimlik/mac/yerel.h"
 #include "uygulama/src/arayuz/kok.h"
 #include "uygulama/src/kit/tema.h"
 
@@ -644,6 +645,148 @@ TEST(Kok, EtkinlikPanelleriKaydirmadaYerinde) {
     // The choice still answers from its place.
     ASSERT_TRUE(p.s.tikla("Başka sistem (JSON adresi)"));
     EXPECT_EQ(p.s.istekler().veri_kaynagi_istegi, std::optional<uint8_t>(2));
+}
+
+// The partner's match list after the worker's answers (a console closed on a refusal, then a failed
+// list) on a 2400-point window: the page keeps its centred column of 1264 points, and both notes are
+// red boxes across it, each with a "Cihaz raporu" that opens the device report.
+TEST(Kok, MacListesiSayfaSutunundaNotlarKutuda) {
+    Pencere p({2400, 900});
+    ASSERT_TRUE(p.s.hazir());
+    p.d.sayfa = 4;
+    p.d.baglantilar = {Baglanti{.saglayici = "KORVATEK"}};
+    mac::konsolu_guncelle(p.d.mac_konsolu, mac::guncelleme::Kapandi{"HTTP 403", mac::MacYazmaHatasi::Yasak},
+                          p.d.saat.simdi());
+    mac::konsolu_guncelle(p.d.mac_konsolu, mac::guncelleme::Hata{"zaman aşımı", false, mac::MacYazmaHatasi::Ulasilamadi},
+                          p.d.saat.simdi());
+    p.ciz();
+    const auto* baslik = p.s.bul("MAÇLAR");
+    const auto* yenile = p.s.bul("Yenile");
+    ASSERT_TRUE(baslik && yenile && p.panel("sayfa"));
+    const arayuz::Dikdortgen sol = baslik->dikdortgen, sag = yenile->dikdortgen, sayfa = p.panel("sayfa")->dikdortgen;
+    EXPECT_NEAR(sag.sag() - sol.x, 1264, 1);
+    // Centred in the page (a scroll bar may take a few points on the right).
+    EXPECT_NEAR((sol.x + sag.sag()) / 2, sayfa.x + sayfa.w / 2, 8);
+
+    const arayuz::Renk kutu = sinama::ustune(arayuz::carp(tema::renk::HATA, 38.0f / 255), tema::renk::SAYFA);
+    for (const char* bas : {"Konsol kapandı: HTTP 403 ", "Maçlar alınamadı: zaman aşımı "}) {
+        SCOPED_TRACE(bas);
+        const arayuz::TanikOgesi* not_ = nullptr;
+        for (const auto& o : p.s.tanik().ogeler)
+            if (o.panel == "sayfa" && o.tur == "etiket" && o.metin.starts_with(bas)) not_ = &o;
+        ASSERT_NE(not_, nullptr);
+        EXPECT_EQ(not_->yazi_boyu, std::optional<float>(12));
+        EXPECT_EQ(not_->yazi_rengi, std::optional<arayuz::Renk>(tema::renk::HATA));
+        // Inside the box's 8-point margin, at the column's left edge.
+        EXPECT_NEAR(not_->dikdortgen.x, sol.x + 8, 0.5);
+        EXPECT_TRUE(sinama::renk_yakin(p.s.piksel(not_->dikdortgen.x - 4, not_->dikdortgen.y + not_->dikdortgen.h / 2), kutu));
+    }
+    std::vector<arayuz::TanikOgesi> dugmeler;
+    for (const auto* o : p.s.hepsi("dugme"))
+        if (o->panel == "sayfa" && o->metin == "Cihaz raporu") dugmeler.push_back(*o);
+    ASSERT_EQ(dugmeler.size(), 2u);
+    for (const auto& d : dugmeler) EXPECT_NEAR(d.dikdortgen.sag(), sag.sag() - 8, 0.5);
+    // The second box's first: a shared id would leave one of them deaf.
+    for (size_t n : {1u, 0u}) {
+        p.ciz();
+        p.s.tikla(dugmeler[n]);
+        EXPECT_EQ(p.s.istekler().acilacak_sayfa, std::optional<uint8_t>(0)) << n;
+        EXPECT_TRUE(p.s.istekler().cihaz_raporu_yaz) << n;
+    }
+}
+
+// Every Etkinlik body takes the page frame's two columns on a wide window: the partner's list, the
+// score match's page and the football set-up span 1264 points, and the feed's two cards stand side
+// by side.
+TEST(Kok, EtkinlikGovdeleriIkiSutunlu) {
+    struct Durum {
+        const char* ad;
+        std::function<void(UygulamaDurumu&)> kur;
+        const char* sol;
+        const char* sag;
+    };
+    const Durum durumlar[] = {
+        {"ortak", [](UygulamaDurumu& d) { d.baglantilar = {Baglanti{.saglayici = "KORVATEK"}}; }, "MAÇLAR", "Yenile"},
+        {"skor",
+         [](UygulamaDurumu& d) {
+             d.veri_kaynagi = VeriKaynagi::Elle;
+             d.etkinlik = EtkinlikTuru::Basketbol;
+             d.skor_maci = mac::skor_maci_yeni(mac::spor_ayari(0));
+         },
+         "ETKİNLİK", "Etkinliği değiştir"},
+        {"futbol",
+         [](UygulamaDurumu& d) {
+             d.veri_kaynagi = VeriKaynagi::Elle;
+             d.etkinlik = EtkinlikTuru::Futbol;
+         },
+         "ETKİNLİK", "Etkinliği değiştir"},
+        {"dis", [](UygulamaDurumu& d) { d.veri_kaynagi = VeriKaynagi::Genel; }, "BAŞKA SİSTEM", "BEKLENEN BİÇİM"},
+    };
+    for (const Durum& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        Pencere p({2400, 900});
+        ASSERT_TRUE(p.s.hazir());
+        p.d.sayfa = 4;
+        c.kur(p.d);
+        p.ciz();
+        const auto* sol = p.s.bul(c.sol);
+        const auto* sag = p.s.bul(c.sag);
+        ASSERT_TRUE(sol && sag);
+        if (std::string_view(c.ad) == "dis") {
+            EXPECT_FLOAT_EQ(sag->dikdortgen.y, sol->dikdortgen.y);
+            EXPECT_NEAR(sag->dikdortgen.x - sol->dikdortgen.x, 620 + 24, 0.5);
+        } else {
+            EXPECT_NEAR(sag->dikdortgen.sag() - sol->dikdortgen.x, 1264, 1);
+        }
+    }
+}
+
+// The football wizard from a loaded local match: on a wide window its two team cards stand side by
+// side; on a narrow one the console below it shows its stale-data note in the red box whose
+// "Cihaz raporu" opens the device report.
+TEST(Kok, SihirbazTakimKartlariVeKonsolNotu) {
+    const mac::An t0 = mac::An(std::chrono::seconds(1000));
+    mac::yerel::YerelMacAyari a;
+    a.ev.ad = "Kartal";
+    a.deplasman.ad = "Boğa";
+    const auto depo = mac::yerel::maci_kur(a, t0);
+    for (const float genislik : {2400.0f, 1100.0f}) {
+        SCOPED_TRACE(genislik);
+        Pencere p({genislik, 2400});
+        ASSERT_TRUE(p.s.hazir());
+        p.d.sayfa = 4;
+        p.d.veri_kaynagi = VeriKaynagi::Elle;
+        p.d.etkinlik = EtkinlikTuru::Futbol;
+        mac::elle_maci_konsola_yukle(p.d.mac_konsolu, mac::yerel::mac_kimligi(), depo.mac, depo.taban, t0);
+        mac::konsolu_guncelle(p.d.mac_konsolu,
+                              mac::guncelleme::Hata{"okuma yok", true, mac::MacYazmaHatasi::Ulasilamadi}, t0);
+        p.d.elle_kurulum.sihirbaz_durumu = 1;
+        p.d.elle_kurulum.sihirbaz_adimi = 1;
+        p.ciz();
+        ASSERT_TRUE(p.s.bul("YENİ MAÇ · ADIM 2/5"));
+        const auto* ev = p.s.bul("EV SAHİBİ");
+        const auto* dep = p.s.bul("DEPLASMAN");
+        ASSERT_TRUE(ev && dep);
+        if (genislik > 2000) {
+            EXPECT_FLOAT_EQ(dep->dikdortgen.y, ev->dikdortgen.y);
+            EXPECT_GT(dep->dikdortgen.x, ev->dikdortgen.x + 400);
+            continue;
+        }
+        const arayuz::TanikOgesi* not_ = nullptr;
+        for (const auto& o : p.s.tanik().ogeler)
+            if (o.panel == "sayfa" && o.metin.starts_with("Veri güncel olmayabilir: okuma yok")) not_ = &o;
+        ASSERT_NE(not_, nullptr);
+        const arayuz::Renk kutu = sinama::ustune(arayuz::carp(tema::renk::HATA, 38.0f / 255), tema::renk::SAYFA);
+        EXPECT_TRUE(sinama::renk_yakin(p.s.piksel(not_->dikdortgen.x - 4, not_->dikdortgen.y + not_->dikdortgen.h / 2), kutu));
+        const arayuz::TanikOgesi* rapor = nullptr;
+        for (const auto* o : p.s.hepsi("dugme"))
+            if (o->panel == "sayfa" && o->metin == "Cihaz raporu") rapor = o;
+        ASSERT_NE(rapor, nullptr);
+        EXPECT_GT(rapor->dikdortgen.y, not_->dikdortgen.y);
+        p.s.tikla(*rapor);
+        EXPECT_EQ(p.s.istekler().acilacak_sayfa, std::optional<uint8_t>(0));
+        EXPECT_TRUE(p.s.istekler().cihaz_raporu_yaz);
+    }
 }
 
 // Two error texts on the live page, from the frame's values: each banner's "Cihaz raporu" answers.

@@ -87,8 +87,11 @@ TEST(MacSihirbazi, KapaliGorunumAdimlarVeHazirla) {
     p.s.ciz();
     ASSERT_TRUE(p.s.bul("YENİ MAÇ · ADIM 1/5"));
     EXPECT_FALSE(p.s.bul("Maç konsolu Canlı bölümünde"));
-    for (const char* sekme : {"1. Maç", "2. Takımlar", "3. Kadro", "4. Görünüm", "5. Özet"})
-        EXPECT_TRUE(p.s.bul(sekme) && p.s.bul(sekme)->etkin) << sekme;
+    for (const char* sekme : {"1. Maç", "2. Takımlar", "3. Kadro", "4. Görünüm", "5. Özet"}) {
+        ASSERT_TRUE(p.s.bul(sekme)) << sekme;
+        EXPECT_TRUE(p.s.bul(sekme)->etkin) << sekme;
+        EXPECT_EQ(p.s.bul(sekme)->yazi_boyu, std::optional<float>(11.5f)) << sekme;
+    }
 
     // Step 2: a home name equal to the away one but for case and blanks blocks the later tabs.
     ASSERT_TRUE(p.s.tikla("İleri"));
