@@ -43,8 +43,9 @@ private:
 
 const AVCodec* islemci_kodlayicisi() { return avcodec_find_encoder_by_name("libx264"); }
 
-Sonuc<kare::mf::Donusturucu, std::string> h264_kodlayici_kur(const AVCodec* kodek, const GoruntuAyari& ayar,
-                                                             HizDenetimi hiz, AVBufferRef* aygit) {
+Sonuc<kare::mf::BaglamTutucu, std::string> h264_baglami_kur(const AVCodec* kodek, const GoruntuAyari& ayar,
+                                                            HizDenetimi hiz, const KodlamaKarti& kart,
+                                                            const std::vector<kare::mf::KartDugumu>& dugumler) {
     if (!kodek) return hata(std::string(ceviri::t("bu sistemde uygun dönüştürücü yok")));
     kare::mf::BaglamTutucu b(avcodec_alloc_context3(kodek));
     if (!b) return hata(kare::mf::hata_metni(ceviri::t("tür"), AVERROR(ENOMEM)));
@@ -77,11 +78,18 @@ Sonuc<kare::mf::Donusturucu, std::string> h264_kodlayici_kur(const AVCodec* kode
         av_opt_set(b->priv_data, "forced-idr", "1", 0);
         av_opt_set(b->priv_data, "no-scenecut", "1", 0);
         if (hiz == HizDenetimi::Sabit) av_opt_set(b->priv_data, "rc", "cbr", 0);
+        // Left alone, NVENC takes the first CUDA device whatever card was chosen.
+        if (kart.kart) {
+            const auto gpu = kare::mf::nvidia_sirasi(dugumler, *kart.kart);
+            if (!gpu) return hata(std::string(ceviri::t("ekran kartı bulunamadı")));
+            if (int r = av_opt_set_int(b->priv_data, "gpu", *gpu, 0); r < 0)
+                return hata(kare::mf::hata_metni(ceviri::t("kodlama aygıtı kurulamadı"), r));
+        }
     } else if (vaapi) {
-        if (!aygit) return hata(std::string(ceviri::t("ekran kartı bulunamadı")));
+        if (!kart.aygit) return hata(std::string(ceviri::t("ekran kartı bulunamadı")));
         av_opt_set(b->priv_data, "rc_mode", hiz == HizDenetimi::Sabit ? "CBR" : "VBR", 0);
         b->pix_fmt = AV_PIX_FMT_VAAPI;
-        AVBufferRef* cerceveler = av_hwframe_ctx_alloc(aygit);
+        AVBufferRef* cerceveler = av_hwframe_ctx_alloc(kart.aygit);
         if (!cerceveler) return hata(kare::mf::hata_metni(ceviri::t("kodlama aygıtı kurulamadı"), AVERROR(ENOMEM)));
         auto* c = reinterpret_cast<AVHWFramesContext*>(cerceveler->data);
         c->format = AV_PIX_FMT_VAAPI;
@@ -96,7 +104,17 @@ Sonuc<kare::mf::Donusturucu, std::string> h264_kodlayici_kur(const AVCodec* kode
         }
         b->hw_frames_ctx = cerceveler;
     }
-    auto kod = kare::mf::ffmpeg_kodegi(std::move(b));
+    return b;
+}
+
+Sonuc<kare::mf::Donusturucu, std::string> h264_kodlayici_kur(const AVCodec* kodek, const GoruntuAyari& ayar,
+                                                             HizDenetimi hiz, const KodlamaKarti& kart) {
+    const bool nvenc = kodek && std::strcmp(kodek->name, "h264_nvenc") == 0;
+    auto b = h264_baglami_kur(kodek, ayar, hiz, kart,
+                              nvenc && kart.kart ? kare::mf::kart_dugumleri() : std::vector<kare::mf::KartDugumu>{});
+    if (!b) return hata(std::move(b).hata());
+    const bool vaapi = std::strcmp(kodek->name, "h264_vaapi") == 0;
+    auto kod = kare::mf::ffmpeg_kodegi(std::move(b).deger());
     if (vaapi) kod = std::make_unique<YuklemeliKodek>(std::move(kod));
     auto d = kare::mf::Donusturucu::yeni(std::move(kod), kare::mf::IstenenCikti::Kodlanmis);
     if (auto r = d.baslat(); !r) return hata(std::move(r).hata());

@@ -135,7 +135,8 @@ Sonuc<int, std::string> Yazici::goruntu_izi_ekle(const GoruntuAyari& ayar) {
         if (secim->kodlayici_sirasi < liste.size()) {
             auto aygit = kare::mf::kodlama_aygiti_kur(secim->kart);
             AVBufferRef* a = aygit ? aygit->get() : nullptr;
-            auto d = h264_kodlayici_kur(liste[secim->kodlayici_sirasi].kodek, ayar, HizDenetimi::Ortalama, a);
+            auto d = h264_kodlayici_kur(liste[secim->kodlayici_sirasi].kodek, ayar, HizDenetimi::Ortalama,
+                                        KodlamaKarti{a, secim->kart});
             if (d) {
                 kod.emplace(std::move(d).deger());
                 donanim_ = true;
@@ -143,7 +144,7 @@ Sonuc<int, std::string> Yazici::goruntu_izi_ekle(const GoruntuAyari& ayar) {
         }
     }
     if (!kod) {
-        auto d = h264_kodlayici_kur(islemci_kodlayicisi(), ayar, HizDenetimi::Ortalama, nullptr);
+        auto d = h264_kodlayici_kur(islemci_kodlayicisi(), ayar, HizDenetimi::Ortalama, KodlamaKarti{});
         if (!d) return hata(ceviri::t_doldur("bu kayıt ayarı bu makinede desteklenmiyor ({})", {{"", d.hata()}}));
         kod.emplace(std::move(d).deger());
     }

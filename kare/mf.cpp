@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -120,11 +123,22 @@ Sonuc<BaglamTutucu, std::string> donusturucu_bul(Yon yon, std::string_view ad) {
 
 namespace {
 
-struct KartDugumu {
-    std::string yol;       // /dev/dri/renderD128
-    uint64_t numara = 0;   // st_rdev
-    uint32_t satici = 0;   // PCI vendor id
-};
+// "0000:01:00.0" → (domain, bus, device, function); none for any other form.
+std::optional<std::array<unsigned long, 4>> pci_anahtari(const std::string& adres) {
+    std::array<unsigned long, 4> a{};
+    size_t i = 0;
+    const char* p = adres.c_str();
+    for (char ayrac : {':', ':', '.', '\0'}) {
+        char* son = nullptr;
+        if (!std::isxdigit(static_cast<unsigned char>(*p))) return std::nullopt;
+        a[i++] = std::strtoul(p, &son, 16);
+        if (*son != ayrac) return std::nullopt;
+        p = son + (ayrac ? 1 : 0);
+    }
+    return a;
+}
+
+}  // namespace
 
 std::vector<KartDugumu> kart_dugumleri() {
     std::vector<KartDugumu> liste;
@@ -142,12 +156,34 @@ std::vector<KartDugumu> kart_dugumleri() {
         std::ifstream satici(g.path() / "device" / "vendor");
         std::string s;
         if (satici >> s) d.satici = static_cast<uint32_t>(std::strtoul(s.c_str(), nullptr, 16));
+        // The device link ends in the card's PCI address (…/0000:01:00.0).
+        const auto aygit = std::filesystem::canonical(g.path() / "device", h);
+        if (!h && pci_anahtari(aygit.filename().string())) d.pci = aygit.filename().string();
         liste.push_back(std::move(d));
     }
     return liste;
 }
 
-}  // namespace
+std::optional<uint32_t> nvidia_sirasi(const std::vector<KartDugumu>& dugumler, uint64_t kart) {
+    constexpr uint32_t kNvidia = 0x10de;
+    const auto secilen = std::find_if(dugumler.begin(), dugumler.end(),
+                                      [&](const KartDugumu& d) { return d.numara == kart && d.satici == kNvidia; });
+    if (secilen == dugumler.end()) return std::nullopt;
+    // Before `secilen` in bus order; cards without an address keep their list order after the rest.
+    const auto once = [&](const KartDugumu& a, size_t a_yeri, const KartDugumu& b, size_t b_yeri) {
+        const auto ka = pci_anahtari(a.pci), kb = pci_anahtari(b.pci);
+        if (ka && kb) return *ka < *kb || (*ka == *kb && a_yeri < b_yeri);
+        if (ka || kb) return bool(ka);
+        return a_yeri < b_yeri;
+    };
+    const size_t yer = size_t(secilen - dugumler.begin());
+    uint32_t sira = 0;
+    for (size_t i = 0; i < dugumler.size(); ++i)
+        if (i != yer && dugumler[i].satici == kNvidia && once(dugumler[i], i, *secilen, yer)) ++sira;
+    return sira;
+}
+
+void cuda_sirasini_kur() { ::setenv("CUDA_DEVICE_ORDER", "PCI_BUS_ID", 1); }
 
 std::optional<std::string> kart_dugumu(uint64_t kart) {
     for (auto& d : kart_dugumleri())

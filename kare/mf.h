@@ -69,6 +69,29 @@ std::vector<DonanimDonusturucu> donanim_donusturuculeri(std::optional<uint64_t> 
 // The render node of a card ("/dev/dri/renderD128"), found by its device number; none when gone.
 std::optional<std::string> kart_dugumu(uint64_t kart);
 
+// One card's render node as the system shows it.
+struct KartDugumu {
+    std::string yol;      // /dev/dri/renderD128
+    uint64_t numara = 0;  // st_rdev
+    uint32_t satici = 0;  // PCI vendor id
+    std::string pci;      // its PCI address, "0000:01:00.0"; empty when it is no PCI device
+};
+
+// The render nodes present now, in the order sysfs lists them.
+std::vector<KartDugumu> kart_dugumleri();
+
+// The GPU index of card `kart` for NVIDIA's encoder: its place among the NVIDIA cards of `dugumler`
+// in PCI bus order (domain, bus, device, function; a card without an address after those with
+// one). CUDA numbers its devices so only with CUDA_DEVICE_ORDER=PCI_BUS_ID, which
+// `cuda_sirasini_kur` sets; its default puts the fastest card first. None when `kart` is not an
+// NVIDIA card of the list.
+std::optional<uint32_t> nvidia_sirasi(const std::vector<KartDugumu>& dugumler, uint64_t kart);
+
+// Sets CUDA_DEVICE_ORDER=PCI_BUS_ID, over any other order the environment names. CUDA reads it once,
+// when it starts in the process, and the program's entry calls this before any thread exists (the
+// card-trial child runs the same entry, and inherits it as well).
+void cuda_sirasini_kur();
+
 // An FFmpeg hardware device (VAAPI) on that card's render node. "ekran kartı bulunamadı" when no
 // node has that number; "kodlama aygıtı kurulamadı (…)" when FFmpeg refuses it.
 Sonuc<TamponTutucu, std::string> kodlama_aygiti_kur(uint64_t kart);

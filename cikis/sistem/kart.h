@@ -89,10 +89,10 @@ std::string os_hatasi(int hata_no);
 // `luid`, from encoder `ilk` on, writing its marker lines to standard output.
 void kart_yokla_kipi(uint64_t luid, uint64_t ilk);
 
-// Marks `kart_adi` in the card cache "kart.tsv" as having shown memory growth and runs the
-// choice again (memory watchdog). true: the next start chooses another card. Fails with the read
-// or write error, or "kart önbelleği bu kartlara ait değil"; nothing is written in those cases.
-Sonuc<bool, std::string> bellek_buyumesi_isaretle(const std::filesystem::path& onbellek_yolu,
-                                                  const std::string& kart_adi);
+// Marks the card `kart` (the one of its name at its place among them) in the card cache
+// "kart.tsv" as having shown memory growth and runs the choice again (memory watchdog). true: the
+// next start chooses another card. Fails with the read or write error, or "kart önbelleği bu
+// kartlara ait değil"; nothing is written in those cases.
+Sonuc<bool, std::string> bellek_buyumesi_isaretle(const std::filesystem::path& onbellek_yolu, const KartTercihi& kart);
 
 }  // namespace cikis::sistem::kart

@@ -144,30 +144,27 @@ std::optional<std::vector<KartBilgisi>> onbellegi_oku(std::string_view metin, co
     return sonuc;
 }
 
-Sonuc<bool, std::string> kartlarda_bellek_buyumesi_isaretle(const std::filesystem::path& yol,
-                                                            std::string_view kart_adi,
+Sonuc<bool, std::string> kartlarda_bellek_buyumesi_isaretle(const std::filesystem::path& yol, const KartTercihi& kart,
                                                             const std::vector<KartKimligi>& kartlar) {
     auto metin = dosyayi_oku(yol);
     if (!metin) return hata(std::move(metin).hata());
     if (!gecerli_utf8(*metin)) return hata(os_hatasi(EILSEQ));
     auto satirlar = onbellegi_oku(*metin, kartlar);
     if (!satirlar) return hata(std::string("kart önbelleği bu kartlara ait değil"));
-    KartBilgisi* bulunan = nullptr;
-    for (auto& k : *satirlar)
-        if (k.kimlik.kart_adi == kart_adi) {
-            bulunan = &k;
-            break;
-        }
+    // Two cards may share a name: the one in use is the one at its own place among them.
+    std::optional<size_t> bulunan;
+    for (size_t i = 0, ayni = 0; i < satirlar->size() && !bulunan; ++i)
+        if ((*satirlar)[i].kimlik.kart_adi == kart.ad && ayni++ == kart.ayni_ad_sirasi) bulunan = i;
     if (!bulunan) return false;
-    bulunan->bellek_buyumesi = true;
+    (*satirlar)[*bulunan].bellek_buyumesi = true;
     auto yazildi = dosya::atomik_yaz(yol, kart_onbellegi_metni(*satirlar));
     if (!yazildi) return hata(std::move(yazildi).hata());
     auto secim = kart_sec(*satirlar, std::nullopt);
-    return secim && (*satirlar)[secim->kart_sirasi].kimlik.kart_adi != kart_adi;
+    return secim && secim->kart_sirasi != *bulunan;
 }
 
-Sonuc<bool, std::string> bellek_buyumesi_isaretle(const std::filesystem::path& yol, const std::string& kart_adi) {
-    return kartlarda_bellek_buyumesi_isaretle(yol, kart_adi, kartlari_bul());
+Sonuc<bool, std::string> bellek_buyumesi_isaretle(const std::filesystem::path& yol, const KartTercihi& kart) {
+    return kartlarda_bellek_buyumesi_isaretle(yol, kart, kartlari_bul());
 }
 
 }  // namespace cikis::sistem::kart

@@ -23,7 +23,7 @@ std::optional<std::vector<KartBilgisi>> onbellegi_oku(std::string_view metin, co
 
 // The memory-growth mark (see kart.h) against a given list of present cards.
 Sonuc<bool, std::string> kartlarda_bellek_buyumesi_isaretle(const std::filesystem::path& onbellek_yolu,
-                                                            std::string_view kart_adi,
+                                                            const KartTercihi& kart,
                                                             const std::vector<KartKimligi>& kartlar);
 
 // Reads a file whole; a failure is "message (os error n)".

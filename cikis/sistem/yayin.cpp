@@ -24,8 +24,8 @@ int64_t gecen_us(uint64_t saniye, uint32_t nanosaniye) {
 }
 
 Sonuc<YayinKodlayici, std::string> kodlayiciyi_kur(const AVCodec* kodek, const GoruntuAyari& ayar, bool donanim,
-                                                   kare::mf::TamponTutucu aygit) {
-    auto d = h264_kodlayici_kur(kodek, ayar, HizDenetimi::Sabit, aygit.get());
+                                                   kare::mf::TamponTutucu aygit, std::optional<uint64_t> kart) {
+    auto d = h264_kodlayici_kur(kodek, ayar, HizDenetimi::Sabit, KodlamaKarti{aygit.get(), kart});
     if (!d) return hata(ceviri::t_doldur("yayın kodlayıcısı bu ayarı almadı ({})", {{"", d.hata()}}));
     YayinKodlayici y;
     y.donusturucu_ = std::make_unique<kare::mf::Donusturucu>(std::move(d).deger());
@@ -49,7 +49,8 @@ Sonuc<YayinKodlayici, std::string> YayinKodlayici::ac(const GoruntuAyari& ayar) 
     for (const auto& a : adaylar) {
         if (!kodlayiciyi_dene(a, ayar, true, secim->kart)) continue;
         auto aygit = kare::mf::kodlama_aygiti_kur(secim->kart);
-        auto y = kodlayiciyi_kur(a.kodek, ayar, true, aygit ? std::move(aygit).deger() : kare::mf::TamponTutucu{});
+        auto y = kodlayiciyi_kur(a.kodek, ayar, true, aygit ? std::move(aygit).deger() : kare::mf::TamponTutucu{},
+                                 secim->kart);
         if (y) return y;
     }
     auto y = kodlayiciyi_kur(islemci_kodlayicisi(), ayar, false, {});
@@ -175,7 +176,8 @@ Sonuc<void, std::string> kodlayiciyi_dene(const kare::mf::DonanimDonusturucu& ko
             return hata(std::string(ceviri::t("ekran kartı bulunamadı")));
         }
     }
-    auto y = kodlayiciyi_kur(kodlayici.kodek, ayar, true, std::move(aygit));
+    auto y = kodlayiciyi_kur(kodlayici.kodek, ayar, true, std::move(aygit),
+                             kartla ? std::optional<uint64_t>(kart) : std::nullopt);
     if (!y) return hata(std::move(y).hata());
     const uint32_t fps = etkin_fps(ayar.fps);
     for (uint32_t L = 0; L < 3; ++L) {

@@ -62,7 +62,7 @@ public:
 
 private:
     friend Sonuc<YayinKodlayici, std::string> kodlayiciyi_kur(const AVCodec*, const GoruntuAyari&, bool,
-                                                              kare::mf::TamponTutucu);
+                                                              kare::mf::TamponTutucu, std::optional<uint64_t>);
     YayinKodlayici() = default;
     void paketleri_isle(std::vector<kare::mf::Ornek>& ciktilar);
 
@@ -73,9 +73,10 @@ private:
     int64_t son_ = 0;
 };
 
-// Configures and starts one encoder (hardware with the card's device when given).
+// Configures and starts one encoder (hardware on the card `kart`, with its VAAPI device when given).
 Sonuc<YayinKodlayici, std::string> kodlayiciyi_kur(const AVCodec* kodek, const GoruntuAyari& ayar, bool donanim,
-                                                   kare::mf::TamponTutucu aygit);
+                                                   kare::mf::TamponTutucu aygit,
+                                                   std::optional<uint64_t> kart = std::nullopt);
 
 // The trial of one hardware encoder: three synthetic pictures and a drain must give three access
 // units, the first a key frame, with an AVC record and increasing times.

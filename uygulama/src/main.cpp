@@ -53,6 +53,9 @@ int etkilesimli();
 
 int giris(int argc, char** argv) {
     const SurecKorumasi koruma = sureci_koru();
+    // Before any thread and before CUDA starts, here and in the card-trial child alike: NVIDIA's
+    // encoder is told its card by the index CUDA gives it in bus order.
+    kare::mf::cuda_sirasini_kur();
     // Held, never closed: the lock lives as long as the process.
     const bool kilit_tutuldu = kurulum_kilidi_al().has_value();
 

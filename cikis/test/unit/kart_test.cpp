@@ -161,12 +161,12 @@ TEST(BellekBuyumesi, IsaretVeSonrakiSecim) {
     const std::string metin = kart_onbellegi_metni({calisan(iki[0]), calisan(iki[1])});
     ASSERT_TRUE(dosya::atomik_yaz(yol, metin));
 
-    auto yok = kartlarda_bellek_buyumesi_isaretle(yol, "C", iki);
+    auto yok = kartlarda_bellek_buyumesi_isaretle(yol, {"C"}, iki);
     ASSERT_TRUE(yok);
     EXPECT_FALSE(*yok);
     EXPECT_EQ(*dosya::oku(yol), metin) << "adı olmayan kart için dosya yazılmaz";
 
-    auto evet = kartlarda_bellek_buyumesi_isaretle(yol, "A", iki);
+    auto evet = kartlarda_bellek_buyumesi_isaretle(yol, {"A"}, iki);
     ASSERT_TRUE(evet) << evet.hata();
     EXPECT_TRUE(*evet) << "seçilen kart işaretlenince öteki seçilir";
     auto okunan = onbellegi_oku(*dosya::oku(yol), iki);
@@ -176,15 +176,15 @@ TEST(BellekBuyumesi, IsaretVeSonrakiSecim) {
 
     const std::vector<KartKimligi> tek = {kart("A")};
     ASSERT_TRUE(dosya::atomik_yaz(yol, kart_onbellegi_metni({calisan(tek[0])})));
-    auto hayir = kartlarda_bellek_buyumesi_isaretle(yol, "A", tek);
+    auto hayir = kartlarda_bellek_buyumesi_isaretle(yol, {"A"}, tek);
     ASSERT_TRUE(hayir);
     EXPECT_FALSE(*hayir) << "tek kart işaretlense de otomatik seçim onu alır";
 
-    auto baska = kartlarda_bellek_buyumesi_isaretle(yol, "A", iki);
+    auto baska = kartlarda_bellek_buyumesi_isaretle(yol, {"A"}, iki);
     ASSERT_FALSE(baska);
     EXPECT_EQ(baska.hata(), "kart önbelleği bu kartlara ait değil");
 
-    auto eksik = kartlarda_bellek_buyumesi_isaretle(k / "yok.tsv", "A", tek);
+    auto eksik = kartlarda_bellek_buyumesi_isaretle(k / "yok.tsv", {"A"}, tek);
     ASSERT_FALSE(eksik);
     EXPECT_EQ(eksik.hata(), "No such file or directory (os error 2)");
 }

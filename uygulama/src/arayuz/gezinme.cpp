@@ -1,6 +1,7 @@
 #include "uygulama/src/arayuz/gezinme.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "ortak/ceviri.h"
 #include "ortak/metin.h"
@@ -86,10 +87,16 @@ std::pair<std::string, Renk> akis_rozeti(const yakalama::KaynakDurumu& k) {
     return {t("AKIŞ DURDU"), tema::renk::HATA};
 }
 
-void cikis_menusu(Ui& ui, const CikisSecimi& c, std::span<const std::string> ekranlar, ArayuzIstekleri& istekler) {
+void cikis_menusu(Ui& ui, const CikisSecimi& c, std::span<const pencere::EkranEtiketi> ekranlar,
+                  ArayuzIstekleri& istekler) {
     std::vector<std::string> secenekler{t("Kapalı"), t("Pencerede (OBS / Zoom için)")};
-    for (const auto& e : ekranlar) secenekler.push_back(ceviri::t_doldur("{} — tam ekran", {{"", e}}));
-    const size_t once = c.kip == 2 ? 0 : c.kip == 0 ? 1 : 2 + c.ekran;
+    // A display may have no row: each row keeps its own display's index, and the chosen display is
+    // found by that index rather than by the row's place.
+    size_t once = c.kip == 2 ? 0 : c.kip == 0 ? 1 : SIZE_MAX;
+    for (size_t i = 0; i < ekranlar.size(); ++i) {
+        secenekler.push_back(ceviri::t_doldur("{} — tam ekran", {{"", ekranlar[i].etiket}}));
+        if (c.kip == 1 && ekranlar[i].ekran == c.ekran) once = 2 + i;
+    }
     size_t secili = once;
     const Yanit y = ui.acilir("program-cikisi", secili, secenekler, 0, cikis_etiketi(c));
     ui.ipucu(ceviri::t("Programı (yayına gideni) ikinci ekrana ya da ayrı bir pencereye verir. Çıkış penceresinde Esc "
@@ -100,8 +107,8 @@ void cikis_menusu(Ui& ui, const CikisSecimi& c, std::span<const std::string> ekr
         if (c.kip != 2) istekler.program_cikisi_istegi = pencere::ProgramCikisIstegi{CikisKipi::Kapali, 0};
     } else if (secili == 1) {
         istekler.program_cikisi_istegi = pencere::ProgramCikisIstegi{CikisKipi::Pencerede, 0};
-    } else {
-        istekler.program_cikisi_istegi = pencere::ProgramCikisIstegi{CikisKipi::Ekran, secili - 2};
+    } else if (secili - 2 < ekranlar.size()) {
+        istekler.program_cikisi_istegi = pencere::ProgramCikisIstegi{CikisKipi::Ekran, ekranlar[secili - 2].ekran};
     }
 }
 

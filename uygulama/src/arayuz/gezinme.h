@@ -13,6 +13,7 @@
 
 #include "platform/arayuz.h"
 #include "uygulama/src/durum/uygulama_durumu.h"
+#include "uygulama/src/pencere/cikis_penceresi.h"
 #include "uygulama/src/uygulayici/istekler.h"
 #include "yakalama/kaynak_durumu.h"
 
@@ -44,7 +45,7 @@ struct UstCubukGirdisi {
     std::optional<std::string> hesap_etiketi;  // none while signed out
     RehberDurumu rehber;
     uint8_t sayfa = 1;
-    std::span<const std::string> ekranlar;  // display labels, in the window library's order
+    std::span<const pencere::EkranEtiketi> ekranlar;  // display rows, in the window library's order
     CikisSecimi cikis;
     bool yayin_paneli_gorunur = false;
     float genislik = 0;  // screen rectangle width, points
@@ -59,7 +60,8 @@ std::pair<std::string, Renk> akis_rozeti(const yakalama::KaynakDurumu& k);
 // The tabs bar's row: logo, "Canlı", "Hazırlık", then the top bar in the room left.
 void ust_sekmeler(Ui& ui, const UstCubukGirdisi& g, ArayuzIstekleri& istekler);
 void ust_cubuk_sag(Ui& ui, const UstCubukGirdisi& g, ArayuzIstekleri& istekler);
-void cikis_menusu(Ui& ui, const CikisSecimi& c, std::span<const std::string> ekranlar, ArayuzIstekleri& istekler);
+void cikis_menusu(Ui& ui, const CikisSecimi& c, std::span<const pencere::EkranEtiketi> ekranlar,
+                  ArayuzIstekleri& istekler);
 // The preparation strip's row and the set-up column.
 void hazirlik_menusu(Ui& ui, uint8_t sayfa, ArayuzIstekleri& istekler);
 void kurulum_menusu(Ui& ui, uint8_t sayfa, ArayuzIstekleri& istekler);

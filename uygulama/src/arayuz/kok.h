@@ -46,7 +46,7 @@ struct Onay {
 // is made from that state by the frame (kare::ekran_degerlerini_hazirla) but the display labels and
 // the screens' lent memory.
 struct KareDegerleri {
-    std::vector<std::string> ekranlar;  // display labels, in the window library's order
+    std::vector<pencere::EkranEtiketi> ekranlar;  // display rows, in the window library's order
     std::vector<yakalama::KaynakDurumu> acik_kaynaklar;
     // The frame's notices: sources and system, operations, the show file's write failure, the
     // source notice, in that order; error banners off the live page, its error panel on it.

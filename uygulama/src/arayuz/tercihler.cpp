@@ -60,7 +60,7 @@ void ekran_karti_satiri(Ui& ui, const EkranKartiSecimi& kart, ArayuzIstekleri& i
             const bool secili = kart.kayitli_secim == bu;
             r.kimlik("kart-" + std::to_string(j), [&](Ui& k) {
                 if (k.secilebilir(secili, ad).tiklandi && !secili) i.ekran_karti_secimi = std::optional{bu};
-                if (ad == kart.kullanilan) k.ipucu(t("Şu an bu kart kullanılıyor"));
+                if (kart.kullanilan == j) k.ipucu(t("Şu an bu kart kullanılıyor"));
             });
         }
     });

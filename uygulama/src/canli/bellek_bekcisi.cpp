@@ -40,7 +40,7 @@ std::optional<double> buyume_hizi(const std::vector<std::pair<double, double>>& 
     return pay / payda * 60;
 }
 
-void bellek_bekcisi_govdesi(const std::string& kart_adi, bool otomatik, const BellekBekcisiOrtami& o) {
+void bellek_bekcisi_govdesi(const cikis::sistem::kart::KartTercihi& kart, bool otomatik, const BellekBekcisiOrtami& o) {
     std::deque<std::pair<double, double>> pencere;
     bool uyarildi = false;
     const double baslangic = o.saniye();
@@ -66,10 +66,10 @@ void bellek_bekcisi_govdesi(const std::string& kart_adi, bool otomatik, const Be
 
         uyarildi = true;
         o.gunluge(GunlukSeviyesi::Uyari, "bellek son 30 dk'da dakikada " + ondalik(*r, 1) + " MB artıyor (" +
-                                              ondalik(*m, 0) + " MB) · kart " + kart_adi);
+                                              ondalik(*m, 0) + " MB) · kart " + kart.ad);
         bool baska = false;
         if (otomatik && o.kart_onbellegi) {
-            auto s = o.kart_isaretle(*o.kart_onbellegi, kart_adi);
+            auto s = o.kart_isaretle(*o.kart_onbellegi, kart);
             if (!s) {
                 o.gunluge(GunlukSeviyesi::Uyari, "bellek büyümesi karta işlenemedi: " + s.hata());
             } else if (*s) {
@@ -106,7 +106,7 @@ void BellekBekcisi::durdur() {
     is_.katil();
 }
 
-BellekBekcisi BellekBekcisi::baslat(std::string kart_adi, bool otomatik,
+BellekBekcisi BellekBekcisi::baslat(cikis::sistem::kart::KartTercihi kart, bool otomatik,
                                     std::optional<std::filesystem::path> kart_onbellegi) {
     BellekBekcisiOrtami o;
     o.saniye = [] { return double(saat::simdi_us()) / 1e6; };
@@ -114,10 +114,10 @@ BellekBekcisi BellekBekcisi::baslat(std::string kart_adi, bool otomatik,
     o.kart_isaretle = &cikis::sistem::kart::bellek_buyumesi_isaretle;
     o.gunluge = [](GunlukSeviyesi s, const std::string& m) { gunluk::yaz(s, "uygulama", m); };
     o.kart_onbellegi = std::move(kart_onbellegi);
-    return baslat(std::move(kart_adi), otomatik, std::move(o));
+    return baslat(std::move(kart), otomatik, std::move(o));
 }
 
-BellekBekcisi BellekBekcisi::baslat(std::string kart_adi, bool otomatik, BellekBekcisiOrtami o) {
+BellekBekcisi BellekBekcisi::baslat(cikis::sistem::kart::KartTercihi kart, bool otomatik, BellekBekcisiOrtami o) {
     BellekBekcisi b;
     b.durdurma_ = std::make_shared<Durdurma>();
     if (!o.bekle) {
@@ -126,8 +126,8 @@ BellekBekcisi BellekBekcisi::baslat(std::string kart_adi, bool otomatik, BellekB
             return !d->cv.wait_for(k, std::chrono::duration<double>(sn), [&] { return d->dur; });
         };
     }
-    b.is_ = is_parcacigi::baslat("bellek-bekcisi", [kart_adi = std::move(kart_adi), otomatik, o = std::move(o)] {
-        bellek_bekcisi_govdesi(kart_adi, otomatik, o);
+    b.is_ = is_parcacigi::baslat("bellek-bekcisi", [kart = std::move(kart), otomatik, o = std::move(o)] {
+        bellek_bekcisi_govdesi(kart, otomatik, o);
     });
     return b;
 }

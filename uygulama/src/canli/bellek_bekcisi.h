@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "cikis/sistem/kart.h"
 #include "ortak/gunluk.h"
 #include "ortak/is_parcacigi.h"
 #include "ortak/sonuc.h"
@@ -30,7 +31,8 @@ struct BellekBekcisiOrtami {
     std::function<double()> saniye;                                   // monotonic seconds
     std::function<std::optional<double>()> ozel_bellek_mib;           // private memory in MiB
     std::function<bool(double saniye)> bekle;                         // false: stop asked for
-    std::function<Sonuc<bool, std::string>(const std::filesystem::path&, const std::string&)> kart_isaretle;
+    std::function<Sonuc<bool, std::string>(const std::filesystem::path&, const cikis::sistem::kart::KartTercihi&)>
+        kart_isaretle;
     std::function<void(GunlukSeviyesi, const std::string&)> gunluge;  // log lines under "uygulama"
     std::optional<std::filesystem::path> kart_onbellegi;             // "kart.tsv"; none without data folder
 };
@@ -38,8 +40,10 @@ struct BellekBekcisiOrtami {
 // Least-squares slope of m over t, in MiB per minute; none when t does not vary.
 std::optional<double> buyume_hizi(const std::vector<std::pair<double, double>>& ornekler);
 
-// The thread body: runs until `bekle` says stop. `otomatik`: the card was not the operator's choice.
-void bellek_bekcisi_govdesi(const std::string& kart_adi, bool otomatik, const BellekBekcisiOrtami& ortam);
+// The thread body: runs until `bekle` says stop. `kart`: the card in use, its name and its place
+// among the cards of that name; `otomatik`: it was not the operator's choice.
+void bellek_bekcisi_govdesi(const cikis::sistem::kart::KartTercihi& kart, bool otomatik,
+                            const BellekBekcisiOrtami& ortam);
 
 // (resident − shared) of /proc/self/statm, in MiB.
 std::optional<double> ozel_bellek_mib();
@@ -60,10 +64,10 @@ public:
     ~BellekBekcisi();
 
     // Starts "bellek-bekcisi" on the real clock, memory counters, card cache and log.
-    static BellekBekcisi baslat(std::string kart_adi, bool otomatik,
+    static BellekBekcisi baslat(cikis::sistem::kart::KartTercihi kart, bool otomatik,
                                 std::optional<std::filesystem::path> kart_onbellegi);
     // The same with the clock, sampler, marker and log of `ortam`; `bekle` is supplied here.
-    static BellekBekcisi baslat(std::string kart_adi, bool otomatik, BellekBekcisiOrtami ortam);
+    static BellekBekcisi baslat(cikis::sistem::kart::KartTercihi kart, bool otomatik, BellekBekcisiOrtami ortam);
 
     void durdur();  // asks the thread to end and waits for it
 

@@ -77,7 +77,7 @@
 // The graphics-card facts the settings page shows.
 struct EkranKartiSecimi {
     std::vector<std::string> kart_adlari;
-    std::string kullanilan;  // the adapter the windows draw on
+    std::optional<size_t> kullanilan;  // the card of `kart_adlari` the windows draw on, none when none is
     std::optional<cikis::sistem::kart::KartTercihi> kayitli_secim;
     bool degisti = false;
 };

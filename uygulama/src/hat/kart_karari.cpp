@@ -1,5 +1,7 @@
 #include "uygulama/src/hat/kart_karari.h"
 
+#include <sys/stat.h>
+
 #include <atomic>
 #include <fstream>
 
@@ -152,6 +154,8 @@ std::vector<Adaptor> adaptorler() {
         d.ayri = !a.yazilim;
         d.dugum = a.dugum;
         if (!a.dugum.empty()) {
+            struct stat st {};
+            if (stat(a.dugum.c_str(), &st) == 0 && S_ISCHR(st.st_mode)) d.numara = uint64_t(st.st_rdev);
             const fs::path aygit = fs::path("/sys/class/drm") / fs::path(a.dugum).filename() / "device";
             d.satici_kimligi = onaltilik(ilk_satir(aygit / "vendor"));
             d.aygit_kimligi = onaltilik(ilk_satir(aygit / "device"));
@@ -172,6 +176,9 @@ Sonuc<size_t, std::string> adaptor_secici(const std::vector<Adaptor>& a, const S
     auto ayni_kimlik = [&](const Adaptor& d) {
         return d.satici_kimligi == kart.satici_kimligi && d.aygit_kimligi == kart.aygit_kimligi;
     };
+    if (kart.luid != 0)
+        for (size_t i = 0; i < a.size(); ++i)
+            if (a[i].numara == kart.luid) return i;
     for (size_t i = 0; i < a.size(); ++i)
         if (ayni_kimlik(a[i]) && a[i].ad == kart.ad) return i;
     for (size_t i = 0; i < a.size(); ++i)
@@ -179,6 +186,23 @@ Sonuc<size_t, std::string> adaptor_secici(const std::vector<Adaptor>& a, const S
     for (size_t i = 0; i < a.size(); ++i)
         if (a[i].ayri) return i;
     return size_t{0};
+}
+
+std::optional<size_t> cizen_kart(const std::vector<KartBilgisi>& kartlar, const Adaptor* adaptor,
+                                 std::string_view isleyici) {
+    if (adaptor && adaptor->numara != 0)
+        for (size_t i = 0; i < kartlar.size(); ++i)
+            if (kartlar[i].kimlik.luid == adaptor->numara && kartlar[i].kimlik.kart_adi == isleyici) return i;
+    for (size_t i = 0; i < kartlar.size(); ++i)
+        if (kartlar[i].kimlik.kart_adi == isleyici) return i;
+    return std::nullopt;
+}
+
+KartTercihi kart_tercihi(const std::vector<KartBilgisi>& kartlar, size_t sira) {
+    KartTercihi t{sira < kartlar.size() ? kartlar[sira].kimlik.kart_adi : std::string()};
+    for (size_t i = 0; i < sira && i < kartlar.size(); ++i)
+        if (kartlar[i].kimlik.kart_adi == t.ad) ++t.ayni_ad_sirasi;
+    return t;
 }
 
 }  // namespace kart_karari

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cikis/sistem/kart.h"
@@ -71,6 +72,7 @@ struct Adaptor {
     uint32_t aygit_kimligi = 0;
     bool ayri = false;     // a real GPU (not a software rasteriser)
     std::string dugum;     // its render node, empty for the default display
+    uint64_t numara = 0;   // that node's device number (a card's luid), 0 without one
 };
 
 // The adapters of the EGL devices, each with its PCI ids from sysfs.
@@ -89,8 +91,19 @@ struct SecilenKartKimligi {
 // The chosen card's identity, when the decision chose one inside its list.
 std::optional<SecilenKartKimligi> secilen_kart(const KartKarari& karar);
 
-// The adapter to draw on: name and both ids equal, else both ids equal, else the first real GPU,
-// else the first. Fails with "uygun ekran kartı yok" (translated) when there is none.
+// The adapter to draw on: the chosen card's own (its render node), else name and both ids equal,
+// else both ids equal, else the first real GPU, else the first. Two cards of one make and name
+// differ only by their nodes. Fails with "uygun ekran kartı yok" (translated) when there is none.
 Sonuc<size_t, std::string> adaptor_secici(const std::vector<Adaptor>& adaptorler, const SecilenKartKimligi& kart);
+
+// The row of the card list the windows draw on, given the adapter they were set up on and the
+// renderer they got: that adapter's card when the renderer is that card's, else the first card
+// named as the renderer (the window library went its own way); none when no card is.
+std::optional<size_t> cizen_kart(const std::vector<KartBilgisi>& kartlar, const Adaptor* adaptor,
+                                 std::string_view isleyici);
+
+// A row of the card list as the choice file and the card cache name it: its name and its place
+// among the rows of that name.
+KartTercihi kart_tercihi(const std::vector<KartBilgisi>& kartlar, size_t sira);
 
 }  // namespace kart_karari

@@ -111,15 +111,18 @@ void uygulamayi_kur(UygulamaDurumu& d) {
         bilgi(s);
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(sure).count();
     bilgi("kart kararı " + std::to_string(ms < 0 ? 0 : ms) + " ms");
+    // Two cards may share a name: the card in use is the adapter's own, not the first of its name.
+    const auto cizen = kart_karari::cizen_kart(karar.kartlar, adaptor ? &*adaptor : nullptr, isleyici);
     for (const auto& k : karar.kartlar) d.ekran_karti.kart_adlari.push_back(k.kimlik.kart_adi);
-    d.ekran_karti.kullanilan = isleyici;
+    d.ekran_karti.kullanilan = cizen;
     d.ekran_karti.kayitli_secim = karar.kayitli_secim;
 
     // Step 15: the memory watchdog.
     const auto dosyalar = kart_karari::kart_dosyalari();
     try {
-        d.bellek_bekcisi = BellekBekcisi::baslat(isleyici, !karar.kayitli_secim,
-                                                 dosyalar ? std::optional(dosyalar->onbellek) : std::nullopt);
+        d.bellek_bekcisi = BellekBekcisi::baslat(
+            cizen ? kart_karari::kart_tercihi(karar.kartlar, *cizen) : kart_karari::KartTercihi{isleyici},
+            !karar.kayitli_secim, dosyalar ? std::optional(dosyalar->onbellek) : std::nullopt);
     } catch (const std::system_error&) {
         // Runs without it.
     }

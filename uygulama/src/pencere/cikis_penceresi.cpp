@@ -108,18 +108,31 @@ std::string ekran_etiketi_metni(std::string_view ad, uint64_t n, int g, int y, b
                              {"bu", bu_pencere ? std::string(ceviri::t(" · bu pencere")) : std::string()}});
 }
 
-std::vector<std::string> ekran_etiketleri(const AnaPencere& ana) {
-    std::vector<std::string> etiketler;
-    const int ana_ekran = SDL_GetWindowDisplayIndex(ana.sdl());
-    const int sayi = SDL_GetNumVideoDisplays();
-    for (int i = 0; i < sayi; ++i) {
-        SDL_Rect alan{};
-        // A display whose area cannot be read gets no label.
-        if (SDL_GetDisplayBounds(i, &alan) != 0) continue;
-        const char* ad = SDL_GetDisplayName(i);
-        etiketler.push_back(ekran_etiketi_metni(ad ? ad : "", uint64_t(i) + 1, alan.w, alan.h, i == ana_ekran));
+std::vector<EkranEtiketi> ekran_etiketleri(const EkranListesi& liste) {
+    std::vector<EkranEtiketi> etiketler;
+    for (int i = 0; i < liste.sayi; ++i) {
+        const auto boyut = liste.boyut(i);
+        if (!boyut) continue;
+        etiketler.push_back({uint64_t(i), ekran_etiketi_metni(liste.ad(i), uint64_t(i) + 1, boyut->first,
+                                                               boyut->second, i == liste.ana_ekran)});
     }
     return etiketler;
+}
+
+std::vector<EkranEtiketi> ekran_etiketleri(const AnaPencere& ana) {
+    EkranListesi liste;
+    liste.sayi = SDL_GetNumVideoDisplays();
+    liste.ana_ekran = SDL_GetWindowDisplayIndex(ana.sdl());
+    liste.boyut = [](int i) -> std::optional<std::pair<int, int>> {
+        SDL_Rect alan{};
+        if (SDL_GetDisplayBounds(i, &alan) != 0) return std::nullopt;
+        return std::pair{alan.w, alan.h};
+    };
+    liste.ad = [](int i) {
+        const char* ad = SDL_GetDisplayName(i);
+        return std::string(ad ? ad : "");
+    };
+    return ekran_etiketleri(liste);
 }
 
 }  // namespace pencere

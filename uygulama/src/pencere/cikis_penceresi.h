@@ -6,10 +6,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/arayuz.h"
@@ -62,7 +64,25 @@ void program_cikisini_ayarla(ProgramCikisi& cikis, std::optional<std::string>& b
 // empty name or one of the form "Monitor #<digits>".
 std::string ekran_etiketi_metni(std::string_view ad, uint64_t n, int g, int y, bool bu_pencere);
 
-// The labels of every display in the system's order, the main window's marked.
-std::vector<std::string> ekran_etiketleri(const AnaPencere& ana);
+// One display's row in the output menu: its label and its place in the system's display list, the
+// index the row asks for. A display that gets no row shifts no other display's index.
+struct EkranEtiketi {
+    uint64_t ekran = 0;
+    std::string etiket;
+    bool operator==(const EkranEtiketi&) const = default;
+};
+
+// The displays as the window library gives them; tests give their own.
+struct EkranListesi {
+    int sayi = 0;
+    int ana_ekran = -1;  // the display that holds the main window
+    std::function<std::optional<std::pair<int, int>>(int)> boyut;  // pixels; none when unreadable
+    std::function<std::string(int)> ad;
+};
+
+// The labels of every display in the system's order, the main window's marked; a display whose
+// size cannot be read gets no row.
+std::vector<EkranEtiketi> ekran_etiketleri(const EkranListesi& liste);
+std::vector<EkranEtiketi> ekran_etiketleri(const AnaPencere& ana);
 
 }  // namespace pencere

@@ -3,6 +3,7 @@
 // preferences rows, the about card and the page's columns.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -408,7 +409,7 @@ TEST(Tercihler, DilBoyutKartVeHakkinda) {
 
     // Two cards: automatic while automatic, and the saved card again, write nothing.
     p.kart.kart_adlari = {"Kart A", "Kart B"};
-    p.kart.kullanilan = "Kart A";
+    p.kart.kullanilan = 0;
     p.iki_kare();
     ASSERT_TRUE(p.s.tikla("Otomatik"));
     EXPECT_FALSE(p.son().ekran_karti_secimi);
@@ -443,6 +444,18 @@ TEST(Tercihler, AyniAdliIkiKartAyriSecenek) {
     EXPECT_FALSE(p.son().ekran_karti_secimi) << "kayıtlı kart yeniden seçilmez";
     ASSERT_TRUE(p.s.tikla("GeForce GTX 1080", 0));
     EXPECT_EQ(p.son().ekran_karti_secimi, Secim(KartTercihi{"GeForce GTX 1080", 0}));
+
+    // The windows draw on the second of the name: that one alone is the card in use.
+    p.kart.kullanilan = 2;
+    p.iki_kare();
+    const auto kullaniliyor = [&](size_t n) {
+        const auto* o = p.bul("GeForce GTX 1080", n);
+        if (!o) return false;
+        const auto ipuclari = p.ipuclari(*o);
+        return std::find(ipuclari.begin(), ipuclari.end(), "Şu an bu kart kullanılıyor") != ipuclari.end();
+    };
+    EXPECT_FALSE(kullaniliyor(0));
+    EXPECT_TRUE(kullaniliyor(1));
 }
 
 }  // namespace

@@ -162,9 +162,46 @@ TEST(Kok, BosKalanTiklamalar) {
     }
 }
 
+// A display whose size cannot be read gets no row; the rows after it still open their own displays.
+TEST(Kok, CikisMenusuOkunamayanEkranSonrakileriKaydirmaz) {
+    pencere::EkranListesi liste;
+    liste.sayi = 3;
+    liste.ana_ekran = 0;
+    liste.boyut = [](int i) -> std::optional<std::pair<int, int>> {
+        if (i == 1) return std::nullopt;
+        return std::pair{i == 0 ? 1920 : 1280, i == 0 ? 1080 : 720};
+    };
+    liste.ad = [](int i) { return "DUMMY" + std::to_string(i); };
+    const auto ekranlar = pencere::ekran_etiketleri(liste);
+    ASSERT_EQ(ekranlar, (std::vector<pencere::EkranEtiketi>{{0, "Ekran 1 DUMMY0 (1920×1080) · bu pencere"},
+                                                            {2, "Ekran 3 DUMMY2 (1280×720)"}}));
+
+    Kok k;
+    k.g.ust.ekranlar = ekranlar;
+    k.ciz();
+    k.s->tikla(*k.s->bul("Çıkış: kapalı"));
+    k.ciz();
+    ASSERT_TRUE(k.s->tikla("Ekran 3 DUMMY2 (1280×720) — tam ekran"));
+    ASSERT_TRUE(k.s->istekler().program_cikisi_istegi);
+    EXPECT_EQ(k.s->istekler().program_cikisi_istegi->kip, pencere::CikisKipi::Ekran);
+    EXPECT_EQ(k.s->istekler().program_cikisi_istegi->ekran, 2u);
+
+    // Full screen on display 3: its own row is the selected one.
+    k.g.ust.cikis = {1, 2};
+    k.ciz();
+    k.s->tikla(*k.s->bul("Çıkış: Ekran 3"));
+    k.ciz();
+    const auto* ucuncu = k.s->bul("Ekran 3 DUMMY2 (1280×720) — tam ekran");
+    ASSERT_NE(ucuncu, nullptr);
+    EXPECT_TRUE(ucuncu->secili);
+    const auto* ilk = k.s->bul("Ekran 1 DUMMY0 (1920×1080) · bu pencere — tam ekran");
+    ASSERT_NE(ilk, nullptr);
+    EXPECT_FALSE(ilk->secili);
+}
+
 TEST(Kok, CikisMenusu) {
     Kok k;
-    const std::vector<std::string> ekranlar{"Ekran 1 (1920×1080) bu pencere", "Ekran 2 (1280×720)"};
+    const std::vector<pencere::EkranEtiketi> ekranlar{{0, "Ekran 1 (1920×1080) bu pencere"}, {1, "Ekran 2 (1280×720)"}};
     k.g.ust.ekranlar = ekranlar;
     k.ciz();
     const auto* acilir = k.s->bul("Çıkış: kapalı");

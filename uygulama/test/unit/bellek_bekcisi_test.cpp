@@ -25,7 +25,7 @@ struct SahteOrtam {
     Sonuc<bool, std::string> isaret_sonucu = true;
     std::optional<std::filesystem::path> onbellek = std::filesystem::path("/veri/kart.tsv");
 
-    void calistir(const std::string& kart, bool otomatik) {
+    void calistir(const cikis::sistem::kart::KartTercihi& kart, bool otomatik) {
         BellekBekcisiOrtami o;
         o.saniye = [this] { return zaman; };
         o.bekle = [this](double sn) {
@@ -35,8 +35,8 @@ struct SahteOrtam {
             return true;
         };
         o.ozel_bellek_mib = [this] { return bellek(adim); };
-        o.kart_isaretle = [this](const std::filesystem::path& p, const std::string& k) {
-            isaretlenen.push_back(p.string() + "|" + k);
+        o.kart_isaretle = [this](const std::filesystem::path& p, const cikis::sistem::kart::KartTercihi& k) {
+            isaretlenen.push_back(p.string() + "|" + k.ad + "|" + std::to_string(k.ayni_ad_sirasi));
             return isaret_sonucu;
         };
         o.gunluge = [this](GunlukSeviyesi s, const std::string& m) { satirlar.push_back({s, m}); };
@@ -59,7 +59,7 @@ TEST(BellekBekcisi, DakikadaIkiMiBOtuzuncuOrnekteBirKezUyarir) {
     o.bellek = [](int d) { return 100.0 + 2.0 * d; };
     o.isaret_sonucu = true;
     o.dakika = 29;
-    o.calistir("Kart A", true);
+    o.calistir({"Kart A"}, true);
     EXPECT_TRUE(o.uyarilar().empty()) << "ilk 29 dakikada uyarı olmaz";
     EXPECT_EQ(BELLEK_BUYUME_HIZI.load(), 0u);
 
@@ -67,13 +67,14 @@ TEST(BellekBekcisi, DakikadaIkiMiBOtuzuncuOrnekteBirKezUyarir) {
     o.bellek = [](int d) { return 100.0 + 2.0 * d; };
     o.isaret_sonucu = true;
     o.dakika = 95;
-    o.calistir("Kart A", true);
+    // The second card of its name: the mark goes to that one, not the first of the name.
+    o.calistir({"Kart A", 1}, true);
     ASSERT_EQ(o.uyarilar().size(), 1u);
     EXPECT_EQ(o.uyarilar()[0], "bellek son 30 dk'da dakikada 2.0 MB artıyor (160 MB) · kart Kart A");
     EXPECT_EQ(BELLEK_BUYUME_HIZI.load(), 20u);
     EXPECT_TRUE(KART_DEGISECEK.load());
     ASSERT_EQ(o.isaretlenen.size(), 1u);
-    EXPECT_EQ(o.isaretlenen[0], "/veri/kart.tsv|Kart A");
+    EXPECT_EQ(o.isaretlenen[0], "/veri/kart.tsv|Kart A|1");
     // The warning comes right after the minute-30 line, and the cache answer follows it.
     std::vector<std::string> sira;
     for (const auto& s : o.satirlar) sira.push_back(s.metin);
@@ -87,7 +88,7 @@ TEST(BellekBekcisi, OtuzDakikadaBirBellekSatiri) {
     SahteOrtam o;
     o.bellek = [](int) { return 512.4; };
     o.dakika = 95;
-    o.calistir("k", true);
+    o.calistir({"k"}, true);
     std::vector<std::string> bilgi;
     for (const auto& s : o.satirlar) bilgi.push_back(s.metin);
     EXPECT_EQ(bilgi, (std::vector<std::string>{"bellek 512 MB · 30 dk", "bellek 512 MB · 60 dk", "bellek 512 MB · 90 dk"}));
@@ -100,7 +101,7 @@ TEST(BellekBekcisi, OkunamayanDakikaSayaciIlerletir) {
         return 50.0;
     };
     o.dakika = 61;
-    o.calistir("k", true);
+    o.calistir({"k"}, true);
     ASSERT_EQ(o.satirlar.size(), 1u);
     EXPECT_EQ(o.satirlar[0].metin, "bellek 50 MB · 60 dk");
 }
@@ -125,7 +126,7 @@ TEST(BellekBekcisi, BuyumeBicimleri) {
         SahteOrtam o;
         o.bellek = d.bellek;
         o.dakika = d.dakika;
-        o.calistir("k", true);
+        o.calistir({"k"}, true);
         EXPECT_EQ(!o.uyarilar().empty(), d.uyari) << d.ad;
         EXPECT_EQ(BELLEK_BUYUME_HIZI.load() != 0, d.uyari) << d.ad;
     }
@@ -135,7 +136,7 @@ TEST(BellekBekcisi, KartIsaretiYalnizOtomatikSecimde) {
     SahteOrtam o;
     o.bellek = [](int d) { return 100.0 + 2.0 * d; };
     o.dakika = 40;
-    o.calistir("Kart B", false);
+    o.calistir({"Kart B"}, false);
     EXPECT_EQ(o.uyarilar().size(), 1u);
     EXPECT_TRUE(o.isaretlenen.empty());
     EXPECT_FALSE(KART_DEGISECEK.load());
@@ -145,7 +146,7 @@ TEST(BellekBekcisi, KartIsaretiYalnizOtomatikSecimde) {
     veri_yok.bellek = o.bellek;
     veri_yok.dakika = 40;
     veri_yok.onbellek.reset();
-    veri_yok.calistir("Kart B", true);
+    veri_yok.calistir({"Kart B"}, true);
     EXPECT_TRUE(veri_yok.isaretlenen.empty());
     EXPECT_EQ(BELLEK_BUYUME_HIZI.load(), 20u);
 
@@ -153,7 +154,7 @@ TEST(BellekBekcisi, KartIsaretiYalnizOtomatikSecimde) {
     hatali.bellek = o.bellek;
     hatali.dakika = 40;
     hatali.isaret_sonucu = hata(std::string("kart önbelleği bu kartlara ait değil"));
-    hatali.calistir("Kart B", true);
+    hatali.calistir({"Kart B"}, true);
     auto u = hatali.uyarilar();
     ASSERT_EQ(u.size(), 2u);
     EXPECT_EQ(u[1], "bellek büyümesi karta işlenemedi: kart önbelleği bu kartlara ait değil");
@@ -163,7 +164,7 @@ TEST(BellekBekcisi, KartIsaretiYalnizOtomatikSecimde) {
     hayir.bellek = o.bellek;
     hayir.dakika = 40;
     hayir.isaret_sonucu = false;
-    hayir.calistir("Kart B", true);
+    hayir.calistir({"Kart B"}, true);
     EXPECT_EQ(hayir.isaretlenen.size(), 1u);
     EXPECT_EQ(hayir.satirlar.size(), 2u);  // the minute-30 line and the warning, nothing for "no"
     EXPECT_FALSE(KART_DEGISECEK.load());
@@ -178,7 +179,7 @@ TEST(BellekBekcisi, EgimEnKucukKareler) {
 
 TEST(BellekBekcisi, DurdurmaBayragiIsParcaciginiBitirir) {
     // The real wait is a minute; stopping must not wait it out.
-    BellekBekcisi b = BellekBekcisi::baslat("k", true, std::nullopt);
+    BellekBekcisi b = BellekBekcisi::baslat({"k"}, true, std::nullopt);
     b.durdur();
     b.durdur();  // harmless twice
 }

@@ -3,8 +3,10 @@
 #include "uygulama/src/hat/kart_karari.h"
 
 #include <gtest/gtest.h>
+#include <sys/sysmacros.h>
 
 #include "cikis/kodlayici_secimi.h"
+#include "cikis/sistem/kart_onbellegi.h"
 #include "cikis/sistem/kart_sinamasi.h"
 #include "ortak/dosya.h"
 #include "sinama/sinama.h"
@@ -147,4 +149,56 @@ TEST(AdaptorSecici, TercihSirasi) {
     auto yok = adaptor_secici({}, kart);
     ASSERT_FALSE(yok);
     EXPECT_EQ(yok.hata(), "uygun ekran kartı yok");
+}
+
+// Two cards of one make and name, each chosen in turn: the windows and the media line open that
+// card's own adapter, the card in use is that row, and the memory watchdog marks that row of the
+// card cache, not the first of the name.
+TEST(KartKarari, AyniAdliIkiKartHerYerdeSecilen) {
+    const uint64_t ilk = makedev(226, 128), ikinci = makedev(226, 129);
+    const std::string ad = "GeForce GTX 1080";
+    const std::vector<Adaptor> adaptorler = {{ad, 4098, 29631, true, "/dev/dri/renderD128", ilk},
+                                             {ad, 4098, 29631, true, "/dev/dri/renderD129", ikinci}};
+    for (const size_t secilen : {size_t{0}, size_t{1}}) {
+        Karar k;
+        k.satirlar = {{kimlik(ad, ilk), kart::Calisiyor{"h264_nvenc", 0, false}, false},
+                      {kimlik(ad, ikinci), kart::Calisiyor{"h264_nvenc", 0, false}, false}};
+        const auto karar = k.ver(secim_dosyasi_metni({ad, secilen}));
+        ASSERT_TRUE(karar.secim);
+        EXPECT_EQ(karar.secim->kart_sirasi, secilen);
+
+        const auto sira = adaptor_secici(adaptorler, *secilen_kart(karar));
+        ASSERT_TRUE(sira);
+        EXPECT_EQ(*sira, secilen) << "pencereler ve medya hattı";
+        const auto cizen = cizen_kart(karar.kartlar, &adaptorler[*sira], ad);
+        EXPECT_EQ(cizen, secilen) << "ayarlar sayfasındaki kullanılan kart";
+        ASSERT_TRUE(cizen);
+
+        std::vector<kart::KartKimligi> kimlikler;
+        for (const auto& s : karar.kartlar) kimlikler.push_back(s.kimlik);
+        const fs::path onbellek = k.klasor / "kart.tsv";
+        ASSERT_TRUE(dosya::atomik_yaz(onbellek, kart::kart_onbellegi_metni(karar.kartlar)));
+        const auto baska = kart::kartlarda_bellek_buyumesi_isaretle(onbellek, kart_tercihi(karar.kartlar, *cizen),
+                                                                    kimlikler);
+        ASSERT_TRUE(baska) << baska.hata();
+        EXPECT_TRUE(*baska) << "öteki aynı adlı kart seçilecek";
+        const auto okunan = kart::onbellegi_oku(*dosya::oku(onbellek), kimlikler);
+        ASSERT_TRUE(okunan);
+        for (size_t i = 0; i < 2; ++i)
+            EXPECT_EQ((*okunan)[i].bellek_buyumesi, i == secilen) << "bellek bekçisinin işareti, satır " << i;
+    }
+}
+
+// The card in use follows the renderer the windows got: the adapter's card when it is that card's,
+// else the first card of the renderer's name; a software renderer is no card.
+TEST(KartKarari, CizenKart) {
+    const uint64_t ilk = makedev(226, 128), ikinci = makedev(226, 129);
+    const std::vector<kart::KartBilgisi> kartlar = {{kimlik("A", ilk), kart::Calismiyor{"x"}, false},
+                                                    {kimlik("A", ikinci), kart::Calismiyor{"x"}, false}};
+    const Adaptor ikinci_adaptor{"A", 4098, 29631, true, "/dev/dri/renderD129", ikinci};
+    EXPECT_EQ(cizen_kart(kartlar, &ikinci_adaptor, "A"), 1u);
+    EXPECT_EQ(cizen_kart(kartlar, nullptr, "A"), 0u);
+    EXPECT_EQ(cizen_kart(kartlar, &ikinci_adaptor, "llvmpipe (LLVM 15.0.6, 256 bits)"), std::nullopt);
+    const Adaptor yazilim{};
+    EXPECT_EQ(cizen_kart(kartlar, &yazilim, "A"), 0u);
 }

@@ -88,7 +88,8 @@ TEST(CikisPenceresi, IkiEkranPenceredeVeRetler) {
         ASSERT_EQ(SDL_GetWindowDisplayIndex(d.ana_pencere->sdl()), 0);
 
         EXPECT_EQ(pencere::ekran_etiketleri(*d.ana_pencere),
-                  (std::vector<std::string>{"Ekran 1 DUMMY0 (1920×1080) · bu pencere", "Ekran 2 DUMMY1 (1280×720)"}));
+                  (std::vector<pencere::EkranEtiketi>{{0, "Ekran 1 DUMMY0 (1920×1080) · bu pencere"},
+                                                      {1, "Ekran 2 DUMMY1 (1280×720)"}}));
 
         // Display 2: borderless over the whole second display, painted by the frame.
         pencere::program_cikisini_ayarla(d.program_cikisi, d.kaynak_bildirimi, d.ana_pencere.get(), pencere::CikisKipi::Ekran, 1);
