@@ -238,14 +238,18 @@ HedefOkumasi hedefleri_oku(const std::optional<std::filesystem::path>& veri_klas
     gunluk::yaz(GunlukSeviyesi::Uyari, "hedef",
                 "hedefler.tsv reddedildi (" + konum + hata_.sebep + "); " +
                     (kenar ? "kenara kondu: " + kenar_yolu : "kenara konamadı: " + kenar.hata()));
-    if (kenar)
-        sonuc.bildirim = ceviri::t_doldur(
-            "❌ Hedefler dosyası okunamadı ({sebep}); dosya «{yol}» olarak saklandı, hedef listesi boş başladı.",
-            {{"sebep", konum + hata_.sebep}, {"yol", kenar_yolu}});
-    else
-        sonuc.bildirim = ceviri::t_doldur(
-            "❌ Hedefler dosyası okunamadı ({sebep}); hedef listesi boş başladı.", {{"sebep", konum + hata_.sebep}});
+    sonuc.red = HedefOkumasi::Red{konum + hata_.sebep, kenar ? std::optional(*kenar) : std::nullopt};
     return sonuc;
+}
+
+std::optional<std::string> HedefOkumasi::bildirim() const {
+    if (!red) return std::nullopt;
+    if (red->kenar)
+        return ceviri::t_doldur(
+            "❌ Hedefler dosyası okunamadı ({sebep}); dosya «{yol}» olarak saklandı, hedef listesi boş başladı.",
+            {{"sebep", red->sebep}, {"yol", red->kenar->string()}});
+    return ceviri::t_doldur("❌ Hedefler dosyası okunamadı ({sebep}); hedef listesi boş başladı.",
+                            {{"sebep", red->sebep}});
 }
 
 Sonuc<uint32_t, AdresHatasi> hedef_ekle(HedefListesi& liste, std::string_view ad, std::string_view adres) {

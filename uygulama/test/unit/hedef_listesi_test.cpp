@@ -182,8 +182,9 @@ TEST(HedefleriOku, ReddedilenDosyaKenaraKonur) {
     EXPECT_EQ(o.liste.sonraki, 1u);
     EXPECT_EQ(o.liste.oturum.size(), 10u);
     EXPECT_NE(o.liste.oturum, "abc");
-    ASSERT_TRUE(o.bildirim.has_value());
-    EXPECT_NE(o.bildirim->find("satır 5"), std::string::npos) << *o.bildirim;
+    const auto bildirim = o.bildirim();
+    ASSERT_TRUE(bildirim.has_value());
+    EXPECT_NE(bildirim->find("satır 5"), std::string::npos) << *bildirim;
     EXPECT_FALSE(std::filesystem::exists(yol));
     int kenardakiler = 0;
     for (const auto& g : std::filesystem::directory_iterator(k.yol())) {
@@ -201,9 +202,9 @@ TEST(HedefleriOku, DosyaYoksaYeniListeSessizce) {
     auto o = hedefleri_oku(k.yol());
     EXPECT_TRUE(o.liste.hedefler.empty());
     EXPECT_EQ(o.liste.sonraki, 1u);
-    EXPECT_FALSE(o.bildirim.has_value());
+    EXPECT_FALSE(o.bildirim().has_value());
     auto yok = hedefleri_oku(std::nullopt);
-    EXPECT_FALSE(yok.bildirim.has_value());
+    EXPECT_FALSE(yok.bildirim().has_value());
 }
 
 TEST(HedefleriKaydet, KaydedipGeriOkur) {
@@ -216,7 +217,7 @@ TEST(HedefleriKaydet, KaydedipGeriOkur) {
     const auto klasor = k.yol() / "alt" / "Vavudevi";
     ASSERT_TRUE(hedefleri_kaydet(l, klasor).tamam());
     auto o = hedefleri_oku(klasor);
-    EXPECT_FALSE(o.bildirim.has_value());
+    EXPECT_FALSE(o.bildirim().has_value());
     ASSERT_EQ(o.liste.hedefler.size(), 1u);
     EXPECT_EQ(o.liste.hedefler[0].adres, "srt://h:9000/…");
     EXPECT_EQ(o.liste.hedefler[0].ad, "Saha kamerası");
