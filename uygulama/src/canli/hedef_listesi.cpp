@@ -192,15 +192,14 @@ Sonuc<HedefListesi, HedefDosyasiHatasi> hedef_listesini_coz(std::string_view met
     for (const auto& h : liste.hedefler)
         if (h.id >= liste.sonraki) return red(0, "hedef kimliği sonraki değerinden küçük değil");
 
-    // A hand-made file may repeat an id; a line then applies to every destination with that id.
+    // A hand-made file may repeat an id; a line then applies to the first destination with it.
     auto uygula = [&](uint32_t id, auto&& degistir) {
-        bool bulundu = false;
         for (auto& h : liste.hedefler)
             if (h.id == id) {
                 degistir(h);
-                bulundu = true;
+                return true;
             }
-        return bulundu;
+        return false;
     };
     for (const auto& k : kaliteler)
         if (!uygula(k.id, [&](Hedef& h) { h.kalite = k.kalite; })) return red(k.satir, "kalite satırı olmayan hedefi anıyor");

@@ -132,6 +132,27 @@ TEST(HedefListesiniCoz, AlanlarinAnlami) {
     EXPECT_EQ(b.adres, "rtmps://h/…");
 }
 
+// A hand-made file that repeats an id is read, and its "kalite", "dikey" and "parola" lines mark only
+// the first destination with that id.
+TEST(HedefListesiniCoz, TekrarlananKimlikteIlkHedef) {
+    auto c = hedef_listesini_coz(
+        "vavudevi-hedefleri\t1\noturum\tabc\nsonraki\t10\n"
+        "hedef\t3\trtmp\t1\t1\trtmp://h/a\tIlk\n"
+        "hedef\t3\tsrt\t1\t0\tsrt://h:1\tIkinci\n"
+        "kalite\t3\t720p\ndikey\t3\nparola\t3\n");
+    ASSERT_TRUE(c.tamam()) << c.hata().sebep;
+    ASSERT_EQ(c->hedefler.size(), 2u);
+    const auto& ilk = c->hedefler[0];
+    const auto& ikinci = c->hedefler[1];
+    EXPECT_EQ(ilk.kalite, Kalite::P720);
+    EXPECT_TRUE(ilk.dikey);
+    EXPECT_TRUE(ilk.parola_kayitli);
+    EXPECT_EQ(ikinci.ad, "Ikinci");
+    EXPECT_EQ(ikinci.kalite, Kalite::Yok);
+    EXPECT_FALSE(ikinci.dikey);
+    EXPECT_FALSE(ikinci.parola_kayitli);
+}
+
 TEST(HedefListesiniCoz, TumDosyayiReddeden) {
     const std::string b = "vavudevi-hedefleri\t1\n";
     const std::string os = "oturum\tabc\nsonraki\t5\n";
