@@ -304,7 +304,8 @@ KokGirdisi kok_girdisi(const UygulamaDurumu& d, const KareDegerleri& k) {
     g.sag_panel_acik = d.sag_panel_acik;
     g.tus_cizelgesi_acik = d.tus_cizelgesi_acik;
     g.buyuk_monitor = d.canli_gorunum_f;
-    g.akis_var = !d.otomasyon.akis.adimlar.empty() || !d.otomasyon.kuyruk.empty();
+    // The queue also keeps what is already on air until it ends: only a waiting entry has a strip.
+    g.akis_var = !d.otomasyon.akis.adimlar.empty() || akis::siradaki_bekleyen(d.otomasyon.kuyruk) != nullptr;
     g.bildirim_var = k.bildirim_var;
     g.hata_metinleri = k.hata_metinleri;
     g.cikis_onayi = k.cikis_onayi ? &*k.cikis_onayi : nullptr;

@@ -104,7 +104,7 @@ struct KokGirdisi {
     bool sag_panel_acik = true;
     bool tus_cizelgesi_acik = false;
     uint8_t buyuk_monitor = 2;  // 2: no view enlarged
-    bool akis_var = false;      // the flow plan holds steps or a scheduled action waits
+    bool akis_var = false;      // the flow plan holds steps or a scheduled action waits (not yet shown)
     bool bildirim_var = false;
     std::vector<std::string> hata_metinleri;
     const Onay* cikis_onayi = nullptr;

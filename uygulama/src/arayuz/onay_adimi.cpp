@@ -64,6 +64,12 @@ bool bekliyor(const std::optional<Ani>& basis, Ani simdi) {
     return basis && (*basis > simdi || simdi - *basis < 3s);
 }
 
+std::optional<Ani> bekleme_sonu(const std::optional<Ani>& basis, Ani simdi) {
+    using namespace std::chrono_literals;
+    if (!bekliyor(basis, simdi)) return std::nullopt;
+    return *basis + 3s;
+}
+
 BasisDurumu basis_durumu(const UygulamaDurumu& d, Ani simdi) {
     return {bekliyor(d.kapatma_basisi, simdi),
             bekliyor(d.yayin_bitir_onayi, simdi),

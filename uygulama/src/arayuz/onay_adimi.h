@@ -17,6 +17,8 @@ using Ani = std::chrono::steady_clock::time_point;
 
 // A first press waits for its second while its instant is less than 3 s old, or lies after now.
 bool bekliyor(const std::optional<Ani>& basis, Ani simdi);
+// When that wait ends; none when the press does not wait now.
+std::optional<Ani> bekleme_sonu(const std::optional<Ani>& basis, Ani simdi);
 
 // Which presses are pending (set and less than 3 s old) and what the boxes warn about.
 struct BasisDurumu {

@@ -192,15 +192,14 @@ Sonuc<HedefListesi, HedefDosyasiHatasi> hedef_listesini_coz(std::string_view met
     for (const auto& h : liste.hedefler)
         if (h.id >= liste.sonraki) return red(0, "hedef kimliği sonraki değerinden küçük değil");
 
-    // A hand-made file may repeat an id; a line then applies to every destination with that id.
+    // A hand-made file may repeat an id; a line then applies to the first destination with it.
     auto uygula = [&](uint32_t id, auto&& degistir) {
-        bool bulundu = false;
         for (auto& h : liste.hedefler)
             if (h.id == id) {
                 degistir(h);
-                bulundu = true;
+                return true;
             }
-        return bulundu;
+        return false;
     };
     for (const auto& k : kaliteler)
         if (!uygula(k.id, [&](Hedef& h) { h.kalite = k.kalite; })) return red(k.satir, "kalite satırı olmayan hedefi anıyor");
@@ -238,14 +237,18 @@ HedefOkumasi hedefleri_oku(const std::optional<std::filesystem::path>& veri_klas
     gunluk::yaz(GunlukSeviyesi::Uyari, "hedef",
                 "hedefler.tsv reddedildi (" + konum + hata_.sebep + "); " +
                     (kenar ? "kenara kondu: " + kenar_yolu : "kenara konamadı: " + kenar.hata()));
-    if (kenar)
-        sonuc.bildirim = ceviri::t_doldur(
-            "❌ Hedefler dosyası okunamadı ({sebep}); dosya «{yol}» olarak saklandı, hedef listesi boş başladı.",
-            {{"sebep", konum + hata_.sebep}, {"yol", kenar_yolu}});
-    else
-        sonuc.bildirim = ceviri::t_doldur(
-            "❌ Hedefler dosyası okunamadı ({sebep}); hedef listesi boş başladı.", {{"sebep", konum + hata_.sebep}});
+    sonuc.red = HedefOkumasi::Red{konum + hata_.sebep, kenar ? std::optional(*kenar) : std::nullopt};
     return sonuc;
+}
+
+std::optional<std::string> HedefOkumasi::bildirim() const {
+    if (!red) return std::nullopt;
+    if (red->kenar)
+        return ceviri::t_doldur(
+            "❌ Hedefler dosyası okunamadı ({sebep}); dosya «{yol}» olarak saklandı, hedef listesi boş başladı.",
+            {{"sebep", red->sebep}, {"yol", red->kenar->string()}});
+    return ceviri::t_doldur("❌ Hedefler dosyası okunamadı ({sebep}); hedef listesi boş başladı.",
+                            {{"sebep", red->sebep}});
 }
 
 Sonuc<uint32_t, AdresHatasi> hedef_ekle(HedefListesi& liste, std::string_view ad, std::string_view adres) {

@@ -62,13 +62,22 @@ Sonuc<void, std::string> hedefleri_kaydet(const HedefListesi& liste,
 
 struct HedefOkumasi {
     HedefListesi liste;
-    // Set when a file was there but refused: it was moved aside and logged; the start-up shows this.
-    std::optional<std::string> bildirim;
+    // Set when a file was there but refused: it was moved aside (to `kenar`; none when that failed)
+    // and logged. `sebep` carries the line number.
+    struct Red {
+        std::string sebep;
+        std::optional<std::filesystem::path> kenar;
+    };
+    std::optional<Red> red;
+
+    // The operator's notice of a refused file, in the interface's language at the call: the
+    // start-up asks for it once the show's language is set, which is read after this file.
+    std::optional<std::string> bildirim() const;
 };
 
 // Reads "hedefler.tsv"; never fails. A missing file gives a new list; a refused one is renamed to
 // "hedefler.tsv.bozuk-<unix time>" (so the next save cannot orphan its keys), logged with the reason
-// and line number, and reported in `bildirim`.
+// and line number, and reported in `red`.
 HedefOkumasi hedefleri_oku();
 HedefOkumasi hedefleri_oku(const std::optional<std::filesystem::path>& veri_klasoru);
 

@@ -37,9 +37,13 @@ void mac_iscilerini_baslat(UygulamaDurumu& d, sunucu::ApiIstemcisi istemci) {
                                    std::move(istemci), {}};
     try {
         d.mac_yazici = mac::isci::yaziciyi_baslat(std::move(y));
+    } catch (const std::system_error& e) {
+        durdur(std::string("maç yazıcı iş parçacığı başlatılamadı: ") + e.what());
+    }
+    try {
         d.mac_okuyucu = mac::isci::okuyucuyu_baslat(std::move(o));
     } catch (const std::system_error& e) {
-        durdur(std::string("maç iş parçacıkları başlatılamadı: ") + e.what());
+        durdur(std::string("maç iş parçacığı başlatılamadı: ") + e.what());
     }
     d.mac_istekleri = std::move(istek_gonderici);
     d.mac_guncellemeleri = std::move(guncelleme_alici);

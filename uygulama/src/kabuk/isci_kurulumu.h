@@ -16,7 +16,8 @@ void kimlik_iscisini_baslat(UygulamaDurumu& d, sunucu::ApiIstemcisi istemci);
 // account client, the token slot and a clone of the account worker's request sender (for renewals);
 // the writer also gets a clone of the reader's request sender (its nudge after a write). Keeps the
 // reader's request sender, the shared update receiver and the writer's handle in `d`. After
-// "kimlik". A thread the system refuses stops the program.
+// "kimlik". A thread the system refuses stops the program, with a text of its own for each
+// ("maç yazıcı iş parçacığı başlatılamadı: …", "maç iş parçacığı başlatılamadı: …").
 void mac_iscilerini_baslat(UygulamaDurumu& d, sunucu::ApiIstemcisi istemci);
 
 // Starts the three image downloaders "gorsel-indirici" and keeps their channel ends in `d`. After

@@ -152,6 +152,8 @@ Olculer olculer(float s) {
     o.logo_x = (o.W - o.B) / 2, o.logo_y = olc(44, s);
     o.yazi_h = olc(26, s), o.yedek_h = olc(24, s);
     o.bant_ust = olc(146, s), o.bant_alt = olc(180, s);
+    // Its own rounding: round(180 s) − round(146 s) is one more than round(34 s) at some scales.
+    o.yazi_bandi = olc(34, s);
     o.L = olc(168, s);
     o.T = olc(3, s);
     if (o.T < 2) o.T = 1;
@@ -164,7 +166,7 @@ YaziYeri yazi_yeri(const Olculer& o, uint32_t resim_w, uint32_t resim_h) {
     y.h = o.yazi_h;
     y.w = resim_h ? yuvarla(double(resim_w) * y.h / resim_h) : 0;
     y.x = (o.W - y.w) / 2;
-    y.y = o.bant_ust + (o.bant_alt - o.bant_ust - y.h) / 2;
+    y.y = o.bant_ust + (o.yazi_bandi - y.h) / 2;
     return y;
 }
 

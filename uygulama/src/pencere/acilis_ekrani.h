@@ -18,7 +18,8 @@ int32_t yuvarla(double k);
 struct Olculer {
     int32_t W = 0, H = 0;
     int32_t B = 0, logo_x = 0, logo_y = 0;         // logo mark box
-    int32_t yazi_h = 0, bant_ust = 0, bant_alt = 0;  // wordmark height, the band it sits in
+    int32_t yazi_h = 0, bant_ust = 0, bant_alt = 0;  // wordmark height, the fallback text's band
+    int32_t yazi_bandi = 0;                          // the wordmark is centred in this height from bant_ust
     int32_t yedek_h = 0;                             // the fallback text's character height
     int32_t L = 0, T = 0, x0 = 0, y0 = 0;          // progress track
 };

@@ -104,15 +104,16 @@ void verileri_kur(UygulamaDurumu& d, const VeriKurulumu& k) {
     };
     HedefOkumasi hedefler = hedefleri_oku(veri);
     d.hedefler = std::move(hedefler.liste);
-    if (hedefler.bildirim) bildir(std::move(*hedefler.bildirim));
 
     // Show settings: a file that exists but gives no document is moved aside before anything can
     // write over it.
     YayinYuklemesi yukleme = yayin_dosyasini_yukle(veri);
-    if (yukleme.bildirim) bildir(std::move(*yukleme.bildirim));
     const YayinAyarlari b = yukleme.belge ? std::move(*yukleme.belge) : varsayilan_yayin_ayarlari();
 
     yayin_ayarlarini_dagit(d, b, k.simdi);
+    // Worded once the show's language is set (a refused show file leaves the default's).
+    if (auto n = hedefler.bildirim()) bildir(std::move(*n));
+    if (yukleme.bildirim) bildir(std::move(*yukleme.bildirim));
 
     d.katmanlar = grafik::baslangic_katmanlari();
 

@@ -7,6 +7,8 @@
 #include "kimlik/mac/yerel.h"
 #include "uygulama/src/arayuz/kok.h"
 #include "uygulama/src/kit/tema.h"
+#include "uygulama/src/uygulayici/otomasyon_adimi.h"
+#include "uygulama/src/uygulayici/uygula.h"
 
 namespace {
 
@@ -872,6 +874,53 @@ TEST(Kok, MarkaPaneliKurulumSutunuDisindakiGenislikten) {
         ASSERT_NE(p.panel("sayfa"), nullptr);
         EXPECT_NEAR(p.panel("sayfa")->dikdortgen.w, d.pencere - 200 - d.panel, 0.01) << d.pencere;
     }
+}
+
+// The flow strip follows what is still to come. An F-key rule without a duration keeps its entry in
+// the engine's queue while its content is on air; with no plan there is nothing for the strip to
+// say. A rule that waits out its delay, or a plan with steps, brings it back.
+TEST(Kok, AkisSeridiYalnizBekleyenVeyaPlanla) {
+    Pencere p;
+    ASSERT_TRUE(p.s.hazir());
+    p.d.sayfa = 1;
+    const auto kural = [&](uint8_t tus, akis::EylemTuru tur, uint32_t gecikme) {
+        ASSERT_FALSE(akis::kural_ekle(p.d.otomasyon, {akis::KuralTetigi::tus(tus), akis::duz_icerik(tur), gecikme, 0, true}));
+    };
+    // The operator's key as the frame takes it, then the frame's timeline.
+    const auto bas = [&](uint8_t tus) {
+        ArayuzIstekleri i;
+        i.kural_tusu = tus;
+        arayuz_isteklerini_uygula(p.d, std::move(i));
+        kare::zamanli_eylemleri_isle(p.d, p.d.saat.simdi());
+    };
+    kural(0, akis::EylemTuru::Bekleme, 0);
+    kural(1, akis::EylemTuru::Duyuru, 600);
+
+    bas(0);
+    ASSERT_TRUE(p.d.yayin_icerigi.bekleme_baslangici) << "the holding screen is on air";
+    ASSERT_EQ(p.d.otomasyon.kuyruk.size(), 1u);
+    ASSERT_TRUE(p.d.otomasyon.kuyruk[0].gosteriliyor);
+    p.ciz();
+    EXPECT_EQ(p.panel("akis-seridi"), nullptr);
+
+    bas(1);
+    p.ciz();
+    ASSERT_NE(p.panel("akis-seridi"), nullptr) << "an entry waits for its instant";
+    EXPECT_EQ(p.s.bul("SIRADAKİ")->panel, "akis-seridi");
+    EXPECT_EQ(p.s.bul("AKIŞ"), nullptr);
+
+    // Cancelled from the strip, the on-air holding screen is all that is left in the queue.
+    ASSERT_TRUE(p.s.tikla("İptal"));
+    arayuz_isteklerini_uygula(p.d, p.s.istekler());
+    ASSERT_EQ(p.d.otomasyon.kuyruk.size(), 1u);
+    p.ciz();
+    EXPECT_EQ(p.panel("akis-seridi"), nullptr);
+
+    p.d.otomasyon.akis.yukle({{akis::duz_icerik(akis::EylemTuru::Logo), 0}});
+    p.ciz();
+    ASSERT_NE(p.panel("akis-seridi"), nullptr) << "a plan with a step";
+    EXPECT_EQ(p.s.bul("AKIŞ")->panel, "akis-seridi");
+    EXPECT_EQ(p.s.bul("SIRADAKİ"), nullptr);
 }
 
 }  // namespace

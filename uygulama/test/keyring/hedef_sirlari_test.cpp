@@ -23,7 +23,7 @@ TEST(HedefSirlari, AnahtarZincirindeDosyadaVeGunlukteDegil) {
     const std::string parola = "gizli-parola-9x8c7v6b";
 
     HedefOkumasi okuma = hedefleri_oku();
-    ASSERT_FALSE(okuma.bildirim.has_value());
+    ASSERT_FALSE(okuma.bildirim().has_value());
     HedefListesi liste = std::move(okuma.liste);
     auto id = hedef_ekle(liste, "Saha", "srt://127.0.0.1:9000?latency=200");
     ASSERT_TRUE(id.tamam());

@@ -28,11 +28,26 @@ TEST(AcilisEkrani, OlculerOlcegeGore) {
         EXPECT_EQ(o.x0, d.x0) << d.s;
         EXPECT_EQ(o.y0, d.y0) << d.s;
     }
-    const auto y = acilis::yazi_yeri(acilis::olculer(1.0f), 921, 160);
-    EXPECT_EQ(y.w, 150);
-    EXPECT_EQ(y.h, 26);
-    EXPECT_EQ(y.x, 135);
-    EXPECT_EQ(y.y, 150);
+}
+
+// The wordmark (921 × 160) sits in a band round(34 s) high from round(146 s); at 108, 120 and 168
+// dpi that band is one pixel shorter than round(180 s) − round(146 s), which moves the top.
+TEST(AcilisEkrani, YaziLogosununYeriDpiyeGore) {
+    struct Durum {
+        int dpi;
+        int32_t w, h, x, y;
+    };
+    const Durum durumlar[] = {
+        {96, 150, 26, 135, 150},  {108, 167, 29, 153, 168}, {120, 190, 33, 167, 188},
+        {144, 224, 39, 203, 225}, {168, 265, 46, 235, 263}, {192, 299, 52, 270, 300},
+    };
+    for (const auto& d : durumlar) {
+        const auto y = acilis::yazi_yeri(acilis::olculer(float(d.dpi) / 96.0f), 921, 160);
+        EXPECT_EQ(y.w, d.w) << d.dpi;
+        EXPECT_EQ(y.h, d.h) << d.dpi;
+        EXPECT_EQ(y.x, d.x) << d.dpi;
+        EXPECT_EQ(y.y, d.y) << d.dpi;
+    }
 }
 
 TEST(AcilisEkrani, ParcaVeSolma) {

@@ -42,23 +42,27 @@ TEST(CikisSeridiGorunumu, YayinBolumuNeZamanVarVeEngeli) {
         size_t hedef_sayisi;
         HedefSecimi secim;
         std::optional<std::string> mesaj;
+        std::optional<std::string> ozet;
         bool var;
         std::optional<std::string> engel;
         size_t atlanan;
     };
     const Durum durumlar[] = {
-        {"no destination, idle, nothing to tell", 0, {}, std::nullopt, false, std::nullopt, 0},
-        {"no destination but a message to show", 0, {}, "bağlantı koptu", true, "Yayın hedefi yok.", 0},
-        {"listed but none included", 2, {}, std::nullopt, true, "Yayın hedefi yok.", 0},
-        {"the first problem blocks", 2, engel("Yayın anahtarı girilmemiş."), std::nullopt, true,
+        {"no destination, idle, nothing to tell", 0, {}, std::nullopt, std::nullopt, false, std::nullopt, 0},
+        {"no destination but a message to show", 0, {}, "bağlantı koptu", std::nullopt, true, "Yayın hedefi yok.", 0},
+        {"no destination left after a stream's summary", 0, {}, std::nullopt, "Yayın tamamlandı: 00:05", true,
+         "Yayın hedefi yok.", 0},
+        {"listed but none included", 2, {}, std::nullopt, std::nullopt, true, "Yayın hedefi yok.", 0},
+        {"the first problem blocks", 2, engel("Yayın anahtarı girilmemiş."), std::nullopt, std::nullopt, true,
          "Yayın anahtarı girilmemiş.", 0},
-        {"ready, one left out", 2, secilenler({{2, "Yedek", "Yayın anahtarı girilmemiş."}}), std::nullopt, true,
-         std::nullopt, 1},
-        {"ready, none left out", 1, secilenler(), std::nullopt, true, std::nullopt, 0},
+        {"ready, one left out", 2, secilenler({{2, "Yedek", "Yayın anahtarı girilmemiş."}}), std::nullopt,
+         std::nullopt, true, std::nullopt, 1},
+        {"ready, none left out", 1, secilenler(), std::nullopt, std::nullopt, true, std::nullopt, 0},
     };
     for (const auto& c : durumlar) {
         yayin::YayinDurumu y;
         y.mesaj = c.mesaj;
+        y.ozet = c.ozet;
         const auto g = kare::yayin_bolumu_gorunumu(y, c.secim, c.hedef_sayisi, {}, T0);
         ASSERT_EQ(g.has_value(), c.var) << c.ne;
         if (!g) continue;

@@ -132,6 +132,27 @@ TEST(HedefListesiniCoz, AlanlarinAnlami) {
     EXPECT_EQ(b.adres, "rtmps://h/…");
 }
 
+// A hand-made file that repeats an id is read, and its "kalite", "dikey" and "parola" lines mark only
+// the first destination with that id.
+TEST(HedefListesiniCoz, TekrarlananKimlikteIlkHedef) {
+    auto c = hedef_listesini_coz(
+        "vavudevi-hedefleri\t1\noturum\tabc\nsonraki\t10\n"
+        "hedef\t3\trtmp\t1\t1\trtmp://h/a\tIlk\n"
+        "hedef\t3\tsrt\t1\t0\tsrt://h:1\tIkinci\n"
+        "kalite\t3\t720p\ndikey\t3\nparola\t3\n");
+    ASSERT_TRUE(c.tamam()) << c.hata().sebep;
+    ASSERT_EQ(c->hedefler.size(), 2u);
+    const auto& ilk = c->hedefler[0];
+    const auto& ikinci = c->hedefler[1];
+    EXPECT_EQ(ilk.kalite, Kalite::P720);
+    EXPECT_TRUE(ilk.dikey);
+    EXPECT_TRUE(ilk.parola_kayitli);
+    EXPECT_EQ(ikinci.ad, "Ikinci");
+    EXPECT_EQ(ikinci.kalite, Kalite::Yok);
+    EXPECT_FALSE(ikinci.dikey);
+    EXPECT_FALSE(ikinci.parola_kayitli);
+}
+
 TEST(HedefListesiniCoz, TumDosyayiReddeden) {
     const std::string b = "vavudevi-hedefleri\t1\n";
     const std::string os = "oturum\tabc\nsonraki\t5\n";
@@ -182,8 +203,9 @@ TEST(HedefleriOku, ReddedilenDosyaKenaraKonur) {
     EXPECT_EQ(o.liste.sonraki, 1u);
     EXPECT_EQ(o.liste.oturum.size(), 10u);
     EXPECT_NE(o.liste.oturum, "abc");
-    ASSERT_TRUE(o.bildirim.has_value());
-    EXPECT_NE(o.bildirim->find("satır 5"), std::string::npos) << *o.bildirim;
+    const auto bildirim = o.bildirim();
+    ASSERT_TRUE(bildirim.has_value());
+    EXPECT_NE(bildirim->find("satır 5"), std::string::npos) << *bildirim;
     EXPECT_FALSE(std::filesystem::exists(yol));
     int kenardakiler = 0;
     for (const auto& g : std::filesystem::directory_iterator(k.yol())) {
@@ -201,9 +223,9 @@ TEST(HedefleriOku, DosyaYoksaYeniListeSessizce) {
     auto o = hedefleri_oku(k.yol());
     EXPECT_TRUE(o.liste.hedefler.empty());
     EXPECT_EQ(o.liste.sonraki, 1u);
-    EXPECT_FALSE(o.bildirim.has_value());
+    EXPECT_FALSE(o.bildirim().has_value());
     auto yok = hedefleri_oku(std::nullopt);
-    EXPECT_FALSE(yok.bildirim.has_value());
+    EXPECT_FALSE(yok.bildirim().has_value());
 }
 
 TEST(HedefleriKaydet, KaydedipGeriOkur) {
@@ -216,7 +238,7 @@ TEST(HedefleriKaydet, KaydedipGeriOkur) {
     const auto klasor = k.yol() / "alt" / "Vavudevi";
     ASSERT_TRUE(hedefleri_kaydet(l, klasor).tamam());
     auto o = hedefleri_oku(klasor);
-    EXPECT_FALSE(o.bildirim.has_value());
+    EXPECT_FALSE(o.bildirim().has_value());
     ASSERT_EQ(o.liste.hedefler.size(), 1u);
     EXPECT_EQ(o.liste.hedefler[0].adres, "srt://h:9000/…");
     EXPECT_EQ(o.liste.hedefler[0].ad, "Saha kamerası");

@@ -295,6 +295,18 @@ TEST(KareEkranDegerleri, ZayifBaglantiVeHedefSayisiHatOlaylarindan) {
     g = olaylar({O{O::Bitti{}}});
     ASSERT_TRUE(g);
     EXPECT_FALSE(g->zayif_baglanti);
+
+    // Its summary stands; with every destination deleted the group stays and says there is none.
+    ASSERT_TRUE(t.d.yayin.ozet);
+    t.d.hedefler.hedefler.clear();
+    auto k = t.degerler();
+    ASSERT_TRUE(k.cikis_seridi && k.cikis_seridi->yayin);
+    EXPECT_EQ(k.cikis_seridi->yayin->engel, "Yayın hedefi yok.");
+    // Once the summary is dismissed there is nothing left to tell.
+    t.d.yayin.ozet.reset();
+    k = t.degerler();
+    ASSERT_TRUE(k.cikis_seridi);
+    EXPECT_FALSE(k.cikis_seridi->yayin);
 }
 
 // Manual data on a football event offers the crests on the brand tab.

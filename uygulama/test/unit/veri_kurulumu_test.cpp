@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "ortak/ceviri.h"
 #include "ortak/dosya.h"
 #include "ortak/is_parcacigi.h"
 #include "sinama/sinama.h"
@@ -137,6 +138,22 @@ TEST(VeriKurulumu, ReddedilenDosyalarKenaradaBildirimleVarsayilan) {
     for (const auto& g : fs::directory_iterator(t.veri))
         if (g.path().filename().string().find(".bozuk-") != std::string::npos) ++kenarda;
     EXPECT_EQ(kenarda, 2u);
+}
+
+// The destinations file is read before the show file, but its notice is worded in the show's
+// language, as every other text of the start-up.
+TEST(VeriKurulumu, HedefBildirimiGosterininDilinde) {
+    struct DilKoru {
+        ~DilKoru() { ceviri::DIL.store(0); }
+    } koru;
+    Kurulum t;
+    t.yaz("yayin.tsv", "vavudevi-yayin\t1\ndil\ten\n");
+    t.yaz("hedefler.tsv", "vavudevi-hedefleri\t2\n");
+    t.kur();
+    ASSERT_EQ(ceviri::DIL.load(), 1);
+    ASSERT_TRUE(t.d.kaynak_bildirimi);
+    EXPECT_TRUE(t.d.kaynak_bildirimi->starts_with("❌ Couldn't read the destinations file (")) << *t.d.kaynak_bildirimi;
+    EXPECT_NE(t.d.kaynak_bildirimi->find("the file was kept as «"), std::string::npos) << *t.d.kaynak_bildirimi;
 }
 
 TEST(VeriKurulumu, OturumIziVeSablonBildirimi) {

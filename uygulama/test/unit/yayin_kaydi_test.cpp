@@ -1,6 +1,6 @@
 // The show file between runs: a refused file is moved aside with its log line and notice before
-// anything writes; the frame writes only changed text, retries a failed write every frame and logs
-// a run of failures once.
+// anything writes; the frame writes only changed text, retries a failed write every frame and tells
+// the operator through the notice alone, with no log line.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -87,7 +87,7 @@ TEST(YayinKaydi, DegismeyenMetinYazilmaz) {
     EXPECT_FALSE(fs::exists(veri / "yayin.tsv"));
 }
 
-TEST(YayinKaydi, BasarisizYazmaHerKaredeDenenirBirKezGunluklenir) {
+TEST(YayinKaydi, BasarisizYazmaHerKaredeDenenirGunluklenmez) {
     sinama::GeciciKlasor k;
     sinama::OrtamDegistir ortam({{"XDG_STATE_HOME", (k / "durum").string()}});
     const fs::path engel = k / "engel";
@@ -99,16 +99,15 @@ TEST(YayinKaydi, BasarisizYazmaHerKaredeDenenirBirKezGunluklenir) {
     ASSERT_TRUE(kayit.hata());
     EXPECT_TRUE(kayit.hata()->starts_with("Yayın ayarları diske yazılamadı — ")) << *kayit.hata();
     EXPECT_EQ(kayit.kaydedilen_metin(), "eski\n");
-    EXPECT_EQ(say(gunluk(k / "durum"), "HATA  uygulama: yayin.tsv yazılamadı: "), 1u);
+    EXPECT_EQ(say(gunluk(k / "durum"), "yayin.tsv"), 0u);
 
     // No data folder at all: the translated reason.
     YayinKaydi yok;
     yok.kaydet("x\n", std::nullopt);
     ASSERT_TRUE(yok.hata());
     EXPECT_NE(yok.hata()->find("ev dizini okunamadı"), std::string::npos);
-    EXPECT_EQ(say(gunluk(k / "durum"), "HATA  uygulama: yayin.tsv yazılamadı: "), 2u);
 
-    // The first successful write clears the notice; a later failure is logged again.
+    // The first successful write clears the notice; a later failure sets it again, still unlogged.
     fs::remove(engel);
     kayit.kaydet("yeni\n", veri);
     EXPECT_FALSE(kayit.hata());
@@ -116,7 +115,8 @@ TEST(YayinKaydi, BasarisizYazmaHerKaredeDenenirBirKezGunluklenir) {
     fs::remove_all(engel);
     std::ofstream(engel) << "yine";
     kayit.kaydet("daha yeni\n", veri);
-    EXPECT_EQ(say(gunluk(k / "durum"), "HATA  uygulama: yayin.tsv yazılamadı: "), 3u);
+    EXPECT_TRUE(kayit.hata());
+    EXPECT_EQ(say(gunluk(k / "durum"), "yayin.tsv"), 0u);
 }
 
 TEST(YayinKaydi, KenaraKonamayanDosyaninUzerineYazilmaz) {

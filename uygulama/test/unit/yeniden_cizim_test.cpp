@@ -8,9 +8,11 @@
 
 #include <atomic>
 
+#include "uygulama/src/arayuz/onay_adimi.h"
 #include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/kabuk/dongu.h"
 #include "uygulama/src/kabuk/kare/yeniden_cizim.h"
+#include "uygulama/src/uygulayici/uygula.h"
 #include "yakalama/kaynak_durumu.h"
 
 namespace {
@@ -198,6 +200,39 @@ TEST(YenidenCizim, KendiKendineDegisenlerHerKareyiIster) {
     p.kare(t0);
     EXPECT_FALSE(p.d.cizim_istendi);
     boya_kalir(p, t0 + 1ms, "sound, no meter shown");
+}
+
+// A first "Durdur" press on a silent source: its box stands 3 s and goes at that instant, not at
+// the wake-up second after it, so no box stands over a press that would only arm again.
+TEST(YenidenCizim, KaynakKapatmaOnayiBitinceCizdirir) {
+    Pano p;
+    p.d.kaynaklar = {{"Telefon", "telefon:a", {}, 0}};
+    p.d.secili_kaynak = 0;
+    const Ani t0 = std::chrono::steady_clock::now();
+    p.kare(t0);
+    p.d.saat.sabitle(t0 + 400ms, std::chrono::system_clock::now());
+    ArayuzIstekleri durdur;
+    durdur.kaynagi_durdur = true;
+    arayuz_isteklerini_uygula(p.d, std::move(durdur));
+    ASSERT_EQ(p.d.kaynak_alani.kapatma_onayi, t0 + 400ms);
+    ASSERT_EQ(p.d.acik_kaynaklar.size(), 1u) << "the first press only arms";
+    p.kare(t0 + 400ms);
+    EXPECT_FALSE(p.d.cizim_istendi) << "the wait alone asks for no frames";
+    // The pointer moved at 2.9 s: the wake-up second would fall at 3.9 s.
+    p.kare(t0 + 2900ms);
+    EXPECT_TRUE(kare::kaynak_kapatma_kutusu(p.d, t0 + 2900ms)) << "the box still stands";
+    EXPECT_EQ(p.d.sonraki_cizim_zamani, t0 + 3400ms);
+    boya_kalir(p, t0 + 3300ms, "before the end");
+    const auto once = p.karar(t0 + 3390ms);
+    EXPECT_FALSE(once.simdi_ciz);
+    EXPECT_TRUE(once.sonra_ciz) << "the end comes before the next look";
+    EXPECT_EQ(once.ani, t0 + 3400ms);
+    EXPECT_TRUE(p.karar(t0 + 3400ms).simdi_ciz) << "the end";
+    EXPECT_FALSE(kare::kaynak_kapatma_kutusu(p.d, t0 + 3400ms)) << "that frame has no box";
+    p.kare(t0 + 3400ms);
+    EXPECT_FALSE(p.d.sonraki_cizim_zamani) << "nothing pending any more";
+    boya_kalir(p, t0 + 4000ms, "after the end, the wake-up second again");
+    EXPECT_TRUE(p.karar(t0 + 4400ms).simdi_ciz);
 }
 
 }  // namespace

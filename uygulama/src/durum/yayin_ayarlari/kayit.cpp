@@ -58,7 +58,7 @@ void YayinKaydi::kaydet(std::string metin, const std::optional<std::filesystem::
         hata_.reset();
         return;
     }
-    if (!hata_) gunluk::yaz(GunlukSeviyesi::Hata, "uygulama", "yayin.tsv yazılamadı: " + yazim.hata());
+    // The operator is told by the notice, which stands until a write succeeds; nothing is logged.
     hata_ = ceviri::t_doldur(
         "Yayın ayarları diske yazılamadı — {e}. Uygulamayı kapatınca son değişiklikler (kadro, alt bantlar) "
         "kaybolur.",

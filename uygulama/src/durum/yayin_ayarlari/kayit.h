@@ -25,8 +25,8 @@ public:
     // The text the start-up snapshot made: a show nobody changes is never rewritten.
     void baslat(std::string kaydedilen_metin, bool yazma_kapali);
 
-    // Writes `metin` when it differs from the text last written. On failure the notice is set
-    // and the error is logged once per run of failures; the next frame tries again.
+    // Writes `metin` when it differs from the text last written. On failure the notice is set,
+    // nothing is logged, and the next frame tries again.
     void kaydet(std::string metin, const std::optional<std::filesystem::path>& veri_klasoru);
 
     const std::string& kaydedilen_metin() const { return kaydedilen_; }

@@ -17,7 +17,7 @@ std::optional<kayit_ekrani::YayinBolumuGorunumu> yayin_bolumu_gorunumu(const yay
                                                                       const BasisDurumu& b, yayin::Ani simdi) {
     using G = kayit_ekrani::YayinBolumuGorunumu;
     const bool bosta = std::holds_alternative<yayin::Bosta>(y.asama);
-    if (hedef_sayisi == 0 && bosta && !y.mesaj) return std::nullopt;
+    if (hedef_sayisi == 0 && bosta && !y.mesaj && !y.ozet) return std::nullopt;
     G g;
     g.mesaj = y.mesaj;
     const std::string yazi = yayin::durum_yazisi(y, simdi).value_or("");

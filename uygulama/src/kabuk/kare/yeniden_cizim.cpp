@@ -47,6 +47,10 @@ void yeniden_cizimi_planla(UygulamaDurumu& d, std::chrono::steady_clock::time_po
         if (an && (!d.sonraki_cizim_zamani || *an < *d.sonraki_cizim_zamani)) d.sonraki_cizim_zamani = an;
     };
     one_al(yakalama::sonraki_akis_degisimi(d.acik_kaynaklar, simdi));
+    // A pending close-source press asks for no frame while it waits, but its box must go when the
+    // wait ends: with a silent source nothing else may come for up to a second, and the box would
+    // stand over a press that no longer closes.
+    one_al(bekleme_sonu(d.kaynak_alani.kapatma_onayi, simdi));
     if (kayitta) one_al(sonraki_saniye(kayitta->baslangic, simdi));
     if (yayinda) one_al(sonraki_saniye(yayinda->baslangic, simdi));
 }

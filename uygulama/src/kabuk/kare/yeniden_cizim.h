@@ -1,7 +1,8 @@
 // What brings the main window's next frame, decided at the end of a frame: at once while something
 // on screen moves by itself (a transition, a meter, a press waiting for its second, automation),
-// at the next tick of a clock (a source's flow line, the recording's and the stream's time), and
-// otherwise nothing: new pictures, input and the workers' results wake the event loop themselves.
+// at the next tick of a clock (a source's flow line, the recording's and the stream's time, the end
+// of a pending close-source press), and otherwise nothing: new pictures, input and the workers'
+// results wake the event loop themselves.
 // Main thread.
 #pragma once
 
