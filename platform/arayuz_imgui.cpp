@@ -939,16 +939,23 @@ Yanit Ui::acilir(std::string_view kimlik, size_t& secili, std::span<const std::s
 
 Yanit Ui::kaydirici(std::string_view kimlik, float& deger, float en_az, float en_cok, float adim,
                     std::string_view sonek) {
+    return kaydirici(kimlik, deger, en_az, en_cok, adim, KaydiriciBicimi{.sonek = sonek});
+}
+
+Yanit Ui::kaydirici(std::string_view kimlik, float& deger, float en_az, float en_cok, float adim,
+                    const KaydiriciBicimi& bicim) {
     auto& ic = b_->ic();
     const Stil& st = ic.stil;
     const Baglam::Ic::Yazi yazi(ic);
     char metin[64];
     std::snprintf(metin, sizeof metin, adim >= 1 || adim == 0 ? "%.0f%.*s" : "%.2f%.*s", double(deger),
-                  int(sonek.size()), sonek.data());
+                  int(bicim.sonek.size()), bicim.sonek.data());
+    // Measured also when left out: a slider without its value is as high as one with it.
     const ImVec2 ms = ImGui::CalcTextSize(metin);
-    const float ray_w = st.kaydirici_genisligi;
+    if (!bicim.deger_yazili) metin[0] = '\0';
+    const float ray_w = std::max(0.0f, bicim.genislik.value_or(st.kaydirici_genisligi));
     const float h = std::max(18.0f, ms.y);
-    const ImVec2 boy(ray_w + st.oge_araligi.x + ms.x, h);
+    const ImVec2 boy(bicim.deger_yazili ? ray_w + st.oge_araligi.x + ms.x : ray_w, h);
     const ImRect r = ic.yer_ayir(duzen_, boy);
     const ImRect ray(r.Min, ImVec2(r.Min.x + ray_w, r.Max.y));
     const std::string ks(kimlik);
@@ -984,8 +991,9 @@ Yanit Ui::kaydirici(std::string_view kimlik, float& deger, float en_az, float en
             dl->AddCircleFilled(ImVec2(hx, cy), yaricap, duz(gd.yazi), 24);
         else
             dl->AddRectFilled(ImVec2(hx - yaricap, cy - yaricap), ImVec2(hx + yaricap, cy + yaricap), duz(gd.yazi), 2);
-        dl->AddText(ImVec2(ray.Max.x + st.oge_araligi.x, r.Min.y + (h - ms.y) / 2), ImGui::GetColorU32(ImGuiCol_Text),
-                    metin);
+        if (bicim.deger_yazili)
+            dl->AddText(ImVec2(ray.Max.x + st.oge_araligi.x, r.Min.y + (h - ms.y) / 2),
+                        ImGui::GetColorU32(ImGuiCol_Text), metin);
     }
     ic.kaydet("kaydirici", metin, r, id);
     return y;
