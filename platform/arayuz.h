@@ -236,6 +236,14 @@ struct Cerceve {
     std::string metin;
 };
 
+// How a slider shows: its rail's width in points (none: the style's slider width), and whether its
+// value stands beside the rail, followed by `sonek`.
+struct KaydiriciBicimi {
+    std::optional<float> genislik;
+    bool deger_yazili = true;
+    std::string_view sonek;
+};
+
 enum class Yon : uint8_t { SoldanSaga, SagdanSola, Yukaridan };
 
 struct Satir {
@@ -329,8 +337,12 @@ public:
     // `tiklandi` also when the selected entry is clicked again; `acildi` in the frame it opens.
     Yanit acilir(std::string_view kimlik, size_t& secili, std::span<const std::string> secenekler, float genislik = 0,
                  std::optional<std::string_view> kapali_metin = {});
+    // A slider on en_az..en_cok in steps of `adim` (0: any value), its value beside the rail; `bicim`
+    // sets the rail's width and can leave the value out. The witness's text is the value shown.
     Yanit kaydirici(std::string_view kimlik, float& deger, float en_az, float en_cok, float adim = 0,
                     std::string_view sonek = {});
+    Yanit kaydirici(std::string_view kimlik, float& deger, float en_az, float en_cok, float adim,
+                    const KaydiriciBicimi& bicim);
     Yanit surukle(std::string_view kimlik, float& deger, float hiz, float en_az, float en_cok,
                   std::string_view bicim = "%.1f");
     Yanit gorsel(uint64_t doku, Vek2 boy, Vek2 uv0 = {0, 0}, Vek2 uv1 = {1, 1});

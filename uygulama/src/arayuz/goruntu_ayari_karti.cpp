@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "ortak/ceviri.h"
 #include "uygulama/src/kit/kit.h"
@@ -13,7 +15,6 @@ namespace kaynak_ekrani {
 namespace {
 
 using arayuz::Etiket;
-using arayuz::Satir;
 using arayuz::Ui;
 using yakalama::KaynakGoruntuAyari;
 
@@ -23,19 +24,38 @@ void aciklama(Ui& ui, std::string_view metin) {
     ui.etiket({t(metin), 11, std::nullopt, arayuz::renk(0x777B84), Etiket::Kaydirma::Acik});
 }
 
-// One labelled slider row; true with the new whole value when it moved.
+Etiket satir_etiketi(std::string_view etiket) {
+    return {t(etiket), 11, std::nullopt, arayuz::renk(0xB0B4BA), Etiket::Kaydirma::Kapali};
+}
+
+// A two-column grid of labelled sliders (8 across, 4 down): the labels in the first column, the
+// sliders lined up in the second, each as wide as the room left beside the labels less 56 (where
+// its value stands), at least 80. True when one moved; its whole value is clamped into the range.
 template <typename T>
-bool kaydirici_satiri(Ui& ui, std::string_view etiket, T& deger, int en_az, int en_cok) {
+bool kaydirici_izgarasi(Ui& ui, std::initializer_list<std::pair<std::string_view, T*>> satirlar, int en_az,
+                        int en_cok) {
+    float sutun = 0;
+    for (const auto& [etiket, _] : satirlar) sutun = std::max(sutun, ui.metin_boyutu(satir_etiketi(etiket)).x);
     bool degisti = false;
-    Satir s;
-    ui.satir(s, [&](Ui& r) {
-        r.oge_araligi_x(8);
-        r.sonraki_tanik("etiket");
-        r.etiket({t(etiket), 11, std::nullopt, arayuz::renk(0xB0B4BA), Etiket::Kaydirma::Kapali});
-        float f = float(deger);
-        if (r.kaydirici(std::string("goruntu-") + std::string(etiket), f, float(en_az), float(en_cok), 1, " %").degisti) {
-            deger = T(std::clamp(int(std::lround(f)), en_az, en_cok));
-            degisti = true;
+    ui.dikey([&](Ui& izgara) {
+        izgara.oge_araligi_y(4);
+        for (const auto& [etiket, deger] : satirlar) {
+            izgara.satir({}, [&](Ui& r) {
+                r.oge_araligi_x(8);
+                const Etiket e = satir_etiketi(etiket);
+                r.sonraki_tanik("etiket");
+                r.etiket(e);
+                r.bosluk(sutun - r.metin_boyutu(e).x);
+                float f = float(*deger);
+                arayuz::KaydiriciBicimi b;
+                b.genislik = std::max(80.0f, r.bos_genislik() - 56);
+                b.sonek = " %";
+                if (r.kaydirici(std::string("goruntu-") + std::string(etiket), f, float(en_az), float(en_cok), 1, b)
+                        .degisti) {
+                    *deger = T(std::clamp(int(std::lround(f)), en_az, en_cok));
+                    degisti = true;
+                }
+            });
         }
     });
     return degisti;
@@ -67,20 +87,16 @@ void goruntu_ayari_karti(Ui& ui, std::string_view ad, const KaynakGoruntuAyari& 
         }
     });
     aciklama(ui, "Kırp: kenarlardan kesilir, kalan görüntü kendi oranıyla yerleşir.");
-    ui.oge_araligi_y(4);
-    degisti |= kaydirici_satiri(ui, "Sol", a.kirp_sol, 0, 40);
-    degisti |= kaydirici_satiri(ui, "Üst", a.kirp_ust, 0, 40);
-    degisti |= kaydirici_satiri(ui, "Sağ", a.kirp_sag, 0, 40);
-    degisti |= kaydirici_satiri(ui, "Alt", a.kirp_alt, 0, 40);
+    degisti |= kaydirici_izgarasi<uint8_t>(
+        ui, {{"Sol", &a.kirp_sol}, {"Üst", &a.kirp_ust}, {"Sağ", &a.kirp_sag}, {"Alt", &a.kirp_alt}}, 0, 40);
     if ((a.kirp_sol || a.kirp_ust || a.kirp_sag || a.kirp_alt) && kit::dugme(ui, t("Kırpmayı sıfırla"))) {
         a.kirp_sol = a.kirp_ust = a.kirp_sag = a.kirp_alt = 0;
         degisti = true;
     }
     ui.bosluk(4);
     aciklama(ui, "Renk: kameranın ışığını ve canlılığını düzeltir.");
-    degisti |= kaydirici_satiri(ui, "Parlaklık", a.parlaklik, -50, 50);
-    degisti |= kaydirici_satiri(ui, "Kontrast", a.kontrast, -50, 50);
-    degisti |= kaydirici_satiri(ui, "Doygunluk", a.doygunluk, -50, 50);
+    degisti |= kaydirici_izgarasi<int8_t>(
+        ui, {{"Parlaklık", &a.parlaklik}, {"Kontrast", &a.kontrast}, {"Doygunluk", &a.doygunluk}}, -50, 50);
     if ((a.parlaklik || a.kontrast || a.doygunluk) && kit::dugme(ui, t("Rengi sıfırla"))) {
         a.parlaklik = a.kontrast = a.doygunluk = 0;
         degisti = true;

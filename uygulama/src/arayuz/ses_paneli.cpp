@@ -22,6 +22,10 @@ namespace renk = tema::renk;
 
 constexpr float kTaban = -60.0f;
 
+// The sliders print no number of their own: the label beside each says the value in its own words
+// ("−6 dB", "120 ms").
+constexpr arayuz::KaydiriciBicimi kSayisiz{.deger_yazili = false};
+
 float db(float dogrusal) {
     const float a = std::fabs(dogrusal);
     if (!(a > 0.0f)) return kTaban;
@@ -83,7 +87,7 @@ bool kisma_kutusu(Ui& ui, MikserAyarlari& a) {
             r.oge_araligi_x(8);
             satir_basligi(r, "Ne kadar");
             float v = gosterilen_kisma(a.kisma_db);
-            if (r.kaydirici("kisma", v, -30, -3, 1).degisti && v != gosterilen_kisma(a.kisma_db)) {
+            if (r.kaydirici("kisma", v, -30, -3, 1, kSayisiz).degisti && v != gosterilen_kisma(a.kisma_db)) {
                 a.kisma_db = v;
                 degisti = true;
             }
@@ -105,7 +109,7 @@ bool gecikme_kutusu(Ui& ui, MikserAyarlari& a) {
             satir_basligi(r, "Gecikme");
             const uint32_t gosterilen = std::min<uint32_t>(a.mikrofon_gecikme_ms, 500);
             float v = float(gosterilen);
-            const auto y = r.kaydirici("gecikme", v, 0, 500, 10);
+            const auto y = r.kaydirici("gecikme", v, 0, 500, 10, kSayisiz);
             if (y.cift_tiklandi) v = 0;
             const uint32_t yeni = uint32_t(std::lround(std::clamp(v, 0.0f, 500.0f)));
             if ((y.degisti || y.cift_tiklandi) && yeni != gosterilen) {
@@ -167,7 +171,7 @@ std::optional<std::pair<float, bool>> ses_kanali_seridi(Ui& ui, std::string_view
             k.satir({}, [&](Ui& r) {
                 r.oge_araligi_x(8);
                 satir_basligi(r, "Seviye");
-                const auto y = r.kaydirici("seviye", seviye, -60, 12, 1);
+                const auto y = r.kaydirici("seviye", seviye, -60, 12, 1, kSayisiz);
                 if (y.cift_tiklandi) seviye = 0;
                 deger_etiketi(r, ses_mikseri::seviye_metni(seviye));
                 if (kit::dugme(r, ceviri::t("0 dB"), ceviri::t("Seviyeyi değiştirmeden geçir"))) seviye = 0;

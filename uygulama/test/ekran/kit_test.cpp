@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "sinama/ekran.h"
@@ -453,6 +454,47 @@ TEST(Katman, AtilanHataKapsamlariKapatir) {
     EXPECT_EQ(s.bul("sonra")->yol, "son");
     EXPECT_EQ(s.bul("iç")->yol, "a/b");
     EXPECT_EQ(s.bul("sonra")->dikdortgen.y, once.dikdortgen.y);
+}
+
+// A slider's rail takes the width it is given, and its value can be left out: then the witness holds
+// no text and the element is the rail alone, as high as one with its value. A press halfway along
+// the given rail sets the middle of the range, so the rail that answers is the one drawn.
+TEST(Katman, KaydiriciGenisligiVeDegerYazisi) {
+    struct Durum {
+        const char* ad;
+        arayuz::KaydiriciBicimi bicim;
+        float ray;
+        const char* metin;  // empty: no value beside the rail
+    };
+    const Durum durumlar[] = {
+        {"stilin genisligi", {.sonek = " %"}, 96, "10 %"},
+        {"verilen genislik", {.genislik = 200, .sonek = " %"}, 200, "10 %"},
+        {"sayisiz", {.deger_yazili = false}, 96, ""},
+        {"genis sayisiz", {.genislik = 200, .deger_yazili = false}, 200, ""},
+    };
+    std::optional<float> yukseklik;
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        float deger = 10, yazi = 0;
+        sinama::EkranSinamasi s([&](Ui& ui, ArayuzIstekleri&) {
+            yazi = ui.metin_boyutu({c.metin}).x;
+            ui.kaydirici("k", deger, 0, 40, 1, c.bicim);
+        });
+        ASSERT_TRUE(s.hazir());
+        iki_kare(s);
+        const auto kaydiricilar = s.hepsi("kaydirici");
+        ASSERT_EQ(kaydiricilar.size(), 1u);
+        const arayuz::TanikOgesi k = *kaydiricilar[0];
+        EXPECT_EQ(k.metin, c.metin);
+        EXPECT_FLOAT_EQ(k.dikdortgen.w, *c.metin ? c.ray + 8 + yazi : c.ray);
+        if (!yukseklik) yukseklik = k.dikdortgen.h;
+        EXPECT_FLOAT_EQ(k.dikdortgen.h, *yukseklik);
+        const arayuz::Vek2 orta{k.dikdortgen.x + c.ray / 2, k.dikdortgen.orta().y};
+        s.ustune_gel(orta);
+        s.bas(orta);
+        s.birak();
+        EXPECT_EQ(deger, 20);
+    }
 }
 
 }  // namespace

@@ -7,8 +7,12 @@
 #include <cmath>
 
 #include "sinama/ekran.h"
+#include "uygulama/src/arayuz/kok.h"
 #include "uygulama/src/arayuz/sag_panel.h"
 #include "uygulama/src/arayuz/ses_paneli.h"
+#include "uygulama/src/durum/uygulama_durumu.h"
+#include "uygulama/src/kabuk/kare/ekran_adimi.h"
+#include "uygulama/src/uygulayici/uygula.h"
 
 namespace {
 
@@ -246,6 +250,90 @@ TEST(SesPaneli, SagPanelinSesSekmesi) {
     MikserAyarlari beklenen;
     beklenen.mikrofon_sessiz = true;
     EXPECT_TRUE(ayni(*s.istekler().mikser_istegi, beklenen));
+}
+
+// Each slider's value is said once, by the label beside it in its own words: the sliders print no
+// number of their own (the witness holds no text for them) and keep the style's width.
+TEST(SesPaneli, KaydiricilarSayisizDegerEtiketiyle) {
+    MikserAyarlari a;
+    a.mikrofon_kazanc_db = -6;
+    a.video_kazanc_db = 3;
+    a.kisma_acik = true;
+    a.kisma_db = -20;
+    a.mikrofon_gecikme_ms = 120;
+    SesPaneliGirdisi g = mikrofonlu(a);
+    g.video = std::pair{std::string("Açılış.mp4"), 0.25f};
+    Panel p(g);
+    ASSERT_TRUE(p.s.hazir());
+    p.s.ciz();
+    p.s.ciz();
+    const auto kaydiricilar = p.s.hepsi("kaydirici");
+    ASSERT_EQ(kaydiricilar.size(), 5u);
+    for (const auto* k : kaydiricilar) {
+        SCOPED_TRACE(k->yol);
+        EXPECT_EQ(k->metin, "");
+        EXPECT_FLOAT_EQ(k->dikdortgen.w, 96);
+    }
+    struct Satir {
+        const char* sayi;  // what the slider printed beside its rail
+        std::string etiket;
+    };
+    const Satir satirlar[] = {{"-6", ses_mikseri::seviye_metni(-6)},
+                              {"3", ses_mikseri::seviye_metni(3)},
+                              {"-20", ses_mikseri::seviye_metni(-20)},
+                              {"120", "120 ms"}};
+    for (const auto& s : satirlar) {
+        SCOPED_TRACE(s.sayi);
+        EXPECT_EQ(p.s.bul(s.sayi), nullptr);
+        ASSERT_NE(p.s.bul(s.etiket), nullptr);
+        EXPECT_EQ(p.s.bul(s.etiket)->tur, "ses-degeri");
+    }
+}
+
+struct SesliYakalayici : yakalama::Yakalayici {
+    std::shared_ptr<yakalama::SesTamponu> ses = std::make_shared<yakalama::SesTamponu>();
+    std::shared_ptr<yakalama::SesTamponu> ses_tamponu() const override { return ses; }
+};
+
+// The "Ses" tab as the program feeds it: a video with sound on programme and a level the request
+// applier stored, through the frame's values and the live page's inputs. The video strip's slider
+// shows no number of its own; its level is the label's alone.
+TEST(SesPaneli, SesSekmesiUygulamaDurumundan) {
+    UygulamaDurumu d;
+    const auto simdi = std::chrono::steady_clock::now();
+    d.bos_disk_alani = uint64_t(1) << 40;  // a fresh disk poll: the frame reads no disk
+    d.son_disk_olcumu = simdi;
+    d.kaynaklar = {{"Açılış.mp4", "video:acilis.mp4", {}, 0}};
+    yakalama::AcikKaynak k;
+    k.ad = d.kaynaklar[0].ad;
+    k.liste_indeksi = 0;
+    k.yakalayici = std::make_unique<SesliYakalayici>();
+    d.acik_kaynaklar.push_back(std::move(k));
+    d.program_kaynagi = 0;
+    d.sag_panel_sekmesi = 2;
+    ArayuzIstekleri istek;
+    MikserAyarlari m;
+    m.video_kazanc_db = -6;
+    istek.mikser_istegi = m;
+    arayuz_isteklerini_uygula(d, std::move(istek));
+
+    sinama::EkranSinamasi s([&](arayuz::Ui& ui, ArayuzIstekleri& i) {
+        arayuz::KareDegerleri kd;
+        kare::ekran_degerlerini_hazirla(d, kd, simdi);
+        arayuz::sag_panel(ui, arayuz::kok_girdisi(d, kd).canli.sag_panel, i);
+    }, {.pencere = {420, 1100}});
+    ASSERT_TRUE(s.hazir());
+    s.ciz();
+    s.ciz();
+    ASSERT_NE(s.bul("Açılış.mp4 · yayındaki videonun sesi"), nullptr);
+    const arayuz::TanikOgesi* video = nullptr;
+    for (const auto* o : s.hepsi("kaydirici"))
+        if (o->yol.find("ses-video") != std::string::npos) video = o;
+    ASSERT_NE(video, nullptr);
+    EXPECT_EQ(video->metin, "");
+    EXPECT_FLOAT_EQ(video->dikdortgen.w, 96);
+    EXPECT_NE(s.bul(ses_mikseri::seviye_metni(-6)), nullptr);
+    EXPECT_EQ(s.bul("-6"), nullptr);
 }
 
 }  // namespace
