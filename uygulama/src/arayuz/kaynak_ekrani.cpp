@@ -120,13 +120,13 @@ void ekran_hedefi_secici(Ui& ui, const Gorunum& g, ArayuzIstekleri& i) {
         }
         const bool bos = g.ekran_hedefleri.empty() && !g.ekran_listesi_hatasi;
         // While a listing runs (or none came yet) the list's first line says so; it chooses nothing.
-        std::vector<std::string> satirlar;
-        if (g.ekran_listesi_yukleniyor || bos) satirlar.push_back(t("Liste alınıyor…"));
+        std::vector<arayuz::AcilirSatiri> satirlar;
+        if (g.ekran_listesi_yukleniyor || bos) satirlar.push_back({std::string(t("Liste alınıyor…")), false, renk::SOLUK});
         const size_t ilk = satirlar.size();
         size_t secim = SIZE_MAX;
         for (const auto& h : g.ekran_hedefleri) {
             if (g.ekran_hedefi && h.hedef == g.ekran_hedefi->hedef) secim = satirlar.size();
-            satirlar.push_back(h.etiket);
+            satirlar.push_back({h.etiket});
         }
         const std::string etiket = g.ekran_hedefi ? g.ekran_hedefi->etiket : t("Ana ekran");
         const float genislik = std::max(60.0f, r.bos_genislik() - 30);

@@ -242,10 +242,15 @@ TEST(KaynakSeridi, EkranSecici) {
         EXPECT_EQ(s.istekler().ekran_listesi_iste, d.ister);
         s.ciz();  // the list settles into place on the frame after it appears
         EXPECT_FALSE(s.istekler().ekran_listesi_iste) << "asked again while the list stays open";
-        EXPECT_EQ(s.bul("Liste alınıyor…") != nullptr, d.bekleniyor);
+        // The loading line is a grey line of the list, not one of its choices.
+        const auto* yukleniyor = s.bul("Liste alınıyor…");
+        EXPECT_EQ(yukleniyor != nullptr, d.bekleniyor);
+        if (yukleniyor) {
+            EXPECT_EQ(yukleniyor->tur, "etiket");
+            EXPECT_EQ(yukleniyor->yazi_rengi, arayuz::renk(0x777B84));
+        }
         const auto satirlar = metinler(s, "secenek");
         std::vector<std::string> beklenen;
-        if (d.bekleniyor) beklenen.push_back("Liste alınıyor…");
         if (d.liste_var)
             for (const auto& h : hedefler) beklenen.push_back(h.etiket);
         EXPECT_EQ(satirlar, beklenen);
