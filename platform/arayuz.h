@@ -224,6 +224,15 @@ struct Dugme {
     static Dugme yazili(std::string metin);
 };
 
+// One line of a drop-down's list: a choice that shows `ipucu` while hovered, or (`secilebilir`
+// false) a line in `renk` that chooses nothing.
+struct AcilirSatiri {
+    std::string metin;
+    bool secilebilir = true;
+    std::optional<Renk> renk;
+    std::string ipucu;
+};
+
 // A frame around content: margins left/right/top/bottom, fill, outline, corner radius.
 struct Cerceve {
     float sol = 0, sag = 0, ust = 0, alt = 0;
@@ -336,6 +345,9 @@ public:
     // A drop-down under a fixed id; closed it shows `kapali_metin` when given, else the selection.
     // `tiklandi` also when the selected entry is clicked again; `acildi` in the frame it opens.
     Yanit acilir(std::string_view kimlik, size_t& secili, std::span<const std::string> secenekler, float genislik = 0,
+                 std::optional<std::string_view> kapali_metin = {});
+    // The same with lines of their own kind: a choice with its hover text, or a line that only tells.
+    Yanit acilir(std::string_view kimlik, size_t& secili, std::span<const AcilirSatiri> satirlar, float genislik = 0,
                  std::optional<std::string_view> kapali_metin = {});
     // A slider on en_az..en_cok in steps of `adim` (0: any value), its value beside the rail; `bicim`
     // sets the rail's width and can leave the value out. The witness's text is the value shown.

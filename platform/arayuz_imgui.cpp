@@ -895,6 +895,14 @@ Yanit Ui::alan(std::string_view kimlik, std::string& tampon, std::string_view ip
 
 Yanit Ui::acilir(std::string_view kimlik, size_t& secili, std::span<const std::string> secenekler, float genislik,
                  std::optional<std::string_view> kapali_metin) {
+    std::vector<AcilirSatiri> satirlar;
+    satirlar.reserve(secenekler.size());
+    for (const auto& m : secenekler) satirlar.push_back({m});
+    return acilir(kimlik, secili, satirlar, genislik, kapali_metin);
+}
+
+Yanit Ui::acilir(std::string_view kimlik, size_t& secili, std::span<const AcilirSatiri> secenekler, float genislik,
+                 std::optional<std::string_view> kapali_metin) {
     auto& ic = b_->ic();
     const Stil& st = ic.stil;
     const Baglam::Ic::Yazi yazi(ic);
@@ -903,7 +911,7 @@ Yanit Ui::acilir(std::string_view kimlik, size_t& secili, std::span<const std::s
     const ImRect r = ic.yer_ayir(duzen_, ImVec2(w, h));
     const std::string k = "##" + std::string(kimlik);
     const std::string onizleme = kapali_metin                       ? std::string(*kapali_metin)
-                                 : secili < secenekler.size() ? secenekler[secili]
+                                 : secili < secenekler.size() ? secenekler[secili].metin
                                                               : std::string();
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(st.dugme_ic_boslugu.x, (h - ImGui::GetFontSize()) / 2));
     ImGui::PushStyleColor(ImGuiCol_FrameBg, duz4(st.duragan.dolgu));
@@ -924,14 +932,24 @@ Yanit Ui::acilir(std::string_view kimlik, size_t& secili, std::span<const std::s
             ~KapatAcilir() { ImGui::EndCombo(); }
         } ka;
         for (size_t i = 0; i < secenekler.size(); ++i) {
+            const AcilirSatiri& s = secenekler[i];
+            if (!s.secilebilir) {
+                const Renk rk = s.renk.value_or(ic.yazi_rengi());
+                ImGui::PushStyleColor(ImGuiCol_Text, duz4(rk));
+                ImGui::TextUnformatted(s.metin.c_str());
+                ImGui::PopStyleColor();
+                ic.kaydet("etiket", s.metin, GImGui->LastItemData.Rect, 0, false, ImGui::GetFontSize(), rk);
+                continue;
+            }
             const bool bu = i == secili;
-            if (ImGui::Selectable(secenekler[i].c_str(), bu)) {
+            if (ImGui::Selectable(s.metin.c_str(), bu)) {
                 y.degisti = secili != i;
                 secili = i;
                 y.tiklandi = true;
             }
             ImRect sr = GImGui->LastItemData.Rect;
-            ic.kaydet("secenek", secenekler[i], sr, ImGui::GetItemID(), bu);
+            ic.kaydet("secenek", s.metin, sr, ImGui::GetItemID(), bu);
+            if (!s.ipucu.empty()) ipucu(s.ipucu);
         }
     }
     return y;

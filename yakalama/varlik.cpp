@@ -67,6 +67,13 @@ bool png_parcalari_sigar(std::string_view b) {
     return false;
 }
 
+// The system's stb_image reads GIF, PSD, TGA, HDR, PIC and PNM as well; a picture in one of those
+// under a .png or .jpg name is not one the program takes, so only these four reach a decoder.
+bool taninan_bicim(std::string_view b) {
+    return b.starts_with(std::string_view("\x89PNG\r\n\x1a\n", 8)) || b.starts_with("\xFF\xD8\xFF") ||
+           b.starts_with("BM");
+}
+
 bool boyut_kabul(uint64_t w, uint64_t h, uint32_t kenar_siniri) {
     const uint64_t k = std::min(kenar_siniri, kEnBuyukKenar);
     return w > 0 && h > 0 && w <= k && h <= k && w * h <= kEnBuyukPiksel;
@@ -108,7 +115,7 @@ std::optional<CozulmusGorsel> gorsel_coz(std::string_view b, uint32_t n, uint32_
         piksel.assign(p, p + size_t(w) * size_t(h) * 4);
         WebPFree(p);
     } else {
-        if (b.size() > size_t(INT32_MAX)) return std::nullopt;
+        if (b.size() > size_t(INT32_MAX) || !taninan_bicim(b)) return std::nullopt;
         int kanal = 0;
         if (!stbi_info_from_memory(veri, int(b.size()), &w, &h, &kanal)) return std::nullopt;
         if (!boyut_kabul(uint64_t(w), uint64_t(h), kenar_siniri)) return std::nullopt;  // a size bomb: refused undecoded

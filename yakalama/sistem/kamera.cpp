@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include "kare/mf.h"
-#include "ortak/ceviri.h"
 #include "ortak/gunluk.h"
 #include "ortak/kanal.h"
 #include "ortak/saat.h"
@@ -61,7 +60,7 @@ struct OkuyucuHatasi {
 Sonuc<KameraOkuyucusu, OkuyucuHatasi> kamera_okuyucusu_kur(const std::string& dugum, uint32_t w, uint32_t h) {
     if (auto b = kare::mf::baslat(); !b) return hata(OkuyucuHatasi{b.hata()});
     auto a = kamera::arka_uc().ac(dugum);
-    if (!a) return hata(OkuyucuHatasi{kodlu(ceviri::t("kamera açılamadı (başka bir program kullanıyor olabilir)"), a.hata()),
+    if (!a) return hata(OkuyucuHatasi{kodlu("kamera açılamadı (başka bir program kullanıyor olabilir)", a.hata()),
                                       a.hata() == EBUSY});
     std::shared_ptr<kamera::Aygit> aygit = std::move(*a);
     const auto v4l2 = aygit->turler();
@@ -75,8 +74,8 @@ Sonuc<KameraOkuyucusu, OkuyucuHatasi> kamera_okuyucusu_kur(const std::string& du
     if (!akis) {
         aygit->kapat();
         const int e = akis.hata();
-        if (e == EBUSY) return hata(OkuyucuHatasi{kodlu(ceviri::t("kamera açılamadı (başka bir program kullanıyor olabilir)"), e), true});
-        return hata(OkuyucuHatasi{kodlu(ceviri::t("kamera biçimi seçilemedi"), e)});
+        if (e == EBUSY) return hata(OkuyucuHatasi{kodlu("kamera açılamadı (başka bir program kullanıyor olabilir)", e), true});
+        return hata(OkuyucuHatasi{kodlu("kamera biçimi seçilemedi", e)});
     }
     auto c = KameraCevirici::kur(*akis);
     if (!c) {

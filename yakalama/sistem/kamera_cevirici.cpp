@@ -11,7 +11,6 @@ extern "C" {
 #include <cstring>
 
 #include "kare/mf.h"
-#include "ortak/ceviri.h"
 
 namespace yakalama::sistem {
 
@@ -82,7 +81,7 @@ Sonuc<std::unique_ptr<KameraCevirici>, std::string> KameraCevirici::kur(const ka
         // A camera never reorders frames: every packet gives its picture at once.
         c->ic_->cozucu->flags |= AV_CODEC_FLAG_LOW_DELAY;
         if (int r = avcodec_open2(c->ic_->cozucu.get(), c->ic_->cozucu->codec, nullptr); r < 0)
-            return hata(kare::mf::hata_metni(ceviri::t("görüntü NV12'ye çevrilemiyor"), r));
+            return hata(kare::mf::hata_metni("görüntü NV12'ye çevrilemiyor", r));
         c->ic_->kare.reset(av_frame_alloc());
         c->ic_->paket.reset(av_packet_alloc());
         if (!c->ic_->kare || !c->ic_->paket) return hata(std::string("görüntü NV12'ye çevrilemiyor"));

@@ -79,11 +79,6 @@ void baslat_durdur(Ui& ui, const Gorunum& g, ArayuzIstekleri& i) {
             d.dolgu = renk::UYARI;
         }
         if (ui.dugme(d, "kaynak-baslat-durdur").tiklandi) i.kaynagi_durdur = true;
-        if (g.kapatma_onayi) {
-            std::string ipucu = g.kapatma_onayi->baslik;
-            for (const auto& s : g.kapatma_onayi->satirlar) ipucu += "\n" + s;
-            ui.ipucu(ipucu);
-        }
         return;
     }
     d = arayuz::Dugme::yazili(t("Başlat"));
@@ -125,13 +120,13 @@ void ekran_hedefi_secici(Ui& ui, const Gorunum& g, ArayuzIstekleri& i) {
         }
         const bool bos = g.ekran_hedefleri.empty() && !g.ekran_listesi_hatasi;
         // While a listing runs (or none came yet) the list's first line says so; it chooses nothing.
-        std::vector<std::string> satirlar;
-        if (g.ekran_listesi_yukleniyor || bos) satirlar.push_back(t("Liste alınıyor…"));
+        std::vector<arayuz::AcilirSatiri> satirlar;
+        if (g.ekran_listesi_yukleniyor || bos) satirlar.push_back({std::string(t("Liste alınıyor…")), false, renk::SOLUK});
         const size_t ilk = satirlar.size();
         size_t secim = SIZE_MAX;
         for (const auto& h : g.ekran_hedefleri) {
             if (g.ekran_hedefi && h.hedef == g.ekran_hedefi->hedef) secim = satirlar.size();
-            satirlar.push_back(h.etiket);
+            satirlar.push_back({h.etiket});
         }
         const std::string etiket = g.ekran_hedefi ? g.ekran_hedefi->etiket : t("Ana ekran");
         const float genislik = std::max(60.0f, r.bos_genislik() - 30);
@@ -316,10 +311,23 @@ void telefon_kamerasi_karti(Ui& ui, const Gorunum& g, ArayuzIstekleri& i) {
     });
     metin(ui, t("RTMP ile yayın yapabilen herhangi bir kamera uygulaması olur. Bazı ücretsiz uygulamalar görüntüye "
                 "filigran basar: yayından önce bir deneme yap."));
-    gri_etiket(ui, t("Sunucu"));
-    metin(ui, sunucu, 11, renk::YAZI);
-    gri_etiket(ui, t("Yayın anahtarı"));
-    metin(ui, g.telefon.metin(), 11, renk::YAZI);
+    // For apps that ask for the server and the key in two fields: a label column, the values
+    // lined up beside it.
+    const std::string etiketler[] = {std::string(t("Sunucu")), std::string(t("Yayın anahtarı"))};
+    const std::string degerler[] = {sunucu, std::string(g.telefon.metin())};
+    float etiket_genisligi = 0;
+    for (const auto& e : etiketler) etiket_genisligi = std::max(etiket_genisligi, ui.metin_boyutu({e, 10.5f}).x);
+    Satir sira;
+    sira.icerik_yuksekligi = true;
+    for (size_t n = 0; n < 2; ++n) {
+        ui.satir(sira, [&](Ui& r) {
+            r.dikey([&](Ui& h) {
+                h.en_az_genislik(etiket_genisligi);
+                gri_etiket(h, etiketler[n]);
+            });
+            metin(r, degerler[n], 11, renk::YAZI);
+        });
+    }
     metin(ui, t("Görüntü H.264 olmalı. Kaynaklarda \"Telefon kamerası\" kartına tıkla, sonra telefonda yayını başlat."));
     if (!g.paketli) metin(ui, t("Güvenlik duvarı açıksa TCP 1936'yı yalnız yerel ağa aç; yoksa telefon bağlanamaz."));
 }

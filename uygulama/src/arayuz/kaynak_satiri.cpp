@@ -31,7 +31,6 @@ void kaynak_dugmeleri_seridi(Ui& ui, ArayuzIstekleri& istekler, size_t kaynak_sa
             case KaynakDugmesiDurumu::Program: d.dolgu = carp(renk(0xE5484D), 0.85f); break;
             case KaynakDugmesiDurumu::Onizleme: d.dolgu = carp(renk(0x46A758), 0.85f); break;
             case KaynakDugmesiDurumu::Secili:
-                d.dolgu = kSaydam;
                 d.cizgi = 1.5f;
                 d.cizgi_rengi = tema::renk::VURGU;
                 break;

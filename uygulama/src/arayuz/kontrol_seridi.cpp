@@ -66,10 +66,11 @@ void gecis_secimleri(Ui& ui, const KontrolGirdisi& g, ArayuzIstekleri& istekler)
         ui.ipucu(ceviri::t(b.ipucu));
     }
     if (!g.videolar.empty()) {
-        std::vector<std::string> secenekler{std::string(ceviri::t("Yok (biçimle geç)"))};
+        const std::string ipucu(ceviri::t("GEÇ bu videoyu tam ekran oynatır, bitince önizlemedeki kaynağa geçer"));
+        std::vector<AcilirSatiri> secenekler{{std::string(ceviri::t("Yok (biçimle geç)"))}};
         size_t secili = 0;
         for (size_t i = 0; i < g.videolar.size(); ++i) {
-            secenekler.push_back(g.videolar[i].second);
+            secenekler.push_back({g.videolar[i].second, true, std::nullopt, ipucu});
             if (video && g.gecis_videosu == g.videolar[i].first) secili = i + 1;
         }
         const std::string kapali =
@@ -78,7 +79,6 @@ void gecis_secimleri(Ui& ui, const KontrolGirdisi& g, ArayuzIstekleri& istekler)
             istekler.gecis_videosu_secimi =
                 secili == 0 ? std::optional<uint32_t>{} : std::optional<uint32_t>{g.videolar[secili - 1].first};
         }
-        ui.ipucu(ceviri::t("GEÇ bu videoyu tam ekran oynatır, bitince önizlemedeki kaynağa geçer"));
     }
     if (!video) {
         kit::olcum_kutusu(ui, ceviri::t("geçiş"), sure_metni(g.gecis_suresi), tema::renk::IKINCIL);

@@ -40,6 +40,7 @@ void resim_icinde_resim_karti(Ui& ui, std::span<const std::pair<size_t, std::str
     }
     ui.satir(kayan_satir(), [&](Ui& s) {
         for (const auto& [sira, ad] : acik_kaynaklar) {
+            if (sira == program) continue;
             s.kimlik("pip-" + std::to_string(sira), [&](Ui& k) {
                 if (k.secilebilir(pip.ikinci_kaynak == sira, ad).tiklandi) {
                     PipIstegi p;

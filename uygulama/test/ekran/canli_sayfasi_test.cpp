@@ -434,8 +434,8 @@ TEST(PipKartlari, KaynaklarDugmelerVeDuzenler) {
 
     acik.push_back({3, "Video"});
     s.ciz();
-    // Every open source is a choice, the programme's too; "Yayına al" waits for one.
-    EXPECT_NE(s.bul("Kamera"), nullptr);
+    // The programme source is no second-source choice; "Yayına al" waits for one.
+    EXPECT_EQ(s.bul("Kamera"), nullptr);
     ASSERT_NE(s.bul("Yayına al"), nullptr);
     EXPECT_FALSE(s.bul("Yayına al")->etkin);
     ASSERT_TRUE(s.tikla("Video"));
@@ -447,11 +447,14 @@ TEST(PipKartlari, KaynaklarDugmelerVeDuzenler) {
     ASSERT_TRUE(s.tikla("Yayına al"));
     EXPECT_EQ(s.istekler().pip_istegi->tur, PipIstegi::Tur::Yayinda);
     EXPECT_EQ(s.istekler().pip_istegi->bayt, 1);
-    // The second source on programme while on air: the amber note.
+    // The chosen second source then cut to programme while on air: it leaves the row, and the
+    // amber note says why it is not shown.
     pip.acik = true;
     program = 3;
     s.ciz();
     EXPECT_NE(s.bul("Bu kaynak şu an programda: ikinci görüntü olarak gösterilmiyor."), nullptr);
+    EXPECT_EQ(s.bul("Video"), nullptr);
+    EXPECT_NE(s.bul("Kamera"), nullptr);
 
     // The third layout's hover names its key; the save row goes at six and comes back.
     const auto* ucuncu = s.bul("Röportaj");
@@ -475,8 +478,9 @@ struct SahteYakalayici : yakalama::Yakalayici {};
 
 // The corner-picture card as the program feeds it: the programme source comes from a cut the
 // request applier made, through the frame's values and the live page's inputs, and every click's
-// record is applied at the start of the next frame. The source on programme is offered as the
-// second picture and can be set up before cutting away; on air, the amber note says it is not shown.
+// record is applied at the start of the next frame. With two sources the row offers only the one
+// off programme; when the chosen second source is later cut to programme while on air, the amber
+// note says it is not shown, and a cut away from it takes the note down.
 TEST(PipKartlari, ProgramdakiKaynakDurumdanSecilir) {
     UygulamaDurumu d;
     const auto simdi = std::chrono::steady_clock::now();
@@ -512,29 +516,39 @@ TEST(PipKartlari, ProgramdakiKaynakDurumdanSecilir) {
         arayuz::sag_panel(ui, arayuz::kok_girdisi(d, k).canli.sag_panel, i);
         onceki = i;
     }, {{420, 1400}});
+    const auto secenekler = [&] {
+        std::vector<std::string> v;
+        for (const auto* o : s.hepsi("secilebilir"))
+            if (o->metin.starts_with("Kamera")) v.push_back(o->metin);
+        return v;
+    };
     s.ciz();
-    std::vector<std::string> secenekler;
-    for (const auto* o : s.hepsi("secilebilir"))
-        if (o->metin.starts_with("Kamera")) secenekler.push_back(o->metin);
-    EXPECT_EQ(secenekler, (std::vector<std::string>{"Kamera 1", "Kamera 2"}));
+    EXPECT_EQ(secenekler(), (std::vector<std::string>{"Kamera 1"}));
     const std::string not_ = "Bu kaynak şu an programda: ikinci görüntü olarak gösterilmiyor.";
 
-    ASSERT_TRUE(s.tikla("Kamera 2"));
+    ASSERT_TRUE(s.tikla("Kamera 1"));
     s.ciz();
-    EXPECT_EQ(d.pip_ikinci_kaynak, 1u);
-    EXPECT_EQ(s.bul(not_), nullptr) << "not on air yet";
+    EXPECT_EQ(d.pip_ikinci_kaynak, 0u);
     ASSERT_TRUE(s.tikla("Yayına al"));
     s.ciz();
     s.ciz();
     EXPECT_TRUE(d.pip_acik);
-    EXPECT_NE(s.bul(not_), nullptr);
+    EXPECT_EQ(s.bul(not_), nullptr) << "the second picture is off programme";
     EXPECT_NE(s.bul("Yayından kaldır"), nullptr);
 
-    // Cut to the other source: the second picture shows, and the note goes.
+    // The second source cut to programme: it leaves the row, the other takes its place, the note shows.
     programa_al(0);
     ASSERT_EQ(d.program_kaynagi, 0u);
     s.ciz();
+    EXPECT_EQ(secenekler(), (std::vector<std::string>{"Kamera 2"}));
+    EXPECT_NE(s.bul(not_), nullptr);
+    EXPECT_NE(s.bul("Yayından kaldır"), nullptr);
+
+    // Cut away again: the second picture shows, and the note goes.
+    programa_al(1);
+    s.ciz();
     EXPECT_EQ(s.bul(not_), nullptr);
+    EXPECT_EQ(secenekler(), (std::vector<std::string>{"Kamera 1"}));
 }
 
 TEST(KaynakSatiri, EtiketlerDurumlarVeTiklama) {
@@ -551,14 +565,16 @@ TEST(KaynakSatiri, EtiketlerDurumlarVeTiklama) {
     EXPECT_FLOAT_EQ(s.bul("Aç")->dikdortgen.w, 56);
     EXPECT_FLOAT_EQ(s.bul("4")->dikdortgen.w, 40);
     EXPECT_FLOAT_EQ(s.bul("4")->dikdortgen.h, 30);
-    // Programme red, preview green (both at 85 %), selected outlined in blue.
+    // Programme red, preview green (both at 85 %), selected outlined in blue over the kit's own
+    // button fill (that of the plain "4"), not the bar showing through.
     const auto orta = [&](const char* m) { return s.piksel(s.bul(m)->dikdortgen.orta().x, s.bul(m)->dikdortgen.orta().y + 10); };
     EXPECT_TRUE(sinama::renk_yakin(orta("1"), sinama::ustune(Renk{195, 61, 65, 217}, arayuz::renk(0x111113))));
     EXPECT_TRUE(sinama::renk_yakin(orta("2"), sinama::ustune(Renk{60, 142, 75, 217}, arayuz::renk(0x111113))));
     const auto& r3 = s.bul("3")->dikdortgen;
     const Renk kenar = s.piksel(r3.x + 1, r3.orta().y), ic = s.piksel(r3.orta().x, r3.orta().y + 10);
     EXPECT_GT(int(kenar.b), int(kenar.r) + 80);
-    EXPECT_TRUE(sinama::renk_yakin(ic, arayuz::renk(0x111113)));
+    EXPECT_TRUE(sinama::renk_yakin(ic, arayuz::renk(0x272A2D))) << int(ic.r) << "," << int(ic.g) << "," << int(ic.b);
+    EXPECT_TRUE(sinama::renk_yakin(ic, orta("4")));
     ASSERT_TRUE(s.tikla("·", 1));
     EXPECT_EQ(s.istekler().onizleme_secimi, 10u);
     EXPECT_TRUE(s.istekler().kaynagi_baslat);

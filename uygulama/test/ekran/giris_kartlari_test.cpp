@@ -80,4 +80,32 @@ TEST(GirisKartlari, DugmelerVeGizliParola) {
     EXPECT_EQ(s.bul("Güvenlik duvarı açıksa TCP 1936'yı yalnız yerel ağa aç; yoksa telefon bağlanamaz."), nullptr);
 }
 
+// For apps that ask for the server and the key apart: a two-row grid, each label beside its value
+// and the two values lined up in one column.
+TEST(GirisKartlari, TelefonSunucuVeAnahtarIzgarada) {
+    kaynak_ekrani::Gorunum g;
+    g.telefon = kod("abcdefghjk");
+    g.yerel_adres = "192.168.1.20";
+    sinama::EkranSinamasi s([&](arayuz::Ui& ui, ArayuzIstekleri& i) { kaynak_ekrani::telefon_kamerasi_karti(ui, g, i); },
+                            {.pencere = {300, 900}});
+    ASSERT_TRUE(s.hazir());
+    s.ciz();
+    s.ciz();
+    const auto* sunucu = s.bul("Sunucu");
+    const auto* anahtar = s.bul("Yayın anahtarı");
+    const auto* adres = s.bul("rtmp://192.168.1.20:1936/canli");
+    const auto* kod_ = s.bul("abcdefghjk");
+    ASSERT_TRUE(sunucu && anahtar && adres && kod_);
+    EXPECT_EQ(sunucu->yazi_boyu, 10.5f);
+    EXPECT_EQ(adres->yazi_boyu, 11.0f);
+    EXPECT_EQ(kod_->yazi_boyu, 11.0f);
+    EXPECT_NEAR(sunucu->dikdortgen.orta().y, adres->dikdortgen.orta().y, 2) << "the server beside its label";
+    EXPECT_NEAR(anahtar->dikdortgen.orta().y, kod_->dikdortgen.orta().y, 2) << "the key beside its label";
+    EXPECT_GT(anahtar->dikdortgen.y, sunucu->dikdortgen.alt()) << "the key's row under the server's";
+    EXPECT_GT(adres->dikdortgen.x, sunucu->dikdortgen.sag());
+    EXPECT_GT(kod_->dikdortgen.x, anahtar->dikdortgen.sag());
+    EXPECT_FLOAT_EQ(adres->dikdortgen.x, kod_->dikdortgen.x) << "one column of values";
+    EXPECT_FLOAT_EQ(sunucu->dikdortgen.x, anahtar->dikdortgen.x);
+}
+
 }  // namespace

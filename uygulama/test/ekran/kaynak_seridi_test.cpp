@@ -79,8 +79,9 @@ TEST(KaynakSeridi, BaslatSecimsizKapaliKaroTiklamasiOnizlemeyeAlir) {
     EXPECT_EQ(s.istekler().canli_gorunum_a_istegi, std::optional<bool>(false));
 }
 
-// The stop button asks again only while the frame holds its close-source box, and its tip then
-// says what closing takes away; either face sends the same request.
+// The stop button asks again only while the frame holds its close-source box; what closing takes
+// away is that box's to say, so the button has no hover text of its own. Either face sends the
+// same request.
 TEST(KaynakSeridi, DurdurCerceveninKapatmaKutusunuIzler) {
     Serit serit({{"Kamera 1", "kamera:a", {}, yakalama::KAYNAK_HARICI}, {"Ekran", "ekran:0", {}, yakalama::KAYNAK_EKRAN}}, 0);
     yakalama::KaynakDurumu acik;
@@ -99,9 +100,7 @@ TEST(KaynakSeridi, DurdurCerceveninKapatmaKutusunuIzler) {
     const auto* emin = s.bul("Emin misin? Durdur");
     ASSERT_NE(emin, nullptr);
     s.ustune_gel(emin->dikdortgen.orta());
-    ASSERT_EQ(s.hepsi("ipucu").size(), 1u);
-    EXPECT_EQ(s.hepsi("ipucu")[0]->metin,
-              "Kamera 1 kapatılacak\nPROGRAM'da ve YAYINDA: izleyici görüntüsüz, yalnız grafikle devam eder\n1 kaynak açık kalır");
+    EXPECT_TRUE(s.hepsi("ipucu").empty());
     ASSERT_TRUE(s.tikla("Emin misin? Durdur"));
     EXPECT_TRUE(s.istekler().kaynagi_durdur);
 
@@ -243,10 +242,15 @@ TEST(KaynakSeridi, EkranSecici) {
         EXPECT_EQ(s.istekler().ekran_listesi_iste, d.ister);
         s.ciz();  // the list settles into place on the frame after it appears
         EXPECT_FALSE(s.istekler().ekran_listesi_iste) << "asked again while the list stays open";
-        EXPECT_EQ(s.bul("Liste alınıyor…") != nullptr, d.bekleniyor);
+        // The loading line is a grey line of the list, not one of its choices.
+        const auto* yukleniyor = s.bul("Liste alınıyor…");
+        EXPECT_EQ(yukleniyor != nullptr, d.bekleniyor);
+        if (yukleniyor) {
+            EXPECT_EQ(yukleniyor->tur, "etiket");
+            EXPECT_EQ(yukleniyor->yazi_rengi, arayuz::renk(0x777B84));
+        }
         const auto satirlar = metinler(s, "secenek");
         std::vector<std::string> beklenen;
-        if (d.bekleniyor) beklenen.push_back("Liste alınıyor…");
         if (d.liste_var)
             for (const auto& h : hedefler) beklenen.push_back(h.etiket);
         EXPECT_EQ(satirlar, beklenen);

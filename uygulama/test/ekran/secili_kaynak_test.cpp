@@ -236,7 +236,8 @@ TEST(SeciliKaynak, GorunumVeSonrakiAdim) {
 }
 
 // The transition-video drop-down of the control strip: with no video chosen only "Yok (biçimle
-// geç)" is selected; a video line chooses that video, "Yok" chooses none.
+// geç)" is selected; a video line chooses that video, "Yok" chooses none. What GEÇ does with a
+// video is told on every video line, not on the closed box nor on "Yok".
 TEST(KucukParcalar, GecisVideosuListesi) {
     const std::vector<std::pair<uint32_t, std::string>> videolar{{7, "açılış.mp4"}, {9, "gol.mp4"}};
     arayuz::KontrolGirdisi g;
@@ -253,10 +254,19 @@ TEST(KucukParcalar, GecisVideosuListesi) {
         const char* tiklanan;   // the line clicked
         std::optional<uint32_t> istenen;
     };
+    const std::string ipucu = "GEÇ bu videoyu tam ekran oynatır, bitince önizlemedeki kaynağa geçer";
+    const auto ipuclari = [&] {
+        std::vector<std::string> v;
+        for (const auto* o : s.hepsi("ipucu")) v.push_back(o->metin);
+        return v;
+    };
     for (const Durum& d : {Durum{{}, "Geçiş videosu", "gol.mp4", 9}, Durum{9, "Video: gol.mp4", "Yok (biçimle geç)", {}}}) {
         g.gecis_videosu = d.secili;
         s.ciz();
         s.ciz();
+        ASSERT_NE(s.bul(d.kutu), nullptr) << d.kutu;
+        s.ustune_gel(s.bul(d.kutu)->dikdortgen.orta());
+        EXPECT_TRUE(ipuclari().empty()) << "the closed box";
         ASSERT_TRUE(s.tikla(d.kutu)) << d.kutu;
         s.ciz();
         std::vector<std::pair<std::string, bool>> satirlar;
@@ -264,6 +274,15 @@ TEST(KucukParcalar, GecisVideosuListesi) {
         const std::vector<std::pair<std::string, bool>> beklenen{
             {"Yok (biçimle geç)", !d.secili}, {"açılış.mp4", false}, {"gol.mp4", d.secili == 9u}};
         EXPECT_EQ(satirlar, beklenen);
+        for (const auto& [satir, video_mu] :
+             {std::pair{"Yok (biçimle geç)", false}, std::pair{"açılış.mp4", true}, std::pair{"gol.mp4", true}}) {
+            const arayuz::TanikOgesi* o = nullptr;
+            for (const auto* e : s.hepsi("secenek"))
+                if (e->metin == satir) o = e;
+            ASSERT_NE(o, nullptr) << satir;
+            s.ustune_gel(o->dikdortgen.orta());
+            EXPECT_EQ(ipuclari(), video_mu ? std::vector<std::string>{ipucu} : std::vector<std::string>{}) << satir;
+        }
         ASSERT_TRUE(s.tikla(d.tiklanan));
         EXPECT_EQ(s.istekler().gecis_videosu_secimi, std::optional<std::optional<uint32_t>>(d.istenen));
     }

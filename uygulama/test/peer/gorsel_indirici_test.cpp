@@ -14,6 +14,8 @@
 
 #include <atomic>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <set>
@@ -177,6 +179,57 @@ TEST_F(GorselIndirici, BirakilincaKuyruktakilerIndirilmez) {
     EXPECT_EQ(istenen() - once, 3u);
 }
 
+// A body is taken by what it holds, not by its name: ImageMagick's GIF, PSD, TGA and PNM under a
+// .png or .jpg name are no picture (kind 3); its BMP and WebP under such a name are.
+TEST_F(GorselIndirici, BaskaBicimdekiGovdeGorselSayilmaz) {
+    if (!hazir()) return;
+    SINAMA_ARAC_GEREKLI("convert");
+    sinama::OrtamDegistir kok({{"SSL_CERT_FILE", s_->sertifika().string()}});
+    sinama::GeciciKlasor k;
+    struct Durum {
+        std::string bicim, yol;
+        bool kabul;
+    };
+    const Durum durumlar[] = {{"gif", "/resim/gif.png", false}, {"psd", "/resim/psd.jpg", false},
+                              {"tga", "/resim/tga.png", false}, {"pnm", "/resim/pnm.jpg", false},
+                              {"bmp", "/resim/bmp.png", true},  {"webp", "/resim/webp.jpg", true}};
+    for (const auto& d : durumlar) {
+        const auto dosya = k / ("g." + d.bicim);
+        auto c = sinama::calistir({sinama::arac_bul("convert"), "-size", "20x10", "xc:orange", d.bicim + ":" + dosya.string()});
+        ASSERT_EQ(c.cikis_kodu, 0) << c.hata;
+        std::ifstream f(dosya, std::ios::binary);
+        const std::string govde((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(govde.empty()) << d.bicim;
+        ASSERT_TRUE(s_->kural({{"yol", d.yol}, {"govde_hex", hex(govde)}}));
+    }
+    GorselIndiriciAyari ayar;
+    ayar.adlayan = gorsel::Adlayan::BuBilgisayar;  // the fake server names pictures on this computer
+    auto g = gorsel_indiricileri_baslat({}, ayar);
+    for (const auto& d : durumlar) ASSERT_TRUE(g.istekler.gonder(tls(d.yol)));
+    std::map<std::string, GorselSonucu> gelen;
+    for (size_t i = 0; i < std::size(durumlar); ++i) {
+        auto s = g.sonuclar.al(60s);
+        ASSERT_TRUE(s) << i;
+        gelen.emplace(s->adres, std::move(*s));
+    }
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.bicim);
+        ASSERT_TRUE(gelen.count(tls(d.yol)));
+        const auto& sonuc = gelen.at(tls(d.yol)).sonuc;
+        if (d.kabul) {
+            auto* r = std::get_if<yakalama::CozulmusGorsel>(&sonuc);
+            ASSERT_TRUE(r);
+            EXPECT_EQ(r->genislik, 20u);
+            EXPECT_EQ(r->yukseklik, 10u);
+        } else {
+            auto* h = std::get_if<GorselIndirmeHatasi>(&sonuc);
+            ASSERT_TRUE(h);
+            EXPECT_EQ(*h, (GorselIndirmeHatasi{3, 0}));
+        }
+    }
+    g.istekler = {};
+    for (auto& p : g.is_parcaciklari) p.katil();
+}
 
 // An IPv4 address of this machine that is neither loopback nor link-local; empty when it has none.
 std::string dis_adres() {

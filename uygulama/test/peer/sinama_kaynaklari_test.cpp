@@ -261,6 +261,35 @@ TEST(SinamaKaynaklari, CerceveProgramUstunde) {
     }
 }
 
+// The frame image is taken by what the file holds: the same green picture written as a GIF under
+// a .png name is refused before anything is recorded, written as a PNG it lies over the video.
+TEST(SinamaKaynaklari, CerceveGorseliIcerigindenTaninir) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    sinama::GeciciKlasor k;
+    ASSERT_TRUE(duz_video(k / "ana.mp4", "red", 6));
+    std::filesystem::create_directory(k / "gif");
+    std::filesystem::create_directory(k / "png");
+    ASSERT_TRUE(ffmpeg({"-f", "lavfi", "-i", "color=lime:s=1280x720", "-frames:v", "1", "-f", "gif",
+                        (k / "gif" / "cerceve.png").string()}));
+    ASSERT_TRUE(ffmpeg({"-f", "lavfi", "-i", "color=lime:s=1280x720", "-frames:v", "1", "-f", "image2", "-c:v", "png",
+                        (k / "png" / "cerceve.png").string()}));
+
+    const auto gif_cikis = k / "gif.mp4";
+    auto s = program(k, {"--kayit-sinamasi=" + gif_cikis.string(), "--kalite=720p", "--sure=2",
+                         "--video=" + (k / "ana.mp4").string(), "--cerceve=" + (k / "gif" / "cerceve.png").string()});
+    EXPECT_EQ(s.cikis_kodu, 2);
+    EXPECT_EQ(s.hata, "KAYIT_SINAMASI hata=çerçeve görseli okunamadı\n");
+    EXPECT_FALSE(std::filesystem::exists(gif_cikis));
+
+    const auto png_cikis = k / "png.mp4";
+    s = program(k, {"--kayit-sinamasi=" + png_cikis.string(), "--kalite=720p", "--sure=2",
+                    "--video=" + (k / "ana.mp4").string(), "--cerceve=" + (k / "png" / "cerceve.png").string()});
+    ASSERT_EQ(s.cikis_kodu, 0) << s.hata;
+    const auto r = sinama::kare_rengi(png_cikis, 1.0, 0.5, 0.5);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(sinama::baskin_renk(*r), 'g') << "the opaque frame image covers the red video";
+}
+
 // A source of the recording's own size is not drawn; the graphics (the frame image, the
 // demonstration scoreboard and ticker) are blended over its own picture. Every frame is in the
 // file, and each decoded picture shows the border over the video and the video through the middle.

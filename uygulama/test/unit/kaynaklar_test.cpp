@@ -13,9 +13,11 @@
 #include "sinama/sinama.h"
 #include "sinama/surec.h"
 
+#include "ortak/ceviri.h"
 #include "uygulama/src/arayuz/kaynak_ekrani.h"
 #include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/kabuk/kare/gecici_kaynak.h"
+#include "uygulama/src/kaynak/kaynak_acicilari.h"
 #include "uygulama/src/uygulayici/canli_gorunum.h"
 #include "uygulama/src/uygulayici/kaynak_adimlari.h"
 #include "uygulama/src/uygulayici/kaynaklar.h"
@@ -188,6 +190,37 @@ TEST(KaynakAcma, HerAnahtarBicimiKendiAcicisiniCagirir) {
             EXPECT_FALSE(k.dongu);
             EXPECT_EQ(*o.sahte.canli, 1);
         }
+    }
+}
+
+// The system's camera opener behind the notice, with the English interface: the notice's own words
+// are translated, the camera's text inside it comes as the camera made it.
+TEST(KaynakAcma, KameraHatasiBildirimeCevrilmedenGirer) {
+    struct DilGeriAl {
+        uint8_t eski = ceviri::DIL.exchange(1);
+        ~DilGeriAl() { ceviri::DIL.store(eski); }
+    } dil;
+    Ortam o;
+    sinama::SahteArkaUc arka;
+    arka.dugum_tablosu["/dev/video0"] = {"Sahte", kamera::YETENEK_GORUNTU_YAKALAMA, "/dev/v4l/by-id/sahte",
+                                         {sinama::tur(kamera::dortlu('N', 'V', '1', '2'), 64, 48, 30)}};
+    o.sahte.a.kamera = kaynaklar::gercek_acicilar().kamera;
+    o.sahte.kameralar = {kamera("Sahte", "/dev/v4l/by-id/sahte")};
+    kaynaklar::kaynaklari_yenile(o.d, true);
+    struct Durum {
+        int akis_hatasi;
+        std::string metin_basi;
+    };
+    const Durum durumlar[] = {
+        {EBUSY, "❌ Could not open 'Sahte' — kamera açılamadı (başka bir program kullanıyor olabilir) (0x00000010: "},
+        {EINVAL, "❌ Could not open 'Sahte' — kamera biçimi seçilemedi (0x00000016: "},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.akis_hatasi);
+        arka.acma_hatalari = {d.akis_hatasi};
+        EXPECT_FALSE(o.ac("/dev/v4l/by-id/sahte"));
+        ASSERT_TRUE(o.d.kaynak_bildirimi);
+        EXPECT_EQ(o.d.kaynak_bildirimi->rfind(d.metin_basi, 0), 0u) << *o.d.kaynak_bildirimi;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "ortak/ceviri.h"
 #include "yakalama/sistem/kamera_aygit.h"
 #include "yakalama/sistem/kamera.h"
 #include "yakalama/sistem/kamera_cevirici.h"
@@ -180,6 +181,38 @@ TEST_F(Kamera, IlkAcilistaMesgulVeCevrilemez) {
     auto b = yakalama::sistem::kamerayi_ac(tek_kamera(u, {tur(dortlu('Y', 'V', 'U', '9'), 64, 48, 30)}));
     ASSERT_FALSE(b);
     EXPECT_EQ(b.hata(), "kamera çevrilebilir bir biçim sunmuyor. Sunulan: 64×48 'YVU9'");
+}
+
+// The opener puts the camera's text into its own notice, which is where translation happens: with
+// the English interface every failed first open still answers the text as it was made, so an
+// English notice never carries half of it in each language.
+TEST_F(Kamera, AcmaHatalariCevrilmedenGelir) {
+    struct DilGeriAl {
+        uint8_t eski = ceviri::DIL.exchange(1);
+        ~DilGeriAl() { ceviri::DIL.store(eski); }
+    } dil;
+    struct Durum {
+        int akis_hatasi;  // errno of starting the stream, 0: starts
+        uint32_t bicim;
+        std::string metin_basi;
+    };
+    const Durum durumlar[] = {
+        {EBUSY, NV12, "kamera açılamadı (başka bir program kullanıyor olabilir) (0x00000010: "},
+        {EINVAL, NV12, "kamera biçimi seçilemedi (0x00000016: "},
+        {0, dortlu('Y', 'V', 'U', '9'), "kamera çevrilebilir bir biçim sunmuyor. Sunulan: 64×48 'YVU9'"},
+        {0, NV12, ""},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.metin_basi);
+        u.acma_hatalari = {d.akis_hatasi};
+        auto a = yakalama::sistem::kamerayi_ac(tek_kamera(u, {tur(d.bicim, 64, 48, 30)}));
+        if (d.metin_basi.empty()) {
+            EXPECT_TRUE(a) << a.hata();
+            continue;
+        }
+        ASSERT_FALSE(a);
+        EXPECT_EQ(a.hata().rfind(d.metin_basi, 0), 0u) << a.hata();
+    }
 }
 
 TEST_F(Kamera, YirmiDortHataDusenSayilirSonraYenidenAcilir) {

@@ -106,6 +106,47 @@ TEST(MedyaKutuphanesi, ParcasiTasanPngCozulmez) {
     EXPECT_TRUE(gorsel_coz(iyi + "fazla", 256));
 }
 
+// The same small picture written by ImageMagick in each format, then handed over under a .png
+// name: PNG, JPEG, WebP and BMP decode, the formats the system's stb would also read do not, on
+// every road a picture takes into the program (the decoder, a drop into the library, an asset
+// loaded back).
+TEST(MedyaKutuphanesi, YalnizcaDortBicimIcerigindenTaninir) {
+    SINAMA_ARAC_GEREKLI("convert");
+    VeriKlasoru v;
+    sinama::GeciciKlasor k;
+    struct Bicim {
+        std::string ad;
+        bool kabul;
+    };
+    const Bicim bicimler[] = {{"png", true},  {"jpeg", true}, {"webp", true}, {"bmp", true}, {"gif", false},
+                              {"psd", false}, {"tga", false}, {"hdr", false}, {"pnm", false}};
+    for (const auto& b : bicimler) {
+        SCOPED_TRACE(b.ad);
+        const auto yol = k / ("ornek." + b.ad);
+        auto c = sinama::calistir({sinama::arac_bul("convert"), "-size", "12x8", "gradient:red-blue", b.ad + ":" + yol.string()});
+        ASSERT_EQ(c.cikis_kodu, 0) << c.hata;
+        const auto bayt = dosya::oku(yol);
+        ASSERT_TRUE(bayt && !bayt->empty());
+
+        const auto g = gorsel_coz(*bayt, 1024);
+        EXPECT_EQ(bool(g), b.kabul);
+        if (g) {
+            EXPECT_EQ(g->genislik, 12u);
+            EXPECT_EQ(g->yukseklik, 8u);
+        }
+        auto r = gorseli_varliklara_kaydet("/indirilen/foto.png", *bayt, "medya-1", 1024);
+        EXPECT_EQ(bool(r), b.kabul);
+        if (!r) {
+            EXPECT_EQ(r.hata().tur, MedyaEklemeHatasi::GorselAcilamadi);
+            EXPECT_EQ(medya_hatasi_metni(r.hata()), "Görsel açılamadı; dosya bozuk ya da başka bir biçimde.");
+        }
+        // An asset file put there by hand (or by an older build) is refused when loaded back.
+        fs::create_directories(v.varliklar());
+        ASSERT_TRUE(dosya::atomik_yaz(v.varliklar() / "logo.png", *bayt));
+        EXPECT_EQ(bool(varlik_gorselini_yukle("logo.png", 256)), b.kabul);
+    }
+}
+
 TEST(MedyaKutuphanesi, VarlikYoluVeSilme) {
     VeriKlasoru v;
     ASSERT_TRUE(gorseli_varliklara_kaydet("l.png", png(4, 4), "logo", 256));
