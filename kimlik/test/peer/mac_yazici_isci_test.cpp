@@ -242,8 +242,10 @@ TEST_F(MacYazici, CiftOlayYalnizcaKaybolanDenemedenSonraYazildi) {
         {"503", {{{"durum", 503}, {"govde", "x"}, {"sayi", 1}}}, "T", YazmaHali::Yazildi},
         // libcurl may send once more itself on a fresh connection, so both closes can go to one attempt.
         {"bağlantı koptu", {{{"kapat", true}, {"sayi", 2}}}, "T", YazmaHali::Yazildi},
-        {"503, sonra 429", {{{"durum", 429}, {"govde", ret429}, {"sayi", 1}}, {{"durum", 503}, {"govde", "x"}, {"sayi", 1}}},
-         "T", YazmaHali::Yazildi},
+        {"503, sonra 429",
+         {{{"durum", 429}, {"govde", ret429}, {"sayi", 1}}, {{"durum", 503}, {"govde", "x"}, {"sayi", 1}}},
+         "T",
+         YazmaHali::Yazildi},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ad);

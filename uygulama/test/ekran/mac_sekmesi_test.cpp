@@ -134,9 +134,9 @@ TEST(MacSekmesi, SkorSporuVeBaskaSistem) {
     // The values sit in the panel's card, 4 points below the status line.
     const auto* durum_satiri = p.e.bul("Bağlı · her saniye okunuyor.");
     const auto* ev_adi = p.e.bul("Kartallar");
-    EXPECT_TRUE(sinama::renk_yakin(p.e.piksel(ev_adi->dikdortgen.x - 6, ev_adi->dikdortgen.y + ev_adi->dikdortgen.h / 2),
-                                   tema::renk::SOLUK_ZEMIN, 2));
-    EXPECT_GE(ev_adi->dikdortgen.y, durum_satiri->dikdortgen.alt() + 4 + 9 - 0.5f);
+    const arayuz::Dikdortgen ad = ev_adi->dikdortgen;
+    EXPECT_TRUE(sinama::renk_yakin(p.e.piksel(ad.x - 6, ad.orta().y), tema::renk::SOLUK_ZEMIN, 2));
+    EXPECT_GE(ad.y, durum_satiri->dikdortgen.alt() + 4 + 9 - 0.5f);
     ASSERT_TRUE(p.tikla("Skorbord: kapalı"));
     EXPECT_TRUE(p.d.disveri_acik);
     EXPECT_TRUE(p.var("Skorbord: açık"));
