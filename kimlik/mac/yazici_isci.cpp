@@ -110,6 +110,10 @@ struct Bekleyen {
     MacYazmaIsi is;
     An sonraki_deneme;
     uint32_t deneme_sayisi = 0;
+    // An attempt whose connection broke or whose server failed may have been carried out. Only
+    // then does the server's own record of this client event id stand for this command; a 429 or
+    // the session path never reached the point of writing.
+    bool belki_yazildi = false;
 };
 
 class Yazici {
@@ -199,6 +203,7 @@ private:
                         sonuclandir(YazmaDurumu{YazmaHali::Belirsiz, std::string(BELIRSIZ_METNI), {}}, true);
                         continue;
                     }
+                    h.belki_yazildi = true;
                     yeniden_planla(h, simdi);
                     return;
                 case T::OturumReddedildi:
@@ -212,9 +217,9 @@ private:
             }
             const MacYazmaHatasi sinif = sunucu_hatasindan(e);
             const bool yineleme = h.deneme_sayisi >= 1;
-            if (sinif == MacYazmaHatasi::CiftCanliOlay && yineleme) {
-                // Every attempt carries the same client event id: on a retry the server has it from
-                // an attempt whose answer was lost, so it is written.
+            if (sinif == MacYazmaHatasi::CiftCanliOlay && h.belki_yazildi) {
+                // Every attempt carries the same client event id: after an attempt whose answer was
+                // lost, the server has it from that attempt, so it is written.
                 sonuclandir(YazmaDurumu::yazildi(), true);
             } else if (sinif == MacYazmaHatasi::Bulunamadi && silme_mi(h.is.duzenleme)) {
                 sonuclandir(YazmaDurumu::yazildi(), true);

@@ -221,6 +221,69 @@ TEST_F(MacYazici, IlkDenemedeCiftOlayBasarisiz) {
     EXPECT_EQ(s.sonuc.sinif, MacYazmaHatasi::CiftCanliOlay);
 }
 
+// A refused duplicate is the command's own earlier write only when an earlier attempt may have been
+// carried out (its connection broke or the server failed); a 429 or a missing or rejected session
+// never reached the write, so there the same id belongs to another edit and the refusal stands.
+TEST_F(MacYazici, CiftOlayYalnizcaKaybolanDenemedenSonraYazildi) {
+    const nlohmann::json ret429{{"success", false}, {"code", "RATE_LIMITED"},
+                                {"error", {{"code", "RATE_LIMITED"}, {"message", "Yavaşla."}}}};
+    struct Durum {
+        const char* ad;
+        std::vector<nlohmann::json> kurallar;  // the last one answers first
+        std::optional<std::string> ilk_belirtec;
+        YazmaHali hal;
+    };
+    const Durum durumlar[] = {
+        {"429", {{{"durum", 429}, {"govde", ret429}, {"sayi", 1}}}, "T", YazmaHali::Reddedildi},
+        {"belirteç yok", {}, std::nullopt, YazmaHali::Reddedildi},
+        {"oturum reddedildi", {}, "bilinmeyen", YazmaHali::Reddedildi},
+        {"429 iki kez, sonra oturum yok", {{{"durum", 429}, {"govde", ret429}, {"sayi", 2}}}, std::nullopt,
+         YazmaHali::Reddedildi},
+        {"503", {{{"durum", 503}, {"govde", "x"}, {"sayi", 1}}}, "T", YazmaHali::Yazildi},
+        // libcurl may send once more itself on a fresh connection, so both closes can go to one attempt.
+        {"bağlantı koptu", {{{"kapat", true}, {"sayi", 2}}}, "T", YazmaHali::Yazildi},
+        {"503, sonra 429",
+         {{{"durum", 429}, {"govde", ret429}, {"sayi", 1}}, {{"durum", 503}, {"govde", "x"}, {"sayi", 1}}},
+         "T",
+         YazmaHali::Yazildi},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        yaz(mac::KartEkle{"t1", "p1", mac::KartTuru::Sari, false, {}, {}});
+        const uint64_t ilk = sira_ - 1;
+        ASSERT_EQ(sonuc().sonuc.hal, YazmaHali::Yazildi);
+        for (nlohmann::json k : d.kurallar) {
+            k["yol"] = "/v1/matches/m1/cards";
+            ASSERT_TRUE(s_->kural(k));
+        }
+        {
+            std::lock_guard k(kilit_);
+            belirtec_ = d.ilk_belirtec;
+        }
+        // Another edit that carries the same client event id.
+        const uint64_t n = sira_++;
+        ASSERT_TRUE(isler_.gonder(mac::MacYazmaIsi{"m1", olay(ilk), simdi(), mac::KartEkle{"t1", "p2"}, n}));
+        // Its first attempt stays queued; then the session is back.
+        for (uint64_t sayi = 0; sayi != 1;) {
+            MacGuncellemesi m = al();
+            ASSERT_TRUE(std::holds_alternative<g::BekleyenSayisi>(m)) << m.index();
+            sayi = std::get<g::BekleyenSayisi>(m).sayi;
+        }
+        {
+            std::lock_guard k(kilit_);
+            belirtec_ = "T";
+        }
+        const g::YazmaSonucu s = sonuc();
+        EXPECT_EQ(s.sira, n);
+        EXPECT_EQ(s.sonuc.hal, d.hal) << s.sonuc.metin;
+        if (d.hal == YazmaHali::Reddedildi) {
+            EXPECT_EQ(s.sonuc.sinif, MacYazmaHatasi::CiftCanliOlay);
+            EXPECT_EQ(s.sonuc.metin, "Bu olay zaten kaydedildi.");
+        }
+        ASSERT_TRUE(s_->sifirla());
+    }
+}
+
 TEST_F(MacYazici, SilmeCakismasiIlkDenemedeRetSonraYazildi) {
     yaz(mac::KartEkle{"t1", "p1", mac::KartTuru::Sari, false, {}, {}});
     ASSERT_EQ(sonuc().sonuc.hal, YazmaHali::Yazildi);

@@ -3,7 +3,6 @@
 #include "ortak/ceviri.h"
 #include "uygulama/src/arayuz/mac_sihirbazi.h"
 #include "uygulama/src/kit/kit.h"
-#include "uygulama/src/kit/tema.h"
 #include "uygulama/src/mac/dis_sistem_sayfasi.h"
 #include "uygulama/src/mac/etkinlik_ekrani.h"
 #include "uygulama/src/mac/mac_ekrani.h"
@@ -13,19 +12,6 @@
 namespace arayuz {
 
 namespace {
-
-// The panel's own look for the console's notes: the text in a red-tinted box, so that a failed
-// write stands out among the panel's grey cards.
-const mac::NotYordami panel_notu = [](Ui& ui, std::string_view metin) {
-    Cerceve c;
-    c.sol = c.sag = c.ust = c.alt = 8;
-    c.dolgu = Renk{tema::renk::HATA.r, tema::renk::HATA.g, tema::renk::HATA.b, 38};
-    c.kose = 6;
-    ui.cerceve(c, [&](Ui& u) {
-        u.en_az_genislik(u.bos_genislik());
-        u.etiket({std::string(metin), 12.0f, std::nullopt, tema::renk::HATA, Etiket::Kaydirma::Acik});
-    });
-};
 
 void baska_sistem(Ui& ui, const UygulamaDurumu& d, ArayuzIstekleri& istekler) {
     mac::KonsolIstekleri& istek = istekler.konsol_istekleri;
@@ -39,7 +25,10 @@ void baska_sistem(Ui& ui, const UygulamaDurumu& d, ArayuzIstekleri& istekler) {
     const dis_veri::DisVeriDurumu durum = dis_veri::son_durumu_oku(*d.dis_veri_okuyucu->durum);
     const DisVeriDurumSatiri satir = dis_veri_durum_satiri(durum, d.saat.simdi());
     kit::durum_notu_kaydirmali(ui, renk(satir.renk), satir.metin);
-    mac::bicim_bilgisi_satiri(ui, durum);
+    if (durum.degerler) {
+        ui.bosluk(4);
+        mac::gri_kart(ui, [&](Ui& k) { mac::bicim_bilgisi_satiri(k, durum); });
+    }
     ui.bosluk(4);
     mac::dis_veri_skor_anahtari(ui, d.disveri_acik, istekler.dis_veri_istegi);
 }
@@ -50,6 +39,14 @@ void mac_sekmesi(Ui& ui, UygulamaDurumu& d, ArayuzIstekleri& istekler) {
     mac::KonsolIstekleri& istek = istekler.konsol_istekleri;
     const VeriKaynagi kaynak = mac_veri_kaynagi(d);
     const mac::An simdi = d.saat.simdi();
+    // The console's notes are red banners whose "Cihaz raporu" opens the device report; each in a
+    // scope of its own, since one id for the buttons would leave all but the first deaf.
+    size_t notlar = 0;
+    const mac::NotYordami panel_notu = [&](Ui& u, std::string_view metin) {
+        u.kimlik("not-" + std::to_string(notlar++), [&](Ui& b) {
+            kit::hata_bandi(b, metin, istekler.acilacak_sayfa, istekler.cihaz_raporu_yaz);
+        });
+    };
     if (kaynak == VeriKaynagi::Genel) {
         baska_sistem(ui, d, istekler);
         return;

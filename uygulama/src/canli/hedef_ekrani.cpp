@@ -28,7 +28,7 @@ namespace {
 
 namespace rk {
 constexpr Renk KIRMIZI = arayuz::renk(0xE5484D);
-constexpr Renk KART_CIZGISI{uint8_t(0x26 * 179 / 255), uint8_t(0x29 * 179 / 255), uint8_t(0x2C * 179 / 255), 179};
+constexpr Renk KART_CIZGISI{0x26, 0x29, 0x2C, 0xB3};
 }  // namespace rk
 
 // The platforms publish these RTMPS ingest servers; the others hand out their address per account.

@@ -55,7 +55,7 @@ void baska_sistem_karti(Ui& ui, DisSistemSayfaDurumu& durum, const DisVeriGorunu
             c.kose = 6;
             c.cizgi = 1;
             c.dolgu = tema::renk::SOLUK_ZEMIN;
-            c.cizgi_rengi = arayuz::Renk{tema::renk::CIZGI.r, tema::renk::CIZGI.g, tema::renk::CIZGI.b, 0xB3};
+            c.cizgi_rengi = arayuz::carp(tema::renk::CIZGI, 179.0f / 255.0f);
             k.cerceve(c, [&](Ui& u) {
                 u.en_az_genislik(u.bos_genislik());
                 bicim_bilgisi_satiri(u, *gorunum.durum);

@@ -173,7 +173,7 @@ void bolum_cercevesi(Ui& ui, const std::function<void(Ui&)>& icerik) {
     c.ust = c.alt = 9;
     c.dolgu = tema::renk::SOLUK_ZEMIN;
     c.cizgi = 1;
-    c.cizgi_rengi = arayuz::carp(arayuz::renk(0x26292C), 0xB3 / 255.0f);
+    c.cizgi_rengi = arayuz::Renk{0x26, 0x29, 0x2C, 0xB3};
     c.kose = 6;
     ui.cerceve(c, [&](Ui& u) {
         u.en_az_genislik(u.bos_genislik());

@@ -87,7 +87,7 @@ void katman_listesi(Ui& ui, const std::vector<Katman>& yigin, const KatmanRaporu
         c.cizgi = 1;
         if (sebepler[i]) {
             c.dolgu = tema::renk::SOLUK_ZEMIN;
-            c.cizgi_rengi = arayuz::carp(arayuz::renk(0x26292C), 0xB3 / 255.0f);
+            c.cizgi_rengi = arayuz::Renk{0x26, 0x29, 0x2C, 0xB3};
         } else {
             c.dolgu = tema::renk::ARAC_ACIK;
             c.cizgi_rengi = tema::renk::VURGU;

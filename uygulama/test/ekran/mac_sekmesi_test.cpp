@@ -1,11 +1,13 @@
 // The live panel's "Maç" tab over a real state, each frame carried out by the request applier and
 // the frame's match step: a hand-entered football match run from the console (kick-off, a goal
 // through its undo window into the local match, ending at a second press shared with the event
-// page), a score sport's console, the offer of a match on a show without one and the other-system
-// section.
+// page), a score sport's console, the offer of a match on a show without one, the other-system
+// section and a server match's notes as red banners with their device-report button.
 #include <gtest/gtest.h>
 
 #include "sinama/ekran.h"
+#include "sinama/sinama.h"
+#include "uygulama/src/kit/tema.h"
 #include "uygulama/src/arayuz/mac_sekmesi.h"
 #include "uygulama/src/arayuz/sag_panel.h"
 #include "uygulama/src/kabuk/kare/mac_adimi.h"
@@ -129,9 +131,83 @@ TEST(MacSekmesi, SkorSporuVeBaskaSistem) {
     p.iki_kare();
     EXPECT_TRUE(p.var("Bağlı · her saniye okunuyor."));
     EXPECT_TRUE(p.var("Kartallar") && p.var("61") && p.var("08:12"));
+    // The values sit in the panel's card, 4 points below the status line.
+    const auto* durum_satiri = p.e.bul("Bağlı · her saniye okunuyor.");
+    const auto* ev_adi = p.e.bul("Kartallar");
+    const arayuz::Dikdortgen ad = ev_adi->dikdortgen;
+    EXPECT_TRUE(sinama::renk_yakin(p.e.piksel(ad.x - 6, ad.orta().y), tema::renk::SOLUK_ZEMIN, 2));
+    EXPECT_GE(ad.y, durum_satiri->dikdortgen.alt() + 4 + 9 - 0.5f);
     ASSERT_TRUE(p.tikla("Skorbord: kapalı"));
     EXPECT_TRUE(p.d.disveri_acik);
     EXPECT_TRUE(p.var("Skorbord: açık"));
+}
+
+// The console's notes on a server match, each carried there by the frame's match step: a failed
+// read's stale-data note and a refused write, both in the red banner (#EC5D5E at 15 %) with a
+// "Cihaz raporu" that opens the device report.
+TEST(MacSekmesi, SunucuMacininNotlariKirmiziBantta) {
+    sinama::GeciciKlasor ev;
+    sinama::OrtamDegistir ortam{{{"HOME", ev.yol().string()},
+                                 {"XDG_DATA_HOME", (ev / "veri").string()},
+                                 {"XDG_CONFIG_HOME", (ev / "ayar").string()},
+                                 {"XDG_STATE_HOME", (ev / "durum").string()}}};
+    Panel p;
+    ASSERT_TRUE(p.e.hazir());
+    auto [yg, ya] = kanal::sinirsiz<mac::MacYazmaIsi>();
+    auto [gg, ga] = kanal::sinirsiz<mac::MacGuncellemesi>();
+    p.d.mac_yazici_tutamaci.isler = std::move(yg);
+    p.d.mac_guncellemeleri = std::move(ga);
+    p.d.veri_kaynagi = VeriKaynagi::Ortak;
+    p.d.baglantilar = {Baglanti{.saglayici = "KORVATEK"}};
+    p.d.etkinlik = EtkinlikTuru::Futbol;
+    mac::MacDurumu m;
+    m.ev = {.ad = "Kartal", .kisa_ad = "KRT", .takim_kimligi = "t-ev"};
+    m.deplasman = {.ad = "Boğa", .kisa_ad = "BOĞ", .takim_kimligi = "t-dep"};
+    m.saat = {.kosu_baslangici = 0, .devre_suresi_dk = 45, .devre_sayisi = 2, .basladi = true,
+              .devre = mac::Devre::IlkYari};
+    mac::konsol_ac(p.d.mac_konsolu, "m1", "Lig");
+    p.d.mac_konsolu.konsol->durum = m;
+    p.d.mac_konsolu.konsol->saat_referansi = mac::SaatReferansi{0, p.d.saat.simdi()};
+    p.iki_kare();
+    ASSERT_TRUE(p.var("MAÇ KONSOLU"));
+
+    // A pause goes to the writer; the reader then fails on the match and the server refuses the pause.
+    ASSERT_TRUE(p.tikla("Duraklat"));
+    const auto is = ya.dene_al();
+    ASSERT_TRUE(is);
+    ASSERT_TRUE(std::holds_alternative<mac::SaatIslemi>(is->duzenleme));
+    ASSERT_TRUE(gg.gonder(mac::guncelleme::Hata{"zaman aşımı", true, mac::MacYazmaHatasi::Ulasilamadi}));
+    ASSERT_TRUE(gg.gonder(mac::guncelleme::YazmaSonucu{
+        is->n, mac::YazmaDurumu::reddedildi(mac::MacYazmaHatasi::Yasak, "Bu maç için yetkin yok.")}));
+    p.iki_kare();
+
+    const arayuz::Renk bant = sinama::ustune(arayuz::carp(tema::renk::HATA, 0.15f), tema::renk::SAYFA);
+    std::vector<const arayuz::TanikOgesi*> notlar;
+    for (const auto* e : p.e.hepsi("etiket"))
+        if (e->metin.starts_with("Veri güncel olmayabilir: zaman aşımı") || e->metin.starts_with("Duraklat: YAZILMADI"))
+            notlar.push_back(e);
+    ASSERT_EQ(notlar.size(), 2u);
+    for (size_t i = 0; i < notlar.size(); ++i) {
+        const arayuz::Dikdortgen r = notlar[i]->dikdortgen;
+        SCOPED_TRACE(notlar[i]->metin);
+        EXPECT_EQ(notlar[i]->yazi_rengi, std::optional<arayuz::Renk>(tema::renk::HATA));
+        // The banner's inner margin left of the text, and beside its button (after the text, on
+        // its line or the next).
+        EXPECT_TRUE(sinama::renk_yakin(p.e.piksel(r.x - 4, r.y + r.h / 2), bant, 2));
+        const auto* dugme = p.e.bul("Cihaz raporu", i);
+        ASSERT_NE(dugme, nullptr);
+        const float orta = dugme->dikdortgen.y + dugme->dikdortgen.h / 2;
+        EXPECT_GT(orta, r.y);
+        EXPECT_TRUE(sinama::renk_yakin(p.e.piksel(r.x - 4, orta), bant, 2));
+    }
+
+    // The second banner's button answers too, and the device report opens.
+    ASSERT_TRUE(p.e.tikla("Cihaz raporu", 1));
+    EXPECT_EQ(p.e.istekler().acilacak_sayfa, std::optional<uint8_t>(0));
+    EXPECT_TRUE(p.e.istekler().cihaz_raporu_yaz);
+    p.e.ciz();
+    EXPECT_EQ(p.d.sayfa, 0);
+    EXPECT_TRUE(p.d.cihaz_raporu_bildirimi);
 }
 
 }  // namespace

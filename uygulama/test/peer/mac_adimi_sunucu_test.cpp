@@ -1,5 +1,6 @@
 // The match step against the fake account server, through the real match writer: a completed
-// goal is written once its five seconds of "Geri al" are over, and one taken back is never written.
+// goal is written once its five seconds of "Geri al" are over, and one taken back is never written;
+// a goal put off (429) and then refused as a duplicate reaches the console as that refusal.
 #include <gtest/gtest.h>
 
 #include "kimlik/mac/isci.h"
@@ -156,6 +157,39 @@ TEST_F(MacAdimiSunucu, GolBesSaniyeSonraYazilirGeriAlinanHic) {
     ASSERT_TRUE(sonuclar_gelsin(t0 + 30s));
     EXPECT_EQ(yazilan("/v1/live/tournament/m1/start"), 1u);
     EXPECT_EQ(yazilan("/v1/matches/m1/goals"), 1u);
+}
+
+// Put off once (429), then refused as an event the server already has: the attempt that was put
+// off wrote nothing, so the console shows the refusal, and "Yine de ekle" sends the goal forced.
+TEST_F(MacAdimiSunucu, ErtelenenGolCiftOlayRettiKonsolYineDeEkler) {
+    auto ret = [](const char* kod, const char* mesaj) {
+        return nlohmann::json{{"success", false}, {"code", kod}, {"error", {{"code", kod}, {"message", mesaj}}}};
+    };
+    ASSERT_TRUE(s_->kural({{"yol", "/v1/matches/m1/goals"}, {"durum", 409},
+                           {"govde", ret("DUPLICATE_LIVE_EVENT", "Bu olay zaten kaydedildi.")}, {"sayi", 1}}));
+    ASSERT_TRUE(s_->kural({{"yol", "/v1/matches/m1/goals"}, {"durum", 429}, {"govde", ret("RATE_LIMITED", "Yavaşla.")},
+                           {"sayi", 1}}));
+    golcusuz_gol();
+    kare::mac_isle(d, t0 + 5s);
+    ASSERT_EQ(d.mac_konsolu.konsol->bekleyen_yazmalar.size(), 1u);
+    ASSERT_TRUE(sonuclar_gelsin(t0 + 5s));
+    ASSERT_TRUE(d.mac_konsolu.konsol->son_yazma);
+    EXPECT_EQ(d.mac_konsolu.konsol->son_yazma->sonuc.hal, mac::YazmaHali::Reddedildi);
+    EXPECT_EQ(d.mac_konsolu.konsol->son_yazma->sonuc.sinif, mac::MacYazmaHatasi::CiftCanliOlay);
+
+    ArayuzIstekleri y;
+    y.konsol_istekleri.yine_de_ekle = true;
+    arayuz_isteklerini_uygula(d, std::move(y));
+    ASSERT_EQ(d.mac_konsolu.konsol->bekleyen_yazmalar.size(), 1u);
+    ASSERT_TRUE(sonuclar_gelsin(t0 + 5s));
+    EXPECT_FALSE(d.mac_konsolu.konsol->son_yazma);
+    std::vector<nlohmann::json> goller;
+    for (const auto& r : yeni_istekler())
+        if (r["yontem"] == "POST" && r["yol"] == "/v1/matches/m1/goals")
+            goller.push_back(nlohmann::json::parse(r["govde"].get<std::string>()));
+    ASSERT_EQ(goller.size(), 3u);
+    EXPECT_FALSE(goller[1].contains("force"));
+    EXPECT_EQ(goller[2]["force"], true);
 }
 
 TEST_F(MacAdimiSunucu, PuanDurumuSahnesiTabloyuBirKezIster) {
