@@ -114,4 +114,15 @@ std::vector<nlohmann::json> SahteSunucu::istekler() const {
     return o;
 }
 
+nlohmann::json ornek_mac_konsolu() {
+    return {{"cueContract", {{"version", 1}, {"manualCues", nlohmann::json::array()}}},
+            {"scene",
+             {{"serverNow", 1709294400000},
+              {"status", "IN_PROGRESS"},
+              {"tournament", {{"name", "Lig"}}},
+              {"home", {{"name", "Kartal"}}},
+              {"away", {{"name", "Boğa"}}},
+              {"clock", {{"status", "FIRST_HALF"}}}}}};
+}
+
 }  // namespace sinama

@@ -64,4 +64,7 @@ std::string sahte_sunucu_betigi();
 // that must go straight to the fake server.
 const std::map<std::string, std::optional<std::string>>& vekilsiz_ortam();
 
+// A match console as the server serves it: Kartal against Boğa in the first half, no manual cues.
+nlohmann::json ornek_mac_konsolu();
+
 }  // namespace sinama

@@ -8,6 +8,7 @@
 #include "ortak/ceviri.h"
 #include "platform/gl.h"
 #include "sinama/ekran.h"
+#include "sinama/uygulama_durumu.h"
 #include "uygulama/src/arayuz/canli.h"
 #include "uygulama/src/arayuz/kaynak_satiri.h"
 #include "uygulama/src/arayuz/kok.h"
@@ -474,8 +475,6 @@ TEST(PipKartlari, KaynaklarDugmelerVeDuzenler) {
     EXPECT_EQ(s.istekler().duzen_istegi, (DuzenIstegi{DuzenIstegi::Tur::Kaydet, 0}));
 }
 
-struct SahteYakalayici : yakalama::Yakalayici {};
-
 // The corner-picture card as the program feeds it: the programme source comes from a cut the
 // request applier made, through the frame's values and the live page's inputs, and every click's
 // record is applied at the start of the next frame. With two sources the row offers only the one
@@ -484,16 +483,9 @@ struct SahteYakalayici : yakalama::Yakalayici {};
 TEST(PipKartlari, ProgramdakiKaynakDurumdanSecilir) {
     UygulamaDurumu d;
     const auto simdi = std::chrono::steady_clock::now();
-    d.bos_disk_alani = uint64_t(1) << 40;  // a fresh disk poll: the frame reads no disk
-    d.son_disk_olcumu = simdi;
+    sinama::disk_olcumu_taze(d, simdi);
     d.kaynaklar = {{"Kamera 1", "kamera:a", {}, 0}, {"Kamera 2", "kamera:b", {}, 0}};
-    for (size_t n = 0; n < 2; ++n) {
-        yakalama::AcikKaynak k;
-        k.ad = d.kaynaklar[n].ad;
-        k.liste_indeksi = n;
-        k.yakalayici = std::make_unique<SahteYakalayici>();
-        d.acik_kaynaklar.push_back(std::move(k));
-    }
+    for (size_t n = 0; n < 2; ++n) sinama::kaynagi_ac(d, n);
     d.sag_panel_sekmesi = 1;
     d.canli_gorunum_b = 1;  // "Grafik", then "Görüntü"
     // As the operator cuts: the source on preview, then KES.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "sinama/ekran.h"
+#include "sinama/uygulama_durumu.h"
 #include "uygulama/src/arayuz/goruntu_ayari_karti.h"
 #include "uygulama/src/arayuz/kok.h"
 #include "uygulama/src/arayuz/sag_panel.h"
@@ -155,14 +156,9 @@ TEST(GoruntuAyariKarti, KaydiricilarIzgaradaHizali) {
 TEST(GoruntuAyariKarti, OnizlemeKaynagininAyariUygulamaDurumundan) {
     UygulamaDurumu d;
     const auto simdi = std::chrono::steady_clock::now();
-    d.bos_disk_alani = uint64_t(1) << 40;  // a fresh disk poll: the frame reads no disk
-    d.son_disk_olcumu = simdi;
+    sinama::disk_olcumu_taze(d, simdi);
     d.kaynaklar = {{"Kamera 1", "kamera:a", {}, 0}};
-    yakalama::AcikKaynak k;
-    k.ad = d.kaynaklar[0].ad;
-    k.liste_indeksi = 0;
-    k.yakalayici = std::make_unique<yakalama::Yakalayici>();
-    d.acik_kaynaklar.push_back(std::move(k));
+    sinama::kaynagi_ac(d, 0);
     d.onizleme_kaynagi = 0;
     d.sag_panel_sekmesi = 1;
     d.canli_gorunum_b = 1;  // "Grafik", then "Görüntü"

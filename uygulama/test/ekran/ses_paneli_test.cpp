@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "sinama/ekran.h"
+#include "sinama/uygulama_durumu.h"
 #include "uygulama/src/arayuz/kok.h"
 #include "uygulama/src/arayuz/sag_panel.h"
 #include "uygulama/src/arayuz/ses_paneli.h"
@@ -301,14 +302,9 @@ struct SesliYakalayici : yakalama::Yakalayici {
 TEST(SesPaneli, SesSekmesiUygulamaDurumundan) {
     UygulamaDurumu d;
     const auto simdi = std::chrono::steady_clock::now();
-    d.bos_disk_alani = uint64_t(1) << 40;  // a fresh disk poll: the frame reads no disk
-    d.son_disk_olcumu = simdi;
+    sinama::disk_olcumu_taze(d, simdi);
     d.kaynaklar = {{"Açılış.mp4", "video:acilis.mp4", {}, 0}};
-    yakalama::AcikKaynak k;
-    k.ad = d.kaynaklar[0].ad;
-    k.liste_indeksi = 0;
-    k.yakalayici = std::make_unique<SesliYakalayici>();
-    d.acik_kaynaklar.push_back(std::move(k));
+    sinama::kaynagi_ac(d, 0, std::make_unique<SesliYakalayici>());
     d.program_kaynagi = 0;
     d.sag_panel_sekmesi = 2;
     ArayuzIstekleri istek;

@@ -18,14 +18,7 @@ class MacAdimiSunucu : public sinama::SahteSunucuSuiti<MacAdimiSunucu> {
 public:
     static sinama::SahteSunucuAyari sunucu_ayari() {
         sinama::SahteSunucuAyari a;
-        const nlohmann::json konsol = {{"cueContract", {{"version", 1}, {"manualCues", nlohmann::json::array()}}},
-                                       {"scene",
-                                        {{"serverNow", 1709294400000},
-                                         {"status", "IN_PROGRESS"},
-                                         {"tournament", {{"name", "Lig"}}},
-                                         {"home", {{"name", "Kartal"}}},
-                                         {"away", {{"name", "Boğa"}}},
-                                         {"clock", {{"status", "FIRST_HALF"}}}}}};
+        const nlohmann::json konsol = sinama::ornek_mac_konsolu();
         const nlohmann::json tablo = {{"title", "Puan"}, {"valueHeader", "P"}, {"rows", {{{"name", "Kartal"}, {"value", "9"}}}}};
         a.durum = {{"hesaplar", {{{"id", "h1"}, {"email", "a@example.com"}}}},
                    {"erisim_belirtecleri", {{"T", "h1"}}},

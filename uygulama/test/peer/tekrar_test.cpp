@@ -92,6 +92,17 @@ TEST(KlipDosyasi, UcustakiIkiKlipIkisiDeListede) {
     EXPECT_TRUE(d.is_parcaciklari.empty());
 }
 
+// Replay on while recording, its media line answering every clip with a fresh copy of kaynak.mp4.
+void kopyayla_yanitla(TekrarDurumu& d, const fs::path& klasor) {
+    d.ayarlar.acik = true;
+    d.kayit_suruyor = true;
+    d.hat = [klasor, sira = 0](uint32_t, bool, std::chrono::milliseconds) mutable -> std::optional<TekrarYaniti> {
+        const fs::path kopya = klasor / ("kopya" + std::to_string(++sira) + ".mp4");
+        fs::copy_file(klasor / "kaynak.mp4", kopya);
+        return TekrarYaniti{{kopya}, {}, {}};
+    };
+}
+
 TEST(KlipDosyasi, AyniSaniyedekiKliplerAyriDosyalaraYazilir) {
     SINAMA_ARAC_GEREKLI("ffmpeg");
     sinama::GeciciKlasor k;
@@ -103,14 +114,7 @@ TEST(KlipDosyasi, AyniSaniyedekiKliplerAyriDosyalaraYazilir) {
     fs::copy_file(k / "kaynak.mp4", var);
     const auto boy = fs::file_size(var);
     TekrarDurumu d;
-    d.ayarlar.acik = true;
-    d.kayit_suruyor = true;
-    int sira = 0;
-    d.hat = [&](uint32_t, bool, std::chrono::milliseconds) -> std::optional<TekrarYaniti> {
-        const fs::path kopya = k / ("kopya" + std::to_string(++sira) + ".mp4");
-        fs::copy_file(k / "kaynak.mp4", kopya);
-        return TekrarYaniti{{kopya}, {}, {}};
-    };
+    kopyayla_yanitla(d, k.yol());
     d.yerel_saat = [] {
         std::tm t{};
         t.tm_year = 126;
@@ -155,14 +159,7 @@ TEST(KlipDosyasi, KlipVeOzetKayitlarinYaninda) {
         ASSERT_EQ(kayit::kayit_klasoru(k.yol()), klasor);  // where the next recording goes
         ornek(k / "kaynak.mp4", kucuk(1));
         TekrarDurumu d;
-        d.ayarlar.acik = true;
-        d.kayit_suruyor = true;
-        int sira = 0;
-        d.hat = [&](uint32_t, bool, std::chrono::milliseconds) -> std::optional<TekrarYaniti> {
-            const fs::path kopya = k / ("kopya" + std::to_string(++sira) + ".mp4");
-            fs::copy_file(k / "kaynak.mp4", kopya);
-            return TekrarYaniti{{kopya}, {}, {}};
-        };
+        kopyayla_yanitla(d, k.yol());
         int saniye = 0;
         d.yerel_saat = [&] {
             std::tm t{};

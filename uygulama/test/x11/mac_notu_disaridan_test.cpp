@@ -26,14 +26,7 @@ json sunucu_durumu() {
                       {"home", {{"name", "Kartal"}}},
                       {"away", {{"name", "Boğa"}}}};
     const json liste = {{"matches", {mac}}};
-    const json konsol = {{"cueContract", {{"version", 1}, {"manualCues", json::array()}}},
-                         {"scene",
-                          {{"serverNow", 1709294400000},
-                           {"status", "IN_PROGRESS"},
-                           {"tournament", {{"name", "Lig"}}},
-                           {"home", {{"name", "Kartal"}}},
-                           {"away", {{"name", "Boğa"}}},
-                           {"clock", {{"status", "FIRST_HALF"}}}}}};
+    const json konsol = sinama::ornek_mac_konsolu();
     return {{"hesaplar", {{{"id", "h1"}, {"email", "a@example.com"}, {"displayName", "Ayşe"}}}},
             {"yenileme_belirtecleri", {{"R1", "h1"}}},
             {"baglama_kodlari", {{"ABCDEFGHJK", {{"label", "Kulüp"}}}}},
