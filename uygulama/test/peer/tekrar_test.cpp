@@ -48,6 +48,28 @@ std::string akislar(const fs::path& yol) {
     return r.cikti;
 }
 
+// The local clock from 2026-01-01 00:00:00, a second further at every reading.
+std::function<std::tm()> ilerleyen_saat() {
+    return [saniye = 0]() mutable {
+        std::tm t{};
+        t.tm_year = 126;
+        t.tm_mday = 1;
+        t.tm_sec = saniye++;
+        return t;
+    };
+}
+
+// Replay on while recording, its media line answering every clip with a fresh copy of kaynak.mp4.
+void kopyayla_yanitla(TekrarDurumu& d, const fs::path& klasor) {
+    d.ayarlar.acik = true;
+    d.kayit_suruyor = true;
+    d.hat = [klasor, sira = 0](uint32_t, bool, std::chrono::milliseconds) mutable -> std::optional<TekrarYaniti> {
+        const fs::path kopya = klasor / ("kopya" + std::to_string(++sira) + ".mp4");
+        fs::copy_file(klasor / "kaynak.mp4", kopya);
+        return TekrarYaniti{{kopya}, {}, {}};
+    };
+}
+
 TEST(KlipDosyasi, UcustakiIkiKlipIkisiDeListede) {
     SINAMA_ARAC_GEREKLI("ffmpeg");
     sinama::GeciciKlasor k;
@@ -63,14 +85,7 @@ TEST(KlipDosyasi, UcustakiIkiKlipIkisiDeListede) {
         fs::copy_file(k / "kaynak.mp4", kopya);
         return TekrarYaniti{{kopya}, {0}, std::vector<float>(48000 * 2, 0.25f)};
     };
-    int saniye = 0;
-    d.yerel_saat = [&] {
-        std::tm t{};
-        t.tm_year = 126;
-        t.tm_mday = 1;
-        t.tm_sec = saniye++;
-        return t;
-    };
+    d.yerel_saat = ilerleyen_saat();
     ASSERT_TRUE(tekrar::klibi_kaydet(d));
     ASSERT_TRUE(tekrar::klibi_kaydet(d));
     EXPECT_EQ(d.klip.alicilar.size(), 2u);
@@ -90,17 +105,6 @@ TEST(KlipDosyasi, UcustakiIkiKlipIkisiDeListede) {
     EXPECT_FALSE(fs::exists(k / "kopya2.mp4"));
     tekrar::is_parcaciklarina_katil(d);
     EXPECT_TRUE(d.is_parcaciklari.empty());
-}
-
-// Replay on while recording, its media line answering every clip with a fresh copy of kaynak.mp4.
-void kopyayla_yanitla(TekrarDurumu& d, const fs::path& klasor) {
-    d.ayarlar.acik = true;
-    d.kayit_suruyor = true;
-    d.hat = [klasor, sira = 0](uint32_t, bool, std::chrono::milliseconds) mutable -> std::optional<TekrarYaniti> {
-        const fs::path kopya = klasor / ("kopya" + std::to_string(++sira) + ".mp4");
-        fs::copy_file(klasor / "kaynak.mp4", kopya);
-        return TekrarYaniti{{kopya}, {}, {}};
-    };
 }
 
 TEST(KlipDosyasi, AyniSaniyedekiKliplerAyriDosyalaraYazilir) {
@@ -160,14 +164,7 @@ TEST(KlipDosyasi, KlipVeOzetKayitlarinYaninda) {
         ornek(k / "kaynak.mp4", kucuk(1));
         TekrarDurumu d;
         kopyayla_yanitla(d, k.yol());
-        int saniye = 0;
-        d.yerel_saat = [&] {
-            std::tm t{};
-            t.tm_year = 126;
-            t.tm_mday = 1;
-            t.tm_sec = saniye++;
-            return t;
-        };
+        d.yerel_saat = ilerleyen_saat();
         for (int i = 0; i < 2; ++i) {
             ASSERT_TRUE(tekrar::klibi_kaydet(d));
             tekrar::is_parcaciklarina_katil(d);
