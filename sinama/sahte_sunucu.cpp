@@ -34,7 +34,7 @@ std::unique_ptr<SahteSunucu> SahteSunucu::baslat(const SahteSunucuAyari& ayar, s
                                      "--gunluk", (k / "gunluk.jsonl").string(), "--durum", (k / "durum.json").string()},
             k / "sunucu.out", k / "sunucu.err");
         // Watched in /proc, never probed: a probe would reach the server as a request.
-        if (p->calisiyor() && dinleniyor_mu(s->kapi_, 10)) s->surec_ = std::move(p);
+        if (p->calisiyor() && dinleniyor_mu(s->kapi_, 10, p->pid())) s->surec_ = std::move(p);
     }
     if (!s->surec_) {
         if (neden) *neden = "sahte sunucu başlamadı: " + dosya_oku(k / "sunucu.err");
@@ -70,7 +70,7 @@ bool SahteSunucu::tls_on_yuzu_baslat(const std::string& dis_adres, std::string* 
         }
         auto p = std::make_unique<ArkaPlanSureci>(std::vector<std::string>{"stunnel4", (k / "stunnel.conf").string()},
                                                   k / "stunnel.out", k / "stunnel.err");
-        if (p->calisiyor() && dinleniyor_mu(tls_kapi_, 10)) stunnel_ = std::move(p);
+        if (p->calisiyor() && dinleniyor_mu(tls_kapi_, 10, p->pid())) stunnel_ = std::move(p);
     }
     if (!stunnel_ && neden) *neden = "stunnel başlamadı: " + dosya_oku(k / "stunnel.err");
     return bool(stunnel_);

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -128,20 +129,39 @@ bool udp_kapisi_baglanana_kadar_bekle(int kapi, double sure_sn) {
     return false;
 }
 
-bool dinleniyor_mu(int kapi, double sure_sn) {
+namespace {
+
+// The socket inodes process `pid` holds open ("socket:[inode]" links under /proc/<pid>/fd).
+std::set<std::string> soket_dugumleri(pid_t pid) {
+    std::set<std::string> o;
+    std::error_code h;
+    for (const auto& g : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", h)) {
+        const std::string hedef = std::filesystem::read_symlink(g.path(), h).string();
+        if (hedef.rfind("socket:[", 0) == 0 && hedef.back() == ']') o.insert(hedef.substr(8, hedef.size() - 9));
+    }
+    return o;
+}
+
+}  // namespace
+
+bool dinleniyor_mu(int kapi, double sure_sn, pid_t sahip) {
     char aranan[16];
     std::snprintf(aranan, sizeof aranan, ":%04X ", kapi);
     auto son = std::chrono::steady_clock::now() + std::chrono::duration<double>(sure_sn);
     while (std::chrono::steady_clock::now() < son) {
+        const std::set<std::string> dugumler = sahip > 0 ? soket_dugumleri(sahip) : std::set<std::string>{};
         for (const char* dosya : {"/proc/net/tcp", "/proc/net/tcp6"}) {
             std::istringstream s(dosya_oku(dosya));
             std::string satir;
             while (std::getline(s, satir)) {
-                // "sl local_address rem_address st ...": state 0A is LISTEN.
+                // "sl local_address rem_address st tx:rx tr:when retrnsmt uid timeout inode ...":
+                // state 0A is LISTEN.
                 std::istringstream alanlar(satir);
-                std::string sl, yerel, uzak, durum;
-                alanlar >> sl >> yerel >> uzak >> durum;
-                if (durum == "0A" && (yerel + " ").find(aranan) != std::string::npos) return true;
+                std::string sl, yerel, uzak, durum, kuyruk, zamanlayici, yineleme, uid, zaman_asimi, dugum;
+                alanlar >> sl >> yerel >> uzak >> durum >> kuyruk >> zamanlayici >> yineleme >> uid >> zaman_asimi >> dugum;
+                if (durum == "0A" && (yerel + " ").find(aranan) != std::string::npos &&
+                    (sahip <= 0 || dugumler.count(dugum)))
+                    return true;
             }
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));

@@ -50,8 +50,10 @@ bool kapi_acilana_kadar_bekle(int kapi, double sure_sn = 10);
 bool udp_kapisi_baglanana_kadar_bekle(int kapi, double sure_sn = 10);
 
 // Waits until something listens on TCP port `kapi` (read from /proc/net/tcp, so nothing connects:
-// a one-shot listener such as `ffmpeg -listen 1` stays free for the test), at most `sure_sn`.
-bool dinleniyor_mu(int kapi, double sure_sn = 10);
+// a one-shot listener such as `ffmpeg -listen 1` stays free for the test), at most `sure_sn`. With
+// `sahip` only a listening socket that process holds counts: a free port picked before the process
+// bound it may have been taken by another test's listener meanwhile.
+bool dinleniyor_mu(int kapi, double sure_sn = 10, pid_t sahip = 0);
 
 // A program run to its end while `besle` writes its standard input (closed after it), measured for
 // the benches: exit code (-1 when it could not start), its CPU seconds (user + system), wall seconds
