@@ -34,19 +34,25 @@ std::string tohum() {
 
 bool tus(const std::string& ad) { return std::system(("xdotool key " + ad).c_str()) == 0; }
 
-// The window's first frames may land after the witness that named them: the picture of reference is
-// taken after a key that changes nothing has painted a frame, once two reads agree.
+// A frame reaches the window's pixels some time after the witness that named it (the swap is
+// presented by the server on its own time, the more so on a loaded machine), so two quick reads can
+// both still show an earlier layout: the picture of reference is taken after a key that changes
+// nothing has painted a frame, once the pixels have stood unchanged for 300 ms.
 std::vector<uint32_t> oturmus_resim(const XBaglantisi& x, const Calisan& c, const x11_fiksturu::Pencere& p,
                                     const std::string& bos_tus) {
     const int kare = c.tanik()["kare"].get<int>();
     EXPECT_TRUE(tus(bos_tus));
     EXPECT_TRUE(sinama::bekle([&] { return c.tanik()["kare"].get<int>() > kare; }));
     std::vector<uint32_t> r = x.pikseller(p.kimlik, 0, 0, p.w, p.h);
+    auto gorulen = std::chrono::steady_clock::now();
     EXPECT_TRUE(sinama::bekle([&] {
         auto simdi = x.pikseller(p.kimlik, 0, 0, p.w, p.h);
-        const bool ayni = simdi == r;
-        r = std::move(simdi);
-        return ayni;
+        if (simdi != r) {
+            r = std::move(simdi);
+            gorulen = std::chrono::steady_clock::now();
+            return false;
+        }
+        return std::chrono::steady_clock::now() - gorulen >= 300ms;
     }));
     return r;
 }
