@@ -261,7 +261,7 @@ void sonraki_adim_karti_govdesi(Ui& ui, float genislik, std::span<const Satir> s
     c.ust = c.alt = 9;
     c.dolgu = tema::renk::SOLUK_ZEMIN;
     c.cizgi = 1;
-    c.cizgi_rengi = arayuz::Renk{38, 41, 44, 179};
+    c.cizgi_rengi = tema::renk::KART_CIZGISI;
     c.kose = 6;
     ui.dikey([&](Ui& d) {
         d.en_fazla_genislik(genislik);

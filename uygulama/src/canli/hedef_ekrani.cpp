@@ -28,7 +28,6 @@ namespace {
 
 namespace rk {
 constexpr Renk KIRMIZI = arayuz::renk(0xE5484D);
-constexpr Renk KART_CIZGISI{0x26, 0x29, 0x2C, 0xB3};
 }  // namespace rk
 
 // The platforms publish these RTMPS ingest servers; the others hand out their address per account.
@@ -85,20 +84,6 @@ void hata_kutusu(Ui& ui, std::string_view metin) {
     ui.cerceve(c, [&](Ui& u) {
         u.en_az_genislik(u.bos_genislik());
         yazi(u, std::string(metin), 12, tema::renk::HATA);
-    });
-}
-
-void kart(Ui& ui, const std::function<void(Ui&)>& icerik) {
-    Cerceve c;
-    c.sol = c.sag = 12;
-    c.ust = c.alt = 9;
-    c.kose = 6;
-    c.dolgu = tema::renk::SOLUK_ZEMIN;
-    c.cizgi = 1;
-    c.cizgi_rengi = rk::KART_CIZGISI;
-    ui.cerceve(c, [&](Ui& u) {
-        u.en_az_genislik(u.bos_genislik());
-        icerik(u);
     });
 }
 
@@ -469,7 +454,7 @@ void hedefler_bolumu(Ui& ui, HedefEkrani& e, const SayfaGirdisi& g, HedefIstekle
         return;
     }
     for (const auto& h : g.hedefler) {
-        kart(ui, [&](Ui& k) { hedef_kartini_ciz(k, h, g, e, istek); });
+        kit::kart(ui, [&](Ui& k) { hedef_kartini_ciz(k, h, g, e, istek); });
         ui.bosluk(8);
     }
 }
@@ -530,12 +515,12 @@ void yayin_ayarlari_sayfasi(Ui& ui, HedefEkrani& e, const SayfaGirdisi& g, Hedef
                     case Baglanti:
                         kit::kalin_baslik(u, t("BAĞLANTI"));
                         u.bosluk(8);
-                        kart(u, [&](Ui& c) { zayif_baglanti_secenegi(c, e, istek); });
+                        kit::kart(u, [&](Ui& c) { zayif_baglanti_secenegi(c, e, istek); });
                         break;
                     case Kayit:
                         kit::kalin_baslik(u, t("KAYIT"));
                         u.bosluk(8);
-                        kart(u, [&](Ui& c) { iso_secenegi_ciz(c, g.iso, g.kayit_suruyor, istek.iso_kaydi_istegi); });
+                        kit::kart(u, [&](Ui& c) { iso_secenegi_ciz(c, g.iso, g.kayit_suruyor, istek.iso_kaydi_istegi); });
                         break;
                 }
             }

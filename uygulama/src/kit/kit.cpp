@@ -129,7 +129,7 @@ void kart(Ui& ui, const std::function<void(Ui&)>& icerik, bool vurgulu) {
     c.kose = 6;
     c.cizgi = 1;
     c.dolgu = vurgulu ? tema::renk::ARAC_ACIK : tema::renk::SOLUK_ZEMIN;
-    c.cizgi_rengi = vurgulu ? tema::renk::VURGU : Renk{0x26, 0x29, 0x2C, 0xB3};
+    c.cizgi_rengi = vurgulu ? tema::renk::VURGU : tema::renk::KART_CIZGISI;
     ui.cerceve(c, [&](Ui& u) {
         u.en_az_genislik(u.bos_genislik());
         icerik(u);

@@ -22,6 +22,7 @@ inline constexpr arayuz::Renk ARAC = arayuz::renk(0x272A2D);           // widget
 inline constexpr arayuz::Renk ARAC_UZERINDE = arayuz::renk(0x2C323F);  // widget hovered
 inline constexpr arayuz::Renk ARAC_ACIK = arayuz::renk(0x2E3135);      // widget open
 inline constexpr arayuz::Renk CIZGI = arayuz::renk(0x363A3F);          // stroke
+inline constexpr arayuz::Renk KART_CIZGISI{0x26, 0x29, 0x2C, 0xB3};    // a card's border: the stroke at 70 %
 inline constexpr arayuz::Renk VURGU = arayuz::renk(0x0090FF);          // accent
 inline constexpr arayuz::Renk UYARI = arayuz::renk(0xFFC53D);          // warning
 inline constexpr arayuz::Renk HATA = arayuz::renk(0xEC5D5E);           // error

@@ -48,19 +48,7 @@ void baska_sistem_karti(Ui& ui, DisSistemSayfaDurumu& durum, const DisVeriGorunu
         const DisVeriDurumSatiri satir = dis_veri_durum_satiri(*gorunum.durum, simdi);
         kit::durum_notu(k, arayuz::renk(satir.renk), satir.metin);
         k.bosluk(4);
-        if (gorunum.durum->degerler) {
-            arayuz::Cerceve c;
-            c.sol = c.sag = 12;
-            c.ust = c.alt = 9;
-            c.kose = 6;
-            c.cizgi = 1;
-            c.dolgu = tema::renk::SOLUK_ZEMIN;
-            c.cizgi_rengi = arayuz::carp(tema::renk::CIZGI, 179.0f / 255.0f);
-            k.cerceve(c, [&](Ui& u) {
-                u.en_az_genislik(u.bos_genislik());
-                bicim_bilgisi_satiri(u, *gorunum.durum);
-            });
-        }
+        if (gorunum.durum->degerler) kit::kart(k, [&](Ui& u) { bicim_bilgisi_satiri(u, *gorunum.durum); });
         // The switch keeps its distance whether or not a good read came in.
         k.bosluk(4);
         dis_veri_skor_anahtari(k, gorunum.skor_yayinda, istek);

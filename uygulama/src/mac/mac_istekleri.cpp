@@ -29,7 +29,7 @@ void kart(arayuz::Ui& ui, arayuz::Renk dolgu, arayuz::Renk cizgi, const std::fun
 }  // namespace
 
 void gri_kart(arayuz::Ui& ui, const std::function<void(arayuz::Ui&)>& icerik, std::optional<float> genislik) {
-    kart(ui, tema::renk::SOLUK_ZEMIN, arayuz::carp(tema::renk::CIZGI, 179.0f / 255.0f), icerik, genislik);
+    kart(ui, tema::renk::SOLUK_ZEMIN, tema::renk::KART_CIZGISI, icerik, genislik);
 }
 
 void mavi_kart(arayuz::Ui& ui, const std::function<void(arayuz::Ui&)>& icerik, std::optional<float> genislik) {

@@ -167,20 +167,6 @@ void medya_dongu_kutusu(Ui& ui, const yakalama::MedyaOgesi& m, GrafikIstegi& ist
 
 }  // namespace
 
-void bolum_cercevesi(Ui& ui, const std::function<void(Ui&)>& icerik) {
-    arayuz::Cerceve c;
-    c.sol = c.sag = 12;
-    c.ust = c.alt = 9;
-    c.dolgu = tema::renk::SOLUK_ZEMIN;
-    c.cizgi = 1;
-    c.cizgi_rengi = arayuz::Renk{0x26, 0x29, 0x2C, 0xB3};
-    c.kose = 6;
-    ui.cerceve(c, [&](Ui& u) {
-        u.en_az_genislik(u.bos_genislik());
-        icerik(u);
-    });
-}
-
 bool yayin_dugmesi(Ui& ui, bool yayinda, bool etkin) {
     Dugme d = Dugme::yazili(std::string(ceviri::t(yayinda ? "Yayından kaldır" : "Yayına al")));
     d.parcalar[0].boy = 11.5f;
@@ -202,15 +188,15 @@ void grafik_sekmesi(Ui& ui, GrafikSekmesiDurumu& s, const YayinIcerigi& c, Grafi
     grafikler_basligi(ui, s.denetimler_gorunur, c);
     if (!s.denetimler_gorunur) return;
     const float bosluk = 8;
-    bolum_cercevesi(ui, [&](Ui& u) { alt_bant_paneli(u, s, c, istek); });
+    kit::kart(ui, [&](Ui& u) { alt_bant_paneli(u, s, c, istek); });
     ui.bosluk(bosluk);
-    bolum_cercevesi(ui, [&](Ui& u) { duyuru_paneli(u, s, c, istek); });
+    kit::kart(ui, [&](Ui& u) { duyuru_paneli(u, s, c, istek); });
     if (std::any_of(c.medya.begin(), c.medya.end(), [](const auto& m) { return !video_mu(m); })) {
         ui.bosluk(bosluk);
-        bolum_cercevesi(ui, [&](Ui& u) { medya_paneli(u, c, istek); });
+        kit::kart(ui, [&](Ui& u) { medya_paneli(u, c, istek); });
     }
     ui.bosluk(bosluk);
-    bolum_cercevesi(ui, [&](Ui& u) { bekleme_paneli(u, s, c, istek); });
+    kit::kart(ui, [&](Ui& u) { bekleme_paneli(u, s, c, istek); });
 }
 
 void medya_kutuphanesi_paneli(Ui& ui, const YayinIcerigi& c, GrafikIstegi& istek,

@@ -16,10 +16,6 @@
 
 namespace grafik {
 
-// A framed block of the graphics pages: fill #212225, 1-point stroke #26292C at 0xB3, radius 6,
-// margins 12 left and right, 9 top and bottom; the content takes the full width.
-void bolum_cercevesi(arayuz::Ui& ui, const std::function<void(arayuz::Ui&)>& icerik);
-
 // The shared on-air toggle: "Yayına al" off air, "Yayından kaldır" in white on red on air.
 bool yayin_dugmesi(arayuz::Ui& ui, bool yayinda, bool etkin = true);
 

@@ -80,23 +80,10 @@ void katman_listesi(Ui& ui, const std::vector<Katman>& yigin, const KatmanRaporu
         if (rapor.atlanan[a].first == yigin[p].numara && atlama_sebebi(yigin[p])) sebepler[p] = rapor.atlanan[a++].second;
     for (size_t i = yigin.size(); i-- > 0;) {
         const auto& k = yigin[i];
-        arayuz::Cerceve c;
-        c.sol = c.sag = 12;
-        c.ust = c.alt = 9;
-        c.kose = 6;
-        c.cizgi = 1;
-        if (sebepler[i]) {
-            c.dolgu = tema::renk::SOLUK_ZEMIN;
-            c.cizgi_rengi = arayuz::Renk{0x26, 0x29, 0x2C, 0xB3};
-        } else {
-            c.dolgu = tema::renk::ARAC_ACIK;
-            c.cizgi_rengi = tema::renk::VURGU;
-        }
+        // A layer that is drawn stands out; a skipped one is a plain card.
         ui.kimlik("katman-" + std::to_string(i), [&](Ui& u) {
-            u.cerceve(c, [&](Ui& icerik) {
-                icerik.en_az_genislik(icerik.bos_genislik());
-                katman_satiri(icerik, k, i, son, sebepler[i], tasi, acik);
-            });
+            kit::kart(
+                u, [&](Ui& icerik) { katman_satiri(icerik, k, i, son, sebepler[i], tasi, acik); }, !sebepler[i]);
         });
         ui.bosluk(6);
     }

@@ -19,7 +19,7 @@ void marka_ve_duzen_paneli(arayuz::Ui& ui, const YayinIcerigi& icerik, const Mar
     if (!gorunum.bos()) gorunum_yuvasi = gorunum;
     ui.bosluk(12);
     kit::kalin_baslik(ui, ceviri::t("MEDYA KÜTÜPHANESİ"));
-    bolum_cercevesi(ui, [&](arayuz::Ui& u) { medya_kutuphanesi_paneli(u, icerik, grafik, acik_videolar); });
+    kit::kart(ui, [&](arayuz::Ui& u) { medya_kutuphanesi_paneli(u, icerik, grafik, acik_videolar); });
     if (!std::holds_alternative<std::monostate>(grafik)) icerik_yuvasi = std::move(grafik);
 }
 

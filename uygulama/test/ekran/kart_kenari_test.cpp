@@ -1,6 +1,6 @@
-// The card border that several screens draw with a frame of their own (#363A3F at 70 %,
-// premultiplied 38, 41, 44, 179) paints the same pixels as the kit's card: a value handed over
-// unpremultiplied comes out lighter, one multiplied twice darker.
+// The card border of the screens' cards (#363A3F at 70 %, premultiplied 38, 41, 44, 179) paints the
+// same pixels as the kit's card: a value handed over unpremultiplied comes out lighter, one
+// multiplied twice darker.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -81,6 +81,9 @@ TEST(KartKenari, EkranlarinKartlariKitinKenariniBoyar) {
     hedefler[0].adres = "rtmp://yayin.example/canli";
     hedefler[0].oturum = "abcdefghij";
     HedefIstekleri hedef_istekleri;
+    const YayinIcerigi yayin_icerigi;
+    grafik::GrafikSekmesiDurumu grafik_durumu;
+    grafik::GrafikIstegi grafik_istegi;
 
     struct Durum {
         const char* ad;
@@ -89,7 +92,8 @@ TEST(KartKenari, EkranlarinKartlariKitinKenariniBoyar) {
     };
     const Durum durumlar[] = {
         {"maç kartı", [](Ui& ui) { mac::gri_kart(ui, icerik); }, "İçerik"},
-        {"grafik bölümü", [](Ui& ui) { grafik::bolum_cercevesi(ui, icerik); }, "İçerik"},
+        {"grafik bölümü", [&](Ui& ui) { grafik::grafik_sekmesi(ui, grafik_durumu, yayin_icerigi, grafik_istegi); },
+         "ALT BANT"},
         {"dış akışın değerleri",
          [&](Ui& ui) { mac::dis_sistem_sayfasi(ui, durum, gorunum, std::chrono::steady_clock::now(), dis_istek); },
          "Kartallar"},

@@ -125,9 +125,9 @@ void marka_bolumleri(Ui& ui, const MarkaGirdisi& g, bool& marka_acik, GorunumIst
         ui.bosluk(8);
     }
     if (!marka_acik) return;
-    bolum_cercevesi(ui, [&](Ui& u) { logo_bolumu(u, g, istek); });
+    kit::kart(ui, [&](Ui& u) { logo_bolumu(u, g, istek); });
     ui.bosluk(8);
-    bolum_cercevesi(ui, [&](Ui& u) { cerceve_bolumu(u, g, istek); });
+    kit::kart(ui, [&](Ui& u) { cerceve_bolumu(u, g, istek); });
 }
 
 }  // namespace grafik
