@@ -2,11 +2,9 @@
 
 #include <utility>
 
-#include "ortak/ceviri.h"
 #include "uygulama/src/arayuz/mac_sihirbazi.h"
 #include "uygulama/src/kit/kit.h"
 #include "uygulama/src/kit/sayfa.h"
-#include "uygulama/src/kit/tema.h"
 #include "uygulama/src/mac/dis_sistem_sayfasi.h"
 #include "uygulama/src/mac/etkinlik_ekrani.h"
 #include "uygulama/src/mac/mac_ekrani.h"
@@ -17,32 +15,14 @@ namespace arayuz {
 
 namespace {
 
-// The page bodies' note: the text in a red box as wide as the page, and under it, at the right end,
-// "Cihaz raporu", which opens the device report.
-void hata_kutusu(Ui& ui, std::string_view metin, ArayuzIstekleri& istekler) {
-    Cerceve c;
-    c.sol = c.sag = c.ust = c.alt = 8;
-    c.kose = 6;
-    c.dolgu = carp(tema::renk::HATA, 38.0f / 255);
-    // Scoped by its text: two notes on one page each keep a button that answers.
-    ui.kimlik(std::string(metin), [&](Ui& k) {
-        k.cerceve(c, [&](Ui& u) {
-            u.en_az_genislik(u.bos_genislik());
-            u.etiket({std::string(metin), 12.0f, std::nullopt, tema::renk::HATA, Etiket::Kaydirma::Acik});
-            Satir sag;
-            sag.yon = Yon::SagdanSola;
-            u.satir(sag, [&](Ui& r) {
-                if (r.dugme(Dugme::yazili(std::string(ceviri::t("Cihaz raporu")))).tiklandi) {
-                    istekler.acilacak_sayfa = 0;
-                    istekler.cihaz_raporu_yaz = true;
-                }
-            });
-        });
-    });
-}
-
+// The page bodies' notes, each scoped by its text: two notes on one page each keep a button that
+// answers.
 mac::NotYordami hata_kutusu_yordami(ArayuzIstekleri& istekler) {
-    return [&istekler](Ui& ui, std::string_view metin) { hata_kutusu(ui, metin, istekler); };
+    return [&istekler](Ui& ui, std::string_view metin) {
+        ui.kimlik(std::string(metin), [&](Ui& k) {
+            kit::hata_kutusu(k, metin, istekler.acilacak_sayfa, istekler.cihaz_raporu_yaz);
+        });
+    };
 }
 
 // The score match's page: the side names are copied into the fields once per score match.

@@ -233,29 +233,54 @@ void tasarim_sekmeleri(Ui& ui, uint8_t& alt_sayfa) {
         if (sekme_dugmesi(ui, alt_sayfa == i, ceviri::t(kAdlar[i]))) alt_sayfa = i;
 }
 
-void hata_satiri(Ui& ui, std::string_view metin, std::optional<uint8_t>& acilacak_sayfa, bool& cihaz_raporu_yaz) {
-    Satir s;
-    s.yon = ui.sagdan_sola() ? Yon::SagdanSola : Yon::SoldanSaga;
-    s.kaydir = true;
-    ui.satir(s, [&](Ui& r) {
-        r.etiket({std::string(metin), 12.0f, std::nullopt, tema::renk::HATA, Etiket::Kaydirma::Acik});
-        r.dikey([&](Ui& alt) {
-            if (alt.dugme(arayuz::Dugme::yazili(std::string(ceviri::t("Cihaz raporu")))).tiklandi) {
-                acilacak_sayfa = 0;
-                cihaz_raporu_yaz = true;
-            }
-        });
-    });
+namespace {
+
+void hata_yazisi(Ui& ui, std::string_view metin) {
+    ui.etiket({std::string(metin), 12.0f, std::nullopt, tema::renk::HATA, Etiket::Kaydirma::Acik});
 }
 
-void hata_bandi(Ui& ui, std::string_view metin, std::optional<uint8_t>& acilacak_sayfa, bool& cihaz_raporu_yaz) {
+// "Cihaz raporu": the device-report page (page 0) and a device report.
+void cihaz_raporu_dugmesi(Ui& ui, std::optional<uint8_t>& acilacak_sayfa, bool& cihaz_raporu_yaz) {
+    if (ui.dugme(arayuz::Dugme::yazili(std::string(ceviri::t("Cihaz raporu")))).tiklandi) {
+        acilacak_sayfa = 0;
+        cihaz_raporu_yaz = true;
+    }
+}
+
+// The red box of an error: red × 0.15, radius 6, margin 8, as wide as the area.
+void kirmizi_kutu(Ui& ui, const std::function<void(Ui&)>& icerik) {
     Cerceve c;
     c.sol = c.sag = c.ust = c.alt = 8;
     c.kose = 6;
     c.dolgu = arayuz::carp(tema::renk::HATA, 0.15f);
     ui.cerceve(c, [&](Ui& u) {
         u.en_az_genislik(u.bos_genislik());
-        hata_satiri(u, metin, acilacak_sayfa, cihaz_raporu_yaz);
+        icerik(u);
+    });
+}
+
+}  // namespace
+
+void hata_satiri(Ui& ui, std::string_view metin, std::optional<uint8_t>& acilacak_sayfa, bool& cihaz_raporu_yaz) {
+    Satir s;
+    s.yon = ui.sagdan_sola() ? Yon::SagdanSola : Yon::SoldanSaga;
+    s.kaydir = true;
+    ui.satir(s, [&](Ui& r) {
+        hata_yazisi(r, metin);
+        r.dikey([&](Ui& alt) { cihaz_raporu_dugmesi(alt, acilacak_sayfa, cihaz_raporu_yaz); });
+    });
+}
+
+void hata_bandi(Ui& ui, std::string_view metin, std::optional<uint8_t>& acilacak_sayfa, bool& cihaz_raporu_yaz) {
+    kirmizi_kutu(ui, [&](Ui& u) { hata_satiri(u, metin, acilacak_sayfa, cihaz_raporu_yaz); });
+}
+
+void hata_kutusu(Ui& ui, std::string_view metin, std::optional<uint8_t>& acilacak_sayfa, bool& cihaz_raporu_yaz) {
+    kirmizi_kutu(ui, [&](Ui& u) {
+        hata_yazisi(u, metin);
+        Satir sag;
+        sag.yon = Yon::SagdanSola;
+        u.satir(sag, [&](Ui& r) { cihaz_raporu_dugmesi(r, acilacak_sayfa, cihaz_raporu_yaz); });
     });
 }
 

@@ -71,6 +71,9 @@ void hata_satiri(Ui& ui, std::string_view metin, std::optional<uint8_t>& acilaca
 
 // The red error banner: the error line in a frame filled red × 0.15, radius 6, margin 8.
 void hata_bandi(Ui& ui, std::string_view metin, std::optional<uint8_t>& acilacak_sayfa, bool& cihaz_raporu_yaz);
+// The page bodies' error box: the same frame as wide as the page, the text in it and under the
+// text, at the right end, "Cihaz raporu".
+void hata_kutusu(Ui& ui, std::string_view metin, std::optional<uint8_t>& acilacak_sayfa, bool& cihaz_raporu_yaz);
 
 // Screen pieces with a disabled group: when not allowed the piece is greyed at its full size and
 // ignores clicks.
