@@ -23,17 +23,18 @@ const Calisiyor* calisan(const KartBilgisi& k) { return std::get_if<Calisiyor>(&
 
 }  // namespace
 
+std::optional<size_t> tercihin_satiri(const std::vector<KartBilgisi>& satirlar, const KartTercihi& tercih) {
+    for (size_t i = 0, ayni = 0; i < satirlar.size(); ++i)
+        if (satirlar[i].kimlik.kart_adi == tercih.ad && ayni++ == tercih.ayni_ad_sirasi) return i;
+    return std::nullopt;
+}
+
 std::optional<KartSecimi> kart_sec(const std::vector<KartBilgisi>& satirlar, const std::optional<KartTercihi>& istenen) {
     if (satirlar.empty()) return std::nullopt;
     if (istenen) {
-        std::optional<size_t> ilk, bulunan;
-        size_t ayni = 0;
-        for (size_t i = 0; i < satirlar.size() && !bulunan; ++i) {
-            if (satirlar[i].kimlik.kart_adi != istenen->ad) continue;
-            if (!ilk) ilk = i;
-            if (ayni++ == istenen->ayni_ad_sirasi) bulunan = i;
-        }
-        if (!bulunan) bulunan = ilk;
+        // A place that no longer exists falls back to the first card of the name.
+        std::optional<size_t> bulunan = tercihin_satiri(satirlar, *istenen);
+        if (!bulunan) bulunan = tercihin_satiri(satirlar, {istenen->ad, 0});
         if (bulunan) {
             KartSecimi s;
             if (const auto* c = calisan(satirlar[*bulunan])) s.kodlayici = c->kodlayici;

@@ -72,6 +72,10 @@ std::vector<KartKimligi> kartlari_bul(const std::filesystem::path& drm_klasoru,
 // Every TAB, LF and CR becomes one space.
 std::string alan_temizle(std::string_view metin);
 
+// The row `tercih` names: the row of its name at its place among the rows of that name; none when
+// there is no such row.
+std::optional<size_t> tercihin_satiri(const std::vector<KartBilgisi>& satirlar, const KartTercihi& tercih);
+
 // The operator's choice when its name is a row's exactly (the row of that name at its place among
 // them, or the first of that name when there are fewer now), else the best row: screen-driving
 // rows first, then working and unmarked, working, unmarked, first. Absent only for no rows.

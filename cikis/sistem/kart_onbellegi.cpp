@@ -152,9 +152,7 @@ Sonuc<bool, std::string> kartlarda_bellek_buyumesi_isaretle(const std::filesyste
     auto satirlar = onbellegi_oku(*metin, kartlar);
     if (!satirlar) return hata(std::string("kart önbelleği bu kartlara ait değil"));
     // Two cards may share a name: the one in use is the one at its own place among them.
-    std::optional<size_t> bulunan;
-    for (size_t i = 0, ayni = 0; i < satirlar->size() && !bulunan; ++i)
-        if ((*satirlar)[i].kimlik.kart_adi == kart.ad && ayni++ == kart.ayni_ad_sirasi) bulunan = i;
+    const std::optional<size_t> bulunan = tercihin_satiri(*satirlar, kart);
     if (!bulunan) return false;
     (*satirlar)[*bulunan].bellek_buyumesi = true;
     auto yazildi = dosya::atomik_yaz(yol, kart_onbellegi_metni(*satirlar));
