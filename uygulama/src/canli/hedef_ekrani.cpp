@@ -18,7 +18,6 @@
 
 namespace hedef_ekrani {
 
-using arayuz::Cerceve;
 using arayuz::Dugme;
 using arayuz::Etiket;
 using arayuz::Renk;
@@ -73,18 +72,6 @@ bool dugme(Ui& ui, std::string_view metin, std::string_view kimlik = {}) {
 
 void yazi(Ui& ui, std::string metin, float boy, Renk r, Etiket::Kaydirma k = Etiket::Kaydirma::Acik) {
     ui.etiket({std::move(metin), boy, std::nullopt, r, k});
-}
-
-// The red box of an error on the page.
-void hata_kutusu(Ui& ui, std::string_view metin) {
-    Cerceve c;
-    c.sol = c.sag = c.ust = c.alt = 8;
-    c.kose = 6;
-    c.dolgu = arayuz::carp(tema::renk::HATA, 0.15f);
-    ui.cerceve(c, [&](Ui& u) {
-        u.en_az_genislik(u.bos_genislik());
-        yazi(u, std::string(metin), 12, tema::renk::HATA);
-    });
 }
 
 Renk canli_rengi(uint8_t r) { return r == 0 ? rk::KIRMIZI : r == 1 ? tema::renk::UYARI : tema::renk::HATA; }
@@ -341,7 +328,7 @@ void hedef_kartini_ciz(Ui& ui, const Hedef& h, const SayfaGirdisi& g, HedefEkran
         }
         if (e.hedef_hatasi && e.hedef_hatasi->first == h.id) {
             u.bosluk(4);
-            hata_kutusu(u, e.hedef_hatasi->second);
+            kit::hata_metni_kutusu(u, e.hedef_hatasi->second);
         }
         if (e.silme_onayi == h.id) {
             u.bosluk(4);
@@ -439,11 +426,11 @@ void hedefler_bolumu(Ui& ui, HedefEkrani& e, const SayfaGirdisi& g, HedefIstekle
     kit::kalin_baslik(ui, t("HEDEFLER"));
     ui.bosluk(8);
     if (e.kaydetme_hatasi) {
-        hata_kutusu(ui, *e.kaydetme_hatasi);
+        kit::hata_metni_kutusu(ui, *e.kaydetme_hatasi);
         ui.bosluk(8);
     }
     if (e.silme_uyarisi) {
-        hata_kutusu(ui, *e.silme_uyarisi);
+        kit::hata_metni_kutusu(ui, *e.silme_uyarisi);
         if (dugme(ui, "Tamam, kaydı sildim")) e.silme_uyarisi.reset();
         ui.bosluk(8);
     }
@@ -491,7 +478,7 @@ void yeni_hedef_bolumu(Ui& ui, HedefEkrani& e, HedefIstekleri& istek) {
     if (dugme(ui, "Hedefi ekle")) hedefi_ekle(e, istek);
     if (e.adres_hatasi) {
         ui.bosluk(8);
-        hata_kutusu(ui, *e.adres_hatasi);
+        kit::hata_metni_kutusu(ui, *e.adres_hatasi);
     }
 }
 

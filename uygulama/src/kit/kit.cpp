@@ -275,6 +275,10 @@ void hata_bandi(Ui& ui, std::string_view metin, std::optional<uint8_t>& acilacak
     kirmizi_kutu(ui, [&](Ui& u) { hata_satiri(u, metin, acilacak_sayfa, cihaz_raporu_yaz); });
 }
 
+void hata_metni_kutusu(Ui& ui, std::string_view metin) {
+    kirmizi_kutu(ui, [&](Ui& u) { hata_yazisi(u, metin); });
+}
+
 void hata_kutusu(Ui& ui, std::string_view metin, std::optional<uint8_t>& acilacak_sayfa, bool& cihaz_raporu_yaz) {
     kirmizi_kutu(ui, [&](Ui& u) {
         hata_yazisi(u, metin);

@@ -74,6 +74,8 @@ void hata_bandi(Ui& ui, std::string_view metin, std::optional<uint8_t>& acilacak
 // The page bodies' error box: the same frame as wide as the page, the text in it and under the
 // text, at the right end, "Cihaz raporu".
 void hata_kutusu(Ui& ui, std::string_view metin, std::optional<uint8_t>& acilacak_sayfa, bool& cihaz_raporu_yaz);
+// The same red box with the text alone, for an error the operator mends on the page itself.
+void hata_metni_kutusu(Ui& ui, std::string_view metin);
 
 // Screen pieces with a disabled group: when not allowed the piece is greyed at its full size and
 // ignores clicks.
