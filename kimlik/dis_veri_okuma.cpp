@@ -23,8 +23,9 @@ constexpr size_t kGovdeSiniri = 65536;  // a body this long or longer is refused
 constexpr uint32_t kEnBuyukSkor = 9999;
 constexpr int kEnCokYonlendirme = 3;
 
-// One poll's transfer: the body of a 2xx reply, or the failure text. Each redirect must lead to an
-// address the feed would take if typed (libcurl alone would also follow ftp:// or a user part).
+// One poll's transfer: the body of a 2xx reply, or the failure text; a reply whose body broke is
+// judged by its status first. Each redirect must lead to an address the feed would take if typed
+// (libcurl alone would also follow ftp:// or a user part).
 Sonuc<std::string, std::string> getir(CURL* h, std::string adres) {
     sunucu::ElleGetirAyari ayar;
     ayar.sure = 3s;
@@ -39,7 +40,7 @@ Sonuc<std::string, std::string> getir(CURL* h, std::string adres) {
     if (!y) return hata(std::string("adrese ulaşılamadı"));
     if (y->durum < 200 || y->durum > 299) return hata("sunucu " + std::to_string(y->durum) + " döndü");
     if (y->tasti) return hata(std::string("yanıt çok büyük"));
-    if (!metin::utf8_gecerli_mi(y->govde)) return hata(std::string("yanıt okunamadı"));
+    if (y->govde_kirik || !metin::utf8_gecerli_mi(y->govde)) return hata(std::string("yanıt okunamadı"));
     return std::move(y->govde);
 }
 

@@ -17,7 +17,10 @@ what is gone and 409 for a repeated deletion or a clock command already in effec
 
 POST /__sahte/kural puts a rule first: {"yontem", "yol", "durum", "govde" (text, or any JSON which
 is written compactly), "govde_hex" (raw bytes), "basliklar", "gecikme" (seconds), "kapat" (close without a reply), "isle_ve_kapat" (carry the call out, then close without a reply), "sayi"
-(how many requests it answers; none: all), "boyut" (pad the body with blanks to this many bytes)}.
+(how many requests it answers; none: all), "boyut" (pad the body with blanks to this many bytes),
+"kes" (send the head, which announces the whole body, and only this many bytes of the body, then
+close), "yarim_bas" (send the status line alone, then close), "kes_bekle" (with "kes" or
+"yarim_bas": seconds to wait at the cut before closing)}.
 POST /__sahte/sifirla clears the rules; GET /__sahte/kayitlar lists the goals, cards and substitutions
 written.
 """
@@ -157,7 +160,7 @@ class Isleyici(BaseHTTPRequestHandler):
             with open(self.server.gunluk, "a", encoding="utf-8") as f:
                 f.write(json.dumps(satir, ensure_ascii=False) + "\n")
 
-    def gonder(self, durum, govde, basliklar=None, boyut=None):
+    def gonder(self, durum, govde, basliklar=None, boyut=None, kes=None, kes_bekle=None):
         if isinstance(govde, (dict, list)):
             govde = json.dumps(govde, ensure_ascii=False, separators=(",", ":"))
         veri = govde.encode("utf-8") if isinstance(govde, str) else govde
@@ -171,8 +174,22 @@ class Isleyici(BaseHTTPRequestHandler):
             self.send_header("Content-Type", "application/json; charset=utf-8")
         self.send_header("Content-Length", str(len(veri)))
         self.end_headers()
+        if kes is not None:
+            self.wfile.write(veri[:int(kes)])
+            self.wfile.flush()
+            if kes_bekle:
+                time.sleep(float(kes_bekle))
+            self.kapat()
+            return
         self.wfile.write(veri)
         self.wfile.flush()
+
+    def kapat(self):
+        self.close_connection = True
+        try:
+            self.connection.shutdown(2)
+        except OSError:
+            pass  # the client has gone already
 
     def isle(self):
         govde = self.govdeyi_oku()
@@ -202,12 +219,19 @@ class Isleyici(BaseHTTPRequestHandler):
             if kural.get("gecikme"):
                 time.sleep(float(kural["gecikme"]))
             if kural.get("kapat"):
-                self.close_connection = True
-                self.connection.shutdown(2)
+                self.kapat()
+                return
+            if kural.get("yarim_bas"):
+                self.wfile.write(("HTTP/1.1 %d Tamam\r\n" % int(kural.get("durum", 200))).encode())
+                self.wfile.flush()
+                if kural.get("kes_bekle"):
+                    time.sleep(float(kural["kes_bekle"]))
+                self.kapat()
                 return
             g = bytes.fromhex(kural["govde_hex"]) if "govde_hex" in kural else kural.get("govde", "")
             try:
-                self.gonder(int(kural.get("durum", 200)), g, kural.get("basliklar"), kural.get("boyut"))
+                self.gonder(int(kural.get("durum", 200)), g, kural.get("basliklar"), kural.get("boyut"),
+                            kural.get("kes"), kural.get("kes_bekle"))
             except (BrokenPipeError, ConnectionResetError):
                 self.close_connection = True
                 return

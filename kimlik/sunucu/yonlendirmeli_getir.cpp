@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <strings.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -31,6 +32,32 @@ size_t yaz(char* veri, size_t boy, size_t adet, void* kullanici) {
         return 0;  // fails the transfer
     }
     g.metin.append(veri, n);
+    return n;
+}
+
+// Whether the reply's head has arrived whole: a status line opens a head (an interim 1xx one is
+// followed by the reply's own), the blank line closes it. Whether it names a Location too, which
+// libcurl does not hand back once the body failed.
+struct BasDurumu {
+    CURL* h = nullptr;
+    bool tamam = false;
+    bool konum = false;
+};
+
+size_t baslik_satiri(char* veri, size_t boy, size_t adet, void* kullanici) {
+    auto& b = *static_cast<BasDurumu*>(kullanici);
+    const size_t n = boy * adet;
+    const std::string_view satir(veri, n);
+    if (satir.starts_with("HTTP/")) {
+        b.tamam = false;
+        b.konum = false;
+    } else if (satir.size() >= 9 && strncasecmp(satir.data(), "location:", 9) == 0) {
+        b.konum = true;
+    } else if (satir == "\r\n" || satir == "\n") {
+        long durum = 0;
+        curl_easy_getinfo(b.h, CURLINFO_RESPONSE_CODE, &durum);
+        b.tamam = durum >= 200;
+    }
     return n;
 }
 
@@ -116,6 +143,7 @@ std::optional<ElleGetirYaniti> elle_yonlendirerek_getir(CURL* h, std::string adr
         curl_easy_reset(h);
         Govde g;
         g.sinir = ayar.govde_siniri;
+        BasDurumu bas{h};
         curl_easy_setopt(h, CURLOPT_URL, adres.c_str());
         curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
@@ -125,6 +153,10 @@ std::optional<ElleGetirYaniti> elle_yonlendirerek_getir(CURL* h, std::string adr
         curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(ayar.govde_siniri));
         curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &yaz);
         curl_easy_setopt(h, CURLOPT_WRITEDATA, &g);
+        curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &baslik_satiri);
+        curl_easy_setopt(h, CURLOPT_HEADERDATA, &bas);
+        // A proxy's answer to the tunnel request is not the reply.
+        curl_easy_setopt(h, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
         kullanici_araci_ata(h);
         guven_deposunu_ata(h);
         vekili_ata(h, *vekil);
@@ -137,8 +169,12 @@ std::optional<ElleGetirYaniti> elle_yonlendirerek_getir(CURL* h, std::string adr
         long durum = 0;
         curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &durum);
         if (r == CURLE_FILESIZE_EXCEEDED) g.tasti = true;
-        if (r != CURLE_OK && !((r == CURLE_WRITE_ERROR || r == CURLE_FILESIZE_EXCEEDED) && g.tasti)) return std::nullopt;
+        // A failure once the head is in is the body's: the reply still came, and its status stands.
+        const bool govde_kirik = r != CURLE_OK && !((r == CURLE_WRITE_ERROR || r == CURLE_FILESIZE_EXCEEDED) && g.tasti);
+        if (govde_kirik && !bas.tamam) return std::nullopt;
         if (durum >= 300 && durum < 400) {
+            // A hop's body is not the reply; when it broke, the reply it points to never came.
+            if (govde_kirik && bas.konum) return std::nullopt;
             char* konum = nullptr;
             curl_easy_getinfo(h, CURLINFO_REDIRECT_URL, &konum);
             if (konum) {
@@ -152,7 +188,8 @@ std::optional<ElleGetirYaniti> elle_yonlendirerek_getir(CURL* h, std::string adr
                 continue;
             }
         }
-        return ElleGetirYaniti{uint16_t(durum), std::move(g.metin), g.tasti};
+        if (govde_kirik) return ElleGetirYaniti{uint16_t(durum), {}, false, true};
+        return ElleGetirYaniti{uint16_t(durum), std::move(g.metin), g.tasti, false};
     }
 }
 

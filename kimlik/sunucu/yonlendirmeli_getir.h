@@ -48,13 +48,17 @@ enum class GetirReddi : uint8_t { Yok, Yonlendirme, Baglanti };
 
 struct ElleGetirYaniti {
     uint16_t durum = 0;
-    std::string govde;   // cut at the bound when `tasti`
+    std::string govde;   // cut at the bound when `tasti`; empty when `govde_kirik`
     bool tasti = false;  // the body went over the bound (the transfer was stopped there)
+    // The head came whole but the body did not: the connection broke, it was shorter than its
+    // length, or the time limit ran out while it came.
+    bool govde_kirik = false;
 };
 
-// The final reply (any status; a 3xx without a Location too), or none when no reply came: no
-// connection, time limit, TLS, protocol or read failure, a refused hop or connection, or one hop
-// too many. `ret`, when given, tells a refused hop or connection apart.
+// The final reply (any status; a 3xx without a Location too), its body read or `govde_kirik`, or
+// none when no reply came: no connection, time limit, TLS or protocol failure before the head was
+// whole, a refused hop or connection, a hop whose own reply broke, or one hop too many. `ret`, when
+// given, tells a refused hop or connection apart.
 std::optional<ElleGetirYaniti> elle_yonlendirerek_getir(CURL* h, std::string adres, const ElleGetirAyari& ayar,
                                                        GetirReddi* ret = nullptr);
 

@@ -1,6 +1,6 @@
 // The external score feed's reader thread against the fake server: the values it publishes, what a
-// failed poll keeps, the body bound, redirects checked hop by hop, and that dropping the handle
-// ends the thread.
+// failed poll keeps, the body bound, redirects checked hop by hop, replies whose body breaks, and
+// that dropping the handle ends the thread.
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -104,6 +104,52 @@ TEST_F(DisVeriOkuyucu, UlasilamayanAdresVeReddedilenAdres) {
     const auto d = sonraki_tur(*o);
     EXPECT_EQ(d.hata, std::string("adrese ulaşılamadı"));
     EXPECT_FALSE(d.degerler);
+}
+
+// A reply whose head came whole is judged by its status even when its body then breaks (cut short
+// of its length, or stalled past the 3 s limit): "yanıt okunamadı" for a 2xx, "sunucu {} döndü"
+// otherwise. Only a failure before the head is whole reads "adrese ulaşılamadı". Each case is a new
+// reader's first poll, as the status line shows it.
+TEST_F(DisVeriOkuyucu, KirikGovdeDurumaGoreYazilir) {
+    const std::string belge = BELGE.dump();
+    struct Durum {
+        nlohmann::json kural;  // none: nothing listens at the address
+        const char* hata;
+    };
+    const Durum durumlar[] = {
+        {{{"govde", belge}, {"kes", 10}}, "yanıt okunamadı"},
+        {{{"govde", belge}, {"kes", 0}}, "yanıt okunamadı"},
+        {{{"durum", 500}, {"govde", "iç hata, ayrıntılar:"}, {"kes", 4}}, "sunucu 500 döndü"},
+        {{{"durum", 404}, {"govde", "yok"}, {"kes", 0}}, "sunucu 404 döndü"},
+        {{{"govde", belge}, {"kes", 10}, {"kes_bekle", 10}}, "yanıt okunamadı"},
+        // Before the head is whole: stalled after the status line, closed without a reply, a
+        // redirect hop whose own body broke, and no listener.
+        {{{"yarim_bas", true}, {"kes_bekle", 10}}, "adrese ulaşılamadı"},
+        {{{"kapat", true}}, "adrese ulaşılamadı"},
+        {{{"durum", 302}, {"basliklar", {{"Location", "/skor-son"}}}, {"govde", "taşındı"}, {"kes", 2}},
+         "adrese ulaşılamadı"},
+        {nullptr, "adrese ulaşılamadı"},
+    };
+    ASSERT_TRUE(s_->kural({{"yol", "/skor-son"}, {"govde", BELGE}}));
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.kural.dump());
+        std::string a = "http://127.0.0.1:" + std::to_string(sinama::bos_kapi()) + "/skor";
+        if (!c.kural.is_null()) {
+            nlohmann::json k = c.kural;
+            k["yol"] = "/skor";
+            ASSERT_TRUE(s_->kural(k));
+            a = adres("/skor");
+        }
+        // A counter of this reader's own: a dropped one may still publish the request it had under way.
+        auto tur = std::make_shared<std::atomic<int>>(0);
+        auto o = dis_veri::baslat(a, std::make_shared<std::function<void(bool)>>([tur](bool) { ++*tur; }));
+        ASSERT_TRUE(o) << o.hata();
+        ASSERT_TRUE(sinama::bekle([&] { return tur->load() >= 1; }, 20s));
+        const auto d = dis_veri::son_durumu_oku(*o->durum);
+        EXPECT_EQ(d.hata, std::string(c.hata));
+        EXPECT_FALSE(d.degerler);
+        EXPECT_EQ(dis_veri_durum_satiri(d, std::chrono::steady_clock::now()).metin, "Okunamadı: " + std::string(c.hata) + ".");
+    }
 }
 
 // A redirect to ftp:// on a port that listens makes no connection there. Stopped while it waits

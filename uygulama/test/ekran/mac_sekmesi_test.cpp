@@ -2,10 +2,12 @@
 // the frame's match step: a hand-entered football match run from the console (kick-off, a goal
 // through its undo window into the local match, ending at a second press shared with the event
 // page), a score sport's console, the offer of a match on a show without one, the other-system
-// section and a server match's notes as red banners with their device-report button.
+// section, its status line over a real feed, and a server match's notes as red banners with their
+// device-report button.
 #include <gtest/gtest.h>
 
 #include "sinama/ekran.h"
+#include "sinama/sahte_sunucu.h"
 #include "sinama/sinama.h"
 #include "uygulama/src/kit/tema.h"
 #include "uygulama/src/arayuz/mac_sekmesi.h"
@@ -140,6 +142,28 @@ TEST(MacSekmesi, SkorSporuVeBaskaSistem) {
     ASSERT_TRUE(p.tikla("Skorbord: kapalı"));
     EXPECT_TRUE(p.d.disveri_acik);
     EXPECT_TRUE(p.var("Skorbord: açık"));
+}
+
+// A running feed whose server cuts a good reply short: the tab's status line reads the failure the
+// feed left in its record, the body's, not an unreachable address.
+TEST(MacSekmesi, BaskaSisteminKirikYanitiDurumSatirinda) {
+    std::string neden;
+    auto sunucu = sinama::SahteSunucu::baslat({}, &neden);
+    if (!sunucu) GTEST_SKIP() << neden;
+    ASSERT_TRUE(sunucu->kural({{"yol", "/skor"},
+                               {"govde", {{"ev", {{"ad", "Kartallar"}, {"skor", 54}}}, {"deplasman", {{"ad", "Şahinler"}, {"skor", 61}}}}},
+                               {"kes", 10}}));
+    Panel p;
+    ASSERT_TRUE(p.e.hazir());
+    p.d.veri_kaynagi = VeriKaynagi::Genel;
+    auto okuyucu = dis_veri::baslat("http://127.0.0.1:" + std::to_string(sunucu->kapi()) + "/skor");
+    ASSERT_TRUE(okuyucu) << okuyucu.hata();
+    p.d.dis_veri_okuyucu = std::move(*okuyucu);
+    EXPECT_TRUE(sinama::bekle([&] {
+        p.iki_kare();
+        return p.var("Okunamadı: yanıt okunamadı.");
+    }, 20s)) << (p.var("Okunamadı: adrese ulaşılamadı.") ? "read as unreachable" : "");
+    EXPECT_FALSE(p.var("Kartallar"));
 }
 
 // The console's notes on a server match, each carried there by the frame's match step: a failed

@@ -1,7 +1,7 @@
 // The image downloaders against the fake server over TLS (stunnel with the test certificate): the
 // size parameter, scaling to fit 256 × 256, the 4 MiB body bound, the decoder's 4096-pixel bound,
-// statuses, bodies that are no picture, redirect hops checked one by one, and the time limit; and
-// pictures of a server elsewhere fetched through a proxy of the environment.
+// statuses, bodies that are no picture or that break, redirect hops checked one by one, and the
+// time limit; and pictures of a server elsewhere fetched through a proxy of the environment.
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -83,6 +83,11 @@ TEST_F(GorselIndirici, TlsUzerindenBoyutSinirlarDurumlarVeYonlendirmeler) {
          {0, 0, {3, 0}}},
         {"/resim/yok.png", {{"durum", 404}, {"govde", "yok"}}, {0, 0, {1, 404}}},
         {"/resim/yavas.png", {{"govde_hex", hex(kucuk)}, {"gecikme", 8}}, {0, 0, {0, 0}}},
+        // A body that breaks after a whole head, cut short or stalled past the limit, is no answer,
+        // whatever the status said.
+        {"/resim/kesik.png", {{"govde_hex", hex(kucuk)}, {"kes", 20}}, {0, 0, {0, 0}}},
+        {"/resim/kesik-500.png", {{"durum", 500}, {"govde", "iç hata, ayrıntılar:"}, {"kes", 4}}, {0, 0, {0, 0}}},
+        {"/resim/takilan.png", {{"govde_hex", hex(kucuk)}, {"kes", 20}, {"kes_bekle", 8}}, {0, 0, {0, 0}}},
         // A relative hop to an https address of the same server is followed.
         {"/resim/tasindi.png", {{"durum", 302}, {"basliklar", {{"Location", "/uploads/genis.png"}}}}, {256, 128}},
         // Hops to plain http, to a user part or to another scheme are refused before any connection.
