@@ -633,6 +633,7 @@ struct Pencere {
     explicit Pencere(arayuz::Vek2 boy = {1360, 640})
         : s([this](Ui& ui, ArayuzIstekleri& i) { arayuz::ana_pencereyi_ciz(ui, d, k, i); }, {.pencere = boy}) {
         k.kurulum_paneli = &kurulum;
+        k.otomasyon_sayfasi = &d.otomasyon_sayfasi;
     }
     void ciz(int kez = 3) {
         for (int i = 0; i < kez; ++i) s.ciz();
@@ -921,6 +922,26 @@ TEST(Kok, AkisSeridiYalnizBekleyenVeyaPlanla) {
     ASSERT_NE(p.panel("akis-seridi"), nullptr) << "a plan with a step";
     EXPECT_EQ(p.s.bul("AKIŞ")->panel, "akis-seridi");
     EXPECT_EQ(p.s.bul("SIRADAKİ"), nullptr);
+}
+
+// The flow plan page is the page frame's one body of two columns: on a wide window a step's card
+// spans 1264 points, centred, and the page begins at the top of its panel, inside the panel's
+// 16-point margin, without the single-column variant's 16 points more.
+TEST(Kok, AkisPlaniSayfasiIkiSutunGenisliginde) {
+    Pencere p({2400, 900});
+    ASSERT_TRUE(p.s.hazir());
+    p.d.otomasyon.akis.yukle({{akis::duz_icerik(akis::EylemTuru::Logo), 0}});
+    p.d.sayfa = 6;
+    p.ciz();
+    const auto* baslik = p.s.bul("AKIŞ PLANI");
+    const auto* sil = p.s.bul("Sil");
+    ASSERT_TRUE(baslik && sil && p.panel("sayfa"));
+    const arayuz::Dikdortgen sayfa = p.panel("sayfa")->dikdortgen;
+    // The card's button stands its 12-point margin inside the body's right edge.
+    const float sol = baslik->dikdortgen.x, sag = sil->dikdortgen.sag() + 12;
+    EXPECT_NEAR(sag - sol, 1264, 1);
+    EXPECT_NEAR((sol + sag) / 2, sayfa.x + sayfa.w / 2, 8);
+    EXPECT_NEAR(baslik->dikdortgen.y - sayfa.y, 16, 0.5);
 }
 
 }  // namespace
