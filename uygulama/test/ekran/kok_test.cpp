@@ -944,4 +944,45 @@ TEST(Kok, AkisPlaniSayfasiIkiSutunGenisliginde) {
     EXPECT_NEAR(baslik->dikdortgen.y - sayfa.y, 16, 0.5);
 }
 
+// The "Maç" tab of a show fed by an outside system, from the window: the feed's status is the
+// one-line status note however long its text, a row of interaction height right under the heading
+// with the 7 × 7 dot at its middle and the text beside it, and the card of values comes after the
+// whole row.
+TEST(Kok, MacSekmesiDisVeriDurumuTekSatir) {
+    Pencere p({1600, 900});
+    ASSERT_TRUE(p.s.hazir());
+    p.d.sayfa = 1;
+    p.d.veri_kaynagi = VeriKaynagi::Genel;
+    dis_veri::DisVeriOkuyucu okuyucu;
+    okuyucu.adres = "https://skor.example/api";
+    {
+        auto durum = okuyucu.durum->kilitle();
+        durum->degerler = dis_veri::DisVeriDegerleri{"Kartallar", "Şahinler", "", "08:12", 54, 61, p.d.saat.simdi()};
+        durum->hata = "adrese ulaşılamadı";
+    }
+    p.d.dis_veri_okuyucu = std::move(okuyucu);
+    p.ciz();
+    const auto* baslik = p.s.bul("BAŞKA SİSTEM");
+    const auto* not_ = p.s.bul("Son okuma başarısız (adrese ulaşılamadı); son iyi veri gösteriliyor.");
+    const auto* ev = p.s.bul("Kartallar");
+    ASSERT_TRUE(baslik && not_ && ev);
+    ASSERT_EQ(not_->panel, "yayin-paneli");
+    const arayuz::TanikOgesi* nokta = nullptr;
+    for (const auto* n : p.s.hepsi("nokta"))
+        if (n->panel == "yayin-paneli" && n->dikdortgen.y > baslik->dikdortgen.y && n->dikdortgen.x < not_->dikdortgen.x)
+            nokta = n;
+    ASSERT_NE(nokta, nullptr);
+    EXPECT_FLOAT_EQ(nokta->dikdortgen.w, 7);
+    EXPECT_FLOAT_EQ(nokta->dikdortgen.h, 7);
+    const auto& stil = p.s.baglam().stil();
+    const float satir_ustu = baslik->dikdortgen.alt() + stil.oge_araligi.y;
+    const float orta = nokta->dikdortgen.orta().y;
+    EXPECT_NEAR(orta, satir_ustu + stil.etkilesim_yuksekligi / 2, 0.5);
+    EXPECT_NEAR(not_->dikdortgen.orta().y, orta, 0.5);
+    // One line of the 11.5-point note, not two.
+    EXPECT_LT(not_->dikdortgen.h, 20);
+    // The values' card: 4 points and its 9-point margin below the row.
+    EXPECT_GE(ev->dikdortgen.y, satir_ustu + stil.etkilesim_yuksekligi + 4 + 9 - 0.5f);
+}
+
 }  // namespace
