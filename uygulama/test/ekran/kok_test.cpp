@@ -985,4 +985,31 @@ TEST(Kok, MacSekmesiDisVeriDurumuTekSatir) {
     EXPECT_GE(ev->dikdortgen.y, satir_ustu + stil.etkilesim_yuksekligi + 4 + 9 - 0.5f);
 }
 
+// The look page from the window, in both languages: the own-colour rows are a grid, the labels in
+// one column and the two colour buttons lined up in the other 8 points right of the wider label
+// ("Background" is far wider than "Accent").
+TEST(Kok, GorunumRenkIzgarasiVeTemaKarolari) {
+    for (const uint8_t dil : {0, 1}) {
+        SCOPED_TRACE(int(dil));
+        ceviri::DIL = dil;
+        Pencere p({1600, 1400});
+        ASSERT_TRUE(p.s.hazir());
+        p.k.grafik_ekrani = &p.d.grafik_ekrani;
+        p.d.sayfa = 3;
+        p.d.grafik_ekrani.tasarim_alt_sekmesi = 0;
+        p.d.marka.ozel_renk = true;
+        p.ciz();
+        const auto dugmeler = p.s.hepsi("renk-dugmesi");
+        const auto* zemin = p.s.bul(dil ? "Background" : "Zemin");
+        const auto* vurgu = p.s.bul(dil ? "Accent" : "Vurgu");
+        ASSERT_EQ(dugmeler.size(), 2u);
+        ASSERT_TRUE(zemin && vurgu);
+        EXPECT_FLOAT_EQ(zemin->dikdortgen.x, vurgu->dikdortgen.x);
+        EXPECT_FLOAT_EQ(dugmeler[0]->dikdortgen.x, dugmeler[1]->dikdortgen.x);
+        EXPECT_GT(dugmeler[1]->dikdortgen.y, dugmeler[0]->dikdortgen.y);
+        EXPECT_NEAR(dugmeler[0]->dikdortgen.x, std::max(zemin->dikdortgen.sag(), vurgu->dikdortgen.sag()) + 8, 0.5);
+    }
+    ceviri::DIL = 0;
+}
+
 }  // namespace
