@@ -24,7 +24,9 @@ constexpr const char* kBicimler[kBicimSayisi][2] = {
 };
 constexpr const char* kKoseler[kKoseSayisi] = {"Sol üst", "Üst orta", "Sağ üst", "Sol alt", "Sağ alt"};
 
-arayuz::Renk renk_of(uint32_t c) {
+// A palette entry (straight alpha) as the painter takes it: premultiplied.
+arayuz::Renk renk_of(uint32_t duz) {
+    const uint32_t c = yayin_temasi::alfa_ile_carp(duz);
     return {yayin_temasi::kirmizi(c), yayin_temasi::yesil(c), yayin_temasi::mavi(c), yayin_temasi::alfa(c)};
 }
 

@@ -987,7 +987,9 @@ TEST(Kok, MacSekmesiDisVeriDurumuTekSatir) {
 
 // The look page from the window, in both languages: the own-colour rows are a grid, the labels in
 // one column and the two colour buttons lined up in the other 8 points right of the wider label
-// ("Background" is far wider than "Accent").
+// ("Background" is far wider than "Accent"). The theme tiles paint the palette's translucent
+// entries premultiplied: "Gündüz" has its panel #FCFDFF and its clock cell #DFE0E4 at alpha 247,
+// premultiplied (244, 245, 247, 247) and (216, 217, 221, 247), laid over the tile's #144D2E.
 TEST(Kok, GorunumRenkIzgarasiVeTemaKarolari) {
     for (const uint8_t dil : {0, 1}) {
         SCOPED_TRACE(int(dil));
@@ -1008,6 +1010,14 @@ TEST(Kok, GorunumRenkIzgarasiVeTemaKarolari) {
         EXPECT_FLOAT_EQ(dugmeler[0]->dikdortgen.x, dugmeler[1]->dikdortgen.x);
         EXPECT_GT(dugmeler[1]->dikdortgen.y, dugmeler[0]->dikdortgen.y);
         EXPECT_NEAR(dugmeler[0]->dikdortgen.x, std::max(zemin->dikdortgen.sag(), vurgu->dikdortgen.sag()) + 8, 0.5);
+
+        const auto karolar = p.s.hepsi("tema");
+        ASSERT_EQ(karolar.size(), 9u);
+        const arayuz::Dikdortgen k = karolar[4]->dikdortgen;
+        const arayuz::Renk karo = arayuz::renk(0x144D2E);
+        // Above the texts: in the strip (x + 33 .. x + 96) and in the clock box (x + 8 .. x + 32).
+        EXPECT_TRUE(sinama::renk_yakin(p.s.piksel(k.x + 40, k.y + 9.5f), sinama::ustune({244, 245, 247, 247}, karo), 2));
+        EXPECT_TRUE(sinama::renk_yakin(p.s.piksel(k.x + 20, k.y + 9.5f), sinama::ustune({216, 217, 221, 247}, karo), 2));
     }
     ceviri::DIL = 0;
 }
