@@ -4,8 +4,10 @@
 
 #include "ortak/ceviri.h"
 #include "sinama/ekran.h"
+#include "sinama/uygulama_durumu.h"
 #include "kimlik/mac/yerel.h"
 #include "uygulama/src/arayuz/kok.h"
+#include "uygulama/src/kabuk/kare/ekran_adimi.h"
 #include "uygulama/src/kit/tema.h"
 #include "uygulama/src/uygulayici/otomasyon_adimi.h"
 #include "uygulama/src/uygulayici/uygula.h"
@@ -635,6 +637,14 @@ struct Pencere {
         k.kurulum_paneli = &kurulum;
         k.otomasyon_sayfasi = &d.otomasyon_sayfasi;
     }
+    // The frame's values made from the state before each frame, as the frame function makes them.
+    void kare_degerleriyle() {
+        sinama::disk_olcumu_taze(d, d.saat.simdi());
+        s.ekran([this](Ui& ui, ArayuzIstekleri& i) {
+            kare::ekran_degerlerini_hazirla(d, k, d.saat.simdi());
+            arayuz::ana_pencereyi_ciz(ui, d, k, i);
+        });
+    }
     void ciz(int kez = 3) {
         for (int i = 0; i < kez; ++i) s.ciz();
     }
@@ -1018,6 +1028,26 @@ TEST(Kok, GorunumRenkIzgarasiVeTemaKarolari) {
         // Above the texts: in the strip (x + 33 .. x + 96) and in the clock box (x + 8 .. x + 32).
         EXPECT_TRUE(sinama::renk_yakin(p.s.piksel(k.x + 40, k.y + 9.5f), sinama::ustune({244, 245, 247, 247}, karo), 2));
         EXPECT_TRUE(sinama::renk_yakin(p.s.piksel(k.x + 20, k.y + 9.5f), sinama::ustune({216, 217, 221, 247}, karo), 2));
+    }
+    ceviri::DIL = 0;
+}
+
+// The control strip's transition boxes from the window, the videos from the show's media library:
+// the length tile reads "0,1 sn" in Turkish and "0.1 sn" in English.
+TEST(Kok, KontrolSeridiGecisSuresiVeVideoKutusu) {
+    for (const uint8_t dil : {0, 1}) {
+        SCOPED_TRACE(int(dil));
+        ceviri::DIL = dil;
+        Pencere p({1600, 900});
+        ASSERT_TRUE(p.s.hazir());
+        p.kare_degerleriyle();
+        p.d.sayfa = 1;
+        p.d.gecis_suresi = 0.1f;
+        p.d.yayin_icerigi.medya = {{"Açılış", "acilis.mp4", 7}};
+        p.ciz();
+        const auto* deger = p.s.bul(dil ? "0.1 sn" : "0,1 sn");
+        ASSERT_NE(deger, nullptr);
+        EXPECT_EQ(deger->panel, "kontrol-seridi");
     }
     ceviri::DIL = 0;
 }
