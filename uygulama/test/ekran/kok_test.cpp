@@ -1033,7 +1033,8 @@ TEST(Kok, GorunumRenkIzgarasiVeTemaKarolari) {
 }
 
 // The control strip's transition boxes from the window, the videos from the show's media library:
-// the length tile reads "0,1 sn" in Turkish and "0.1 sn" in English.
+// the length tile reads "0,1 sn" in Turkish and "0.1 sn" in English, and the closed video box tells
+// what GEÇ does with a video.
 TEST(Kok, KontrolSeridiGecisSuresiVeVideoKutusu) {
     for (const uint8_t dil : {0, 1}) {
         SCOPED_TRACE(int(dil));
@@ -1048,6 +1049,14 @@ TEST(Kok, KontrolSeridiGecisSuresiVeVideoKutusu) {
         const auto* deger = p.s.bul(dil ? "0.1 sn" : "0,1 sn");
         ASSERT_NE(deger, nullptr);
         EXPECT_EQ(deger->panel, "kontrol-seridi");
+        const auto* kutu = p.s.bul(dil ? "Transition video" : "Geçiş videosu");
+        ASSERT_NE(kutu, nullptr);
+        p.s.ustune_gel(kutu->dikdortgen.orta());
+        std::vector<std::string> ipuclari;
+        for (const auto* o : p.s.hepsi("ipucu")) ipuclari.push_back(o->metin);
+        const char* ipucu = dil ? "TRANSITION plays this video full screen, then switches to the preview source"
+                                : "GEÇ bu videoyu tam ekran oynatır, bitince önizlemedeki kaynağa geçer";
+        EXPECT_EQ(ipuclari, std::vector<std::string>{ipucu});
     }
     ceviri::DIL = 0;
 }
