@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "ortak/ceviri.h"
 #include "uygulama/src/kit/kit.h"
@@ -28,34 +29,24 @@ Etiket satir_etiketi(std::string_view etiket) {
     return {t(etiket), 11, std::nullopt, arayuz::renk(0xB0B4BA), Etiket::Kaydirma::Kapali};
 }
 
-// A two-column grid of labelled sliders (8 across, 4 down): the labels in the first column, the
-// sliders lined up in the second, each as wide as the room left beside the labels less 56 (where
-// its value stands), at least 80. True when one moved; its whole value is clamped into the range.
+// The labelled sliders in the two-column grid (8 across, 4 down), each as wide as the room left
+// beside the labels less 56 (where its value stands), at least 80. True when one moved; its whole
+// value is clamped into the range.
 template <typename T>
 bool kaydirici_izgarasi(Ui& ui, std::initializer_list<std::pair<std::string_view, T*>> satirlar, int en_az,
                         int en_cok) {
-    float sutun = 0;
-    for (const auto& [etiket, _] : satirlar) sutun = std::max(sutun, ui.metin_boyutu(satir_etiketi(etiket)).x);
+    std::vector<Etiket> etiketler;
+    for (const auto& [etiket, _] : satirlar) etiketler.push_back(satir_etiketi(etiket));
     bool degisti = false;
-    ui.dikey([&](Ui& izgara) {
-        izgara.oge_araligi_y(4);
-        for (const auto& [etiket, deger] : satirlar) {
-            izgara.satir({}, [&](Ui& r) {
-                r.oge_araligi_x(8);
-                const Etiket e = satir_etiketi(etiket);
-                r.sonraki_tanik("etiket");
-                r.etiket(e);
-                r.bosluk(sutun - r.metin_boyutu(e).x);
-                float f = float(*deger);
-                arayuz::KaydiriciBicimi b;
-                b.genislik = std::max(80.0f, r.bos_genislik() - 56);
-                b.sonek = " %";
-                if (r.kaydirici(std::string("goruntu-") + std::string(etiket), f, float(en_az), float(en_cok), 1, b)
-                        .degisti) {
-                    *deger = T(std::clamp(int(std::lround(f)), en_az, en_cok));
-                    degisti = true;
-                }
-            });
+    kit::iki_sutunlu_izgara(ui, etiketler, 8, 4, [&](Ui& r, size_t i) {
+        const auto& [etiket, deger] = satirlar.begin()[i];
+        float f = float(*deger);
+        arayuz::KaydiriciBicimi b;
+        b.genislik = std::max(80.0f, r.bos_genislik() - 56);
+        b.sonek = " %";
+        if (r.kaydirici(std::string("goruntu-") + std::string(etiket), f, float(en_az), float(en_cok), 1, b).degisti) {
+            *deger = T(std::clamp(int(std::lround(f)), en_az, en_cok));
+            degisti = true;
         }
     });
     return degisti;

@@ -79,6 +79,7 @@ void gecis_secimleri(Ui& ui, const KontrolGirdisi& g, ArayuzIstekleri& istekler)
             istekler.gecis_videosu_secimi =
                 secili == 0 ? std::optional<uint32_t>{} : std::optional<uint32_t>{g.videolar[secili - 1].first};
         }
+        ui.ipucu(ipucu);
     }
     if (!video) {
         kit::olcum_kutusu(ui, ceviri::t("geçiş"), sure_metni(g.gecis_suresi), tema::renk::IKINCIL);

@@ -24,7 +24,7 @@ void baska_sistem(Ui& ui, const UygulamaDurumu& d, ArayuzIstekleri& istekler) {
     // The feed's status and latest values, as the Etkinlik page shows them.
     const dis_veri::DisVeriDurumu durum = dis_veri::son_durumu_oku(*d.dis_veri_okuyucu->durum);
     const DisVeriDurumSatiri satir = dis_veri_durum_satiri(durum, d.saat.simdi());
-    kit::durum_notu_kaydirmali(ui, renk(satir.renk), satir.metin);
+    kit::durum_notu(ui, renk(satir.renk), satir.metin);
     if (durum.degerler) {
         ui.bosluk(4);
         mac::gri_kart(ui, [&](Ui& k) { mac::bicim_bilgisi_satiri(k, durum); });

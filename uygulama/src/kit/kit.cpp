@@ -122,6 +122,25 @@ void aciklama_kaydirmali(Ui& ui, std::string_view metin) {
     ui.etiket({std::string(metin), 11.0f, std::nullopt, tema::renk::SOLUK, Etiket::Kaydirma::Acik});
 }
 
+void iki_sutunlu_izgara(Ui& ui, std::span<const Etiket> etiketler, float x, float y,
+                        const std::function<void(Ui&, size_t)>& hucre) {
+    float sutun = 0;
+    for (const Etiket& e : etiketler) sutun = std::max(sutun, ui.metin_boyutu(e).x);
+    ui.dikey([&](Ui& izgara) {
+        izgara.oge_araligi_y(y);
+        for (size_t i = 0; i < etiketler.size(); ++i) {
+            izgara.satir({}, [&](Ui& r) {
+                r.oge_araligi_x(x);
+                r.sonraki_tanik("etiket");
+                r.etiket(etiketler[i]);
+                // A space is no element: the second column follows it after one item spacing.
+                r.bosluk(sutun - r.metin_boyutu(etiketler[i]).x);
+                hucre(r, i);
+            });
+        }
+    });
+}
+
 void kart(Ui& ui, const std::function<void(Ui&)>& icerik, bool vurgulu) {
     arayuz::Cerceve c;
     c.sol = c.sag = 12;

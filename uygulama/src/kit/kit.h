@@ -42,6 +42,11 @@ void aciklama_kaydirmali(Ui& ui, std::string_view metin);
 // The standard card, as wide as the free area: fill #212225, a faint 1-point outline, margins 12 × 9,
 // radius 6; `vurgulu` gives the highlighted form (fill #2E3135, accent outline).
 void kart(Ui& ui, const std::function<void(Ui&)>& icerik, bool vurgulu = false);
+// A two-column grid, one row per label: the labels in the first column, and what `hucre` draws for
+// row i lined up beside them in the second, however the labels differ in width (in either
+// language); `x` points between the columns, `y` between the rows.
+void iki_sutunlu_izgara(Ui& ui, std::span<const arayuz::Etiket> etiketler, float x, float y,
+                        const std::function<void(Ui&, size_t)>& hucre);
 // Section heading: 10 pt, "yazi-kalin", muted; callers pass upper-case titles.
 void kalin_baslik(Ui& ui, std::string_view metin);
 // A coloured label of 11.5 pt on one line, never wider than 170 points (cut with "…").

@@ -46,18 +46,7 @@ void kendi_renkler_bolumu(Ui& ui, const MarkaAyarlari& marka, GorunumIstegi& ist
         return;
     }
     yayin_temasi::Rgb zemin = marka.panel_rengi, vurgu = marka.vurgu_rengi;
-    bool degisti = false;
-    const auto satir = [&](const char* ad, yayin_temasi::Rgb& renk, const char* ipucu) {
-        arayuz::Satir s;
-        ui.satir(s, [&](Ui& r) {
-            r.etiket({t(ad), std::nullopt, std::nullopt, std::nullopt, Etiket::Kaydirma::Kapali});
-            r.sonraki_tanik("renk-dugmesi");
-            degisti |= r.renk_dugmesi(ad, renk).degisti;
-            r.ipucu(t(ipucu));
-        });
-    };
-    satir("Zemin", zemin, "Skorbord, bantlar ve sahnelerin zemini");
-    satir("Vurgu", vurgu, "Saat kutusu, şerit ve sahne başlıkları");
+    const bool degisti = ozel_renk_dugmeleri(ui, zemin, vurgu);
     if (degisti) ozel_renk_istegi(istek, zemin, vurgu);
     const Okunurluk o = okunurluk(marka);
     kit::aciklama(ui, o.satir);

@@ -1,5 +1,7 @@
 #include "uygulama/src/tasarim_ekrani/gorunum_secicileri.h"
 
+#include <vector>
+
 #include "ortak/ceviri.h"
 #include "uygulama/src/grafik/grafikler.h"
 #include "uygulama/src/kit/kit.h"
@@ -22,7 +24,9 @@ constexpr const char* kBicimler[kBicimSayisi][2] = {
 };
 constexpr const char* kKoseler[kKoseSayisi] = {"Sol üst", "Üst orta", "Sağ üst", "Sol alt", "Sağ alt"};
 
-arayuz::Renk renk_of(uint32_t c) {
+// A palette entry (straight alpha) as the painter takes it: premultiplied.
+arayuz::Renk renk_of(uint32_t duz) {
+    const uint32_t c = yayin_temasi::alfa_ile_carp(duz);
     return {yayin_temasi::kirmizi(c), yayin_temasi::yesil(c), yayin_temasi::mavi(c), yayin_temasi::alfa(c)};
 }
 
@@ -150,6 +154,25 @@ void bicim_onizlemeleri(Ui& ui, const MarkaAyarlari& marka, uint8_t mevcut, hat:
             if (y.tiklandi && bicim != mevcut) istek = {GorunumIstegi::Stil, {bicim}};
         }
     });
+}
+
+bool ozel_renk_dugmeleri(Ui& ui, yayin_temasi::Rgb& zemin, yayin_temasi::Rgb& vurgu) {
+    constexpr const char* kAdlar[2] = {"Zemin", "Vurgu"};
+    constexpr const char* kIpuclari[2] = {"Skorbord, bantlar ve sahnelerin zemini",
+                                          "Saat kutusu, şerit ve sahne başlıkları"};
+    yayin_temasi::Rgb* const renkler[2] = {&zemin, &vurgu};
+    std::vector<Etiket> etiketler;
+    for (const char* ad : kAdlar)
+        etiketler.push_back(
+            {std::string(ceviri::t(ad)), std::nullopt, std::nullopt, std::nullopt, Etiket::Kaydirma::Kapali});
+    bool degisti = false;
+    // Down, the spacing the section keeps between its items.
+    kit::iki_sutunlu_izgara(ui, etiketler, 8, ui.oge_araligi().y, [&](Ui& r, size_t i) {
+        r.sonraki_tanik("renk-dugmesi");
+        degisti |= r.renk_dugmesi(kAdlar[i], *renkler[i]).degisti;
+        r.ipucu(ceviri::t(kIpuclari[i]));
+    });
+    return degisti;
 }
 
 bool kose_tutulu(const MarkaAyarlari& marka, uint8_t oge, uint8_t mevcut, uint8_t kose) {

@@ -11,6 +11,7 @@
 #include "platform/arayuz.h"
 #include "uygulama/src/veri/gorunum_istegi.h"
 #include "uygulama/src/veri/icerik.h"
+#include "uygulama/src/veri/yayin_temasi.h"
 
 namespace hat {
 class GrafikCizici;
@@ -39,6 +40,11 @@ void bicim_listesi(arayuz::Ui& ui, uint8_t mevcut, GorunumIstegi& istek);
 // without a renderer the tiles show only their fill and names.
 void bicim_onizlemeleri(arayuz::Ui& ui, const MarkaAyarlari& marka, uint8_t mevcut, hat::GrafikCizici* cizici,
                         GorunumIstegi& istek);
+
+// The own-colour rows "Zemin" and "Vurgu" as a two-column grid, the labels in one column and the
+// two colour buttons lined up in the other; the picked colours are written back into `zemin` and
+// `vurgu` every frame. True when either changed.
+bool ozel_renk_dugmeleri(arayuz::Ui& ui, yayin_temasi::Rgb& zemin, yayin_temasi::Rgb& vurgu);
 
 // Whether `kose` is held by the other item: for the logo (item 1) the scoreboard's corner; for the
 // scoreboard (item 0) the logo's, while a logo image is set. The current corner is never held.

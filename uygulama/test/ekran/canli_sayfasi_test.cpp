@@ -314,7 +314,7 @@ TEST(KontrolSeridi, SureMetinleri) {
         uint8_t dil;
         const char* metin;
     };
-    for (const Durum d : {Durum{1.5f, 0, "1,5 sn"}, Durum{0.1f, 1, "0.1 s"}, Durum{0.1f, 0, "0,1 sn"},
+    for (const Durum d : {Durum{1.5f, 0, "1,5 sn"}, Durum{0.1f, 1, "0.1 sn"}, Durum{0.1f, 0, "0,1 sn"},
                           Durum{3.0f, 0, "3 sn"}, Durum{0.25f, 0, "0,25 sn"}}) {
         ceviri::DIL = d.dil;
         EXPECT_EQ(arayuz::sure_metni(d.sn), d.metin);

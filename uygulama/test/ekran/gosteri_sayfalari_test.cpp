@@ -150,6 +150,8 @@ TEST(AkisSayfasi, DuzenlemeDugmeleriYalnizDururken) {
     Gosteri g;
     sinama::EkranSinamasi s{[&](Ui& ui, ArayuzIstekleri& i) { akis::akis_sayfasi(ui, g.motor.akis, g.icerik, g.form, i); }};
     ASSERT_TRUE(s.hazir());
+    // Two frames: the choices' wrapping row settles on the second, where the clicks land.
+    s.ciz();
     s.ciz();
     // Empty and stopped: the note, the ready-made card and the add card with exactly 15 choices.
     EXPECT_NE(s.bul("Henüz adım yok. Aşağıdan ilk adımı ekle ya da hazır planla başla."), nullptr);

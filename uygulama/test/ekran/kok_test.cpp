@@ -4,8 +4,10 @@
 
 #include "ortak/ceviri.h"
 #include "sinama/ekran.h"
+#include "sinama/uygulama_durumu.h"
 #include "kimlik/mac/yerel.h"
 #include "uygulama/src/arayuz/kok.h"
+#include "uygulama/src/kabuk/kare/ekran_adimi.h"
 #include "uygulama/src/kit/tema.h"
 #include "uygulama/src/uygulayici/otomasyon_adimi.h"
 #include "uygulama/src/uygulayici/uygula.h"
@@ -633,6 +635,15 @@ struct Pencere {
     explicit Pencere(arayuz::Vek2 boy = {1360, 640})
         : s([this](Ui& ui, ArayuzIstekleri& i) { arayuz::ana_pencereyi_ciz(ui, d, k, i); }, {.pencere = boy}) {
         k.kurulum_paneli = &kurulum;
+        k.otomasyon_sayfasi = &d.otomasyon_sayfasi;
+    }
+    // The frame's values made from the state before each frame, as the frame function makes them.
+    void kare_degerleriyle() {
+        sinama::disk_olcumu_taze(d, d.saat.simdi());
+        s.ekran([this](Ui& ui, ArayuzIstekleri& i) {
+            kare::ekran_degerlerini_hazirla(d, k, d.saat.simdi());
+            arayuz::ana_pencereyi_ciz(ui, d, k, i);
+        });
     }
     void ciz(int kez = 3) {
         for (int i = 0; i < kez; ++i) s.ciz();
@@ -921,6 +932,133 @@ TEST(Kok, AkisSeridiYalnizBekleyenVeyaPlanla) {
     ASSERT_NE(p.panel("akis-seridi"), nullptr) << "a plan with a step";
     EXPECT_EQ(p.s.bul("AKIŞ")->panel, "akis-seridi");
     EXPECT_EQ(p.s.bul("SIRADAKİ"), nullptr);
+}
+
+// The flow plan page is the page frame's one body of two columns: on a wide window a step's card
+// spans 1264 points, centred, and the page begins at the top of its panel, inside the panel's
+// 16-point margin, without the single-column variant's 16 points more.
+TEST(Kok, AkisPlaniSayfasiIkiSutunGenisliginde) {
+    Pencere p({2400, 900});
+    ASSERT_TRUE(p.s.hazir());
+    p.d.otomasyon.akis.yukle({{akis::duz_icerik(akis::EylemTuru::Logo), 0}});
+    p.d.sayfa = 6;
+    p.ciz();
+    const auto* baslik = p.s.bul("AKIŞ PLANI");
+    const auto* sil = p.s.bul("Sil");
+    ASSERT_TRUE(baslik && sil && p.panel("sayfa"));
+    const arayuz::Dikdortgen sayfa = p.panel("sayfa")->dikdortgen;
+    // The card's button stands its 12-point margin inside the body's right edge.
+    const float sol = baslik->dikdortgen.x, sag = sil->dikdortgen.sag() + 12;
+    EXPECT_NEAR(sag - sol, 1264, 1);
+    EXPECT_NEAR((sol + sag) / 2, sayfa.x + sayfa.w / 2, 8);
+    EXPECT_NEAR(baslik->dikdortgen.y - sayfa.y, 16, 0.5);
+}
+
+// The "Maç" tab of a show fed by an outside system, from the window: the feed's status is the
+// one-line status note however long its text, a row of interaction height right under the heading
+// with the 7 × 7 dot at its middle and the text beside it, and the card of values comes after the
+// whole row.
+TEST(Kok, MacSekmesiDisVeriDurumuTekSatir) {
+    Pencere p({1600, 900});
+    ASSERT_TRUE(p.s.hazir());
+    p.d.sayfa = 1;
+    p.d.veri_kaynagi = VeriKaynagi::Genel;
+    dis_veri::DisVeriOkuyucu okuyucu;
+    okuyucu.adres = "https://skor.example/api";
+    {
+        auto durum = okuyucu.durum->kilitle();
+        durum->degerler = dis_veri::DisVeriDegerleri{"Kartallar", "Şahinler", "", "08:12", 54, 61, p.d.saat.simdi()};
+        durum->hata = "adrese ulaşılamadı";
+    }
+    p.d.dis_veri_okuyucu = std::move(okuyucu);
+    p.ciz();
+    const auto* baslik = p.s.bul("BAŞKA SİSTEM");
+    const auto* not_ = p.s.bul("Son okuma başarısız (adrese ulaşılamadı); son iyi veri gösteriliyor.");
+    const auto* ev = p.s.bul("Kartallar");
+    ASSERT_TRUE(baslik && not_ && ev);
+    ASSERT_EQ(not_->panel, "yayin-paneli");
+    const arayuz::TanikOgesi* nokta = nullptr;
+    for (const auto* n : p.s.hepsi("nokta"))
+        if (n->panel == "yayin-paneli" && n->dikdortgen.y > baslik->dikdortgen.y && n->dikdortgen.x < not_->dikdortgen.x)
+            nokta = n;
+    ASSERT_NE(nokta, nullptr);
+    EXPECT_FLOAT_EQ(nokta->dikdortgen.w, 7);
+    EXPECT_FLOAT_EQ(nokta->dikdortgen.h, 7);
+    const auto& stil = p.s.baglam().stil();
+    const float satir_ustu = baslik->dikdortgen.alt() + stil.oge_araligi.y;
+    const float orta = nokta->dikdortgen.orta().y;
+    EXPECT_NEAR(orta, satir_ustu + stil.etkilesim_yuksekligi / 2, 0.5);
+    EXPECT_NEAR(not_->dikdortgen.orta().y, orta, 0.5);
+    // One line of the 11.5-point note, not two.
+    EXPECT_LT(not_->dikdortgen.h, 20);
+    // The values' card: 4 points and its 9-point margin below the row.
+    EXPECT_GE(ev->dikdortgen.y, satir_ustu + stil.etkilesim_yuksekligi + 4 + 9 - 0.5f);
+}
+
+// The look page from the window, in both languages: the own-colour rows are a grid, the labels in
+// one column and the two colour buttons lined up in the other 8 points right of the wider label
+// ("Background" is far wider than "Accent"). The theme tiles paint the palette's translucent
+// entries premultiplied: "Gündüz" has its panel #FCFDFF and its clock cell #DFE0E4 at alpha 247,
+// premultiplied (244, 245, 247, 247) and (216, 217, 221, 247), laid over the tile's #144D2E.
+TEST(Kok, GorunumRenkIzgarasiVeTemaKarolari) {
+    for (const uint8_t dil : {0, 1}) {
+        SCOPED_TRACE(int(dil));
+        ceviri::DIL = dil;
+        Pencere p({1600, 1400});
+        ASSERT_TRUE(p.s.hazir());
+        p.k.grafik_ekrani = &p.d.grafik_ekrani;
+        p.d.sayfa = 3;
+        p.d.grafik_ekrani.tasarim_alt_sekmesi = 0;
+        p.d.marka.ozel_renk = true;
+        p.ciz();
+        const auto dugmeler = p.s.hepsi("renk-dugmesi");
+        const auto* zemin = p.s.bul(dil ? "Background" : "Zemin");
+        const auto* vurgu = p.s.bul(dil ? "Accent" : "Vurgu");
+        ASSERT_EQ(dugmeler.size(), 2u);
+        ASSERT_TRUE(zemin && vurgu);
+        EXPECT_FLOAT_EQ(zemin->dikdortgen.x, vurgu->dikdortgen.x);
+        EXPECT_FLOAT_EQ(dugmeler[0]->dikdortgen.x, dugmeler[1]->dikdortgen.x);
+        EXPECT_GT(dugmeler[1]->dikdortgen.y, dugmeler[0]->dikdortgen.y);
+        EXPECT_NEAR(dugmeler[0]->dikdortgen.x, std::max(zemin->dikdortgen.sag(), vurgu->dikdortgen.sag()) + 8, 0.5);
+
+        const auto karolar = p.s.hepsi("tema");
+        ASSERT_EQ(karolar.size(), 9u);
+        const arayuz::Dikdortgen k = karolar[4]->dikdortgen;
+        const arayuz::Renk karo = arayuz::renk(0x144D2E);
+        // Above the texts: in the strip (x + 33 .. x + 96) and in the clock box (x + 8 .. x + 32).
+        EXPECT_TRUE(sinama::renk_yakin(p.s.piksel(k.x + 40, k.y + 9.5f), sinama::ustune({244, 245, 247, 247}, karo), 2));
+        EXPECT_TRUE(sinama::renk_yakin(p.s.piksel(k.x + 20, k.y + 9.5f), sinama::ustune({216, 217, 221, 247}, karo), 2));
+    }
+    ceviri::DIL = 0;
+}
+
+// The control strip's transition boxes from the window, the videos from the show's media library:
+// the length tile reads "0,1 sn" in Turkish and "0.1 sn" in English, and the closed video box tells
+// what GEÇ does with a video.
+TEST(Kok, KontrolSeridiGecisSuresiVeVideoKutusu) {
+    for (const uint8_t dil : {0, 1}) {
+        SCOPED_TRACE(int(dil));
+        ceviri::DIL = dil;
+        Pencere p({1600, 900});
+        ASSERT_TRUE(p.s.hazir());
+        p.kare_degerleriyle();
+        p.d.sayfa = 1;
+        p.d.gecis_suresi = 0.1f;
+        p.d.yayin_icerigi.medya = {{"Açılış", "acilis.mp4", 7}};
+        p.ciz();
+        const auto* deger = p.s.bul(dil ? "0.1 sn" : "0,1 sn");
+        ASSERT_NE(deger, nullptr);
+        EXPECT_EQ(deger->panel, "kontrol-seridi");
+        const auto* kutu = p.s.bul(dil ? "Transition video" : "Geçiş videosu");
+        ASSERT_NE(kutu, nullptr);
+        p.s.ustune_gel(kutu->dikdortgen.orta());
+        std::vector<std::string> ipuclari;
+        for (const auto* o : p.s.hepsi("ipucu")) ipuclari.push_back(o->metin);
+        const char* ipucu = dil ? "TRANSITION plays this video full screen, then switches to the preview source"
+                                : "GEÇ bu videoyu tam ekran oynatır, bitince önizlemedeki kaynağa geçer";
+        EXPECT_EQ(ipuclari, std::vector<std::string>{ipucu});
+    }
+    ceviri::DIL = 0;
 }
 
 }  // namespace

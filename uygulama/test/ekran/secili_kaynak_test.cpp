@@ -237,7 +237,7 @@ TEST(SeciliKaynak, GorunumVeSonrakiAdim) {
 
 // The transition-video drop-down of the control strip: with no video chosen only "Yok (biçimle
 // geç)" is selected; a video line chooses that video, "Yok" chooses none. What GEÇ does with a
-// video is told on every video line, not on the closed box nor on "Yok".
+// video is told on the closed box and on every video line, not on "Yok".
 TEST(KucukParcalar, GecisVideosuListesi) {
     const std::vector<std::pair<uint32_t, std::string>> videolar{{7, "açılış.mp4"}, {9, "gol.mp4"}};
     arayuz::KontrolGirdisi g;
@@ -266,7 +266,7 @@ TEST(KucukParcalar, GecisVideosuListesi) {
         s.ciz();
         ASSERT_NE(s.bul(d.kutu), nullptr) << d.kutu;
         s.ustune_gel(s.bul(d.kutu)->dikdortgen.orta());
-        EXPECT_TRUE(ipuclari().empty()) << "the closed box";
+        EXPECT_EQ(ipuclari(), std::vector<std::string>{ipucu}) << "the closed box";
         ASSERT_TRUE(s.tikla(d.kutu)) << d.kutu;
         s.ciz();
         std::vector<std::pair<std::string, bool>> satirlar;

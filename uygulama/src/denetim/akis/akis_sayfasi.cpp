@@ -134,7 +134,7 @@ const KuyrukGirdisi* siradaki_bekleyen(const std::vector<KuyrukGirdisi>& kuyruk)
 
 void akis_sayfasi(Ui& ui, const AkisPlani& plan, const YayinIcerigi& icerik, OtomasyonSayfaDurumu& form,
                   DenetimIstekleri& istekler) {
-    sayfa::sayfa_cercevesi(ui, 1, [&](Ui& g, float) {
+    sayfa::sayfa_cercevesi(ui, 2, [&](Ui& g, float) {
         kit::kalin_baslik(g, ceviri::t("AKIŞ PLANI"));
         kit::aciklama_kaydirmali(
             g, ceviri::t("Yayının sırası: bekleme ekranı, intro, maç önü, devre arası, kapanış… Süresi olan adım "
