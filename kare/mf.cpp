@@ -110,14 +110,15 @@ std::string hata_metni(std::string_view baglam, int averror) {
 
 int64_t simdi_us() { return saat::simdi_us(); }
 
-Sonuc<BaglamTutucu, std::string> donusturucu_bul(Yon yon, std::string_view ad) {
+Sonuc<BaglamTutucu, std::string> donusturucu_bul(Yon yon, std::string_view ad, bool cevrilsin) {
     if (auto b = baslat(); !b) return hata(b.hata());
+    const auto metin = [cevrilsin](std::string_view s) { return cevrilsin ? ceviri::t(s) : s; };
     const std::string isim(ad);
     const AVCodec* kodek = yon == Yon::Kodlayici ? avcodec_find_encoder_by_name(isim.c_str())
                                                  : avcodec_find_decoder_by_name(isim.c_str());
-    if (!kodek) return hata(std::string(ceviri::t("bu sistemde uygun dönüştürücü yok")));
+    if (!kodek) return hata(std::string(metin("bu sistemde uygun dönüştürücü yok")));
     BaglamTutucu baglam(avcodec_alloc_context3(kodek));
-    if (!baglam) return hata(hata_metni(ceviri::t("dönüştürücü açılamadı"), AVERROR(ENOMEM)));
+    if (!baglam) return hata(hata_metni(metin("dönüştürücü açılamadı"), AVERROR(ENOMEM)));
     return baglam;
 }
 

@@ -51,9 +51,11 @@ std::string hata_metni(std::string_view baglam, uint32_t kod, std::string_view m
 int64_t simdi_us();
 
 // An unopened codec context of the software codec: by name ("libx264", "aac") or, for decoders, by
-// codec name ("h264", "aac"). Errors: "bu sistemde uygun dönüştürücü yok" when absent.
+// codec name ("h264", "aac"). Errors: "bu sistemde uygun dönüştürücü yok" when absent; translated
+// unless `cevrilsin` is false, for a caller whose texts reach the operator through a notice that
+// translates only its own words (the camera's).
 enum class Yon : uint8_t { Kodlayici, Cozucu };
-Sonuc<BaglamTutucu, std::string> donusturucu_bul(Yon yon, std::string_view ad);
+Sonuc<BaglamTutucu, std::string> donusturucu_bul(Yon yon, std::string_view ad, bool cevrilsin = true);
 
 // One hardware H.264 encoder of a card: FFmpeg's codec name and the codec.
 struct DonanimDonusturucu {

@@ -74,7 +74,10 @@ Sonuc<std::unique_ptr<KameraCevirici>, std::string> KameraCevirici::kur(const ka
     c->ic_ = std::make_unique<Ic>();
     if (b.genislik < 2 || b.yukseklik < 2) return hata(std::string("görüntü NV12'ye çevrilemiyor"));
     if (c->kod_ == dortlu('M', 'J', 'P', 'G') || c->kod_ == dortlu('H', '2', '6', '4')) {
-        auto z = kare::mf::donusturucu_bul(kare::mf::Yon::Cozucu, c->kod_ == dortlu('H', '2', '6', '4') ? "h264" : "mjpeg");
+        // Untranslated like every text of the camera: the opener's notice translates its own words.
+        constexpr bool cevrilsin = false;
+        auto z = kare::mf::donusturucu_bul(kare::mf::Yon::Cozucu, c->kod_ == dortlu('H', '2', '6', '4') ? "h264" : "mjpeg",
+                                           cevrilsin);
         if (!z) return hata("görüntü NV12'ye çevrilemiyor: " + z.hata());
         c->ic_->cozucu = std::move(*z);
         c->ic_->cozucu->thread_count = 1;

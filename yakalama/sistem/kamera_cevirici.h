@@ -17,7 +17,8 @@ namespace yakalama::sistem {
 
 class KameraCevirici {
 public:
-    // Fails with "görüntü NV12'ye çevrilemiyor" (and the codec's text) for a mode it cannot take.
+    // Fails with "görüntü NV12'ye çevrilemiyor" (and the codec's text), untranslated, for a mode it
+    // cannot take.
     static Sonuc<std::unique_ptr<KameraCevirici>, std::string> kur(const kamera::AkisBicimi& bicim);
     ~KameraCevirici();
 

@@ -1,6 +1,8 @@
-// Test-only LD_PRELOAD library: hides one codec from libavcodec's lookups so that the program's
-// start-up check can be seen to fail. VAVUDEVI_GIZLI_KODEK names it: "libx264", "aac-kodlayici",
-// "h264-cozucu" or "aac-cozucu". Every other lookup goes to the real libavcodec.
+// Test-only: hides one codec from libavcodec's lookups, so that the program's start-up check, or a
+// camera mode whose decoder is missing, can be seen to fail. Preloaded into the program
+// (LD_PRELOAD), or linked into a test program, whose own definitions then come first.
+// VAVUDEVI_GIZLI_KODEK names it: "libx264", "aac-kodlayici", "h264-cozucu", "aac-cozucu" or
+// "mjpeg-cozucu". Every other lookup goes to the real libavcodec.
 #include <dlfcn.h>
 
 #include <cstdlib>
@@ -38,12 +40,15 @@ const AVCodec* avcodec_find_encoder(enum AVCodecID id) {
 }
 
 const AVCodec* avcodec_find_decoder(enum AVCodecID id) {
-    if ((gizli("h264-cozucu") && id == AV_CODEC_ID_H264) || (gizli("aac-cozucu") && id == AV_CODEC_ID_AAC)) return nullptr;
+    if ((gizli("h264-cozucu") && id == AV_CODEC_ID_H264) || (gizli("aac-cozucu") && id == AV_CODEC_ID_AAC) ||
+        (gizli("mjpeg-cozucu") && id == AV_CODEC_ID_MJPEG))
+        return nullptr;
     return gercek<const AVCodec* (*)(enum AVCodecID)>("avcodec_find_decoder")(id);
 }
 
 const AVCodec* avcodec_find_decoder_by_name(const char* ad) {
-    if (ad && ((gizli("h264-cozucu") && std::strcmp(ad, "h264") == 0) || (gizli("aac-cozucu") && std::strcmp(ad, "aac") == 0)))
+    if (ad && ((gizli("h264-cozucu") && std::strcmp(ad, "h264") == 0) || (gizli("aac-cozucu") && std::strcmp(ad, "aac") == 0) ||
+               (gizli("mjpeg-cozucu") && std::strcmp(ad, "mjpeg") == 0)))
         return nullptr;
     return gercek<const AVCodec* (*)(const char*)>("avcodec_find_decoder_by_name")(ad);
 }

@@ -54,7 +54,49 @@ HedefListesi hedef_listesi_yeni(uint64_t alt, uint64_t ust, uint32_t surec) {
     return l;
 }
 
+// The reason's Turkish source text ("{e}" stands for the system's text).
+std::string_view hedef_dosyasi_sebebi(HedefDosyasiSebebi sebep) {
+    using S = HedefDosyasiSebebi;
+    switch (sebep) {
+        case S::Okunamadi: return "okunamadı: {e}";
+        case S::Utf8Degil: return "geçerli UTF-8 değil";
+        case S::Baslik: return "başlık satırı tanınmadı";
+        case S::HedefAlanEksik: return "hedef satırında alan eksik";
+        case S::KimlikSayiDegil: return "hedef kimliği sayı değil";
+        case S::Protokol: return "protokol tanınmadı";
+        case S::AdresBos: return "adres boş";
+        case S::AdBos: return "ad boş";
+        case S::OturumBos: return "oturum boş";
+        case S::SonrakiSayiDegil: return "sonraki sayı değil";
+        case S::KaliteGecersiz: return "kalite satırı geçersiz";
+        case S::DikeyGecersiz: return "dikey satırı geçersiz";
+        case S::ParolaGecersiz: return "parola satırı geçersiz";
+        case S::BilinmeyenSatir: return "bilinmeyen satır türü";
+        case S::OturumYok: return "oturum satırı yok";
+        case S::SonrakiYok: return "sonraki satırı yok";
+        case S::KimlikSonrakindenKucukDegil: return "hedef kimliği sonraki değerinden küçük değil";
+        case S::KaliteHedefsiz: return "kalite satırı olmayan hedefi anıyor";
+        case S::DikeyHedefsiz: return "dikey satırı olmayan hedefi anıyor";
+        case S::ParolaHedefsiz: return "parola satırı olmayan hedefi anıyor";
+    }
+    return "";
+}
+
+// The reason with its line, from the source texts (the log) or their translations (the notice).
+std::string red_metni(const HedefDosyasiHatasi& h, bool cevrilsin) {
+    const ceviri::CeviriArgumani e[] = {{"e", h.sistem}};
+    const std::string sebep = ceviri::doldur(
+        cevrilsin ? ceviri::t(hedef_dosyasi_sebebi(h.sebep)) : hedef_dosyasi_sebebi(h.sebep), e);
+    if (h.satir == 0) return sebep;
+    constexpr std::string_view SATIRLI = "satır {}: {sebep}";
+    const std::string no = std::to_string(h.satir);
+    const ceviri::CeviriArgumani a[] = {{"", no}, {"sebep", sebep}};
+    return ceviri::doldur(cevrilsin ? ceviri::t(SATIRLI) : SATIRLI, a);
+}
+
 }  // namespace
+
+std::string hedef_dosyasi_hatasi_metni(const HedefDosyasiHatasi& h) { return red_metni(h, true); }
 
 std::string oturum_kimligi_uret(uint64_t zaman_alt, uint64_t zaman_ust, uint32_t surec) {
     uint64_t z = zaman_alt ^ zaman_ust ^ (static_cast<uint64_t>(surec) << 32);
@@ -117,8 +159,9 @@ Sonuc<void, std::string> hedefleri_kaydet(const HedefListesi& liste) {
 HedefOkumasi hedefleri_oku() { return hedefleri_oku(klasorler::uygulama_klasoru()); }
 
 Sonuc<HedefListesi, HedefDosyasiHatasi> hedef_listesini_coz(std::string_view metin) {
-    auto red = [](size_t satir, std::string sebep) { return hata(HedefDosyasiHatasi{satir, std::move(sebep)}); };
-    if (!metin::utf8_gecerli_mi(metin)) return red(0, "geçerli UTF-8 değil");
+    using S = HedefDosyasiSebebi;
+    auto red = [](size_t satir, S sebep) { return hata(HedefDosyasiHatasi{satir, sebep, {}}); };
+    if (!metin::utf8_gecerli_mi(metin)) return red(0, S::Utf8Degil);
 
     std::vector<std::string_view> satirlar;
     for (size_t bas = 0; bas <= metin.size();) {
@@ -132,7 +175,7 @@ Sonuc<HedefListesi, HedefDosyasiHatasi> hedef_listesini_coz(std::string_view met
 
     const auto baslik = alanlara_bol(satirlar[0], SIZE_MAX);
     if ((baslik[0] != BASLIK && baslik[0] != ESKI_BASLIK) || baslik.size() < 2 || baslik[1] != "1")
-        return red(1, "başlık satırı tanınmadı");
+        return red(1, S::Baslik);
 
     HedefListesi liste;
     bool oturum_var = false, sonraki_var = false;
@@ -150,13 +193,13 @@ Sonuc<HedefListesi, HedefDosyasiHatasi> hedef_listesini_coz(std::string_view met
         const auto a = alanlara_bol(satirlar[i], 7);
         const std::string_view anahtar = a[0];
         if (anahtar == "hedef") {
-            if (a.size() < 7) return red(no, "hedef satırında alan eksik");
+            if (a.size() < 7) return red(no, S::HedefAlanEksik);
             auto id = onluk_u32(a[1]);
-            if (!id) return red(no, "hedef kimliği sayı değil");
+            if (!id) return red(no, S::KimlikSayiDegil);
             auto protokol = hedef::protokol_coz(a[2]);
-            if (!protokol) return red(no, "protokol tanınmadı");
-            if (hedef::bos_mu(a[5])) return red(no, "adres boş");
-            if (hedef::bos_mu(a[6])) return red(no, "ad boş");
+            if (!protokol) return red(no, S::Protokol);
+            if (hedef::bos_mu(a[5])) return red(no, S::AdresBos);
+            if (hedef::bos_mu(a[6])) return red(no, S::AdBos);
             Hedef h;
             h.id = *id;
             h.protokol = *protokol;
@@ -166,31 +209,31 @@ Sonuc<HedefListesi, HedefDosyasiHatasi> hedef_listesini_coz(std::string_view met
             h.ad = std::string(a[6]);
             liste.hedefler.push_back(std::move(h));
         } else if (anahtar == "oturum") {
-            if (a.size() < 2 || a[1].empty()) return red(no, "oturum boş");
+            if (a.size() < 2 || a[1].empty()) return red(no, S::OturumBos);
             liste.oturum = std::string(a[1]);
             oturum_var = true;
         } else if (anahtar == "sonraki") {
             auto n = a.size() >= 2 ? onluk_u32(a[1]) : std::nullopt;
-            if (!n) return red(no, "sonraki sayı değil");
+            if (!n) return red(no, S::SonrakiSayiDegil);
             liste.sonraki = *n;
             sonraki_var = true;
         } else if (anahtar == "kalite") {
             auto id = a.size() >= 2 ? onluk_u32(a[1]) : std::nullopt;
             auto k = a.size() >= 3 ? kalite_coz(a[2]) : std::nullopt;
-            if (!id || !k) return red(no, "kalite satırı geçersiz");
+            if (!id || !k) return red(no, S::KaliteGecersiz);
             kaliteler.push_back({*id, *k, no});
         } else if (anahtar == "dikey" || anahtar == "parola") {
             auto id = a.size() >= 2 ? onluk_u32(a[1]) : std::nullopt;
-            if (!id) return red(no, std::string(anahtar) + " satırı geçersiz");
+            if (!id) return red(no, anahtar == "dikey" ? S::DikeyGecersiz : S::ParolaGecersiz);
             (anahtar == "dikey" ? dikeyler : parolalar).emplace_back(*id, no);
         } else {
-            return red(no, "bilinmeyen satır türü");
+            return red(no, S::BilinmeyenSatir);
         }
     }
-    if (!oturum_var) return red(0, "oturum satırı yok");
-    if (!sonraki_var) return red(0, "sonraki satırı yok");
+    if (!oturum_var) return red(0, S::OturumYok);
+    if (!sonraki_var) return red(0, S::SonrakiYok);
     for (const auto& h : liste.hedefler)
-        if (h.id >= liste.sonraki) return red(0, "hedef kimliği sonraki değerinden küçük değil");
+        if (h.id >= liste.sonraki) return red(0, S::KimlikSonrakindenKucukDegil);
 
     // A hand-made file may repeat an id; a line then applies to the first destination with it.
     auto uygula = [&](uint32_t id, auto&& degistir) {
@@ -202,11 +245,11 @@ Sonuc<HedefListesi, HedefDosyasiHatasi> hedef_listesini_coz(std::string_view met
         return false;
     };
     for (const auto& k : kaliteler)
-        if (!uygula(k.id, [&](Hedef& h) { h.kalite = k.kalite; })) return red(k.satir, "kalite satırı olmayan hedefi anıyor");
+        if (!uygula(k.id, [&](Hedef& h) { h.kalite = k.kalite; })) return red(k.satir, S::KaliteHedefsiz);
     for (const auto& [id, no] : dikeyler)
-        if (!uygula(id, [](Hedef& h) { h.dikey = true; })) return red(no, "dikey satırı olmayan hedefi anıyor");
+        if (!uygula(id, [](Hedef& h) { h.dikey = true; })) return red(no, S::DikeyHedefsiz);
     for (const auto& [id, no] : parolalar)
-        if (!uygula(id, [](Hedef& h) { h.parola_kayitli = true; })) return red(no, "parola satırı olmayan hedefi anıyor");
+        if (!uygula(id, [](Hedef& h) { h.parola_kayitli = true; })) return red(no, S::ParolaHedefsiz);
     for (auto& h : liste.hedefler) h.oturum = liste.oturum;
     return liste;
 }
@@ -227,28 +270,27 @@ HedefOkumasi hedefleri_oku(const std::optional<std::filesystem::path>& veri_klas
         }
         hata_ = std::move(cozum).hata();
     } else {
-        hata_ = {0, "okunamadı: " + metin.hata()};
+        hata_ = {0, HedefDosyasiSebebi::Okunamadi, metin.hata()};
     }
 
     // Refused: keep the file (its keys would otherwise be orphaned by the next save) and say so.
-    std::string konum = hata_.satir ? "satır " + std::to_string(hata_.satir) + ": " : "";
     auto kenar = dosya::kenara_koy(yol);
     std::string kenar_yolu = kenar ? kenar->string() : std::string();
     gunluk::yaz(GunlukSeviyesi::Uyari, "hedef",
-                "hedefler.tsv reddedildi (" + konum + hata_.sebep + "); " +
+                "hedefler.tsv reddedildi (" + red_metni(hata_, false) + "); " +
                     (kenar ? "kenara kondu: " + kenar_yolu : "kenara konamadı: " + kenar.hata()));
-    sonuc.red = HedefOkumasi::Red{konum + hata_.sebep, kenar ? std::optional(*kenar) : std::nullopt};
+    sonuc.red = HedefOkumasi::Red{std::move(hata_), kenar ? std::optional(*kenar) : std::nullopt};
     return sonuc;
 }
 
 std::optional<std::string> HedefOkumasi::bildirim() const {
     if (!red) return std::nullopt;
+    const std::string sebep = hedef_dosyasi_hatasi_metni(red->hata);
     if (red->kenar)
         return ceviri::t_doldur(
             "❌ Hedefler dosyası okunamadı ({sebep}); dosya «{yol}» olarak saklandı, hedef listesi boş başladı.",
-            {{"sebep", red->sebep}, {"yol", red->kenar->string()}});
-    return ceviri::t_doldur("❌ Hedefler dosyası okunamadı ({sebep}); hedef listesi boş başladı.",
-                            {{"sebep", red->sebep}});
+            {{"sebep", sebep}, {"yol", red->kenar->string()}});
+    return ceviri::t_doldur("❌ Hedefler dosyası okunamadı ({sebep}); hedef listesi boş başladı.", {{"sebep", sebep}});
 }
 
 Sonuc<uint32_t, AdresHatasi> hedef_ekle(HedefListesi& liste, std::string_view ad, std::string_view adres) {

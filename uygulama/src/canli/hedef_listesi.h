@@ -60,18 +60,54 @@ Sonuc<void, std::string> hedefleri_kaydet(const HedefListesi& liste);
 Sonuc<void, std::string> hedefleri_kaydet(const HedefListesi& liste,
                                           const std::optional<std::filesystem::path>& veri_klasoru);
 
+// Why the reader refused "hedefler.tsv".
+enum class HedefDosyasiSebebi : uint8_t {
+    Okunamadi,
+    Utf8Degil,
+    Baslik,
+    HedefAlanEksik,
+    KimlikSayiDegil,
+    Protokol,
+    AdresBos,
+    AdBos,
+    OturumBos,
+    SonrakiSayiDegil,
+    KaliteGecersiz,
+    DikeyGecersiz,
+    ParolaGecersiz,
+    BilinmeyenSatir,
+    OturumYok,
+    SonrakiYok,
+    KimlikSonrakindenKucukDegil,
+    KaliteHedefsiz,
+    DikeyHedefsiz,
+    ParolaHedefsiz,
+};
+
+// A refusal: the 1-based line number (0: the file as a whole), the reason, and for a file that
+// could not be read the system's text.
+struct HedefDosyasiHatasi {
+    size_t satir = 0;
+    HedefDosyasiSebebi sebep = HedefDosyasiSebebi::Okunamadi;
+    std::string sistem;
+};
+
+// "satır 5: kalite satırı geçersiz", in the interface's language at the call.
+std::string hedef_dosyasi_hatasi_metni(const HedefDosyasiHatasi& h);
+
 struct HedefOkumasi {
     HedefListesi liste;
     // Set when a file was there but refused: it was moved aside (to `kenar`; none when that failed)
-    // and logged. `sebep` carries the line number.
+    // and logged.
     struct Red {
-        std::string sebep;
+        HedefDosyasiHatasi hata;
         std::optional<std::filesystem::path> kenar;
     };
     std::optional<Red> red;
 
-    // The operator's notice of a refused file, in the interface's language at the call: the
-    // start-up asks for it once the show's language is set, which is read after this file.
+    // The operator's notice of a refused file, its reason included, in the interface's language at
+    // the call: the start-up asks for it once the show's language is set, which is read after this
+    // file.
     std::optional<std::string> bildirim() const;
 };
 
@@ -81,11 +117,7 @@ struct HedefOkumasi {
 HedefOkumasi hedefleri_oku();
 HedefOkumasi hedefleri_oku(const std::optional<std::filesystem::path>& veri_klasoru);
 
-// The parsing step alone: the list, or the 1-based line number and the reason of the refusal.
-struct HedefDosyasiHatasi {
-    size_t satir;
-    std::string sebep;
-};
+// The parsing step alone: the list, or why it was refused.
 Sonuc<HedefListesi, HedefDosyasiHatasi> hedef_listesini_coz(std::string_view metin);
 
 // Adds a destination from the new-destination form: the address is validated again and kept

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "ortak/ceviri.h"
 #include "ortak/dosya.h"
 #include "sinama/sinama.h"
 
@@ -82,7 +83,7 @@ TEST(HedefListesiniCoz, YazilaniGeriOkur) {
     r.oturum = "abc";
     l.hedefler.push_back(r);
     auto c = hedef_listesini_coz(hedef_listesi_metni(l));
-    ASSERT_TRUE(c.tamam()) << c.hata().sebep;
+    ASSERT_TRUE(c.tamam()) << hedef_dosyasi_hatasi_metni(c.hata());
     EXPECT_EQ(*c, l);
 }
 
@@ -102,7 +103,7 @@ TEST(HedefListesiniCoz, KabulEdilenBicimler) {
     };
     for (const auto& d : durumlar) {
         auto c = hedef_listesini_coz(d.metin);
-        ASSERT_TRUE(c.tamam()) << d.ad << ": " << c.hata().sebep;
+        ASSERT_TRUE(c.tamam()) << d.ad << ": " << hedef_dosyasi_hatasi_metni(c.hata());
         ASSERT_EQ(c->hedefler.size(), 1u) << d.ad;
         EXPECT_EQ(c->hedefler[0].ad, "Bir") << d.ad;
         EXPECT_EQ(c->hedefler[0].adres, "rtmp://h/a") << d.ad;
@@ -117,7 +118,7 @@ TEST(HedefListesiniCoz, AlanlarinAnlami) {
         "hedef\t1\tsrt\ttrue\t0\tsrt://h:1\tA\n"
         "hedef\t2\trtmps\t1\t1\trtmps://h/…\tB\tve\tdaha\n"
         "kalite\t2\t720p\nkalite\t2\t1080p\ndikey\t1\nparola\t1\n");
-    ASSERT_TRUE(c.tamam()) << c.hata().sebep;
+    ASSERT_TRUE(c.tamam()) << hedef_dosyasi_hatasi_metni(c.hata());
     EXPECT_EQ(c->oturum, "son");
     const auto& a = c->hedefler[0];
     const auto& b = c->hedefler[1];
@@ -140,7 +141,7 @@ TEST(HedefListesiniCoz, TekrarlananKimlikteIlkHedef) {
         "hedef\t3\trtmp\t1\t1\trtmp://h/a\tIlk\n"
         "hedef\t3\tsrt\t1\t0\tsrt://h:1\tIkinci\n"
         "kalite\t3\t720p\ndikey\t3\nparola\t3\n");
-    ASSERT_TRUE(c.tamam()) << c.hata().sebep;
+    ASSERT_TRUE(c.tamam()) << hedef_dosyasi_hatasi_metni(c.hata());
     ASSERT_EQ(c->hedefler.size(), 2u);
     const auto& ilk = c->hedefler[0];
     const auto& ikinci = c->hedefler[1];
@@ -153,42 +154,82 @@ TEST(HedefListesiniCoz, TekrarlananKimlikteIlkHedef) {
     EXPECT_FALSE(ikinci.parola_kayitli);
 }
 
+// Each refusal names its line and reason; the operator reads them in the interface's language, the
+// Turkish ones as they always were.
 TEST(HedefListesiniCoz, TumDosyayiReddeden) {
+    struct DilKoru {
+        ~DilKoru() { ceviri::DIL.store(0); }
+    } koru;
     const std::string b = "vavudevi-hedefleri\t1\n";
     const std::string os = "oturum\tabc\nsonraki\t5\n";
     const std::string h1 = "hedef\t1\trtmp\t1\t1\trtmp://h/a\tBir\n";
     struct Durum {
         std::string ad, metin;
         size_t satir;
+        std::string turkce, ingilizce;
     };
     const Durum durumlar[] = {
-        {"bos dosya", "", 1},
-        {"baslik surumu 2", "vavudevi-hedefleri\t2\n" + os, 1},
-        {"baslik surumsuz", "vavudevi-hedefleri\n" + os, 1},
-        {"baska baslik", "vavudevi-yayin\t1\n" + os, 1},
-        {"bilinmeyen anahtar", b + os + "renk\t1\n", 4},
-        {"4K", b + os + h1 + "kalite\t1\t4K\n", 5},
-        {"olmayan dikey", b + os + h1 + "dikey\t2\n", 5},
-        {"olmayan parola", b + os + h1 + "parola\t3\n", 5},
-        {"olmayan kalite", b + os + h1 + "kalite\t3\t720p\n", 5},
-        {"kimlik sonrakine esit", b + "oturum\tabc\nsonraki\t5\nhedef\t5\trtmp\t1\t1\trtmp://h/a\tBir\n", 0},
-        {"sonraki yok", b + "oturum\tabc\n" + h1, 0},
-        {"oturum yok", b + "sonraki\t5\n" + h1, 0},
-        {"oturum bos", b + "oturum\t\nsonraki\t5\n", 2},
-        {"eksik alan", b + os + "hedef\t1\trtmp\t1\t1\trtmp://h/a\n", 4},
-        {"bos ad", b + os + "hedef\t1\trtmp\t1\t1\trtmp://h/a\t  \n", 4},
-        {"bos adres", b + os + "hedef\t1\trtmp\t1\t1\t \tBir\n", 4},
-        {"buyuk protokol", b + os + "hedef\t1\tRTMP\t1\t1\trtmp://h/a\tBir\n", 4},
-        {"kimlik bosluklu", b + os + "hedef\t 1\trtmp\t1\t1\trtmp://h/a\tBir\n", 4},
-        {"kimlik tasar", b + os + "hedef\t4294967296\trtmp\t1\t1\trtmp://h/a\tBir\n", 4},
-        {"sonraki sayi degil", b + "oturum\tabc\nsonraki\tbes\n", 3},
-        {"gecersiz utf8", b + os + "hedef\t1\trtmp\t1\t1\trtmp://h/a\tB\xff\n", 0},
+        {"bos dosya", "", 1, "satır 1: başlık satırı tanınmadı", "line 1: header line not recognised"},
+        {"baslik surumu 2", "vavudevi-hedefleri\t2\n" + os, 1, "satır 1: başlık satırı tanınmadı",
+         "line 1: header line not recognised"},
+        {"baslik surumsuz", "vavudevi-hedefleri\n" + os, 1, "satır 1: başlık satırı tanınmadı",
+         "line 1: header line not recognised"},
+        {"baska baslik", "vavudevi-yayin\t1\n" + os, 1, "satır 1: başlık satırı tanınmadı",
+         "line 1: header line not recognised"},
+        {"bilinmeyen anahtar", b + os + "renk\t1\n", 4, "satır 4: bilinmeyen satır türü", "line 4: unknown line type"},
+        {"4K", b + os + h1 + "kalite\t1\t4K\n", 5, "satır 5: kalite satırı geçersiz", "line 5: invalid kalite line"},
+        {"dikey sayisiz", b + os + h1 + "dikey\tbir\n", 5, "satır 5: dikey satırı geçersiz", "line 5: invalid dikey line"},
+        {"parola sayisiz", b + os + h1 + "parola\n", 5, "satır 5: parola satırı geçersiz", "line 5: invalid parola line"},
+        {"olmayan dikey", b + os + h1 + "dikey\t2\n", 5, "satır 5: dikey satırı olmayan hedefi anıyor",
+         "line 5: dikey line names a destination that doesn't exist"},
+        {"olmayan parola", b + os + h1 + "parola\t3\n", 5, "satır 5: parola satırı olmayan hedefi anıyor",
+         "line 5: parola line names a destination that doesn't exist"},
+        {"olmayan kalite", b + os + h1 + "kalite\t3\t720p\n", 5, "satır 5: kalite satırı olmayan hedefi anıyor",
+         "line 5: kalite line names a destination that doesn't exist"},
+        {"kimlik sonrakine esit", b + "oturum\tabc\nsonraki\t5\nhedef\t5\trtmp\t1\t1\trtmp://h/a\tBir\n", 0,
+         "hedef kimliği sonraki değerinden küçük değil", "a hedef id is not below the sonraki value"},
+        {"sonraki yok", b + "oturum\tabc\n" + h1, 0, "sonraki satırı yok", "no sonraki line"},
+        {"oturum yok", b + "sonraki\t5\n" + h1, 0, "oturum satırı yok", "no oturum line"},
+        {"oturum bos", b + "oturum\t\nsonraki\t5\n", 2, "satır 2: oturum boş", "line 2: oturum is empty"},
+        {"eksik alan", b + os + "hedef\t1\trtmp\t1\t1\trtmp://h/a\n", 4, "satır 4: hedef satırında alan eksik",
+         "line 4: hedef line has a missing field"},
+        {"bos ad", b + os + "hedef\t1\trtmp\t1\t1\trtmp://h/a\t  \n", 4, "satır 4: ad boş", "line 4: name is empty"},
+        {"bos adres", b + os + "hedef\t1\trtmp\t1\t1\t \tBir\n", 4, "satır 4: adres boş", "line 4: address is empty"},
+        {"buyuk protokol", b + os + "hedef\t1\tRTMP\t1\t1\trtmp://h/a\tBir\n", 4, "satır 4: protokol tanınmadı",
+         "line 4: protocol not recognised"},
+        {"kimlik bosluklu", b + os + "hedef\t 1\trtmp\t1\t1\trtmp://h/a\tBir\n", 4, "satır 4: hedef kimliği sayı değil",
+         "line 4: hedef id is not a number"},
+        {"kimlik tasar", b + os + "hedef\t4294967296\trtmp\t1\t1\trtmp://h/a\tBir\n", 4,
+         "satır 4: hedef kimliği sayı değil", "line 4: hedef id is not a number"},
+        {"sonraki sayi degil", b + "oturum\tabc\nsonraki\tbes\n", 3, "satır 3: sonraki sayı değil",
+         "line 3: sonraki is not a number"},
+        {"gecersiz utf8", b + os + "hedef\t1\trtmp\t1\t1\trtmp://h/a\tB\xff\n", 0, "geçerli UTF-8 değil",
+         "not valid UTF-8"},
     };
     for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
         auto c = hedef_listesini_coz(d.metin);
-        ASSERT_FALSE(c.tamam()) << d.ad;
-        EXPECT_EQ(c.hata().satir, d.satir) << d.ad << ": " << c.hata().sebep;
+        ASSERT_FALSE(c.tamam());
+        EXPECT_EQ(c.hata().satir, d.satir);
+        ceviri::DIL.store(0);
+        EXPECT_EQ(hedef_dosyasi_hatasi_metni(c.hata()), d.turkce);
+        ceviri::DIL.store(1);
+        EXPECT_EQ(hedef_dosyasi_hatasi_metni(c.hata()), d.ingilizce);
     }
+}
+
+// A file that cannot be read: its reason carries the system's text.
+TEST(HedefleriOku, OkunamayanDosyaSisteminMetniyle) {
+    sinama::GeciciKlasor k;
+    std::filesystem::create_directory(k.yol() / "hedefler.tsv");
+    auto o = hedefleri_oku(k.yol());
+    EXPECT_TRUE(o.liste.hedefler.empty());
+    ASSERT_TRUE(o.red);
+    EXPECT_EQ(o.red->hata.satir, 0u);
+    const std::string sebep = hedef_dosyasi_hatasi_metni(o.red->hata);
+    EXPECT_TRUE(sebep.starts_with("okunamadı: ")) << sebep;
+    EXPECT_EQ(sebep, "okunamadı: " + o.red->hata.sistem);
+    EXPECT_FALSE(o.red->hata.sistem.empty());
 }
 
 TEST(HedefleriOku, ReddedilenDosyaKenaraKonur) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 
 #include "sinama/sinama.h"
 #include "sinama/surec.h"
@@ -202,21 +203,27 @@ TEST(KaynakAcma, KameraHatasiBildirimeCevrilmedenGirer) {
     } dil;
     Ortam o;
     sinama::SahteArkaUc arka;
-    arka.dugum_tablosu["/dev/video0"] = {"Sahte", kamera::YETENEK_GORUNTU_YAKALAMA, "/dev/v4l/by-id/sahte",
-                                         {sinama::tur(kamera::dortlu('N', 'V', '1', '2'), 64, 48, 30)}};
     o.sahte.a.kamera = kaynaklar::gercek_acicilar().kamera;
     o.sahte.kameralar = {kamera("Sahte", "/dev/v4l/by-id/sahte")};
     kaynaklar::kaynaklari_yenile(o.d, true);
     struct Durum {
         int akis_hatasi;
+        uint32_t bicim;
+        std::optional<std::string> gizli_kodek;  // hidden from libavcodec (kare/test/kodek_gizle)
         std::string metin_basi;
     };
+    const uint32_t NV12 = kamera::dortlu('N', 'V', '1', '2'), MJPG = kamera::dortlu('M', 'J', 'P', 'G');
     const Durum durumlar[] = {
-        {EBUSY, "❌ Could not open 'Sahte' — kamera açılamadı (başka bir program kullanıyor olabilir) (0x00000010: "},
-        {EINVAL, "❌ Could not open 'Sahte' — kamera biçimi seçilemedi (0x00000016: "},
+        {EBUSY, NV12, {}, "❌ Could not open 'Sahte' — kamera açılamadı (başka bir program kullanıyor olabilir) (0x00000010: "},
+        {EINVAL, NV12, {}, "❌ Could not open 'Sahte' — kamera biçimi seçilemedi (0x00000016: "},
+        {0, MJPG, "mjpeg-cozucu",
+         "❌ Could not open 'Sahte' — görüntü NV12'ye çevrilemiyor: bu sistemde uygun dönüştürücü yok"},
     };
     for (const auto& d : durumlar) {
-        SCOPED_TRACE(d.akis_hatasi);
+        SCOPED_TRACE(d.metin_basi);
+        arka.dugum_tablosu["/dev/video0"] = {"Sahte", kamera::YETENEK_GORUNTU_YAKALAMA, "/dev/v4l/by-id/sahte",
+                                             {sinama::tur(d.bicim, 64, 48, 30)}};
+        sinama::OrtamDegistir gizle({{"VAVUDEVI_GIZLI_KODEK", d.gizli_kodek}});
         arka.acma_hatalari = {d.akis_hatasi};
         EXPECT_FALSE(o.ac("/dev/v4l/by-id/sahte"));
         ASSERT_TRUE(o.d.kaynak_bildirimi);

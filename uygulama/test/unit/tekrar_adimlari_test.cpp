@@ -34,6 +34,7 @@ protected:
     UygulamaDurumu d;
     kaynaklar::KaynakAcicilari acicilar;
     std::vector<std::string> acilanlar;
+    std::optional<std::string> tekrar_acma_hatasi;  // set: the replay source fails to open with it
 
     // What the fake line does: the copies it hands out, and the replay switches it was sent.
     std::mutex kilit;
@@ -48,6 +49,7 @@ protected:
                        std::chrono::system_clock::from_time_t(1740906307));  // 2025-03-02 09:05:07 UTC
         acicilar.tekrar = [this](std::vector<yakalama::video::OynatmaParcasi> p, float hiz) -> kaynaklar::YakalamaSonucu {
             acilanlar.push_back("tekrar " + std::to_string(p.size()) + " " + std::to_string(int(hiz * 100)));
+            if (tekrar_acma_hatasi) return hata(*tekrar_acma_hatasi);
             kaynaklar::AcilanYakalama y;
             y.ad = "tekrar";
             y.yakalayici = std::make_unique<SahteYakalayici>();
@@ -100,16 +102,21 @@ TEST_F(TekrarAdimlari, TekrarKosullariVeProgram) {
     struct Durum {
         bool acik, kayit, yayin;
         std::vector<fs::path> kopyalar;
-        std::string bildirim;  // empty: the replay went on program
+        std::optional<std::string> acma_hatasi;  // set: the replay source fails to open with it
+        std::string bildirim;                    // empty: the replay went on program
     } const durumlar[] = {
-        {false, true, false, {ev / "k1.mp4"}, "❌ TEKRAR olmadı — Anlık tekrar kapalı — Canlı → Grafik'teki ANLIK TEKRAR kartından aç."},
-        {true, false, false, {ev / "k1.mp4"}, "❌ TEKRAR olmadı — Tekrar için kayıt ya da yayın sürmeli: görüntü yalnız o sırada tutulur."},
-        {true, true, false, {}, "❌ TEKRAR olmadı — Henüz tekrar edilecek görüntü yok — birkaç saniye sonra yeniden dene."},
-        {true, false, true, {ev / "k1.mp4", ev / "k2.mp4"}, ""},
-        {true, true, false, {ev / "k2.mp4"}, ""},
+        {false, true, false, {ev / "k1.mp4"}, {}, "❌ TEKRAR olmadı — Anlık tekrar kapalı — Canlı → Grafik'teki ANLIK TEKRAR kartından aç."},
+        {true, false, false, {ev / "k1.mp4"}, {}, "❌ TEKRAR olmadı — Tekrar için kayıt ya da yayın sürmeli: görüntü yalnız o sırada tutulur."},
+        {true, true, false, {}, {}, "❌ TEKRAR olmadı — Henüz tekrar edilecek görüntü yok — birkaç saniye sonra yeniden dene."},
+        // The opener's own notice is the refusal, so the operator reads why beside TEKRAR.
+        {true, true, false, {ev / "k1.mp4"}, "parça dosyası okunamadı",
+         "❌ TEKRAR olmadı — ❌ Tekrar açılamadı: parça dosyası okunamadı"},
+        {true, false, true, {ev / "k1.mp4", ev / "k2.mp4"}, {}, ""},
+        {true, true, false, {ev / "k2.mp4"}, {}, ""},
     };
     for (const auto& c : durumlar) {
         SCOPED_TRACE(c.bildirim);
+        tekrar_acma_hatasi = c.acma_hatasi;
         ArayuzIstekleri ayar;
         ayar.tekrar_ayari_istegi = tekrar::TekrarAyarlari{c.acik, 5, 100};
         kare(std::move(ayar));
@@ -124,6 +131,12 @@ TEST_F(TekrarAdimlari, TekrarKosullariVeProgram) {
         ArayuzIstekleri i;
         i.tekrar_iste = true;
         kare(std::move(i));
+        if (c.acma_hatasi) {
+            EXPECT_EQ(d.islem_bildirimi, c.bildirim);
+            EXPECT_EQ(d.kaynak_bildirimi, "❌ Tekrar açılamadı: " + *c.acma_hatasi);
+            EXPECT_NE(program_anahtari(), std::string(yakalama::kAnahtarTekrar));
+            continue;
+        }
         if (!c.bildirim.empty()) {
             EXPECT_EQ(d.islem_bildirimi, c.bildirim);
             EXPECT_TRUE(acilanlar.empty());

@@ -127,7 +127,7 @@ TEST(VeriKurulumu, ReddedilenDosyalarKenaradaBildirimleVarsayilan) {
     // Both notices stand in the one slot, the show file's on its own line after the destinations'.
     ASSERT_TRUE(t.d.kaynak_bildirimi);
     const std::string& b = *t.d.kaynak_bildirimi;
-    EXPECT_TRUE(b.starts_with("❌ Hedefler dosyası okunamadı")) << b;
+    EXPECT_TRUE(b.starts_with("❌ Hedefler dosyası okunamadı (satır 1: başlık satırı tanınmadı); dosya «")) << b;
     EXPECT_NE(b.find("\n❌ Yayın ayarları okunamadı (satır 2)"), std::string::npos) << b;
     EXPECT_FALSE(fs::exists(t.veri / "yayin.tsv"));
     EXPECT_EQ(t.d.yerel_mac.mac.ev.ad, "Ev Sahibi");
@@ -141,7 +141,7 @@ TEST(VeriKurulumu, ReddedilenDosyalarKenaradaBildirimleVarsayilan) {
 }
 
 // The destinations file is read before the show file, but its notice is worded in the show's
-// language, as every other text of the start-up.
+// language, as every other text of the start-up: the reason inside it too.
 TEST(VeriKurulumu, HedefBildirimiGosterininDilinde) {
     struct DilKoru {
         ~DilKoru() { ceviri::DIL.store(0); }
@@ -152,7 +152,9 @@ TEST(VeriKurulumu, HedefBildirimiGosterininDilinde) {
     t.kur();
     ASSERT_EQ(ceviri::DIL.load(), 1);
     ASSERT_TRUE(t.d.kaynak_bildirimi);
-    EXPECT_TRUE(t.d.kaynak_bildirimi->starts_with("❌ Couldn't read the destinations file (")) << *t.d.kaynak_bildirimi;
+    EXPECT_TRUE(t.d.kaynak_bildirimi->starts_with(
+        "❌ Couldn't read the destinations file (line 1: header line not recognised); the file was kept as «"))
+        << *t.d.kaynak_bildirimi;
     EXPECT_NE(t.d.kaynak_bildirimi->find("the file was kept as «"), std::string::npos) << *t.d.kaynak_bildirimi;
 }
 

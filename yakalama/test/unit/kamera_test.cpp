@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "ortak/ceviri.h"
+#include "sinama/sinama.h"
 #include "yakalama/sistem/kamera_aygit.h"
 #include "yakalama/sistem/kamera.h"
 #include "yakalama/sistem/kamera_cevirici.h"
@@ -194,16 +196,21 @@ TEST_F(Kamera, AcmaHatalariCevrilmedenGelir) {
     struct Durum {
         int akis_hatasi;  // errno of starting the stream, 0: starts
         uint32_t bicim;
+        std::optional<std::string> gizli_kodek;  // hidden from libavcodec (kare/test/kodek_gizle)
         std::string metin_basi;
     };
     const Durum durumlar[] = {
-        {EBUSY, NV12, "kamera açılamadı (başka bir program kullanıyor olabilir) (0x00000010: "},
-        {EINVAL, NV12, "kamera biçimi seçilemedi (0x00000016: "},
-        {0, dortlu('Y', 'V', 'U', '9'), "kamera çevrilebilir bir biçim sunmuyor. Sunulan: 64×48 'YVU9'"},
-        {0, NV12, ""},
+        {EBUSY, NV12, {}, "kamera açılamadı (başka bir program kullanıyor olabilir) (0x00000010: "},
+        {EINVAL, NV12, {}, "kamera biçimi seçilemedi (0x00000016: "},
+        {0, dortlu('Y', 'V', 'U', '9'), {}, "kamera çevrilebilir bir biçim sunmuyor. Sunulan: 64×48 'YVU9'"},
+        // The codec lookup's own text comes untranslated along with the camera's.
+        {0, MJPG, "mjpeg-cozucu", "görüntü NV12'ye çevrilemiyor: bu sistemde uygun dönüştürücü yok"},
+        {0, NV12, {}, ""},
+        {0, MJPG, {}, ""},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.metin_basi);
+        sinama::OrtamDegistir gizle({{"VAVUDEVI_GIZLI_KODEK", d.gizli_kodek}});
         u.acma_hatalari = {d.akis_hatasi};
         auto a = yakalama::sistem::kamerayi_ac(tek_kamera(u, {tur(d.bicim, 64, 48, 30)}));
         if (d.metin_basi.empty()) {
