@@ -11,6 +11,7 @@
 #include "kimlik/isci/kimlik_isci.h"
 #include "kimlik/isci/oturum.h"
 #include "ortak/is_parcacigi.h"
+#include "sinama/bellek_depo.h"
 #include "sinama/sahte_sunucu_suiti.h"
 #include "sinama/sinama.h"
 
@@ -20,6 +21,8 @@ using namespace std::chrono_literals;
 using I = KimlikIstegi;
 using O = KimlikOlayi;
 using Saat = std::chrono::steady_clock;
+using sinama::BellekDepo;
+using sinama::BellekDepoDurumu;
 
 std::string kod(const HesapHataKodu& k) {
     for (const char* c : {"DESKTOP_PASSWORD_WRONG", "DESKTOP_DELETE_CONFIRM_MISMATCH", "DESKTOP_ACCOUNT_PENDING_ORDER",
@@ -69,40 +72,6 @@ std::string yaz(const O& o) {
     };
     return std::visit(Z{}, o.deger);
 }
-
-// A store kept in memory whose writes can be made to fail; shared with the test.
-struct BellekDepoDurumu {
-    std::mutex kilit;
-    std::optional<std::string> metin;
-    bool yazma_bozuk = false;
-    bool silme_bozuk = false;
-    int yazma = 0;
-};
-
-class BellekDepo : public GuvenliDepo {
-public:
-    explicit BellekDepo(std::shared_ptr<BellekDepoDurumu> d) : d_(std::move(d)) {}
-    Sonuc<void, DepoHatasi> yaz(std::string_view metin) const override {
-        std::lock_guard k(d_->kilit);
-        ++d_->yazma;
-        if (d_->yazma_bozuk) return hata(DepoHatasi{DepoHatasi::Tur::Erisim, "kilitli"});
-        d_->metin = std::string(metin);
-        return {};
-    }
-    Sonuc<std::optional<std::string>, DepoHatasi> oku() const override {
-        std::lock_guard k(d_->kilit);
-        return d_->metin;
-    }
-    Sonuc<void, DepoHatasi> sil() const override {
-        std::lock_guard k(d_->kilit);
-        if (d_->silme_bozuk) return hata(DepoHatasi{DepoHatasi::Tur::Erisim, "kilitli"});
-        d_->metin.reset();
-        return {};
-    }
-
-private:
-    std::shared_ptr<BellekDepoDurumu> d_;
-};
 
 // One worker thread with its two channel ends.
 struct Isci {
@@ -176,13 +145,6 @@ protected:
 
     sunucu::ApiIstemcisi istemci() const { return sunucu::ApiIstemcisi::yeni(s_->taban()); }
     std::unique_ptr<GuvenliDepo> anahtarlik() const { return std::make_unique<GuvenliDepoGirisi>(depo_); }
-
-    // The requests since the test began, as "METHOD path".
-    std::vector<std::string> yollar() const {
-        std::vector<std::string> v;
-        for (const auto& i : yeni_istekler()) v.push_back(i["yontem"].get<std::string>() + " " + i["yol"].get<std::string>());
-        return v;
-    }
 
     // A session the server accepts: signed in directly, as another computer would. Its requests
     // are not counted as the test's.
