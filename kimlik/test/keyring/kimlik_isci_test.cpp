@@ -42,7 +42,8 @@ std::string yaz(const O& o) {
             return s + "}";
         }
         std::string operator()(const O::Hata& h) const {
-            return std::string("Hata{") + h.metin + (h.ulasilamadi ? ",ulasilamadi}" : "}");
+            return std::string("Hata{") + h.metin + (h.ulasilamadi ? ",ulasilamadi" : "") +
+                   (h.islem_disi ? ",islem_disi}" : "}");
         }
         std::string operator()(const O::OturumKapandi& k) const { return "OturumKapandi{" + k.mesaj.value_or("-") + "}"; }
         std::string operator()(const HesapSonucu& h) const {
@@ -566,7 +567,7 @@ TEST_F(KimlikIscisi, YazilamayanYenilemeBellekteKalir) {
     durum->yazma_bozuk = true;
     Isci i(istemci(), std::make_unique<BellekDepo>(durum));
     EXPECT_EQ(i.olay(), "Basladi{Eski Ad}");
-    EXPECT_EQ(i.olay(), "Hata{güvenli depoya erişilemiyor: kilitli}");
+    EXPECT_EQ(i.olay(), "Hata{güvenli depoya erişilemiyor: kilitli,islem_disi}");
     // The next renewal works with the session kept in memory, and does not report again.
     i.iste(I::OturumuYenile{});
     i.iste(I::ParolaSifirla{"b@x", "tr"});
@@ -592,7 +593,7 @@ TEST_F(KimlikIscisi, YazilamayanYenilemeBellekteKalir) {
     EXPECT_EQ(yazilan_oturum->gorunen_ad, "b");
     i.iste(I::OturumuYenile{});
     i.iste(I::ParolaSifirla{"b@x", "tr"});
-    EXPECT_EQ(i.olay(), "Hata{güvenli depoya erişilemiyor: kilitli}");
+    EXPECT_EQ(i.olay(), "Hata{güvenli depoya erişilemiyor: kilitli,islem_disi}");
     EXPECT_EQ(i.olay(), "SifirlamaSonucu{-}");
     {
         std::lock_guard k(durum->kilit);
@@ -608,6 +609,30 @@ TEST_F(KimlikIscisi, YazilamayanYenilemeBellekteKalir) {
     ASSERT_TRUE(o);
     auto r = isci::oturum_yanitini_al(istemci(), "/auth/refresh", nlohmann::json{{"refreshToken", o->yenileme_belirteci}});
     EXPECT_TRUE(r) << (r ? "" : sunucu::hata_metni(r.hata()));
+}
+
+// The renewal before a link is the link's first step: when its session cannot be written, the
+// report says it is no outcome of the link, which goes on and ends with its own result. A sign-in
+// whose new session cannot be written has failed itself: its report ends it.
+TEST_F(KimlikIscisi, YazilamayanYenilemeIslemiBitirmez) {
+    auto durum = std::make_shared<BellekDepoDurumu>();
+    durum->metin = isci::oturum_metni(gecerli_oturum("a@x"));
+    Isci i(istemci(), std::make_unique<BellekDepo>(durum));
+    EXPECT_EQ(i.olay(), "Basladi{Eski Ad}");
+    ASSERT_TRUE(sinama::bekle([&] { return i.yuva->kopyala().has_value(); }, 40s));
+    {
+        std::lock_guard k(durum->kilit);
+        ASSERT_EQ(durum->yazma, 1);  // the start's renewal was written
+        durum->yazma_bozuk = true;
+    }
+    i.iste(I::OrtakHesabiBagla{"KOD1"});
+    EXPECT_EQ(i.olay(), "Hata{güvenli depoya erişilemiyor: kilitli,islem_disi}");
+    EXPECT_EQ(i.olay(), "BaglantiSonucu{YENI,-,KORVATEK:Kulüp A}");
+    i.iste(I::GirisYap{"d@x", "p"});
+    EXPECT_EQ(i.olay(), "Hata{güvenli depoya erişilemiyor: kilitli}");
+    EXPECT_TRUE(i.bitir().empty());
+    EXPECT_EQ(yollar(), (std::vector<std::string>{"POST /v1/auth/refresh", "POST /v1/auth/refresh",
+                                                  "POST /v1/identities/korvatek", "POST /v1/auth/login"}));
 }
 
 TEST_F(KimlikIscisi, AdreseYazilamayanSaglayiciReddedilir) {

@@ -140,7 +140,9 @@ void hesap_olayini_isle(HesapEkrani& e, std::vector<Baglanti>& baglantilar, Kiml
                        e.bilgi_metni.reset();
                        e.mesaj = hata_metnini_cevir(std::move(o.metin));
                        e.ulasilamadi = o.ulasilamadi;
-                       e.islem.reset();
+                       // A fault beside the operation does not answer it: the operation stays
+                       // busy until its own result, so no second one can start meanwhile.
+                       if (!o.islem_disi) e.islem.reset();
                    },
                    [&](KimlikOlayi::OturumKapandi& o) {
                        HesapEkrani yeni;
