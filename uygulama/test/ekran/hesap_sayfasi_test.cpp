@@ -598,12 +598,13 @@ TEST_F(HesapSayfasiIsciyle, DepoUyarisiBaglamayiBitirmez) {
     EXPECT_FALSE(d.hesap.silme);
     EXPECT_EQ(d.hesap.islem, HesapIslemi::OrtakBaglama);
 
-    // The link's own answer ends it.
+    // The link's own answer ends it, and the warning stays beside its outcome.
     ASSERT_TRUE(olay_isle());
     s.ciz();
     s.ciz();
     EXPECT_FALSE(d.hesap.islem);
     EXPECT_NE(s.bul("Korvatek hesabı bağlandı."), nullptr);
+    EXPECT_NE(s.bul("güvenli depoya erişilemiyor: kilitli"), nullptr);
     EXPECT_NE(s.bul("KULÜP A"), nullptr);
     EXPECT_FALSE(d.kimlik_olaylari.dene_al());
     EXPECT_EQ(yollar(), (std::vector<std::string>{"POST /v1/auth/refresh", "POST /v1/auth/refresh",

@@ -369,6 +369,44 @@ TEST(HesapOlaylari, IslemDisiHataIslemiBitirmez) {
     }
 }
 
+// A link's success clears the failure card, but not the warning put there while that link went
+// on: the operator would otherwise never read it. The next success clears it as any other.
+TEST(HesapOlaylari, IslemDisiUyariBaglantiBasarisindanSonraKalir) {
+    const auto basari = [] {
+        KimlikOlayi::BaglantiSonucu b;
+        b.yanit.sonuc = "YENI";
+        return KimlikOlayi{b};
+    };
+    struct Durum {
+        const char* ad;
+        std::vector<KimlikOlayi> once;
+        bool uyari_kalir;
+    };
+    const Durum durumlar[] = {
+        {"uyari", {KimlikOlayi{KimlikOlayi::Hata{"depo kilitli", false, true}}}, true},
+        {"hata", {KimlikOlayi{KimlikOlayi::Hata{"depo kilitli", false, false}}}, false},
+        {"uyaridan sonra hata",
+         {KimlikOlayi{KimlikOlayi::Hata{"depo kilitli", false, true}}, KimlikOlayi{KimlikOlayi::Hata{"olmadı", true, false}}},
+         false},
+        {"uyari iki basaridan once", {KimlikOlayi{KimlikOlayi::Hata{"depo kilitli", false, true}}, basari()}, false},
+    };
+    for (const auto& durum : durumlar) {
+        SCOPED_TRACE(durum.ad);
+        HesapEkrani e;
+        std::vector<Baglanti> b;
+        e.oturum_adi = "Ayşe";
+        e.islem = HesapIslemi::OrtakBaglama;
+        for (auto o : durum.once) hesap_olayini_isle(e, b, std::move(o));
+        hesap_olayini_isle(e, b, basari());
+        EXPECT_FALSE(e.islem);
+        EXPECT_TRUE(e.bilgi_metni);
+        if (durum.uyari_kalir)
+            EXPECT_EQ(e.mesaj, "depo kilitli");
+        else
+            EXPECT_FALSE(e.mesaj);
+    }
+}
+
 // Server texts are folded before they show: over-long words of messages become "…", while a name
 // taken from an e-mail address, labels and linkedAt times stay whole.
 TEST(HesapOlaylari, SunucuMetinleriKatlanir) {
