@@ -125,9 +125,12 @@ struct KimlikOlayi {
         bool operator==(const BaglantiSonucu&) const = default;
     };
     // An operation failed; `ulasilamadi` exactly when the server could not be reached.
+    // `islem_disi`: a fault found beside the operation, not its outcome (a renewed session the store
+    // refused): it is shown like a failure, but the operation in flight goes on to its own result.
     struct Hata {
         std::string metin;
         bool ulasilamadi = false;
+        bool islem_disi = false;
         bool operator==(const Hata&) const = default;
     };
     // The session ended, or an operation that needs one found none.

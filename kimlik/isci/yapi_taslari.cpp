@@ -16,7 +16,8 @@ bool onaltilik_ozet_mi(std::string_view s) {
 
 // Writes the session after a renewal. A failure keeps the renewed session in memory (the server
 // may already have retired the stored refresh token), is reported once while it lasts, and leaves
-// the session marked for the next renewal and the end of the thread.
+// the session marked for the next renewal and the end of the thread. The renewal may be the first
+// step of an operation that goes on with the fresh token: the report must not end that operation.
 void yenilenen_oturumu_yaz(IsciDurumu& d) {
     auto y = oturumu_yaz(d.depo, *d.oturum);
     if (y) {
@@ -26,7 +27,7 @@ void yenilenen_oturumu_yaz(IsciDurumu& d) {
     if (!d.kaydedilmedi) {
         const std::string metin = guvenli_depo::hata_metni(y.hata());
         gunluk::yaz(GunlukSeviyesi::Uyari, "kimlik", "yenilenen oturum güvenli depoya yazılamadı: " + metin);
-        d.olaylar.gonder(KimlikOlayi{KimlikOlayi::Hata{metin, false}});
+        d.olaylar.gonder(KimlikOlayi{KimlikOlayi::Hata{metin, false, true}});
     }
     d.kaydedilmedi = true;
 }

@@ -55,9 +55,10 @@ Sonuc<void, SunucuHatasi> bos_yaniti_coz(uint16_t durum, std::string_view govde)
 Sonuc<BaglamaYaniti, SunucuHatasi> baglama_yanitini_coz(uint16_t durum, std::string_view govde);
 
 // Renews the access token with the stored refresh token. Success: the session takes the new refresh
-// token and shown name and is written to the store, the slot takes the access token, no event; the
-// result is the access token. A rejected session is ended with the error's text; every failure is
-// reported as Hata; the result is then none. No session: none, nothing sent.
+// token and shown name and is written to the store, the slot takes the access token, no event (but
+// for a store that refuses the write: one Hata marked `islem_disi`); the result is the access token.
+// A rejected session is ended with the error's text; every failure is reported as Hata; the result
+// is then none. No session: none, nothing sent.
 std::optional<std::string> erisimi_yenile(IsciDurumu& d);
 
 // After a successful sign-up, sign-in or restore: the new session is stored, then kept, the token

@@ -11,6 +11,7 @@
 #include "kimlik/isci/kimlik_isci.h"
 #include "kimlik/isci/oturum.h"
 #include "ortak/is_parcacigi.h"
+#include "sinama/bellek_depo.h"
 #include "sinama/sahte_sunucu_suiti.h"
 #include "sinama/sinama.h"
 
@@ -20,6 +21,8 @@ using namespace std::chrono_literals;
 using I = KimlikIstegi;
 using O = KimlikOlayi;
 using Saat = std::chrono::steady_clock;
+using sinama::BellekDepo;
+using sinama::BellekDepoDurumu;
 
 std::string kod(const HesapHataKodu& k) {
     for (const char* c : {"DESKTOP_PASSWORD_WRONG", "DESKTOP_DELETE_CONFIRM_MISMATCH", "DESKTOP_ACCOUNT_PENDING_ORDER",
@@ -39,7 +42,8 @@ std::string yaz(const O& o) {
             return s + "}";
         }
         std::string operator()(const O::Hata& h) const {
-            return std::string("Hata{") + h.metin + (h.ulasilamadi ? ",ulasilamadi}" : "}");
+            return std::string("Hata{") + h.metin + (h.ulasilamadi ? ",ulasilamadi" : "") +
+                   (h.islem_disi ? ",islem_disi}" : "}");
         }
         std::string operator()(const O::OturumKapandi& k) const { return "OturumKapandi{" + k.mesaj.value_or("-") + "}"; }
         std::string operator()(const HesapSonucu& h) const {
@@ -69,40 +73,6 @@ std::string yaz(const O& o) {
     };
     return std::visit(Z{}, o.deger);
 }
-
-// A store kept in memory whose writes can be made to fail; shared with the test.
-struct BellekDepoDurumu {
-    std::mutex kilit;
-    std::optional<std::string> metin;
-    bool yazma_bozuk = false;
-    bool silme_bozuk = false;
-    int yazma = 0;
-};
-
-class BellekDepo : public GuvenliDepo {
-public:
-    explicit BellekDepo(std::shared_ptr<BellekDepoDurumu> d) : d_(std::move(d)) {}
-    Sonuc<void, DepoHatasi> yaz(std::string_view metin) const override {
-        std::lock_guard k(d_->kilit);
-        ++d_->yazma;
-        if (d_->yazma_bozuk) return hata(DepoHatasi{DepoHatasi::Tur::Erisim, "kilitli"});
-        d_->metin = std::string(metin);
-        return {};
-    }
-    Sonuc<std::optional<std::string>, DepoHatasi> oku() const override {
-        std::lock_guard k(d_->kilit);
-        return d_->metin;
-    }
-    Sonuc<void, DepoHatasi> sil() const override {
-        std::lock_guard k(d_->kilit);
-        if (d_->silme_bozuk) return hata(DepoHatasi{DepoHatasi::Tur::Erisim, "kilitli"});
-        d_->metin.reset();
-        return {};
-    }
-
-private:
-    std::shared_ptr<BellekDepoDurumu> d_;
-};
 
 // One worker thread with its two channel ends.
 struct Isci {
@@ -176,13 +146,6 @@ protected:
 
     sunucu::ApiIstemcisi istemci() const { return sunucu::ApiIstemcisi::yeni(s_->taban()); }
     std::unique_ptr<GuvenliDepo> anahtarlik() const { return std::make_unique<GuvenliDepoGirisi>(depo_); }
-
-    // The requests since the test began, as "METHOD path".
-    std::vector<std::string> yollar() const {
-        std::vector<std::string> v;
-        for (const auto& i : yeni_istekler()) v.push_back(i["yontem"].get<std::string>() + " " + i["yol"].get<std::string>());
-        return v;
-    }
 
     // A session the server accepts: signed in directly, as another computer would. Its requests
     // are not counted as the test's.
@@ -604,7 +567,7 @@ TEST_F(KimlikIscisi, YazilamayanYenilemeBellekteKalir) {
     durum->yazma_bozuk = true;
     Isci i(istemci(), std::make_unique<BellekDepo>(durum));
     EXPECT_EQ(i.olay(), "Basladi{Eski Ad}");
-    EXPECT_EQ(i.olay(), "Hata{güvenli depoya erişilemiyor: kilitli}");
+    EXPECT_EQ(i.olay(), "Hata{güvenli depoya erişilemiyor: kilitli,islem_disi}");
     // The next renewal works with the session kept in memory, and does not report again.
     i.iste(I::OturumuYenile{});
     i.iste(I::ParolaSifirla{"b@x", "tr"});
@@ -630,7 +593,7 @@ TEST_F(KimlikIscisi, YazilamayanYenilemeBellekteKalir) {
     EXPECT_EQ(yazilan_oturum->gorunen_ad, "b");
     i.iste(I::OturumuYenile{});
     i.iste(I::ParolaSifirla{"b@x", "tr"});
-    EXPECT_EQ(i.olay(), "Hata{güvenli depoya erişilemiyor: kilitli}");
+    EXPECT_EQ(i.olay(), "Hata{güvenli depoya erişilemiyor: kilitli,islem_disi}");
     EXPECT_EQ(i.olay(), "SifirlamaSonucu{-}");
     {
         std::lock_guard k(durum->kilit);
@@ -646,6 +609,30 @@ TEST_F(KimlikIscisi, YazilamayanYenilemeBellekteKalir) {
     ASSERT_TRUE(o);
     auto r = isci::oturum_yanitini_al(istemci(), "/auth/refresh", nlohmann::json{{"refreshToken", o->yenileme_belirteci}});
     EXPECT_TRUE(r) << (r ? "" : sunucu::hata_metni(r.hata()));
+}
+
+// The renewal before a link is the link's first step: when its session cannot be written, the
+// report says it is no outcome of the link, which goes on and ends with its own result. A sign-in
+// whose new session cannot be written has failed itself: its report ends it.
+TEST_F(KimlikIscisi, YazilamayanYenilemeIslemiBitirmez) {
+    auto durum = std::make_shared<BellekDepoDurumu>();
+    durum->metin = isci::oturum_metni(gecerli_oturum("a@x"));
+    Isci i(istemci(), std::make_unique<BellekDepo>(durum));
+    EXPECT_EQ(i.olay(), "Basladi{Eski Ad}");
+    ASSERT_TRUE(sinama::bekle([&] { return i.yuva->kopyala().has_value(); }, 40s));
+    {
+        std::lock_guard k(durum->kilit);
+        ASSERT_EQ(durum->yazma, 1);  // the start's renewal was written
+        durum->yazma_bozuk = true;
+    }
+    i.iste(I::OrtakHesabiBagla{"KOD1"});
+    EXPECT_EQ(i.olay(), "Hata{güvenli depoya erişilemiyor: kilitli,islem_disi}");
+    EXPECT_EQ(i.olay(), "BaglantiSonucu{YENI,-,KORVATEK:Kulüp A}");
+    i.iste(I::GirisYap{"d@x", "p"});
+    EXPECT_EQ(i.olay(), "Hata{güvenli depoya erişilemiyor: kilitli}");
+    EXPECT_TRUE(i.bitir().empty());
+    EXPECT_EQ(yollar(), (std::vector<std::string>{"POST /v1/auth/refresh", "POST /v1/auth/refresh",
+                                                  "POST /v1/identities/korvatek", "POST /v1/auth/login"}));
 }
 
 TEST_F(KimlikIscisi, AdreseYazilamayanSaglayiciReddedilir) {

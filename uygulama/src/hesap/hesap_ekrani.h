@@ -73,6 +73,9 @@ struct HesapEkrani {
     std::optional<HesapIslemi> islem;
     std::optional<std::string> mesaj;  // the last failure, for the failure card
     bool ulasilamadi = false;          // that failure was an unreachable server
+    // The warning put on the failure card while an operation went on (the renewed session the store
+    // refused): that operation's own success leaves it shown, or the operator would never read it.
+    std::optional<std::string> islem_disi_uyari;
     std::optional<std::string> oturum_adi;  // present while signed in
     std::optional<SifirlamaDurumu> sifirlama;
     std::optional<GeriAlmaDurumu> geri_alma;

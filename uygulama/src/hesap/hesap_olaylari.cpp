@@ -132,7 +132,8 @@ void hesap_olayini_isle(HesapEkrani& e, std::vector<Baglanti>& baglantilar, Kiml
                        if (e.islem == HesapIslemi::OrtakBaglama || e.islem == HesapIslemi::BaglantiKaldirma)
                            e.islem.reset();
                        e.bilgi_metni = ortak_sonuc_metni(o.yanit.sonuc, o.yanit.degisen_etiket);
-                       e.mesaj.reset();
+                       if (e.mesaj != e.islem_disi_uyari) e.mesaj.reset();
+                       e.islem_disi_uyari.reset();
                        e.baglama_kodu_alani.clear();
                        baglantilar = std::move(o.yanit.baglantilar);
                    },
@@ -140,7 +141,10 @@ void hesap_olayini_isle(HesapEkrani& e, std::vector<Baglanti>& baglantilar, Kiml
                        e.bilgi_metni.reset();
                        e.mesaj = hata_metnini_cevir(std::move(o.metin));
                        e.ulasilamadi = o.ulasilamadi;
-                       e.islem.reset();
+                       // A fault beside the operation does not answer it: the operation stays
+                       // busy until its own result, so no second one can start meanwhile.
+                       if (!o.islem_disi) e.islem.reset();
+                       e.islem_disi_uyari = o.islem_disi ? e.mesaj : std::nullopt;
                    },
                    [&](KimlikOlayi::OturumKapandi& o) {
                        HesapEkrani yeni;

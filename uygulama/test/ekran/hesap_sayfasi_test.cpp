@@ -1,6 +1,6 @@
 // The "Hesap ve bağlantılar" page on real frames: the sign-in form and its one request, the reset
 // view, the session card with the deletion dialog, the partner-link entry, the outcome cards, the
-// preferences rows, the about card and the page's columns.
+// preferences rows, the about card and the page's columns; and the page fed by the account worker.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,14 +8,20 @@
 #include <vector>
 
 #include "kimlik/isci/kimlik_isci.h"
+#include "kimlik/isci/oturum.h"
+#include "kimlik/isci/yapi_taslari.h"
 #include "ortak/ceviri.h"
+#include "ortak/is_parcacigi.h"
+#include "sinama/bellek_depo.h"
 #include "sinama/ekran.h"
+#include "sinama/sahte_sunucu_suiti.h"
 #include "uygulama/src/arayuz/hesap_sayfasi.h"
 #include "uygulama/src/arayuz/kok.h"
 #include "uygulama/src/hesap/hesap_ekranlari.h"
 #include "uygulama/src/hesap/hesap_metinleri.h"
 #include "uygulama/src/hesap/hesap_olaylari.h"
 #include "uygulama/src/kit/tema.h"
+#include "uygulama/src/uygulayici/uygula.h"
 
 namespace {
 
@@ -491,6 +497,118 @@ TEST(VeriKaynagiSecimi, EtkinKaynakSeciliTiklamaIstekYazar) {
     for (const auto& i : istekler) EXPECT_FALSE(i);
     ASSERT_TRUE(s.tikla("Kendim gireceğim"));
     EXPECT_EQ(s.istekler().veri_kaynagi_istegi, 1);
+}
+
+// ---- With the account worker ----
+
+// The page on an application state fed by the real account worker: its thread on the fake server,
+// with a store kept in memory, the requests sent by the applier after each frame, and each event
+// folded as the frame folds it before the pass, one at a time, so a frame can fall between two.
+class HesapSayfasiIsciyle : public sinama::SahteSunucuSuiti<HesapSayfasiIsciyle> {
+public:
+    static sinama::SahteSunucuAyari sunucu_ayari() {
+        sinama::SahteSunucuAyari a;
+        a.durum = nlohmann::json::parse(R"({
+          "hesaplar": [{"id": "hesap-a", "email": "a@x", "password": "p", "displayName": "Ayşe"}],
+          "baglama_kodlari": {"ABCDEFGHJK": {"label": "Kulüp A"}}
+        })");
+        return a;
+    }
+};
+
+// A renewal before the link whose session the store refuses: the warning shows on the failure card
+// while the link stays busy ("Bağlanıyor", nothing else can start) until the link's own answer.
+TEST_F(HesapSayfasiIsciyle, DepoUyarisiBaglamayiBitirmez) {
+    const auto istemci = sunucu::ApiIstemcisi::yeni(s_->taban());
+    // A session the server accepts, signed in as another computer would; its requests are not counted.
+    auto giris = isci::oturum_yanitini_al(istemci, "/auth/login", nlohmann::json{{"email", "a@x"}, {"password", "p"}});
+    ASSERT_TRUE(giris) << sunucu::hata_metni(giris.hata());
+    Oturum oturum;
+    oturum.yenileme_belirteci = giris->yenileme_belirteci;
+    oturum.kullanici_kimligi = giris->hesap.kimlik;
+    oturum.gorunen_ad = "Ayşe";
+    oturum.hesap_sistemi = std::string(HESAP_SISTEMI);
+    auto depo = std::make_shared<sinama::BellekDepoDurumu>();
+    depo->metin = isci::oturum_metni(oturum);
+    onceki_ = s_->istekler().size();
+
+    UygulamaDurumu d;
+    auto [istek_gonderici, istek_alici] = kanal::sinirsiz<KimlikIstegi>();
+    auto [olay_gonderici, olay_alici] = kanal::sinirsiz<KimlikOlayi>();
+    auto b = std::make_shared<KimlikBaslangici>(KimlikBaslangici{std::move(istek_alici), std::move(olay_gonderici), {},
+                                                                 istemci, std::make_unique<sinama::BellekDepo>(depo),
+                                                                 d.belirtec_yuvasi});
+    d.kimlik_istekleri = std::move(istek_gonderici);
+    d.kimlik_olaylari = std::move(olay_alici);
+    // Ended by the state: the request sender goes before the thread is joined.
+    d.kimlik_isci = is_parcacigi::baslat("kimlik", [b] { isci::kimlik_baslat(std::move(*b)); });
+    const auto olay_isle = [&] {
+        auto o = d.kimlik_olaylari.al(std::chrono::seconds(40));
+        if (o) hesap::hesap_olayini_isle(d.hesap, d.baglantilar, std::move(*o));
+        return o.has_value();
+    };
+
+    arayuz::KareDegerleri k;
+    akis::KurulumPaneliDurumu kurulum;
+    k.kurulum_paneli = &kurulum;
+    sinama::EkranSinamasi s(
+        [&](Ui& ui, ArayuzIstekleri& i) {
+            arayuz::ana_pencereyi_ciz(ui, d, k, i);
+            arayuz_isteklerini_uygula(d, i);
+        },
+        {.pencere = {1360, 860}});
+    ASSERT_TRUE(s.hazir());
+    d.sayfa = 8;
+    ASSERT_TRUE(olay_isle());  // the restored session
+    ASSERT_EQ(d.hesap.oturum_adi, "Ayşe");
+    // The start's renewal is written; from here on the store refuses.
+    ASSERT_TRUE(sinama::bekle([&] { return d.belirtec_yuvasi->kopyala().has_value(); }, std::chrono::seconds(40)));
+    {
+        std::lock_guard kilit(depo->kilit);
+        ASSERT_EQ(depo->yazma, 1);
+        depo->yazma_bozuk = true;
+    }
+
+    s.ciz();
+    s.ciz();
+    const auto alanlar = s.hepsi("alan");
+    ASSERT_EQ(alanlar.size(), 1u);  // signed in: the code field is the page's only field
+    s.tikla(*alanlar[0]);
+    s.yaz("abcde-fghjk");
+    ASSERT_TRUE(s.tikla("Bağlan"));
+    EXPECT_EQ(d.hesap.islem, HesapIslemi::OrtakBaglama);
+
+    // The renewal's warning comes first: on the card, and the link still busy.
+    ASSERT_TRUE(olay_isle());
+    s.ciz();
+    s.ciz();
+    EXPECT_EQ(d.hesap.islem, HesapIslemi::OrtakBaglama);
+    EXPECT_NE(s.bul("Olmadı"), nullptr);
+    EXPECT_NE(s.bul("güvenli depoya erişilemiyor: kilitli"), nullptr);
+    EXPECT_EQ(s.bul("Bağlan"), nullptr);
+    const TanikOgesi* suruyor = s.bul("Bağlanıyor");
+    ASSERT_NE(suruyor, nullptr);
+    EXPECT_FALSE(suruyor->etkin);
+    // No second operation starts meanwhile.
+    const TanikOgesi* sil = s.bul("Hesabı sil");
+    ASSERT_NE(sil, nullptr);
+    EXPECT_FALSE(sil->etkin);
+    s.tikla(*sil);
+    s.ciz();
+    EXPECT_FALSE(d.hesap.silme);
+    EXPECT_EQ(d.hesap.islem, HesapIslemi::OrtakBaglama);
+
+    // The link's own answer ends it, and the warning stays beside its outcome.
+    ASSERT_TRUE(olay_isle());
+    s.ciz();
+    s.ciz();
+    EXPECT_FALSE(d.hesap.islem);
+    EXPECT_NE(s.bul("Korvatek hesabı bağlandı."), nullptr);
+    EXPECT_NE(s.bul("güvenli depoya erişilemiyor: kilitli"), nullptr);
+    EXPECT_NE(s.bul("KULÜP A"), nullptr);
+    EXPECT_FALSE(d.kimlik_olaylari.dene_al());
+    EXPECT_EQ(yollar(), (std::vector<std::string>{"POST /v1/auth/refresh", "POST /v1/auth/refresh",
+                                                  "POST /v1/identities/korvatek"}));
 }
 
 }  // namespace

@@ -339,6 +339,74 @@ TEST(HesapOlaylari, OrtakBaglantiSonucuKimlikleriKoyar) {
     EXPECT_FALSE(e.bilgi_metni);
 }
 
+// A failure ends the operation in flight; a fault beside it (the store refusing the session that
+// the operation's renewal brought) shows on the failure card the same way and leaves the operation
+// busy until its own result. With no operation in flight both read alike.
+TEST(HesapOlaylari, IslemDisiHataIslemiBitirmez) {
+    const std::optional<HesapIslemi> islemler[] = {std::nullopt,
+                                                   HesapIslemi::GirisGonderimi,
+                                                   HesapIslemi::OrtakBaglama,
+                                                   HesapIslemi::BaglantiKaldirma,
+                                                   HesapIslemi::HesapSilme,
+                                                   HesapIslemi::GeriAlma,
+                                                   HesapIslemi::SifirlamaBaglantisi};
+    for (const auto islem : islemler) {
+        for (const bool islem_disi : {false, true}) {
+            SCOPED_TRACE(std::to_string(islem ? int(*islem) : -1) + (islem_disi ? " islem_disi" : ""));
+            HesapEkrani e;
+            std::vector<Baglanti> b;
+            e.oturum_adi = "Ayşe";
+            e.islem = islem;
+            e.ulasilamadi = true;
+            e.bilgi_metni = "eski not";
+            hesap_olayini_isle(e, b, {KimlikOlayi::Hata{"güvenli depoya  erişilemiyor: kilitli", false, islem_disi}});
+            EXPECT_EQ(e.islem, islem_disi ? islem : std::nullopt);
+            EXPECT_EQ(e.mesaj, "güvenli depoya erişilemiyor: kilitli");
+            EXPECT_FALSE(e.ulasilamadi);
+            EXPECT_FALSE(e.bilgi_metni);
+            EXPECT_EQ(e.oturum_adi, "Ayşe");
+        }
+    }
+}
+
+// A link's success clears the failure card, but not the warning put there while that link went
+// on: the operator would otherwise never read it. The next success clears it as any other.
+TEST(HesapOlaylari, IslemDisiUyariBaglantiBasarisindanSonraKalir) {
+    const auto basari = [] {
+        KimlikOlayi::BaglantiSonucu b;
+        b.yanit.sonuc = "YENI";
+        return KimlikOlayi{b};
+    };
+    struct Durum {
+        const char* ad;
+        std::vector<KimlikOlayi> once;
+        bool uyari_kalir;
+    };
+    const Durum durumlar[] = {
+        {"uyari", {KimlikOlayi{KimlikOlayi::Hata{"depo kilitli", false, true}}}, true},
+        {"hata", {KimlikOlayi{KimlikOlayi::Hata{"depo kilitli", false, false}}}, false},
+        {"uyaridan sonra hata",
+         {KimlikOlayi{KimlikOlayi::Hata{"depo kilitli", false, true}}, KimlikOlayi{KimlikOlayi::Hata{"olmadı", true, false}}},
+         false},
+        {"uyari iki basaridan once", {KimlikOlayi{KimlikOlayi::Hata{"depo kilitli", false, true}}, basari()}, false},
+    };
+    for (const auto& durum : durumlar) {
+        SCOPED_TRACE(durum.ad);
+        HesapEkrani e;
+        std::vector<Baglanti> b;
+        e.oturum_adi = "Ayşe";
+        e.islem = HesapIslemi::OrtakBaglama;
+        for (auto o : durum.once) hesap_olayini_isle(e, b, std::move(o));
+        hesap_olayini_isle(e, b, basari());
+        EXPECT_FALSE(e.islem);
+        EXPECT_TRUE(e.bilgi_metni);
+        if (durum.uyari_kalir)
+            EXPECT_EQ(e.mesaj, "depo kilitli");
+        else
+            EXPECT_FALSE(e.mesaj);
+    }
+}
+
 // Server texts are folded before they show: over-long words of messages become "…", while a name
 // taken from an e-mail address, labels and linkedAt times stay whole.
 TEST(HesapOlaylari, SunucuMetinleriKatlanir) {
