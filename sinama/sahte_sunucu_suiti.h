@@ -44,7 +44,7 @@ protected:
         return std::vector<nlohmann::json>(t.begin() + long(onceki_), t.end());
     }
     // The same requests as "METHOD path", so a sequence reads plainly in a failure.
-    std::vector<std::string> yollar() const {
+    std::vector<std::string> yontem_ve_yollar() const {
         std::vector<std::string> v;
         for (const auto& i : yeni_istekler()) v.push_back(i["yontem"].template get<std::string>() + " " + i["yol"].template get<std::string>());
         return v;

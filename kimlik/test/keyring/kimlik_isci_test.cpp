@@ -183,7 +183,7 @@ TEST_F(KimlikIscisi, OturumYokkenSunucuyaGidilmez) {
     EXPECT_EQ(i.olay(), "Basladi{-}");
     EXPECT_TRUE(i.bitir().empty());
     EXPECT_FALSE(i.yuva->kopyala());
-    EXPECT_TRUE(yollar().empty());
+    EXPECT_TRUE(yontem_ve_yollar().empty());
     EXPECT_GE(i.uyandirma->load(), 1);
 }
 
@@ -198,7 +198,7 @@ TEST_F(KimlikIscisi, BaskaHesapSistemininOturumuSilinir) {
         EXPECT_TRUE(i.bitir().empty());
         EXPECT_FALSE(kayitli()) << kayit;
     }
-    EXPECT_TRUE(yollar().empty());
+    EXPECT_TRUE(yontem_ve_yollar().empty());
 }
 
 TEST_F(KimlikIscisi, BaskaSurumunKaydiOlduguGibiKalir) {
@@ -209,7 +209,7 @@ TEST_F(KimlikIscisi, BaskaSurumunKaydiOlduguGibiKalir) {
     EXPECT_EQ(i.olay(), "Basladi{-}");
     EXPECT_TRUE(i.bitir().empty());
     EXPECT_EQ(kayitli(), kayit);
-    EXPECT_TRUE(yollar().empty());
+    EXPECT_TRUE(yontem_ve_yollar().empty());
 }
 
 TEST_F(KimlikIscisi, AcilistaYenilemeOturumuVeYuvayiGunceller) {
@@ -219,7 +219,7 @@ TEST_F(KimlikIscisi, AcilistaYenilemeOturumuVeYuvayiGunceller) {
     EXPECT_EQ(i.olay(), "Basladi{Eski Ad}");
     ASSERT_TRUE(sinama::bekle([&] { return i.yuva->kopyala().has_value(); }, 40s));
     EXPECT_TRUE(i.bitir().empty());
-    ASSERT_EQ(yollar(), std::vector<std::string>{"POST /v1/auth/refresh"});
+    ASSERT_EQ(yontem_ve_yollar(), std::vector<std::string>{"POST /v1/auth/refresh"});
     EXPECT_EQ(yeni_istekler()[0]["govde"], "{\n  \"refreshToken\": \"" + o.yenileme_belirteci + "\"\n}");
     const auto yeni = kayitli_oturum();
     ASSERT_TRUE(yeni);
@@ -275,7 +275,7 @@ TEST_F(KimlikIscisi, KayitEskiKosullaIkiKezReddedilir) {
     i.iste(I::KayitOl{"yeni@x", "parola1", "Yeni", "en"});
     EXPECT_EQ(i.olay(), "Hata{Eski.}");
     EXPECT_TRUE(i.bitir().empty());
-    EXPECT_EQ(yollar(), (std::vector<std::string>{"GET /v1/yasal/surumler", "POST /v1/auth/register",
+    EXPECT_EQ(yontem_ve_yollar(), (std::vector<std::string>{"GET /v1/yasal/surumler", "POST /v1/auth/register",
                                                   "GET /v1/yasal/surumler", "POST /v1/auth/register"}));
     const std::string govde = yeni_istekler()[1]["govde"];
     EXPECT_EQ(govde.rfind("{\n  \"displayName\": \"Yeni\",\n  \"email\": \"yeni@x\",\n  \"lang\": \"en\",\n"
@@ -294,7 +294,7 @@ TEST_F(KimlikIscisi, KayitBirKezEskiyseIkinciDenemeGirer) {
     i.iste(I::KayitOl{"kayit@x", "parola1", "", "tr"});
     EXPECT_EQ(i.olay(), "GirisYapildi{kayit}");
     EXPECT_TRUE(i.bitir().empty());
-    EXPECT_EQ(yollar().size(), 4u);
+    EXPECT_EQ(yontem_ve_yollar().size(), 4u);
     ASSERT_TRUE(kayitli_oturum());
     EXPECT_EQ(kayitli_oturum()->gorunen_ad, "kayit");
     EXPECT_TRUE(i.yuva->kopyala());
@@ -390,7 +390,7 @@ TEST_F(KimlikIscisi, CikisSunucuYokkenDeOturumuKapatir) {
     EXPECT_FALSE(i.yuva->kopyala());
     EXPECT_FALSE(kayitli());
     // libcurl tries a request again once on a fresh connection when a reused one closed unanswered.
-    const auto y = yollar();
+    const auto y = yontem_ve_yollar();
     ASSERT_GE(y.size(), 2u);
     EXPECT_EQ(y[0], "POST /v1/auth/refresh");
     for (size_t n = 1; n < y.size(); ++n) EXPECT_EQ(y[n], "POST /v1/auth/logout");
@@ -431,7 +431,7 @@ TEST_F(KimlikIscisi, BaglamaVeKaldirma) {
     EXPECT_EQ(i.olay(), "BaglantiSonucu{KALDIRILDI,-,P2:P2}");
     EXPECT_TRUE(i.bitir().empty());
     // Each call that carries the token is preceded by a renewal.
-    EXPECT_EQ(yollar(), (std::vector<std::string>{"POST /v1/auth/refresh", "POST /v1/auth/refresh",
+    EXPECT_EQ(yontem_ve_yollar(), (std::vector<std::string>{"POST /v1/auth/refresh", "POST /v1/auth/refresh",
                                                   "POST /v1/identities/korvatek", "POST /v1/auth/refresh",
                                                   "DELETE /v1/identities/KORVATEK"}));
 }
@@ -453,7 +453,7 @@ TEST_F(KimlikIscisi, OturumsuzIstekler) {
     i.iste(I::ParolaSifirla{"a@x", "tr"});
     EXPECT_EQ(i.olay(), "SifirlamaSonucu{-}");
     EXPECT_TRUE(i.bitir().empty());
-    EXPECT_EQ(yollar(), std::vector<std::string>{"POST /v1/auth/password/forgot"});
+    EXPECT_EQ(yontem_ve_yollar(), std::vector<std::string>{"POST /v1/auth/password/forgot"});
 }
 
 TEST_F(KimlikIscisi, GeriAlmaVeSifirlamaRetleri) {
@@ -510,7 +510,7 @@ TEST_F(KimlikIscisi, IkiSaniyelikAraliklaYenilenir) {
         },
         60s));
     EXPECT_TRUE(i.bitir().empty());
-    const auto y = yollar();
+    const auto y = yontem_ve_yollar();
     EXPECT_GE(y.size(), 3u);
     for (const auto& p : y) EXPECT_EQ(p, "POST /v1/auth/refresh");
 }
@@ -525,9 +525,9 @@ TEST_F(KimlikIscisi, VadesiGelenYenilemedenOnceBekleyenIstek) {
     Isci i(istemci(), anahtarlik(), {{I::ParolaSifirla{"a@x", "tr"}}}, isci::YENILEME_ARALIGI, saat);
     EXPECT_EQ(i.olay(), "Basladi{Eski Ad}");
     EXPECT_EQ(i.olay(), "SifirlamaSonucu{-}");
-    ASSERT_TRUE(sinama::bekle([&] { return yollar().size() >= 3; }, 40s));
+    ASSERT_TRUE(sinama::bekle([&] { return yontem_ve_yollar().size() >= 3; }, 40s));
     EXPECT_TRUE(i.bitir().empty());
-    EXPECT_EQ(yollar(), (std::vector<std::string>{"POST /v1/auth/refresh", "POST /v1/auth/password/forgot",
+    EXPECT_EQ(yontem_ve_yollar(), (std::vector<std::string>{"POST /v1/auth/refresh", "POST /v1/auth/password/forgot",
                                                   "POST /v1/auth/refresh"}));
 }
 
@@ -554,7 +554,7 @@ TEST_F(KimlikIscisi, SilinemeyenKayitlaCikis) {
     EXPECT_EQ(i.olay(), "OturumKapandi{" + std::string(isci::OTURUM_YOK_METNI) + "}");
     EXPECT_TRUE(i.bitir().empty());
     EXPECT_FALSE(i.yuva->kopyala());
-    EXPECT_EQ(yollar(), (std::vector<std::string>{"POST /v1/auth/refresh", "POST /v1/auth/logout"}));
+    EXPECT_EQ(yontem_ve_yollar(), (std::vector<std::string>{"POST /v1/auth/refresh", "POST /v1/auth/logout"}));
 }
 
 // ---- Mends ----
@@ -572,7 +572,7 @@ TEST_F(KimlikIscisi, YazilamayanYenilemeBellekteKalir) {
     i.iste(I::OturumuYenile{});
     i.iste(I::ParolaSifirla{"b@x", "tr"});
     EXPECT_EQ(i.olay(), "SifirlamaSonucu{-}");
-    EXPECT_EQ(yollar(), (std::vector<std::string>{"POST /v1/auth/refresh", "POST /v1/auth/refresh",
+    EXPECT_EQ(yontem_ve_yollar(), (std::vector<std::string>{"POST /v1/auth/refresh", "POST /v1/auth/refresh",
                                                   "POST /v1/auth/password/forgot"}));
     {
         std::lock_guard k(durum->kilit);
@@ -631,7 +631,7 @@ TEST_F(KimlikIscisi, YazilamayanYenilemeIslemiBitirmez) {
     i.iste(I::GirisYap{"d@x", "p"});
     EXPECT_EQ(i.olay(), "Hata{güvenli depoya erişilemiyor: kilitli}");
     EXPECT_TRUE(i.bitir().empty());
-    EXPECT_EQ(yollar(), (std::vector<std::string>{"POST /v1/auth/refresh", "POST /v1/auth/refresh",
+    EXPECT_EQ(yontem_ve_yollar(), (std::vector<std::string>{"POST /v1/auth/refresh", "POST /v1/auth/refresh",
                                                   "POST /v1/identities/korvatek", "POST /v1/auth/login"}));
 }
 
@@ -646,7 +646,7 @@ TEST_F(KimlikIscisi, AdreseYazilamayanSaglayiciReddedilir) {
         EXPECT_EQ(i.olay(), "Hata{sunucu adresi geçersiz (yapılandırma): kimlik adrese yazılamıyor}") << s;
     }
     EXPECT_TRUE(i.bitir().empty());
-    EXPECT_TRUE(yollar().empty());
+    EXPECT_TRUE(yontem_ve_yollar().empty());
     EXPECT_TRUE(kayitli());
 }
 

@@ -607,7 +607,7 @@ TEST_F(HesapSayfasiIsciyle, DepoUyarisiBaglamayiBitirmez) {
     EXPECT_NE(s.bul("güvenli depoya erişilemiyor: kilitli"), nullptr);
     EXPECT_NE(s.bul("KULÜP A"), nullptr);
     EXPECT_FALSE(d.kimlik_olaylari.dene_al());
-    EXPECT_EQ(yollar(), (std::vector<std::string>{"POST /v1/auth/refresh", "POST /v1/auth/refresh",
+    EXPECT_EQ(yontem_ve_yollar(), (std::vector<std::string>{"POST /v1/auth/refresh", "POST /v1/auth/refresh",
                                                   "POST /v1/identities/korvatek"}));
 }
 
