@@ -14,6 +14,7 @@
 #include "sinama/bellek_depo.h"
 #include "sinama/sahte_sunucu_suiti.h"
 #include "sinama/sinama.h"
+#include "sinama/sunucu_oturumu.h"
 
 namespace {
 
@@ -150,17 +151,10 @@ protected:
     // A session the server accepts: signed in directly, as another computer would. Its requests
     // are not counted as the test's.
     Oturum gecerli_oturum(const std::string& eposta) {
-        const auto ist = sunucu::ApiIstemcisi::yeni(s_->taban());
-        auto r = isci::oturum_yanitini_al(ist, "/auth/login", nlohmann::json{{"email", eposta}, {"password", "p"}});
-        EXPECT_TRUE(r) << (r ? "" : sunucu::hata_metni(r.hata()));
-        Oturum o;
-        if (!r) return o;
-        o.yenileme_belirteci = r->yenileme_belirteci;
-        o.kullanici_kimligi = r->hesap.kimlik;
-        o.gorunen_ad = "Eski Ad";
-        o.hesap_sistemi = std::string(HESAP_SISTEMI);
+        auto r = sinama::sunucunun_kabul_ettigi_oturum(s_->taban(), eposta, "Eski Ad");
+        EXPECT_TRUE(r) << (r ? "" : r.hata());
         onceki_ = s_->istekler().size();
-        return o;
+        return r ? *r : Oturum{};
     }
     std::optional<std::string> kayitli() const {
         auto r = depo_.oku();

@@ -9,12 +9,12 @@
 
 #include "kimlik/isci/kimlik_isci.h"
 #include "kimlik/isci/oturum.h"
-#include "kimlik/isci/yapi_taslari.h"
 #include "ortak/ceviri.h"
 #include "ortak/is_parcacigi.h"
 #include "sinama/bellek_depo.h"
 #include "sinama/ekran.h"
 #include "sinama/sahte_sunucu_suiti.h"
+#include "sinama/sunucu_oturumu.h"
 #include "uygulama/src/arayuz/hesap_sayfasi.h"
 #include "uygulama/src/arayuz/kok.h"
 #include "uygulama/src/hesap/hesap_ekranlari.h"
@@ -520,16 +520,11 @@ public:
 // while the link stays busy ("Bağlanıyor", nothing else can start) until the link's own answer.
 TEST_F(HesapSayfasiIsciyle, DepoUyarisiBaglamayiBitirmez) {
     const auto istemci = sunucu::ApiIstemcisi::yeni(s_->taban());
-    // A session the server accepts, signed in as another computer would; its requests are not counted.
-    auto giris = isci::oturum_yanitini_al(istemci, "/auth/login", nlohmann::json{{"email", "a@x"}, {"password", "p"}});
-    ASSERT_TRUE(giris) << sunucu::hata_metni(giris.hata());
-    Oturum oturum;
-    oturum.yenileme_belirteci = giris->yenileme_belirteci;
-    oturum.kullanici_kimligi = giris->hesap.kimlik;
-    oturum.gorunen_ad = "Ayşe";
-    oturum.hesap_sistemi = std::string(HESAP_SISTEMI);
+    // Its requests are not counted.
+    auto oturum = sinama::sunucunun_kabul_ettigi_oturum(s_->taban(), "a@x", "Ayşe");
+    ASSERT_TRUE(oturum) << oturum.hata();
     auto depo = std::make_shared<sinama::BellekDepoDurumu>();
-    depo->metin = isci::oturum_metni(oturum);
+    depo->metin = isci::oturum_metni(*oturum);
     onceki_ = s_->istekler().size();
 
     UygulamaDurumu d;
