@@ -178,7 +178,8 @@ Sonuc<std::string, MedyaEklemeHatasi> birakilan_gorseli_oku(const fs::path& yol)
     } else if (uint64_t(st.st_size) > kGorselSiniri) {
         h = MedyaEklemeHatasi{MedyaEklemeHatasi::GorselCokBuyuk, {}};
     } else {
-        auto b = dosya::oku(yol);
+        // Read the way it was judged: a file swapped for a FIFO or grown since is still refused.
+        auto b = dosya::sinirli_oku(yol, kGorselSiniri);
         if (b) baytlar = std::move(*b);
         else h = MedyaEklemeHatasi{MedyaEklemeHatasi::Okunamadi, std::move(b).hata()};
     }

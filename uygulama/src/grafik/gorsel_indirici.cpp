@@ -54,9 +54,11 @@ Indirilen indir(CURL* h, const std::string& adres, const GorselIndiriciAyari& ay
         reddi_yaz(istenen, "ad bu bilgisayarın ya da yerel bağlantının adresine çözüldü");
         return GorselIndirmeHatasi{4, 0};
     }
-    // A reply whose body broke counts as no answer (kind 0), whatever its status.
-    if (!y || y->govde_kirik) return GorselIndirmeHatasi{0, 0};
+    if (!y) return GorselIndirmeHatasi{0, 0};
+    // The status is judged before the body: a refusal whose body then broke is still the refusal,
+    // and only a success whose picture never came whole counts as no answer.
     if (y->durum < 200 || y->durum > 299) return GorselIndirmeHatasi{1, y->durum};
+    if (y->govde_kirik) return GorselIndirmeHatasi{0, 0};
     if (y->tasti) return GorselIndirmeHatasi{2, 0};
     auto g = yakalama::gorsel_coz(y->govde, GORSEL_KENARI, GORSEL_COZME_KENARI);
     if (!g) return GorselIndirmeHatasi{3, 0};

@@ -83,11 +83,15 @@ TEST_F(GorselIndirici, TlsUzerindenBoyutSinirlarDurumlarVeYonlendirmeler) {
          {0, 0, {3, 0}}},
         {"/resim/yok.png", {{"durum", 404}, {"govde", "yok"}}, {0, 0, {1, 404}}},
         {"/resim/yavas.png", {{"govde_hex", hex(kucuk)}, {"gecikme", 8}}, {0, 0, {0, 0}}},
-        // A body that breaks after a whole head, cut short or stalled past the limit, is no answer,
-        // whatever the status said.
+        // The status is judged before the body: a body that breaks after a whole head, cut short or
+        // stalled past the limit, is no answer after a success, and leaves a refusal's status as it
+        // was. A head stalled after its status line never came whole: no answer, whatever the status.
         {"/resim/kesik.png", {{"govde_hex", hex(kucuk)}, {"kes", 20}}, {0, 0, {0, 0}}},
-        {"/resim/kesik-500.png", {{"durum", 500}, {"govde", "iç hata, ayrıntılar:"}, {"kes", 4}}, {0, 0, {0, 0}}},
+        {"/resim/kesik-500.png", {{"durum", 500}, {"govde", "iç hata, ayrıntılar:"}, {"kes", 4}}, {0, 0, {1, 500}}},
         {"/resim/takilan.png", {{"govde_hex", hex(kucuk)}, {"kes", 20}, {"kes_bekle", 8}}, {0, 0, {0, 0}}},
+        {"/resim/takilan-404.png", {{"durum", 404}, {"govde", "bulunamadı, ayrıntılar:"}, {"kes", 4}, {"kes_bekle", 8}},
+         {0, 0, {1, 404}}},
+        {"/resim/yarim-bas-404.png", {{"durum", 404}, {"yarim_bas", true}, {"kes_bekle", 8}}, {0, 0, {0, 0}}},
         // A relative hop to an https address of the same server is followed.
         {"/resim/tasindi.png", {{"durum", 302}, {"basliklar", {{"Location", "/uploads/genis.png"}}}}, {256, 128}},
         // Hops to plain http, to a user part or to another scheme are refused before any connection.

@@ -17,6 +17,7 @@
 #include "uygulama/src/uygulayici/kaynaklar.h"
 #include "uygulama/src/uygulayici/otomasyon_adimi.h"
 #include "uygulama/src/uygulayici/uygula.h"
+#include "uygulama/test/unit/okunmaz_dosyalar.h"
 #include "uygulama/test/unit/sahte_gorsel_kaydi.h"
 #include "yakalama/kaynak.h"
 
@@ -303,6 +304,10 @@ TEST(KurulumAdimi, AcmaRetleriHicbirSeyiDegistirmez) {
     std::ofstream(g.klasor() / "bozuk.vavudevikurulum") << "vavudevi-yayin\t9\nduyuru\tx\n";
     std::ofstream(g.klasor() / "utf.vavudevikurulum") << "vavudevi-yayin\t1\nduyuru\t\xff\n";
     std::ofstream(g.klasor() / "iyi.vavudevikurulum") << "vavudevi-yayin\t1\nduyuru\tKurulum\n";
+    // Left in the folder under set-ups' names: neither is read, as a file that is not there.
+    sinama::YazarsizBoru boru(g.klasor() / "boru.vavudevikurulum");
+    ASSERT_TRUE(boru.kuruldu());
+    ASSERT_TRUE(sinama::dev_dosya_yaz(g.klasor() / "dev.veskkurulum"));
     g.d.yayin_icerigi.duyuru = "Eski";
     struct Durum {
         std::string ad;
@@ -313,6 +318,8 @@ TEST(KurulumAdimi, AcmaRetleriHicbirSeyiDegistirmez) {
         {"bozuk", false, "Olmadı — Bu kurulum dosyası okunamadı (bozuk ya da başka bir sürümden)."},
         {"utf", false, "Olmadı — Bu kurulum artık yok (silinmiş ya da taşınmış)."},
         {"yok", false, "Olmadı — Bu kurulum artık yok (silinmiş ya da taşınmış)."},
+        {"boru", false, "Olmadı — Bu kurulum artık yok (silinmiş ya da taşınmış)."},
+        {"dev", false, "Olmadı — Bu kurulum artık yok (silinmiş ya da taşınmış)."},
         {"a/b", true, "Olmadı — Yayın ya da kayıt sürerken kurulum açılamaz — önce durdur."},
         {"iyi", true, "Olmadı — Yayın ya da kayıt sürerken kurulum açılamaz — önce durdur."},
     };
@@ -323,7 +330,8 @@ TEST(KurulumAdimi, AcmaRetleriHicbirSeyiDegistirmez) {
         EXPECT_EQ(g.mesaj(), (akis::KurulumMesaji{false, c.metin})) << c.ad;
         EXPECT_EQ(g.d.yayin_icerigi.duyuru, "Eski") << c.ad;
     }
-    EXPECT_EQ(g.d.kurulumlar, (std::vector<std::string>{"bozuk", "iyi", "utf"}));
+    EXPECT_EQ(g.d.kurulumlar, (std::vector<std::string>{"boru", "bozuk", "dev", "iyi", "utf"}));
+    EXPECT_FALSE(boru.okuyucu_bekledi()) << "the open waited for a writer on the FIFO";
 }
 
 TEST(KurulumAdimi, AcilanKurulumGosteriyiDegistirirBilgisayarinkileriTutar) {

@@ -9,8 +9,10 @@
 #include "sinama/sinama.h"
 #include "sinama/surec.h"
 #include "uygulama/src/durum/uygulama_durumu.h"
+#include "uygulama/src/grafik/tasarim/sablon_yukleme.h"
 #include "uygulama/src/uygulayici/gorsel_adimi.h"
 #include "uygulama/src/uygulayici/kaynaklar.h"
+#include "uygulama/test/unit/okunmaz_dosyalar.h"
 #include "uygulama/test/unit/sahte_gorsel_kaydi.h"
 
 #include "sinama/ornek_gorsel.h"
@@ -241,6 +243,48 @@ TEST(KareGorselleri, SablonIceAlma) {
     EXPECT_TRUE(d.sablon_listesi[1].yerlesik_skorbordu_gizle) << "the same name replaced its entry";
     EXPECT_EQ(sinama::dosya_oku(sablonlar / "Derbi.vavudevitema"), yeni.metin());
     EXPECT_FALSE(fs::exists(sablonlar / "Fazla.vavudevitema"));
+}
+
+// A FIFO or a file far larger than any template, dropped under a template's name, is refused with
+// the import's own reason: the frame neither waits on the FIFO nor reserves the file's size, and the
+// next drop imports as before. A template padded with blank lines up to the bound still imports.
+TEST(KareGorselleri, SablonAdliBoruVeDevDosyaReddedilir) {
+    yakalama::VeriKlasoru v;
+    sinama::GeciciKlasor k;
+    sinama::YazarsizBoru boru(k / "boru.vavudevitema");
+    ASSERT_TRUE(boru.kuruldu());
+    ASSERT_TRUE(sinama::dev_dosya_yaz(k / "dev.vesktema"));
+    const std::string bas = "vavudevitema\t1\tSinirda\t0\n";
+    yaz(k / "sinirda.vavudevitema", bas + std::string(EN_BUYUK_SABLON_DOSYASI - bas.size(), '\n'));
+    yaz(k / "fazla.vavudevitema", bas + std::string(EN_BUYUK_SABLON_DOSYASI + 1 - bas.size(), '\n'));
+    yaz(k / "derbi.vavudevitema", sablon("Derbi").metin());
+    struct Durum {
+        const char* dosya;
+        uint8_t basari;
+        std::string metin;
+        size_t sonra;
+    };
+    const Durum durumlar[] = {
+        {"boru.vavudevitema", 0, "Şablon içe alınamadı — şablon dosyası okunamadı", 1},
+        {"dev.vesktema", 0, "Şablon içe alınamadı — şablon dosyası okunamadı", 1},
+        {"fazla.vavudevitema", 0, "Şablon içe alınamadı — şablon dosyası okunamadı", 1},
+        {"sinirda.vavudevitema", 1, "“Sinirda” şablonu içe alındı.", 2},
+        {"derbi.vavudevitema", 1, "“Derbi” şablonu içe alındı.", 3},
+    };
+    UygulamaDurumu d;
+    d.sablon_listesi = {sablon("Açılış")};
+    for (const auto& c : durumlar) {
+        d.sayfa = 1;
+        d.grafik_ekrani.tasarim_alt_sekmesi = 0;
+        kare::birakilan_dosyayi_isle(d, (k / c.dosya).string());
+        ASSERT_TRUE(d.sablon_ice_alma_sonucu) << c.dosya;
+        EXPECT_EQ(d.sablon_ice_alma_sonucu->first, c.basari) << c.dosya;
+        EXPECT_EQ(d.sablon_ice_alma_sonucu->second, c.metin) << c.dosya;
+        EXPECT_EQ(d.sablon_listesi.size(), c.sonra) << c.dosya;
+        EXPECT_EQ(d.sayfa, 3) << c.dosya;
+        EXPECT_EQ(d.grafik_ekrani.tasarim_alt_sekmesi, 2) << c.dosya;
+    }
+    EXPECT_FALSE(boru.okuyucu_bekledi()) << "the drop waited for a writer on the FIFO";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "sinama/sinama.h"
 #include "uygulama/src/grafik/tasarim/sablon_deposu.h"
 #include "uygulama/src/grafik/tasarim/sablon_yukleme.h"
+#include "uygulama/test/unit/okunmaz_dosyalar.h"
 
 namespace {
 
@@ -101,18 +102,24 @@ TEST(SablonDeposu, SilmeVeYayindaki) {
     }
 
     // Only the older file exists; and a file named otherwise than its header goes with it, so
-    // nothing brings the template back at the next start.
+    // nothing brings the template back at the next start. A FIFO and a huge file among them are
+    // passed over unread, as at the start.
     Depo p;
     p.liste = {sablon("Eski")};
     fs::create_directories(p.klasor);
     std::ofstream(p.klasor / "Eski.vesktema", std::ios::binary) << "vavudevitema\t1\tEski\t0\n";
     std::ofstream(p.klasor / "kopya.vavudevitema", std::ios::binary) << "vavudevitema\t1\tEski\t0\n";
     std::ofstream(p.klasor / "baska.vavudevitema", std::ios::binary) << "vavudevitema\t1\tBaska\t0\n";
+    sinama::YazarsizBoru boru(p.klasor / "boru.vavudevitema");
+    ASSERT_TRUE(boru.kuruldu());
+    ASSERT_TRUE(sinama::dev_dosya_yaz(p.klasor / "dev.vavudevitema"));
     p.uygula(istek::SablonuSil{0});
     EXPECT_TRUE(p.basarili()) << p.metin();
     EXPECT_TRUE(p.liste.empty());
     EXPECT_TRUE(sablonlari_yukle(p.klasor).first.size() == 1u);
     EXPECT_TRUE(fs::exists(p.klasor / "baska.vavudevitema"));
+    EXPECT_TRUE(fs::exists(p.klasor / "boru.vavudevitema"));
+    EXPECT_FALSE(boru.okuyucu_bekledi()) << "the deletion waited for a writer on the FIFO";
 }
 
 TEST(SablonDeposu, KaldirilamayanDosyaSablonuTutar) {

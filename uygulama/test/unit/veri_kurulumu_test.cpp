@@ -16,6 +16,7 @@
 #include "uygulama/src/kabuk/kare/kisayol_adimi.h"
 #include "uygulama/src/uygulayici/uygula.h"
 #include "uygulama/src/uygulayici/veri_kurulumu.h"
+#include "uygulama/test/unit/okunmaz_dosyalar.h"
 #include "yakalama/test/sahte_midi.h"
 
 namespace {
@@ -171,6 +172,34 @@ TEST(VeriKurulumu, OturumIziVeSablonBildirimi) {
     EXPECT_EQ(t.d.sablon_ice_alma_sonucu->first, 0);
     EXPECT_EQ(t.d.sablon_ice_alma_sonucu->second,
               "1 şablon dosyası okunamadı (bozuk ya da fazla) — klasörden kontrol et.");
+}
+
+// A FIFO and a file far larger than any template among the templates are counted as unreadable
+// files: the start neither waits on the FIFO nor reserves the file's size, and keeps the good one. A
+// FIFO among the set-ups is listed by its name; nothing reads it before it is opened.
+TEST(VeriKurulumu, KlasorlerdekiBoruVeDevDosyaBaslangiciDurdurmaz) {
+    Kurulum t;
+    const fs::path sablonlar = t.veri / "sablonlar";
+    fs::create_directories(sablonlar);
+    std::ofstream(sablonlar / "iyi.vavudevitema") << "vavudevitema\t1\tİyi\t0\n";
+    sinama::YazarsizBoru boru(sablonlar / "boru.vavudevitema");
+    ASSERT_TRUE(boru.kuruldu());
+    ASSERT_TRUE(sinama::dev_dosya_yaz(sablonlar / "dev.vesktema"));
+    // The set-ups are listed from the data folder of the environment, as the program finds it.
+    sinama::OrtamDegistir ev({{"XDG_DATA_HOME", t.k.yol().string()}});
+    fs::create_directories(t.veri / "kurulumlar");
+    sinama::YazarsizBoru kurulum_borusu(t.veri / "kurulumlar" / "boru.vavudevikurulum");
+    ASSERT_TRUE(kurulum_borusu.kuruldu());
+    t.kur();
+    ASSERT_EQ(t.d.sablon_listesi.size(), 1u);
+    EXPECT_EQ(t.d.sablon_listesi[0].sablon_adi, "İyi");
+    ASSERT_TRUE(t.d.sablon_ice_alma_sonucu);
+    EXPECT_EQ(t.d.sablon_ice_alma_sonucu->first, 0);
+    EXPECT_EQ(t.d.sablon_ice_alma_sonucu->second,
+              "2 şablon dosyası okunamadı (bozuk ya da fazla) — klasörden kontrol et.");
+    EXPECT_EQ(t.d.kurulumlar, std::vector<std::string>{"boru"});
+    EXPECT_FALSE(boru.okuyucu_bekledi()) << "the start waited for a writer on the FIFO";
+    EXPECT_FALSE(kurulum_borusu.okuyucu_bekledi());
 }
 
 // Whatever the screens leave in the state, the snapshot's text reads back.

@@ -29,8 +29,13 @@ std::optional<std::string_view> kurulum_adi(std::string_view dosya_adi) {
     return std::nullopt;
 }
 
+// A set-up is a show file of some kilobytes; far past this a file is no set-up.
+constexpr uint64_t kKurulumDosyasiSiniri = 16u << 20;
+
+// Only a regular file within the bound: a FIFO or a device put in the folder under a set-up's name
+// would otherwise hold the main thread, and a huge file fill its memory.
 std::optional<std::string> utf8_oku(const fs::path& yol) {
-    auto okunan = dosya::oku(yol);
+    auto okunan = dosya::sinirli_oku(yol, kKurulumDosyasiSiniri);
     if (!okunan || !metin::utf8_gecerli_mi(*okunan)) {
         return std::nullopt;
     }

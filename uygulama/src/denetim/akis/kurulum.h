@@ -60,7 +60,7 @@ std::filesystem::path kurulum_yolu(const std::filesystem::path& klasor, std::str
 std::vector<std::string> kurulumlari_listele();
 
 // The text of the named set-up (the current extension first; the applier's `kurulum_dosyasi_yolu`), or nothing: invalid name, no data
-// folder, no such file, or not UTF-8.
+// folder, no such file, not a regular file within 16 MiB (a FIFO is not waited on), or not UTF-8.
 std::optional<std::string> kurulum_metnini_oku(std::string_view ad);
 
 // Saves `yayin_metni` (the show text of the current state, its input codes written "-") under the

@@ -5,8 +5,6 @@
 #include <system_error>
 
 #include "ortak/ceviri.h"
-#include "ortak/dosya.h"
-#include "ortak/metin.h"
 #include "platform/dosya_yoneticisi.h"
 #include "uygulama/src/grafik/tasarim/sablon_yukleme.h"
 
@@ -43,8 +41,8 @@ std::vector<fs::path> ayni_adli_dosyalar(const fs::path& klasor, std::string_vie
     for (; it != fs::directory_iterator(); it.increment(e)) {
         if (e) break;
         if (!sablon_dosyasi_mi(it->path().filename().string())) continue;
-        const auto metin = dosya::oku(it->path());
-        if (!metin || !metin::utf8_gecerli_mi(*metin)) continue;
+        const auto metin = sablon_dosyasini_oku(it->path());
+        if (!metin) continue;
         const auto s = Sablon::ayristir(*metin);
         if (s && s->sablon_adi == ad) bulunan.push_back(it->path());
     }
@@ -125,8 +123,8 @@ void sablon_dosyasini_ice_al(SablonDeposu d, const fs::path& dosya, const std::o
     auto hata = [&](std::string_view sebep) {
         d.mesaj.emplace(uint8_t(0), ceviri::t_doldur("Şablon içe alınamadı — {e}", {{"e", sebep}}));
     };
-    const auto metin = dosya::oku(dosya);
-    if (!metin || !metin::utf8_gecerli_mi(*metin)) return hata(ceviri::t("şablon dosyası okunamadı"));
+    const auto metin = sablon_dosyasini_oku(dosya);
+    if (!metin) return hata(ceviri::t("şablon dosyası okunamadı"));
     if (!klasor) return hata(ceviri::t("ev dizini okunamadı"));
     auto s = Sablon::ayristir(*metin);
     if (!s) return hata(s.hata().metin());

@@ -15,6 +15,12 @@ bool sablon_dosyasi_mi(const std::string& ad) {
     return uzanti == "vavudevitema" || uzanti == "vesktema";
 }
 
+std::optional<std::string> sablon_dosyasini_oku(const std::filesystem::path& yol) {
+    auto metin = dosya::sinirli_oku(yol, EN_BUYUK_SABLON_DOSYASI);
+    if (!metin || !metin::utf8_gecerli_mi(*metin)) return std::nullopt;
+    return std::move(metin).deger();
+}
+
 std::pair<std::vector<grafik::Sablon>, uint64_t> sablonlari_yukle(const std::filesystem::path& klasor) {
     std::vector<grafik::Sablon> sablonlar;
     uint64_t disarida = 0;
@@ -24,8 +30,8 @@ std::pair<std::vector<grafik::Sablon>, uint64_t> sablonlari_yukle(const std::fil
     for (; it != std::filesystem::directory_iterator(); it.increment(e)) {
         if (e) break;
         if (!sablon_dosyasi_mi(it->path().filename().string())) continue;
-        auto metin = dosya::oku(it->path());
-        if (!metin || !metin::utf8_gecerli_mi(*metin)) {
+        const auto metin = sablon_dosyasini_oku(it->path());
+        if (!metin) {
             ++disarida;
             continue;
         }
