@@ -12,7 +12,9 @@
 namespace dosya {
 namespace {
 
-std::string sistem_hatasi(const char* ne, int e) { return std::string(ne) + ": " + std::strerror(e); }
+// The system's own text alone: callers show it inside their own notice ("… — {e}") or log line, which
+// already say what failed; words of ours in front would read twice and stay Turkish in English.
+std::string sistem_hatasi(int e) { return std::strerror(e); }
 
 bool hepsini_yaz(int fd, std::string_view veri) {
     while (!veri.empty()) {
@@ -33,22 +35,22 @@ Sonuc<void, std::string> atomik_yaz(const std::filesystem::path& yol, std::strin
     const std::filesystem::path klasor = yol.has_parent_path() ? yol.parent_path() : ".";
     std::string sablon = (klasor / ("." + yol.filename().string() + ".XXXXXX")).string();
     int fd = ::mkostemp(sablon.data(), O_CLOEXEC);  // mkostemp creates with mode 0600
-    if (fd < 0) return hata(sistem_hatasi("geçici dosya açılamadı", errno));
+    if (fd < 0) return hata(sistem_hatasi(errno));
     if (!hepsini_yaz(fd, icerik) || (kalici && ::fsync(fd) != 0)) {
         int e = errno;
         ::close(fd);
         ::unlink(sablon.c_str());
-        return hata(sistem_hatasi("dosya yazılamadı", e));
+        return hata(sistem_hatasi(e));
     }
     if (::close(fd) != 0) {
         int e = errno;
         ::unlink(sablon.c_str());
-        return hata(sistem_hatasi("dosya kapatılamadı", e));
+        return hata(sistem_hatasi(e));
     }
     if (::rename(sablon.c_str(), yol.c_str()) != 0) {
         int e = errno;
         ::unlink(sablon.c_str());
-        return hata(sistem_hatasi("dosya yerine konamadı", e));
+        return hata(sistem_hatasi(e));
     }
     if (!kalici) return {};
     int kfd = ::open(klasor.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -62,13 +64,13 @@ Sonuc<void, std::string> atomik_yaz(const std::filesystem::path& yol, std::strin
 Sonuc<std::filesystem::path, std::string> kenara_koy(const std::filesystem::path& yol) {
     std::filesystem::path hedef = yol;
     hedef += ".bozuk-" + std::to_string(static_cast<long long>(std::time(nullptr)));
-    if (::rename(yol.c_str(), hedef.c_str()) != 0) return hata(sistem_hatasi("dosya kenara konamadı", errno));
+    if (::rename(yol.c_str(), hedef.c_str()) != 0) return hata(sistem_hatasi(errno));
     return hedef;
 }
 
 Sonuc<std::string, std::string> oku(const std::filesystem::path& yol) {
     int fd = ::open(yol.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return hata(sistem_hatasi("dosya açılamadı", errno));
+    if (fd < 0) return hata(sistem_hatasi(errno));
     std::string icerik;
     // Sized once from the file's length: growing by 64 KiB steps copied a 2 MiB log many times over.
     if (struct stat st{}; ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
@@ -80,7 +82,7 @@ Sonuc<std::string, std::string> oku(const std::filesystem::path& yol) {
             if (errno == EINTR) continue;
             int e = errno;
             ::close(fd);
-            return hata(sistem_hatasi("dosya okunamadı", e));
+            return hata(sistem_hatasi(e));
         }
         if (n == 0) break;
         icerik.append(tampon, size_t(n));
@@ -92,12 +94,12 @@ Sonuc<std::string, std::string> oku(const std::filesystem::path& yol) {
 Sonuc<std::string, std::string> sinirli_oku(const std::filesystem::path& yol, uint64_t en_cok) {
     // Non-blocking open: opening a FIFO for reading would otherwise wait for a writer.
     int fd = ::open(yol.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return hata(sistem_hatasi("dosya açılamadı", errno));
+    if (fd < 0) return hata(sistem_hatasi(errno));
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         const int e = errno;
         ::close(fd);
-        return hata(sistem_hatasi("dosya okunamadı", e));
+        return hata(sistem_hatasi(e));
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
@@ -117,7 +119,7 @@ Sonuc<std::string, std::string> sinirli_oku(const std::filesystem::path& yol, ui
             if (errno == EINTR) continue;
             const int e = errno;
             ::close(fd);
-            return hata(sistem_hatasi("dosya okunamadı", e));
+            return hata(sistem_hatasi(e));
         }
         if (n == 0) break;
         icerik.append(tampon, size_t(n));

@@ -15,13 +15,16 @@ namespace dosya {
 // half-written by a reader (the rename alone): a file rewritten every frame for a watcher.
 enum class Kalicilik { Kalici, YalnizOkuyucuya };
 
+// Every failure below carries the system's text alone ("No space left on device"): the caller's own
+// notice or log line says what failed.
+
 // Replaces `yol` with `icerik` atomically. The new file has mode 0600. On failure the old file is
-// untouched and the error text says what failed.
+// untouched.
 Sonuc<void, std::string> atomik_yaz(const std::filesystem::path& yol, std::string_view icerik,
                                     Kalicilik kalicilik = Kalicilik::Kalici);
 
 // Moves a file that its reader refused out of the way, as "<name>.bozuk-<unix time>", so that the
-// defaults written next do not destroy it. Returns the new path.
+// defaults written next do not destroy it. Returns the new path, or the system's text.
 Sonuc<std::filesystem::path, std::string> kenara_koy(const std::filesystem::path& yol);
 
 // Reads a whole file. Fails with the system's text.

@@ -22,7 +22,10 @@ struct BaslatilanSurec {
     pid_t pid = 0;
 };
 
-// Opens `klasor` (after `paketli_yol`) in the file manager. Fails with the system's text.
+// Every call below fails with the system's text alone when xdg-open cannot be started: the caller's
+// notice or log line says what could not be opened.
+
+// Opens `klasor` (after `paketli_yol`) in the file manager.
 Sonuc<BaslatilanSurec, std::string> klasoru_ac(const std::filesystem::path& klasor);
 
 // Shows `dosya` selected in its folder, or opens the folder when the file manager cannot select.

@@ -39,7 +39,7 @@ Sonuc<BaslatilanSurec, std::string> xdg_open(const std::string& arguman_metni) {
     pid_t pid = 0;
     int r = ::posix_spawnp(&pid, "xdg-open", &eylemler, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&eylemler);
-    if (r != 0) return hata("xdg-open başlatılamadı: " + std::string(std::strerror(r)));
+    if (r != 0) return hata(std::string(std::strerror(r)));
     std::lock_guard k(g_kilit);
     g_cocuklar.push_back(pid);
     return BaslatilanSurec{pid};

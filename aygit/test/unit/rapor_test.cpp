@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
+#include "ortak/ceviri.h"
 #include "ortak/dosya.h"
 #include "ortak/gunluk.h"
 #include "sinama/sinama.h"
@@ -114,6 +117,27 @@ TEST(CihazRaporu, KlasorYedekleri) {
 TEST(CihazRaporu, YazilamayanDosyaBildirimi) {
     Sonuc<fs::path, rapor::YazmaHatasi> r = hata(rapor::YazmaHatasi{"/yok/cihaz-raporu-1.txt", "izin yok"});
     EXPECT_EQ(rapor::bildirim_metni(r), "❌ yazılamadı: /yok/cihaz-raporu-1.txt — sebep: izin yok");
+}
+
+// A report that cannot be written where it goes (its folder is gone): the notice carries the
+// system's text alone, in either language.
+TEST(CihazRaporu, YazilamayanRaporSistemMetniyle) {
+    struct DilKoru {
+        ~DilKoru() { ceviri::DIL.store(0); }
+    } koru;
+    sinama::GeciciKlasor g;
+    fs::create_directories(g.yol() / "ev");
+    sinama::OrtamDegistir o{{{"HOME", (g.yol() / "ev").string()},
+                             {"XDG_CONFIG_HOME", (g.yol() / "ayar").string()},
+                             {"TMPDIR", (g.yol() / "gecici").string()}}};
+    const auto r = rapor::rapor_dosyasini_yaz("bölüm\n", std::nullopt, 0);
+    ASSERT_FALSE(r);
+    const std::string yol = r.hata().yol.string(), sistem = std::strerror(ENOENT);
+    EXPECT_TRUE(yol.starts_with((g.yol() / "gecici" / "cihaz-raporu-").string())) << yol;
+    ceviri::DIL.store(0);
+    EXPECT_EQ(rapor::bildirim_metni(r), "❌ yazılamadı: " + yol + " — sebep: " + sistem);
+    ceviri::DIL.store(1);
+    EXPECT_EQ(rapor::bildirim_metni(r), "❌ couldn't write: " + yol + " — reason: " + sistem);
 }
 
 TEST(CihazRaporu, SahteKamerayla) {

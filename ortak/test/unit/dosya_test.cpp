@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "sinama/sinama.h"
 
@@ -40,7 +44,7 @@ TEST(SinirliOku, YalnizSinirIcindekiSiradanDosya) {
     }
     auto yok = dosya::sinirli_oku(k / "yok", 100);
     ASSERT_FALSE(yok);
-    EXPECT_EQ(yok.hata().rfind("dosya açılamadı: ", 0), 0u) << yok.hata();
+    EXPECT_EQ(yok.hata(), std::strerror(ENOENT));
 }
 
 // Both forms replace the file whole with mode 0600 and leave no temporary beside it; the form
@@ -60,8 +64,69 @@ TEST(AtomikYaz, DosyaButunuyleDegisirGeciciKalmaz) {
         EXPECT_EQ(dosyalar, 1u);
         auto r = dosya::atomik_yaz(k / "yok" / "tanik.json", "x", kalicilik);
         ASSERT_FALSE(r);
-        EXPECT_EQ(r.hata().rfind("geçici dosya açılamadı: ", 0), 0u) << r.hata();
+        EXPECT_EQ(r.hata(), std::strerror(ENOENT));
     }
+}
+
+// Every failure is the system's own text and nothing else: the operator reads it inside a notice
+// that already says what failed, in either language, and a word of ours in front would stay Turkish.
+TEST(DosyaHatasi, YalnizSistemMetni) {
+    sinama::GeciciKlasor k;
+    std::ofstream(k / "duz") << "bir dosya";
+    std::filesystem::create_directories(k / "dolu-klasor" / "ic");
+    // A folder nobody may write in. Root passes every mode bit, but sysfs refuses new files to it too.
+    const std::filesystem::path yasak = ::geteuid() == 0 ? std::filesystem::path("/sys") : k / "yasak";
+    if (::geteuid() != 0) {
+        std::filesystem::create_directories(yasak);
+        ::chmod(yasak.c_str(), 0500);
+    }
+    // Reading a process's own memory from its start fails after the open succeeded.
+    const std::filesystem::path okunmaz = "/proc/self/mem";
+    struct Durum {
+        const char* ad;
+        std::function<std::string()> hata;  // empty: it succeeded
+        int beklenen;
+    };
+    auto yazma = [](std::filesystem::path p) {
+        return [p] {
+            auto r = dosya::atomik_yaz(p, "x");
+            return r ? std::string() : r.hata();
+        };
+    };
+    auto okuma = [](std::filesystem::path p) {
+        return [p] {
+            auto r = dosya::oku(p);
+            return r ? std::string() : r.hata();
+        };
+    };
+    auto sinirli = [](std::filesystem::path p) {
+        return [p] {
+            auto r = dosya::sinirli_oku(p, 100);
+            return r ? std::string() : r.hata();
+        };
+    };
+    auto kenar = [](std::filesystem::path p) {
+        return [p] {
+            auto r = dosya::kenara_koy(p);
+            return r ? std::string() : r.hata();
+        };
+    };
+    const Durum durumlar[] = {
+        {"yazma: klasör yok", yazma(k / "yok" / "a.tsv"), ENOENT},
+        {"yazma: yolda bir dosya", yazma(k / "duz" / "a.tsv"), ENOTDIR},
+        {"yazma: izin yok", yazma(yasak / "a.tsv"), EACCES},
+        {"yazma: yerinde dolu bir klasör", yazma(k / "dolu-klasor"), EISDIR},
+        {"okuma: dosya yok", okuma(k / "yok.tsv"), ENOENT},
+        {"okuma: klasör yok", okuma(k / "yok" / "a.tsv"), ENOENT},
+        {"okuma: yolda bir dosya", okuma(k / "duz" / "a.tsv"), ENOTDIR},
+        {"okuma: klasör", okuma(k / "dolu-klasor"), EISDIR},
+        {"okuma: açılır ama okunmaz", okuma(okunmaz), EIO},
+        {"sınırlı okuma: yolda bir dosya", sinirli(k / "duz" / "a.tsv"), ENOTDIR},
+        {"sınırlı okuma: açılır ama okunmaz", sinirli(okunmaz), EIO},
+        {"kenara koyma: dosya yok", kenar(k / "yok.tsv"), ENOENT},
+    };
+    for (const auto& d : durumlar) EXPECT_EQ(d.hata(), std::strerror(d.beklenen)) << d.ad;
+    if (::geteuid() != 0) ::chmod(yasak.c_str(), 0700);
 }
 
 }  // namespace

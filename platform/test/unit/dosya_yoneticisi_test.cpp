@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
 #include "ortak/dosya.h"
@@ -74,11 +76,25 @@ TEST(DosyaYoneticisi, BitenCocuklarToplanir) {
     EXPECT_EQ(::waitpid(r->pid, nullptr, WNOHANG), -1);
 }
 
+// Without xdg-open each call fails with the system's text alone: the caller's notice or log line
+// says what could not be opened.
 TEST(DosyaYoneticisi, XdgOpenYoksaHata) {
     sinama::GeciciKlasor g;
-    sinama::OrtamDegistir o{{{"PATH", (g.yol() / "bos").string()}}};
+    sinama::OrtamDegistir o{{{"PATH", (g.yol() / "bos").string()},
+                             {"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/vavudevi-yok"}}};
+    const std::string sistem = std::strerror(ENOENT);
     auto r = dosya_yoneticisi::klasoru_ac(g.yol());
-    EXPECT_FALSE(r);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.hata(), sistem);
+    auto a = dosya_yoneticisi::adresi_ac("https://ornek.com/destek.html");
+    ASSERT_FALSE(a);
+    EXPECT_EQ(a.hata(), sistem);
+    auto d = dosya_yoneticisi::dosyayi_ac(g.yol() / "UCUNCU-TARAF-LISANSLARI.txt");
+    ASSERT_FALSE(d);
+    EXPECT_EQ(d.hata(), sistem);
+    auto k = dosya_yoneticisi::dosyayi_klasorde_goster(g.yol() / "klip.mp4");
+    ASSERT_FALSE(k);
+    EXPECT_EQ(k.hata(), sistem);
 }
 
 }  // namespace

@@ -34,9 +34,11 @@ std::optional<std::string> CikisPenceresi::arayuz_kur() {
     if (SDL_GL_MakeCurrent(pencere_, ana_.gl()) != 0) {
         hata = SDL_GetError();
     } else if (!arayuz_->sdl_kur(pencere_, ana_.gl())) {
-        hata = "SDL arka ucu kurulamadı";
+        // The GUI back ends answer only yes or no: these words of ours stand for their text in the
+        // operator's notice, so they are translated like it.
+        hata = std::string(ceviri::t("SDL arka ucu kurulamadı"));
     } else if (!arayuz_->gl_kur()) {
-        hata = "OpenGL arka ucu kurulamadı";
+        hata = std::string(ceviri::t("OpenGL arka ucu kurulamadı"));
     } else {
         // The output window swaps without waiting for vsync: only the main window paces the loop.
         SDL_GL_SetSwapInterval(0);

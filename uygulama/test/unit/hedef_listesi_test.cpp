@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
 #include "ortak/ceviri.h"
 #include "ortak/dosya.h"
 #include "sinama/sinama.h"
+#include "sinama/surec.h"
 
 namespace {
 
@@ -218,18 +221,34 @@ TEST(HedefListesiniCoz, TumDosyayiReddeden) {
     }
 }
 
-// A file that cannot be read: its reason carries the system's text.
+// A file that cannot be read: its reason carries the system's text alone, in either language, and
+// the log line still says what failed.
 TEST(HedefleriOku, OkunamayanDosyaSisteminMetniyle) {
+    struct DilKoru {
+        ~DilKoru() { ceviri::DIL.store(0); }
+    } koru;
     sinama::GeciciKlasor k;
-    std::filesystem::create_directory(k.yol() / "hedefler.tsv");
-    auto o = hedefleri_oku(k.yol());
+    sinama::OrtamDegistir ortam({{"XDG_STATE_HOME", (k / "durum").string()}});
+    std::filesystem::create_directories(k / "veri" / "hedefler.tsv");
+    auto o = hedefleri_oku(k / "veri");
     EXPECT_TRUE(o.liste.hedefler.empty());
     ASSERT_TRUE(o.red);
     EXPECT_EQ(o.red->hata.satir, 0u);
-    const std::string sebep = hedef_dosyasi_hatasi_metni(o.red->hata);
-    EXPECT_TRUE(sebep.starts_with("okunamadı: ")) << sebep;
-    EXPECT_EQ(sebep, "okunamadı: " + o.red->hata.sistem);
-    EXPECT_FALSE(o.red->hata.sistem.empty());
+    const std::string sistem = std::strerror(EISDIR);
+    EXPECT_EQ(o.red->hata.sistem, sistem);
+    ASSERT_TRUE(o.red->kenar);
+    const std::string kenar = o.red->kenar->string();
+    ceviri::DIL.store(0);
+    EXPECT_EQ(hedef_dosyasi_hatasi_metni(o.red->hata), "okunamadı: " + sistem);
+    EXPECT_EQ(o.bildirim(), "❌ Hedefler dosyası okunamadı (okunamadı: " + sistem + "); dosya «" + kenar +
+                                "» olarak saklandı, hedef listesi boş başladı.");
+    ceviri::DIL.store(1);
+    EXPECT_EQ(o.bildirim(), "❌ Couldn't read the destinations file (could not be read: " + sistem +
+                                "); the file was kept as «" + kenar + "» and the destination list started empty.");
+    const std::string gunluk = sinama::dosya_oku(k / "durum" / "Vavudevi" / "Logs" / "vavudevi.log");
+    EXPECT_NE(gunluk.find("hedefler.tsv reddedildi (okunamadı: " + sistem + "); kenara kondu: " + kenar + "\n"),
+              std::string::npos)
+        << gunluk;
 }
 
 TEST(HedefleriOku, ReddedilenDosyaKenaraKonur) {

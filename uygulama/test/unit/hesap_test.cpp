@@ -3,6 +3,8 @@
 // state, and the applier's account step on a real channel.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <variant>
@@ -602,6 +604,28 @@ TEST(LisansDosyasi, AdaylarSirayla) {
     fs::remove(agacta);
     fs::create_directory(agacta);
     EXPECT_EQ(lisans_dosyasi({}, gelistirme), std::nullopt);
+}
+
+// The opener that cannot start (no xdg-open on the path): the licence file's and the web page's
+// notices carry the system's text alone, in either language.
+TEST(NotlarVeWebSayfasi, AcilamayincaSistemMetni) {
+    namespace fs = std::filesystem;
+    sinama::GeciciKlasor k;
+    fs::create_directories(k / "bos");
+    sinama::OrtamDegistir o{{{"PATH", (k / "bos").string()}}};
+    const std::string sistem = std::strerror(ENOENT);
+    for (const uint8_t dil : {0, 1}) {
+        DilKoru koru(dil);
+        UygulamaDurumu d;
+        ArayuzIstekleri i;
+        i.acik_kaynak_notlari_ac = true;
+        notlari_ve_web_adresini_uygula(d, i);
+        EXPECT_EQ(d.hesap.mesaj, (dil == 0 ? "Lisans dosyası açılamadı: " : "The licence file could not be opened: ") +
+                                     sistem);
+        i.acilacak_web_adresi = "https://ornek.com/destek.html";
+        notlari_ve_web_adresini_uygula(d, i);
+        EXPECT_EQ(d.hesap.mesaj, (dil == 0 ? "Sayfa açılamadı: " : "The page could not be opened: ") + sistem);
+    }
 }
 
 }  // namespace

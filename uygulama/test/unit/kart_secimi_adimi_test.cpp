@@ -2,9 +2,12 @@
 // run keeps, the log line, and a folder that cannot be made.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
+#include "ortak/ceviri.h"
 #include "ortak/gunluk.h"
 #include "sinama/sinama.h"
 #include "sinama/surec.h"
@@ -88,6 +91,30 @@ TEST(KartSecimi, YazilamayincaSecimDegismez) {
     kart_secimini_uygula(d, i);
     EXPECT_EQ(d.hesap.mesaj, "Ekran kartı seçimi kaydedilemedi: uygulama klasörü yok");
     EXPECT_EQ(d.ekran_karti.kayitli_secim, KartTercihi{"Eski"});
+}
+
+// The write itself refused (a folder where the choice's file goes): the notice carries the system's
+// text alone, in either language.
+TEST(KartSecimi, YazilamayanSecimSistemMetniyle) {
+    struct DilKoru {
+        ~DilKoru() { ceviri::DIL.store(0); }
+    } koru;
+    sinama::GeciciKlasor ev;
+    sinama::OrtamDegistir o{{{"HOME", ev.yol().string()},
+                             {"XDG_DATA_HOME", (ev / "veri").string()},
+                             {"XDG_STATE_HOME", (ev / "durum").string()}}};
+    std::filesystem::create_directories(ev / "veri/Vavudevi/ekran-karti.txt/ic");
+    const std::string sistem = std::strerror(EISDIR);
+    for (const uint8_t dil : {0, 1}) {
+        ceviri::DIL.store(dil);
+        UygulamaDurumu d;
+        ArayuzIstekleri i;
+        i.ekran_karti_secimi = std::optional(KartTercihi{"Yeni"});
+        kart_secimini_uygula(d, i);
+        EXPECT_EQ(d.hesap.mesaj, dil == 0 ? "Ekran kartı seçimi kaydedilemedi: " + sistem
+                                          : "The graphics card choice could not be saved: " + sistem);
+        EXPECT_FALSE(d.ekran_karti.degisti);
+    }
 }
 
 // Two cards of one name: the second chosen on the page is the card the next start takes, with

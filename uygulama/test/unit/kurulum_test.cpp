@@ -2,8 +2,11 @@
 // extensions, deleting, reading, the first steps of opening and the engine an opened set-up brings.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
+#include "ortak/ceviri.h"
 #include "ortak/dosya.h"
 #include "sinama/sinama.h"
 #include "uygulama/src/denetim/akis/kurulum.h"
@@ -140,6 +143,22 @@ TEST(Kurulum, VeriKlasoruYok) {
     EXPECT_TRUE(akis::kurulumlari_listele().empty());
     EXPECT_EQ(akis::kurulumu_kaydet("a", {}, kMetin).metin, "Olmadı — ev dizini okunamadı");
     EXPECT_FALSE(akis::kurulum_metnini_oku("a"));
+}
+
+// A set-up whose file cannot be written (a folder standing at its path): the message carries the
+// system's text alone, in either language.
+TEST(Kurulum, YazilamayanKurulumSistemMetniyle) {
+    struct DilKoru {
+        ~DilKoru() { ceviri::DIL.store(0); }
+    } koru;
+    KurulumOrtami o;
+    fs::create_directories(o.klasor() / "Cumartesi ligi.vavudevikurulum" / "ic");
+    const std::string sistem = std::strerror(EISDIR);
+    ceviri::DIL.store(0);
+    EXPECT_EQ(akis::kurulumu_kaydet("Cumartesi ligi", {}, kMetin), (akis::KurulumMesaji{false, "Olmadı — " + sistem}));
+    ceviri::DIL.store(1);
+    EXPECT_EQ(akis::kurulumu_kaydet("Cumartesi ligi", {}, kMetin),
+              (akis::KurulumMesaji{false, "Didn't work — " + sistem}));
 }
 
 TEST(Kurulum, AcilanKurulumunMotoru) {

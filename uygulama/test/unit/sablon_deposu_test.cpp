@@ -2,8 +2,11 @@
 // and the import of a dropped file, each with the status line it leaves.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
+#include "ortak/ceviri.h"
 #include "ortak/dosya.h"
 #include "sinama/sinama.h"
 #include "uygulama/src/grafik/tasarim/sablon_deposu.h"
@@ -134,6 +137,40 @@ TEST(SablonDeposu, KaldirilamayanDosyaSablonuTutar) {
     EXPECT_EQ(p.metin().rfind("Olmadı — ", 0), 0u) << p.metin();
     EXPECT_EQ(p.liste.size(), 2u);
     EXPECT_EQ(p.yayindaki, 0u);
+}
+
+// A template's file that cannot be written (a folder standing at its path): a new template, a save
+// and an import say so with the system's text alone, in either language, and keep the list.
+TEST(SablonDeposu, YazilamayanDosyaSistemMetniyle) {
+    struct DilKoru {
+        ~DilKoru() { ceviri::DIL.store(0); }
+    } koru;
+    const std::string sistem = std::strerror(EISDIR);
+    for (const uint8_t dil : {0, 1}) {
+        ceviri::DIL.store(dil);
+        const std::string olmadi = (dil == 0 ? "Olmadı — " : "Didn't work — ") + sistem;
+        Depo p;
+        p.doldur(2);
+        fs::remove(p.klasor / "S11.vavudevitema");
+        for (const char* ad : {"Yeni", "S11"}) fs::create_directories(p.klasor / (std::string(ad) + ".vavudevitema") / "ic");
+
+        p.uygula(istek::YeniSablon{"Yeni"});
+        EXPECT_EQ(p.metin(), olmadi);
+        EXPECT_EQ(p.liste.size(), 2u);
+
+        p.mesaj.reset();
+        Sablon s = p.liste[1];
+        s.yerlesik_skorbordu_gizle = !s.yerlesik_skorbordu_gizle;
+        p.uygula(istek::SablonuKaydet{s, 1});
+        EXPECT_EQ(p.metin(), olmadi);
+        EXPECT_NE(p.liste[1], s);
+
+        const fs::path birakilan = p.k / "indirilen.vavudevitema";
+        std::ofstream(birakilan, std::ios::binary) << "vavudevitema\t1\tYeni\t0\n";
+        grafik::sablon_dosyasini_ice_al(p.d(), birakilan, p.klasor);
+        EXPECT_EQ(p.metin(), (dil == 0 ? "Şablon içe alınamadı — " : "Template could not be imported — ") + sistem);
+        EXPECT_EQ(p.liste.size(), 2u);
+    }
 }
 
 TEST(SablonDeposu, YayinVeKaydetme) {

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <mutex>
 #include <thread>
 
 #include "sinama/sinama.h"
+#include "sinama/surec.h"
 #include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/kaynak/kaynak_acicilari.h"
 #include "uygulama/src/uygulayici/kaynaklar.h"
@@ -323,6 +326,25 @@ TEST_F(TekrarAdimlari, AyniSaniyedekiAdlarAyrilir) {
     // With every thread joined only the disk counts.
     tekrar::klip_sonuclarini_al(t);
     EXPECT_EQ(tekrar::bos_cikis_yolu(t, klasor, "Klip", saat), klasor / "Klip 2025-03-02 09.05.07 (2).mp4");
+}
+
+
+// A clip shown in its folder when no file manager can be started: the log line says what failed,
+// in its own words, before the system's text.
+TEST(KlipKarti, KlasordeGosterilemeyinceGunlukNeyinOlmadiginiSoyler) {
+    sinama::GeciciKlasor k;
+    fs::create_directories(k / "bos");
+    sinama::OrtamDegistir o{{{"PATH", (k / "bos").string()},
+                             {"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/vavudevi-yok"},
+                             {"XDG_STATE_HOME", (k / "durum").string()}}};
+    tekrar::TekrarDurumu t;
+    t.klip.hal = KlipHali::Kaydedildi;
+    t.klip.yol = k / "Klip.mp4";
+    tekrar::klip_karti_komutu(t, 1);
+    const std::string gunluk = sinama::dosya_oku(k / "durum" / "Vavudevi" / "Logs" / "vavudevi.log");
+    EXPECT_NE(gunluk.find(" UYARI kayıt: xdg-open başlatılamadı: " + std::string(std::strerror(ENOENT)) + "\n"),
+              std::string::npos)
+        << gunluk;
 }
 
 }  // namespace

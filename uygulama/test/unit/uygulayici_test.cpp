@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
+#include "ortak/ceviri.h"
 #include "sinama/sinama.h"
 #include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/uygulayici/cikis_ayarlari.h"
@@ -435,6 +438,25 @@ TEST_F(Uygulayici, HedefEklemeVeSayfaAyarlari) {
     m.hedef_istekleri.zayif_baglanti_istegi = ZayifBaglanti::Yari;
     arayuz_isteklerini_uygula(d, std::move(m));
     EXPECT_EQ(d.zayif_baglanti, 2);
+}
+
+// The destinations file that cannot be written (a folder standing at its path): the page's notice
+// carries the system's text alone, in either language, and the new destination stays in the run.
+TEST_F(Uygulayici, HedeflerYazilamayincaSistemMetni) {
+    std::filesystem::create_directories(ev / "veri" / "Vavudevi" / "hedefler.tsv" / "ic");
+    const std::string sistem = std::strerror(EISDIR);
+    for (const uint8_t dil : {0, 1}) {
+        ceviri::DIL.store(dil);
+        ArayuzIstekleri i;
+        i.hedef_istekleri.yeni_hedef = std::pair{std::string("Ad"), std::string("rtmp://127.0.0.1/live")};
+        arayuz_isteklerini_uygula(d, std::move(i));
+        EXPECT_EQ(d.hedef_sayfasi.kaydetme_hatasi,
+                  dil == 0 ? "Hedefler kaydedilemedi — " + sistem + ". Uygulamayı kapatınca bu hedefler kaybolur."
+                           : "Couldn't save the destinations — " + sistem +
+                                 ". These destinations will be lost when the application closes.");
+    }
+    ceviri::DIL.store(0);
+    EXPECT_EQ(d.hedefler.hedefler.size(), 2u);
 }
 
 }  // namespace

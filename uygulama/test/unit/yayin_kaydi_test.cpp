@@ -3,9 +3,12 @@
 // the operator through the notice alone, with no log line.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
+#include "ortak/ceviri.h"
 #include "ortak/dosya.h"
 #include "sinama/sinama.h"
 #include "uygulama/src/durum/yayin_ayarlari/kayit.h"
@@ -138,6 +141,30 @@ TEST(YayinKaydi, YazilanDosyaYalnizSahibininVeAtomik) {
     size_t n = 0;
     for ([[maybe_unused]] const auto& g : fs::directory_iterator(veri)) ++n;
     EXPECT_EQ(n, 1u);  // no temporary file left behind
+}
+
+// The notice carries the system's text alone, in either language: a folder standing where the show
+// file goes refuses the rename that puts the new file in place.
+TEST(YayinKaydi, YazilamayanDosyaninBildirimiSistemMetniyle) {
+    struct DilKoru {
+        ~DilKoru() { ceviri::DIL.store(0); }
+    } koru;
+    sinama::GeciciKlasor k;
+    const fs::path veri = k / "Vavudevi";
+    fs::create_directories(veri / "yayin.tsv" / "ic");
+    const std::string sistem = std::strerror(EISDIR);
+    for (const uint8_t dil : {0, 1}) {
+        ceviri::DIL.store(dil);
+        YayinKaydi kayit;
+        kayit.baslat("eski\n", false);
+        kayit.kaydet("yeni\n", veri);
+        ASSERT_TRUE(kayit.hata());
+        EXPECT_EQ(*kayit.hata(),
+                  dil == 0 ? "Yayın ayarları diske yazılamadı — " + sistem +
+                                 ". Uygulamayı kapatınca son değişiklikler (kadro, alt bantlar) kaybolur."
+                           : "The show settings could not be written to disk — " + sistem +
+                                 ". The latest changes (line-up, lower thirds) will be lost when you close the app.");
+    }
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -230,6 +232,48 @@ TEST(YayinDosyasiDisaridan, ReddedilenDosyaPenceredeSoylenir) {
         ASSERT_EQ(kenar.size(), 1u) << d.dosya << c.gunluk();
         EXPECT_EQ(sinama::dosya_oku(kenar[0]), rastgele) << d.dosya;
         EXPECT_NE(metin.find("«" + kenar[0].string() + "»"), std::string::npos) << d.dosya << ": " << metin;
+        x.kapat(ana->kimlik);
+        EXPECT_EQ(c.surec->bitmesini_bekle(60), 0) << c.hata();
+    }
+}
+
+
+// A destinations file that cannot be read (a folder at its name), in a Turkish and an English show:
+// the first frames give the reason with the system's text alone, and the log line still says what
+// failed, in Turkish.
+TEST(YayinDosyasiDisaridan, OkunamayanHedefDosyasiSistemMetniyle) {
+    const std::string sistem = std::strerror(EISDIR);
+    for (const bool ingilizce : {false, true}) {
+        SCOPED_TRACE(ingilizce ? "en" : "tr");
+        XBaglantisi x;
+        ASSERT_NE(x.d(), nullptr);
+        auto ev = std::make_shared<sinama::GeciciKlasor>();
+        const fs::path veri = fs::path(ev->yol()) / "veri/Vavudevi";
+        fs::create_directories(veri / "hedefler.tsv" / "ic");
+        if (ingilizce) dosya_yaz(veri / "yayin.tsv", "vavudevi-yayin\t1\netkinlik\tfutbol\ndil\ten\n");
+        const std::string bas = ingilizce ? "❌ Couldn't read the destinations file" : "❌ Hedefler dosyası okunamadı";
+        Calisan c(true, ev);
+        const auto ana = x.bekle(1360, 860);
+        ASSERT_TRUE(ana) << c.gunluk() << c.hata();
+        std::string metin;
+        sinama::bekle([&] {
+            const auto t = c.tanik();
+            if (t.contains("ogeler"))
+                for (const auto& o : t["ogeler"])
+                    if (o.value("metin", "").starts_with(bas)) metin = o.value("metin", "");
+            return !metin.empty();
+        }, 10s);
+        const auto kenar = kenardakiler(veri, "hedefler.tsv.bozuk");
+        ASSERT_EQ(kenar.size(), 1u) << c.gunluk();
+        EXPECT_EQ(metin, ingilizce ? "❌ Couldn't read the destinations file (could not be read: " + sistem +
+                                         "); the file was kept as «" + kenar[0].string() +
+                                         "» and the destination list started empty."
+                                   : "❌ Hedefler dosyası okunamadı (okunamadı: " + sistem + "); dosya «" +
+                                         kenar[0].string() + "» olarak saklandı, hedef listesi boş başladı.");
+        EXPECT_NE(c.gunluk().find("hedefler.tsv reddedildi (okunamadı: " + sistem + "); kenara kondu: " +
+                                  kenar[0].string() + "\n"),
+                  std::string::npos)
+            << c.gunluk();
         x.kapat(ana->kimlik);
         EXPECT_EQ(c.surec->bitmesini_bekle(60), 0) << c.hata();
     }

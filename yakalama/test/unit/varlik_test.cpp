@@ -5,9 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 
+#include "ortak/ceviri.h"
 #include "ortak/dosya.h"
 #include "sinama/sinama.h"
 
@@ -160,6 +163,32 @@ TEST(MedyaKutuphanesi, VarlikYoluVeSilme) {
     varligi_sil("logo.png");
     EXPECT_FALSE(varlik_yolu("logo.png")) << "deleted outside: none";
     varligi_sil("logo.png");  // again: ignored
+}
+
+// A picture that cannot be stored (a folder standing at its name) or a dropped one that opens but
+// cannot be read: the notice carries the system's text alone, in either language.
+TEST(MedyaKutuphanesi, SistemHatasiBildirimdeYalnizBasina) {
+    struct DilKoru {
+        ~DilKoru() { ceviri::DIL.store(0); }
+    } koru;
+    VeriKlasoru v;
+    fs::create_directories(v.varliklar() / "logo.png" / "ic");
+    auto kayit = gorseli_varliklara_kaydet("l.png", png(4, 4), "logo", 256);
+    ASSERT_FALSE(kayit);
+    EXPECT_EQ(kayit.hata().tur, MedyaEklemeHatasi::Kopyalanamadi);
+    // The process's own memory read from its start: the open succeeds, the read fails.
+    sinama::GeciciKlasor k;
+    fs::create_symlink("/proc/self/mem", k / "foto.png");
+    auto okuma = birakilan_gorseli_oku(k / "foto.png");
+    ASSERT_FALSE(okuma);
+    EXPECT_EQ(okuma.hata().tur, MedyaEklemeHatasi::Okunamadi);
+    const std::string dizin = std::strerror(EISDIR), gc = std::strerror(EIO);
+    ceviri::DIL.store(0);
+    EXPECT_EQ(medya_hatasi_metni(kayit.hata()), "Görsel uygulama klasörüne kopyalanamadı — " + dizin + ".");
+    EXPECT_EQ(medya_hatasi_metni(okuma.hata()), "Dosya okunamadı — " + gc + ".");
+    ceviri::DIL.store(1);
+    EXPECT_EQ(medya_hatasi_metni(kayit.hata()), "Couldn't copy the image to the application folder — " + dizin + ".");
+    EXPECT_EQ(medya_hatasi_metni(okuma.hata()), "Couldn't read the file — " + gc + ".");
 }
 
 TEST(MedyaKutuphanesi, BasarisizKopyaEskiVarligiKorur) {
