@@ -1,6 +1,7 @@
 #include "ortak/dosya.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -80,6 +81,14 @@ TEST(DosyaHatasi, YalnizSistemMetni) {
         std::filesystem::create_directories(yasak);
         ::chmod(yasak.c_str(), 0500);
     }
+    // sysfs refuses with EACCES where it is mounted read-write and with EROFS where a container
+    // mounts it read-only; either way the text is the system's alone.
+    int yasak_hatasi = EACCES;
+    if (::geteuid() == 0) {
+        const int fd = ::open((yasak / "a.tsv").c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        if (fd >= 0) ::close(fd);
+        else yasak_hatasi = errno;
+    }
     // Reading a process's own memory from its start fails after the open succeeded.
     const std::filesystem::path okunmaz = "/proc/self/mem";
     struct Durum {
@@ -114,7 +123,7 @@ TEST(DosyaHatasi, YalnizSistemMetni) {
     const Durum durumlar[] = {
         {"yazma: klasör yok", yazma(k / "yok" / "a.tsv"), ENOENT},
         {"yazma: yolda bir dosya", yazma(k / "duz" / "a.tsv"), ENOTDIR},
-        {"yazma: izin yok", yazma(yasak / "a.tsv"), EACCES},
+        {"yazma: izin yok", yazma(yasak / "a.tsv"), yasak_hatasi},
         {"yazma: yerinde dolu bir klasör", yazma(k / "dolu-klasor"), EISDIR},
         {"okuma: dosya yok", okuma(k / "yok.tsv"), ENOENT},
         {"okuma: klasör yok", okuma(k / "yok" / "a.tsv"), ENOENT},
