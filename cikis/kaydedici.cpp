@@ -1,6 +1,10 @@
 #include "cikis/kaydedici.h"
+#include "cikis/kaydedici_sinamasi.h"
 
 #include <climits>
+#include <exception>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 extern "C" {
@@ -62,6 +66,12 @@ std::optional<int64_t> ses_yeri(int64_t& son, int64_t yakalama_us, int64_t basla
 
 // ---- The worker ----
 
+namespace {
+std::atomic<void (*)(uint64_t)> g_kare_oncesi{nullptr};
+}  // namespace
+
+void sinamada_kare_oncesi(void (*kanca)(uint64_t)) { g_kare_oncesi.store(kanca); }
+
 struct KayitIsi {
     bool ses = false;
     YazilacakKare kare;
@@ -80,6 +90,7 @@ struct KayitOrtak {
     std::atomic<uint64_t> alinan{0};
     std::atomic<uint64_t> kodlanan{0};
     std::atomic<bool> iptal{false};
+    std::atomic<bool> coktu{false};  // the worker ended by a failure; its text is in the errors
 
     std::mutex hata_kilidi;
     std::string kare_hatasi;  // first frame error not yet handed to the recorder
@@ -94,6 +105,7 @@ struct KayitOrtak {
     int64_t fifo_bas = 0;
     uint64_t ses_hatasi = 0;
     Sonuc<void, std::string> bitis_sonucu;
+    bool bitiriliyor = false;
     std::unique_ptr<is_parcacigi::IsParcacigi> isci;
 
     void kare_hatasi_koy(const std::string& h) {
@@ -120,6 +132,7 @@ struct KayitOrtak {
             while (fifo.size() >= size_t(2 * kAacKareBoyu)) ses_kodla(kAacKareBoyu);
             return;
         }
+        if (auto* kanca = g_kare_oncesi.load(std::memory_order_relaxed)) kanca(kodlanan.load());
         const uint32_t w = ayar.genislik, h = ayar.yukseklik;
         if (!is.kare.veri && is.kare.cevrilecek) {
             // A conversion that throws (a broken cache lock) leaves the frame empty: a frame error.
@@ -154,10 +167,35 @@ struct KayitOrtak {
             return;
         }
         if (!fifo.empty()) ses_kodla(int(fifo.size() / 2));
+        bitiriliyor = true;
         bitis_sonucu = yazici->bitir();
         if (ses_hatasi > 0)
             gunluk::yaz(GunlukSeviyesi::Uyari, "kayıt",
                         ceviri::t_doldur("kayıtta {n} ses bloğu yazılamadı", {{"n", std::to_string(ses_hatasi)}}));
+    }
+    // The worker is ending by a failure: the recording fails with what stopped it, and what reached
+    // the file stays there, closed as a finish closes it when the writer still can, else as it stands
+    // (a fragmented file plays to its last fragment). What was still queued is lost.
+    void coktugunde(std::exception_ptr h) {
+        std::string neden;
+        try {
+            std::rethrow_exception(h);
+        } catch (const std::exception& e) {
+            neden = e.what();
+        } catch (...) {
+        }
+        std::string metin(ceviri::t("kayıt kapatılamadı"));
+        if (!neden.empty()) metin += " (" + neden + ")";
+        kare_hatasi_koy(metin);
+        bitis_sonucu = hata(std::move(metin));
+        coktu.store(true);
+        if (iptal.load()) return;  // abandoned meanwhile: the file goes anyway
+        try {
+            // A finish that was itself cut short is not run twice.
+            if (!bitiriliyor) (void)yazici->bitir();
+        } catch (...) {
+        }
+        yazici->yarida_birak();
     }
 };
 
@@ -237,14 +275,25 @@ Sonuc<std::unique_ptr<Kaydedici>, std::string> Kaydedici::ac(const std::filesyst
     o->gonderici = std::move(gonderici);
     auto alici_p = std::make_shared<kanal::Alici<KayitIsi>>(std::move(alici));
     KayitOrtak* ham = o.get();
-    o->isci = std::make_unique<is_parcacigi::IsParcacigi>(
-        is_parcacigi::baslat("kayit-yazici", [ham, alici_p] { ham->calis(*alici_p); }));
+    try {
+        o->isci = std::make_unique<is_parcacigi::IsParcacigi>(is_parcacigi::baslat("kayit-yazici", [ham, alici_p] {
+            try {
+                ham->calis(*alici_p);
+            } catch (...) {
+                ham->coktugunde(std::current_exception());
+                throw;  // the thread's top reports it as any thread's failure
+            }
+        }));
+    } catch (const std::system_error& e) {
+        // A refused worker fails the opening; its writer goes with the file it made.
+        return hata(std::string(e.what()));
+    }
     k->ortak_ = std::move(o);
     return k;
 }
 
 Kaydedici::~Kaydedici() {
-    if (!kapandi_) iptal_et();
+    if (!kapandi_) kapat(sira_.kare_alindi());
 }
 
 std::optional<KayitSesi> Kaydedici::ses() const {
@@ -264,6 +313,12 @@ uint64_t Kaydedici::yazilan_kare() const { return ortak_ ? ortak_->kodlanan.load
 
 Sonuc<bool, std::string> Kaydedici::kare_yaz(kare::KodlayiciKaresi& kare, uint64_t saniye, uint32_t nanosaniye) {
     if (kapandi_) return hata(std::string(ceviri::t("kayıt kapandı")));
+    if (ortak_->coktu.load()) {
+        // The worker's failure comes back once with its own text; after that there is no writer.
+        std::lock_guard k(ortak_->hata_kilidi);
+        if (!ortak_->kare_hatasi.empty()) return hata(std::exchange(ortak_->kare_hatasi, std::string()));
+        return hata(std::string(ceviri::t("kayıt kapandı")));
+    }
     // The tick only reads the picture back (on the GPU context's thread); the worker converts it,
     // so a conversion slowed by a busy machine delays the encoder's queue, not the next tick.
     std::optional<kare::Nv12Tamponu> nv12 = kare.nv12_hazir(ayar_.genislik, ayar_.yukseklik);
@@ -293,6 +348,7 @@ Sonuc<bool, std::string> Kaydedici::kare_yaz(kare::KodlayiciKaresi& kare, uint64
 
 void Kaydedici::kapat(bool bitirerek) {
     kapandi_ = true;
+    if (!ortak_) return;  // the opening failed before its worker started
     if (bitirerek) {
         if (auto son = sira_.son(ayar_.fps)) {
             KayitIsi is;
@@ -310,6 +366,8 @@ void Kaydedici::kapat(bool bitirerek) {
         ortak_->gonderici = kanal::Gonderici<KayitIsi>();
     }
     if (ortak_->isci) ortak_->isci->katil();
+    // A failed worker kept its file; an abandoned recording's file goes all the same.
+    if (!bitirerek && ortak_->coktu.load()) ortak_->yazici->vazgec();
 }
 
 Sonuc<void, std::string> Kaydedici::bitir() {

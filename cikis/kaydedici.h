@@ -38,6 +38,8 @@ public:
                                        std::shared_ptr<kare::KodlayiciKaresi> cevrilecek = nullptr);
     // The pending frame at the finish, lasting one frame period.
     std::optional<YazilacakKare> son(uint32_t fps);
+    // Whether any frame was ever taken.
+    bool kare_alindi() const { return son_var_; }
 
 private:
     bool son_var_ = false;
@@ -73,17 +75,25 @@ class Kaydedici {
 public:
     // "aynı adlı dosya zaten var" (anything at the path, a dangling link too: it stays untouched);
     // "bu kayıt ayarı bu makinede desteklenmiyor" for sizes below 2 or odd; a fragmented MP4 is
-    // tried first, then a plain one; a failed open leaves no file.
+    // tried first, then a plain one; a failed open leaves no file. A writer thread the system refuses
+    // fails it with the system's text.
     static Sonuc<std::unique_ptr<Kaydedici>, std::string> ac(const std::filesystem::path& yol,
                                                              const GoruntuAyari& ayar, bool sesli);
-    ~Kaydedici();  // not finished: abandoned
+    // Released without bitir or iptal_et (its owner went away, a thread that failed among them): the
+    // file stays as far as it was written, closed as a finish closes it so that it plays; nothing is
+    // reported. One that never took a frame holds nothing and is abandoned, as its owner's own ending
+    // would have abandoned it.
+    ~Kaydedici();
 
     // Takes the frame at the elapsed time. True: skipped (no picture, or the encoder is behind).
-    // An error of an earlier frame on the worker comes back here once.
+    // An error of an earlier frame on the worker comes back here once. A worker that failed gives its
+    // text here once, then "kayıt kapandı": no frame is taken after it.
     Sonuc<bool, std::string> kare_yaz(kare::KodlayiciKaresi& kare, uint64_t saniye, uint32_t nanosaniye);
 
     // Writes the last frame, drains the encoders and writes the trailer even when a frame failed;
-    // returns the first error. Logs how many sound blocks were lost, if any.
+    // returns the first error. Logs how many sound blocks were lost, if any. A worker that failed
+    // ("kayıt kapatılamadı (…)" with what stopped it) has closed the file as far as it got; that text
+    // is the result.
     Sonuc<void, std::string> bitir();
     // Stops without finishing and deletes the file.
     void iptal_et();

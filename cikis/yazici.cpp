@@ -120,6 +120,10 @@ void Yazici::vazgec() {
     if (lstat(yol_.c_str(), &st) == 0 && st.st_dev == aygit_ && st.st_ino == dugum_) ::unlink(yol_.c_str());
 }
 
+void Yazici::yarida_birak() {
+    if (!bitti_) kapat();
+}
+
 uint64_t Yazici::yazilan_paket(int iz) const {
     return iz >= 0 && size_t(iz) < izler_.size() ? izler_[size_t(iz)].paket : 0;
 }

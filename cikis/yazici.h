@@ -52,6 +52,9 @@ public:
     // Closes (without a trailer when not finished) and deletes the file, only if it is still the
     // file this writer made.
     void vazgec();
+    // Closes without the trailer and keeps the file as far as it was written (a fragmented file
+    // plays to its last fragment), for a writer that cannot be finished any more.
+    void yarida_birak();
 
     bool donanimla() const { return donanim_; }
     const std::filesystem::path& yol() const { return yol_; }

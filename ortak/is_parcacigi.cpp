@@ -1,8 +1,10 @@
 #include "ortak/is_parcacigi.h"
+#include "ortak/is_parcacigi_sinamasi.h"
 
 #include <pthread.h>
 #include <signal.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -46,6 +48,31 @@ void stderr_kancasi(std::string_view ad, std::exception_ptr hata) {
 }
 
 std::atomic<HataKancasi> g_kanca{&stderr_kancasi};
+
+// Refusals asked for by tests (is_parcacigi_sinamasi.h): one flag read per start while none is asked for.
+struct Retler {
+    std::mutex kilit;
+    std::vector<std::pair<std::string, unsigned>> liste;
+};
+std::atomic<bool> g_ret_var{false};
+
+Retler& retler() {
+    static auto* r = new Retler;
+    return *r;
+}
+
+bool reddedilsin_mi(const std::string& ad) {
+    if (!g_ret_var.load(std::memory_order_relaxed)) return false;
+    auto& r = retler();
+    std::lock_guard k(r.kilit);
+    for (auto it = r.liste.begin(); it != r.liste.end(); ++it) {
+        if (it->first != ad) continue;
+        if (--it->second == 0) r.liste.erase(it);
+        g_ret_var.store(!r.liste.empty());
+        return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -120,6 +147,7 @@ IsParcacigi baslat(std::string ad, std::function<void()> govde) {
     t.ic_ = std::make_unique<IsParcacigi::Ic>();
     t.ic_->ad = std::move(ad);
     t.ic_->govde = std::move(govde);
+    if (reddedilsin_mi(t.ic_->ad)) throw std::system_error(EAGAIN, std::generic_category(), "pthread_create " + t.ic_->ad);
     pthread_attr_t oz;
     pthread_attr_init(&oz);
     pthread_attr_setstacksize(&oz, kYigin);
@@ -131,6 +159,14 @@ IsParcacigi baslat(std::string ad, std::function<void()> govde) {
     pthread_setname_np(t.ic_->kimlik, t.ic_->ad.substr(0, 15).c_str());
     t.ic_->katilinacak = true;
     return t;
+}
+
+void sinamada_reddet(std::string ad, unsigned kez) {
+    auto& r = retler();
+    std::lock_guard k(r.kilit);
+    std::erase_if(r.liste, [&](const auto& e) { return e.first == ad; });
+    if (kez > 0) r.liste.emplace_back(std::move(ad), kez);
+    g_ret_var.store(!r.liste.empty());
 }
 
 namespace {

@@ -7,9 +7,14 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <stdexcept>
+#include <system_error>
 #include <thread>
 
 #include "cikis/kaydedici.h"
+#include "cikis/kaydedici_sinamasi.h"
+#include "ortak/is_parcacigi.h"
+#include "ortak/is_parcacigi_sinamasi.h"
 #include "ortak/saat.h"
 #include "cikis/test/peer/sinama_yardimcisi.h"
 #include "sinama/medya_olcumu.h"
@@ -324,6 +329,122 @@ TEST(Kaydedici, SesTasinanBaslangictanYerlesir) {
         // Within two AAC frames of where it belongs (the encoder's priming and its ramp).
         EXPECT_NEAR(double(ilk) * 1e6 / 48000, double(c.ton_us), 45'000) << c.ad;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A writer thread that fails after `g_olum` pictures (none: it does not fail), as a failed
+// allocation would end it.
+std::atomic<int64_t> g_olum{-1};
+void olumcul_kanca(uint64_t kodlanan) {
+    if (int64_t(kodlanan) == g_olum.load()) throw std::runtime_error("sınama: yazıcı çöktü");
+}
+
+std::string g_coken;
+void coken_kancasi(std::string_view ad, std::exception_ptr) { g_coken = ad; }
+
+// How the recording's file is left after its writer failed (or did not): finished, abandoned, or
+// let go of without either (its owner gone). What the writer wrote stays unless it is abandoned;
+// a failed writer's text is the finish's result, and no frame is taken after it.
+TEST(Kaydedici, YaziciCokunceYazilanKalir) {
+    SINAMA_ARAC_GEREKLI("ffprobe");
+    enum class Son { Bitir, Iptal, Birak };
+    struct Durum {
+        const char* ad;
+        int64_t olum;
+        Son son;
+        int kare;  // frames in the file after the ending; -1: no file
+    };
+    const Durum durumlar[] = {
+        {"cokmeden birakilir", -1, Son::Birak, 30},
+        {"coker, bitirilir", 20, Son::Bitir, 20},
+        {"coker, birakilir", 20, Son::Birak, 20},
+        {"coker, iptal edilir", 20, Son::Iptal, -1},
+    };
+    const std::string metin = "kayıt kapatılamadı (sınama: yazıcı çöktü)";
+    cikis::sinamada_kare_oncesi(&olumcul_kanca);
+    auto onceki = is_parcacigi::hata_kancasi_koy(&coken_kancasi);
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        sinama::GeciciKlasor klasor;
+        const auto yol = klasor / "coken.mp4";
+        g_olum = d.olum;
+        g_coken.clear();
+        auto k = cikis::Kaydedici::ac(yol, {640, 360, 30, 2'000'000}, true);
+        ASSERT_TRUE(k.tamam()) << k.hata();
+        std::optional<std::string> kare_hatasi;
+        // The worker's failure comes back at a frame after it; a writer that keeps writing takes 30.
+        const auto sinir = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        for (int i = 0; i < (d.olum < 0 ? 30 : 90) && !kare_hatasi; ++i) {
+            while ((*k)->yazilan_kare() + 15 < uint64_t(i) && std::chrono::steady_clock::now() < sinir)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            auto f = dort_renk(640, 360, uint32_t(i));
+            auto r = (*k)->kare_yaz(*f, uint64_t(i) / 30, uint32_t((uint64_t(i) % 30) * 1'000'000'000ull / 30));
+            if (!r) kare_hatasi = r.hata();
+        }
+        if (d.olum >= 0) {
+            ASSERT_EQ(kare_hatasi, metin);
+            auto f = dort_renk(640, 360, 0);
+            auto sonraki = (*k)->kare_yaz(*f, 10, 0);
+            ASSERT_FALSE(sonraki.tamam());
+            EXPECT_EQ(sonraki.hata(), "kayıt kapandı");
+        } else {
+            ASSERT_FALSE(kare_hatasi) << *kare_hatasi;
+        }
+        switch (d.son) {
+            case Son::Bitir: {
+                auto b = (*k)->bitir();
+                ASSERT_FALSE(b.tamam());
+                EXPECT_EQ(b.hata(), metin);
+                break;
+            }
+            case Son::Iptal:
+                (*k)->iptal_et();
+                break;
+            case Son::Birak:
+                k = Sonuc<std::unique_ptr<cikis::Kaydedici>, std::string>(std::unique_ptr<cikis::Kaydedici>());
+                break;
+        }
+        // The failure went up to the thread's top, as any thread's failure does.
+        EXPECT_EQ(g_coken, d.olum >= 0 ? "kayit-yazici" : "");
+        if (d.kare < 0) {
+            EXPECT_FALSE(std::filesystem::exists(yol));
+            continue;
+        }
+        auto say = satirlar(ffprobe(yol, {"-select_streams", "v:0", "-count_frames", "-show_entries",
+                                          "stream=nb_read_frames", "-of", "csv=p=0"}));
+        ASSERT_EQ(say.size(), 1u);
+        EXPECT_EQ(say[0], std::to_string(d.kare));
+        auto c = sinama::calistir({sinama::arac_bul("ffmpeg"), "-v", "error", "-i", yol.string(), "-f", "null", "-"},
+                                  {}, 60);
+        EXPECT_EQ(c.cikis_kodu, 0);
+        EXPECT_EQ(c.hata, "");
+    }
+    is_parcacigi::hata_kancasi_koy(onceki);
+    cikis::sinamada_kare_oncesi(nullptr);
+}
+
+// A recorder let go of before its first frame leaves nothing behind, as an abandoned one.
+TEST(Kaydedici, KaresizBirakilanDosyaBirakmaz) {
+    sinama::GeciciKlasor d;
+    {
+        auto k = cikis::Kaydedici::ac(d / "bos.mp4", {640, 360, 30, 1'000'000}, true);
+        ASSERT_TRUE(k.tamam()) << k.hata();
+    }
+    EXPECT_FALSE(std::filesystem::exists(d / "bos.mp4"));
+}
+
+// A writer thread the system refuses fails the opening with the system's text and leaves no file.
+TEST(Kaydedici, ReddedilenYaziciAcilmaz) {
+    sinama::GeciciKlasor d;
+    is_parcacigi::sinamada_reddet("kayit-yazici");
+    auto k = cikis::Kaydedici::ac(d / "ret.mp4", {640, 360, 30, 1'000'000}, true);
+    is_parcacigi::sinamada_reddet("kayit-yazici", 0);
+    ASSERT_FALSE(k.tamam());
+    EXPECT_EQ(k.hata(), "pthread_create kayit-yazici: " + std::system_category().message(EAGAIN));
+    EXPECT_FALSE(std::filesystem::exists(d / "ret.mp4"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "uygulama/src/hat/iso_kayitlari.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 #include "ortak/gunluk.h"
@@ -43,7 +44,15 @@ void IsoKayitlari::yenileri_ac(const std::vector<IsoGirisi>& girisler, uint64_t 
         std::vector<std::filesystem::path> alinan{program_yolu_};
         for (const auto& k : kayitlar_) alinan.push_back(k.kaydedici->yol());
         const auto yol = iso_dosya_yollari(program_yolu_, g.etiket, alinan);
-        auto acilan = cikis::Kaydedici::ac(yol, goruntu_, false);
+        // An opening that throws (memory running out) fails as any other: the line and the other
+        // files go on.
+        auto acilan = [&]() -> Sonuc<std::unique_ptr<cikis::Kaydedici>, std::string> {
+            try {
+                return cikis::Kaydedici::ac(yol, goruntu_, false);
+            } catch (const std::exception& e) {
+                return hata(std::string(e.what()));
+            }
+        }();
         if (!acilan) {
             gunluk::yaz(GunlukSeviyesi::Uyari, "kayıt",
                         "kaynak dosyası açılamadı: " + yol.string() + ": " + acilan.hata());

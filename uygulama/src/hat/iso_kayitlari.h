@@ -20,7 +20,7 @@ class IsoKayitlari {
 public:
     static constexpr size_t kEnCokAnahtar = 4;
 
-    // Files not finished when this goes are abandoned as they stand.
+    // Files not finished when this goes stay as far as they were written (see ~cikis::Kaydedici).
     IsoKayitlari(std::filesystem::path program_yolu, const cikis::GoruntuAyari& goruntu);
 
     // One recording tick, after the programme frame was written: files for new keys (while fewer

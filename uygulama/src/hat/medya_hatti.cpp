@@ -43,6 +43,8 @@ struct KaydediciSesGirdisi : KayitSesGirdisi {
     cikis::KayitSesi ses;
 };
 
+// Let go without the line's ending (the line failed): its recorders keep their files as far as
+// they were written.
 struct AcikKayit {
     std::unique_ptr<cikis::Kaydedici> kaydedici;
     CikisSaati saat;

@@ -4,8 +4,15 @@
 // back by ffprobe and ffmpeg.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cctype>
 #include <fstream>
+#include <stdexcept>
 
+#include "cikis/kaydedici.h"
+#include "cikis/kaydedici_sinamasi.h"
+#include "ortak/is_parcacigi.h"
+#include "ortak/is_parcacigi_sinamasi.h"
 #include "sinama/sinama.h"
 #include "uygulama/src/hat/iso_kayitlari.h"
 #include "uygulama/src/hat/medya_hatti.h"
@@ -36,13 +43,17 @@ std::shared_ptr<kare::KodlayiciKaresi> gri_kare(uint32_t w, uint32_t h, uint8_t 
 }
 
 // The programme is mid grey; a source is drawn in its own picture's luma. With `bozulma_tiki` set,
-// the programme fails from that tick on, as a lost GPU would.
+// the programme fails from that tick on, as a lost GPU would; with `cokme_tiki`, drawing that tick
+// throws, as a failed allocation would, and the line's thread ends.
 class SahteCizici : public hat::ProgramCizici {
 public:
-    explicit SahteCizici(std::optional<int> bozulma_tiki = std::nullopt) : bozulma_(bozulma_tiki) {}
+    explicit SahteCizici(std::optional<int> bozulma_tiki = std::nullopt, std::optional<int> cokme_tiki = std::nullopt)
+        : bozulma_(bozulma_tiki), cokme_(cokme_tiki) {}
     Sonuc<std::shared_ptr<kare::KodlayiciKaresi>, std::string> ciz(const hat::HatAyarlari&, uint32_t w,
                                                                  uint32_t h) override {
-        if (bozulma_ && tik_++ >= *bozulma_) return hata(std::string("çizim bozuldu"));
+        const int tik = tik_++;
+        if (cokme_ && tik >= *cokme_) throw std::runtime_error("sınama: çizici çöktü");
+        if (bozulma_ && tik >= *bozulma_) return hata(std::string("çizim bozuldu"));
         return gri_kare(w, h, 128);
     }
     std::shared_ptr<kare::KodlayiciKaresi> iso_karesi(yakalama::KareYuvasi& yuva, uint32_t w, uint32_t h) override {
@@ -52,7 +63,7 @@ public:
     }
 
 private:
-    std::optional<int> bozulma_;
+    std::optional<int> bozulma_, cokme_;
     int tik_ = 0;
 };
 
@@ -227,6 +238,147 @@ TEST(IsoKayitlari, DurdurmadaVeBozulmadaDosyalarBitirilir) {
             EXPECT_NEAR(orta_parlaklik(k / "k — Köşe videosu.mp4"), 190, 3);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Video frames ffprobe reads in the file; -1 when it cannot read it.
+int kare_sayisi(const fs::path& p) {
+    auto s = sinama::calistir({sinama::arac_bul("ffprobe"), "-v", "error", "-select_streams", "v:0", "-count_frames",
+                               "-show_entries", "stream=nb_read_frames", "-of", "csv=p=0", p.string()},
+                              {}, 30);
+    if (s.cikis_kodu != 0 || s.cikti.empty() || !std::isdigit(static_cast<unsigned char>(s.cikti[0]))) return -1;
+    return std::stoi(s.cikti);
+}
+
+std::vector<hat::IsoGirisi> uc_giris() {
+    return {{"program", "Program videosu", gri_yuva(50)},
+            {"kose", "Köşe videosu", gri_yuva(190)},
+            {"bos", "Boş", std::make_shared<yakalama::KareYuvasi>()}};
+}
+
+// What escapes a tick ends the line's thread mid-recording, with no ending of its own: the
+// programme and per-source files stay as far as they were written and play to their last frame;
+// a source that never gave a picture leaves no file, as at a stop.
+TEST(KayitHatti, HatCokunceDosyalarYazildigiKadarKalir) {
+    SINAMA_ARAC_GEREKLI("ffprobe");
+    constexpr int kCokmeTiki = 45;
+    sinama::GeciciKlasor k;
+    const fs::path yol = k / "k.mp4";
+    hat::HatBaslangici b;
+    b.cizici = std::make_unique<SahteCizici>(std::nullopt, kCokmeTiki);
+    auto h = hat::medya_hattini_baslat(std::move(b));
+    hat::HatAyarlari a;
+    a.iso_girisleri = uc_giris();
+    ASSERT_TRUE(h.kaydi_baslat(yol, true, kGoruntu, a, hat::HatSesSecimi::Yok));
+    // Its events end when the line goes (the channel closes); the thread is then joined.
+    std::vector<hat::KayitOlayi> olaylar;
+    for (int i = 0; i < 300 && !h.bitti(); ++i)
+        if (auto o = h.kayit_olayini_bekle(100ms)) olaylar.push_back(std::move(*o));
+    h.kapat();
+    for (auto& o : h.kayit_olaylarini_al()) olaylar.push_back(std::move(o));
+    uint64_t ilerleme = 0;
+    for (const auto& o : olaylar) {
+        EXPECT_NE(o.tur, hat::KayitOlayi::Bitti);
+        EXPECT_NE(o.tur, hat::KayitOlayi::Basarisiz) << o.mesaj;
+        if (o.tur == hat::KayitOlayi::Ilerleme) ilerleme = o.yazilan;
+    }
+    // At least the frames the last progress counted, at most one per tick drawn.
+    ASSERT_GE(ilerleme, 10u);
+    const int ana = kare_sayisi(yol);
+    EXPECT_GE(ana, int(ilerleme));
+    EXPECT_LE(ana, kCokmeTiki);
+    EXPECT_EQ(cozum_hatalari(yol), "");
+    for (const auto& [ad, gri] : {std::pair{"k — Program videosu.mp4", 50}, std::pair{"k — Köşe videosu.mp4", 190}}) {
+        SCOPED_TRACE(ad);
+        const int n = kare_sayisi(k / ad);
+        EXPECT_GT(n, 0);
+        EXPECT_LE(n, kCokmeTiki);
+        EXPECT_EQ(cozum_hatalari(k / ad), "");
+        EXPECT_NEAR(orta_parlaklik(k / ad), gri, 3);
+    }
+    EXPECT_FALSE(fs::exists(k / "k — Boş.mp4"));
+}
+
+// A per-source file whose writer thread the system refuses fails to open as any per-source
+// opening fails: nothing is shown, its key is not tried again, the next source still gets its
+// file and the recording goes on to its finish, which counts the one file.
+TEST(KayitHatti, ReddedilenIsoYazicisiKaydiDurdurmaz) {
+    SINAMA_ARAC_GEREKLI("ffprobe");
+    sinama::GeciciKlasor k;
+    const fs::path yol = k / "k.mp4";
+    hat::HatBaslangici b;
+    b.cizici = std::make_unique<SahteCizici>();
+    auto h = hat::medya_hattini_baslat(std::move(b));
+    ASSERT_TRUE(h.kaydi_baslat(yol, true, kGoruntu, {}, hat::HatSesSecimi::Yok));
+    auto basladi = h.kayit_olayini_bekle(5s);
+    ASSERT_TRUE(basladi);
+    ASSERT_EQ(basladi->tur, hat::KayitOlayi::Basladi) << basladi->mesaj;
+    // The sources come while recording; the first one's writer is refused.
+    is_parcacigi::sinamada_reddet("kayit-yazici");
+    hat::HatAyarlari a;
+    a.iso_girisleri = {{"kose", "Köşe videosu", gri_yuva(190)}, {"program", "Program videosu", gri_yuva(50)}};
+    hat::hat_ayarlarini_yaz(*h.ayarlar(), a);
+    std::optional<hat::KayitOlayi> son;
+    for (int i = 0; i < 100 && !son; ++i) {
+        auto o = h.kayit_olayini_bekle(100ms);
+        if (!o) continue;
+        ASSERT_NE(o->tur, hat::KayitOlayi::Basarisiz) << o->mesaj;
+        if (o->tur == hat::KayitOlayi::Ilerleme && o->yazilan >= 30) {
+            ASSERT_TRUE(h.kaydi_durdur());
+            son = sonuc_bekle(h);
+        }
+    }
+    is_parcacigi::sinamada_reddet("kayit-yazici", 0);
+    ASSERT_TRUE(son);
+    EXPECT_EQ(son->tur, hat::KayitOlayi::Bitti) << son->mesaj;
+    EXPECT_EQ(son->sayi, 1u);
+    EXPECT_FALSE(h.bitti());
+    h.kapat();
+    EXPECT_FALSE(fs::exists(k / "k — Köşe videosu.mp4"));
+    EXPECT_FALSE(fs::exists(k / "k — Köşe videosu (2).mp4"));
+    EXPECT_GT(kare_sayisi(k / "k — Program videosu.mp4"), 0);
+    EXPECT_NEAR(orta_parlaklik(k / "k — Program videosu.mp4"), 50, 3);
+    EXPECT_GT(kare_sayisi(yol), 0);
+}
+
+// The recorder's writer thread fails after `g_olum` pictures.
+std::atomic<int64_t> g_olum{-1};
+void olumcul_kanca(uint64_t kodlanan) {
+    if (int64_t(kodlanan) == g_olum.load()) throw std::runtime_error("sınama: yazıcı çöktü");
+}
+
+// The recording's writer thread fails mid-recording: the recording fails with the recorder's
+// text, never counted as finished, and the frames the writer wrote stay in the file.
+TEST(KayitHatti, YaziciCokunceKayitBasarisizDosyaKalir) {
+    SINAMA_ARAC_GEREKLI("ffprobe");
+    sinama::GeciciKlasor k;
+    const fs::path yol = k / "k.mp4";
+    g_olum = 20;
+    cikis::sinamada_kare_oncesi(&olumcul_kanca);
+    hat::HatBaslangici b;
+    b.cizici = std::make_unique<SahteCizici>();
+    auto h = hat::medya_hattini_baslat(std::move(b));
+    ASSERT_TRUE(h.kaydi_baslat(yol, false, kGoruntu, {}, hat::HatSesSecimi::Yok));
+    std::optional<hat::KayitOlayi> son;
+    bool durduruldu = false;
+    for (int i = 0; i < 200 && !son; ++i) {
+        auto o = h.kayit_olayini_bekle(100ms);
+        if (!o) continue;
+        if (o->tur == hat::KayitOlayi::Bitti || o->tur == hat::KayitOlayi::Basarisiz) son = o;
+        // A writer that went on unnoticed would be stopped here and reported at its finish.
+        if (o->tur == hat::KayitOlayi::Ilerleme && o->yazilan + o->atilan >= 90 && !durduruldu)
+            durduruldu = h.kaydi_durdur();
+    }
+    h.kapat();
+    cikis::sinamada_kare_oncesi(nullptr);
+    ASSERT_TRUE(son);
+    EXPECT_EQ(son->tur, hat::KayitOlayi::Basarisiz);
+    EXPECT_EQ(son->mesaj, "kayıt kapatılamadı (sınama: yazıcı çöktü)");
+    EXPECT_EQ(kare_sayisi(yol), 20);
+    EXPECT_EQ(cozum_hatalari(yol), "");
 }
 
 }  // namespace
