@@ -3,6 +3,7 @@
 #include <pthread.h>
 #include <signal.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -47,7 +48,38 @@ void stderr_kancasi(std::string_view ad, std::exception_ptr hata) {
 
 std::atomic<HataKancasi> g_kanca{&stderr_kancasi};
 
+struct RetAnahtari {
+    std::mutex kilit;
+    std::string ad;
+    unsigned kalan = 0;
+};
+
+std::atomic<bool> g_ret_acik{false};
+
+// Never destroyed: a thread may start while statics go at exit.
+RetAnahtari& ret() {
+    static auto* r = new RetAnahtari;
+    return *r;
+}
+
+bool reddedilsin_mi(const std::string& ad) {
+    if (!g_ret_acik.load(std::memory_order_relaxed)) return false;
+    auto& r = ret();
+    std::lock_guard k(r.kilit);
+    if (r.kalan == 0 || r.ad != ad) return false;
+    if (--r.kalan == 0) g_ret_acik.store(false);
+    return true;
+}
+
 }  // namespace
+
+void ret_anahtari(std::string ad, unsigned kac) {
+    auto& r = ret();
+    std::lock_guard k(r.kilit);
+    r.ad = std::move(ad);
+    r.kalan = kac;
+    g_ret_acik.store(kac != 0);
+}
 
 HataKancasi hata_kancasi_koy(HataKancasi kanca) {
     return g_kanca.exchange(kanca ? kanca : &stderr_kancasi);
@@ -123,7 +155,8 @@ IsParcacigi baslat(std::string ad, std::function<void()> govde) {
     pthread_attr_t oz;
     pthread_attr_init(&oz);
     pthread_attr_setstacksize(&oz, kYigin);
-    int r = pthread_create(&t.ic_->kimlik, &oz, &IsParcacigi::Ic::calistir, t.ic_.get());
+    int r = reddedilsin_mi(t.ic_->ad) ? EAGAIN
+                                      : pthread_create(&t.ic_->kimlik, &oz, &IsParcacigi::Ic::calistir, t.ic_.get());
     pthread_attr_destroy(&oz);
     if (r != 0) throw std::system_error(r, std::generic_category(), "pthread_create " + t.ic_->ad);
     // Named from here as well, so the name is there as soon as this returns (the thread may not

@@ -48,6 +48,12 @@ private:
 // a thread (resources exhausted); callers at start-up let that reach the crash hooks.
 IsParcacigi baslat(std::string ad, std::function<void()> govde);
 
+// The refusal switch, for tests only (the program never sets it; off, it costs one relaxed load per
+// start): the next `kac` starts of a thread named exactly `ad` are refused as the system refuses
+// one, with std::system_error(EAGAIN) from `baslat` and no thread. Another call replaces the
+// setting; `kac` 0 turns it off.
+void ret_anahtari(std::string ad, unsigned kac);
+
 // For a thread whose owner could not wait for it (an opener that gave up after a time-out and set
 // its stop flag): it is kept here and joined once it has ended, at the next call or by
 // `bekleyenlere_katil`. The thread must own (or share) everything it touches.
