@@ -5,16 +5,19 @@
 
 #include <arpa/inet.h>
 
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
+#include <system_error>
 
 #include "sinama/sinama.h"
 #include "sinama/surec.h"
 
 #include "ortak/ceviri.h"
+#include "ortak/is_parcacigi.h"
 #include "uygulama/src/arayuz/kaynak_ekrani.h"
 #include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/kabuk/kare/gecici_kaynak.h"
@@ -192,6 +195,39 @@ TEST(KaynakAcma, HerAnahtarBicimiKendiAcicisiniCagirir) {
             EXPECT_EQ(*o.sahte.canli, 1);
         }
     }
+}
+
+// The system refuses the screen's capture thread while a camera is on the programme: the operator's
+// start gives the notice with the system's text and the show goes on, the camera still open and on
+// the programme, and the next start reaches the screen capture again.
+TEST(KaynakAcma, ReddedilenEkranIsParcacigiBildirilirYayinSurer) {
+    Ortam o;
+    o.sahte.a.ekran = kaynaklar::gercek_acicilar().ekran;
+    ASSERT_TRUE(o.ac("/dev/a"));
+    o.d.program_kaynagi = o.indeks("/dev/a");
+    ArayuzIstekleri baslat;
+    baslat.onizleme_secimi = o.indeks("ekran:0");
+    baslat.secili_kaynagi_ac = true;
+
+    is_parcacigi::ret_anahtari("ekran", 1);
+    const std::string reddedildi = "❌ Ekran açılamadı: " + std::generic_category().message(EAGAIN);
+    arayuz_isteklerini_uygula(o.d, baslat);
+    EXPECT_EQ(o.d.kaynak_bildirimi, reddedildi);
+    EXPECT_EQ(o.acik_adlar(), std::vector<std::string>{"kamera"});
+    EXPECT_EQ(o.d.program_kaynagi, o.indeks("/dev/a"));
+    EXPECT_EQ(o.d.onizleme_kaynagi, o.indeks("ekran:0"));
+
+    // Whatever the display answers now, it is the capture's own answer: the screen opens, or (with
+    // no display) the notice says why.
+    arayuz_isteklerini_uygula(o.d, baslat);
+    if (o.d.kaynak_bildirimi) {
+        EXPECT_TRUE(o.d.kaynak_bildirimi->starts_with("❌ Ekran açılamadı: ")) << *o.d.kaynak_bildirimi;
+        EXPECT_NE(o.d.kaynak_bildirimi, reddedildi);
+    } else {
+        EXPECT_EQ(o.acik_adlar(), (std::vector<std::string>{"kamera", "Ekran"}));
+    }
+    EXPECT_EQ(o.d.program_kaynagi, o.indeks("/dev/a"));
+    EXPECT_EQ(*o.sahte.canli, 1) << "the camera runs on";
 }
 
 // The system's camera opener behind the notice, with the English interface: the notice's own words
