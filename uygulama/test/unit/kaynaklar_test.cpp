@@ -658,7 +658,9 @@ TEST(GirisAdimi, KodlarVeAnahtarlar) {
 
 // The screen picker's list: one listing at a time, its answer taken on a later frame, a worker
 // gone without a word named in the notice with the old list kept, and the real worker's thread
-// joined once it has answered.
+// joined once it has answered. The applier polls right after it starts a worker, as every frame
+// does: a worker quick enough (no display to ask, a busy machine that leaves the applier waiting)
+// has its answer taken by the very call that started it.
 TEST(EkranListesi, TekIstekYanitVeSessizBitis) {
     Ortam o;
     auto& e = o.d.kaynak_alani.ekran_listesi;
@@ -709,16 +711,28 @@ TEST(EkranListesi, TekIstekYanitVeSessizBitis) {
         EXPECT_EQ(o.d.kaynak_bildirimi, "❌ Ekran listesi alınamadı: X sunucusuna bağlanılamadı (DISPLAY)");
         EXPECT_EQ(e.girdiler.size(), 2u) << "the old list stays";
     }
-    // The real worker, whatever the display gives it, answers once and its thread is joined.
+    // The real worker, whatever the display gives it, answers once and its thread is joined; until
+    // its answer is taken, on the starting call or a later one, its thread is kept.
+    const auto eski = e.girdiler;
+    e.hata.reset();
+    o.d.kaynak_bildirimi.reset();
     iste();
-    ASSERT_TRUE(e.is);
-    EXPECT_TRUE(e.yukleniyor);
+    EXPECT_EQ(bool(e.is), e.yukleniyor);
+    EXPECT_EQ(bool(e.alici), e.yukleniyor);
     EXPECT_TRUE(sinama::bekle([&] {
         ekran_ve_giris_isteklerini_uygula(o.d, {});
         return !e.yukleniyor;
     }));
     EXPECT_FALSE(e.is);
     EXPECT_FALSE(e.alici);
+    // It did answer: a new list, or why there is none.
+    if (e.hata) {
+        EXPECT_EQ(o.d.kaynak_bildirimi, "❌ Ekran listesi alınamadı: " + *e.hata);
+        EXPECT_EQ(e.girdiler, eski);
+    } else {
+        EXPECT_NE(e.girdiler, eski);
+        EXPECT_FALSE(o.d.kaynak_bildirimi);
+    }
 }
 
 // A target picked while the screen source is open reopens it on that target; picked while it is
