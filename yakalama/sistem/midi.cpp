@@ -28,16 +28,16 @@ void okuyucuyu_baslat(MidiGirisleri& g) {
     // The thread shares the queue and the stop flag; the connection it reads outlives it, because
     // every path that drops the connection joins the thread first.
     try {
-        g.okuyucu = is_parcacigi::baslat(
-            "midi-girisi", [baglanti = g.baglanti.get(), kuyruk = g.kuyruk, durdu = g.okuyucu_durdu, fd = g.durdurma_fd] {
-                std::string hata;
-                auto sonuc = baglanti->oku(
-                    fd, [&](std::span<const uint8_t> mesaj) { midi_geri_cagirimi(*kuyruk, mesaj); }, hata);
-                if (sonuc == midi::OkumaSonucu::Hata) {
-                    gunluk::yaz(GunlukSeviyesi::Uyari, kKaynak, ceviri::t_doldur("MIDI girişi durdu: {}", {{"", hata}}));
-                    durdu->store(true);
-                }
-            });
+        g.okuyucu = is_parcacigi::baslat("midi-girisi", [baglanti = g.baglanti.get(), kuyruk = g.kuyruk,
+                                                         durdu = g.okuyucu_durdu, fd = g.durdurma_fd] {
+            std::string hata;
+            auto sonuc = baglanti->oku(
+                fd, [&](std::span<const uint8_t> mesaj) { midi_geri_cagirimi(*kuyruk, mesaj); }, hata);
+            if (sonuc == midi::OkumaSonucu::Hata) {
+                gunluk::yaz(GunlukSeviyesi::Uyari, kKaynak, ceviri::t_doldur("MIDI girişi durdu: {}", {{"", hata}}));
+                durdu->store(true);
+            }
+        });
     } catch (const std::system_error& e) {
         // Without its reader the connection is let go like one without a stop signal: nothing more
         // now, and the next refresh opens the sequencer again.
