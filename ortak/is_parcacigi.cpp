@@ -147,11 +147,11 @@ IsParcacigi baslat(std::string ad, std::function<void()> govde) {
     t.ic_ = std::make_unique<IsParcacigi::Ic>();
     t.ic_->ad = std::move(ad);
     t.ic_->govde = std::move(govde);
-    if (reddedilsin_mi(t.ic_->ad)) throw std::system_error(EAGAIN, std::generic_category(), "pthread_create " + t.ic_->ad);
     pthread_attr_t oz;
     pthread_attr_init(&oz);
     pthread_attr_setstacksize(&oz, kYigin);
-    int r = pthread_create(&t.ic_->kimlik, &oz, &IsParcacigi::Ic::calistir, t.ic_.get());
+    int r = reddedilsin_mi(t.ic_->ad) ? EAGAIN
+                                      : pthread_create(&t.ic_->kimlik, &oz, &IsParcacigi::Ic::calistir, t.ic_.get());
     pthread_attr_destroy(&oz);
     if (r != 0) throw std::system_error(r, std::generic_category(), "pthread_create " + t.ic_->ad);
     // Named from here as well, so the name is there as soon as this returns (the thread may not

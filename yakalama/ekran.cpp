@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <system_error>
 
 #include "kare/donustur.h"
 #include "yakalama/sistem/ekran_x11.h"
@@ -205,9 +206,14 @@ void EkranAkisi::durdur() {
 Sonuc<EkranAkisi, std::string> ekrani_ac(EkranHedefi hedef, std::shared_ptr<yakalama::KareYuvasi> yuva) {
     auto [gonderici, alici] = kanal::sinirsiz<BaslangicMesaji>();
     auto dur = std::make_shared<std::atomic<bool>>(false);
-    auto is = is_parcacigi::baslat("ekran", [hedef, yuva, dur, g = std::move(gonderici)]() mutable {
-        ekran_govdesi(hedef, std::move(yuva), std::move(dur), std::move(g));
-    });
+    is_parcacigi::IsParcacigi is;
+    try {
+        is = is_parcacigi::baslat("ekran", [hedef, yuva, dur, g = std::move(gonderici)]() mutable {
+            ekran_govdesi(hedef, std::move(yuva), std::move(dur), std::move(g));
+        });
+    } catch (const std::system_error& e) {
+        return hata(e.code().message());
+    }
     auto mesaj = alici.al(std::chrono::seconds(5));
     if (!mesaj) {
         dur->store(true);

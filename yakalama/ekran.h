@@ -133,7 +133,8 @@ private:
 
 // Starts "ekran" for the target and waits at most 5 s for its start message. On an error text the
 // thread has ended; on a time-out its stop flag is set and it is left to the join-later list, and
-// the text is "ekran yakalaması 5 sn'de başlamadı".
+// the text is "ekran yakalaması 5 sn'de başlamadı". A thread the system refuses gives the system's
+// text.
 Sonuc<EkranAkisi, std::string> ekrani_ac(EkranHedefi hedef, std::shared_ptr<yakalama::KareYuvasi> yuva);
 
 // The body of "ekran": the screen path for kinds 0 and 2, the window path for kind 1.

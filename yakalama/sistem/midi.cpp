@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <system_error>
 
 #include "ortak/ceviri.h"
 #include "ortak/gunluk.h"
@@ -26,8 +27,9 @@ void okuyucuyu_baslat(MidiGirisleri& g) {
     g.okuyucu_durdu->store(false);
     // The thread shares the queue and the stop flag; the connection it reads outlives it, because
     // every path that drops the connection joins the thread first.
-    g.okuyucu = is_parcacigi::baslat(
-        "midi-girisi", [baglanti = g.baglanti.get(), kuyruk = g.kuyruk, durdu = g.okuyucu_durdu, fd = g.durdurma_fd] {
+    try {
+        g.okuyucu = is_parcacigi::baslat("midi-girisi", [baglanti = g.baglanti.get(), kuyruk = g.kuyruk,
+                                                         durdu = g.okuyucu_durdu, fd = g.durdurma_fd] {
             std::string hata;
             auto sonuc = baglanti->oku(
                 fd, [&](std::span<const uint8_t> mesaj) { midi_geri_cagirimi(*kuyruk, mesaj); }, hata);
@@ -36,6 +38,15 @@ void okuyucuyu_baslat(MidiGirisleri& g) {
                 durdu->store(true);
             }
         });
+    } catch (const std::system_error& e) {
+        // Without its reader the connection is let go like one without a stop signal: nothing more
+        // now, and the next refresh opens the sequencer again.
+        gunluk::yaz(GunlukSeviyesi::Uyari, kKaynak,
+                    ceviri::t_doldur("MIDI girişi durdu: {}", {{"", e.code().message()}}));
+        close(g.durdurma_fd);
+        g.durdurma_fd = -1;
+        g.baglanti.reset();
+    }
 }
 
 void okuyucuyu_durdur(MidiGirisleri& g) {

@@ -71,8 +71,8 @@ void midi_geri_cagirimi(MidiKuyrugu& k, std::span<const uint8_t> mesaj);
 std::vector<uint8_t> midi_kuyrugunu_bosalt(MidiKuyrugu& k);
 
 // Opens inputs of new device names and closes those whose names vanished. A sequencer that cannot
-// be opened leaves no devices and is tried again at the next refresh; a reader that failed is
-// replaced here, with its inputs opened again.
+// be opened, or whose reader thread the system refuses, leaves no devices and is tried again at the
+// next refresh; a reader that failed is replaced here, with its inputs opened again.
 void midi_girislerini_yenile(MidiGirisleri& g);
 
 // The names of the open inputs in ascending byte order.

@@ -1,12 +1,15 @@
 #include "ortak/is_parcacigi.h"
+#include "ortak/is_parcacigi_sinamasi.h"
 
 #include <gtest/gtest.h>
 
 #include <pthread.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 #include <string>
 
@@ -32,6 +35,29 @@ TEST(IsParcacigi, IstisnaKancayaUlasirVeBittiIsaretlenir) {
     EXPECT_TRUE(t.coktu());
     EXPECT_EQ(g_ad, "cokecek-is-parcacigi");
     EXPECT_EQ(g_metin, "olmadı");
+}
+
+// The tests' refusal switch: a refused start throws what the system's refusal throws and runs
+// nothing; only the named thread is refused, as many times as asked.
+TEST(IsParcacigi, SinamadaReddetAdiVerileniSayisinca) {
+    std::atomic<int> calisan{0};
+    const auto baslat = [&](const char* ad) -> int {
+        try {
+            is_parcacigi::baslat(ad, [&] { ++calisan; }).katil();
+            return 0;
+        } catch (const std::system_error& e) {
+            return e.code().value();
+        }
+    };
+    is_parcacigi::sinamada_reddet("reddedilen", 2);
+    EXPECT_EQ(baslat("baska"), 0);
+    EXPECT_EQ(baslat("reddedilen"), EAGAIN);
+    EXPECT_EQ(baslat("reddedilen"), EAGAIN);
+    EXPECT_EQ(baslat("reddedilen"), 0) << "the count is spent";
+    EXPECT_EQ(calisan.load(), 2);
+    is_parcacigi::sinamada_reddet("reddedilen", 1);
+    is_parcacigi::sinamada_reddet("reddedilen", 0);
+    EXPECT_EQ(baslat("reddedilen"), 0) << "0 turns it off";
 }
 
 TEST(IsParcacigi, AdVeYiginBoyutu) {

@@ -5,16 +5,20 @@
 
 #include <arpa/inet.h>
 
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
+#include <system_error>
 
 #include "sinama/sinama.h"
 #include "sinama/surec.h"
 
 #include "ortak/ceviri.h"
+#include "ortak/is_parcacigi.h"
+#include "ortak/is_parcacigi_sinamasi.h"
 #include "uygulama/src/arayuz/kaynak_ekrani.h"
 #include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/kabuk/kare/gecici_kaynak.h"
@@ -192,6 +196,39 @@ TEST(KaynakAcma, HerAnahtarBicimiKendiAcicisiniCagirir) {
             EXPECT_EQ(*o.sahte.canli, 1);
         }
     }
+}
+
+// The system refuses the screen's capture thread while a camera is on the programme: the operator's
+// start gives the notice with the system's text and the show goes on, the camera still open and on
+// the programme, and the next start reaches the screen capture again.
+TEST(KaynakAcma, ReddedilenEkranIsParcacigiBildirilirYayinSurer) {
+    Ortam o;
+    o.sahte.a.ekran = kaynaklar::gercek_acicilar().ekran;
+    ASSERT_TRUE(o.ac("/dev/a"));
+    o.d.program_kaynagi = o.indeks("/dev/a");
+    ArayuzIstekleri baslat;
+    baslat.onizleme_secimi = o.indeks("ekran:0");
+    baslat.secili_kaynagi_ac = true;
+
+    is_parcacigi::sinamada_reddet("ekran", 1);
+    const std::string reddedildi = "❌ Ekran açılamadı: " + std::generic_category().message(EAGAIN);
+    arayuz_isteklerini_uygula(o.d, baslat);
+    EXPECT_EQ(o.d.kaynak_bildirimi, reddedildi);
+    EXPECT_EQ(o.acik_adlar(), std::vector<std::string>{"kamera"});
+    EXPECT_EQ(o.d.program_kaynagi, o.indeks("/dev/a"));
+    EXPECT_EQ(o.d.onizleme_kaynagi, o.indeks("ekran:0"));
+
+    // Whatever the display answers now, it is the capture's own answer: the screen opens, or (with
+    // no display) the notice says why.
+    arayuz_isteklerini_uygula(o.d, baslat);
+    if (o.d.kaynak_bildirimi) {
+        EXPECT_TRUE(o.d.kaynak_bildirimi->starts_with("❌ Ekran açılamadı: ")) << *o.d.kaynak_bildirimi;
+        EXPECT_NE(o.d.kaynak_bildirimi, reddedildi);
+    } else {
+        EXPECT_EQ(o.acik_adlar(), (std::vector<std::string>{"kamera", "Ekran"}));
+    }
+    EXPECT_EQ(o.d.program_kaynagi, o.indeks("/dev/a"));
+    EXPECT_EQ(*o.sahte.canli, 1) << "the camera runs on";
 }
 
 // The system's camera opener behind the notice, with the English interface: the notice's own words
@@ -622,7 +659,9 @@ TEST(GirisAdimi, KodlarVeAnahtarlar) {
 
 // The screen picker's list: one listing at a time, its answer taken on a later frame, a worker
 // gone without a word named in the notice with the old list kept, and the real worker's thread
-// joined once it has answered.
+// joined once it has answered. The applier polls right after it starts a worker, as every frame
+// does: a worker quick enough (no display to ask, a busy machine that leaves the applier waiting)
+// has its answer taken by the very call that started it.
 TEST(EkranListesi, TekIstekYanitVeSessizBitis) {
     Ortam o;
     auto& e = o.d.kaynak_alani.ekran_listesi;
@@ -673,16 +712,28 @@ TEST(EkranListesi, TekIstekYanitVeSessizBitis) {
         EXPECT_EQ(o.d.kaynak_bildirimi, "❌ Ekran listesi alınamadı: X sunucusuna bağlanılamadı (DISPLAY)");
         EXPECT_EQ(e.girdiler.size(), 2u) << "the old list stays";
     }
-    // The real worker, whatever the display gives it, answers once and its thread is joined.
+    // The real worker, whatever the display gives it, answers once and its thread is joined; until
+    // its answer is taken, on the starting call or a later one, its thread is kept.
+    const auto eski = e.girdiler;
+    e.hata.reset();
+    o.d.kaynak_bildirimi.reset();
     iste();
-    ASSERT_TRUE(e.is);
-    EXPECT_TRUE(e.yukleniyor);
+    EXPECT_EQ(bool(e.is), e.yukleniyor);
+    EXPECT_EQ(bool(e.alici), e.yukleniyor);
     EXPECT_TRUE(sinama::bekle([&] {
         ekran_ve_giris_isteklerini_uygula(o.d, {});
         return !e.yukleniyor;
     }));
     EXPECT_FALSE(e.is);
     EXPECT_FALSE(e.alici);
+    // It did answer: a new list, or why there is none.
+    if (e.hata) {
+        EXPECT_EQ(o.d.kaynak_bildirimi, "❌ Ekran listesi alınamadı: " + *e.hata);
+        EXPECT_EQ(e.girdiler, eski);
+    } else {
+        EXPECT_NE(e.girdiler, eski);
+        EXPECT_FALSE(o.d.kaynak_bildirimi);
+    }
 }
 
 // A target picked while the screen source is open reopens it on that target; picked while it is

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <system_error>
 
+#include "ortak/is_parcacigi_sinamasi.h"
 #include "sinama/sinama.h"
 #include "yakalama/test/sahte_midi.h"
 
@@ -163,6 +165,34 @@ TEST(MidiGirisleri, DurulanOkuyucuYazilirGirislerSonrakiYenilemedeYenidenAcilir)
     midi_girislerini_yenile(g);
     EXPECT_EQ(s.acilis.load(), 2);
     EXPECT_EQ(s.bagli_olanlar(), (std::vector<midi::Aygit>{{"Pad", 20, 0}}));
+    s.gonder({0x90, 1, 1});
+    ASSERT_TRUE(sinama::bekle([&] { return uyandirma.load() == 1; }));
+    EXPECT_EQ(midi_kuyrugunu_bosalt(*g.kuyruk), (Baytlar{0x90, 1, 1}));
+}
+
+// The reader's restart refused by the system: that refresh does nothing more (no inputs, the
+// reason in the log) and the next one opens the sequencer and its inputs again.
+TEST(MidiGirisleri, ReddedilenOkuyucuSonrakiYenilemedeYenidenBaslar) {
+    sinama::GeciciKlasor k;
+    sinama::OrtamDegistir ortam({{"XDG_STATE_HOME", k.yol().string()}});
+    sinama::SahteMidi s;
+    s.aygit_tablosu = {{"Pad", 20, 0}};
+    std::atomic<int> uyandirma{0};
+    MidiGirisleri g([&] { ++uyandirma; });
+    s.okumayi_bozdur();
+    ASSERT_TRUE(sinama::bekle([&] { return g.okuyucu_durdu->load(); }));
+
+    is_parcacigi::sinamada_reddet("midi-girisi", 1);
+    midi_girislerini_yenile(g);
+    EXPECT_EQ(s.acilis.load(), 2);
+    EXPECT_TRUE(s.bagli_olanlar().empty());
+    EXPECT_TRUE(midi_aygit_adlari(g).empty());
+    EXPECT_EQ(say(gunluk(k), "UYARI midi: MIDI girişi durdu: " + std::generic_category().message(EAGAIN)), 1u)
+        << gunluk(k);
+
+    midi_girislerini_yenile(g);
+    EXPECT_EQ(s.acilis.load(), 3);
+    EXPECT_EQ(midi_aygit_adlari(g), std::vector<std::string>{"Pad"});
     s.gonder({0x90, 1, 1});
     ASSERT_TRUE(sinama::bekle([&] { return uyandirma.load() == 1; }));
     EXPECT_EQ(midi_kuyrugunu_bosalt(*g.kuyruk), (Baytlar{0x90, 1, 1}));
