@@ -7,10 +7,17 @@
 # compiler reads them) is the text argument of:
 #   - t( / t_doldur( (also ceviri::t, ceviri::t_doldur), a branch of a ?: in it included;
 #   - a function or lambda of the same file whose text parameter reaches t( or t_doldur( (a screen's
-#     own "dugme(ui, metin)" that translates), and such functions of other files called by name;
+#     own "dugme(ui, metin)" that translates), also as a branch of a ?: over parameters
+#     (t(acik ? kaldir : ekle)), and such functions of other files called by name;
 #   - an array of literals whose elements are passed to t( (t(kAdlar[i]), for (auto* s : kAdlar) t(s)),
-#     a member of a brace-initialised struct table (t(s->ad)), the literals a function returns
-#     (t(tur_adi(n))), and the literals assigned to a variable passed to t( in the same function.
+#     also one of another file named with its namespace (t(ad_alani::kAdlar[i])), a member of a
+#     brace-initialised struct table (t(s->ad)), a field of a structured binding over an array of
+#     pairs (for (auto& [tur, ad] : kCiftler) t(ad)), the literals a function returns (t(tur_adi(n))),
+#     the failures it returns (auto g = kur(); t(g.hata()) with return hata(...) in kur), the literals
+#     assigned to a variable passed to t( in the same function, and named text constants
+#     (t(ad_alani::SABIT), for (auto s : {A, B}) t(s)).
+# A comma before a brace list's closing brace ends no element, and a comma inside a parameter
+# type's <> does not end the parameter.
 # Literals given untranslated to the kit's and the drawing surface's text arguments are listed as "ham".
 # Output lines: "ceviri<TAB>file:line<TAB>text" and "ham<TAB>file:line<TAB>text"; in texts a line
 # break is written as \n, a tab as \t and a backslash as \\.
@@ -193,7 +200,35 @@ class Dosya:
                 parcalar.append((bas, j))
                 bas = j + 1
             j += 1
-        if bas < kap or parcalar:
+        # A comma before the closing bracket (allowed in brace lists) ends no element.
+        if bas < kap:
+            parcalar.append((bas, kap))
+        return parcalar
+
+    def parametreler(self, ac):
+        """The parameters of the list at ac: a comma inside a template's <> (Sonuc<void, std::string>)
+        does not end one; a default value's own "<" and ">" are not brackets."""
+        v, kap = self.v, self.kapanis(ac)
+        parcalar, bas, j, aci, varsayilan = [], ac + 1, ac + 1, 0, False
+        while j < kap:
+            d = v[j]
+            if d.tur == "nokta" and d.deger in ACAN:
+                j = self.kapanis(j) + 1
+                continue
+            if d.tur == "nokta" and not varsayilan:
+                if d.deger == "<":
+                    aci += 1
+                elif d.deger == ">" and aci:
+                    aci -= 1
+                elif d.deger == ">>" and aci:
+                    aci = max(0, aci - 2)
+                elif d.deger == "=":
+                    varsayilan = True
+            if d.tur == "nokta" and d.deger == "," and (aci == 0 or varsayilan):
+                parcalar.append((bas, j))
+                bas, aci, varsayilan = j + 1, 0, False
+            j += 1
+        if bas < kap:
             parcalar.append((bas, kap))
         return parcalar
 
@@ -224,6 +259,29 @@ def dal_metinleri(f, bas, son):
             j = k
             continue
         j += 1
+    return sonuc
+
+
+def dallar(f, bas, son):
+    """The ranges an expression may evaluate to: the branches of its top-level ?: (nested ones
+    included), or the whole expression."""
+    v, kesimler, j = f.v, [], bas
+    while j < son:
+        d = v[j]
+        if d.tur == "nokta" and d.deger in ACAN:
+            j = f.kapanis(j) + 1
+            continue
+        if d.tur == "nokta" and d.deger in ("?", ":"):
+            kesimler.append(j)
+        j += 1
+    if not kesimler:
+        return [(bas, son)]
+    sonuc, onceki = [], bas
+    for k in kesimler + [son]:
+        # A part followed by "?" is a condition; the others are values.
+        if onceki > bas and (k == son or v[k].deger == ":") and onceki < k:
+            sonuc.append((onceki, k))
+        onceki = k + 1
     return sonuc
 
 
@@ -274,7 +332,7 @@ def ceviri_cagrisi_mi(v, i):
 
 def parametre_adlari(f, ac):
     adlar = []
-    for bas, son in f.argumanlar(ac):
+    for bas, son in f.parametreler(ac):
         parca = f.v[bas:son]
         esit = next((k for k, d in enumerate(parca) if d.deger == "="), len(parca))
         parca = parca[:esit]
@@ -381,12 +439,13 @@ class Tarayici:
                     for konum in konumlar:
                         if konum >= len(parcalar):
                             continue
-                        bas, son = sade(f, *parcalar[konum])
-                        if son - bas == 1 and v[bas].deger in t.parametreler:
-                            p = t.parametreler.index(v[bas].deger)
-                            if p not in t.cevrilen:
-                                t.cevrilen.add(p)
-                                degisti = True
+                        for bas, son in dallar(f, *sade(f, *parcalar[konum])):
+                            bas, son = sade(f, bas, son)
+                            if son - bas == 1 and v[bas].deger in t.parametreler:
+                                p = t.parametreler.index(v[bas].deger)
+                                if p not in t.cevrilen:
+                                    t.cevrilen.add(p)
+                                    degisti = True
 
     # ---- where a translated argument's texts come from -----------------------------------------
 
@@ -423,6 +482,21 @@ class Tarayici:
                         bas = j + 1
                     j += 1
                 self.uyeler.setdefault(f.ad[k], uyeler)
+        # Named text constants: `constexpr std::string_view AD = "...";`, by name, of every file.
+        self.sabitler = {}
+        for f in self.dosyalar:
+            v = f.v
+            for i in range(1, len(v) - 2):
+                if v[i].tur != "kimlik" or v[i + 1].deger != "=" or v[i + 2].tur != "metin":
+                    continue
+                metin, k = birlestir(v, i + 2)
+                if k >= len(v) or v[k].deger != ";" or f.fonksiyon_govdesi(i) >= 0:
+                    continue
+                m = i - 1
+                while m >= 0 and v[m].deger not in (";", "{", "}") and i - m < 12:
+                    m -= 1
+                if any(x.deger in ("constexpr", "const") for x in v[m + 1:i]):
+                    self.sabitler.setdefault(v[i].deger, []).append((metin, f.yol, v[i + 2].satir))
         # Arrays: `T ad[N] = {...}`, `T ad[] {...}`, `std::array<T, N> ad = {...}`, `std::vector<T> ad{...}`.
         self.diziler = {}
         for f in self.dosyalar:
@@ -525,8 +599,9 @@ class Tarayici:
                         break
         return sonuc
 
-    def donus_metinleri(self, ad):
-        """The literals every function named `ad` returns."""
+    def donus_metinleri(self, ad, yalniz_hata=False):
+        """The literals every function named `ad` returns; with `yalniz_hata` only those of its
+        failures, `return hata(...)`."""
         sonuc = []
         for f in self.dosyalar:
             v = f.v
@@ -544,7 +619,13 @@ class Tarayici:
                         son = j + 1
                         while son < len(v) and v[son].deger != ";":
                             son = f.kapanis(son) + 1 if v[son].deger in ACAN else son + 1
-                        sonuc += dal_metinleri(f, j + 1, son)
+                        b, s = sade(f, j + 1, son)
+                        hata_mi = s - b >= 3 and v[b].deger == "hata" and v[b + 1].deger == "(" and \
+                            f.kapanis(b + 1) == s - 1
+                        if hata_mi:
+                            sonuc += dal_metinleri(f, *sade(f, b + 2, s - 1))
+                        elif not yalniz_hata:
+                            sonuc += dal_metinleri(f, j + 1, son)
         return sonuc
 
     def atama_metinleri(self, f, j, ad):
@@ -565,6 +646,9 @@ class Tarayici:
                 sonuc += dal_metinleri(f, k + 2, e)
             elif s == "{" and v[k - 1].tur == "kimlik":
                 sonuc += dal_metinleri(f, k + 2, f.kapanis(k + 1))
+            elif s in (",", "]") and f.ust[k] >= 0 and self._baglama(f, k, bas) is not None:
+                # for (const auto& [tur, ad] : dizi): the element's field at the name's place
+                sonuc += self._baglama(f, k, bas)
             elif s == ":" and k >= 2:
                 # for (... ad : dizi) or for (... ad : {"a", "b"})
                 ac = f.ust[k]
@@ -573,9 +657,66 @@ class Tarayici:
                     m -= 1
                 if m > 0 and v[m - 1].deger == "for":
                     if v[k + 2].deger == "{":
-                        sonuc += [x for b, s2 in f.argumanlar(k + 2) for x in dal_metinleri(f, b, s2)]
+                        for b, s2 in f.argumanlar(k + 2):
+                            sonuc += dal_metinleri(f, b, s2) + self.sabit_metinleri(f, b, s2)
                     elif v[k + 2].tur == "kimlik":
                         sonuc += self.dizi_metinleri(v[k + 2].deger, f)
+        return sonuc
+
+    def sabit_metinleri(self, f, bas, son):
+        """The text of a named constant (ad_alani::SABIT or SABIT) given as the whole expression."""
+        v = f.v
+        nitelikli = False
+        while son - bas > 2 and v[bas].tur == "kimlik" and v[bas + 1].deger == "::":
+            bas += 2
+            nitelikli = True
+        if son - bas != 1 or v[bas].tur != "kimlik":
+            return []
+        hepsi = self.sabitler.get(v[bas].deger, [])
+        # An unqualified name is the file's own constant when it has one (a file-local kBos may
+        # share its name with another file's).
+        yerel = [x for x in hepsi if x[1] == f.yol]
+        return list(yerel if yerel and not nitelikli else hepsi)
+
+    def _baglama(self, f, k, bas):
+        """The texts a name of a structured binding in a range-for takes, or None when token k is
+        not such a name: `for (auto& [a, b] : dizi)` gives, for b, each element's second field."""
+        v = f.v
+        ac = k
+        while ac > bas and v[ac].deger != "[" and (v[ac].tur == "kimlik" or v[ac].deger == ","):
+            ac -= 1
+        if v[ac].deger != "[" or f.kapanis(ac) + 1 >= len(v) or v[f.kapanis(ac) + 1].deger != ":":
+            return None
+        m = ac - 1
+        while m > bas and v[m].deger in ("&", "&&", "const", "auto"):
+            m -= 1
+        if v[m].deger != "(" or m == 0 or v[m - 1].deger != "for":
+            return None
+        sira = sum(1 for x in v[ac + 1:k] if x.deger == ",")
+        kaynak = f.kapanis(ac) + 2
+        sonuc = []
+        if v[kaynak].tur != "kimlik":
+            return sonuc
+        for g, dac, _, tek in self.diziler.get(v[kaynak].deger, []):
+            if g is not f:
+                continue
+            for b, s2 in self.dizi_ogeleri(g, dac, tek):
+                if g.v[b].deger == "{" and g.kapanis(b) == s2 - 1:
+                    alanlar = g.argumanlar(b)
+                    if sira < len(alanlar):
+                        sonuc += dal_metinleri(g, *alanlar[sira])
+        return sonuc
+
+    def sonuc_metinleri(self, f, j, ad):
+        """The literals of the failures a function returns (`return hata(...)`) when its result was
+        kept in the variable `ad` of the function around token j: t(g.hata())."""
+        v = f.v
+        govde = f.fonksiyon_govdesi(j)
+        bas, son = (govde, f.kapanis(govde)) if govde >= 0 else (0, len(v))
+        sonuc = []
+        for k in range(bas, min(son, len(v) - 3)):
+            if v[k].deger == ad and v[k + 1].deger == "=" and v[k + 2].tur == "kimlik" and cagri_mi(v, k + 2):
+                sonuc += self.donus_metinleri(v[k + 2].deger, yalniz_hata=True)
         return sonuc
 
     def arguman_metinleri(self, f, bas, son):
@@ -584,11 +725,23 @@ class Tarayici:
         sonuc = dal_metinleri(f, bas, son)
         if son <= bas:
             return sonuc
+        # ad_alani::dizi[i]: an array of another file, named with its namespace
+        nitelikli = False
+        while son - bas > 2 and v[bas].tur == "kimlik" and v[bas + 1].deger == "::" and v[bas + 2].tur == "kimlik":
+            bas += 2
+            nitelikli = True
+        if nitelikli and son - bas >= 2 and v[bas + 1].deger == "[" and indeksler_sonu(f, bas + 1) == son:
+            return sonuc + self.dizi_metinleri(v[bas].deger)
+        if nitelikli and son - bas == 1:
+            return sonuc + self.sabit_metinleri(f, bas, son)
+        if son - bas == 5 and v[bas].tur == "kimlik" and v[bas + 1].deger in (".", "->") and \
+                v[bas + 2].deger == "hata" and v[bas + 3].deger == "(" and v[bas + 4].deger == ")":
+            return sonuc + self.sonuc_metinleri(f, bas, v[bas].deger)
         if v[bas].tur == "kimlik":
             uye = v[son - 1].deger if son - bas >= 3 and v[son - 2].deger in (".", "->") and v[son - 1].tur == "kimlik" \
                 else None
             if son - bas == 1:
-                sonuc += self.atama_metinleri(f, bas, v[bas].deger)
+                sonuc += self.atama_metinleri(f, bas, v[bas].deger) or self.sabit_metinleri(f, bas, son)
             elif v[bas + 1].deger == "[" and indeksler_sonu(f, bas + 1) == son:
                 # t(dizi[i]), t(tablo[i][1])
                 sonuc += self.dizi_metinleri(v[bas].deger, f)

@@ -14,19 +14,6 @@ using ceviri::t;
 
 constexpr std::string_view kKodAlfabesi = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
 
-void hepsini_degistir(std::string& metin, std::string_view eski, std::string_view yeni) {
-    if (eski.empty()) return;
-    std::string sonuc;
-    size_t bas = 0;
-    for (size_t k; (k = metin.find(eski, bas)) != std::string::npos; bas = k + eski.size()) {
-        sonuc.append(metin, bas, k - bas);
-        sonuc += yeni;
-    }
-    if (bas == 0) return;
-    sonuc.append(metin, bas);
-    metin = std::move(sonuc);
-}
-
 }  // namespace
 
 bool eposta_bicimli_mi(std::string_view e) {
@@ -124,24 +111,6 @@ std::string hesap_hatasi_metni(const HesapHataKodu& k) {
 std::string sifirlama_siniri_metni() {
     return std::string(t("Kısa sürede çok fazla sıfırlama isteği gönderildi. 15 dakika kadar bekleyip yeniden dene; "
                          "daha önce bir bağlantı geldiyse onu da kullanabilirsin."));
-}
-
-std::string hata_metnini_cevir(std::string metin) {
-    if (ceviri::DIL.load() != 1) return metin;
-    static constexpr std::array<std::string_view, 10> kParcalar = {
-        "Oturumun sunucu tarafından reddedildi. Yeniden giriş yapman gerekiyor.",
-        "Yeniden giriş yapman gerekiyor.",
-        "Panelden yeni bir kod al.",
-        "E-posta ve parolanı kontrol et.",
-        "Hesabın kapatılmış — destekle görüş.",
-        "sunucuya ulaşılamıyor: ",
-        "Birazdan tekrar dene; sürerse destek referansı: ",
-        "sunucu şu an yanıt veremiyor ",
-        "yanıt okunamadı: ",
-        "güvenli depoya erişilemiyor: ",
-    };
-    for (const std::string_view p : kParcalar) hepsini_degistir(metin, p, t(p));
-    return metin;
 }
 
 std::string silinme_tarihi_metni(const std::optional<Tarih>& t) {

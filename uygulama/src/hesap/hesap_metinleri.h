@@ -57,9 +57,6 @@ std::string bekleme_metni(const std::optional<HesapIslemi>& i);
 std::string hesap_hatasi_metni(const HesapHataKodu& k);
 // The reset refusal shown for a rate limit, longer than the generic one.
 std::string sifirlama_siniri_metni();
-// With the English interface, known fragments of worker texts are replaced by their translation;
-// otherwise the text is returned as it is.
-std::string hata_metnini_cevir(std::string metin);
 // "05.03.2026" in Turkish, "2026-03-05" in English; "bekleme süresinin sonunda" without a date.
 std::string silinme_tarihi_metni(const std::optional<Tarih>& t);
 // The notice of a successful link or unlink, by the worker's outcome word.

@@ -139,7 +139,7 @@ void hesap_olayini_isle(HesapEkrani& e, std::vector<Baglanti>& baglantilar, Kiml
                    },
                    [&](KimlikOlayi::Hata& o) {
                        e.bilgi_metni.reset();
-                       e.mesaj = hata_metnini_cevir(std::move(o.metin));
+                       e.mesaj = sunucu::hata_metnini_cevir(std::move(o.metin));
                        e.ulasilamadi = o.ulasilamadi;
                        // A fault beside the operation does not answer it: the operation stays
                        // busy until its own result, so no second one can start meanwhile.
@@ -153,9 +153,9 @@ void hesap_olayini_isle(HesapEkrani& e, std::vector<Baglanti>& baglantilar, Kiml
                        parolayi_sil(e.parola_alani);
                        // The renewal asks for one new sign-in and lost nothing: a notice, not a failure.
                        if (o.mesaj && *o.mesaj == isci::HESAP_SISTEMI_BILDIRIMI)
-                           yeni.bilgi_metni = std::string(ceviri::t(*o.mesaj));
+                           yeni.bilgi_metni = std::string(ceviri::t(isci::HESAP_SISTEMI_BILDIRIMI));
                        else if (o.mesaj)
-                           yeni.mesaj = hata_metnini_cevir(std::move(*o.mesaj));
+                           yeni.mesaj = sunucu::hata_metnini_cevir(std::move(*o.mesaj));
                        e = std::move(yeni);
                        baglantilar.clear();
                    },

@@ -52,7 +52,7 @@ void mac_konsolu_govdesi(Ui& ui, const MacKonsolAlani& alan, uint8_t kaynak, An 
 
     if (konsol.eskime_notu) {
         not_(ui, ceviri::t_doldur("Veri güncel olmayabilir: {mesaj} {}",
-                                  {{"mesaj", konsol.eskime_notu->metin},
+                                  {{"mesaj", is_metnini_cevir(konsol.eskime_notu->metin)},
                                    {"", mac_yazma_hatasi_metni(konsol.eskime_notu->sinif)}}));
         bosluk(ui);
     }

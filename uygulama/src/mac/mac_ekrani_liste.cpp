@@ -113,7 +113,7 @@ void liste(Ui& ui, const MacKonsolAlani& alan, uint8_t kaynak, const NotYordami&
 
     if (alan.kapanis_notu) {
         not_(ui, ceviri::t_doldur("Konsol kapandı: {} {}",
-                                  {{"", alan.kapanis_notu->ayrinti},
+                                  {{"", is_metnini_cevir(alan.kapanis_notu->ayrinti)},
                                    {"", alan.kapanis_notu->sinif == MESAJ_YOK
                                             ? std::string()
                                             : mac_yazma_hatasi_metni(
@@ -135,7 +135,7 @@ void liste(Ui& ui, const MacKonsolAlani& alan, uint8_t kaynak, const NotYordami&
         case MacListesiHali::Yukleniyor: kit::aciklama(ui, ceviri::t("Maçlar yükleniyor…")); break;
         case MacListesiHali::Alinamadi:
             not_(ui, ceviri::t_doldur("Maçlar alınamadı: {mesaj} {}",
-                                      {{"mesaj", l.ayrinti}, {"", mac_yazma_hatasi_metni(l.sinif)}}));
+                                      {{"mesaj", is_metnini_cevir(l.ayrinti)}, {"", mac_yazma_hatasi_metni(l.sinif)}}));
             break;
         case MacListesiHali::Yuklendi:
             if (l.eksik_olabilir)

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "kimlik/mac/isci.h"
 #include "ortak/ceviri.h"
 #include "ortak/gunluk.h"
+#include "ortak/sunucu_metni.h"
 
 namespace mac {
 
@@ -136,15 +138,21 @@ std::string mac_yazma_hatasi_metni(MacYazmaHatasi sinif) {
     return std::string(ceviri::t(metin));
 }
 
+std::string is_metnini_cevir(std::string metin) {
+    for (const std::string_view kendi : {isci::OTURUM_HAZIR_DEGIL, isci::BELIRSIZ_METNI})
+        if (metin == kendi) return std::string(ceviri::t(kendi));
+    return sunucu::hata_metnini_cevir(std::move(metin));
+}
+
 std::string yazma_sonucu_satiri(const SonYazma& y) {
     const ceviri::CeviriArgumani etiket{"etiket", y.etiket};
     switch (y.sonuc.hal) {
         case YazmaHali::Reddedildi:
-            return ceviri::t_doldur("{etiket}: YAZILMADI", {etiket}) + " " + y.sonuc.metin + " " +
+            return ceviri::t_doldur("{etiket}: YAZILMADI", {etiket}) + " " + is_metnini_cevir(y.sonuc.metin) + " " +
                    mac_yazma_hatasi_metni(y.sonuc.sinif);
         case YazmaHali::Belirsiz:
             return ceviri::t_doldur("{etiket}: YAZILDI MI BİLİNMİYOR — skoru kontrol edin", {etiket}) + " " +
-                   y.sonuc.metin;
+                   is_metnini_cevir(y.sonuc.metin);
         case YazmaHali::Gonderilmedi:
             return ceviri::t_doldur("{etiket}: bağlantı uzun süre gelmedi, GÖNDERİLMEDİ", {etiket}) + " ";
         case YazmaHali::Yazildi: break;

@@ -119,6 +119,10 @@ struct MacKonsolAlani {
 // The operator text of a failure class (translated).
 std::string mac_yazma_hatasi_metni(MacYazmaHatasi sinif);
 
+// A failure text of the match workers as the operator reads it: the workers' own sentences
+// translated whole, the server's texts piece by piece as the account screens translate them.
+std::string is_metnini_cevir(std::string metin);
+
 // The console's line for a write that did not succeed: "{etiket}: YAZILMADI {text} {class text}",
 // "{etiket}: YAZILDI MI BİLİNMİYOR — skoru kontrol edin {text}" or "{etiket}: bağlantı uzun süre
 // gelmedi, GÖNDERİLMEDİ " (translated; a written outcome gives the label alone).

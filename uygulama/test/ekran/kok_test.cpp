@@ -4,11 +4,15 @@
 
 #include "ortak/ceviri.h"
 #include "sinama/ekran.h"
+#include "sinama/sinama.h"
 #include "sinama/uygulama_durumu.h"
+#include "kimlik/mac/isci.h"
 #include "kimlik/mac/yerel.h"
 #include "uygulama/src/arayuz/kok.h"
 #include "uygulama/src/kabuk/kare/ekran_adimi.h"
+#include "uygulama/src/canli/hedef_ekrani.h"
 #include "uygulama/src/kit/tema.h"
+#include "uygulama/src/mac/mac_konsolu.h"
 #include "uygulama/src/uygulayici/otomasyon_adimi.h"
 #include "uygulama/src/uygulayici/uygula.h"
 
@@ -1059,6 +1063,195 @@ TEST(Kok, KontrolSeridiGecisSuresiVeVideoKutusu) {
         EXPECT_EQ(ipuclari, std::vector<std::string>{ipucu});
     }
     ceviri::DIL = 0;
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the window in an English show: texts made from the state read in English ----
+
+// The interface in English for one case.
+struct Ingilizce {
+    Ingilizce() { ceviri::DIL = 1; }
+    ~Ingilizce() { ceviri::DIL = 0; }
+};
+
+// The first element of the last frame whose text starts with `bas`.
+const arayuz::TanikOgesi* ile_baslayan(const sinama::EkranSinamasi& s, std::string_view bas) {
+    for (const auto& o : s.tanik().ogeler)
+        if (o.metin.starts_with(bas)) return &o;
+    return nullptr;
+}
+
+// The new-destination form of every preset that hands out its address per account: its help line,
+// and the hint of its empty address field.
+TEST(KokIngilizce, HazirHedeflerinYardimSatirlari) {
+    Ingilizce en;
+    struct Durum {
+        size_t sira;
+        const char* yardim;
+        const char* ipucu;
+    };
+    const Durum durumlar[] = {
+        {3, "Kick → Creator Dashboard → Channel → Stream URL and Key: copy the \"Stream URL\".",
+         "rtmps://… (paste from the dashboard)"},
+        {4, "Instagram (on a computer) → Create → Live → with streaming software: copy the \"Stream URL\". It changes "
+            "with every stream.",
+         "rtmps://… (paste from the dashboard)"},
+        {5, "TikTok LIVE Center → Live stream → streaming software: copy the \"Server URL\" (the account must be "
+            "eligible to go live).",
+         "rtmps://… (paste from the dashboard)"},
+        {6, "LinkedIn → Create an event → Live stream, external tool: copy the \"Stream URL\".",
+         "rtmps://… (paste from the dashboard)"},
+        {7, "X Media Studio → Producer → Create source: copy the \"RTMPS URL\".", "rtmps://… (paste from the dashboard)"},
+        {8, "Vimeo → Event → External encoder → Stream panel: copy the \"RTMPS URL\".",
+         "rtmps://… (paste from the dashboard)"},
+        {9, "Restream → Settings → RTMPS: copy the URL (one stream, many platforms).",
+         "rtmps://… (paste from the dashboard)"},
+        {10, "Enter the SRT address your server gave you (it holds up better than RTMP on a weak connection). Enter the "
+             "stream id (streamid) and any passphrase on the destination's card after adding it.",
+         "srt://server:port"},
+    };
+    Pencere p({1360, 1400});
+    ASSERT_TRUE(p.s.hazir());
+    p.d.sayfa = 2;
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.sira);
+        p.d.hedef_sayfasi.hazir_secim = d.sira;
+        p.ciz();
+        EXPECT_NE(p.s.bul(d.yardim), nullptr);
+        // The witness holds a field's text, not its hint: the hint is the preset's, translated.
+        EXPECT_EQ(ceviri::t(hedef_ekrani::hazir_hedefler()[d.sira].ipucu), d.ipucu);
+    }
+}
+
+// The sources column's input switches, off and on, with what they say under the pointer.
+TEST(KokIngilizce, KaynakSutunuGirisDugmeleri) {
+    Ingilizce en;
+    Pencere p({1600, 1400});
+    ASSERT_TRUE(p.s.hazir());
+    p.d.sayfa = 1;
+    const auto ipucu = [&](std::string_view dugme) {
+        const auto* o = p.s.bul(dugme);
+        if (!o) return std::string("yok: ") + std::string(dugme);
+        // The column scrolls: a switch below its end is brought in first, the wheel turned over
+        // the switch above it.
+        if (!o->gorunur) {
+            p.s.tekerlek(p.s.bul("\u2212 Phone")->dikdortgen.orta(), -5);
+            p.ciz();
+            o = p.s.bul(dugme);
+        }
+        p.s.ustune_gel(o->dikdortgen.orta());
+        const auto v = p.s.hepsi("ipucu");
+        return v.size() == 1 ? v[0]->metin : std::string("ipucu sayısı ") + std::to_string(v.size());
+    };
+    p.ciz();
+    EXPECT_EQ(ipucu("+ Phone"), std::string(ceviri::t(
+                                    "Telefonu kamera olarak kullan: telefondaki RTMP yayın uygulaması bu Mac'e yayın yapar")));
+    EXPECT_EQ(ipucu("+ SRT"), "Use a picture sent over SRT from another computer or an encoder (OBS, vMix) as a source");
+    EXPECT_NE(p.s.bul("+ Screen"), nullptr);
+
+    p.d.telefon_kodu.acik = true;
+    p.d.srt_kodu.acik = true;
+    p.d.ekran_listede = true;
+    p.ciz();
+    EXPECT_EQ(ipucu("\u2212 Phone"), "Remove the phone camera from the sources");
+    EXPECT_EQ(ipucu("\u2212 SRT"), "Remove the SRT input from the sources");
+    EXPECT_EQ(ipucu("\u2212 Screen"), "Remove the screen source from the sources");
+}
+
+// Going live and the destination card when the credential store cannot be reached: the applier's
+// texts, as the window shows them. The store is a D-Bus service; a bus address that leads nowhere
+// makes every operation fail, as a missing or broken keyring does.
+TEST(KokIngilizce, DepoHatalariYayinaGecisteVeHedefKartinda) {
+    sinama::GeciciKlasor k;
+    sinama::OrtamDegistir ortam({{"XDG_DATA_HOME", (k.yol() / "veri").string()},
+                                 {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (k.yol() / "yok").string()}});
+    Ingilizce en;
+    Pencere p({1360, 1400});
+    ASSERT_TRUE(p.s.hazir());
+    auto [kg, ka] = kanal::sinirsiz<hat::HatKomutu>();
+    p.d.hat = hat::hatsiz_tutamac(std::move(kg), kanal::sinirsiz<hat::KayitOlayi>().second,
+                                  kanal::sinirsiz<hat::YayinOlayi>().second);
+    p.d.saat.sabitle(std::chrono::steady_clock::now(), std::chrono::system_clock::now());
+    const auto uygula = [&](HedefIstekleri h) {
+        ArayuzIstekleri i;
+        i.hedef_istekleri = std::move(h);
+        arayuz_isteklerini_uygula(p.d, std::move(i));
+    };
+    HedefIstekleri ekle;
+    ekle.yeni_hedef = std::pair<std::string, std::string>{"Ana", "rtmp://127.0.0.1:1935/live"};
+    uygula(std::move(ekle));
+    ASSERT_EQ(p.d.hedefler.hedefler.size(), 1u);
+    Hedef& h = p.d.hedefler.hedefler[0];
+    h.anahtar_kayitli = true;
+    h.parola_kayitli = true;
+
+    // Going live: the stored key cannot be read; nothing starts.
+    ArayuzIstekleri bas;
+    bas.kayit_ekrani_komutu = KayitEkraniKomutu::YayiniBaslat;
+    arayuz_isteklerini_uygula(p.d, bas);  // warned: no picture, no microphone
+    arayuz_isteklerini_uygula(p.d, bas);
+    EXPECT_EQ(p.d.yayin.mesaj, "couldn't read the stored stream key");
+    EXPECT_TRUE(std::holds_alternative<yayin::Bosta>(p.d.yayin.asama));
+    EXPECT_FALSE(ka.dene_al().has_value());
+    p.d.sayfa = 1;
+    p.kare_degerleriyle();
+    p.ciz();
+    EXPECT_NE(p.s.bul("couldn't read the stored stream key"), nullptr);
+
+    // The destination card: each failed key or passphrase operation in its own words.
+    p.d.sayfa = 2;
+    const uint32_t id = h.id;
+    struct Durum {
+        HedefIstekleri istek;
+        const char* bas;
+    };
+    HedefIstekleri kaydet, sil, parola_sil;
+    kaydet.hedef_anahtari_kaydet = std::pair{id, std::string("anahtar")};
+    sil.hedef_anahtari_sil = id;
+    parola_sil.hedef_parolasi_sil = id;
+    for (const Durum& d : {Durum{kaydet, "«Ana»: couldn't save the stream key — "},
+                           Durum{sil, "«Ana»: couldn't delete the stream key — "},
+                           Durum{parola_sil, "«Ana»: couldn't delete the SRT passphrase — "}}) {
+        SCOPED_TRACE(d.bas);
+        uygula(d.istek);
+        p.ciz();
+        const auto* kart = ile_baslayan(p.s, d.bas);
+        ASSERT_NE(kart, nullptr);
+        EXPECT_EQ(kart->metin.find("depo"), std::string::npos) << kart->metin;
+    }
+}
+
+// The match list: the workers' own sentences whole, the server's texts piece by piece, inside the
+// closing note, the list's failure and the write-result line.
+TEST(KokIngilizce, MacListesiSunucuMetinleri) {
+    Ingilizce en;
+    Pencere p({2400, 900});
+    ASSERT_TRUE(p.s.hazir());
+    p.d.sayfa = 4;
+    p.d.baglantilar = {Baglanti{.saglayici = "KORVATEK"}};
+    mac::konsolu_guncelle(p.d.mac_konsolu,
+                          mac::guncelleme::Kapandi{std::string(mac::isci::OTURUM_HAZIR_DEGIL),
+                                                   mac::MacYazmaHatasi::OturumReddedildi},
+                          p.d.saat.simdi());
+    mac::konsolu_guncelle(p.d.mac_konsolu,
+                          mac::guncelleme::Hata{"sunucuya ulaşılamıyor: connection refused", false,
+                                                mac::MacYazmaHatasi::Ulasilamadi},
+                          p.d.saat.simdi());
+    p.d.mac_konsolu.kapanan_son_yazma =
+        mac::SonYazma{"Goal", {mac::YazmaHali::Belirsiz, std::string(mac::isci::BELIRSIZ_METNI)}, mac::GolEkle{}};
+    p.ciz();
+    const std::string kapandi =
+        "The console closed: The session isn't ready yet. If you have signed in, it will be tried again in a few "
+        "seconds. " +
+        mac::mac_yazma_hatasi_metni(mac::MacYazmaHatasi::OturumReddedildi);
+    const std::string alinamadi = "The matches could not be fetched: server unreachable: connection refused " +
+                                  mac::mac_yazma_hatasi_metni(mac::MacYazmaHatasi::Ulasilamadi);
+    const std::string yazma = "Goal: SAVED OR NOT IS UNKNOWN — check the score The connection dropped; it isn't known "
+                              "whether the command was written. Check the score and enter it again if it wasn't written.";
+    for (const std::string& m : {kapandi, alinamadi, yazma}) EXPECT_NE(p.s.bul(m), nullptr) << m;
 }
 
 }  // namespace

@@ -237,6 +237,31 @@ TEST(MacKonsoluEkrani, YazmaSonuclariVeBekleyenler) {
     EXPECT_TRUE(metinler(k.s, "hata").empty());
 }
 
+// In an English show the server's texts inside the stale-data note and the write-result line are
+// translated piece by piece, whatever else they carry staying as the server sent it.
+TEST(MacKonsoluEkrani, IngilizceSunucuMetinleriParcaParca) {
+    ceviri::DIL = 1;
+    Konsol k(yuklu_alan());
+    ASSERT_TRUE(k.s.hazir());
+    mac::konsolu_guncelle(k.alan, mac::guncelleme::Hata{"yanıt okunamadı: durum 200 ama `data` yok", true,
+                                                        mac::MacYazmaHatasi::Diger},
+                          T0);
+    k.alan.konsol->son_yazma =
+        mac::SonYazma{"Goal",
+                      mac::YazmaDurumu::reddedildi(mac::MacYazmaHatasi::OturumReddedildi,
+                                                   "Oturum bitti. Yeniden giriş yapman gerekiyor."),
+                      mac::GolEkle{}};
+    k.iki_kare();
+    EXPECT_NE(k.s.bul("The data may be out of date: reply could not be read: durum 200 ama `data` yok " +
+                      mac::mac_yazma_hatasi_metni(mac::MacYazmaHatasi::Diger)),
+              nullptr);
+    EXPECT_NE(k.s.bul("Goal: NOT SAVED Oturum bitti. You need to sign in again. " +
+                      mac::mac_yazma_hatasi_metni(mac::MacYazmaHatasi::OturumReddedildi)),
+              nullptr)
+        << ::testing::PrintToString(metinler(k.s, "hata"));
+    ceviri::DIL = 0;
+}
+
 TEST(MacKonsoluEkrani, SahnelerRenklerVeEngeller) {
     Konsol k(yuklu_alan());
     ASSERT_TRUE(k.s.hazir());

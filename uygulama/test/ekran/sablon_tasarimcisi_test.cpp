@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "ortak/ceviri.h"
 #include "sinama/ekran.h"
 #include "sinama/sinama.h"
 #include "sinama/surec.h"
@@ -343,4 +344,27 @@ TEST(SablonTasarimcisi, SabitYaziSinirliVeSkorbordAnahtari) {
     t.s.ciz();
     EXPECT_TRUE(t.liste[0].yerlesik_skorbordu_gizle);
     EXPECT_TRUE(t.dosya("Yazi").starts_with("vavudevitema\t1\tYazi\t1\n")) << t.dosya("Yazi");
+}
+
+// In an English show the toolbar, the alignment choices and the text sources read in English, and
+// each still does its work: the file gets the element, the alignment and the source.
+TEST(SablonTasarimcisi, IngilizceAracSatiriHizaVeKaynaklar) {
+    ceviri::DIL = 1;
+    Tasarimci t;
+    Sablon s;
+    s.sablon_adi = "Alt";
+    t.ac(s);
+    EXPECT_NE(t.s.bul("+ Box"), nullptr);
+    EXPECT_NE(t.s.bul("+ Logo"), nullptr);
+    ASSERT_TRUE(t.s.tikla("+ Text"));
+    t.s.ciz();
+    ASSERT_EQ(t.tasarim.secili_oge, 0u);
+    for (const char* m : {"Left", "Centre", "Right", "Fixed text", "Period", "Lower third: name", "Lower third: title"})
+        EXPECT_NE(t.s.bul(m), nullptr) << m;
+    ASSERT_TRUE(t.s.tikla("Centre"));
+    t.s.ciz();
+    ASSERT_TRUE(t.s.tikla("Lower third: title"));
+    t.s.ciz();
+    EXPECT_NE(t.dosya("Alt").find("\tmetin\t50\torta\taltbant-unvan"), std::string::npos) << t.dosya("Alt");
+    ceviri::DIL = 0;
 }

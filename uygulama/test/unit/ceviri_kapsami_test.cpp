@@ -94,6 +94,11 @@ bool cevrilmeden_izinli(const std::string& m) {
 // the same in both languages.
 const std::map<std::string, std::string> kSatirsizlar = {
     {"{} sn", "the control strip's transition length reads \"0.1 sn\" in English too"},
+    {"+ SRT", "the SRT input's switch names the protocol, the same in both languages"},
+    {"\u2212 SRT", "the SRT input's switch names the protocol, the same in both languages"},
+    {"+ Logo", "the template designer's logo button reads the same in English"},
+    {"görüntü yapılandırması (SPS/PPS) okunamadı",
+     "a capture text of the remote inputs' decoder, which stays Turkish in both languages"},
 };
 
 // English rows that keep Turkish letters on purpose, with the reason.
@@ -133,6 +138,16 @@ TEST(CeviriTarayicisi, OrnekteBulunmasiGerekenleriBulurBenzerleriAlmaz) {
         "bulunur: tırnak harfinden sonra",
         "bulunur: basamak ayracından sonra",
         "bulunur: etiketteki",
+        "bulunur: son virgüllü üye",
+        "bulunur: ekleyen",
+        "bulunur: kaldıran",
+        "bulunur: açılı ayraçtan sonra",
+        "bulunur: bağlamadaki",
+        "bulunur: bağlamadaki 2",
+        "bulunur: nitelikli dizi",
+        "bulunur: nitelikli dizi 2",
+        "bulunur: nitelikli sabit",
+        "bulunur: başarısızlık",
     };
     EXPECT_EQ(ceviri, beklenen);
     EXPECT_EQ(ham, (std::set<std::string>{"ham: başlık", "ham: rozet", "ham: düğme", "ham: ipucu", "ham: kısayollu",

@@ -11,6 +11,7 @@
 
 #include "kimlik/isci/kimlik_isci.h"
 #include "ortak/ceviri.h"
+#include "ortak/sunucu_metni.h"
 #include "sinama/sinama.h"
 #include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/hesap/hesap_metinleri.h"
@@ -171,17 +172,17 @@ TEST(HesapMetinleri, HataMetniParcaParcaCevrilir) {
     const std::string tam = "Oturumun sunucu tarafından reddedildi. Yeniden giriş yapman gerekiyor.";
     {
         DilKoru k(0);
-        EXPECT_EQ(hata_metnini_cevir(tasima), tasima);
-        EXPECT_EQ(hata_metnini_cevir(tam), tam);
+        EXPECT_EQ(sunucu::hata_metnini_cevir(tasima), tasima);
+        EXPECT_EQ(sunucu::hata_metnini_cevir(tam), tam);
     }
     DilKoru k(1);
-    const std::string cevrilmis = hata_metnini_cevir(tasima);
+    const std::string cevrilmis = sunucu::hata_metnini_cevir(tasima);
     EXPECT_TRUE(cevrilmis.ends_with("connection refused (127.0.0.1)")) << cevrilmis;
     EXPECT_EQ(cevrilmis.find("ulaşılamıyor"), std::string::npos) << cevrilmis;
     // The whole sentence is taken before its tail, so no half-Turkish text is left.
-    EXPECT_EQ(hata_metnini_cevir(tam), std::string(ceviri::t(tam)));
-    EXPECT_NE(hata_metnini_cevir(tam), tam);
-    EXPECT_EQ(hata_metnini_cevir("hiçbir parça yok"), "hiçbir parça yok");
+    EXPECT_EQ(sunucu::hata_metnini_cevir(tam), std::string(ceviri::t(tam)));
+    EXPECT_NE(sunucu::hata_metnini_cevir(tam), tam);
+    EXPECT_EQ(sunucu::hata_metnini_cevir("hiçbir parça yok"), "hiçbir parça yok");
 }
 
 // ---- the worker's events folded into the screen state ----

@@ -11,6 +11,7 @@
 #include <functional>
 #include <thread>
 
+#include "ortak/ceviri.h"
 #include "sinama/sinama.h"
 #include "sinama/surec.h"
 #include "yayin/srt_alici.h"
@@ -179,6 +180,23 @@ TEST(SrtGirisi, RetMesajiDurumdaKalirKapaninceKapiBosalir) {
         auto yeniden = yakalama::telefon::srt_girisini_baslat(kapi, "", std::nullopt, true);
         EXPECT_TRUE(yeniden) << (yeniden ? "" : yeniden.hata());
     }
+}
+
+// In an English show the refusal reaches the source notice in English.
+TEST(SrtGirisi, RetMesajiIngilizce) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    ceviri::DIL = 1;
+    sinama::GeciciKlasor k;
+    const auto dosya = ts_yap(k, "kisa.ts", 1, 48000, 2);
+    auto g = baslat("dogru23456", kParola);
+    ASSERT_NE(g.g, nullptr);
+    auto r = sinama::calistir({"ffmpeg", "-nostdin", "-v", "error", "-i", dosya, "-map", "0", "-c", "copy", "-f", "mpegts",
+                               adres(g.g->kapi(), "yanlis2345", kParola) + "&connect_timeout=3000"},
+                              {}, 20);
+    EXPECT_NE(r.cikis_kodu, 0);
+    EXPECT_EQ(g.g->durum()->mesaj_al().value_or(""),
+              "The sender's stream id (streamid) doesn't match — enter this id on the sender");
+    ceviri::DIL = 0;
 }
 
 TEST(SrtGirisi, KapiDoluysaKendiMetniyleAcilmaz) {
