@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <system_error>
 
 #include "ortak/is_parcacigi_sinamasi.h"
@@ -151,51 +152,59 @@ TEST(MidiGirisleri, SequencerYoksaBirKezYazilirProgramSurer) {
     EXPECT_EQ(midi_aygit_adlari(g), std::vector<std::string>{"Pad"});
 }
 
-TEST(MidiGirisleri, DurulanOkuyucuYazilirGirislerSonrakiYenilemedeYenidenAcilir) {
+// Inputs on one pad whose reader has stopped on a failed read, the log in a folder of its own.
+struct DuranOkuyucu {
     sinama::GeciciKlasor k;
-    sinama::OrtamDegistir ortam({{"XDG_STATE_HOME", k.yol().string()}});
+    sinama::OrtamDegistir ortam{{{"XDG_STATE_HOME", k.yol().string()}}};
     sinama::SahteMidi s;
-    s.aygit_tablosu = {{"Pad", 20, 0}};
     std::atomic<int> uyandirma{0};
-    MidiGirisleri g([&] { ++uyandirma; });
-    s.okumayi_bozdur();
-    ASSERT_TRUE(sinama::bekle([&] { return g.okuyucu_durdu->load(); }));
-    EXPECT_EQ(say(gunluk(k), "UYARI midi: MIDI girişi durdu: sahte okuma hatası"), 1u) << gunluk(k);
+    std::optional<MidiGirisleri> g;
 
-    midi_girislerini_yenile(g);
-    EXPECT_EQ(s.acilis.load(), 2);
-    EXPECT_EQ(s.bagli_olanlar(), (std::vector<midi::Aygit>{{"Pad", 20, 0}}));
-    s.gonder({0x90, 1, 1});
-    ASSERT_TRUE(sinama::bekle([&] { return uyandirma.load() == 1; }));
-    EXPECT_EQ(midi_kuyrugunu_bosalt(*g.kuyruk), (Baytlar{0x90, 1, 1}));
+    DuranOkuyucu() {
+        s.aygit_tablosu = {{"Pad", 20, 0}};
+        g.emplace([this] { ++uyandirma; });
+        s.okumayi_bozdur();
+    }
+    bool durdu() {
+        return sinama::bekle([&] { return g->okuyucu_durdu->load(); });
+    }
+    // A message from the pad reaches the queue and wakes the main thread once.
+    void mesaj_gelir() {
+        s.gonder({0x90, 1, 1});
+        ASSERT_TRUE(sinama::bekle([&] { return uyandirma.load() == 1; }));
+        EXPECT_EQ(midi_kuyrugunu_bosalt(*g->kuyruk), (Baytlar{0x90, 1, 1}));
+    }
+};
+
+TEST(MidiGirisleri, DurulanOkuyucuYazilirGirislerSonrakiYenilemedeYenidenAcilir) {
+    DuranOkuyucu d;
+    ASSERT_TRUE(d.durdu());
+    EXPECT_EQ(say(gunluk(d.k), "UYARI midi: MIDI girişi durdu: sahte okuma hatası"), 1u) << gunluk(d.k);
+
+    midi_girislerini_yenile(*d.g);
+    EXPECT_EQ(d.s.acilis.load(), 2);
+    EXPECT_EQ(d.s.bagli_olanlar(), (std::vector<midi::Aygit>{{"Pad", 20, 0}}));
+    d.mesaj_gelir();
 }
 
 // The reader's restart refused by the system: that refresh does nothing more (no inputs, the
 // reason in the log) and the next one opens the sequencer and its inputs again.
 TEST(MidiGirisleri, ReddedilenOkuyucuSonrakiYenilemedeYenidenBaslar) {
-    sinama::GeciciKlasor k;
-    sinama::OrtamDegistir ortam({{"XDG_STATE_HOME", k.yol().string()}});
-    sinama::SahteMidi s;
-    s.aygit_tablosu = {{"Pad", 20, 0}};
-    std::atomic<int> uyandirma{0};
-    MidiGirisleri g([&] { ++uyandirma; });
-    s.okumayi_bozdur();
-    ASSERT_TRUE(sinama::bekle([&] { return g.okuyucu_durdu->load(); }));
+    DuranOkuyucu d;
+    ASSERT_TRUE(d.durdu());
 
     is_parcacigi::sinamada_reddet("midi-girisi", 1);
-    midi_girislerini_yenile(g);
-    EXPECT_EQ(s.acilis.load(), 2);
-    EXPECT_TRUE(s.bagli_olanlar().empty());
-    EXPECT_TRUE(midi_aygit_adlari(g).empty());
-    EXPECT_EQ(say(gunluk(k), "UYARI midi: MIDI girişi durdu: " + std::generic_category().message(EAGAIN)), 1u)
-        << gunluk(k);
+    midi_girislerini_yenile(*d.g);
+    EXPECT_EQ(d.s.acilis.load(), 2);
+    EXPECT_TRUE(d.s.bagli_olanlar().empty());
+    EXPECT_TRUE(midi_aygit_adlari(*d.g).empty());
+    EXPECT_EQ(say(gunluk(d.k), "UYARI midi: MIDI girişi durdu: " + std::generic_category().message(EAGAIN)), 1u)
+        << gunluk(d.k);
 
-    midi_girislerini_yenile(g);
-    EXPECT_EQ(s.acilis.load(), 3);
-    EXPECT_EQ(midi_aygit_adlari(g), std::vector<std::string>{"Pad"});
-    s.gonder({0x90, 1, 1});
-    ASSERT_TRUE(sinama::bekle([&] { return uyandirma.load() == 1; }));
-    EXPECT_EQ(midi_kuyrugunu_bosalt(*g.kuyruk), (Baytlar{0x90, 1, 1}));
+    midi_girislerini_yenile(*d.g);
+    EXPECT_EQ(d.s.acilis.load(), 3);
+    EXPECT_EQ(midi_aygit_adlari(*d.g), std::vector<std::string>{"Pad"});
+    d.mesaj_gelir();
 }
 
 }  // namespace
