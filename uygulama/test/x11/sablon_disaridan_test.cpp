@@ -107,9 +107,18 @@ TEST(SablonDisaridan, TohumlarBirakmaSuruklemeVeDevLogo) {
     uint64_t kare = o.c.tanik().value("kare", uint64_t(0));
     ASSERT_EQ(std::system("xdotool mousedown 1"), 0);
     kare_sonra(kare);
-    kare = o.c.tanik().value("kare", uint64_t(0));
+    const nlohmann::json tutulan = o.c.tanik();
+    ASSERT_TRUE(tuval_ogesi(tutulan, "0")) << tutulan.dump();
+    const nlohmann::json tutulan_yer = (*tuval_ogesi(tutulan, "0"))["dikdortgen"];
     ASSERT_TRUE(o.x.imlec(o.pencere, sag, by));
-    kare_sonra(kare);
+    // Released only once a frame has moved the box with the button held: a frame counted after the
+    // move may have begun before the move arrived, and a release taken in the move's own frame ends
+    // the drag where it began.
+    EXPECT_TRUE(sinama::bekle([&] {
+        const nlohmann::json j = o.c.tanik();
+        const nlohmann::json* k = tuval_ogesi(j, "0");
+        return k && (*k)["dikdortgen"] != tutulan_yer;
+    }, 30s)) << o.c.tanik().dump();
     ASSERT_EQ(std::system("xdotool mouseup 1"), 0);
     sinama::bekle([&] { return sinama::dosya_oku(kirmizi).find(satir) != std::string::npos; }, 30s);
     EXPECT_NE(sinama::dosya_oku(kirmizi).find(satir), std::string::npos) << sinama::dosya_oku(kirmizi);
