@@ -139,8 +139,10 @@ std::string mac_yazma_hatasi_metni(MacYazmaHatasi sinif) {
 }
 
 std::string is_metnini_cevir(std::string metin) {
+    // A closing note may carry the cancelled entry's line after the worker's sentence.
     for (const std::string_view kendi : {isci::OTURUM_HAZIR_DEGIL, isci::BELIRSIZ_METNI})
-        if (metin == kendi) return std::string(ceviri::t(kendi));
+        if (metin.starts_with(kendi))
+            return std::string(ceviri::t(kendi)) + sunucu::hata_metnini_cevir(metin.substr(kendi.size()));
     return sunucu::hata_metnini_cevir(std::move(metin));
 }
 

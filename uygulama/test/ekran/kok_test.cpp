@@ -1254,4 +1254,26 @@ TEST(KokIngilizce, MacListesiSunucuMetinleri) {
     for (const std::string& m : {kapandi, alinamadi, yazma}) EXPECT_NE(p.s.bul(m), nullptr) << m;
 }
 
+// A console that closed on the workers' own sentence while an entry waited: the sentence still
+// reads English with the cancelled entry's line after it.
+TEST(KokIngilizce, MacKapanisNotuIptalEdilenKayitla) {
+    Ingilizce en;
+    Pencere p({2400, 900});
+    ASSERT_TRUE(p.s.hazir());
+    p.d.sayfa = 4;
+    p.d.baglantilar = {Baglanti{.saglayici = "KORVATEK"}};
+    mac::konsol_ac(p.d.mac_konsolu, "m1", "x");
+    p.d.mac_konsolu.konsol->geri_alinabilir = mac::GeriAlinabilirDuzenleme{"Goal", p.d.saat.simdi(), mac::GolEkle{"t"}};
+    mac::konsolu_guncelle(p.d.mac_konsolu,
+                          mac::guncelleme::Kapandi{std::string(mac::isci::OTURUM_HAZIR_DEGIL),
+                                                   mac::MacYazmaHatasi::OturumReddedildi},
+                          p.d.saat.simdi());
+    p.ciz();
+    const std::string kapandi =
+        "The console closed: The session isn't ready yet. If you have signed in, it will be tried again in a few "
+        "seconds. The entry waiting to be sent was CANCELLED: Goal. " +
+        mac::mac_yazma_hatasi_metni(mac::MacYazmaHatasi::OturumReddedildi);
+    EXPECT_NE(p.s.bul(kapandi), nullptr) << kapandi;
+}
+
 }  // namespace
