@@ -176,16 +176,9 @@ struct KayitOrtak {
     // The worker is ending by a failure: the recording fails with what stopped it, and what reached
     // the file stays there, closed as a finish closes it when the writer still can, else as it stands
     // (a fragmented file plays to its last fragment). What was still queued is lost.
-    void coktugunde(std::exception_ptr h) {
-        std::string neden;
-        try {
-            std::rethrow_exception(h);
-        } catch (const std::exception& e) {
-            neden = e.what();
-        } catch (...) {
-        }
+    void coktugunde(std::string_view neden) {
         std::string metin(ceviri::t("kayıt kapatılamadı"));
-        if (!neden.empty()) metin += " (" + neden + ")";
+        if (!neden.empty()) metin += " (" + std::string(neden) + ")";
         kare_hatasi_koy(metin);
         bitis_sonucu = hata(std::move(metin));
         coktu.store(true);
@@ -277,11 +270,15 @@ Sonuc<std::unique_ptr<Kaydedici>, std::string> Kaydedici::ac(const std::filesyst
     KayitOrtak* ham = o.get();
     try {
         o->isci = std::make_unique<is_parcacigi::IsParcacigi>(is_parcacigi::baslat("kayit-yazici", [ham, alici_p] {
+            // What ends the worker still reaches the thread's top, which reports it as any thread's.
             try {
                 ham->calis(*alici_p);
+            } catch (const std::exception& e) {
+                ham->coktugunde(e.what());
+                throw;
             } catch (...) {
-                ham->coktugunde(std::current_exception());
-                throw;  // the thread's top reports it as any thread's failure
+                ham->coktugunde({});
+                throw;
             }
         }));
     } catch (const std::system_error& e) {

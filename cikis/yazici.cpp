@@ -114,7 +114,7 @@ void Yazici::kapat() {
 }
 
 void Yazici::vazgec() {
-    if (!bitti_) kapat();
+    yarida_birak();
     struct stat st {};
     // Only the file this writer created: something else put at the path meanwhile stays.
     if (lstat(yol_.c_str(), &st) == 0 && st.st_dev == aygit_ && st.st_ino == dugum_) ::unlink(yol_.c_str());

@@ -242,26 +242,6 @@ def birlestir(v, i):
     return b, i
 
 
-def dal_metinleri(f, bas, son):
-    """The literal texts an expression evaluates to: a whole literal, or the literal branches of its ?:."""
-    v, sonuc, j = f.v, [], bas
-    while j < son:
-        d = v[j]
-        if d.tur == "nokta" and d.deger in ACAN:
-            j = f.kapanis(j) + 1
-            continue
-        if d.tur == "metin":
-            onceki = v[j - 1] if j > bas else None
-            metin, k = birlestir(v, j)
-            sonraki = v[k] if k < son else None
-            if (onceki is None or onceki.deger in ("?", ":")) and (sonraki is None or sonraki.deger == ":"):
-                sonuc.append((metin, f.yol, d.satir))
-            j = k
-            continue
-        j += 1
-    return sonuc
-
-
 def dallar(f, bas, son):
     """The ranges an expression may evaluate to: the branches of its top-level ?: (nested ones
     included), or the whole expression."""
@@ -282,6 +262,17 @@ def dallar(f, bas, son):
         if onceki > bas and (k == son or v[k].deger == ":") and onceki < k:
             sonuc.append((onceki, k))
         onceki = k + 1
+    return sonuc
+
+
+def dal_metinleri(f, bas, son):
+    """The literal texts an expression evaluates to: a whole literal, or the literal branches of its ?:."""
+    v, sonuc = f.v, []
+    for b, s in dallar(f, bas, son):
+        if b < s and v[b].tur == "metin":
+            metin, k = birlestir(v, b)
+            if k == s:
+                sonuc.append((metin, f.yol, v[b].satir))
     return sonuc
 
 

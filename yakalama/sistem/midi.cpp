@@ -17,13 +17,16 @@ namespace {
 constexpr const char* kKaynak = "midi";
 
 void okuyucuyu_baslat(MidiGirisleri& g) {
-    g.durdurma_fd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    if (g.durdurma_fd < 0) {
-        gunluk::yaz(GunlukSeviyesi::Uyari, kKaynak,
-                    ceviri::t_doldur("MIDI girişi durdu: {}", {{"", std::strerror(errno)}}));
+    // A connection that cannot have its reader is let go: nothing more now, and the next refresh
+    // opens the sequencer again.
+    const auto birak = [&g](const std::string& neden) {
+        gunluk::yaz(GunlukSeviyesi::Uyari, kKaynak, ceviri::t_doldur("MIDI girişi durdu: {}", {{"", neden}}));
+        if (g.durdurma_fd >= 0) close(g.durdurma_fd);
+        g.durdurma_fd = -1;
         g.baglanti.reset();
-        return;
-    }
+    };
+    g.durdurma_fd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (g.durdurma_fd < 0) return birak(std::strerror(errno));
     g.okuyucu_durdu->store(false);
     // The thread shares the queue and the stop flag; the connection it reads outlives it, because
     // every path that drops the connection joins the thread first.
@@ -39,13 +42,7 @@ void okuyucuyu_baslat(MidiGirisleri& g) {
             }
         });
     } catch (const std::system_error& e) {
-        // Without its reader the connection is let go like one without a stop signal: nothing more
-        // now, and the next refresh opens the sequencer again.
-        gunluk::yaz(GunlukSeviyesi::Uyari, kKaynak,
-                    ceviri::t_doldur("MIDI girişi durdu: {}", {{"", e.code().message()}}));
-        close(g.durdurma_fd);
-        g.durdurma_fd = -1;
-        g.baglanti.reset();
+        birak(e.code().message());
     }
 }
 

@@ -9,6 +9,7 @@
 #include "ortak/ceviri.h"
 #include "ortak/dosya.h"
 #include "ortak/gunluk.h"
+#include "sinama/dil.h"
 #include "sinama/sinama.h"
 #include "yakalama/test/sahte_kamera.h"
 
@@ -122,9 +123,7 @@ TEST(CihazRaporu, YazilamayanDosyaBildirimi) {
 // A report that cannot be written where it goes (its folder is gone): the notice carries the
 // system's text alone, in either language.
 TEST(CihazRaporu, YazilamayanRaporSistemMetniyle) {
-    struct DilKoru {
-        ~DilKoru() { ceviri::DIL.store(0); }
-    } koru;
+    sinama::DilKoru koru;
     sinama::GeciciKlasor g;
     fs::create_directories(g.yol() / "ev");
     sinama::OrtamDegistir o{{{"HOME", (g.yol() / "ev").string()},

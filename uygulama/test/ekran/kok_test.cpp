@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ortak/ceviri.h"
+#include "sinama/dil.h"
 #include "sinama/ekran.h"
 #include "sinama/sinama.h"
 #include "sinama/uygulama_durumu.h"
@@ -1072,9 +1073,8 @@ namespace {
 // ---- the window in an English show: texts made from the state read in English ----
 
 // The interface in English for one case.
-struct Ingilizce {
-    Ingilizce() { ceviri::DIL = 1; }
-    ~Ingilizce() { ceviri::DIL = 0; }
+struct Ingilizce : sinama::DilKoru {
+    Ingilizce() : sinama::DilKoru(1) {}
 };
 
 // The first element of the last frame whose text starts with `bas`.
@@ -1252,16 +1252,9 @@ TEST(KokIngilizce, MacListesiSunucuMetinleri) {
     const std::string yazma = "Goal: SAVED OR NOT IS UNKNOWN — check the score The connection dropped; it isn't known "
                               "whether the command was written. Check the score and enter it again if it wasn't written.";
     for (const std::string& m : {kapandi, alinamadi, yazma}) EXPECT_NE(p.s.bul(m), nullptr) << m;
-}
 
-// A console that closed on the workers' own sentence while an entry waited: the sentence still
-// reads English with the cancelled entry's line after it.
-TEST(KokIngilizce, MacKapanisNotuIptalEdilenKayitla) {
-    Ingilizce en;
-    Pencere p({2400, 900});
-    ASSERT_TRUE(p.s.hazir());
-    p.d.sayfa = 4;
-    p.d.baglantilar = {Baglanti{.saglayici = "KORVATEK"}};
+    // Closed again while an entry waited: the sentence still reads English with the cancelled
+    // entry's line after it.
     mac::konsol_ac(p.d.mac_konsolu, "m1", "x");
     p.d.mac_konsolu.konsol->geri_alinabilir = mac::GeriAlinabilirDuzenleme{"Goal", p.d.saat.simdi(), mac::GolEkle{"t"}};
     mac::konsolu_guncelle(p.d.mac_konsolu,
@@ -1269,11 +1262,11 @@ TEST(KokIngilizce, MacKapanisNotuIptalEdilenKayitla) {
                                                    mac::MacYazmaHatasi::OturumReddedildi},
                           p.d.saat.simdi());
     p.ciz();
-    const std::string kapandi =
+    const std::string iptalli =
         "The console closed: The session isn't ready yet. If you have signed in, it will be tried again in a few "
         "seconds. The entry waiting to be sent was CANCELLED: Goal. " +
         mac::mac_yazma_hatasi_metni(mac::MacYazmaHatasi::OturumReddedildi);
-    EXPECT_NE(p.s.bul(kapandi), nullptr) << kapandi;
+    EXPECT_NE(p.s.bul(iptalli), nullptr) << iptalli;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "ortak/ceviri.h"
 #include "ortak/dosya.h"
+#include "sinama/dil.h"
 #include "sinama/sinama.h"
 #include "sinama/surec.h"
 
@@ -160,9 +161,7 @@ TEST(HedefListesiniCoz, TekrarlananKimlikteIlkHedef) {
 // Each refusal names its line and reason; the operator reads them in the interface's language, the
 // Turkish ones as they always were.
 TEST(HedefListesiniCoz, TumDosyayiReddeden) {
-    struct DilKoru {
-        ~DilKoru() { ceviri::DIL.store(0); }
-    } koru;
+    sinama::DilKoru koru;
     const std::string b = "vavudevi-hedefleri\t1\n";
     const std::string os = "oturum\tabc\nsonraki\t5\n";
     const std::string h1 = "hedef\t1\trtmp\t1\t1\trtmp://h/a\tBir\n";
@@ -224,9 +223,7 @@ TEST(HedefListesiniCoz, TumDosyayiReddeden) {
 // A file that cannot be read: its reason carries the system's text alone, in either language, and
 // the log line still says what failed.
 TEST(HedefleriOku, OkunamayanDosyaSisteminMetniyle) {
-    struct DilKoru {
-        ~DilKoru() { ceviri::DIL.store(0); }
-    } koru;
+    sinama::DilKoru koru;
     sinama::GeciciKlasor k;
     sinama::OrtamDegistir ortam({{"XDG_STATE_HOME", (k / "durum").string()}});
     std::filesystem::create_directories(k / "veri" / "hedefler.tsv");

@@ -12,6 +12,7 @@
 #include "kimlik/isci/kimlik_isci.h"
 #include "ortak/ceviri.h"
 #include "ortak/sunucu_metni.h"
+#include "sinama/dil.h"
 #include "sinama/sinama.h"
 #include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/hesap/hesap_metinleri.h"
@@ -23,10 +24,7 @@ namespace {
 
 using namespace hesap;
 
-struct DilKoru {
-    explicit DilKoru(uint8_t dil) { ceviri::DIL = dil; }
-    ~DilKoru() { ceviri::DIL = 0; }
-};
+using sinama::DilKoru;
 
 std::string tekrar(std::string_view s, size_t n) {
     std::string r;

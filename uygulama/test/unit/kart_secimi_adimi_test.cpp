@@ -9,6 +9,7 @@
 
 #include "ortak/ceviri.h"
 #include "ortak/gunluk.h"
+#include "sinama/dil.h"
 #include "sinama/sinama.h"
 #include "sinama/surec.h"
 #include "cikis/kodlayici_secimi.h"
@@ -96,9 +97,7 @@ TEST(KartSecimi, YazilamayincaSecimDegismez) {
 // The write itself refused (a folder where the choice's file goes): the notice carries the system's
 // text alone, in either language.
 TEST(KartSecimi, YazilamayanSecimSistemMetniyle) {
-    struct DilKoru {
-        ~DilKoru() { ceviri::DIL.store(0); }
-    } koru;
+    sinama::DilKoru koru;
     sinama::GeciciKlasor ev;
     sinama::OrtamDegistir o{{{"HOME", ev.yol().string()},
                              {"XDG_DATA_HOME", (ev / "veri").string()},

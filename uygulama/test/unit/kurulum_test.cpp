@@ -8,6 +8,7 @@
 
 #include "ortak/ceviri.h"
 #include "ortak/dosya.h"
+#include "sinama/dil.h"
 #include "sinama/sinama.h"
 #include "uygulama/src/denetim/akis/kurulum.h"
 
@@ -148,9 +149,7 @@ TEST(Kurulum, VeriKlasoruYok) {
 // A set-up whose file cannot be written (a folder standing at its path): the message carries the
 // system's text alone, in either language.
 TEST(Kurulum, YazilamayanKurulumSistemMetniyle) {
-    struct DilKoru {
-        ~DilKoru() { ceviri::DIL.store(0); }
-    } koru;
+    sinama::DilKoru koru;
     KurulumOrtami o;
     fs::create_directories(o.klasor() / "Cumartesi ligi.vavudevikurulum" / "ic");
     const std::string sistem = std::strerror(EISDIR);

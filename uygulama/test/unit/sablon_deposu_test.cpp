@@ -8,6 +8,7 @@
 
 #include "ortak/ceviri.h"
 #include "ortak/dosya.h"
+#include "sinama/dil.h"
 #include "sinama/sinama.h"
 #include "uygulama/src/grafik/tasarim/sablon_deposu.h"
 #include "uygulama/src/grafik/tasarim/sablon_yukleme.h"
@@ -142,9 +143,7 @@ TEST(SablonDeposu, KaldirilamayanDosyaSablonuTutar) {
 // A template's file that cannot be written (a folder standing at its path): a new template, a save
 // and an import say so with the system's text alone, in either language, and keep the list.
 TEST(SablonDeposu, YazilamayanDosyaSistemMetniyle) {
-    struct DilKoru {
-        ~DilKoru() { ceviri::DIL.store(0); }
-    } koru;
+    sinama::DilKoru koru;
     const std::string sistem = std::strerror(EISDIR);
     for (const uint8_t dil : {0, 1}) {
         ceviri::DIL.store(dil);

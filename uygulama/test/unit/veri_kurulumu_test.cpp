@@ -8,6 +8,7 @@
 #include "ortak/ceviri.h"
 #include "ortak/dosya.h"
 #include "ortak/is_parcacigi.h"
+#include "sinama/dil.h"
 #include "sinama/sinama.h"
 #include "uygulama/src/durum/yayin_ayarlari/anlik.h"
 #include "uygulama/src/durum/yayin_ayarlari/okuyucu.h"
@@ -144,9 +145,7 @@ TEST(VeriKurulumu, ReddedilenDosyalarKenaradaBildirimleVarsayilan) {
 // The destinations file is read before the show file, but its notice is worded in the show's
 // language, as every other text of the start-up: the reason inside it too.
 TEST(VeriKurulumu, HedefBildirimiGosterininDilinde) {
-    struct DilKoru {
-        ~DilKoru() { ceviri::DIL.store(0); }
-    } koru;
+    sinama::DilKoru koru;
     Kurulum t;
     t.yaz("yayin.tsv", "vavudevi-yayin\t1\ndil\ten\n");
     t.yaz("hedefler.tsv", "vavudevi-hedefleri\t2\n");

@@ -10,6 +10,7 @@
 
 #include "ortak/ceviri.h"
 #include "ortak/dosya.h"
+#include "sinama/dil.h"
 #include "sinama/sinama.h"
 #include "uygulama/src/durum/yayin_ayarlari/kayit.h"
 #include "uygulama/src/durum/yayin_ayarlari/yazici.h"
@@ -146,9 +147,7 @@ TEST(YayinKaydi, YazilanDosyaYalnizSahibininVeAtomik) {
 // The notice carries the system's text alone, in either language: a folder standing where the show
 // file goes refuses the rename that puts the new file in place.
 TEST(YayinKaydi, YazilamayanDosyaninBildirimiSistemMetniyle) {
-    struct DilKoru {
-        ~DilKoru() { ceviri::DIL.store(0); }
-    } koru;
+    sinama::DilKoru koru;
     sinama::GeciciKlasor k;
     const fs::path veri = k / "Vavudevi";
     fs::create_directories(veri / "yayin.tsv" / "ic");

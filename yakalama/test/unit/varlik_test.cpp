@@ -12,6 +12,7 @@
 
 #include "ortak/ceviri.h"
 #include "ortak/dosya.h"
+#include "sinama/dil.h"
 #include "sinama/sinama.h"
 
 #include "stb_image_write.h"
@@ -168,9 +169,7 @@ TEST(MedyaKutuphanesi, VarlikYoluVeSilme) {
 // A picture that cannot be stored (a folder standing at its name) or a dropped one that opens but
 // cannot be read: the notice carries the system's text alone, in either language.
 TEST(MedyaKutuphanesi, SistemHatasiBildirimdeYalnizBasina) {
-    struct DilKoru {
-        ~DilKoru() { ceviri::DIL.store(0); }
-    } koru;
+    sinama::DilKoru koru;
     VeriKlasoru v;
     fs::create_directories(v.varliklar() / "logo.png" / "ic");
     auto kayit = gorseli_varliklara_kaydet("l.png", png(4, 4), "logo", 256);
