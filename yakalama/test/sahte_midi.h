@@ -34,9 +34,14 @@ struct SahteMidi : midi::ArkaUc {
         close(uyandirma_fd);
     }
 
+    // As a sequencer's client pool, it holds a bounded number of events and drops what comes while
+    // it is full: a controller sending faster than the reader takes must not pile up a backlog
+    // that the reader then works through before it sees its stop signal.
+    static constexpr size_t kBekleyenSiniri = 1000;
     void gonder(std::vector<uint8_t> mesaj) {
         {
             std::lock_guard k(kilit);
+            if (bekleyen.size() >= kBekleyenSiniri) return;
             bekleyen.push_back(std::move(mesaj));
         }
         uyandir();
