@@ -1,6 +1,7 @@
 #include "cikis/sistem/yayin.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstring>
 
@@ -10,11 +11,18 @@ extern "C" {
 
 #include "cikis/h264_kodlayici.h"
 #include "cikis/kodlayici_secimi.h"
+#include "cikis/sistem/yayin_sinamasi.h"
 #include "ortak/ceviri.h"
 #include "yayin/annexb.h"
 #include "yayin/flv.h"
 
 namespace cikis::sistem::yayin {
+
+namespace {
+std::atomic<int (*)()> g_besleme_oncesi{nullptr};
+}  // namespace
+
+void sinamada_besleme_oncesi(int (*kanca)()) { g_besleme_oncesi.store(kanca); }
 
 int64_t gecen_us(uint64_t saniye, uint32_t nanosaniye) {
     const uint64_t azami = uint64_t(INT64_MAX) - 1;
@@ -83,6 +91,10 @@ Sonuc<void, std::string> YayinKodlayici::kare_gonder(kare::KodlayiciKaresi& kare
     if (!k) return hata(std::move(k).hata());
     (*k)->pkt_duration = 1'000'000 / etkin_fps(ayar_.fps);
     if (anahtar_kare_istegi) (*k)->pict_type = AV_PICTURE_TYPE_I;
+    if (auto* kanca = g_besleme_oncesi.load(std::memory_order_relaxed))
+        if (const int r = kanca(); r < 0)
+            return hata(ceviri::t_doldur("yayın kodlayıcısı kareyi kabul etmedi ({})",
+                                         {{"", kare::mf::hata_metni(ceviri::t("dönüştürücü girdiyi almadı"), r)}}));
     auto c = donusturucu_->besle(k->get());
     if (!c) {
         // Units that came out before the refusal belong to the stream; pass them on first.

@@ -14,7 +14,12 @@ namespace fs = std::filesystem;
 void KayitDurumu::olayi_isle(const hat::KayitOlayi& o, Ani simdi) {
     switch (o.tur) {
         case hat::KayitOlayi::Basladi:
-            if (std::holds_alternative<Bekliyor>(asama)) asama = Kayitta{simdi, 0, 0};
+            // Idle too: a failure the line reported before it took the start command brought the
+            // phase back, and the line records all the same; shown, its stop reaches it.
+            if (std::holds_alternative<Bekliyor>(asama) || std::holds_alternative<Bosta>(asama)) {
+                asama = Kayitta{simdi, 0, 0};
+                if (!o.yol.empty()) dosya = o.yol;
+            }
             break;
         case hat::KayitOlayi::Ilerleme:
             if (auto* k = std::get_if<Kayitta>(&asama)) {

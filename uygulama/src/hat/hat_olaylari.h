@@ -71,6 +71,7 @@ struct KayitOlayi {
     uint64_t yazilan = 0;   // `Ilerleme`, `Bitti`
     uint64_t atilan = 0;
     std::string mesaj;      // `Basarisiz`
+    std::filesystem::path yol;  // `Basladi`: the file the line writes
 };
 
 // A destination's connection, as the live view shows it.

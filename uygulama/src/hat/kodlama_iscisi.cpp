@@ -1,5 +1,6 @@
 #include "uygulama/src/hat/kodlama_iscisi.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "ortak/gunluk.h"
@@ -70,7 +71,9 @@ void KodlamaIscisi::kodla(Is& is) {
     is.kare.reset();  // its picture and target go back to their pools now
     if (r) kodlanan_.fetch_add(1);
     else gunluk::yaz(GunlukSeviyesi::Uyari, "yayın", r.hata());
-    kacan_.fetch_add(h.kacan_kare - kacan_once);
+    // A frame the encoder refused is missed, once: a frame without a picture it counts itself.
+    const uint64_t kacan = h.kacan_kare - kacan_once;
+    kacan_.fetch_add(r ? kacan : std::max<uint64_t>(kacan, 1));
     std::lock_guard k(kilit_);
     for (auto& p : h.cikti) cikti_.push_back(std::move(p));
     h.cikti.clear();

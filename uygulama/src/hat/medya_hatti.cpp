@@ -109,6 +109,9 @@ struct KodlamaYuvasi {
     bool bu_tikte_baglandi = false;
     // The encoder opening on its worker, before the encoding is open.
     std::unique_ptr<KodlamaIscisi> acilan;
+    // The last rate reported for the slot was below its configured one: an encoder opened later
+    // runs at the configured rate again, and says so.
+    bool dusuk_bildirildi = false;
 };
 
 // One destination of the stream.
@@ -407,20 +410,24 @@ private:
         kayit_ = std::move(kayit);
         if (kayit_->mikrofon) alici_yenile(kayit_->mikrofon->mikrofon);
         gunluk::yaz(GunlukSeviyesi::Bilgi, "kayıt", "kayıt başladı: " + kayit_->kaydedici->yol().string());
-        kayit_olayi({KayitOlayi::Basladi});
+        KayitOlayi basladi;
+        basladi.yol = kayit_->kaydedici->yol();
+        kayit_olayi(std::move(basladi));
     }
 
     // A stop or quit before the opening recorder began: the recording never started and its file
     // goes, as for one stopped before its first frame (an opening that failed says why instead).
-    void acilani_iptal_et() {
+    // A composition failure meanwhile ends it the same way, with its own text.
+    void acilani_iptal_et(std::optional<std::string> hata_metni = std::nullopt) {
         auto a = std::make_shared<AcilanKayit>(std::move(*acilan_));
         acilan_.reset();
         if (!yayin_) hat_ayarlarini_yaz(*ayarlar_, HatAyarlari{});
-        kayit_isi([a]() -> KayitOlayi {
+        kayit_isi([a, hata_metni = std::move(hata_metni)]() -> KayitOlayi {
             KaydediciAcilisi acilan = a->is.al();
             if (!acilan) return {KayitOlayi::Basarisiz, 0, 0, 0, std::move(acilan).hata()};
             std::move(acilan).deger()->iptal_et();
-            return {KayitOlayi::Basarisiz, 0, 0, 0, std::string(ceviri::t("kayıt çok kısa sürdü, hiç kare yazılmadı"))};
+            return {KayitOlayi::Basarisiz, 0, 0, 0,
+                    hata_metni ? *hata_metni : std::string(ceviri::t("kayıt çok kısa sürdü, hiç kare yazılmadı"))};
         });
     }
 
@@ -500,7 +507,10 @@ private:
         if (cizildi) kare = cizici_->ciz(ayarlar, boyut.genislik, boyut.yukseklik);
         if (!kare) {
             const std::string metin = kare.hata();
+            // A recorder still opening beside the stream belongs to the recording the window waits
+            // for: the failure ends it, or the window would go back to idle while the line records.
             if (kayit_) kaydi_bitir(metin);
+            else if (acilan_) acilani_iptal_et(metin);
             else kayit_olayi({KayitOlayi::Basarisiz, 0, 0, 0, metin});
             return;
         }
@@ -639,6 +649,10 @@ private:
                     auto r = kodlamayi_ac(yv, simdi);
                     if (r) yv.acik = std::move(r).deger();
                     else acma_hatasi = std::move(r).hata();
+                    if (yv.acik && yv.dusuk_bildirildi) {
+                        yv.dusuk_bildirildi = false;
+                        yayin_olayi({YayinOlayi::BitHiziDegisti{i, yv.goruntu.bit_hizi, yv.goruntu.bit_hizi}});
+                    }
                 }
                 if (bagli_var && yv.acik && yv.bu_tikte_baglandi) yv.acik->h264->anahtar_kare_iste();
                 if (!bagli_var) kodlamayi_kapat(yv);
@@ -807,6 +821,7 @@ private:
             gunluk::yaz(GunlukSeviyesi::Bilgi, "yayın",
                         "kodlama " + std::to_string(i) + " bit hızı: " + std::to_string(*yeni));
             yayin_olayi({YayinOlayi::BitHiziDegisti{i, *yeni, y.yuvalar[i].goruntu.bit_hizi}});
+            y.yuvalar[i].dusuk_bildirildi = *yeni < y.yuvalar[i].goruntu.bit_hizi;
         }
     }
 

@@ -18,6 +18,7 @@
 #include "ortak/klasor.h"
 #include "uygulama/src/durum/oturum_izi.h"
 #include "uygulama/src/durum/uygulama_durumu.h"
+#include "uygulama/src/kabuk/kare/hat_adimi.h"
 #include "uygulama/src/kabuk/kare/kare_isle.h"
 #include "uygulama/src/kabuk/uygulama_kurulumu.h"
 #include "uygulama/src/mac/veri_kaynagi.h"
@@ -255,7 +256,10 @@ void olay_dongusunu_calistir(const OlayDongusu& dongu, UygulamaDurumu& d) {
 }
 
 void cikis_sirasi(UygulamaDurumu& d) {
-    if (d.kurulu && d.hat) d.hat->kapat();
+    if (d.kurulu && d.hat) {
+        d.hat->kapat();
+        kare::kapanis_olaylarini_yaz(d);
+    }
     // A clip or summary being written is finished, not cut off.
     tekrar::is_parcaciklarina_katil(d.tekrar_durumu);
     oturum_dosyasini_sil(klasorler::uygulama_klasoru());

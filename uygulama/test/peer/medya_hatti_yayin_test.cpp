@@ -7,11 +7,15 @@
 #include <set>
 #include <thread>
 
+#include "cikis/sistem/yayin_sinamasi.h"
 #include "sinama/medya_olcumu.h"
 #include "sinama/nginx_rtmp.h"
 #include "sinama/sinama.h"
 #include "sinama/surec.h"
+#include "uygulama/src/canli/kayit_durumu.h"
+#include "uygulama/src/canli/yayin_durumu.h"
 #include "uygulama/src/hat/medya_hatti.h"
+#include "uygulama/src/kabuk/kare/cikis_gorunumu.h"
 #include "yayin/adres.h"
 
 namespace {
@@ -461,6 +465,100 @@ TEST(MedyaHattiYayin, AcilirkenDurdurulanKayitIzBirakmaz) {
     nginx->durdur();
 }
 
+namespace {
+
+// Armed by the recorder's opening (the line's hook before an encoder opens, on the opener's worker),
+// the next picture fails to draw, once, while the recorder is still opening beside the stream.
+std::atomic<bool> g_kayit_acilacak{false}, g_cizim_bozulacak{false};
+
+class BirKezBozulanCizici : public AraSiraYavasCizici {
+public:
+    BirKezBozulanCizici() : AraSiraYavasCizici(0) {}
+    Sonuc<std::shared_ptr<kare::KodlayiciKaresi>, std::string> ciz(const hat::HatAyarlari& a, uint32_t w,
+                                                                 uint32_t h) override {
+        if (g_cizim_bozulacak.exchange(false)) return hata(std::string("sınama: çizim hedefi yok"));
+        return AraSiraYavasCizici::ciz(a, w, h);
+    }
+};
+
+}  // namespace
+
+// One picture fails while a recording's recorder opens beside a running stream: the recording
+// ends with the failure's text and leaves no file, and the window's recording state, fed the
+// line's events as the frame feeds them, agrees with the line all along: idle after the failure
+// with nothing recording behind it, and the operator's next "Kaydı başlat" starts a recording that
+// is shown and finished.
+TEST(MedyaHattiYayin, AcilirkenKaresiBozulanKayitPencereyleUyusur) {
+    SINAMA_NGINX_GEREKLI();
+    SINAMA_ARAC_GEREKLI("ffprobe");
+    std::string neden;
+    auto nginx = sinama::NginxRtmp::baslat({}, &neden);
+    ASSERT_TRUE(nginx) << neden;
+    auto adres = yayin_adresini_coz(nginx->adres());
+    ASSERT_TRUE(adres.tamam());
+    sinama::GeciciKlasor klasor;
+    const auto ilk = klasor / "ilk.mp4", ikinci = klasor / "ikinci.mp4";
+    auto h = hat::medya_hattini_baslat({.cizici = std::make_unique<BirKezBozulanCizici>(), .kodlayici_oncesi = [] {
+                                            if (g_kayit_acilacak.exchange(false)) g_cizim_bozulacak = true;
+                                            std::this_thread::sleep_for(500ms);
+                                        }});
+    GondericiAyari g{"bozuk", *adres, std::nullopt, std::nullopt, std::nullopt, 0};
+    ASSERT_TRUE(h.yayini_baslat({g}, kKucuk, hat::HatSesSecimi::Yok));
+    ASSERT_TRUE(olay_bekle<hat::YayinOlayi::Basladi>(h, 15s));
+
+    kayit::KayitDurumu pencere;
+    const auto uygula = [&](const std::vector<hat::KayitOlayi>& v) {
+        for (const auto& o : v) pencere.olayi_isle(o, std::chrono::steady_clock::now());
+    };
+    // "Kaydı başlat", as the applier does it.
+    const auto baslat = [&](const std::filesystem::path& yol) {
+        pencere.asama = kayit::Bekliyor{};
+        pencere.dosya = yol;
+        pencere.son.reset();
+        return h.kaydi_baslat(yol, false, kKucuk, {}, hat::HatSesSecimi::Yok);
+    };
+    g_kayit_acilacak = true;
+    ASSERT_TRUE(baslat(ilk));
+    auto olaylar = kayit_sonlarini_bekle(h, 1, 10s);
+    uygula(olaylar);
+    ASSERT_EQ(turler(olaylar), std::vector<uint32_t>{hat::KayitOlayi::Basarisiz});
+    EXPECT_EQ(olaylar[0].mesaj, "sınama: çizim hedefi yok");
+    EXPECT_TRUE(std::holds_alternative<kayit::Bosta>(pencere.asama));
+    // Well after the recorder's opening has ended, the operator looks again: nothing records.
+    std::this_thread::sleep_for(1500ms);
+    olaylar = h.kayit_olaylarini_al();
+    uygula(olaylar);
+    EXPECT_TRUE(olaylar.empty()) << ::testing::PrintToString(turler(olaylar));
+    EXPECT_TRUE(std::holds_alternative<kayit::Bosta>(pencere.asama));
+    EXPECT_FALSE(std::filesystem::exists(ilk));
+
+    ASSERT_TRUE(baslat(ikinci));
+    auto basladi = h.kayit_olayini_bekle(10s);
+    ASSERT_TRUE(basladi);
+    uygula({*basladi});
+    ASSERT_TRUE(std::holds_alternative<kayit::Kayitta>(pencere.asama)) << basladi->tur;
+    std::this_thread::sleep_for(1s);
+    pencere.asama = kayit::Bitiriliyor{};
+    ASSERT_TRUE(h.kaydi_durdur());
+    olaylar = kayit_sonlarini_bekle(h, 1, 10s);
+    uygula(olaylar);
+    ASSERT_EQ(turler(olaylar), std::vector<uint32_t>{hat::KayitOlayi::Bitti})
+        << (olaylar.empty() ? "" : olaylar.back().mesaj);
+    EXPECT_TRUE(std::holds_alternative<kayit::Bosta>(pencere.asama));
+    ASSERT_TRUE(pencere.son && std::holds_alternative<kayit::SonKayit>(*pencere.son));
+    EXPECT_EQ(std::get<kayit::SonKayit>(*pencere.son).yol, ikinci);
+    ASSERT_TRUE(h.yayini_durdur());
+    EXPECT_TRUE(olay_bekle<hat::YayinOlayi::Bitti>(h, 15s));
+    h.kapat();
+    nginx->durdur();
+
+    EXPECT_FALSE(std::filesystem::exists(ilk));
+    auto p = sinama::calistir({sinama::arac_bul("ffprobe"), "-v", "error", "-select_streams", "v:0", "-count_frames",
+                               "-show_entries", "stream=nb_read_frames", "-of", "csv=p=0", ikinci.string()});
+    ASSERT_EQ(p.cikis_kodu, 0) << p.hata;
+    EXPECT_EQ(std::stoul(p.cikti), olaylar[0].yazilan) << p.cikti;
+}
+
 // A stream started while a recording runs: its encoder opens beside the recording's ticks, so the
 // recording drops no frame and has no hole, and the stream's own timeline has no gap after its
 // first picture.
@@ -545,4 +643,124 @@ TEST(MedyaHattiYayin, YayinBiterkenKayitAksamaz) {
     EXPECT_EQ(sira, (std::vector<std::string>{"bitti", "basladi", "bitti"}));
     const auto yayin_bosluklari = goruntu_bosluklari(nginx->kayit_dosyasi("calisirken"), 10);
     EXPECT_TRUE(yayin_bosluklari.empty()) << ::testing::PrintToString(yayin_bosluklari);
+}
+
+namespace {
+
+// The events of `h` until one of kind T for which `kosul` holds, each applied to the going-live
+// state `durum` as the frame applies them; that event, or none after `sure`.
+template <class T>
+std::optional<hat::YayinOlayi> durumla_bekle(hat::HatTutamaci& h, yayin::YayinDurumu& durum, std::chrono::seconds sure,
+                                             const std::function<bool(const T&)>& kosul = {}) {
+    const auto son = std::chrono::steady_clock::now() + sure;
+    while (std::chrono::steady_clock::now() < son) {
+        auto o = h.yayin_olayini_bekle(100ms);
+        if (!o) continue;
+        yayin::olayi_isle(durum, *o, std::chrono::steady_clock::now());
+        if (auto* e = std::get_if<hat::YayinOlayi::HataylaBitti>(&o->deger)) ADD_FAILURE() << e->mesaj;
+        if (auto* t = std::get_if<T>(&o->deger); t && (!kosul || kosul(*t))) return o;
+    }
+    return std::nullopt;
+}
+
+// The going-live state of a stream to the one destination `kimlik` named `ad`, as the applier
+// starts it.
+yayin::YayinDurumu yayin_durumu(uint32_t kimlik, std::string ad) {
+    yayin::YayinDurumu d;
+    d.baglanmaya_basla();
+    d.hedefleri_kur({{kimlik, std::move(ad)}});
+    return d;
+}
+
+// The strip's weak-connection notice for `durum`, or none.
+std::optional<std::string> ag_yavas(const yayin::YayinDurumu& durum) {
+    HedefSecimi secim;
+    secim.tur = HedefSecimi::Tur::Secilenler;
+    const auto g = kare::yayin_bolumu_gorunumu(durum, secim, 1, {}, std::chrono::steady_clock::now());
+    return g ? g->zayif_baglanti : std::nullopt;
+}
+
+// Twenty frames from the eleventh on refused by the stream encoder.
+std::atomic<int> g_beslenen{0};
+int yirmi_kareyi_reddet() {
+    const int n = g_beslenen.fetch_add(1);
+    return n >= 10 && n < 30 ? -EINVAL : 0;
+}
+
+}  // namespace
+
+// Frames the stream encoder refuses are frames that did not go: the stream goes on, its totals count
+// them while it runs (the strip's "kare gitmedi") and its summary says so.
+TEST(MedyaHattiYayin, ReddedilenKarelerGitmediSayilir) {
+    SINAMA_NGINX_GEREKLI();
+    std::string neden;
+    auto nginx = sinama::NginxRtmp::baslat({}, &neden);
+    ASSERT_TRUE(nginx) << neden;
+    auto adres = yayin_adresini_coz(nginx->adres());
+    ASSERT_TRUE(adres.tamam());
+    auto h = hat::medya_hattini_baslat({.cizici = std::make_unique<AraSiraYavasCizici>(0)});
+    g_beslenen = 0;
+    cikis::sistem::yayin::sinamada_besleme_oncesi(&yirmi_kareyi_reddet);
+    auto durum = yayin_durumu(5, "Kanal");
+    GondericiAyari g{"ret", *adres, std::nullopt, std::nullopt, std::nullopt, 5};
+    ASSERT_TRUE(h.yayini_baslat({g}, kKucuk, hat::HatSesSecimi::Yok));
+    ASSERT_TRUE(durumla_bekle<hat::YayinOlayi::Basladi>(h, durum, 15s));
+    const auto toplam = durumla_bekle<hat::YayinOlayi::Toplamlar>(
+        h, durum, 20s, [](const hat::YayinOlayi::Toplamlar& t) { return t.atilan >= 20; });
+    EXPECT_TRUE(toplam);
+    ASSERT_TRUE(std::holds_alternative<yayin::Yayinda>(durum.asama));
+    EXPECT_GE(std::get<yayin::Yayinda>(durum.asama).atilan, 20u);
+    durum.asama = yayin::Kapaniyor{};
+    ASSERT_TRUE(h.yayini_durdur());
+    const auto bitti = durumla_bekle<hat::YayinOlayi::Bitti>(h, durum, 15s);
+    cikis::sistem::yayin::sinamada_besleme_oncesi(nullptr);
+    ASSERT_TRUE(bitti);
+    h.kapat();
+    nginx->durdur();
+    const auto& b = std::get<hat::YayinOlayi::Bitti>(bitti->deger);
+    EXPECT_GE(b.atilan, 20u);
+    EXPECT_GT(b.kare, 0u);
+    ASSERT_TRUE(durum.ozet);
+    EXPECT_NE(durum.ozet->find(" kare gitmedi"), std::string::npos) << *durum.ozet;
+}
+
+// A destination that stops reading lowers the rate, and the strip says "ağ yavaş"; when it goes
+// away and comes back, its new encoder runs at the configured rate again and the notice goes with
+// the reduction, by the time the stream is live again.
+TEST(MedyaHattiYayin, YenidenBaglananHedefteAgYavasGider) {
+    SINAMA_NGINX_GEREKLI();
+    std::string neden;
+    auto nginx = sinama::NginxRtmp::baslat({}, &neden);
+    ASSERT_TRUE(nginx) << neden;
+    auto adres = yayin_adresini_coz(nginx->adres());
+    ASSERT_TRUE(adres.tamam());
+    auto h = hat::medya_hattini_baslat({});
+    constexpr uint32_t kBit = 40'000'000;
+    auto durum = yayin_durumu(4, "Tıkalı");
+    GondericiAyari g{"tikali", *adres, std::nullopt, std::nullopt, std::nullopt, 4};
+    ASSERT_TRUE(h.yayini_baslat({g}, {320, 180, 30, kBit}, hat::HatSesSecimi::Yok));
+    ASSERT_TRUE(durumla_bekle<hat::YayinOlayi::Basladi>(h, durum, 15s));
+    EXPECT_FALSE(ag_yavas(durum));
+
+    nginx->dondur();
+    const auto dusen = durumla_bekle<hat::YayinOlayi::BitHiziDegisti>(h, durum, 30s);
+    nginx->coz();
+    ASSERT_TRUE(dusen);
+    const auto yavas = ag_yavas(durum);
+    ASSERT_TRUE(yavas);
+    EXPECT_TRUE(yavas->starts_with("ağ yavaş · kalite ")) << *yavas;
+
+    // The server goes away and comes back on the same port.
+    nginx->durdur();
+    ASSERT_TRUE(durumla_bekle<hat::YayinOlayi::YenidenBaglaniyor>(h, durum, 15s));
+    ASSERT_TRUE(nginx->yeniden_baslat());
+    ASSERT_TRUE(durumla_bekle<hat::YayinOlayi::Basladi>(h, durum, 30s));
+    ASSERT_TRUE(durum.uyarlama);
+    EXPECT_EQ(*durum.uyarlama, (std::pair<uint32_t, uint32_t>{kBit, kBit}));
+    EXPECT_FALSE(ag_yavas(durum)) << *ag_yavas(durum);
+
+    ASSERT_TRUE(h.yayini_durdur());
+    EXPECT_TRUE(durumla_bekle<hat::YayinOlayi::Bitti>(h, durum, 15s));
+    h.kapat();
+    nginx->durdur();
 }

@@ -49,6 +49,30 @@ TEST(KayitDurumu, OlaylarAsamayaGore) {
     EXPECT_TRUE(std::holds_alternative<kayit::Bosta>(d.asama));
 }
 
+// A failure the line reported before it took the start command (a picture failed while only the
+// stream ran) brings the phase back to idle; the recording the line then begins is shown, with the
+// file it writes, and its end is the last recording. A start heard of while finishing stays ignored.
+TEST(KayitDurumu, BostaykenBaslayanKayitGosterilir) {
+    kayit::KayitDurumu d;
+    d.asama = kayit::Bekliyor{};
+    d.dosya = "/k/ikinci.mp4";
+    d.olayi_isle({KayitOlayi::Basarisiz, 0, 0, 0, "kayıt tamponu çizim hedefi olarak sarılamadı"}, T0);
+    ASSERT_TRUE(std::holds_alternative<kayit::Bosta>(d.asama));
+    KayitOlayi basladi;
+    basladi.yol = "/k/ilk.mp4";
+    d.olayi_isle(basladi, T0 + 1s);
+    ASSERT_TRUE(std::holds_alternative<kayit::Kayitta>(d.asama));
+    EXPECT_EQ(std::get<kayit::Kayitta>(d.asama).baslangic, T0 + 1s);
+    EXPECT_EQ(d.dosya, fs::path("/k/ilk.mp4"));
+    d.asama = kayit::Bitiriliyor{};
+    d.olayi_isle(basladi, T0 + 2s);
+    EXPECT_TRUE(std::holds_alternative<kayit::Bitiriliyor>(d.asama));
+    d.olayi_isle({KayitOlayi::Bitti, 0, 30, 0, {}}, T0 + 3s);
+    EXPECT_TRUE(std::holds_alternative<kayit::Bosta>(d.asama));
+    ASSERT_TRUE(d.son);
+    EXPECT_EQ(std::get<kayit::SonKayit>(*d.son).yol, fs::path("/k/ilk.mp4"));
+}
+
 TEST(KayitDurumu, DiskSuresiMetni) {
     const std::vector<std::pair<uint64_t, std::string>> durumlar = {
         {0, "disk doluyor"},        {59, "disk doluyor"},         {60, "disk 1 dk"},

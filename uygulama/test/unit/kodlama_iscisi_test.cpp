@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cerrno>
+
 #include "cikis/sistem/yayin.h"
+#include "cikis/sistem/yayin_sinamasi.h"
 #include "uygulama/src/hat/kodlama_iscisi.h"
 
 namespace {
@@ -79,6 +83,31 @@ TEST(KodlamaIscisi, KodlayiciIscideAcilir) {
     EXPECT_EQ((*b)->kodlanan(), 0u);
     EXPECT_EQ((*b)->kacan_kare(), 1u);
     EXPECT_TRUE((*b)->cikti_al().empty());
+}
+
+// The second and third pictures fed are refused by the encoder.
+std::atomic<int> g_beslenen{0};
+int ikinci_ve_ucuncuyu_reddet() {
+    const int n = g_beslenen.fetch_add(1);
+    return n == 1 || n == 2 ? -EINVAL : 0;
+}
+
+// A frame the encoder refuses counts as missed, once, as a frame without a picture does, and the
+// encoding goes on: every frame handed over is either encoded or missed.
+TEST(KodlamaIscisi, ReddedilenKareKacanSayilir) {
+    auto a = hat::KodlamaIscisi::ac({W, H, 30, 500'000});
+    ASSERT_TRUE(a.tamam()) << a.hata();
+    auto& k = **a;
+    g_beslenen = 0;
+    cikis::sistem::yayin::sinamada_besleme_oncesi(&ikinci_ve_ucuncuyu_reddet);
+    for (uint32_t i = 0; i < 5; ++i) ASSERT_TRUE(k.kare_ver(resimli(i), ns(i)));
+    ASSERT_TRUE(k.kare_ver(kare::yeni_kodlayici_karesi(W, H), ns(5)));  // never drawn
+    k.bosalt();
+    cikis::sistem::yayin::sinamada_besleme_oncesi(nullptr);
+    EXPECT_EQ(g_beslenen.load(), 5);
+    EXPECT_EQ(k.kodlanan(), 3u);
+    EXPECT_EQ(k.kacan_kare(), 3u);
+    EXPECT_EQ(k.cikti_al().size(), 3u);
 }
 
 }  // namespace

@@ -127,4 +127,12 @@ void hat_olaylarini_isle(UygulamaDurumu& d, std::chrono::steady_clock::time_poin
     }
 }
 
+void kapanis_olaylarini_yaz(UygulamaDurumu& d) {
+    if (!d.hat) return;
+    for (const auto& o : d.hat->kayit_olaylarini_al())
+        if (auto s = kayit_olayi_satiri(o)) gunluk::yaz(s->first, "kayıt", s->second);
+    for (const auto& o : d.hat->yayin_olaylarini_al())
+        if (auto s = yayin_olayi_satiri(o)) gunluk::yaz(s->first, "yayın", s->second);
+}
+
 }  // namespace kare

@@ -32,4 +32,8 @@ std::optional<MikrofonDegisikligi> mikrofon_degisikligi(const std::string& goste
 
 void hat_olaylarini_isle(UygulamaDurumu& d, std::chrono::steady_clock::time_point simdi);
 
+// At closing, once the line has quit: what its ending reported (a recording finished or failed, the
+// stream's end) goes into the log as a frame would write it; no frame is left to apply it.
+void kapanis_olaylarini_yaz(UygulamaDurumu& d);
+
 }  // namespace kare
