@@ -3,7 +3,9 @@
 // queue fills, the weak-connection measure lowers the picture's bit rate, and the output strip
 // says so ("ağ yavaş · kalite …") while the stream is still live to its one destination, which
 // gets no "1/1 hedef" count. The destination streams at the show's own quality: the measure the
-// strip reads is the stream's first picture group.
+// strip reads is the stream's first picture group. Then the proxy cuts the connection and lets the
+// next one pass at full speed: the destination reconnects, its new encoder runs at the quality's
+// own rate, and the notice goes with the reduction.
 // gtest first: Xlib's macros (None, Success) would break its headers.
 #include <gtest/gtest.h>
 
@@ -31,7 +33,8 @@ using x11_fiksturu::Oturum;
 using x11_fiksturu::seritte;
 
 // A TCP proxy on a free loopback port towards `hedef_kapi`: the server's answers pass at once,
-// what goes towards the server at most `hiz` bytes a second. One connection at a time.
+// what goes towards the server at most `hiz` bytes a second (until `kes_ve_hizlan`). One
+// connection at a time.
 class YavasVekil {
 public:
     YavasVekil(int hedef_kapi, size_t hiz) : hedef_(hedef_kapi), hiz_(hiz) {
@@ -54,11 +57,16 @@ public:
         ::close(dinleyen_);
     }
     int kapi() const { return kapi_; }
+    // Cuts the connection passing now; the next ones pass at full speed.
+    void kes_ve_hizlan() {
+        hizli_ = true;
+        kes_ = true;
+    }
 
 private:
     int dinleyen_ = -1, hedef_ = 0, kapi_ = 0;
     size_t hiz_;
-    std::atomic<bool> dur_{false};
+    std::atomic<bool> dur_{false}, hizli_{false}, kes_{false};
     std::thread is_;
 
     void calis() {
@@ -82,7 +90,7 @@ private:
     void aktar(int istemci, int sunucu) {
         const size_t dilim = std::max<size_t>(hiz_ / 100, 1);
         char b[64 * 1024];
-        while (!dur_) {
+        while (!dur_ && !kes_.exchange(false)) {
             pollfd p[2] = {{istemci, POLLIN, 0}, {sunucu, POLLIN, 0}};
             if (::poll(p, 2, 10) < 0) return;
             if (p[1].revents & (POLLIN | POLLHUP | POLLERR)) {
@@ -90,9 +98,10 @@ private:
                 if (n <= 0 || ::send(istemci, b, size_t(n), MSG_NOSIGNAL) != n) return;
             }
             if (p[0].revents & (POLLIN | POLLHUP | POLLERR)) {
-                const ssize_t n = ::recv(istemci, b, dilim, 0);
+                const bool hizli = hizli_;
+                const ssize_t n = ::recv(istemci, b, hizli ? sizeof b : dilim, 0);
                 if (n <= 0 || ::send(sunucu, b, size_t(n), MSG_NOSIGNAL) != n) return;
-                std::this_thread::sleep_for(10ms);
+                if (!hizli) std::this_thread::sleep_for(10ms);
             }
         }
     }
@@ -146,6 +155,18 @@ TEST(ZayifBaglantiDisaridan, YavasAgdaSeritteKaliteDusuyor) {
     EXPECT_NE(seritte(t, "YAYINDA"), nullptr) << t.dump();
     EXPECT_EQ(seritte(t, "1/1 HEDEF"), nullptr) << t.dump();
     EXPECT_NE(o.c.gunluk().find("bit hızı uyarlandı: grup 0 "), std::string::npos) << o.c.gunluk();
+
+    // Cut and come back fast: live again after a reconnection, and the notice has gone.
+    vekil.kes_ve_hizlan();
+    const json geri = o.bekle(
+        [&](const json& j) {
+            return yavas(j) == nullptr && seritte(j, "YAYINDA") != nullptr &&
+                   o.c.gunluk().find("hedef 1: yeniden bağlanıyor") != std::string::npos;
+        },
+        60s);
+    EXPECT_EQ(yavas(geri), nullptr) << o.c.gunluk() << geri.dump();
+    EXPECT_NE(seritte(geri, "YAYINDA"), nullptr) << geri.dump();
+    EXPECT_NE(o.c.gunluk().find("hedef 1: yeniden bağlanıyor"), std::string::npos) << o.c.gunluk();
 }
 
 }  // namespace
