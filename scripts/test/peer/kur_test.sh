@@ -230,7 +230,7 @@ grep -q '^apt-get' "$b/gunluk" && hata "no sudo: apt was asked"
 # 6. A user who is not root, with sudo: apt runs through sudo and still gets DEBIAN_FRONTEND.
 b="$gecici/sudolu"
 standinler "$b" "$masaustu" 1000 var yok
-kur "$b" --testler
+kur "$b"
 [ "$(cat "$b/kod")" = 0 ] || hata "with sudo: exit $(cat "$b/kod"): $(cat "$b/hata")"
 grep '^apt-get .*args=.*install .*--no-remove' "$b/gunluk" | grep -q 'uid=0 DEBIAN_FRONTEND=noninteractive ' ||
   hata "with sudo: apt did not get DEBIAN_FRONTEND=noninteractive as root: $(grep '^apt-get' "$b/gunluk")"
