@@ -37,7 +37,7 @@ ozet() {
 trap ozet EXIT
 
 is=$(nproc)
-asama "packages" bash scripts/kur.sh
+asama "packages" bash scripts/kur.sh --testler
 asama "build" bash scripts/derle.sh build
 asama "test" bash -c "cd build && ctest --output-on-failure -j$is --timeout 900"
 asama "asan build" bash scripts/derle.sh build-asan -DVAVUDEVI_SANITIZE=address,undefined -DVAVUDEVI_BENCH=OFF --hedef birim_testleri

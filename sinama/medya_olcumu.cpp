@@ -189,4 +189,17 @@ int eksik_tikler(const std::vector<double>& zamanlar, double fps, double sonra) 
     return n;
 }
 
+std::vector<long long> yazilmayan_tikler(const std::vector<double>& zamanlar, double fps, long long tik_sayisi,
+                                         double sonra) {
+    std::vector<bool> var(size_t(std::max(tik_sayisi, 0LL)), false);
+    for (double t : zamanlar) {
+        const long long i = std::llround(t * fps);
+        if (i >= 0 && i < tik_sayisi) var[size_t(i)] = true;
+    }
+    std::vector<long long> v;
+    for (long long i = 0; i < tik_sayisi; ++i)
+        if (!var[size_t(i)] && double(i) / fps > sonra + 1e-9) v.push_back(i);
+    return v;
+}
+
 }  // namespace sinama

@@ -73,6 +73,11 @@ std::vector<double> paket_zamanlari(const std::filesystem::path& dosya, const st
 // The ticks of a `fps` grid that have no picture between those times (as above, measured from the
 // first): a recording's dropped frames. Only ticks more than `sonra` seconds in are counted.
 int eksik_tikler(const std::vector<double>& zamanlar, double fps, double sonra = -1);
+// The ticks 0 … `tik_sayisi` − 1 of a `fps` grid from time 0 that have no picture at those times
+// (not measured from the first): a recording's dropped frames, also those before its first picture
+// and after its last. Only ticks more than `sonra` seconds in are listed.
+std::vector<long long> yazilmayan_tikler(const std::vector<double>& zamanlar, double fps, long long tik_sayisi,
+                                         double sonra = -1);
 
 // The strongest of the three channels ('r', 'g', 'b'), or '-' when none leads by 100.
 char baskin_renk(const Renk& r);

@@ -182,6 +182,22 @@ double yuk_ortalamasi() {
     return l;
 }
 
+double islemci_mesgul_sn(int islemci) {
+    std::ifstream f("/proc/stat");
+    const std::string ad = "cpu" + std::to_string(islemci);
+    for (std::string satir; std::getline(f, satir);) {
+        std::istringstream in(satir);
+        std::string alan;
+        if (!(in >> alan) || alan != ad) continue;
+        // user nice system idle iowait irq softirq steal (guest time is inside user already)
+        double v[8] = {};
+        for (double& x : v)
+            if (!(in >> x)) return -1;
+        return (v[0] + v[1] + v[2] + v[5] + v[6] + v[7]) / double(sysconf(_SC_CLK_TCK));
+    }
+    return -1;
+}
+
 double ortanca(std::vector<double> v) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());

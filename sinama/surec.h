@@ -71,6 +71,11 @@ SurecOlcumu olcerek_calistir(const std::vector<std::string>& argv, const std::fu
 // their ratios so a figure taken on a busy machine shows as such.
 double yuk_ortalamasi();
 
+// Seconds processor `islemci` has spent on any work since the machine started (user, nice,
+// system, interrupts, and time a virtual machine's host took it; not idle, not waiting for the
+// disk), from the kernel's own accounting (/proc/stat); -1 when it cannot be read.
+double islemci_mesgul_sn(int islemci);
+
 // The median of a bench's rounds (the mean of the middle two for an even count; 0 for none).
 double ortanca(std::vector<double> v);
 

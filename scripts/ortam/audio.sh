@@ -5,6 +5,13 @@
 set -euo pipefail
 # Listing a test program's cases needs none of this.
 case " $* " in *" --gtest_list_tests "*) exec "$@" ;; esac
+# Without PulseAudio the case is skipped (ctest reads gtest's skip mark), with the reason the set-up
+# left it out for when it did.
+if ! command -v pulseaudio >/dev/null 2>&1 || ! command -v pactl >/dev/null 2>&1; then
+  neden=$(awk -F'\t' '$1 ~ /^pulseaudio/ { print $2; exit }' "$(dirname "$0")/../../.onbellek/dislanan-esler" 2>/dev/null || true)
+  echo "[  SKIPPED ] no PulseAudio server can be started: ${neden:-pulseaudio is not installed (./test.sh installs it)}"
+  exit 0
+fi
 gecici=$(mktemp -d)
 export HOME="$gecici" XDG_RUNTIME_DIR="$gecici/run" XDG_CONFIG_HOME="$gecici/config" XDG_STATE_HOME="$gecici/state"
 export PULSE_RUNTIME_PATH="$XDG_RUNTIME_DIR/pulse"

@@ -1,0 +1,243 @@
+#!/usr/bin/env bash
+# The set-up script (scripts/kur.sh) against apt's own resolver, in simulation. A copy of this
+# machine's package state, changed to stand for the machine of each case, is what apt sees; the
+# apt-get, dpkg-query, sudo, id, systemctl and service the script finds on PATH are stand-ins that
+# run the real resolver with -s on that copy and write down what they were asked. Nothing on this
+# machine is installed, removed, started or stopped. Exit code 77: apt is not here (skipped).
+set -euo pipefail
+kaynak="$(cd "$(dirname "$0")/../../.." && pwd)"
+
+if ! command -v apt-get >/dev/null 2>&1 || ! command -v dpkg-query >/dev/null 2>&1 ||
+  [ ! -r /var/lib/dpkg/status ] || ! apt-cache show --no-all-versions pipewire-audio >/dev/null 2>&1; then
+  echo "apt, the package state or the package lists are not here"
+  exit 77
+fi
+
+gecici=$(mktemp -d)
+trap 'rm -rf "$gecici"' EXIT
+hatalar=0
+hata() { echo "FAILED: $*"; hatalar=$((hatalar + 1)); }
+
+# The scripts run from a copy of the tree's scripts, so that what they keep (the left-out peers)
+# stays out of the sources; the fonts are there already, as the build fetched them.
+kok="$gecici/agac"
+mkdir -p "$kok/.onbellek"
+cp -r "$kaynak/scripts" "$kok/"
+ln -s "$kaynak/.onbellek/yazi-tipleri" "$kok/.onbellek/yazi-tipleri"
+
+# Every program of /usr/bin but the ones the cases stand in for or take away.
+ciftlik="$gecici/ciftlik"
+mkdir -p "$ciftlik"
+find /usr/bin -maxdepth 1 -mindepth 1 ! -name apt-get ! -name dpkg-query ! -name sudo ! -name id \
+  ! -name systemctl ! -name service ! -name pulseaudio ! -name pactl -exec ln -s -t "$ciftlik" {} +
+
+apt_sec=(-o Debug::NoLocking=1 -o Dir::Cache::pkgcache= -o Dir::Cache::srcpkgcache=)
+
+# durum_yap <folder> <packages to take away> -- <packages to add, with what they need>
+# Writes <folder>/status: this machine's package state without the first packages (and what
+# depends on them), with the second ones installed.
+durum_yap() {
+  local klasor=$1; shift
+  local cikar=() ekle=()
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do cikar+=("$1"); shift; done
+  [ $# -gt 0 ] && shift
+  ekle=("$@")
+  mkdir -p "$klasor"
+  python3 - "$klasor/status" "${cikar[@]}" <<'PY'
+import re, sys
+cikar = set(sys.argv[2:])
+kitalar = [k for k in open("/var/lib/dpkg/status", encoding="utf-8").read().split("\n\n") if k.strip()]
+def alan(k, ad):
+    m = re.search(r"^" + ad + r": (.*(?:\n .*)*)", k, re.M)
+    return m.group(1) if m else ""
+def adi(k):
+    return alan(k, "Package")
+def bagli(k):
+    ler = alan(k, "Depends") + "," + alan(k, "Pre-Depends")
+    return {re.split(r"[ :(]", p.strip())[0] for p in re.split(r"[,|]", ler) if p.strip()}
+# What depends on a package taken away goes too, so that the state stays whole.
+while True:
+    ek = {adi(k) for k in kitalar if adi(k) not in cikar and bagli(k) & cikar}
+    if not ek:
+        break
+    cikar |= ek
+with open(sys.argv[1], "w", encoding="utf-8") as f:
+    f.write("\n\n".join(k for k in kitalar if adi(k) not in cikar) + "\n\n")
+PY
+  [ ${#ekle[@]} -gt 0 ] || return 0
+  local p
+  for p in $(apt-get -s "${apt_sec[@]}" -o Dir::State::status="$klasor/status" install --no-install-recommends \
+    "${ekle[@]}" 2>/dev/null | sed -n 's/^Inst \([^ ]*\).*/\1/p'); do
+    # A package record as installed: its fields without the archive's, and a status.
+    apt-cache show --no-all-versions "$p" | awk '
+      /^$/ { exit }
+      /^(Filename|Size|MD5sum|SHA1|SHA256|SHA512|Description-md5|Tag):/ { atla = 1; next }
+      /^ / && atla { next }
+      { atla = 0 }
+      /^Package:/ { print; print "Status: install ok installed"; next }
+      { print }' >>"$klasor/status"
+    echo >>"$klasor/status"
+  done
+}
+
+# standinler <folder> <state folder> <uid> <sudo: var|yok> <nginx: calisiyor|yok>
+# Writes the stand-ins; what they were asked goes to <folder>/gunluk.
+standinler() {
+  local bin=$1 durum=$2 uid=$3 sudo=$4 nginx=$5
+  mkdir -p "$bin"
+  : >"$bin/gunluk"
+  cat >"$bin/apt-get" <<EOF
+#!/bin/bash
+printf 'apt-get uid=%s DEBIAN_FRONTEND=%s args=%s\n' "\$(id -u)" "\${DEBIAN_FRONTEND:-}" "\$*" >>"$bin/gunluk"
+case " \$* " in *" update "*) exit 0 ;; esac
+/usr/bin/apt-get -s ${apt_sec[*]} -o Dir::State::status="$durum/status" "\$@" >"$bin/cikti" 2>&1
+kod=\$?
+sed 's/^/  | /' "$bin/cikti" >>"$bin/gunluk"
+printf '  = %s\n' "\$kod" >>"$bin/gunluk"
+cat "$bin/cikti"
+exit \$kod
+EOF
+  cat >"$bin/dpkg-query" <<EOF
+#!/bin/bash
+exec /usr/bin/dpkg-query --admindir="$durum" "\$@"
+EOF
+  cat >"$bin/id" <<EOF
+#!/bin/bash
+if [ "\$*" = -u ]; then echo "\${STANDIN_UID:-$uid}"; else exec /usr/bin/id "\$@"; fi
+EOF
+  if [ "$sudo" = var ]; then
+    # As sudo does by default: the command gets an environment of its own, and runs as root.
+    cat >"$bin/sudo" <<EOF
+#!/bin/bash
+printf 'sudo %s\n' "\$*" >>"$bin/gunluk"
+exec env -i PATH="\$PATH" STANDIN_UID=0 "\$@"
+EOF
+  fi
+  for p in systemctl service; do
+    cat >"$bin/$p" <<EOF
+#!/bin/bash
+printf '$p %s\n' "\$*" >>"$bin/gunluk"
+case "\$*" in *is-active*nginx*|*nginx*status*) [ "$nginx" = calisiyor ] && { echo active; exit 0; }; exit 3 ;; esac
+exit 0
+EOF
+  done
+  chmod +x "$bin"/*
+}
+
+# kur <folder> [kur.sh arguments]: runs the set-up with the stand-ins first on PATH; its standard
+# error goes to <folder>/hata, its exit code to <folder>/kod.
+kur() {
+  local bin=$1; shift
+  local kod=0
+  rm -f "$kok/.onbellek/dislanan-esler"
+  env PATH="$bin:$ciftlik" DEBIAN_FRONTEND= bash "$kok/scripts/kur.sh" "$@" >"$bin/cikis" 2>"$bin/hata" || kod=$?
+  echo "$kod" >"$bin/kod"
+  [ -f "$kok/.onbellek/dislanan-esler" ] && cp "$kok/.onbellek/dislanan-esler" "$bin/dislanan-esler" || true
+}
+
+# Every install apt was asked for (not the script's own look-ahead with -s) planned no removal.
+hicbir_sey_kaldirilmadi() {
+  local bin=$1
+  if python3 - "$bin/gunluk" <<'PY'
+import sys
+cagri, kotu = None, []
+for satir in open(sys.argv[1], encoding="utf-8"):
+    if satir.startswith("apt-get "):
+        args = satir.split(" args=", 1)[1].split()
+        cagri = satir.strip() if "install" in args and "-s" not in args else None
+    elif cagri and satir.startswith("  | Remv "):
+        kotu.append(cagri + " -> " + satir.strip()[2:])
+if kotu:
+    print("\n".join(kotu))
+sys.exit(1 if kotu else 0)
+PY
+  then :; else hata "$2: an install removes packages"; fi
+}
+
+kurulanlar() {  # the packages of the script's installs (not its look-ahead), one a line
+  awk '/^apt-get / { sub(/^.* args=/, ""); s = 0; k = 0
+         for (i = 1; i <= NF; i++) { if ($i == "-s") s = 1; if ($i == "install") k = 1 }
+         if (k && !s) for (i = 1; i <= NF; i++) if ($i !~ /^-/ && $i != "install") print $i }' "$1/gunluk" | sort -u
+}
+kurulum_cagrildi() { grep -q '^apt-get .* args=.*install .*--no-remove' "$1/gunluk"; }
+
+# 1. A desktop whose sound is PipeWire's (pipewire-audio installed, pulseaudio not), with one
+#    package of the build and one test peer missing.
+masaustu="$gecici/masaustu"
+durum_yap "$masaustu" pulseaudio libstb-dev xterm -- pipewire-audio
+grep -q '^Package: pipewire-audio$' "$masaustu/status" || hata "the desktop state lacks pipewire-audio"
+
+b="$gecici/test-komutu"
+standinler "$b" "$masaustu" 0 yok yok
+kur "$b" --testler
+[ "$(cat "$b/kod")" = 0 ] || hata "test command on a PipeWire desktop: exit $(cat "$b/kod"): $(cat "$b/hata")"
+kurulum_cagrildi "$b" || hata "test command on a PipeWire desktop: no install with --no-remove was asked"
+hicbir_sey_kaldirilmadi "$b" "test command on a PipeWire desktop"
+kurulanlar "$b" | grep -qx libstb-dev || hata "test command: the missing build package was not installed"
+kurulanlar "$b" | grep -qx xterm || hata "test command: the missing test peer was not installed"
+kurulanlar "$b" | grep -qx pulseaudio && hata "test command: pulseaudio was installed beside PipeWire"
+satirlar=$(grep -c 'pulseaudio' "$b/hata" || true)
+[ "$satirlar" = 1 ] || hata "test command: $satirlar lines about pulseaudio, one wanted: $(cat "$b/hata")"
+grep -q 'audio tests (label audio) skip.*pulseaudio.*remove.*pipewire-audio' "$b/hata" ||
+  hata "test command: no line says the audio tests skip and why: $(cat "$b/hata")"
+grep -q "^pulseaudio	.*pipewire-audio" "$b/dislanan-esler" 2>/dev/null || hata "test command: the reason was not kept for the tests"
+
+# The audio tests' environment, on that machine (no pulseaudio on PATH): skipped with the reason.
+atla=$(env PATH="$ciftlik" bash "$kok/scripts/ortam/audio.sh" false 2>&1) && kod=0 || kod=$?
+grep -q '^\[  SKIPPED \] .*pulseaudio is not installed, as installing it would remove .*pipewire-audio' <<<"$atla" ||
+  hata "audio environment without pulseaudio (exit $kod): $atla"
+
+# 2. The run command on the same desktop: the build's package only, no peer, no note.
+b="$gecici/calistirma-komutu"
+standinler "$b" "$masaustu" 0 yok yok
+kur "$b"
+[ "$(cat "$b/kod")" = 0 ] || hata "run command: exit $(cat "$b/kod"): $(cat "$b/hata")"
+hicbir_sey_kaldirilmadi "$b" "run command on a PipeWire desktop"
+kurulanlar "$b" | grep -qx libstb-dev || hata "run command: the missing build package was not installed"
+kurulanlar "$b" | grep -qx 'xterm\|pulseaudio' && hata "run command installed test peers: $(kurulanlar "$b" | paste -sd' ')"
+[ -s "$b/hata" ] && hata "run command said: $(cat "$b/hata")"
+
+# 3. nginx installed and running (a relay the user runs): left as it is.
+nginxli="$gecici/nginxli"
+durum_yap "$nginxli" xterm -- nginx libnginx-mod-rtmp
+b="$gecici/nginx-calisiyor"
+standinler "$b" "$nginxli" 0 yok calisiyor
+kur "$b" --testler
+[ "$(cat "$b/kod")" = 0 ] || hata "nginx running: exit $(cat "$b/kod"): $(cat "$b/hata")"
+kurulum_cagrildi "$b" || hata "nginx running: the missing peer was not installed"
+grep -E '^(systemctl|service) .*nginx' "$b/gunluk" | grep -v 'is-active\|status' | grep -q . &&
+  hata "nginx running: the user's nginx was touched: $(grep -E '^(systemctl|service)' "$b/gunluk")"
+
+# 4. nginx missing: installed by the set-up, then stopped and kept from starting at boot.
+nginxsiz="$gecici/nginxsiz"
+durum_yap "$nginxsiz" nginx libnginx-mod-rtmp
+b="$gecici/nginx-yok"
+standinler "$b" "$nginxsiz" 0 yok yok
+kur "$b" --testler
+[ "$(cat "$b/kod")" = 0 ] || hata "nginx missing: exit $(cat "$b/kod"): $(cat "$b/hata")"
+kurulanlar "$b" | grep -qx nginx || hata "nginx missing: not installed"
+grep -q '^systemctl disable --now nginx' "$b/gunluk" || hata "nginx missing: the new nginx was not stopped and disabled"
+
+# 5. A user who is not root, on a machine with no sudo: one line saying what to run, apt not asked.
+b="$gecici/sudosuz"
+standinler "$b" "$masaustu" 1000 yok yok
+kur "$b"
+[ "$(cat "$b/kod")" != 0 ] || hata "no sudo: the set-up went on"
+grep -q '^apt-get' "$b/gunluk" && hata "no sudo: apt was asked"
+[ "$(wc -l <"$b/hata")" = 1 ] && grep -q "su -c 'bash .*kur.sh" "$b/hata" ||
+  hata "no sudo: one line naming what to run wanted: $(cat "$b/hata")"
+
+# 6. A user who is not root, with sudo: apt runs through sudo and still gets DEBIAN_FRONTEND.
+b="$gecici/sudolu"
+standinler "$b" "$masaustu" 1000 var yok
+kur "$b"
+[ "$(cat "$b/kod")" = 0 ] || hata "with sudo: exit $(cat "$b/kod"): $(cat "$b/hata")"
+grep '^apt-get .*args=.*install .*--no-remove' "$b/gunluk" | grep -q 'uid=0 DEBIAN_FRONTEND=noninteractive ' ||
+  hata "with sudo: apt did not get DEBIAN_FRONTEND=noninteractive as root: $(grep '^apt-get' "$b/gunluk")"
+hicbir_sey_kaldirilmadi "$b" "with sudo"
+
+if [ "$hatalar" -gt 0 ]; then
+  echo "$hatalar checks failed"
+  exit 1
+fi
+echo "all checks passed"
