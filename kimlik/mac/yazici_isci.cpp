@@ -10,7 +10,8 @@ namespace {
 
 using Sn = std::chrono::seconds;
 
-// A command is dropped unsent at its first due time this long after the edit.
+// A command is dropped at its first due time this long after the edit: as not sent, or as
+// uncertain when an earlier attempt may have been carried out.
 constexpr Sn SURE_ASIMI{600};
 
 SunucuHatasi kimlik_hatasi() { return SunucuHatasi::gecersiz_adres("kimlik adrese yazılamıyor"); }
@@ -177,7 +178,12 @@ private:
             const An simdi = b_.saat();
             if (h.sonraki_deneme > simdi) return;
             if (h.deneme_sayisi >= 1 && simdi - h.is.olusturma >= SURE_ASIMI) {
-                sonuclandir(YazmaDurumu{YazmaHali::Gonderilmedi, {}, {}}, false);
+                // "Not sent" would have the operator enter it again, and a server that had it
+                // would then hold it twice (a new client event id).
+                if (h.belki_yazildi)
+                    sonuclandir(YazmaDurumu{YazmaHali::Belirsiz, std::string(BELIRSIZ_METNI), {}}, true);
+                else
+                    sonuclandir(YazmaDurumu{YazmaHali::Gonderilmedi, {}, {}}, false);
                 continue;
             }
             const std::optional<std::string> belirtec = b_.hesap.belirtec ? b_.hesap.belirtec() : std::nullopt;

@@ -358,6 +358,52 @@ TEST_F(MacYazici, BelirtecYokkenYenilemeVeSureAsimi) {
     EXPECT_TRUE(yeni_istekler().empty());
 }
 
+// A command whose attempt may have been carried out and whose server stays away past the expiry
+// ends as uncertain, never as not sent: entered again, a server that had it would hold it twice.
+// Only a command no attempt of which can have been carried out (put off by 429) is not sent.
+TEST_F(MacYazici, SuresiDolanKomutYazilmisOlabilirseBelirsiz) {
+    const nlohmann::json ret429{{"success", false}, {"code", "RATE_LIMITED"},
+                                {"error", {{"code", "RATE_LIMITED"}, {"message", "Yavaşla."}}}};
+    struct Durum {
+        const char* ad;
+        std::vector<nlohmann::json> kurallar;  // the last one answers first
+        YazmaHali hal;
+        int sunucuda;  // cards with this edit's client event id that the server holds
+    };
+    const Durum durumlar[] = {
+        {"yanıtı kayboldu, sunucu gelmedi", {{{"kapat", true}}, {{"isle_ve_kapat", true}, {"sayi", 1}}},
+         YazmaHali::Belirsiz, 1},
+        {"sunucu arızası sürdü", {{{"durum", 503}, {"govde", "x"}}}, YazmaHali::Belirsiz, 0},
+        {"hep 429", {{{"durum", 429}, {"govde", ret429}}}, YazmaHali::Gonderilmedi, 0},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        for (nlohmann::json k : d.kurallar) {
+            k["yol"] = "/v1/matches/m1/cards";
+            ASSERT_TRUE(s_->kural(k));
+        }
+        yaz(mac::KartEkle{"t1", "p1", mac::KartTuru::Sari, false, 30, {}});
+        const uint64_t n = sira_ - 1;
+        MacGuncellemesi m = al();
+        ASSERT_TRUE(std::holds_alternative<g::BekleyenSayisi>(m)) << m.index();
+        EXPECT_EQ(std::get<g::BekleyenSayisi>(m).sayi, 1u);
+        // Ten minutes after the edit, the server still away.
+        ileri_ms_ += 600'000;
+        const g::YazmaSonucu s = sonuc();
+        EXPECT_EQ(s.sira, n);
+        EXPECT_EQ(s.sonuc.hal, d.hal);
+        EXPECT_EQ(s.sonuc.metin, d.hal == YazmaHali::Belirsiz ? std::string(mac::isci::BELIRSIZ_METNI) : "");
+        m = al();
+        ASSERT_TRUE(std::holds_alternative<g::BekleyenSayisi>(m)) << m.index();
+        EXPECT_EQ(std::get<g::BekleyenSayisi>(m).sayi, 0u);
+        int kart = 0;
+        const nlohmann::json yazilan = kayitlar();
+        for (const auto& [k, v] : yazilan.items()) kart += v["govde"]["clientEventId"] == olay(n);
+        EXPECT_EQ(kart, d.sunucuda);
+        ASSERT_TRUE(s_->sifirla());
+    }
+}
+
 TEST_F(MacYazici, KanalKapaninicaBekleyenlerBildirilmedenBiter) {
     ASSERT_TRUE(s_->kural({{"yol", "/v1/matches/m1/cards"}, {"durum", 503}, {"govde", "x"}}));
     yaz(mac::KartEkle{"t1", "p1", mac::KartTuru::Sari, false, {}, {}});

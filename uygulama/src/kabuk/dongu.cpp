@@ -20,6 +20,7 @@
 #include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/kabuk/kare/hat_adimi.h"
 #include "uygulama/src/kabuk/kare/kare_isle.h"
+#include "uygulama/src/kabuk/kare/mac_adimi.h"
 #include "uygulama/src/kabuk/uygulama_kurulumu.h"
 #include "uygulama/src/mac/veri_kaynagi.h"
 #include "uygulama/src/pencere/ekran_kaybi.h"
@@ -262,6 +263,8 @@ void cikis_sirasi(UygulamaDurumu& d) {
     }
     // A clip or summary being written is finished, not cut off.
     tekrar::is_parcaciklarina_katil(d.tekrar_durumu);
+    // An event entered just before: its undo window will never close.
+    kare::mac_kapanisi(d);
     oturum_dosyasini_sil(klasorler::uygulama_klasoru());
     gunluk::yaz(GunlukSeviyesi::Bilgi, "uygulama", "düzgün kapandı");
 }

@@ -35,14 +35,6 @@ void anlik_goruntu_al(MacKonsolAlani& alan, guncelleme::Durum g, An simdi) {
     k.eskime_notu.reset();
 }
 
-// Drops the console; its writes still waiting for an outcome stay in the area.
-void konsolu_kapat(MacKonsolAlani& alan) {
-    if (!alan.konsol) return;
-    for (BekleyenYazma& y : alan.konsol->bekleyen_yazmalar)
-        alan.kapali_yazmalar.push_back({alan.konsol->mac_anahtari, std::move(y.etiket), std::move(y.duzenleme), y.n});
-    alan.konsol.reset();
-}
-
 void konsol_kapandi(MacKonsolAlani& alan, guncelleme::Kapandi kapanis) {
     std::optional<std::string> iptal_edilen;
     if (alan.konsol && alan.konsol->geri_alinabilir) iptal_edilen = alan.konsol->geri_alinabilir->etiket;
@@ -91,6 +83,13 @@ void yazma_sonucu_geldi(MacKonsolAlani& alan, guncelleme::YazmaSonucu g) {
 }
 
 }  // namespace
+
+void konsolu_kapat(MacKonsolAlani& alan) {
+    if (!alan.konsol) return;
+    for (BekleyenYazma& y : alan.konsol->bekleyen_yazmalar)
+        alan.kapali_yazmalar.push_back({alan.konsol->mac_anahtari, std::move(y.etiket), std::move(y.duzenleme), y.n});
+    alan.konsol.reset();
+}
 
 std::string mac_yazma_hatasi_metni(MacYazmaHatasi sinif) {
     const char* metin;
@@ -195,8 +194,13 @@ void konsolu_guncelle(MacKonsolAlani& alan, MacGuncellemesi guncelleme, An simdi
 
 void geri_alinabiliri_kuyruga_al(MacKonsolAlani& alan, An simdi) {
     if (!alan.konsol || !alan.konsol->geri_alinabilir) return;
+    if (simdi < alan.konsol->geri_alinabilir->an + std::chrono::seconds(5)) return;
+    geri_alinabiliri_hemen_kuyruga_al(alan);
+}
+
+void geri_alinabiliri_hemen_kuyruga_al(MacKonsolAlani& alan) {
+    if (!alan.konsol || !alan.konsol->geri_alinabilir) return;
     GeriAlinabilirDuzenleme& g = *alan.konsol->geri_alinabilir;
-    if (simdi < g.an + std::chrono::seconds(5)) return;
     alan.duzenleme_kuyrugu.push_back({alan.konsol->mac_anahtari, std::move(g.duzenleme), std::move(g.etiket)});
     alan.konsol->geri_alinabilir.reset();
 }

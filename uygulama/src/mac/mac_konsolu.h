@@ -135,9 +135,15 @@ void konsol_ac(MacKonsolAlani& alan, std::string mac_anahtari, std::string kayna
 // Applies one update from the match workers or the local store.
 void konsolu_guncelle(MacKonsolAlani& alan, MacGuncellemesi guncelleme, An simdi);
 
+// Drops the console; its writes still waiting for an outcome stay in the area, where an outcome
+// other than written is logged when it comes.
+void konsolu_kapat(MacKonsolAlani& alan);
+
 // Once five whole seconds have passed since an added event began waiting in the open console's
 // undo slot, it moves to the end of the edit queue.
 void geri_alinabiliri_kuyruga_al(MacKonsolAlani& alan, An simdi);
+// The same at once, whatever its age: at closing, when its five seconds would never come.
+void geri_alinabiliri_hemen_kuyruga_al(MacKonsolAlani& alan);
 
 // The whole area back to its start when the match data source changes: no console, an empty queue,
 // no closing note, the list not requested under "Tümü", no backlog, the scoreboard shown unless

@@ -1,11 +1,18 @@
 // The match step against the fake account server, through the real match writer: a completed
 // goal is written once its five seconds of "Geri al" are over, and one taken back is never written;
-// a goal put off (429) and then refused as a duplicate reaches the console as that refusal.
+// a goal put off (429) and then refused as a duplicate reaches the console as that refusal; a goal
+// still in its undo window when the program closes is written by the exit sequence; a clock command
+// that may have been written and whose server stays away past its expiry is shown as uncertain.
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <fstream>
+#include <sstream>
 
 #include "kimlik/mac/isci.h"
 #include "sinama/sahte_sunucu_suiti.h"
 #include "uygulama/src/durum/uygulama_durumu.h"
+#include "uygulama/src/kabuk/dongu.h"
 #include "uygulama/src/kabuk/kare/mac_adimi.h"
 #include "uygulama/src/uygulayici/uygula.h"
 
@@ -32,6 +39,8 @@ protected:
     std::unique_ptr<sinama::OrtamDegistir> yerler;
     // Before the state: it is joined after the state's senders have gone, which ends it.
     is_parcacigi::IsParcacigi okuyucu_;
+    // How far the writer's clock runs ahead of the real one; before the state, which joins the writer.
+    std::atomic<std::chrono::steady_clock::duration> ileri_{std::chrono::steady_clock::duration::zero()};
     UygulamaDurumu d;
     // The writer runs on the real monotonic clock and sends an edit once its creation instant has
     // come: the step's instants must lie on that clock, in its past. A fixed point such as
@@ -43,7 +52,9 @@ protected:
         SahteSunucuSuiti::SetUp();
         if (!hazir()) return;
         yerler = std::make_unique<sinama::OrtamDegistir>(std::map<std::string, std::optional<std::string>>{
-            {"HOME", ev.yol().string()}, {"XDG_DATA_HOME", (ev / "veri").string()}});
+            {"HOME", ev.yol().string()},
+            {"XDG_DATA_HOME", (ev / "veri").string()},
+            {"XDG_STATE_HOME", (ev / "durum").string()}});
         auto [ig, ia] = kanal::sinirsiz<mac::MacYazmaIsi>();
         auto [gg, ga] = kanal::sinirsiz<mac::MacGuncellemesi>();
         auto [og, oa] = kanal::sinirsiz<std::optional<mac::MacOkumaIstegi>>();
@@ -59,12 +70,17 @@ protected:
                                       d.mac_istekleri,
                                       sunucu::ApiIstemcisi::yeni(s_->taban()),
                                       {},
-                                      [] { return std::chrono::steady_clock::now(); }};
+                                      [this] { return std::chrono::steady_clock::now() + ileri_.load(); }};
         d.mac_yazici = mac::isci::yaziciyi_baslat(std::move(b));
         d.saat.sabitle(t0, std::chrono::system_clock::from_time_t(1740906307));
 
         d.veri_kaynagi = VeriKaynagi::Ortak;  // linked partner service: edits go to the server
         d.baglantilar = {Baglanti{.saglayici = "KORVATEK"}};
+        konsolu_ac();
+    }
+
+    // The console of "m1", Kartal against Boğa in the first half.
+    void konsolu_ac() {
         mac::MacDurumu m;
         m.ev = {.ad = "Kartal", .kisa_ad = "KRT", .takim_kimligi = "t-ev"};
         m.deplasman = {.ad = "Boğa", .kisa_ad = "BOĞ", .takim_kimligi = "t-dep"};
@@ -119,8 +135,22 @@ protected:
         return n;
     }
 
+    // The log's lines written since `gunluk_basi()`.
+    std::string yeni_gunluk() const {
+        std::ifstream f(ev / "durum/Vavudevi/Logs/vavudevi.log");
+        std::stringstream ss;
+        ss << f.rdbuf();
+        return ss.str().substr(std::min(gunluk_basi_, ss.str().size()));
+    }
+    void gunluk_basi() {
+        std::error_code e;
+        const auto n = std::filesystem::file_size(ev / "durum/Vavudevi/Logs/vavudevi.log", e);
+        gunluk_basi_ = e ? 0 : size_t(n);
+    }
+
     kanal::Alici<std::optional<mac::MacOkumaIstegi>> okuma_;
     kanal::Gonderici<mac::MacGuncellemesi> guncellemeler_;
+    size_t gunluk_basi_ = 0;
 };
 
 }  // namespace
@@ -214,4 +244,71 @@ TEST_F(MacAdimiSunucu, PuanDurumuSahnesiTabloyuBirKezIster) {
     (void)d.mac_istekleri.gonder(std::optional<mac::MacOkumaIstegi>(mac::okuma::TabloYenile{mac::TabloTuru::GolKralligi}));
     ASSERT_TRUE(sinama::bekle([&] { return okunan("/v1/matches/m1/boards/scorers") > 0; }, 20s));
     EXPECT_EQ(okunan("/v1/matches/m1/boards/standings"), once + 1);
+}
+
+// The program closes inside a goal's undo window: the exit sequence writes it to the server at
+// once. An outcome other than written, and a write whose outcome does not come within the closing's
+// bound, goes to the log with the goal's text, since no console is left to show it.
+TEST_F(MacAdimiSunucu, KapanirkenBekleyenGolSunucuyaYazilir) {
+    struct Durum {
+        const char* ad;
+        std::optional<nlohmann::json> kural;
+        std::string satir;  // the log line, empty for none
+    };
+    const Durum durumlar[] = {
+        {"yazıldı", std::nullopt, ""},
+        {"bağlantı koptu", nlohmann::json{{"kapat", true}},
+         "UYARI maç: Gol · Kartal: YAZILDI MI BİLİNMİYOR — skoru kontrol edin " + std::string(mac::isci::BELIRSIZ_METNI)},
+        // Last: the writer stays in this call after the closing has given up on it.
+        {"yanıt gelmedi", nlohmann::json{{"gecikme", 10}}, "UYARI maç: kapanırken yazılamadı: Gol · Kartal"},
+    };
+    size_t goller = 0;
+    for (const auto& r : durumlar) {
+        SCOPED_TRACE(r.ad);
+        if (r.kural) {
+            nlohmann::json k = *r.kural;
+            k["yol"] = "/v1/matches/m1/goals";
+            ASSERT_TRUE(s_->kural(k));
+        }
+        if (!d.mac_konsolu.konsol) konsolu_ac();
+        golcusuz_gol();
+        ASSERT_TRUE(d.mac_konsolu.konsol->geri_alinabilir);
+        kare::mac_isle(d, t0 + 4s);
+        gunluk_basi();
+        pencere::cikis_sirasi(d);
+        // Reached the server (libcurl may send a request once more itself after a closed connection).
+        const size_t simdi = yazilan("/v1/matches/m1/goals");
+        EXPECT_GT(simdi, goller);
+        goller = simdi;
+        const std::string g = yeni_gunluk();
+        EXPECT_NE(g.find("düzgün kapandı"), std::string::npos) << g;
+        if (r.satir.empty())
+            EXPECT_EQ(g.find("UYARI maç"), std::string::npos) << g;
+        else
+            EXPECT_NE(g.find(r.satir), std::string::npos) << g;
+    }
+}
+
+// A clock command whose attempt was carried out but whose answer was lost, the server away from
+// then on: at its expiry ten minutes after the edit (the writer's clock moved on) the console
+// reports it as uncertain with the text the goal uses, not as "GÖNDERİLMEDİ".
+TEST_F(MacAdimiSunucu, YanitiKaybolanSaatKomutuSuresiDoluncaBelirsiz) {
+    ASSERT_TRUE(s_->kural({{"yol", "/v1/live/tournament/m1/start"}, {"kapat", true}}));
+    ASSERT_TRUE(s_->kural({{"yol", "/v1/live/tournament/m1/start"}, {"isle_ve_kapat", true}, {"sayi", 1}}));
+    ArayuzIstekleri s;
+    s.konsol_istekleri.saat_islemi = {{mac::SaatIslemiTuru::Baslat}, "Başlat"};
+    arayuz_isteklerini_uygula(d, std::move(s));
+    ASSERT_EQ(d.mac_konsolu.konsol->bekleyen_yazmalar.size(), 1u);
+    // Tried and kept for another attempt.
+    ASSERT_TRUE(sinama::bekle(
+        [&] {
+            kare::mac_isle(d, t0);
+            return d.mac_konsolu.yazici_birikimi == 1 && yazilan("/v1/live/tournament/m1/start") >= 1;
+        },
+        20s));
+    ileri_ = std::chrono::minutes(10);
+    ASSERT_TRUE(sonuclar_gelsin(t0));
+    ASSERT_TRUE(d.mac_konsolu.konsol->son_yazma);
+    EXPECT_EQ(mac::yazma_sonucu_satiri(*d.mac_konsolu.konsol->son_yazma),
+              "Başlat: YAZILDI MI BİLİNMİYOR — skoru kontrol edin " + std::string(mac::isci::BELIRSIZ_METNI));
 }

@@ -3,8 +3,13 @@
 // is fixed; the reader and the writer are channel ends the test reads.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
+#include "ortak/gunluk.h"
 #include "sinama/sinama.h"
 #include "uygulama/src/durum/uygulama_durumu.h"
+#include "uygulama/src/kabuk/dongu.h"
 #include "uygulama/src/kabuk/kare/mac_adimi.h"
 #include "uygulama/src/uygulayici/otomasyon_adimi.h"
 #include "uygulama/src/uygulayici/uygula.h"
@@ -426,6 +431,56 @@ TEST_F(MacAdimi, BesSaniyeDoluncaYazilir) {
     ASSERT_EQ(v.size(), 1u);
     EXPECT_TRUE(std::get<mac::GolEkle>(v[0]).kendi_kalesine);
     ASSERT_EQ(konsol().bekleyen_yazmalar.size(), 1u);
+}
+
+// Closing the program inside the undo window of a hand-entered match's goal: the program's exit
+// sequence writes it into the local match as its five seconds would have. An earlier goal that was
+// still queued is carried out too; its scorer left the roster meanwhile, so the local match refuses
+// it, and with no console to show that any more the refusal goes to the log with its text.
+TEST_F(MacAdimi, KapanirkenBekleyenElleGolYazilir) {
+    const sinama::OrtamDegistir gunluk_yeri({{"XDG_STATE_HOME", (ev / "durum").string()}});
+    elle_kaynak();
+    d.etkinlik = EtkinlikTuru::Futbol;
+    mac::yerel::YerelMacAyari ayar;
+    ayar.ev = {.ad = "Kartal", .oyuncular = {{.ad = "Ali"}, {.ad = "Veli"}}};
+    ayar.deplasman = {.ad = "Boğa"};
+    d.yerel_mac = mac::yerel::maci_kur(ayar, t0);
+    kare::mac_isle(d, t0);
+    ASSERT_TRUE(d.mac_konsolu.konsol);
+    const std::string ali = d.yerel_mac.mac.ev.kadro.at(0).kimlik;
+
+    const auto gol = [&](std::optional<std::string> golcu) {
+        mac::KonsolIstekleri b;
+        b.olay_baslat = {mac::OlayTuru::gol(), 0};
+        uygula(std::move(b));
+        secim(golcu);
+        if (golcu) secim(std::nullopt);
+    };
+    gol(ali);
+    d.saat.ilerlet(1s);
+    gol(std::nullopt);  // Ali's goal leaves the undo slot for the queue
+    mac::KonsolIstekleri c;
+    c.yerel_komut.push_back(mac::komut::OyuncuCikar{0, ali});
+    uygula(std::move(c));
+    ASSERT_TRUE(konsol().geri_alinabilir);
+    EXPECT_EQ(d.yerel_mac.mac.ev.skor, 0u);
+
+    d.saat.ilerlet(1s);
+    pencere::cikis_sirasi(d);
+    EXPECT_EQ(d.yerel_mac.mac.ev.skor, 1u);
+    ASSERT_EQ(d.yerel_mac.mac.olaylar.size(), 1u);
+    EXPECT_EQ(d.yerel_mac.mac.olaylar[0].tur, mac::OlayTuru::gol());
+    EXPECT_FALSE(d.yerel_mac.mac.olaylar[0].oyuncu);
+    EXPECT_TRUE(d.mac_konsolu.duzenleme_kuyrugu.empty());
+
+    const auto klasor = gunluk::klasor();
+    ASSERT_TRUE(klasor);
+    std::ifstream f(*klasor / "vavudevi.log");
+    std::stringstream ss;
+    ss << f.rdbuf();
+    EXPECT_NE(ss.str().find("UYARI maç: Gol · Kartal · Ali: YAZILMADI Oyuncu kadroda bulunamadı."), std::string::npos)
+        << ss.str();
+    EXPECT_EQ(ss.str().find("Gol · Kartal:"), std::string::npos) << ss.str();
 }
 
 TEST_F(MacAdimi, SilmeIkinciBasistaVeYalnizSonBasilan) {
