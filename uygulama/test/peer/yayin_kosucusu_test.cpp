@@ -1,6 +1,7 @@
 // The self-test runner streaming: to nginx-rtmp and to srt-live-transmit as an encrypted SRT
-// listener at once, a refused stream while recording, and a stream that never connects. Run as the
-// program itself; what the servers received is checked with ffprobe and ffmpeg.
+// listener at once, a refused stream while recording, a stream that never connects, and an SRT
+// listener asking for a long latency. Run as the program itself; what the servers received is
+// checked with ffprobe and ffmpeg.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -139,6 +140,25 @@ TEST(YayinKosucusu, HicBaglanmayanYayinBasarisizBiter) {
             EXPECT_NE(s.cikti.find("\nKAYIT_SINAMASI bitti kare="), std::string::npos) << s.cikti;
         }
     }
+}
+
+// A listener that asks for a minute of latency: the stream's close waits for it only within the
+// sender's drain bound. Had the close waited the minute out, the outputs would not have closed
+// within the runner's 30 s after the test's end (exit 1 with that line).
+TEST(YayinKosucusu, UzunGecikmeliSrtDinleyicisiKapanisiTutmaz) {
+    SINAMA_ARAC_GEREKLI("srt-live-transmit");
+    sinama::GeciciKlasor k;
+    const int kapi = sinama::bos_kapi(true);
+    sinama::ArkaPlanSureci dinleyici(sinama::srt_dinleyici_komutu(kapi, "", 60000), k / "o.ts", k / "dinleyici.txt");
+    ASSERT_TRUE(sinama::udp_kapisi_baglanana_kadar_bekle(kapi));
+    auto s = calistir({sinama::program_yolu(), "--yayin-sinamasi=srt://127.0.0.1:" + std::to_string(kapi),
+                       "--kalite=720p", "--sure=2"},
+                      sinama::program_ortami(k), 150);
+    EXPECT_EQ(s.cikis_kodu, 0) << s.hata << s.cikti;
+    EXPECT_EQ(s.hata, "");
+    EXPECT_NE(s.cikti.find("\nYAYIN_SINAMASI basladi\n"), std::string::npos) << s.cikti;
+    EXPECT_TRUE(std::regex_search(s.cikti, std::regex("\nYAYIN_SINAMASI bitti kare=[1-9][0-9]* atilan=[0-9]+ bayt=[0-9]+\n$")))
+        << s.cikti;
 }
 
 }  // namespace
