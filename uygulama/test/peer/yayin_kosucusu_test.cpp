@@ -143,8 +143,9 @@ TEST(YayinKosucusu, HicBaglanmayanYayinBasarisizBiter) {
 }
 
 // A listener that asks for a minute of latency: the stream's close waits for it only within the
-// sender's drain bound. Had the close waited the minute out, the outputs would not have closed
-// within the runner's 30 s after the test's end (exit 1 with that line).
+// sender's drain bound, so the program (which joins its senders before it exits) ends on its own
+// well inside half a minute. Had the close waited the minute out, the run would have been killed
+// at that bound.
 TEST(YayinKosucusu, UzunGecikmeliSrtDinleyicisiKapanisiTutmaz) {
     SINAMA_ARAC_GEREKLI("srt-live-transmit");
     sinama::GeciciKlasor k;
@@ -153,7 +154,7 @@ TEST(YayinKosucusu, UzunGecikmeliSrtDinleyicisiKapanisiTutmaz) {
     ASSERT_TRUE(sinama::udp_kapisi_baglanana_kadar_bekle(kapi));
     auto s = calistir({sinama::program_yolu(), "--yayin-sinamasi=srt://127.0.0.1:" + std::to_string(kapi),
                        "--kalite=720p", "--sure=2"},
-                      sinama::program_ortami(k), 150);
+                      sinama::program_ortami(k), 30);
     EXPECT_EQ(s.cikis_kodu, 0) << s.hata << s.cikti;
     EXPECT_EQ(s.hata, "");
     EXPECT_NE(s.cikti.find("\nYAYIN_SINAMASI basladi\n"), std::string::npos) << s.cikti;
