@@ -253,8 +253,9 @@ bool tamamen_yaz(int fd, const uint8_t* veri, size_t n) {
     return true;
 }
 
-std::vector<std::string> srt_dinleyici_komutu(int kapi, const std::string& parola) {
-    std::string adres = "srt://127.0.0.1:" + std::to_string(kapi) + "?mode=listener&latency=200";
+std::vector<std::string> srt_dinleyici_komutu(int kapi, const std::string& parola, int gecikme_ms) {
+    std::string adres =
+        "srt://127.0.0.1:" + std::to_string(kapi) + "?mode=listener&latency=" + std::to_string(gecikme_ms);
     if (!parola.empty()) adres += "&passphrase=" + parola + "&pbkeylen=32";
     return {arac_bul("srt-live-transmit"), "-a:no", "-q", adres, "file://con"};
 }

@@ -90,8 +90,9 @@ double surec_islemci_sn(pid_t pid);
 bool tamamen_yaz(int fd, const uint8_t* veri, size_t n);
 
 // srt-live-transmit listening on 127.0.0.1:`kapi` for an AES-256 caller with `parola` (an empty
-// `parola`: an unencrypted caller), writing what it receives to its standard output.
-std::vector<std::string> srt_dinleyici_komutu(int kapi, const std::string& parola);
+// `parola`: an unencrypted caller), writing what it receives to its standard output; it asks for
+// `gecikme_ms` of latency.
+std::vector<std::string> srt_dinleyici_komutu(int kapi, const std::string& parola, int gecikme_ms = 200);
 
 // Reads a whole file (empty when it cannot be read).
 std::string dosya_oku(const std::filesystem::path& yol);

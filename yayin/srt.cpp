@@ -332,9 +332,10 @@ Sonuc<void, YayinHatasi> denetim_dongusu(SrtArayanBaglantisi& b) {
     return {};
 }
 
-Sonuc<void, YayinHatasi> kapat(SrtArayanBaglantisi& b) {
+Sonuc<void, YayinHatasi> kapat(SrtArayanBaglantisi& b, std::optional<int64_t> son_an_us) {
     const int64_t bas = saat::simdi_us();
-    while (!b.gonderim_tamponu.empty() && saat::simdi_us() - bas < b.bekleme_us + 1'000'000) {
+    const auto vakit_var = [&] { return !son_an_us || saat::simdi_us() < *son_an_us; };
+    while (!b.gonderim_tamponu.empty() && saat::simdi_us() - bas < b.bekleme_us + 1'000'000 && vakit_var()) {
         if (auto r = denetim_dongusu(b); !r) {
             b.soket.kapat();
             return r;
@@ -342,7 +343,7 @@ Sonuc<void, YayinHatasi> kapat(SrtArayanBaglantisi& b) {
         uyu_us(5000);
     }
     const int64_t son_bekleme = saat::simdi_us();
-    while (saat::simdi_us() - son_bekleme < b.bekleme_us + 50'000) {
+    while (saat::simdi_us() - son_bekleme < b.bekleme_us + 50'000 && vakit_var()) {
         if (auto r = denetim_dongusu(b); !r) {
             b.soket.kapat();
             return r;

@@ -119,8 +119,9 @@ Sonuc<void, YayinHatasi> paket_gonder(SrtArayanBaglantisi& b, std::span<const ui
 // Reads and handles everything the listener sent, then the timed work.
 Sonuc<void, YayinHatasi> denetim_dongusu(SrtArayanBaglantisi& b);
 
-// The clean end: acknowledgement wait, final wait, SHUTDOWN, socket closed.
-Sonuc<void, YayinHatasi> kapat(SrtArayanBaglantisi& b);
+// The clean end: acknowledgement wait, final wait, SHUTDOWN, socket closed. Both waits end at
+// `son_an_us` when given: a stopped output's drain bound holds whatever latency the listener asked.
+Sonuc<void, YayinHatasi> kapat(SrtArayanBaglantisi& b, std::optional<int64_t> son_an_us = std::nullopt);
 
 // The connection test: resolve, induction, close at once. Success or the failure.
 Sonuc<void, YayinHatasi> baglantiyi_sina(const std::string& sunucu, uint16_t kapi);

@@ -70,7 +70,9 @@ Sonuc<void, YayinHatasi> yayin_agi_srt(const GondericiAyari& ayar, const AkisPar
         }
     }
     gonderilen_bayt.store(b.gonderilen_bayt);
-    auto r = kapat(b);
+    // The listener may ask for a latency of up to a minute; the close waits for it only within the
+    // drain bound, so a stopped output (and the program's end) is not held for it.
+    auto r = kapat(b, bosaltma_son_an.value_or(saat::simdi_us() + kBosaltmaSuresiUs));
     gonderilen_bayt.store(b.gonderilen_bayt);
     return r;
 }

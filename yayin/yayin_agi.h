@@ -24,8 +24,9 @@ struct GondericiTutamaci {
     std::shared_ptr<std::atomic<bool>> durdur;
 };
 
-// How long a sender goes on sending what was queued before it was stopped: a destination that takes
-// it slowly is cut off then (one write may still run to its own send time-out).
+// How long a sender goes on sending what was queued before it was stopped and closing in order: a
+// destination that takes it slowly is cut off then (one write may still run to its own send
+// time-out), and an SRT listener's latency is waited for only within it.
 inline constexpr int64_t kBosaltmaSuresiUs = 3'000'000;
 
 // The queue capacity of an output at a frame rate: 3 × max(rate, 1) + 141 packets.

@@ -587,6 +587,10 @@ private:
             }
             for (auto& o : hat_.yayin_olaylarini_al()) {
                 YayinSatiri s = yayin_satiri(o);
+                // A stream stopped before it ever started (a destination that takes the connection
+                // and never answers) sent nothing: that test did not end normally.
+                if (s.bitti && !s.hata && ilk_yayin)
+                    s = {"YAYIN_SINAMASI hata=" + std::string(ceviri::t("yayın hiç bağlanmadı")), true, false, true};
                 (s.hata ? satir::hata : satir::cikti)(s.metin);
                 if (s.basladi && ilk_yayin) {
                     ilk_yayin = false;

@@ -172,13 +172,11 @@ std::optional<std::string> durum_yazisi(const YayinDurumu& d, Ani simdi) {
     return std::nullopt;
 }
 
-std::string baglanti_metni(const hat::BaglantiDurumu& d) {
-    using B = hat::BaglantiDurumu;
-    if (std::holds_alternative<B::Baglaniyor>(d.deger)) return "Baglaniyor";
-    if (std::holds_alternative<B::Bagli>(d.deger)) return "Bagli";
-    if (auto* y = std::get_if<B::YenidenBaglaniyor>(&d.deger)) return "YenidenBaglaniyor(" + std::to_string(y->deneme) + ")";
-    const std::string& neden = std::get<B::Dustu>(d.deger).hata;
-    std::string m = "Dustu(\"";
+namespace {
+
+// A reason quoted and escaped, as the self-test prints it.
+std::string tirnakla(const std::string& neden) {
+    std::string m = "\"";
     utf8_kod_noktalari(neden, [&](uint32_t k, std::string_view bayt) {
         switch (k) {
             case '\\': m += "\\\\"; return;
@@ -197,7 +195,20 @@ std::string baglanti_metni(const hat::BaglantiDurumu& d) {
         }
         m += bayt;
     });
-    return m + "\")";
+    return m + "\"";
+}
+
+}  // namespace
+
+std::string baglanti_metni(const hat::BaglantiDurumu& d) {
+    using B = hat::BaglantiDurumu;
+    if (std::holds_alternative<B::Baglaniyor>(d.deger)) return "Baglaniyor";
+    if (std::holds_alternative<B::Bagli>(d.deger)) return "Bagli";
+    if (auto* y = std::get_if<B::YenidenBaglaniyor>(&d.deger)) {
+        const std::string n = std::to_string(y->deneme);
+        return y->neden.empty() ? "YenidenBaglaniyor(" + n + ")" : "YenidenBaglaniyor(" + n + ", " + tirnakla(y->neden) + ")";
+    }
+    return "Dustu(" + tirnakla(std::get<B::Dustu>(d.deger).hata) + ")";
 }
 
 }  // namespace yayin

@@ -72,7 +72,8 @@ std::optional<std::string> durum_yazisi(const YayinDurumu& d, Ani simdi);
 std::string sure_metni(Ani once, Ani simdi);
 
 // The destination state as the streaming self-test prints it: Bagli, YenidenBaglaniyor(3),
-// Dustu("…") with the reason quoted and escaped.
+// YenidenBaglaniyor(2, "…") with the reason of a refusal tried again, Dustu("…"); reasons quoted
+// and escaped.
 std::string baglanti_metni(const hat::BaglantiDurumu& d);
 
 }  // namespace yayin

@@ -44,6 +44,7 @@ std::vector<HedefSatiri> hedef_satirlari(const yayin::YayinDurumu& y) {
             }
         } else if (const auto* r = std::get_if<B::YenidenBaglaniyor>(&h.durum.deger)) {
             s.durum = ceviri::t_doldur("yeniden bağlanıyor · {n}. deneme", {{"n", std::to_string(r->deneme)}});
+            if (!r->neden.empty()) s.sorun = r->neden;
             s.tur = 1;
         } else if (const auto* d = std::get_if<B::Dustu>(&h.durum.deger)) {
             s.durum = std::string(ceviri::t("koptu"));

@@ -80,6 +80,7 @@ struct BaglantiDurumu {
     struct Bagli {};
     struct YenidenBaglaniyor {
         uint32_t deneme = 0;
+        std::string neden;  // empty, or why the attempt is made though the server refused the last one
     };
     struct Dustu {
         std::string hata;

@@ -14,23 +14,6 @@ struct Ziyaretci : F... {
 template <class... F>
 Ziyaretci(F...) -> Ziyaretci<F...>;
 
-// The SRT rejection reason inside a code "SRT.Ret.<n>" (the prefix may repeat; "+" allowed), or
-// none when the code is no SRT reason or its rest is not a 32-bit decimal number.
-std::optional<uint32_t> srt_ret_nedeni(std::string_view kod) {
-    constexpr std::string_view onek = "SRT.Ret.";
-    if (!kod.starts_with(onek)) return std::nullopt;
-    while (kod.starts_with(onek)) kod.remove_prefix(onek.size());
-    if (kod.starts_with('+')) kod.remove_prefix(1);
-    if (kod.empty()) return std::nullopt;
-    uint64_t n = 0;
-    for (char c : kod) {
-        if (c < '0' || c > '9') return std::nullopt;
-        n = n * 10 + static_cast<uint64_t>(c - '0');
-        if (n > UINT32_MAX) return std::nullopt;
-    }
-    return static_cast<uint32_t>(n);
-}
-
 std::string kodlu(std::string_view kaynak, const std::string& kod) {
     return ceviri::t_doldur(kaynak, {{"kod", kod}});
 }
@@ -67,6 +50,27 @@ std::string reddedildi_metni(const std::string& kod) {
 }
 
 }  // namespace
+
+std::optional<uint32_t> srt_ret_nedeni(std::string_view kod) {
+    constexpr std::string_view onek = "SRT.Ret.";
+    if (!kod.starts_with(onek)) return std::nullopt;
+    while (kod.starts_with(onek)) kod.remove_prefix(onek.size());
+    if (kod.starts_with('+')) kod.remove_prefix(1);
+    if (kod.empty()) return std::nullopt;
+    uint64_t n = 0;
+    for (char c : kod) {
+        if (c < '0' || c > '9') return std::nullopt;
+        n = n * 10 + static_cast<uint64_t>(c - '0');
+        if (n > UINT32_MAX) return std::nullopt;
+    }
+    return static_cast<uint32_t>(n);
+}
+
+std::string red_yeniden_deneme_metni(const YayinHatasi& hata) {
+    const auto* r = hata.al<YayinHatasi::Reddedildi>();
+    return kodlu("Sunucu yeni yayını henüz almadı, eski bağlantıyı bırakmamış olabilir: yeniden deneniyor ({kod})",
+                 r ? r->kod : std::string());
+}
 
 std::string yayin_hatasi_metni(const YayinHatasi& hata) {
     return std::visit(

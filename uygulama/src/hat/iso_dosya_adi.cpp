@@ -1,5 +1,8 @@
 #include "uygulama/src/hat/iso_dosya_adi.h"
 
+#include <algorithm>
+#include <string>
+
 #include "ortak/metin.h"
 
 namespace hat {
@@ -28,7 +31,21 @@ bool bosluk_mu(uint32_t k) {
            k == 0x2028 || k == 0x2029 || k == 0x202F || k == 0x205F || k == 0x3000;
 }
 
-std::string kaynak_parcasi(std::string_view ad) {
+// Names on the file systems recordings go to (ext4, XFS, Btrfs, exFAT as UTF-8) hold at most 255
+// bytes: a source named in CJK or emoji reaches that within its 60 characters.
+constexpr size_t kAdSiniriBayt = 255;
+
+// `s` cut to at most `en_cok` bytes without splitting a character.
+std::string karakterde_kes(const std::string& s, size_t en_cok) {
+    if (s.size() <= en_cok) return s;
+    size_t n = en_cok;
+    while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
+    return s.substr(0, n);
+}
+
+// The source's part of the name, at most 60 characters and, past its first one, at most
+// `bayt_siniri` bytes.
+std::string kaynak_parcasi(std::string_view ad, size_t bayt_siniri) {
     // Code points with their bytes, the separators and control characters made "-".
     std::vector<std::pair<uint32_t, std::string>> k;
     const std::string gecerli = metin::utf8_onar(ad);
@@ -50,6 +67,9 @@ std::string kaynak_parcasi(std::string_view ad) {
     while (bas < k.size() && k[bas].first == '.') ++bas;
     while (bas < k.size() && bosluk_mu(k[bas].first)) ++bas;
     size_t son = std::min(k.size(), bas + 60);
+    size_t bayt = 0;
+    for (size_t i = bas; i < son; ++i) bayt += k[i].second.size();
+    for (; son > bas + 1 && bayt > bayt_siniri; --son) bayt -= k[son - 1].second.size();
     while (son > bas && bosluk_mu(k[son - 1].first)) --son;
     if (son == bas) return "Kaynak";
     std::string s;
@@ -67,11 +87,15 @@ fs::path iso_dosya_yollari(const fs::path& program, std::string_view ad, const s
     for (auto p : alinan) t.push_back(mp4 ? p.replace_extension(".mov") : p);
     const fs::path p = mp4 ? fs::path(program).replace_extension(".mov") : program;
     const std::string kok = gok(p);
-    const std::string kaynak = kaynak_parcasi(ad);
     const fs::path klasor = p.parent_path();
+    const std::string ayirac = " — ";
     for (uint64_t n = 1;; ++n) {
-        const std::string dosya = n == 1 ? kok + " — " + kaynak + ".mov"
-                                         : kok + " — " + kaynak + " (" + std::to_string(n) + ").mov";
+        const std::string ek = (n == 1 ? std::string() : " (" + std::to_string(n) + ")") + ".mov";
+        // The name fits the file system's limit: the source's part gives way first (down to its
+        // first character), then the programme's.
+        const size_t butce = kAdSiniriBayt - ayirac.size() - ek.size();
+        const std::string kaynak = kaynak_parcasi(ad, butce > kok.size() ? butce - kok.size() : 0);
+        const std::string dosya = karakterde_kes(kok, butce - std::min(kaynak.size(), butce)) + ayirac + kaynak + ek;
         const fs::path aday = klasor / dosya;
         bool var = false;
         for (const auto& x : t) var |= x == aday;

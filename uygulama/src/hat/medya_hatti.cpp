@@ -122,6 +122,7 @@ struct YayinCikisi {
     size_t yuva = 0;
     std::optional<std::string> son_hata;
     std::optional<int64_t> yeniden_ns;
+    std::optional<int64_t> ilk_red_ns;  // the first refusal of a new publish since it was last connected
     uint32_t deneme = 0;
     bool bagli = false, bir_kez_baglandi = false, dustu = false;
     uint64_t tasinan_atilan = 0, tasinan_bayt = 0;
@@ -604,6 +605,7 @@ private:
                 if (std::holds_alternative<GondericiOlayi::Baglandi>(o->deger)) {
                     c.bagli = c.bir_kez_baglandi = true;
                     c.deneme = 0;
+                    c.ilk_red_ns.reset();
                     y.yuvalar[c.yuva].bu_tikte_baglandi = true;
                     yayin_olayi({YayinOlayi::HedefDurumu{{BaglantiDurumu::Bagli{}}, c.ayar.hedef_kimligi}});
                     continue;
@@ -616,10 +618,12 @@ private:
                 c.gonderici.kapasite = 1;
                 c.gonderim = {};
                 c.bagli = false;
-                if (auto gec = yeniden_baglanma_gecikmesi_sn(h, c.bir_kez_baglandi, c.deneme)) {
+                if (auto gec = yeniden_baglanma_gecikmesi_sn(h, c.bir_kez_baglandi, c.deneme, c.ilk_red_ns, simdi)) {
                     ++c.deneme;
                     c.yeniden_ns = simdi + int64_t(*gec) * 1'000'000'000;
-                    yayin_olayi({YayinOlayi::HedefDurumu{{BaglantiDurumu::YenidenBaglaniyor{c.deneme}}, c.ayar.hedef_kimligi}});
+                    const std::string neden = yeni_yayin_reddi_mi(h) ? red_yeniden_deneme_metni(h) : std::string();
+                    yayin_olayi({YayinOlayi::HedefDurumu{{BaglantiDurumu::YenidenBaglaniyor{c.deneme, neden}},
+                                                         c.ayar.hedef_kimligi}});
                 } else {
                     c.dustu = true;
                     c.son_hata = yayin_hatasi_metni(h);

@@ -2,14 +2,30 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+
+#include "uygulama/src/hat/hedef_metinleri.h"
 
 namespace hat {
 
+bool yeni_yayin_reddi_mi(const YayinHatasi& hata) {
+    const auto* r = hata.al<YayinHatasi::Reddedildi>();
+    if (!r) return false;
+    if (r->kod.find("BadName") != std::string::npos || r->kod.find("Publish") != std::string::npos) return true;
+    const auto neden = srt_ret_nedeni(r->kod);
+    return neden && (*neden == 3 || *neden == 5 || *neden == 1503);
+}
+
 std::optional<uint32_t> yeniden_baglanma_gecikmesi_sn(const YayinHatasi& hata, bool bir_kez_baglandi,
-                                                      uint32_t deneme) {
-    const bool gecici = std::holds_alternative<YayinHatasi::Io>(hata.deger) ||
-                        std::holds_alternative<YayinHatasi::Kapandi>(hata.deger) ||
-                        std::holds_alternative<YayinHatasi::ZamanAsimi>(hata.deger);
+                                                      uint32_t deneme, std::optional<int64_t>& ilk_red_ns,
+                                                      int64_t simdi_ns) {
+    bool gecici = std::holds_alternative<YayinHatasi::Io>(hata.deger) ||
+                  std::holds_alternative<YayinHatasi::Kapandi>(hata.deger) ||
+                  std::holds_alternative<YayinHatasi::ZamanAsimi>(hata.deger);
+    if (bir_kez_baglandi && deneme > 0 && yeni_yayin_reddi_mi(hata)) {
+        if (!ilk_red_ns) ilk_red_ns = simdi_ns;
+        gecici = simdi_ns - *ilk_red_ns < kRedDenemeSuresiNs;
+    }
     if (!bir_kez_baglandi || !gecici || deneme > 19) return std::nullopt;
     constexpr uint32_t kGecikmeler[] = {1, 2, 4, 8};
     return deneme < 4 ? kGecikmeler[deneme] : 15;

@@ -164,6 +164,26 @@ TEST(IsoKayitlari, AdlarBosDosyaVeSonradanGelenGiris) {
     EXPECT_LE(std::stod(sonra.cikti.substr(sonra.cikti.find("duration=") + 9)), 0.55) << sonra.cikti;
 }
 
+// A source named in 60 emoji beside a programme name of a few words: the whole name would pass the
+// 255 bytes a file name may have; cut, the source still gets its own file.
+TEST(IsoKayitlari, EmojiAdliKaynaginDosyasiOlur) {
+    SINAMA_ARAC_GEREKLI("ffprobe");
+    sinama::GeciciKlasor k;
+    std::string ad;
+    for (int i = 0; i < 60; ++i) ad += "\U0001F3A5";
+    hat::IsoKayitlari iso(k / "Maç yayını.mp4", kGoruntu);
+    SahteCizici c;
+    std::vector<hat::IsoGirisi> g{{"anahtar-emoji", ad, gri_yuva(90)}};
+    for (uint64_t i = 0; i < 10; ++i) iso.tik(g, c, i * 33'333'333);
+    const auto yollar = iso.yollar();
+    ASSERT_EQ(yollar.size(), 1u);
+    EXPECT_EQ(iso.bitir(), 1u);
+    const fs::path dosya = yollar[0];
+    EXPECT_LE(dosya.filename().string().size(), 255u);
+    EXPECT_EQ(cozum_hatalari(dosya), "");
+    EXPECT_NEAR(orta_parlaklik(dosya), 90, 3);
+}
+
 std::optional<hat::KayitOlayi> sonuc_bekle(hat::HatTutamaci& h) {
     for (int i = 0; i < 200; ++i) {
         auto o = h.kayit_olayini_bekle(100ms);

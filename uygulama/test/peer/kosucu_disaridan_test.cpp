@@ -1,12 +1,18 @@
 // The self-test runner seen from outside, as a script runs it: the default 1080p recording; a
 // recording, two streams, the replay and a clip in one run; a mirrored, cropped picture in a
 // landscape and a vertical stream; the connection test's exit codes; a stream whose server goes
-// away and comes back. Run as the program itself against ffprobe, ffmpeg, nginx-rtmp and
-// srt-live-transmit.
+// away and comes back; a stream whose path breaks while the server still holds its publish. Run as
+// the program itself against ffprobe, ffmpeg, nginx-rtmp and srt-live-transmit.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -15,6 +21,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "sinama/medya_olcumu.h"
 #include "sinama/nginx_rtmp.h"
@@ -356,6 +363,145 @@ TEST(KosucuDisaridan, SunucuGidipGelinceYayinSurer) {
                             {}, 60);
     EXPECT_EQ(kareler.cikti.substr(0, 1), "1") << kareler.cikti.substr(0, 40);
     EXPECT_GT(std::count(kareler.cikti.begin(), kareler.cikti.end(), '\n'), 30);
+}
+
+// A TCP proxy on a free loopback port towards `hedef_kapi`, one connection at a time. `kes` breaks
+// the path the way a dead link looks to the server: the client's side is closed, the server's side
+// stays open and silent, so the server still holds that publisher; `birak` closes what was held,
+// as the server does once it notices.
+class KopanVekil {
+public:
+    explicit KopanVekil(int hedef_kapi) : hedef_(hedef_kapi) {
+        dinleyen_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t l = sizeof a;
+        if (dinleyen_ < 0 || ::bind(dinleyen_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
+            ::listen(dinleyen_, 4) != 0 || ::getsockname(dinleyen_, reinterpret_cast<sockaddr*>(&a), &l) != 0)
+            return;
+        kapi_ = ntohs(a.sin_port);
+        is_ = std::thread([this] { calis(); });
+    }
+    ~KopanVekil() {
+        dur_ = true;
+        if (is_.joinable()) is_.join();
+        for (int fd : tutulan_) ::close(fd);
+        if (dinleyen_ >= 0) ::close(dinleyen_);
+    }
+    KopanVekil(const KopanVekil&) = delete;
+    KopanVekil& operator=(const KopanVekil&) = delete;
+    int kapi() const { return kapi_; }
+    void kes() { kes_ = true; }
+    void birak() { birak_ = true; }
+
+private:
+    int dinleyen_ = -1, hedef_ = 0, kapi_ = 0;
+    std::atomic<bool> dur_{false}, kes_{false}, birak_{false};
+    std::vector<int> tutulan_;  // the server's sides of broken paths; the proxy's thread only
+    std::thread is_;
+
+    void tutulanlari_birak() {
+        if (!birak_.exchange(false)) return;
+        for (int fd : tutulan_) ::close(fd);
+        tutulan_.clear();
+    }
+
+    void calis() {
+        while (!dur_) {
+            tutulanlari_birak();
+            pollfd p{dinleyen_, POLLIN, 0};
+            if (::poll(&p, 1, 50) <= 0) continue;
+            const int istemci = ::accept4(dinleyen_, nullptr, nullptr, SOCK_CLOEXEC);
+            if (istemci < 0) continue;
+            const int sunucu = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_in a{};
+            a.sin_family = AF_INET;
+            a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            a.sin_port = htons(uint16_t(hedef_));
+            if (::connect(sunucu, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && aktar(istemci, sunucu)) {
+                tutulan_.push_back(sunucu);
+            } else {
+                ::close(sunucu);
+            }
+            ::close(istemci);
+        }
+    }
+
+    // Passes bytes both ways until one side closes (false) or the path is broken (true).
+    bool aktar(int istemci, int sunucu) {
+        char b[64 * 1024];
+        while (!dur_) {
+            tutulanlari_birak();
+            if (kes_.exchange(false)) return true;
+            pollfd p[2] = {{istemci, POLLIN, 0}, {sunucu, POLLIN, 0}};
+            if (::poll(p, 2, 10) < 0) return false;
+            for (int i = 0; i < 2; ++i) {
+                if (!(p[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+                const ssize_t n = ::recv(p[i].fd, b, sizeof b, 0);
+                if (n <= 0) return false;
+                for (ssize_t k = 0; k < n;) {
+                    const ssize_t w = ::send(p[1 - i].fd, b + k, size_t(n - k), MSG_NOSIGNAL);
+                    if (w <= 0) return false;
+                    k += w;
+                }
+            }
+        }
+        return false;
+    }
+};
+
+// The path to nginx breaks while the stream is live; nginx still holds the old publisher, so the
+// reconnect's publish is refused ("already publishing"). A key accepted a moment ago is not wrong:
+// the refusal is tried again with a text that says so, and once nginx lets the old connection go
+// the stream goes on, and what nginx records of it decodes.
+TEST(KosucuDisaridan, YolKopuncaReddedilenYayinYenidenDenenir) {
+    SINAMA_NGINX_GEREKLI();
+    SINAMA_ARAC_GEREKLI("ffprobe");
+    sinama::GeciciKlasor k, es;
+    std::string neden;
+    auto nginx = sinama::NginxRtmp::baslat({.kayit = true}, &neden);
+    ASSERT_TRUE(nginx) << neden;
+    KopanVekil vekil(nginx->kapi());
+    ASSERT_NE(vekil.kapi(), 0);
+    auto ortam = sinama::program_ortami(k);
+    ortam["VAVUDEVI_SINAMA_ANAHTARI"] = "kopan";
+    // The break comes right after the start; the refused retry 1 s later, the next 2 s after that:
+    // fourteen seconds leave several of the stream that goes on.
+    sinama::ArkaPlanSureci program({program_yolu(), "--yayin-sinamasi=rtmp://127.0.0.1:" + std::to_string(vekil.kapi()) +
+                                                        "/live",
+                                    "--kalite=720p", "--sure=14", "--ses-tonu"},
+                                   es / "cikti.txt", es / "hata.txt", -1, ortam);
+    const auto cikti = [&] { return sinama::dosya_oku(es / "cikti.txt"); };
+    ASSERT_TRUE(sinama::bekle([&] { return cikti().find("YAYIN_SINAMASI basladi\n") != std::string::npos; },
+                              std::chrono::seconds(20)))
+        << cikti() << sinama::dosya_oku(es / "hata.txt");
+    vekil.kes();
+    const std::string yeniden = "\nYAYIN_SINAMASI hedef=0 YenidenBaglaniyor(2, \"Sunucu yeni yayını henüz almadı, eski "
+                                "bağlantıyı bırakmamış olabilir: yeniden deneniyor (NetStream.Publish.BadName)\")\n";
+    ASSERT_TRUE(sinama::bekle([&] { return cikti().find(yeniden) != std::string::npos; }, std::chrono::seconds(20)))
+        << cikti() << sinama::dosya_oku(es / "hata.txt");
+    EXPECT_NE(nginx->hata_gunlugu().find("already publishing"), std::string::npos);
+    vekil.birak();
+    ASSERT_EQ(program.bitmesini_bekle(60), 0) << cikti() << sinama::dosya_oku(es / "hata.txt");
+    nginx->durdur();
+
+    const std::string c = cikti();
+    EXPECT_EQ(sinama::dosya_oku(es / "hata.txt"), "");
+    // In order: started, the break's retry, the refusal's retry, connected again, started again, the end.
+    size_t p = c.find("\nYAYIN_SINAMASI basladi\n");
+    for (const std::string& satir : {std::string("\nYAYIN_SINAMASI hedef=0 YenidenBaglaniyor(1)\n"), yeniden,
+                                     std::string("\nYAYIN_SINAMASI hedef=0 Bagli\n"),
+                                     std::string("\nYAYIN_SINAMASI basladi\n"), std::string("\nYAYIN_SINAMASI bitti kare=")}) {
+        ASSERT_NE(p, std::string::npos) << c;
+        p = c.find(satir, p + 1);
+        EXPECT_NE(p, std::string::npos) << satir << " missing in order:\n" << c;
+    }
+    EXPECT_EQ(c.find("Dustu("), std::string::npos) << c;
+    // What nginx recorded last is the publish that went on after the refusal.
+    const auto kayit = nginx->kayit_dosyasi("kopan");
+    EXPECT_EQ(kodekler(kayit), "aac,h264");
+    EXPECT_EQ(cozum_hatalari(kayit), "");
 }
 
 }  // namespace

@@ -33,14 +33,16 @@ TEST(YayinDurdurmaDisaridanTekBasina, BaglanamayanHedefiDurdurmakKaydiDondurmaz)
     struct Durum {
         const char* ad;
         std::string adres;
-        // The line that ends the stream: stopped at 3 s, or its one destination dropped (the name
-        // never resolves; the error itself goes to standard error).
+        // The line that ends the stream: stopped at 3 s without ever having connected (a failure of
+        // the stream test, on standard error), or its one destination dropped (the name never
+        // resolves).
         const char* son_satir;
     };
     const Durum durumlar[] = {
         {"rtmp, el sıkışmaya yanıt yok", "rtmp://127.0.0.1:" + std::to_string(tcp.kapi()) + "/live/anahtar",
-         "YAYIN_SINAMASI bitti"},
-        {"srt, paketler yutuluyor", "srt://127.0.0.1:" + std::to_string(udp.kapi()), "YAYIN_SINAMASI bitti"},
+         "YAYIN_SINAMASI hata=yayın hiç bağlanmadı\n"},
+        {"srt, paketler yutuluyor", "srt://127.0.0.1:" + std::to_string(udp.kapi()),
+         "YAYIN_SINAMASI hata=yayın hiç bağlanmadı\n"},
         {"rtmp, çözülmeyen ad", "rtmp://yok.invalid/live/anahtar", "YAYIN_SINAMASI hedef=0 Dustu("},
     };
     for (const Durum& d : durumlar) {
@@ -50,12 +52,11 @@ TEST(YayinDurdurmaDisaridanTekBasina, BaglanamayanHedefiDurdurmakKaydiDondurmaz)
         const auto s = sinama::calistir({sinama::program_yolu(), "--kayit-sinamasi=" + kayit.string(),
                                          "--yayin-sinamasi=" + d.adres, "--kalite=720p", "--sure=8", "--yayin-sure=3"},
                                         sinama::program_ortami(k), 90);
-        ASSERT_NE(s.cikti.find(d.son_satir), std::string::npos) << s.cikti << s.hata;
-        if (std::string(d.son_satir) == "YAYIN_SINAMASI bitti") {
-            EXPECT_EQ(s.cikis_kodu, 0) << s.hata;
-        } else {
-            EXPECT_NE(s.hata.find("YAYIN_SINAMASI hata="), std::string::npos) << s.hata;
-        }
+        ASSERT_NE((s.cikti + s.hata).find(d.son_satir), std::string::npos) << s.cikti << s.hata;
+        EXPECT_NE(s.hata.find("YAYIN_SINAMASI hata="), std::string::npos) << s.hata;
+        EXPECT_EQ(s.cikis_kodu, 1) << s.hata;
+        // The recording beside it still finished.
+        EXPECT_NE(s.cikti.find("\nKAYIT_SINAMASI bitti kare="), std::string::npos) << s.cikti;
         // The stream never started: nothing but connecting was ever under way.
         EXPECT_EQ(s.cikti.find("YAYIN_SINAMASI basladi"), std::string::npos) << s.cikti;
         const auto zamanlar = sinama::goruntu_paket_zamanlari(kayit);

@@ -1,12 +1,14 @@
 // The self-test runner streaming: to nginx-rtmp and to srt-live-transmit as an encrypted SRT
-// listener at once, and a refused stream while recording. Run as the program itself; what the
-// servers received is checked with ffprobe and ffmpeg.
+// listener at once, a refused stream while recording, a stream that never connects, and an SRT
+// listener asking for a long latency. Run as the program itself; what the servers received is
+// checked with ffprobe and ffmpeg.
 #include <gtest/gtest.h>
 
 #include <regex>
 #include <string>
 
 #include "sinama/nginx_rtmp.h"
+#include "sinama/sessiz_kapi.h"
 #include "sinama/sinama.h"
 #include "sinama/surec.h"
 
@@ -115,6 +117,49 @@ TEST(YayinKosucusu, ReddedilenYayinKaydiBitirirBirleBiter) {
     EXPECT_TRUE(std::regex_search(s.cikti, std::regex("\nYAYIN_SINAMASI hedef=[0-9]+ Dustu\\(\"([^\"\\\\\n]|\\\\.)+\"\\)\n")))
         << s.cikti;
     EXPECT_TRUE(std::filesystem::exists(dosya));
+}
+
+// A destination that takes the connection and never answers: the stream is stopped at the test's
+// end without ever having started. That is a failed stream test, alone and beside a recording
+// (which still finishes and prints its line).
+TEST(YayinKosucusu, HicBaglanmayanYayinBasarisizBiter) {
+    sinama::SessizKapi sessiz(false);
+    ASSERT_GT(sessiz.kapi(), 0);
+    const std::string adres = "--yayin-sinamasi=rtmp://127.0.0.1:" + std::to_string(sessiz.kapi()) + "/live";
+    for (const bool kayitla : {false, true}) {
+        SCOPED_TRACE(kayitla ? "kayıtla" : "yalnız");
+        sinama::GeciciKlasor k;
+        std::vector<std::string> argv = {sinama::program_yolu(), adres, "--kalite=720p", "--sure=2"};
+        if (kayitla) argv.push_back("--kayit-sinamasi=" + (k / "y.mp4").string());
+        auto s = calistir(argv, sinama::program_ortami(k), 90);
+        EXPECT_EQ(s.cikis_kodu, 1) << s.cikti << s.hata;
+        EXPECT_EQ(s.hata, "YAYIN_SINAMASI hata=yayın hiç bağlanmadı\n") << s.cikti;
+        EXPECT_EQ(s.cikti.find("YAYIN_SINAMASI basladi"), std::string::npos) << s.cikti;
+        EXPECT_EQ(s.cikti.find("YAYIN_SINAMASI bitti"), std::string::npos) << s.cikti;
+        if (kayitla) {
+            EXPECT_NE(s.cikti.find("\nKAYIT_SINAMASI bitti kare="), std::string::npos) << s.cikti;
+        }
+    }
+}
+
+// A listener that asks for a minute of latency: the stream's close waits for it only within the
+// sender's drain bound, so the program (which joins its senders before it exits) ends on its own
+// well inside half a minute. Had the close waited the minute out, the run would have been killed
+// at that bound.
+TEST(YayinKosucusu, UzunGecikmeliSrtDinleyicisiKapanisiTutmaz) {
+    SINAMA_ARAC_GEREKLI("srt-live-transmit");
+    sinama::GeciciKlasor k;
+    const int kapi = sinama::bos_kapi(true);
+    sinama::ArkaPlanSureci dinleyici(sinama::srt_dinleyici_komutu(kapi, "", 60000), k / "o.ts", k / "dinleyici.txt");
+    ASSERT_TRUE(sinama::udp_kapisi_baglanana_kadar_bekle(kapi));
+    auto s = calistir({sinama::program_yolu(), "--yayin-sinamasi=srt://127.0.0.1:" + std::to_string(kapi),
+                       "--kalite=720p", "--sure=2"},
+                      sinama::program_ortami(k), 30);
+    EXPECT_EQ(s.cikis_kodu, 0) << s.hata << s.cikti;
+    EXPECT_EQ(s.hata, "");
+    EXPECT_NE(s.cikti.find("\nYAYIN_SINAMASI basladi\n"), std::string::npos) << s.cikti;
+    EXPECT_TRUE(std::regex_search(s.cikti, std::regex("\nYAYIN_SINAMASI bitti kare=[1-9][0-9]* atilan=[0-9]+ bayt=[0-9]+\n$")))
+        << s.cikti;
 }
 
 }  // namespace

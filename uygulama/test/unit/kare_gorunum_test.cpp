@@ -164,6 +164,12 @@ TEST(KareYayinGorunumu, HedefSatirlari) {
     EXPECT_EQ(v[0].sorun, "bağlantı reddedildi");
     EXPECT_EQ(v[0].tur, 2);
     EXPECT_EQ(v[0].hedef, 5u);
+    // A refusal tried again while reconnecting shows why.
+    y.hedefler = {satir({B::YenidenBaglaniyor{3, "sunucu eski bağlantıyı tutuyor"}}, {}, 0, 0, 5)};
+    const auto r = kare::hedef_satirlari(y);
+    EXPECT_EQ(r[0].durum, "yeniden bağlanıyor · 3. deneme");
+    EXPECT_EQ(r[0].sorun, "sunucu eski bağlantıyı tutuyor");
+    EXPECT_EQ(r[0].tur, 1);
 }
 
 struct SahteYakalayici : yakalama::Yakalayici {

@@ -340,6 +340,8 @@ TEST(KareHatOlaylari, GunlukMetinleri) {
     EXPECT_EQ(yayin(Y::HedefDurumu{B{B::Bagli{}}, 2}), (Satir{{S::Bilgi, "hedef 2: bağlandı"}}));
     EXPECT_EQ(yayin(Y::HedefDurumu{B{B::YenidenBaglaniyor{3}}, 1}),
               (Satir{{S::Uyari, "hedef 1: yeniden bağlanıyor (deneme 3)"}}));
+    EXPECT_EQ(yayin(Y::HedefDurumu{B{B::YenidenBaglaniyor{2, "sunucu meşgul"}}, 1}),
+              (Satir{{S::Uyari, "hedef 1: yeniden bağlanıyor (deneme 2) — sunucu meşgul"}}));
     EXPECT_EQ(yayin(Y::HedefDurumu{B{B::Dustu{"zaman aşımı"}}, 1}), (Satir{{S::Hata, "hedef 1: düştü — zaman aşımı"}}));
     EXPECT_EQ(yayin(Y::BitHiziDegisti{0, 2500000, 4000000}),
               (Satir{{S::Bilgi, "bit hızı uyarlandı: grup 0 2500000 b/s (tavan 4000000)"}}));

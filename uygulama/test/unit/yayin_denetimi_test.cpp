@@ -9,17 +9,62 @@ namespace {
 
 constexpr int64_t SN = 1'000'000'000;
 
+// The delay with no refusal seen before, at time 0.
+std::optional<uint32_t> gecikme(const YayinHatasi& h, bool bir_kez_baglandi, uint32_t deneme) {
+    std::optional<int64_t> ilk_red;
+    return hat::yeniden_baglanma_gecikmesi_sn(h, bir_kez_baglandi, deneme, ilk_red, 0);
+}
+
 TEST(YenidenBaglanma, TakvimVeDusme) {
     const YayinHatasi io = YayinHatasi::io(ag::IoTuru::Diger);
     const uint32_t beklenen[] = {1, 2, 4, 8, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15};
-    for (uint32_t d = 0; d < 20; ++d) EXPECT_EQ(hat::yeniden_baglanma_gecikmesi_sn(io, true, d), beklenen[d]) << d;
-    EXPECT_EQ(hat::yeniden_baglanma_gecikmesi_sn(io, true, 20), std::nullopt);  // the 21st failure drops
-    EXPECT_EQ(hat::yeniden_baglanma_gecikmesi_sn(io, false, 0), std::nullopt);  // never connected
-    EXPECT_EQ(hat::yeniden_baglanma_gecikmesi_sn(YayinHatasi::kapandi(), true, 0), 1u);
-    EXPECT_EQ(hat::yeniden_baglanma_gecikmesi_sn(YayinHatasi::zaman_asimi(3), true, 3), 8u);
+    for (uint32_t d = 0; d < 20; ++d) EXPECT_EQ(gecikme(io, true, d), beklenen[d]) << d;
+    EXPECT_EQ(gecikme(io, true, 20), std::nullopt);  // the 21st failure drops
+    EXPECT_EQ(gecikme(io, false, 0), std::nullopt);  // never connected
+    EXPECT_EQ(gecikme(YayinHatasi::kapandi(), true, 0), 1u);
+    EXPECT_EQ(gecikme(YayinHatasi::zaman_asimi(3), true, 3), 8u);
     for (const auto& son : {YayinHatasi::reddedildi("NetStream.Publish.BadName"), YayinHatasi::beklenmeyen("x"),
                             YayinHatasi::tls(YayinHatasi::TlsTuru::Sertifika)})
-        EXPECT_EQ(hat::yeniden_baglanma_gecikmesi_sn(son, true, 0), std::nullopt);
+        EXPECT_EQ(gecikme(son, true, 0), std::nullopt);
+}
+
+// A refusal of the new publish while a destination that was live reconnects (the server still holds
+// the broken connection) is tried again on the same schedule, for a bounded time from the first
+// refusal; at the first connection, while live, and for other refusals it stays final.
+TEST(YenidenBaglanma, YeniYayinReddiSureliDenenir) {
+    struct Durum {
+        const char* ne;
+        YayinHatasi hata;
+        bool bir_kez_baglandi;
+        uint32_t deneme;
+        std::optional<int64_t> ilk_red;
+        int64_t simdi;
+        std::optional<uint32_t> beklenen;
+    };
+    const auto red = YayinHatasi::reddedildi;
+    const Durum durumlar[] = {
+        {"rtmp zaten yayında", red("NetStream.Publish.BadName"), true, 1, std::nullopt, 7 * SN, 2u},
+        {"rtmp yayın reddi", red("NetStream.Publish.Denied"), true, 3, std::nullopt, 7 * SN, 8u},
+        {"srt meşgul", red("SRT.Ret.1503"), true, 1, std::nullopt, 7 * SN, 2u},
+        {"srt 3", red("SRT.Ret.3"), true, 2, std::nullopt, 7 * SN, 4u},
+        {"srt 5", red("SRT.Ret.5"), true, 4, std::nullopt, 7 * SN, 15u},
+        {"süre içinde", red("SRT.Ret.1503"), true, 9, 10 * SN, 129 * SN, 15u},
+        {"süre doldu", red("SRT.Ret.1503"), true, 10, 10 * SN, 130 * SN, std::nullopt},
+        {"20 deneme", red("NetStream.Publish.BadName"), true, 20, 10 * SN, 20 * SN, std::nullopt},
+        {"ilk bağlantı", red("NetStream.Publish.BadName"), false, 0, std::nullopt, 0, std::nullopt},
+        {"yayındayken", red("NetStream.Publish.BadName"), true, 0, std::nullopt, 0, std::nullopt},
+        {"srt parola", red("SRT.Ret.10"), true, 1, std::nullopt, 0, std::nullopt},
+        {"srt akış kimliği", red("SRT.Ret.1403"), true, 1, std::nullopt, 0, std::nullopt},
+        {"bağlantı reddi", red("NetConnection.Connect.Rejected"), true, 1, std::nullopt, 0, std::nullopt},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ne);
+        std::optional<int64_t> ilk_red = d.ilk_red;
+        EXPECT_EQ(hat::yeniden_baglanma_gecikmesi_sn(d.hata, d.bir_kez_baglandi, d.deneme, ilk_red, d.simdi),
+                  d.beklenen);
+        // The first refusal that is tried again starts the bound.
+        if (d.beklenen && !d.ilk_red) EXPECT_EQ(ilk_red, d.simdi);
+    }
 }
 
 TEST(BitHizi, DolulukDusururSakinlikArtirir) {

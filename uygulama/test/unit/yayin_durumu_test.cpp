@@ -142,6 +142,7 @@ TEST(YayinDurumu, BaglantiMetni) {
         {{B::Baglaniyor{}}, "Baglaniyor"},
         {{B::Bagli{}}, "Bagli"},
         {{B::YenidenBaglaniyor{3}}, "YenidenBaglaniyor(3)"},
+        {{B::YenidenBaglaniyor{2, "meşgul \"x\""}}, "YenidenBaglaniyor(2, \"meşgul \\\"x\\\"\")"},
         {{B::Dustu{"Sunucu \"hayır\" dedi"}}, "Dustu(\"Sunucu \\\"hayır\\\" dedi\")"},
         {{B::Dustu{"a\\b\nc\td\r"}}, "Dustu(\"a\\\\b\\nc\\td\\r\")"},
         {{B::Dustu{std::string("x\0y\x01", 4)}}, "Dustu(\"x\\0y\\u{1}\")"},

@@ -59,8 +59,11 @@ std::optional<GunlukSatiri> yayin_olayi_satiri(const hat::YayinOlayi& o) {
                         else if constexpr (std::is_same_v<B, hat::BaglantiDurumu::Bagli>)
                             return GunlukSatiri{GunlukSeviyesi::Bilgi, doldur("hedef {}: bağlandı", {h})};
                         else if constexpr (std::is_same_v<B, hat::BaglantiDurumu::YenidenBaglaniyor>)
-                            return GunlukSatiri{GunlukSeviyesi::Uyari,
-                                                doldur("hedef {}: yeniden bağlanıyor (deneme {})", {h, sayi(b.deneme)})};
+                            return GunlukSatiri{
+                                GunlukSeviyesi::Uyari,
+                                b.neden.empty()
+                                    ? doldur("hedef {}: yeniden bağlanıyor (deneme {})", {h, sayi(b.deneme)})
+                                    : doldur("hedef {}: yeniden bağlanıyor (deneme {}) — {}", {h, sayi(b.deneme), b.neden})};
                         else
                             return GunlukSatiri{GunlukSeviyesi::Hata, doldur("hedef {}: düştü — {}", {h, b.hata})};
                     },
