@@ -4,13 +4,10 @@
 
 #include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "ortak/gunluk.h"
 #include "sinama/sinama.h"
-#include "sinama/surec.h"
 
 namespace {
 
@@ -99,19 +96,17 @@ TEST(KayitSinamasi, KullanimHatalariUcIleBiter) {
 TEST(KayitSinamasi, BozukVideonunFfmpegSatirlariGunluguDoldurmaz) {
     SINAMA_ARAC_GEREKLI("ffmpeg");
     sinama::GeciciKlasor k;
-    const auto video = k / "bozuk.mp4";
+    const auto temiz = k / "temiz.mp4", video = k / "bozuk.mp4";
     auto v = calistir({sinama::arac_bul("ffmpeg"), "-v", "error", "-y", "-f", "lavfi", "-i",
-                       "testsrc2=s=1280x720:r=30:d=9", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-g", "300",
-                       "-bf", "0", video.string()},
+                       "testsrc2=s=1280x720:r=30:d=9", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-g", "30",
+                       temiz.string()},
                       {}, 120);
     ASSERT_EQ(v.cikis_kodu, 0) << v.hata;
-    // Damage the pictures after the first key frame, leaving the boxes that describe them whole.
-    std::string b = sinama::dosya_oku(video);
-    const size_t mdat = b.find("mdat");
-    ASSERT_NE(mdat, std::string::npos);
-    const size_t son = b.find("moov", mdat) == std::string::npos ? b.size() : b.find("moov", mdat);
-    for (size_t i = mdat + (son - mdat) / 6; i < son; i += 401) b[i] = char(b[i] ^ 0x5A);
-    std::ofstream(video, std::ios::binary | std::ios::trunc) << b;
+    // Bytes of the pictures damaged here and there, the boxes that describe them left whole.
+    v = calistir({sinama::arac_bul("ffmpeg"), "-v", "error", "-y", "-i", temiz.string(), "-c", "copy", "-bsf:v",
+                  "noise=amount=20000", video.string()},
+                 {}, 120);
+    ASSERT_EQ(v.cikis_kodu, 0) << v.hata;
 
     auto s = calistir({program_yolu(), "--kayit-sinamasi=" + (k / "k.mp4").string(), "--kalite=720p", "--sure=8",
                        "--video=" + video.string()},
