@@ -1,4 +1,5 @@
 #include "ortak/gunluk.h"
+#include "ortak/gunluk_sinamasi.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -11,6 +12,8 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <unordered_map>
+#include <vector>
 
 #include "ortak/klasor.h"
 #include "ortak/metin.h"
@@ -219,45 +222,157 @@ void hazirla() {
     }
 }
 
-void yaz(GunlukSeviyesi seviye, std::string_view kaynak, std::string_view mesaj) {
+namespace {
+
+// Appends one line to the log in `k`.
+void satiri_ekle(const fs::path& k, GunlukSeviyesi seviye, std::string_view kaynak, std::string_view mesaj) {
+    timespec ts{};
+    ::clock_gettime(CLOCK_REALTIME, &ts);
+    const int64_t saniye = ts.tv_sec > 0 ? int64_t(ts.tv_sec) : 0;
+
+    std::string satir = zaman_damgasi(saniye);
+    satir += ' ';
+    satir += kSeviyeler[std::min<size_t>(size_t(seviye), 2)];
+    satir += ' ';
+    satir += kaynak;
+    satir += ": ";
+    satir += maskele(mesaj);
+    satir += '\n';
+
+    const fs::path dosya = k / "vavudevi.log";
+    std::lock_guard kilit(g_kilit);
+    if (!klasoru_kur(k)) return;
+    yolu_yayinla(dosya);
+    int kfd = ::open(k.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (kfd < 0) return;
+    while (::flock(kfd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    struct stat st{};
+    bool devam = true;
+    if (::stat(dosya.c_str(), &st) == 0 && int64_t(st.st_size) + int64_t(satir.size()) > kDonusSiniri) {
+        const fs::path eski = k / "vavudevi.1.log";
+        devam = ::rename(dosya.c_str(), eski.c_str()) == 0;
+    }
+    if (devam) {
+        int fd = ::open(dosya.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            hepsini_yaz(fd, satir);
+            ::close(fd);
+        }
+    }
+    ::close(kfd);  // releases the flock
+}
+
+int64_t sistem_saati_ns() {
+    timespec ts{};
+    ::clock_gettime(CLOCK_MONOTONIC, &ts);
+    return int64_t(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
+}
+
+std::atomic<int64_t (*)()> g_saat{&sistem_saati_ns};
+
+// One writing place's pace within its current span.
+struct Kaynak {
+    int64_t bas = 0;           // start of the span
+    uint32_t yazilan = 0;      // lines written in it
+    uint64_t sayilan = 0;      // lines counted, not written
+    int64_t ilk = 0, son = 0;  // when the first and last counted line came
+    GunlukSeviyesi seviye = GunlukSeviyesi::Bilgi;  // the highest level counted
+    std::string ad;
+};
+
+// The line that stands for the lines a source left out.
+struct Ozet {
+    GunlukSeviyesi seviye;
+    std::string ad;
+    std::string mesaj;
+};
+
+struct Hiz {
+    std::mutex kilit;
+    std::string klasor;  // the counts belong to the file they would have gone to
+    std::unordered_map<std::string, Kaynak> kaynaklar;
+    size_t bekleyen = 0;  // sources with counted lines
+};
+
+Hiz& hiz() {
+    static auto* h = new Hiz;
+    return *h;
+}
+
+// Closes a span with counted lines: its line, then a fresh span from `simdi`.
+Ozet ozetle(Kaynak& k, int64_t simdi) {
+    char sure[32];
+    std::snprintf(sure, sizeof sure, "%.1f", double(k.son - k.ilk) / 1e9);
+    Ozet o{k.seviye, k.ad,
+           std::to_string(k.sayilan) + " satır daha yazılmadı: aynı yerden " + sure + " sn içinde geldi, " +
+               std::to_string(kKaynakSuresiNs / 1'000'000'000) + " sn'de " + std::to_string(kKaynakSatirSiniri) +
+               " satırdan çoğu yalnız sayılır"};
+    k.bas = simdi;
+    k.yazilan = 0;
+    k.sayilan = 0;
+    k.seviye = GunlukSeviyesi::Bilgi;
+    return o;
+}
+
+// Whether this line is written, and the lines of sources whose span is over with lines counted.
+bool hizi_tut(const fs::path& klasor, const std::source_location& yer, GunlukSeviyesi seviye,
+              std::string_view ad, std::vector<Ozet>& ozetler) {
+    const int64_t simdi = g_saat.load()();
+    auto& h = hiz();
+    std::lock_guard kilit(h.kilit);
+    if (h.klasor != klasor.native()) {
+        h.klasor = klasor.native();
+        h.kaynaklar.clear();
+        h.bekleyen = 0;
+    }
+    std::string anahtar = yer.file_name();
+    anahtar += ':';
+    anahtar += std::to_string(yer.line());
+    auto [it, yeni] = h.kaynaklar.try_emplace(std::move(anahtar));
+    Kaynak& k = it->second;
+    if (yeni || simdi - k.bas >= kKaynakSuresiNs) {
+        if (k.sayilan > 0) {
+            ozetler.push_back(ozetle(k, simdi));
+            --h.bekleyen;
+        }
+        k.bas = simdi;
+        k.yazilan = 0;
+    }
+    // A source that went quiet after its flood still has its count written, by the next line of
+    // any source.
+    if (h.bekleyen > 0)
+        for (auto& [_, d] : h.kaynaklar)
+            if (&d != &k && d.sayilan > 0 && simdi - d.bas >= kKaynakSuresiNs) {
+                ozetler.push_back(ozetle(d, simdi));
+                --h.bekleyen;
+            }
+    if (k.yazilan < kKaynakSatirSiniri) {
+        ++k.yazilan;
+        return true;
+    }
+    if (k.sayilan++ == 0) {
+        ++h.bekleyen;
+        k.ilk = simdi;
+        k.ad = ad;
+    }
+    k.son = simdi;
+    k.seviye = std::max(k.seviye, seviye);
+    return false;
+}
+
+}  // namespace
+
+void sinama_saati_koy(int64_t (*saat)()) { g_saat.store(saat ? saat : &sistem_saati_ns); }
+
+void yaz(GunlukSeviyesi seviye, std::string_view kaynak, std::string_view mesaj, std::source_location yer) {
     try {
         auto k = klasor();
         if (!k) return;
-        timespec ts{};
-        ::clock_gettime(CLOCK_REALTIME, &ts);
-        const int64_t saniye = ts.tv_sec > 0 ? int64_t(ts.tv_sec) : 0;
-
-        std::string satir = zaman_damgasi(saniye);
-        satir += ' ';
-        satir += kSeviyeler[std::min<size_t>(size_t(seviye), 2)];
-        satir += ' ';
-        satir += kaynak;
-        satir += ": ";
-        satir += maskele(mesaj);
-        satir += '\n';
-
-        const fs::path dosya = *k / "vavudevi.log";
-        std::lock_guard kilit(g_kilit);
-        if (!klasoru_kur(*k)) return;
-        yolu_yayinla(dosya);
-        int kfd = ::open(k->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (kfd < 0) return;
-        while (::flock(kfd, LOCK_EX) != 0 && errno == EINTR) {
-        }
-        struct stat st{};
-        bool devam = true;
-        if (::stat(dosya.c_str(), &st) == 0 && int64_t(st.st_size) + int64_t(satir.size()) > kDonusSiniri) {
-            const fs::path eski = *k / "vavudevi.1.log";
-            devam = ::rename(dosya.c_str(), eski.c_str()) == 0;
-        }
-        if (devam) {
-            int fd = ::open(dosya.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
-            if (fd >= 0) {
-                hepsini_yaz(fd, satir);
-                ::close(fd);
-            }
-        }
-        ::close(kfd);  // releases the flock
+        std::vector<Ozet> ozetler;
+        const bool yazilsin = hizi_tut(*k, yer, seviye, kaynak, ozetler);
+        for (const auto& o : ozetler) satiri_ekle(*k, o.seviye, o.ad, o.mesaj);
+        if (yazilsin) satiri_ekle(*k, seviye, kaynak, mesaj);
     } catch (...) {
         // Out of memory while building the line: the line is lost, the caller goes on.
     }

@@ -2,11 +2,18 @@
 // ("vavudevi.1.log") kept once the file would pass 2 MiB. Any thread may write; writing never fails
 // the caller (a line that cannot be written is lost). Stream keys, passphrases, passwords in
 // addresses and other secrets inside a message are masked before the line is written.
+//
+// With two files of 2 MiB, one failing part (a damaged video's decoder errors, an encoder refusing
+// every frame) would push the show's own history out within the hour. So each place in the code
+// that writes is a source with its own pace: of its lines within 5 s the first 10 are written and
+// the rest only counted, and once those 5 s are over one line says how many were left out and over
+// how long. A quiet source never loses a line, and a burst keeps its beginning.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -15,8 +22,14 @@ enum class GunlukSeviyesi : uint8_t { Bilgi = 0, Uyari = 1, Hata = 2 };
 namespace gunluk {
 
 // Appends "<time> <LEVEL> <source>: <message>\n". The folder (0700) and file (0600) are made when
-// missing. Nothing happens when there is no log folder.
-void yaz(GunlukSeviyesi seviye, std::string_view kaynak, std::string_view mesaj);
+// missing. Nothing happens when there is no log folder. `yer` names the writing source: a helper
+// that writes for its callers passes on its caller's place.
+void yaz(GunlukSeviyesi seviye, std::string_view kaynak, std::string_view mesaj,
+         std::source_location yer = std::source_location::current());
+
+// A source's pace: at most this many lines within each span, the rest counted.
+inline constexpr uint32_t kKaynakSatirSiniri = 10;
+inline constexpr int64_t kKaynakSuresiNs = 5'000'000'000;
 
 // The log folder: "Logs" in the product folder ("Vavudevi", or an existing older "Vesk") under the
 // local base ($XDG_STATE_HOME or ~/.local/state). None without either. Not created here.

@@ -1,6 +1,8 @@
 #include "ortak/is_parcacigi.h"
 #include "ortak/is_parcacigi_sinamasi.h"
 
+#include "ortak/gunluk.h"
+
 #include <pthread.h>
 #include <signal.h>
 
@@ -153,7 +155,13 @@ IsParcacigi baslat(std::string ad, std::function<void()> govde) {
     int r = reddedilsin_mi(t.ic_->ad) ? EAGAIN
                                       : pthread_create(&t.ic_->kimlik, &oz, &IsParcacigi::Ic::calistir, t.ic_.get());
     pthread_attr_destroy(&oz);
-    if (r != 0) throw std::system_error(r, std::generic_category(), "pthread_create " + t.ic_->ad);
+    if (r != 0) {
+        // The caller hands the text to the operator, who needs the system's words alone; which
+        // thread it was is for the log.
+        const std::error_code h(r, std::generic_category());
+        gunluk::yaz(GunlukSeviyesi::Hata, "uygulama", "iş parçacığı başlatılamadı (" + t.ic_->ad + "): " + h.message());
+        throw std::system_error(h);
+    }
     // Named from here as well, so the name is there as soon as this returns (the thread may not
     // have run yet); the thread's own call covers the other order.
     pthread_setname_np(t.ic_->kimlik, t.ic_->ad.substr(0, 15).c_str());

@@ -45,7 +45,8 @@ private:
 };
 
 // Starts `govde` on a new thread named `ad`. Throws std::system_error only when the system refuses
-// a thread (resources exhausted); callers at start-up let that reach the crash hooks.
+// a thread (resources exhausted); its what() is the system's text alone, fit for the operator, and
+// the thread's name goes to the log. Callers at start-up let that reach the crash hooks.
 IsParcacigi baslat(std::string ad, std::function<void()> govde);
 
 // For a thread whose owner could not wait for it (an opener that gave up after a time-out and set

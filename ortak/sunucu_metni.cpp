@@ -56,7 +56,7 @@ std::string boslugu_katla(std::string_view m) { return kelimelerle(m, false); }
 
 std::string hata_metnini_cevir(std::string metin) {
     if (ceviri::DIL.load() != 1) return metin;
-    static constexpr std::array<std::string_view, 10> kParcalar = {
+    static constexpr std::array<std::string_view, 11> kParcalar = {
         "Oturumun sunucu tarafından reddedildi. Yeniden giriş yapman gerekiyor.",
         "Yeniden giriş yapman gerekiyor.",
         "Panelden yeni bir kod al.",
@@ -67,6 +67,7 @@ std::string hata_metnini_cevir(std::string metin) {
         "sunucu şu an yanıt veremiyor ",
         "yanıt okunamadı: ",
         "güvenli depoya erişilemiyor: ",
+        "erişim belirteci üstbilgiye yazılamıyor",
     };
     for (const std::string_view p : kParcalar) hepsini_degistir(metin, p, ceviri::t(p));
     return metin;

@@ -141,6 +141,9 @@ SunucuHatasi istemci_hatasi(const IstemciHatasi& h) {
             return SunucuHatasi::gecersiz_adres("vekil adresi geçersiz");
         case IstemciHatasi::Tur::JsonYazimi:
             return SunucuHatasi::okunamadi(h.aciklama);
+        case IstemciHatasi::Tur::Belirtec:
+            // Never sent, so no server answered: a refusal that no retry mends.
+            return SunucuHatasi::reddedildi(SunucuHatasi::Tur::Reddedildi, 0, {}, h.aciklama);
         case IstemciHatasi::Tur::Diger:
             break;
     }
@@ -225,7 +228,7 @@ Sonuc<Yanit, IstemciHatasi> gonder(const ApiIstemcisi& istemci, const std::strin
     if (istek.belirtec)
         for (char c : *istek.belirtec)
             if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-                return hata(IstemciHatasi{IstemciHatasi::Tur::Diger, "erişim belirteci üstbilgiye yazılamıyor"});
+                return hata(IstemciHatasi{IstemciHatasi::Tur::Belirtec, "erişim belirteci üstbilgiye yazılamıyor"});
     auto v = ortam_vekili(parca(u->get(), CURLUPART_SCHEME));
     if (!v) return hata(std::move(v).hata());
 

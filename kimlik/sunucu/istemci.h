@@ -80,6 +80,7 @@ struct IstemciHatasi {
         Adres,       // the address cannot be used as an HTTP address
         Vekil,       // the proxy address cannot be used
         JsonYazimi,  // the JSON body could not be written
+        Belirtec,    // the access token cannot go into a header: the request is refused unsent
         Diger,       // connection, name, time limit, TLS, protocol, reply too long, reading the body
     };
     Tur tur = Tur::Diger;

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <source_location>
 #include <string>
 #include <system_error>
 #include <variant>
@@ -35,7 +36,9 @@
 
 namespace {
 
-void uygulama_gunlugu(GunlukSeviyesi s, const std::string& m) { gunluk::yaz(s, "uygulama", m); }
+void uygulama_gunlugu(GunlukSeviyesi s, const std::string& m, std::source_location yer = std::source_location::current()) {
+    gunluk::yaz(s, "uygulama", m, yer);
+}
 
 void stderr_satiri(std::string_view metin) {
     std::string s(metin);

@@ -443,7 +443,7 @@ TEST(Kaydedici, ReddedilenYaziciAcilmaz) {
     auto k = cikis::Kaydedici::ac(d / "ret.mp4", {640, 360, 30, 1'000'000}, true);
     is_parcacigi::sinamada_reddet("kayit-yazici", 0);
     ASSERT_FALSE(k.tamam());
-    EXPECT_EQ(k.hata(), "pthread_create kayit-yazici: " + std::system_category().message(EAGAIN));
+    EXPECT_EQ(k.hata(), std::system_category().message(EAGAIN));
     EXPECT_FALSE(std::filesystem::exists(d / "ret.mp4"));
 }
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "kimlik/sunucu/istemci.h"
+#include "ortak/sunucu_metni.h"
+#include "sinama/dil.h"
 #include "sinama/sahte_sunucu_suiti.h"
 
 namespace {
@@ -201,8 +203,8 @@ TEST_F(SunucuIstemcisi, GonderilmedenReddedilenler) {
         {"/v1", "T", T::GecersizAdres, nullptr},
         {"ftp://127.0.0.1:" + kapi + "/v1", "T", T::GecersizAdres,
          "sunucu adresi geçersiz (yapılandırma): Unsupported protocol"},
-        {s_->taban(), "T\r\nX-Enjekte: 1", T::Ulasilamiyor,
-         "sunucuya ulaşılamıyor: erişim belirteci üstbilgiye yazılamıyor"},
+        // Refused before it is sent, in the client's own words, which the English show translates.
+        {s_->taban(), "T\r\nX-Enjekte: 1", T::Reddedildi, "erişim belirteci üstbilgiye yazılamıyor"},
     };
     for (const auto& d : durumlar) {
         auto r = sunucu::getir(ApiIstemcisi::yeni(d.taban), d.belirtec, sunucu::adres(d.taban, "/auth/login"), 20);
@@ -210,6 +212,11 @@ TEST_F(SunucuIstemcisi, GonderilmedenReddedilenler) {
         EXPECT_EQ(int(r.hata().tur), int(d.tur)) << d.taban;
         if (d.metin) {
             EXPECT_EQ(sunucu::hata_metni(r.hata()), d.metin) << d.taban;
+        }
+        if (d.tur == T::Reddedildi) {
+            sinama::DilKoru ingilizce(1);
+            EXPECT_EQ(sunucu::hata_metnini_cevir(sunucu::hata_metni(r.hata())),
+                      "the access token cannot be written into the request header");
         }
     }
     EXPECT_TRUE(yeni_istekler().empty());

@@ -1,9 +1,13 @@
 #include "ortak/gunluk.h"
+#include "ortak/gunluk_sinamasi.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <atomic>
 #include <fstream>
+#include <sstream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -141,8 +145,86 @@ TEST_F(GunlukDosyasi, EvVeXdgYoksaHicbirSeyYazilmaz) {
     EXPECT_TRUE(fs::is_empty(gecici.yol()));
 }
 
+// A clock that moves one whole span on at every reading: no source ever passes its pace.
+int64_t aralikla_ilerleyen_saat() {
+    static std::atomic<int64_t> t{0};
+    return t += gunluk::kKaynakSuresiNs;
+}
+
+// A clock the test moves by hand.
+std::atomic<int64_t> g_elle_saat{0};
+int64_t elle_saat() { return g_elle_saat.load(); }
+
+struct SaatKoru {
+    explicit SaatKoru(int64_t (*saat)()) { gunluk::sinama_saati_koy(saat); }
+    ~SaatKoru() { gunluk::sinama_saati_koy(nullptr); }
+};
+
+std::vector<std::string> satirlar(const std::string& icerik) {
+    std::vector<std::string> v;
+    std::istringstream f(icerik);
+    for (std::string s; std::getline(f, s);) v.push_back(s);
+    return v;
+}
+
+size_t say(const std::vector<std::string>& v, const std::string& parca) {
+    return size_t(std::count_if(v.begin(), v.end(), [&](const std::string& s) { return s.find(parca) != std::string::npos; }));
+}
+
+// One writer floods while another writes now and then: the flood's first lines of each span are
+// written and the rest counted; the quiet writer loses nothing; once the span is over, one line
+// gives the count and how long the left-out lines kept coming, at the highest level among them.
+// A flood that stops has its count written by the next line of anyone.
+TEST_F(GunlukDosyasi, SelKaynagininFazlasiSayilirSessizKaynakYazilir) {
+    SaatKoru saat(&elle_saat);
+    constexpr int64_t sn = 1'000'000'000;
+    g_elle_saat = 1000 * sn;
+    const auto sel = [](int n, GunlukSeviyesi seviye) {
+        for (int i = 0; i < n; ++i) gunluk::yaz(seviye, "ffmpeg", "error while decoding MB " + std::to_string(i));
+    };
+    const auto sakin = [](const std::string& m) { gunluk::yaz(GunlukSeviyesi::Bilgi, "uygulama", m); };
+
+    sel(600, GunlukSeviyesi::Uyari);
+    sakin("sakin 1");
+    g_elle_saat += 2 * sn;
+    sel(400, GunlukSeviyesi::Hata);
+    sakin("sakin 2");
+    g_elle_saat += sn + sn / 2;
+    sel(10, GunlukSeviyesi::Uyari);
+    auto v = satirlar(oku(dosya()));
+    EXPECT_EQ(say(v, "ffmpeg: error while decoding"), gunluk::kKaynakSatirSiniri);
+    EXPECT_EQ(say(v, "satır daha yazılmadı"), 0u) << "the span is not over";
+    EXPECT_EQ(say(v, "uygulama: sakin"), 2u);
+
+    // The span is over: the count of the 1000 left out, over the 3.5 s they kept coming, then the line.
+    g_elle_saat += 2 * sn;
+    sel(1, GunlukSeviyesi::Uyari);
+    v = satirlar(oku(dosya()));
+    ASSERT_EQ(v.size(), gunluk::kKaynakSatirSiniri + 2 + 2);
+    EXPECT_NE(v[v.size() - 2].find(" HATA  ffmpeg: 1000 satır daha yazılmadı: aynı yerden 3.5 sn içinde geldi"),
+              std::string::npos)
+        << v[v.size() - 2];
+    EXPECT_NE(v.back().find("ffmpeg: error while decoding MB 0"), std::string::npos) << v.back();
+
+    // It floods again in the new span (9 more written, 16 counted) and stops; the next line of
+    // another writer, once that span is over, brings its count first.
+    sel(25, GunlukSeviyesi::Uyari);
+    g_elle_saat += 6 * sn;
+    sakin("sakin 3");
+    v = satirlar(oku(dosya()));
+    ASSERT_GE(v.size(), 2u);
+    EXPECT_NE(v[v.size() - 2].find(" UYARI ffmpeg: 16 satır daha yazılmadı: aynı yerden 0.0 sn içinde geldi"),
+              std::string::npos)
+        << v[v.size() - 2];
+    EXPECT_NE(v.back().find("uygulama: sakin 3"), std::string::npos);
+    EXPECT_EQ(say(v, "satır daha yazılmadı"), 2u);
+    EXPECT_EQ(say(v, "ffmpeg: error while decoding"), 2 * gunluk::kKaynakSatirSiniri);
+}
+
 TEST_F(GunlukDosyasi, IsParcaciklariSatirlariKaristirmaz) {
-    // Many writers across a rotation: every line in both files is whole.
+    // Many writers across a rotation: every line in both files is whole. The clock lets every
+    // line through, so that the files fill.
+    SaatKoru saat(&aralikla_ilerleyen_saat);
     constexpr int kIs = 6, kSatir = 400;
     const std::string dolgu(900, 'd');
     {

@@ -83,7 +83,9 @@ std::string_view hedef_dosyasi_sebebi(HedefDosyasiSebebi sebep) {
 }
 
 // The reason with its line, from the source texts (the log) or their translations (the notice).
+// A file that could not be read at all: the notice already says so, its reason is the system's text.
 std::string red_metni(const HedefDosyasiHatasi& h, bool cevrilsin) {
+    if (cevrilsin && h.sebep == HedefDosyasiSebebi::Okunamadi) return h.sistem;
     const ceviri::CeviriArgumani e[] = {{"e", h.sistem}};
     const std::string sebep = ceviri::doldur(
         cevrilsin ? ceviri::t(hedef_dosyasi_sebebi(h.sebep)) : hedef_dosyasi_sebebi(h.sebep), e);

@@ -17,7 +17,7 @@ Sonuc<std::unique_ptr<KodlamaIscisi>, std::string> KodlamaIscisi::ac(const cikis
     try {
         k->is_ = is_parcacigi::baslat("yayin-kodlayici", [ham, alici, ayar, oncesi] { ham->calis(ayar, oncesi, *alici); });
     } catch (const std::system_error& e) {
-        return hata(std::string("yayın kodlayıcısı başlatılamadı: ") + e.what());
+        return hata(std::string(e.what()));
     }
     return k;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <source_location>
 #include <thread>
 
 #include "ortak/durus.h"
@@ -25,8 +26,13 @@
 
 namespace {
 
-void bilgi(const std::string& m) { gunluk::yaz(GunlukSeviyesi::Bilgi, "uygulama", m); }
-void uyari(const std::string& m) { gunluk::yaz(GunlukSeviyesi::Uyari, "uygulama", m); }
+// Each caller is its own source for the log's pace.
+void bilgi(const std::string& m, std::source_location yer = std::source_location::current()) {
+    gunluk::yaz(GunlukSeviyesi::Bilgi, "uygulama", m, yer);
+}
+void uyari(const std::string& m, std::source_location yer = std::source_location::current()) {
+    gunluk::yaz(GunlukSeviyesi::Uyari, "uygulama", m, yer);
+}
 
 std::string gl_metni(GLenum ad) {
     const GLubyte* s = glGetString(ad);
@@ -101,7 +107,8 @@ void uygulamayi_kur(UygulamaDurumu& d) {
     // Step 10: the surface, up to three attempts.
     const auto etiket = secilen && adaptor && !guvenli ? pencere::pci_etiketi(adaptor->dugum) : std::nullopt;
     pencere::YuzeyOrtami ortam{[&](int) { return d.ana_pencere->gl_kur(); },
-                               [](std::chrono::milliseconds m) { std::this_thread::sleep_for(m); }, uyari};
+                               [](std::chrono::milliseconds m) { std::this_thread::sleep_for(m); },
+                               [](const std::string& m) { uyari(m); }};
     if (auto h = pencere::yuzeyi_kur(etiket, ortam)) durdur(*h);
 
     // Steps 11–14: what the windows draw on, and the choice behind it.

@@ -2,8 +2,11 @@
 // ffprobe and ffmpeg.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
 #include <string>
 
+#include "ortak/gunluk.h"
 #include "sinama/sinama.h"
 
 namespace {
@@ -85,6 +88,53 @@ TEST(KayitSinamasi, KullanimHatalariUcIleBiter) {
         EXPECT_EQ(s.cikti, "KAYIT_SINAMASI kart seçimi: donanım kartı yok, varsayılan kullanılıyor\n");
     }
     EXPECT_FALSE(std::filesystem::exists(dosya));
+}
+
+// A damaged video on air: FFmpeg reports nearly every picture ("error while decoding MB ..."), but
+// the log keeps within its pace for that one source, a few lines a second, and says how many it
+// left out; the log's own time stamps give the span.
+TEST(KayitSinamasi, BozukVideonunFfmpegSatirlariGunluguDoldurmaz) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    sinama::GeciciKlasor k;
+    const auto temiz = k / "temiz.mp4", video = k / "bozuk.mp4";
+    auto v = calistir({sinama::arac_bul("ffmpeg"), "-v", "error", "-y", "-f", "lavfi", "-i",
+                       "testsrc2=s=1280x720:r=30:d=9", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-g", "30",
+                       temiz.string()},
+                      {}, 120);
+    ASSERT_EQ(v.cikis_kodu, 0) << v.hata;
+    // Bytes of the pictures damaged here and there, the boxes that describe them left whole.
+    v = calistir({sinama::arac_bul("ffmpeg"), "-v", "error", "-y", "-i", temiz.string(), "-c", "copy", "-bsf:v",
+                  "noise=amount=20000", video.string()},
+                 {}, 120);
+    ASSERT_EQ(v.cikis_kodu, 0) << v.hata;
+
+    auto s = calistir({program_yolu(), "--kayit-sinamasi=" + (k / "k.mp4").string(), "--kalite=720p", "--sure=8",
+                       "--video=" + video.string()},
+                      program_ortami(k), 120);
+    ASSERT_EQ(s.cikis_kodu, 0) << s.hata;
+
+    std::ifstream f(k / "durum" / "Vavudevi" / "Logs" / "vavudevi.log");
+    const std::regex satir("\\d{4}-\\d\\d-\\d\\d (\\d\\d):(\\d\\d):(\\d\\d) (UYARI|HATA ) ffmpeg: (.*)");
+    size_t yazilan = 0, ozet = 0;
+    long ilk = -1, son_an = -1;
+    for (std::string l; std::getline(f, l);) {
+        std::smatch m;
+        if (!std::regex_match(l, m, satir)) continue;
+        if (m[5].str().find(" satır daha yazılmadı: aynı yerden ") != std::string::npos) {
+            ++ozet;
+            continue;
+        }
+        const long an = std::stol(m[1]) * 3600 + std::stol(m[2]) * 60 + std::stol(m[3]);
+        if (ilk < 0) ilk = an;
+        son_an = an;
+        ++yazilan;
+    }
+    ASSERT_GT(yazilan, 0u) << "the damaged video gave FFmpeg nothing to say";
+    EXPECT_GE(ozet, 1u) << "nothing was left out, or its count is missing";
+    // Each span writes its few lines at most; the stamps are whole seconds, so the run may have
+    // lasted up to one second longer than they show.
+    const long spanlar = (son_an - ilk + 1) / long(gunluk::kKaynakSuresiNs / 1'000'000'000) + 1;
+    EXPECT_LE(yazilan, size_t(gunluk::kKaynakSatirSiniri * spanlar)) << (son_an - ilk) << " s";
 }
 
 }  // namespace

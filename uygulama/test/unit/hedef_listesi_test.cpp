@@ -5,12 +5,14 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <functional>
 
 #include "ortak/ceviri.h"
 #include "ortak/dosya.h"
 #include "sinama/dil.h"
 #include "sinama/sinama.h"
 #include "sinama/surec.h"
+#include "uygulama/test/unit/okunmaz_dosyalar.h"
 
 namespace {
 
@@ -220,32 +222,47 @@ TEST(HedefListesiniCoz, TumDosyayiReddeden) {
     }
 }
 
-// A file that cannot be read: its reason carries the system's text alone, in either language, and
-// the log line still says what failed.
+// A file that cannot be read (a folder in its place, no permission to read it): the notice gives
+// the system's text as its reason, once, in either language; the log line still says what failed.
 TEST(HedefleriOku, OkunamayanDosyaSisteminMetniyle) {
     sinama::DilKoru koru;
-    sinama::GeciciKlasor k;
-    sinama::OrtamDegistir ortam({{"XDG_STATE_HOME", (k / "durum").string()}});
-    std::filesystem::create_directories(k / "veri" / "hedefler.tsv");
-    auto o = hedefleri_oku(k / "veri");
-    EXPECT_TRUE(o.liste.hedefler.empty());
-    ASSERT_TRUE(o.red);
-    EXPECT_EQ(o.red->hata.satir, 0u);
-    const std::string sistem = std::strerror(EISDIR);
-    EXPECT_EQ(o.red->hata.sistem, sistem);
-    ASSERT_TRUE(o.red->kenar);
-    const std::string kenar = o.red->kenar->string();
-    ceviri::DIL.store(0);
-    EXPECT_EQ(hedef_dosyasi_hatasi_metni(o.red->hata), "okunamadı: " + sistem);
-    EXPECT_EQ(o.bildirim(), "❌ Hedefler dosyası okunamadı (okunamadı: " + sistem + "); dosya «" + kenar +
-                                "» olarak saklandı, hedef listesi boş başladı.");
-    ceviri::DIL.store(1);
-    EXPECT_EQ(o.bildirim(), "❌ Couldn't read the destinations file (could not be read: " + sistem +
-                                "); the file was kept as «" + kenar + "» and the destination list started empty.");
-    const std::string gunluk = sinama::dosya_oku(k / "durum" / "Vavudevi" / "Logs" / "vavudevi.log");
-    EXPECT_NE(gunluk.find("hedefler.tsv reddedildi (okunamadı: " + sistem + "); kenara kondu: " + kenar + "\n"),
-              std::string::npos)
-        << gunluk;
+    struct Durum {
+        const char* ad;
+        std::function<int(const std::filesystem::path&)> koy;  // gives the errno expected
+    };
+    const Durum durumlar[] = {
+        {"yerinde klasor",
+         [](const std::filesystem::path& p) {
+             std::filesystem::create_directories(p);
+             return EISDIR;
+         }},
+        {"okuma izni yok", [](const std::filesystem::path& p) { return sinama::izinsiz_dosya_koy(p); }},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        sinama::GeciciKlasor k;
+        sinama::OrtamDegistir ortam({{"XDG_STATE_HOME", (k / "durum").string()}});
+        std::filesystem::create_directories(k / "veri");
+        const std::string sistem = std::strerror(d.koy(k / "veri" / "hedefler.tsv"));
+        auto o = hedefleri_oku(k / "veri");
+        EXPECT_TRUE(o.liste.hedefler.empty());
+        ASSERT_TRUE(o.red);
+        EXPECT_EQ(o.red->hata.satir, 0u);
+        EXPECT_EQ(o.red->hata.sistem, sistem);
+        ASSERT_TRUE(o.red->kenar);
+        EXPECT_FALSE(std::filesystem::exists(k / "veri" / "hedefler.tsv"));
+        const std::string kenar = o.red->kenar->string();
+        ceviri::DIL.store(0);
+        EXPECT_EQ(o.bildirim(), "❌ Hedefler dosyası okunamadı (" + sistem + "); dosya «" + kenar +
+                                    "» olarak saklandı, hedef listesi boş başladı.");
+        ceviri::DIL.store(1);
+        EXPECT_EQ(o.bildirim(), "❌ Couldn't read the destinations file (" + sistem + "); the file was kept as «" +
+                                    kenar + "» and the destination list started empty.");
+        const std::string gunluk = sinama::dosya_oku(k / "durum" / "Vavudevi" / "Logs" / "vavudevi.log");
+        EXPECT_NE(gunluk.find("hedefler.tsv reddedildi (okunamadı: " + sistem + "); kenara kondu: " + kenar + "\n"),
+                  std::string::npos)
+            << gunluk;
+    }
 }
 
 TEST(HedefleriOku, ReddedilenDosyaKenaraKonur) {

@@ -1,6 +1,6 @@
 // Files that only look like files to read, as anyone can leave them in a folder or drop them on the
-// window: a FIFO nobody writes to, and a file whose size is far beyond any memory (sparse, so it
-// costs no disk).
+// window: a FIFO nobody writes to, a file whose size is far beyond any memory (sparse, so it costs
+// no disk), and a file this process may not read.
 #pragma once
 
 #include <fcntl.h>
@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -68,6 +69,19 @@ inline bool dev_dosya_yaz(const std::filesystem::path& yol) {
     std::error_code h;
     std::filesystem::resize_file(yol, uint64_t(1) << 40, h);
     return !h;
+}
+
+// A file at `yol` that this process may not read; gives the errno of the refusal. Root reads past
+// every mode bit, so for root it is a link to a write-only kernel attribute, which sysfs refuses to
+// every reader; everyone else gets a file with no permission bits.
+inline int izinsiz_dosya_koy(const std::filesystem::path& yol) {
+    if (::geteuid() == 0) {
+        std::filesystem::create_symlink("/sys/bus/platform/uevent", yol);
+    } else {
+        std::ofstream(yol) << "x";
+        ::chmod(yol.c_str(), 0);
+    }
+    return EACCES;
 }
 
 }  // namespace sinama

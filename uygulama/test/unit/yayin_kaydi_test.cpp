@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -14,6 +15,7 @@
 #include "sinama/sinama.h"
 #include "uygulama/src/durum/yayin_ayarlari/kayit.h"
 #include "uygulama/src/durum/yayin_ayarlari/yazici.h"
+#include "uygulama/test/unit/okunmaz_dosyalar.h"
 
 namespace {
 
@@ -54,10 +56,11 @@ TEST(YayinKaydi, ReddedilenDosyaKenaraKonur) {
     fs::create_directories(veri);
     struct Durum {
         std::string metin;
-        std::string satir;
+        std::string sebep;
     };
-    for (const Durum& d : {Durum{"vavudevi-yayin\t1\nonizle\t1\niso\t0\n", "3"}, Durum{"vavudevi-yayin\t2\n", "1"},
-                           Durum{"vavudevi-yayin\t1\nduyuru\t\xff\n", "0"}}) {
+    for (const Durum& d : {Durum{"vavudevi-yayin\t1\nonizle\t1\niso\t0\n", "satır 3"},
+                           Durum{"vavudevi-yayin\t2\n", "satır 1"},
+                           Durum{"vavudevi-yayin\t1\nduyuru\t\xff\n", "geçerli UTF-8 değil"}}) {
         for (const auto& p : kenardakiler(veri)) fs::remove(p);
         std::ofstream(veri / "yayin.tsv", std::ios::binary) << d.metin;
         const YayinYuklemesi y = yayin_dosyasini_yukle(veri);
@@ -68,11 +71,60 @@ TEST(YayinKaydi, ReddedilenDosyaKenaraKonur) {
         ASSERT_EQ(kenar.size(), 1u);
         EXPECT_EQ(*dosya::oku(kenar[0]), d.metin);
         ASSERT_TRUE(y.bildirim);
-        EXPECT_EQ(*y.bildirim, "❌ Yayın ayarları okunamadı (satır " + d.satir + "); dosya «" + kenar[0].string() +
+        EXPECT_EQ(*y.bildirim, "❌ Yayın ayarları okunamadı (" + d.sebep + "); dosya «" + kenar[0].string() +
                                    "» olarak saklandı, varsayılan ayarlarla açıldı.");
-        EXPECT_NE(gunluk(k / "durum").find("UYARI uygulama: yayin.tsv reddedildi (satır " + d.satir +
+        EXPECT_NE(gunluk(k / "durum").find("UYARI uygulama: yayin.tsv reddedildi (" + d.sebep +
                                            "); kenara kondu: " + kenar[0].string()),
                   std::string::npos);
+    }
+}
+
+// A show file that cannot be read at all (a folder in its place, no permission to read it): the
+// notice gives the system's text as its reason, once, in either language, and so does the log; a
+// file read and refused still names its line.
+TEST(YayinKaydi, OkunamayanDosyaSisteminMetniyle) {
+    struct Durum {
+        const char* ad;
+        std::function<int(const fs::path&)> koy;  // gives the errno expected
+    };
+    const Durum durumlar[] = {
+        {"yerinde klasor",
+         [](const fs::path& p) {
+             fs::create_directories(p / "ic");
+             return EISDIR;
+         }},
+        {"okuma izni yok", [](const fs::path& p) { return sinama::izinsiz_dosya_koy(p); }},
+        {"satir 2", [](const fs::path& p) {
+             std::ofstream(p) << "vavudevi-yayin\t1\nonizle\t7\n";
+             return 0;
+         }},
+    };
+    for (const uint8_t dil : {uint8_t(0), uint8_t(1)}) {
+        sinama::DilKoru koru(dil);
+        for (const auto& d : durumlar) {
+            SCOPED_TRACE(std::string(d.ad) + (dil ? " en" : " tr"));
+            sinama::GeciciKlasor k;
+            sinama::OrtamDegistir ortam({{"XDG_STATE_HOME", (k / "durum").string()}});
+            const fs::path veri = k / "veri";
+            fs::create_directories(veri);
+            const int e = d.koy(veri / "yayin.tsv");
+            const std::string sistem = e ? std::strerror(e) : std::string(dil ? "line 2" : "satır 2");
+            const std::string gunluk_sebebi = e ? sistem : "satır 2";
+            const YayinYuklemesi y = yayin_dosyasini_yukle(veri);
+            EXPECT_FALSE(y.belge);
+            const auto kenar = kenardakiler(veri);
+            ASSERT_EQ(kenar.size(), 1u);
+            ASSERT_TRUE(y.bildirim);
+            EXPECT_EQ(*y.bildirim,
+                      dil ? "❌ The show settings could not be read (" + sistem + "); the file was kept as «" +
+                                kenar[0].string() + "» and the defaults were opened."
+                          : "❌ Yayın ayarları okunamadı (" + sistem + "); dosya «" + kenar[0].string() +
+                                "» olarak saklandı, varsayılan ayarlarla açıldı.");
+            EXPECT_NE(gunluk(k / "durum").find("UYARI uygulama: yayin.tsv reddedildi (" + gunluk_sebebi +
+                                               "); kenara kondu: " + kenar[0].string() + "\n"),
+                      std::string::npos)
+                << gunluk(k / "durum");
+        }
     }
 }
 

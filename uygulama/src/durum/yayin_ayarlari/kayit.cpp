@@ -15,30 +15,40 @@ YayinYuklemesi yayin_dosyasini_yukle(const std::optional<std::filesystem::path>&
     std::error_code e;
     if (!std::filesystem::exists(yol, e) && !e) return y;
 
-    size_t satir = 0;
+    // Why it was refused: where the file could not be read, the system's text; where it was
+    // read, the first line refused; a text that is not UTF-8 has no line.
+    std::string sebep_tr, sebep;
     if (auto metin = dosya::oku(yol)) {
         auto cozum = yayin_dosyasini_coz(*metin);
         if (cozum) {
             y.belge = std::move(cozum).deger();
             return y;
         }
-        satir = cozum.hata().satir;
+        if (cozum.hata().satir == 0) {
+            sebep_tr = "geçerli UTF-8 değil";
+            sebep = ceviri::t(sebep_tr);
+        } else {
+            const std::string n = std::to_string(cozum.hata().satir);
+            sebep_tr = "satır " + n;
+            sebep = ceviri::t_doldur("satır {n}", {{"n", n}});
+        }
+    } else {
+        sebep_tr = sebep = metin.hata();
     }
-    const std::string n = std::to_string(satir);
     auto kenar = dosya::kenara_koy(yol);
     if (kenar) {
         gunluk::yaz(GunlukSeviyesi::Uyari, "uygulama",
-                    "yayin.tsv reddedildi (satır " + n + "); kenara kondu: " + kenar->string());
+                    "yayin.tsv reddedildi (" + sebep_tr + "); kenara kondu: " + kenar->string());
         y.bildirim = ceviri::t_doldur(
-            "❌ Yayın ayarları okunamadı (satır {n}); dosya «{yol}» olarak saklandı, varsayılan ayarlarla açıldı.",
-            {{"n", n}, {"yol", kenar->string()}});
+            "❌ Yayın ayarları okunamadı ({sebep}); dosya «{yol}» olarak saklandı, varsayılan ayarlarla açıldı.",
+            {{"sebep", sebep}, {"yol", kenar->string()}});
     } else {
         gunluk::yaz(GunlukSeviyesi::Uyari, "uygulama",
-                    "yayin.tsv reddedildi (satır " + n + "); kenara konamadı: " + kenar.hata());
+                    "yayin.tsv reddedildi (" + sebep_tr + "); kenara konamadı: " + kenar.hata());
         y.bildirim = ceviri::t_doldur(
-            "❌ Yayın ayarları okunamadı (satır {n}) ve dosya kenara konamadı; varsayılan ayarlarla açıldı, "
+            "❌ Yayın ayarları okunamadı ({sebep}) ve dosya kenara konamadı; varsayılan ayarlarla açıldı, "
             "bu oturumda yayin.tsv yazılmayacak.",
-            {{"n", n}});
+            {{"sebep", sebep}});
         y.yazma_kapali = true;
     }
     return y;
