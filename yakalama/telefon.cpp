@@ -221,6 +221,12 @@ std::optional<Son> oku_ve_isle(Baglanti& c, Paylasilan& p, std::vector<uint8_t>&
     return std::nullopt;
 }
 
+// The operator sees the message among the window's notices; a headless run only has the log, so
+// every new message goes there once. Messages never hold the key.
+void mesaji_koy(const Paylasilan& p, std::string metin) {
+    if (p.durum->mesaj_koy(metin)) gunluk::yaz(GunlukSeviyesi::Uyari, "telefon", metin);
+}
+
 // The connection a new one may push out when every slot is taken: the oldest that has sent nothing
 // although it had `SUSKUN_PAYI` to do so. A connection that has sent a byte is further along than
 // a new one, and a younger one may be a phone whose first bytes are on their way.
@@ -244,7 +250,7 @@ void telefon_alici_govdesi(const std::shared_ptr<ag::TcpDinleyici>& dinleyici, c
         }
         // A refusal's answer (a wrong key's "BadName") goes out if the socket takes it now.
         (void)gonder(c, saat::simdi_us());
-        if (son.metin) p.durum->mesaj_koy(son.metin);
+        if (son.metin) mesaji_koy(p, *son.metin);
         baglantilar.erase(baglantilar.begin() + ptrdiff_t(i));
     };
     auto yayin_var = [&] {
@@ -299,7 +305,7 @@ void telefon_alici_govdesi(const std::shared_ptr<ag::TcpDinleyici>& dinleyici, c
                 }
                 if (!*k) break;
                 if (auto h = soketi_hazirla(**k)) {
-                    p.durum->mesaj_koy(std::move(h));
+                    mesaji_koy(p, std::move(*h));
                     continue;
                 }
                 baglantilar.push_back(std::make_unique<Baglanti>(std::move(*k), p.anahtar, saat::simdi_us()));

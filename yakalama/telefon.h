@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ortak/is_parcacigi.h"
@@ -55,6 +56,9 @@ public:
     const std::shared_ptr<KareYuvasi>& yuva() const { return yuva_; }
     const std::shared_ptr<GirisDurumu>& durum() const { return durum_; }
     uint16_t kapi() const { return kapi_; }
+    // Why the last connection ended, when it failed (a wrong key, a picture too large); cleared
+    // by the next accepted publish.
+    std::optional<std::string> giris_notu() const override { return durum_->mesaj_al(); }
 
 private:
     std::shared_ptr<KareYuvasi> yuva_;
