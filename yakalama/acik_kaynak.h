@@ -26,9 +26,9 @@ struct Yakalayici {
     // A video player that ended because its next file (the same one again, when looping) could
     // not be opened: the opening's text; none otherwise.
     virtual std::optional<std::string> video_hatasi() const { return std::nullopt; }
-    // The SRT input's notice as its listener set it; none for other kinds, and while the notice's
-    // lock is broken.
-    virtual std::optional<std::string> srt_notu() const { return std::nullopt; }
+    // A remote input's notice (the phone's, the SRT input's) as its thread set it; none for other
+    // kinds, and while the notice's lock is broken.
+    virtual std::optional<std::string> giris_notu() const { return std::nullopt; }
     // A camera that another application holds.
     virtual bool kamera_baskasinda() const { return false; }
 };

@@ -106,7 +106,7 @@ uint64_t yakalayici_izi(std::span<const AcikKaynak> acik) {
         if (!k.yakalayici) continue;
         kat(uint64_t(k.yakalayici->video_bitti()) | uint64_t(k.yakalayici->kamera_baskasinda()) << 1);
         kat_metin(k.yakalayici->video_hatasi());
-        kat_metin(k.yakalayici->srt_notu());
+        kat_metin(k.yakalayici->giris_notu());
     }
     return h;
 }

@@ -22,9 +22,6 @@ int64_t us_ornek(int64_t us) {
 
 int64_t cift_asagi(int64_t v) { return v - (((v % 2) + 2) % 2); }
 
-// Frames of a sample count as microseconds, truncated: (samples / 2) * 1,000,000 / 48,000.
-int64_t ornek_us(uint64_t ornek) { return int64_t(ornek / 2) * 1'000'000 / 48'000; }
-
 }  // namespace
 
 // ---- SesTamponu ----
@@ -196,7 +193,18 @@ size_t SesKuyrugu::boyut() {
 void SesGecmisi::bosalt() {
     halka_.temizle();
     baslangic_ = 0;
+    baslangic_kalani_ = 0;
     son_yazim_ = {};
+}
+
+int64_t SesGecmisi::bitis_us() const {
+    return baslangic_ + (baslangic_kalani_ + int64_t(halka_.boyut() / 2) * 1'000'000) / 48'000;
+}
+
+void SesGecmisi::bastan_kareler_gitti(int64_t kare) {
+    const int64_t t = baslangic_kalani_ + kare * 1'000'000;
+    baslangic_ += t / 48'000;
+    baslangic_kalani_ = t % 48'000;
 }
 
 void SesGecmisi::yaz(size_t w, int64_t t_us, std::span<const float> ornekler, Ani an) {
@@ -214,11 +222,13 @@ void SesGecmisi::yaz(size_t w, int64_t t_us, std::span<const float> ornekler, An
     size_t sifir = 0;
     if (halka_.bos()) {
         baslangic_ = t_us;
+        baslangic_kalani_ = 0;
     } else {
-        const int64_t bosluk = t_us - (baslangic_ + ornek_us(halka_.boyut()));
+        const int64_t bosluk = t_us - bitis_us();
         if (bosluk < -2'000'000 || bosluk > 2'000'000) {
             halka_.temizle();
             baslangic_ = t_us;
+            baslangic_kalani_ = 0;
         } else if (bosluk > 40) {
             sifir = size_t(bosluk * 48'000 / 1'000'000) * 2;
         } else if (bosluk < -40) {
@@ -231,7 +241,7 @@ void SesGecmisi::yaz(size_t w, int64_t t_us, std::span<const float> ornekler, An
     if (l > kKapasite) {
         const size_t fazla = l - kKapasite;
         size_t at = fazla & ~size_t(1);
-        baslangic_ += int64_t(fazla / 2) * 1'000'000 / 48'000;
+        bastan_kareler_gitti(int64_t(fazla / 2));
         const size_t halkadan = std::min(at, halka_.boyut());
         halka_.bastan_at(halkadan);
         at -= halkadan;
@@ -263,12 +273,14 @@ void SesGecmisi::ac_kapa(bool acik) {
 std::optional<std::vector<float>> SesGecmisi::pencere_oku(int64_t t_us, int64_t d_us) {
     auto b = kilit_.kilitle();
     if (b.kirik() || halka_.bos()) return std::nullopt;
-    if (t_us + d_us <= baslangic_ || t_us >= baslangic_ + ornek_us(halka_.boyut())) return std::nullopt;
+    // Against the exact start: (t - start) in 48,000ths of a microsecond.
+    const auto basa_gore = [&](int64_t t) { return (t - baslangic_) * 48'000 - baslangic_kalani_; };
+    if (basa_gore(t_us + d_us) <= 0 || t_us >= bitis_us()) return std::nullopt;
     const int64_t kare = d_us * 48'000 / 1'000'000;
     std::vector<float> sonuc;
     if (kare <= 0) return sonuc;
     sonuc.assign(size_t(kare) * 2, 0.0f);
-    const int64_t o = (t_us - baslangic_) * 48'000 / 1'000'000;
+    const int64_t o = basa_gore(t_us) / 1'000'000;
     const int64_t uzunluk = int64_t(halka_.boyut() / 2);
     const int64_t ilk = std::max<int64_t>(0, -o);
     const int64_t son = std::min<int64_t>(kare, uzunluk - o);

@@ -161,15 +161,23 @@ public:
     std::optional<std::vector<float>> pencere_oku(int64_t t_us, int64_t d_us);
 
     size_t boyut();
-    int64_t baslangic_us();
+    int64_t baslangic_us();  // rounded down to whole microseconds
     void kir() { kilit_.kir(); }
 
 private:
     void bosalt();  // under the lock
+    // The time just after the newest sample, whole microseconds (rounded down); under the lock.
+    int64_t bitis_us() const;
+    // Moves the start past `kare` dropped frames; under the lock.
+    void bastan_kareler_gitti(int64_t kare);
 
     KirikKilit kilit_;
     SesHalkasi halka_;
+    // The oldest sample's time: whole microseconds plus a remainder in 48,000ths of one. A frame
+    // lasts 20.83 µs, so a start moved in whole microseconds would fall behind the sound with every
+    // drop, and the growing gap would be filled with silence that was never missing.
     int64_t baslangic_ = 0;
+    int64_t baslangic_kalani_ = 0;  // 0 … 47,999
     std::array<std::optional<Ani>, kYaziciSayisi> son_yazim_{};
     std::atomic<uint8_t> acik_{0};
 };

@@ -32,7 +32,7 @@ class SrtGirisi : public yakalama::Yakalayici {
 public:
     ~SrtGirisi() override;
     std::shared_ptr<yakalama::SesTamponu> ses_tamponu() const override;
-    std::optional<std::string> srt_notu() const override { return durum_->mesaj_al(); }
+    std::optional<std::string> giris_notu() const override { return durum_->mesaj_al(); }
 
     const std::shared_ptr<yakalama::GirisDurumu>& durum() const { return durum_; }
     // The buffer itself, whether or not sound is flowing now (meters, tests).

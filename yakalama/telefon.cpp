@@ -56,6 +56,8 @@ struct Baglanti {
     std::unique_ptr<H264Cozucu> cozucu;
     std::string adres;  // the peer's IP, for the log
     int64_t kabul_ani = 0;
+    int64_t son_adim = 0;  // when it reached its furthest step of the set-up (accepted: its first)
+    uint8_t adim = 0;
     int64_t son_bayt = 0;
     bool bayt_geldi = false;
     bool yayinda = false;  // its publish was accepted: it owns the input
@@ -64,7 +66,7 @@ struct Baglanti {
     int64_t giden_takildi = 0;  // since when the replies have waited without a byte taken; 0 when none wait
 
     Baglanti(std::unique_ptr<ag::TcpSoketi> s, const std::string& anahtar, int64_t simdi)
-        : soket(std::move(s)), b(anahtar), kabul_ani(simdi), son_bayt(simdi) {
+        : soket(std::move(s)), b(anahtar), kabul_ani(simdi), son_adim(simdi), son_bayt(simdi) {
         const std::string a = soket->karsi_adres().metin();
         const size_t iki_nokta = a.rfind(':');
         adres = iki_nokta == std::string::npos ? a : a.substr(0, iki_nokta);
@@ -73,10 +75,11 @@ struct Baglanti {
 };
 
 // Why a connection ended, for the log's count.
-enum class Neden : uint8_t { Karsi, ElSikisma, Yayinsiz, Sessiz, Yazilamadi, Protokol, YerAcildi, Sahiplendi, Sayi };
+enum class Neden : uint8_t { Karsi, Adimsiz, Sessiz, Yazilamadi, Protokol, YerAcildi, Sahiplendi, Sayi };
 
-constexpr const char* kNedenAdlari[] = {"karşı taraf", "el sıkışma süresi", "yayın süresi", "sessizlik",
-                                        "okumuyor",    "protokol/anahtar", "yer açmak için", "telefon yayına başladı"};
+constexpr const char* kNedenAdlari[] = {"karşı taraf",      "ilerlemedi",     "sessizlik",
+                                        "okumuyor",         "protokol/anahtar", "yer açmak için",
+                                        "telefon yayına başladı"};
 static_assert(std::size(kNedenAdlari) == size_t(Neden::Sayi));
 
 // What ends a connection: nothing to tell (an orderly end), or the operator's text.
@@ -134,15 +137,13 @@ bool asti(int64_t simdi, int64_t bas, std::chrono::milliseconds sinir) {
     return simdi - bas >= int64_t(sinir.count()) * 1000;
 }
 
-// The limits of one connection at `simdi`: silence at any stage, no complete handshake or no
-// accepted publish in time, replies not taken. A host that does not know the key holds nothing
-// for long.
+// The limits of one connection at `simdi`: silence at any stage, no further step of the set-up in
+// time, replies not taken. A host that does not know the key holds nothing for long; a slow phone
+// that keeps stepping ahead is not cut.
 std::optional<Son> sure_doldu_mu(const Baglanti& c, const Paylasilan& p, int64_t simdi) {
     if (c.bekleyen_giden() > 0 && asti(simdi, c.giden_takildi, p.sureler.gonderme))
         return Son{yazilamadi(ETIMEDOUT), Neden::Yazilamadi};
-    if (c.b.el_sikisma < 2 && asti(simdi, c.kabul_ani, p.sureler.el_sikisma))
-        return Son{koptu(ETIMEDOUT), Neden::ElSikisma};
-    if (!c.yayinda && asti(simdi, c.kabul_ani, p.sureler.yayinsiz)) return Son{koptu(ETIMEDOUT), Neden::Yayinsiz};
+    if (!c.yayinda && asti(simdi, c.son_adim, p.sureler.adimsiz)) return Son{koptu(ETIMEDOUT), Neden::Adimsiz};
     if (asti(simdi, c.son_bayt, p.sureler.sessiz)) return Son{koptu(ETIMEDOUT), Neden::Sessiz};
     return std::nullopt;
 }
@@ -184,6 +185,10 @@ std::optional<Son> oku_ve_isle(Baglanti& c, Paylasilan& p, std::vector<uint8_t>&
     c.bayt_geldi = true;
 
     auto s = sunucu::baytlari_isle(c.b, std::span<const uint8_t>(tampon.data(), *alinan));
+    if (c.b.adim > c.adim) {
+        c.adim = c.b.adim;
+        c.son_adim = simdi;
+    }
     if (!s.gonderilecek.empty()) {
         c.giden.insert(c.giden.end(), s.gonderilecek.begin(), s.gonderilecek.end());
         if (auto son = gonder(c, simdi)) return son;
@@ -216,6 +221,12 @@ std::optional<Son> oku_ve_isle(Baglanti& c, Paylasilan& p, std::vector<uint8_t>&
     return std::nullopt;
 }
 
+// The operator sees the message among the window's notices; a headless run only has the log, so
+// every new message goes there once. Messages never hold the key.
+void mesaji_koy(const Paylasilan& p, std::string metin) {
+    if (p.durum->mesaj_koy(metin)) gunluk::yaz(GunlukSeviyesi::Uyari, "telefon", metin);
+}
+
 // The connection a new one may push out when every slot is taken: the oldest that has sent nothing
 // although it had `SUSKUN_PAYI` to do so. A connection that has sent a byte is further along than
 // a new one, and a younger one may be a phone whose first bytes are on their way.
@@ -239,7 +250,7 @@ void telefon_alici_govdesi(const std::shared_ptr<ag::TcpDinleyici>& dinleyici, c
         }
         // A refusal's answer (a wrong key's "BadName") goes out if the socket takes it now.
         (void)gonder(c, saat::simdi_us());
-        if (son.metin) p.durum->mesaj_koy(son.metin);
+        if (son.metin) mesaji_koy(p, *son.metin);
         baglantilar.erase(baglantilar.begin() + ptrdiff_t(i));
     };
     auto yayin_var = [&] {
@@ -294,7 +305,7 @@ void telefon_alici_govdesi(const std::shared_ptr<ag::TcpDinleyici>& dinleyici, c
                 }
                 if (!*k) break;
                 if (auto h = soketi_hazirla(**k)) {
-                    p.durum->mesaj_koy(std::move(h));
+                    mesaji_koy(p, std::move(*h));
                     continue;
                 }
                 baglantilar.push_back(std::make_unique<Baglanti>(std::move(*k), p.anahtar, saat::simdi_us()));

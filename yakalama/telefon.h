@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ortak/is_parcacigi.h"
@@ -20,15 +21,17 @@ namespace yakalama::telefon {
 
 inline constexpr uint16_t VARSAYILAN_KAPI = 1936;
 
-// How long a connection may stay without an accepted publish, and without a byte at any stage.
-// A host without the key holds a slot no longer than `yayinsiz`, so a phone waiting behind eight of
-// them is served within it.
+// How long a connection may stay at one step of its set-up (the handshake's two halves, connect,
+// createStream, publish) without reaching the next, and without a byte at any stage. A phone on a
+// slow link takes about a round trip a step and is not cut however long its set-up takes in all;
+// a host that gets no further (silent, or repeating a step) holds a slot no longer than
+// `adimsiz`, so a phone waiting behind eight of them is served within it, and one without the key
+// no longer than one limit for each step before its publish is refused.
 struct TelefonSureleri {
-    std::chrono::milliseconds yayinsiz{2500};
+    std::chrono::milliseconds adimsiz{2500};
     std::chrono::milliseconds sessiz{10000};
-    // Our replies may wait this long for a peer that does not read; below the handshake limit.
+    // Our replies may wait this long for a peer that does not read.
     std::chrono::milliseconds gonderme{1000};
-    std::chrono::milliseconds el_sikisma{2000};  // the RTMP handshake must be complete by then
 };
 
 // Connections served at once while none publishes. When all are taken, a new connection may only
@@ -53,6 +56,9 @@ public:
     const std::shared_ptr<KareYuvasi>& yuva() const { return yuva_; }
     const std::shared_ptr<GirisDurumu>& durum() const { return durum_; }
     uint16_t kapi() const { return kapi_; }
+    // Why the last connection ended, when it failed (a wrong key, a picture too large); cleared
+    // by the next accepted publish.
+    std::optional<std::string> giris_notu() const override { return durum_->mesaj_al(); }
 
 private:
     std::shared_ptr<KareYuvasi> yuva_;

@@ -1,5 +1,7 @@
 #include "yayin/sunucu.h"
 
+#include <algorithm>
+
 #include "yayin/amf.h"
 
 std::string_view telefon_hatasi_adi(TelefonHatasi h) {
@@ -49,10 +51,12 @@ std::optional<TelefonHatasi> el_sikis(TelefonBaglantisi& b, std::vector<uint8_t>
         cikti.insert(cikti.end(), b.bekleyen.begin() + 1, b.bekleyen.begin() + 1 + kC1);  // S2 = C1
         b.bekleyen.erase(b.bekleyen.begin(), b.bekleyen.begin() + 1 + kC1);
         b.el_sikisma = 1;
+        b.adim = std::max<uint8_t>(b.adim, 1);
     }
     if (b.el_sikisma == 1 && b.bekleyen.size() >= kC1) {
         b.bekleyen.erase(b.bekleyen.begin(), b.bekleyen.begin() + kC1);  // C2 is not checked
         b.el_sikisma = 2;
+        b.adim = std::max<uint8_t>(b.adim, 2);
     }
     return std::nullopt;
 }
@@ -66,6 +70,7 @@ std::optional<TelefonHatasi> komut(TelefonBaglantisi& b, const RtmpMesaji& m, Ge
     const double islem = d.size() > 1 && d[1].tur == AmfTuru::Sayi ? d[1].sayi : 0.0;
     auto& c = s.gonderilecek;
     if (ad == "connect") {
+        b.adim = std::max<uint8_t>(b.adim, 3);
         kontrol_mesaji(c, 5, be32(ONAY_PENCERESI));
         auto bant = be32(ONAY_PENCERESI);
         bant.push_back(2);  // dynamic
@@ -81,6 +86,7 @@ std::optional<TelefonHatasi> komut(TelefonBaglantisi& b, const RtmpMesaji& m, Ge
     } else if (ad == "releaseStream" || ad == "FCPublish") {
         amf_komutu_yaz(c, 0, {AmfDegeri::metin_("_result"), AmfDegeri::sayi_(islem), AmfDegeri::bos()});
     } else if (ad == "createStream") {
+        b.adim = std::max<uint8_t>(b.adim, 4);
         amf_komutu_yaz(c, 0,
                        {AmfDegeri::metin_("_result"), AmfDegeri::sayi_(islem), AmfDegeri::bos(), AmfDegeri::sayi_(1.0)});
     } else if (ad == "publish") {
@@ -93,6 +99,7 @@ std::optional<TelefonHatasi> komut(TelefonBaglantisi& b, const RtmpMesaji& m, Ge
         }
         amf_durum_komutu(c, "status", "NetStream.Publish.Start");
         b.yayinda = true;
+        b.adim = 5;
         // The peer proved it knows the key: its key frames may now be large.
         b.okuyucu.en_cok_kanal = SONRA_EN_COK_KANAL;
         b.okuyucu.en_cok_bayt = SONRA_EN_COK_BAYT;

@@ -42,6 +42,10 @@ struct TelefonBaglantisi {
     explicit TelefonBaglantisi(std::string anahtar);
 
     uint8_t el_sikisma = 0;  // 0 waiting for C0+C1, 1 waiting for C2, 2 done
+    // The furthest step of a publishing client's set-up reached so far, which only grows: 1 C0+C1,
+    // 2 C2, 3 connect, 4 createStream, 5 an accepted publish. A peer that repeats a step goes no
+    // further.
+    uint8_t adim = 0;
     std::vector<uint8_t> bekleyen;
     ParcaOkuyucu okuyucu;
     std::string anahtar;

@@ -2,11 +2,15 @@
 // ffprobe and ffmpeg.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <numbers>
 #include <regex>
 #include <string>
 
 #include "ortak/gunluk.h"
+#include "sinama/medya_olcumu.h"
 #include "sinama/sinama.h"
 
 namespace {
@@ -60,6 +64,53 @@ TEST(KayitSinamasi, TonluKayitOynayanBirMp4Birakir) {
     auto p = ses.hata.find("mean_volume: ");
     ASSERT_NE(p, std::string::npos) << ses.hata;
     EXPECT_GT(std::stod(ses.hata.substr(p + 13)), -30.0);
+}
+
+// Where a steady 1 kHz tone breaks: the start (seconds) of each 10-ms window (ten whole periods, so
+// an unbroken tone has the same phase in every one) whose phase differs from the window before it
+// by more than `esik_derece`. One frame of silence put into the tone moves it by 7.5 degrees.
+std::vector<double> ton_kirilmalari(std::span<const int16_t> o, double esik_derece) {
+    constexpr size_t kPencere = 480;
+    std::vector<double> kirilmalar;
+    std::optional<double> onceki;
+    for (size_t b = 0; b + kPencere <= o.size(); b += kPencere) {
+        double re = 0, im = 0;
+        for (size_t i = 0; i < kPencere; ++i) {
+            const double a = 2 * std::numbers::pi * 1000.0 * double(i) / 48'000.0;
+            re += o[b + i] * std::cos(a);
+            im -= o[b + i] * std::sin(a);
+        }
+        const double faz = std::atan2(im, re) * 180 / std::numbers::pi;
+        if (onceki) {
+            double fark = std::fabs(faz - *onceki);
+            fark = std::min(fark, 360 - fark);
+            if (fark > esik_derece) kirilmalar.push_back(double(b) / 48'000.0);
+        }
+        onceki = faz;
+    }
+    return kirilmalar;
+}
+
+// A clip cut from the replay history after it has been full for a quarter of a minute carries the
+// tone as the programme had it: no sample dropped or put in anywhere (the history's start once fell
+// behind by a fraction of a microsecond a frame, and every 40 µs a frame of silence went in).
+TEST(KayitSinamasi, KlibinSesiKesintisiz) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    sinama::GeciciKlasor k;
+    const auto dosya = k / "k.mp4", klip = k / "c.mp4";
+    auto s = calistir({program_yolu(), "--kayit-sinamasi=" + dosya.string(), "--sure=31", "--ses-tonu",
+                       "--kalite=720p", "--tekrar-sn=30", "--klip=" + klip.string()},
+                      program_ortami(k), 180);
+    ASSERT_EQ(s.cikis_kodu, 0) << s.hata << s.cikti;
+    ASSERT_NE(s.cikti.find("\nKAYIT_SINAMASI klip parca="), std::string::npos) << s.cikti;
+    const auto ornekler = sinama::ses_ornekleri(klip);
+    ASSERT_GT(ornekler.size(), size_t(48'000 * 3)) << "at least three seconds of sound";
+    EXPECT_GT(sinama::ton_seviyesi_db(ornekler, 1000), -10.0) << "the tone sounds throughout";
+    // The coder's first and last blocks fade in and out; everything between is one tone.
+    const auto ic = std::span(ornekler).subspan(4'800, ornekler.size() - 9'600);
+    const auto kirilmalar = ton_kirilmalari(ic, 3.0);
+    EXPECT_TRUE(kirilmalar.empty()) << kirilmalar.size() << " breaks, the first at "
+                                    << 0.1 + kirilmalar.front() << " s of the clip";
 }
 
 TEST(KayitSinamasi, KullanimHatalariUcIleBiter) {

@@ -176,7 +176,7 @@ struct SahteYakalayici : yakalama::Yakalayici {
     std::optional<std::string> srt;
     bool mesgul = false;
     std::shared_ptr<yakalama::SesTamponu> ses;
-    std::optional<std::string> srt_notu() const override { return srt; }
+    std::optional<std::string> giris_notu() const override { return srt; }
     bool kamera_baskasinda() const override { return mesgul; }
     std::shared_ptr<yakalama::SesTamponu> ses_tamponu() const override { return ses; }
 };

@@ -1,8 +1,9 @@
 // Sources from outside: the program with the phone, SRT and screen inputs switched on in its show
 // file; the screen picker lists the X screen and names the screen tile after the choice, the digit
 // keys open each input (the session file names them), real ffmpeg senders over RTMP and SRT make
-// their tiles report a flowing picture, and a new phone key drops the phone. An SRT input that
-// waits for its sender still lets the window draw once a second.
+// their tiles report a flowing picture, and a new phone key drops the phone. A phone's refused
+// picture is among the window's notices. An SRT input that waits for its sender still lets the
+// window draw once a second.
 // gtest first: Xlib's macros (None, Success) would break its headers.
 #include <gtest/gtest.h>
 
@@ -122,6 +123,36 @@ TEST(KaynaklarDisaridan, SayiTuslariGirisleriAcarGonderenlerKartaGelir) {
     o.x.kapat(o.pencere);
     o.pencere = 0;
     EXPECT_EQ(c.surec->bitmesini_bekle(30), 0) << c.hata() << c.gunluk();
+}
+
+// A phone that sends a picture larger than the input takes: the refusal, with its reason, reaches
+// the window's notices and the log, as the SRT input's refusals do, not only the input's own record.
+TEST(KaynaklarDisaridan, BuyukTelefonResmininReddiBildirimde) {
+    const sinama::KapiKilidi telefon_kapisi(1936);
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    SINAMA_ARAC_GEREKLI("xdotool");
+    auto k = std::make_shared<sinama::GeciciKlasor>();
+    std::filesystem::create_directories(*k / "veri/Vavudevi");
+    std::ofstream(*k / "veri/Vavudevi/yayin.tsv") << "vavudevi-yayin\t1\ntelefon\t1\t" << TELEFON_KODU << "\n";
+    Oturum o(k);
+    const auto& c = o.c;
+    ASSERT_NE(o.pencere, 0u) << c.gunluk() << c.hata();
+    ASSERT_TRUE(o.rakamla_ac("telefon:")) << c.tanik().dump(1) << c.gunluk();
+
+    const auto telefon = sinama::calistir(
+        {sinama::arac_bul("ffmpeg"), "-nostdin", "-v", "error", "-f", "lavfi", "-i", "color=gray:size=5000x5000:rate=5",
+         "-frames:v", "3", "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-f", "flv",
+         std::string("rtmp://127.0.0.1:1936/canli/") + TELEFON_KODU},
+        {}, 120);
+    EXPECT_NE(telefon.cikis_kodu, 0) << "the input closed the phone's connection";
+    const std::string ret = "telefon: görüntü çok büyük (5000×5000; en çok 4096×4096)";
+    const auto t = o.bekle([&](const nlohmann::json& j) { return x11_fiksturu::oge(j, ret) != nullptr; }, 30s);
+    const nlohmann::json* bant = x11_fiksturu::oge(t, ret);
+    ASSERT_NE(bant, nullptr) << t.dump(1) << c.gunluk() << telefon.hata;
+    // The live page's error panel, or a banner above any other page.
+    const std::string panel = bant->value("panel", std::string());
+    EXPECT_TRUE(panel == "canli-hata-paneli" || panel.starts_with("hata-bandi-")) << bant->dump();
+    EXPECT_NE(c.gunluk().find(ret), std::string::npos) << c.gunluk();
 }
 
 // An SRT input waiting for its sender delivers nothing, and nothing else asks for frames (no

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "kare/ses_aygiti.h"
@@ -85,6 +86,17 @@ float tepe(std::span<const float> o) {
     return t;
 }
 
+// Samples a second against the packets' stamps, as a fraction of 96,000: the samples of every packet
+// but the last over the time from the first stamp to the last, which is exactly the time those
+// packets fill. None without two packets a stamp apart.
+std::optional<double> damga_hizi(std::span<const uint64_t> zamanlar, std::span<const size_t> boyutlar) {
+    if (zamanlar.size() < 2 || zamanlar.size() != boyutlar.size() || zamanlar.back() <= zamanlar.front())
+        return std::nullopt;
+    size_t ornek = 0;
+    for (size_t i = 0; i + 1 < boyutlar.size(); ++i) ornek += boyutlar[i];
+    return double(ornek) / (double(zamanlar.back() - zamanlar.front()) / 1e6) / 96'000.0;
+}
+
 // Collects what the microphone hands its receiver.
 struct Toplayici {
     std::mutex m;
@@ -92,7 +104,8 @@ struct Toplayici {
     std::vector<float> ornekler;
     std::vector<uint64_t> zamanlar;
     std::vector<size_t> boyutlar;
-    std::vector<uint32_t> seviyeler;
+    // The level the microphone reported with each packet, beside the peak of that packet's samples.
+    std::vector<std::pair<uint32_t, float>> seviyeler;
     std::optional<uint64_t> ilk_fark;
     // Packets whose stamped end (capture time plus length) lies after the moment they were handed
     // over: sound cannot have been captured in the future, so their stamps are wrong.
@@ -110,7 +123,7 @@ struct Toplayici {
                 const uint64_t fark = durum->paket_sayisi.load() - cagri;
                 if (!ilk_fark) ilk_fark = fark;
                 if (fark != *ilk_fark) sayac_tutarli = false;
-                seviyeler.push_back(durum->seviye.load());
+                seviyeler.push_back({durum->seviye.load(), tepe(p.ornekler)});
             }
             const int64_t simdi = saat::simdi_us();
             const int64_t son = int64_t(p.yakalama_us) + int64_t(p.ornekler.size() / 2) * 1'000'000 / 48'000;
@@ -146,6 +159,42 @@ std::optional<std::string> ad_bekle(Mikrofon& m, std::chrono::milliseconds sinir
     return std::nullopt;
 }
 
+// The rate the capture test reads from the stamps, on packets as the sound server hands them over:
+// a long first packet and a short last one, or the other way round, still run at their true rate; a
+// stretch missing between two stamps shows.
+TEST(Mikrofon, DamgaHiziKurali) {
+    constexpr uint64_t t0 = 5'000'000;
+    // A packet's length in µs from its sample count.
+    const auto us = [](size_t ornek) { return uint64_t(ornek / 2) * 1'000'000 / 48'000; };
+    struct Durum {
+        const char* ne;
+        std::vector<size_t> boyutlar;
+        uint64_t kayip_us;  // sound missing just before the last packet
+        std::optional<double> hiz;
+    };
+    const Durum durumlar[] = {
+        {"equal packets", {9'600, 9'600, 9'600, 9'600}, 0, 1.0},
+        {"a long first packet, a frame last", {16'000, 4'800, 4'800, 4'800, 2}, 0, 1.0},
+        {"a frame first, a long last packet", {2, 4'800, 4'800, 16'000}, 0, 1.0},
+        {"0.2 s lost in 0.5 s", {16'000, 16'000, 16'000, 4'800}, 200'000, 0.5 / 0.7},
+        {"one packet: no span", {9'600}, 0, std::nullopt},
+    };
+    for (const auto& d : durumlar) {
+        std::vector<uint64_t> zamanlar;
+        uint64_t t = t0;
+        for (size_t i = 0; i < d.boyutlar.size(); ++i) {
+            if (i + 1 == d.boyutlar.size()) t += d.kayip_us;
+            zamanlar.push_back(t);
+            t += us(d.boyutlar[i]);
+        }
+        const auto hiz = damga_hizi(zamanlar, d.boyutlar);
+        ASSERT_EQ(hiz.has_value(), d.hiz.has_value()) << d.ne;
+        if (hiz) {
+            EXPECT_NEAR(*hiz, *d.hiz, 1e-4) << d.ne;
+        }
+    }
+}
+
 TEST(Mikrofon, SinusuYakalar) {
     Toplayici t;  // outlives the microphone, which may still call it
     const auto bas = std::chrono::steady_clock::now();
@@ -166,13 +215,17 @@ TEST(Mikrofon, SinusuYakalar) {
     // From the first packet after the device opened: the sine source hands over its sound in large
     // bursts, before the server has sent any latency figure.
     EXPECT_TRUE(t.gelecekte.empty()) << ::testing::PrintToString(t.gelecekte);
-    // 48 kHz stereo: the samples over the stamps' span run at about 96,000 per second
-    // (the first packet's samples lie before the span)
-    const double sure = double(t.zamanlar.back() - t.zamanlar.front()) / 1e6;
-    ASSERT_GT(sure, 0.3);
-    EXPECT_NEAR(double(t.ornekler.size() - t.boyutlar.front()) / sure / 96'000.0, 1.0, 0.15);
+    // 48 kHz stereo: the samples run at about 96,000 per second of their stamps; a stretch of sound
+    // lost on the way leaves the stamps further apart than the samples between them fill.
+    ASSERT_GT(double(t.zamanlar.back() - t.zamanlar.front()) / 1e6, 0.3);
+    const auto hiz = damga_hizi(t.zamanlar, t.boyutlar);
+    ASSERT_TRUE(hiz);
+    EXPECT_NEAR(*hiz, 1.0, 0.15) << t.zamanlar.size() << " packets";
     EXPECT_NEAR(frekans(t.ornekler), 660, 15);
-    for (uint32_t s : t.seviyeler) EXPECT_NEAR(s, 500, 30) << "the sine's amplitude is 0.5";
+    // The sine's amplitude is 0.5; each packet's level is the peak of its own samples, which for a
+    // packet cut to a frame or two lies far below it.
+    EXPECT_NEAR(tepe(t.ornekler), 0.5, 0.03);
+    for (const auto& [seviye, paket_tepesi] : t.seviyeler) EXPECT_NEAR(seviye, paket_tepesi * 1000, 1);
     EXPECT_GT(m->durum()->son_paket_ms.load(), 0u);
 }
 

@@ -1,13 +1,20 @@
 // The phone input's RTMP server against ffmpeg publishing real H.264 and against scripted clients
 // on loopback sockets: pictures in the slot, the key check, hosts without the key that stay silent,
-// never read or flood, the next phone in the backlog, closing and reopening the port.
+// never read or flood, a phone on a slow link, the next phone in the backlog, closing and reopening
+// the port.
 #include <gtest/gtest.h>
 
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <deque>
 #include <thread>
 
 #include "platform/tcp.h"
@@ -276,11 +283,11 @@ TEST(TelefonAlicisi, BetikliIstemcilerVeSonrakiTelefon) {
 
 // A host that connects and says nothing does not hold the input: the phone that connects after it
 // is served at once, and once that phone publishes the silent host is closed. One that completes
-// the handshake but never publishes is dropped at the no-publish limit even while it keeps talking.
+// the handshake but gets no further is dropped at the step limit even while it keeps talking.
 TEST(TelefonAlicisi, SessizVeYayinsizBaglantilarKapanir) {
     TelefonSureleri s;
     s.sessiz = 1500ms;
-    s.yayinsiz = 3000ms;
+    s.adimsiz = 3000ms;
     auto b = baslat(kAnahtar, s);
     ASSERT_TRUE(b) << b.hata();
     const uint16_t kapi = b->alici->kapi();
@@ -296,7 +303,8 @@ TEST(TelefonAlicisi, SessizVeYayinsizBaglantilarKapanir) {
     telefon.soket.reset();
     EXPECT_TRUE(bekle([&] { return durum->bagli.load() == 0; }, 5s));
 
-    // Talking without ever publishing: pings of Window Acknowledgement Size every 300 ms.
+    // Talking without ever publishing: pings of Window Acknowledgement Size and the same connect
+    // again and again, every 300 ms; a step repeated is no step further.
     Istemci geveze(kapi);
     Baytlar c = c0c1();
     ekle(c, c2());
@@ -305,12 +313,123 @@ TEST(TelefonAlicisi, SessizVeYayinsizBaglantilarKapanir) {
     while (!geveze.kapandi && Saat::now() < son) {
         Baytlar p;
         onay_penceresi(p, 5000000);
+        komut(p, 0, {AmfDegeri::metin_("connect"), AmfDegeri::sayi_(1), AmfDegeri::nesne({})});
         if (!geveze.yaz(p)) break;
         geveze.oku_ki([] { return false; }, 300ms);
     }
     EXPECT_TRUE(geveze.kapandi || geveze.kapanana_kadar(2s));
     EXPECT_TRUE(bekle([&] { return durum->mesaj_al().has_value(); }, 5s));
     EXPECT_EQ(durum->mesaj_al(), "telefon bağlantısı koptu (" + ag::hata_metni(ETIMEDOUT) + ")");
+}
+
+// A TCP relay on loopback that holds everything it passes for `gecikme` each way, as a congested
+// mobile link does: one connection to `hedef` for each it accepts.
+class GecikmeliAktarici {
+public:
+    GecikmeliAktarici(uint16_t hedef, std::chrono::milliseconds gecikme) : hedef_(hedef), gecikme_(gecikme) {
+        dinleyen_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t n = sizeof a;
+        if (::bind(dinleyen_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(dinleyen_, 16) != 0 ||
+            ::getsockname(dinleyen_, reinterpret_cast<sockaddr*>(&a), &n) != 0)
+            ADD_FAILURE() << "relay: " << std::strerror(errno);
+        kapi_ = ntohs(a.sin_port);
+        kabul_ = std::thread([this] { kabul_et(); });
+    }
+    ~GecikmeliAktarici() {
+        dur_.store(true);
+        kabul_.join();
+        for (auto& t : aktaranlar_) t.join();
+        for (int fd : soketler_) ::close(fd);
+        ::close(dinleyen_);
+    }
+    uint16_t kapi() const { return kapi_; }
+
+private:
+    void kabul_et() {
+        while (!dur_.load()) {
+            pollfd p{dinleyen_, POLLIN, 0};
+            if (::poll(&p, 1, 50) <= 0) continue;
+            const int istemci = ::accept4(dinleyen_, nullptr, nullptr, SOCK_CLOEXEC);
+            if (istemci < 0) continue;
+            const int sunucu = baglanti_baslat(hedef_);
+            soketler_.push_back(istemci);
+            soketler_.push_back(sunucu);
+            aktaranlar_.emplace_back([this, istemci, sunucu] { aktar(istemci, sunucu); });
+            aktaranlar_.emplace_back([this, istemci, sunucu] { aktar(sunucu, istemci); });
+        }
+    }
+    // Reads `kaynak` as it comes and writes each piece to `hedef` once it has waited its delay; the
+    // end of `kaynak` goes on as a half-close after what came before it.
+    void aktar(int kaynak, int hedef) {
+        std::deque<std::pair<Saat::time_point, std::vector<uint8_t>>> yolda;
+        bool bitti = false;
+        uint8_t t[65536];
+        while (!dur_.load()) {
+            const auto simdi = Saat::now();
+            while (!yolda.empty() && yolda.front().first <= simdi) {
+                const auto& b = yolda.front().second;
+                for (size_t yazilan = 0; yazilan < b.size();) {
+                    const ssize_t r = ::send(hedef, b.data() + yazilan, b.size() - yazilan, MSG_NOSIGNAL);
+                    if (r <= 0) return;
+                    yazilan += size_t(r);
+                }
+                yolda.pop_front();
+            }
+            if (bitti && yolda.empty()) {
+                ::shutdown(hedef, SHUT_WR);
+                return;
+            }
+            int bekleme = 10;
+            if (!yolda.empty())
+                bekleme = int(std::clamp<int64_t>(
+                    std::chrono::duration_cast<std::chrono::milliseconds>(yolda.front().first - simdi).count(), 0, 10));
+            pollfd p{kaynak, short(bitti ? 0 : POLLIN), 0};
+            if (::poll(&p, 1, bekleme) <= 0 || bitti) continue;
+            const ssize_t n = ::recv(kaynak, t, sizeof t, 0);
+            if (n > 0) yolda.emplace_back(Saat::now() + gecikme_, std::vector<uint8_t>(t, t + n));
+            else bitti = true;
+        }
+    }
+
+    uint16_t hedef_ = 0, kapi_ = 0;
+    std::chrono::milliseconds gecikme_;
+    int dinleyen_ = -1;
+    std::atomic<bool> dur_{false};
+    std::thread kabul_;
+    std::vector<std::thread> aktaranlar_;  // both touched by the accepting thread only, then joined
+    std::vector<int> soketler_;
+};
+
+// A phone half a second away each way (a full stadium's mobile network): each step of its set-up
+// takes a round trip, three and a half seconds to an accepted publish in all, and it gets in
+// because every step comes. A host on the same link that sends nothing is still closed.
+TEST(TelefonAlicisi, YavasBaglantidakiTelefonGirer) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    sinama::GeciciKlasor k;
+    const auto flv = cubuklu_flv(k, "320x240", 25, 4.0, {"-bf", "0", "-g", "25"});
+    auto b = baslat();
+    ASSERT_TRUE(b) << b.hata();
+    auto durum = b->alici->durum();
+    GecikmeliAktarici aktarici(b->alici->kapi(), 500ms);
+
+    {
+        Istemci sessiz(aktarici.kapi());
+        EXPECT_TRUE(sessiz.kapanana_kadar(20s)) << "a host that sends nothing holds the input";
+        EXPECT_EQ(durum->mesaj_al(), "telefon bağlantısı koptu (" + ag::hata_metni(ETIMEDOUT) + ")");
+    }
+
+    sinama::ArkaPlanSureci ff({"ffmpeg", "-v", "error", "-re", "-i", flv, "-c", "copy", "-f", "flv",
+                               adres(aktarici.kapi(), kAnahtar)},
+                              k / "ff.out", k / "ff.err");
+    EXPECT_TRUE(bekle([&] { return durum->bagli.load() == 1; }, 20s))
+        << "the slow phone did not get in: " << durum->mesaj_al().value_or("") << " "
+        << sinama::dosya_oku(k / "ff.err");
+    EXPECT_TRUE(bekle([&] { return b->yuva->teslim.load() >= 25; }, 20s)) << b->yuva->teslim.load();
+    if (auto kare = b->yuva->kareyi_al().kare) cubuklari_denetle(*kare, "yavaş bağlantı");
+    EXPECT_EQ(ff.bitmesini_bekle(60), 0) << sinama::dosya_oku(k / "ff.err");
 }
 
 // Hosts that open connections and send nothing, more than the backlog holds and faster than their

@@ -305,6 +305,45 @@ TEST(SesGecmisi, BosluklarOrtusmelerVeYenidenBaslama) {
     }
 }
 
+// A full history written block by block at a frame rate whose block is not a whole number of
+// microseconds (30 fps: 1,600 frames, 33,333.3 µs), stamped as the recording's sound path stamps
+// them (its start plus its frames, rounded down). Long after the history is full it still holds
+// exactly the newest 16 s, every sample in order with no silence put in, and a block's window
+// begins at that block's own samples.
+TEST(SesGecmisi, DoluGecmisKareHizindaKaymaz) {
+    const Ani an = simdi();
+    const int64_t t0 = 7'000'000;
+    for (const int fps : {25, 30, 60}) {
+        SCOPED_TRACE(fps);
+        SesGecmisi g;
+        g.ac_kapa(true);
+        const size_t blok = size_t(48'000 / fps) * 2;
+        const int adet = fps * 40;  // 40 s: 24 s of drops beyond the first 16
+        const auto zaman = [&](int i) { return t0 + int64_t(i) * int64_t(blok / 2) * 1'000'000 / 48'000; };
+        for (int i = 0; i < adet; ++i) g.yaz(1, zaman(i), sirali(blok, size_t(i) * blok), an);
+        ASSERT_EQ(g.boyut(), SesGecmisi::kKapasite);
+        const size_t toplam = size_t(adet) * blok, ilk = toplam - SesGecmisi::kKapasite;
+        EXPECT_EQ(g.baslangic_us(), t0 + int64_t(ilk / 2) * 1'000'000 / 48'000);
+        auto hepsi = g.pencere_oku(g.baslangic_us(), 16'000'000);
+        ASSERT_TRUE(hepsi);
+        ASSERT_EQ(hepsi->size(), SesGecmisi::kKapasite);
+        size_t yanlis = 0;
+        for (size_t i = 0; i < hepsi->size(); ++i)
+            if ((*hepsi)[i] != float(ilk + i) && yanlis++ == 0)
+                ADD_FAILURE() << "sample " << i << " of the history is " << (*hepsi)[i] << ", not " << ilk + i;
+        EXPECT_EQ(yanlis, 0u);
+        for (const int i : {adet - 16 * fps + 1, adet - 8 * fps, adet - 1}) {
+            auto p = g.pencere_oku(zaman(i), int64_t(blok / 2) * 1'000'000 / 48'000);
+            ASSERT_TRUE(p) << i;
+            ASSERT_FALSE(p->empty()) << i;
+            // The stamp is rounded down, so it may lie in the frame before the block's first.
+            const float bas = float(size_t(i) * blok);
+            EXPECT_TRUE(p->front() == bas || p->front() == bas - 2) << "block " << i << " read from its own time: "
+                                                                      << p->front() << ", not " << bas;
+        }
+    }
+}
+
 TEST(SesGecmisi, YaziciOnceligi) {
     SesGecmisi g;
     g.ac_kapa(true);

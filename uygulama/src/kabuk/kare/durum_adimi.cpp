@@ -46,7 +46,7 @@ std::optional<std::pair<std::string, float>> program_sesi_olcusu(std::span<const
 std::optional<std::string> kaynak_notu(std::span<const yakalama::AcikKaynak> acik) {
     for (const auto& k : acik)
         if (k.yakalayici)
-            if (auto n = k.yakalayici->srt_notu()) return n;
+            if (auto n = k.yakalayici->giris_notu()) return n;
     for (const auto& k : acik)
         if (k.yakalayici && k.yakalayici->kamera_baskasinda())
             return ceviri::t_doldur("❌ '{}' görüntü vermiyor: kamerayı başka bir uygulama kullanıyor. O uygulamayı "

@@ -31,7 +31,7 @@ void disk_alanini_yokla(std::optional<uint64_t>& bos, std::optional<Ani>& son, A
 std::optional<std::pair<std::string, float>> program_sesi_olcusu(std::span<const yakalama::AcikKaynak> acik,
                                                                   std::optional<size_t> program);
 
-// The first SRT input's notice, else the first camera another application holds, else the first
+// The first remote input's notice (phone or SRT), else the first camera another application holds, else the first
 // video whose file could not be opened again; none otherwise.
 std::optional<std::string> kaynak_notu(std::span<const yakalama::AcikKaynak> acik);
 
