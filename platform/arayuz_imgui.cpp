@@ -662,6 +662,11 @@ Yanit Ui::dugme(const Dugme& d, std::string_view kimlik) {
     y.alan = dd(r);
     y.kimlik = id;
     if (ImGui::ItemAdd(r, id)) {
+        // A repeated press goes to a button of its own id only while it shows what it showed at
+        // the press before: not to the confirmation that press put in its place.
+        const auto& ikinci = ic.ikinci_basis;
+        if (!kimlik.empty() && ikinci && ikinci->kimlik == id && ikinci->metin && *ikinci->metin != tum)
+            ImGui::SetHoveredID(Baglam::Ic::kimsesiz());
         const bool basili = tiklama(r, id, y);
         const bool uzerinde = y.uzerinde;
         const bool kapali = GImGui->CurrentItemFlags & ImGuiItemFlags_Disabled;

@@ -230,6 +230,40 @@ std::optional<std::pair<int, int>> girdileri_ver(Baglam::Ic& ic, ImGuiIO& io, bo
     return cift;
 }
 
+// The second press of a double click (and the third of a triple) goes to the element that took the
+// press before it, else to nothing: a first press that changes what is drawn under the pointer
+// (the next step of an entry, a row moved up after a delete) must not hand the second press to
+// what it put there. An element keeps its own repeated presses: a "+1" pressed twice counts twice,
+// a monitor or a slider sees its double click. Only the element whose id is hovered can take a
+// press, so naming that id hovered before any element is laid out leaves the press to it alone
+// (a button of its own id takes it only while it shows what it showed, see `Ui::dugme`).
+void ikinci_basisi_yonlendir(Baglam::Ic& ic, const ImGuiIO& io) {
+    ic.ikinci_basis.reset();
+    for (int b = 0; b < 3; ++b) {
+        if (!io.MouseClicked[b] || io.MouseClickedCount[b] < 2) continue;
+        ic.ikinci_basis = ic.son_basis[b];
+        ImGui::SetHoveredID(ic.son_basis[b].kimlik ? ic.son_basis[b].kimlik : Baglam::Ic::kimsesiz());
+    }
+}
+
+// What took this frame's press, if one came: the element it made active, or the active element it
+// landed on (a text field clicked again), else nothing; with the text a button of its own id showed
+// when the press came.
+void basisi_alani_kaydet(Baglam::Ic& ic) {
+    const ImGuiContext& g = *ic.imgui;
+    for (int b = 0; b < 3; ++b) {
+        if (!g.IO.MouseClicked[b]) continue;
+        Baglam::Ic::SonBasis& s = ic.son_basis[b];
+        s.kimlik = g.ActiveIdIsJustActivated || g.HoveredId == g.ActiveId ? g.ActiveId : 0;
+        s.metin.reset();
+        if (!s.kimlik) continue;
+        if (const auto it = ic.basis_metni.find(s.kimlik); it != ic.basis_metni.end())
+            s.metin = it->second;
+        else if (const auto d = ic.dugme_metni.find(s.kimlik); d != ic.dugme_metni.end())
+            s.metin = d->second;
+    }
+}
+
 }  // namespace
 
 void Baglam::kare_baslat(std::optional<Vek2> pencere_px, double dt) {
@@ -278,6 +312,7 @@ void Baglam::kare_baslat(std::optional<Vek2> pencere_px, double dt) {
             io.MouseDoubleClicked[dugme] = sayi == 2;
         }
     }
+    ikinci_basisi_yonlendir(ic, io);
     // Emptied, not replaced: the element list keeps its room from frame to frame.
     ic.tanik.paneller.clear();
     ic.tanik.ogeler.clear();
@@ -300,6 +335,7 @@ Ui Baglam::kok() { return Ui(this, 0); }
 
 void Baglam::kare_bitir() {
     etkinlestir();
+    basisi_alani_kaydet(*ic_);
     if (ic_->el) ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
     ic_->el_son = ic_->el;
     ImGui::Render();

@@ -126,6 +126,18 @@ struct Baglam::Ic {
     // Buttons with an id of their own keep it when their text changes: the text each showed in the
     // last frame, and the text a press still held began on.
     std::unordered_map<ImGuiID, std::string> dugme_metni, basis_metni;
+    // What took each button's last press: the element's id (0: nothing) and, for a button with an
+    // id of its own, the text it showed then. The next press of a double click goes to it alone.
+    struct SonBasis {
+        ImGuiID kimlik = 0;
+        std::optional<std::string> metin;
+    };
+    SonBasis son_basis[3];
+    // This frame's press when it repeats a press (a double click's second): what took the press
+    // before. Only it may take this one.
+    std::optional<SonBasis> ikinci_basis;
+    // The id no element has: named hovered, it leaves a press to nothing.
+    static ImGuiID kimsesiz() { return ImHashStr("##ikinci-basisin-sahibi-yok"); }
     // Input waits in arrival order and reaches the toolkit a frame's share at a time. The 1.86
     // toolkit keeps one "down" flag a key or button and reads the pointer when the frame starts:
     // a key or button that changed twice before a frame would be seen to change once (two quick

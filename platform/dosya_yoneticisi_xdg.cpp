@@ -7,8 +7,11 @@
 #include <cerrno>
 #include <cstring>
 #include <mutex>
+#include <system_error>
 #include <vector>
 
+#include "ortak/gunluk.h"
+#include "ortak/is_parcacigi.h"
 #include "ortak/klasor.h"
 #include "platform/dosya_yoneticisi.h"
 
@@ -45,18 +48,28 @@ Sonuc<BaslatilanSurec, std::string> xdg_open(const std::string& arguman_metni) {
     return BaslatilanSurec{pid};
 }
 
-// Asks the running file manager to show the file selected; false when none answers.
-bool dbus_ile_goster(const std::filesystem::path& dosya) {
+// What the file manager said to a request to show a file.
+enum class Yanit {
+    Gosterdi,
+    // The bus or the file manager sent a refusal back (no session bus, no file manager on it and
+    // none it can start, a file manager without the method): no window opened.
+    Reddetti,
+    // No answer within the limit, or the answer was lost: a file manager still starting may yet
+    // open its window.
+    Bilinmiyor,
+};
+
+Yanit dbus_ile_goster(const std::filesystem::path& dosya) {
     GError* e = nullptr;
     GDBusConnection* bag = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &e);
     if (!bag) {
         if (e) g_error_free(e);
-        return false;
+        return Yanit::Reddetti;
     }
     gchar* uri = g_filename_to_uri(dosya.c_str(), nullptr, nullptr);
     if (!uri) {
         g_object_unref(bag);
-        return false;
+        return Yanit::Reddetti;
     }
     const gchar* uriler[] = {uri, nullptr};
     GVariant* yanit = g_dbus_connection_call_sync(
@@ -64,19 +77,39 @@ bool dbus_ile_goster(const std::filesystem::path& dosya) {
         "ShowItems", g_variant_new("(^ass)", uriler, ""), nullptr, G_DBUS_CALL_FLAGS_NONE, 3000, nullptr, &e);
     g_free(uri);
     g_object_unref(bag);
-    if (!yanit) {
-        if (e) g_error_free(e);
-        return false;
+    if (yanit) {
+        g_variant_unref(yanit);
+        return Yanit::Gosterdi;
     }
-    g_variant_unref(yanit);
-    return true;
+    const bool reddetti = e && g_dbus_error_is_remote_error(e) && !g_error_matches(e, G_DBUS_ERROR, G_DBUS_ERROR_NO_REPLY) &&
+                          !g_error_matches(e, G_DBUS_ERROR, G_DBUS_ERROR_TIMEOUT) &&
+                          !g_error_matches(e, G_DBUS_ERROR, G_DBUS_ERROR_TIMED_OUT);
+    if (e) g_error_free(e);
+    return reddetti ? Yanit::Reddetti : Yanit::Bilinmiyor;
+}
+
+// Show requests whose answer has not come yet; counted with the children, under `g_kilit`.
+size_t g_sorulan = 0;
+
+// A request's own thread: the file manager is asked, and only a refusal opens the folder instead,
+// so one window opens, never two.
+void klasorde_goster(const std::filesystem::path& yol) {
+    struct Bitince {
+        ~Bitince() {
+            std::lock_guard k(g_kilit);
+            --g_sorulan;
+        }
+    } bitince;
+    if (dbus_ile_goster(yol) != Yanit::Reddetti) return;
+    if (auto r = xdg_open(yol.parent_path().string()); !r)
+        gunluk::yaz(GunlukSeviyesi::Uyari, "dosya yöneticisi", "xdg-open başlatılamadı: " + r.hata());
 }
 
 }  // namespace
 
 size_t biten_cocuklari_topla() {
     std::lock_guard k(g_kilit);
-    return topla_kilitli();
+    return topla_kilitli() + g_sorulan;
 }
 
 Sonuc<BaslatilanSurec, std::string> klasoru_ac(const std::filesystem::path& klasor) {
@@ -87,8 +120,19 @@ Sonuc<BaslatilanSurec, std::string> klasoru_ac(const std::filesystem::path& klas
 Sonuc<BaslatilanSurec, std::string> dosyayi_klasorde_goster(const std::filesystem::path& dosya) {
     biten_cocuklari_topla();
     const std::filesystem::path yol = std::filesystem::absolute(klasorler::paketli_yol(dosya));
-    if (dbus_ile_goster(yol)) return BaslatilanSurec{0};
-    return xdg_open(yol.parent_path().string());
+    // The file manager may take seconds to answer (or to start): the caller's frame goes on.
+    {
+        std::lock_guard k(g_kilit);
+        ++g_sorulan;
+    }
+    try {
+        is_parcacigi::sonra_katil(is_parcacigi::baslat("klasorde goster", [yol] { klasorde_goster(yol); }));
+    } catch (const std::system_error& e) {
+        std::lock_guard k(g_kilit);
+        --g_sorulan;
+        return hata(e.code().message());
+    }
+    return BaslatilanSurec{0};
 }
 
 Sonuc<BaslatilanSurec, std::string> adresi_ac(std::string_view adres) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -59,6 +60,7 @@ EkranSinamasi::~EkranSinamasi() {
 
 void EkranSinamasi::kare(const std::function<void(arayuz::Baglam&)>& girdi, double sure) {
     if (!hazir_) return;
+    son_basistan_beri_ += sure;
     gpu_->gecerli_yap();
     if (girdi) girdi(*baglam_);
     baglam_->fare_konumu(fare_);
@@ -128,6 +130,7 @@ void EkranSinamasi::ustune_gel(arayuz::Vek2 p) {
 void EkranSinamasi::bas(arayuz::Vek2 p) {
     fare_ = p;
     kare([](arayuz::Baglam& b) { b.fare_dugmesi(0, true); });
+    son_basistan_beri_ = 0;
 }
 
 void EkranSinamasi::tekerlek(arayuz::Vek2 p, float dy) {
@@ -141,7 +144,10 @@ void EkranSinamasi::birak() {
 
 void EkranSinamasi::tikla(const arayuz::TanikOgesi& o) {
     const arayuz::Vek2 m = o.dikdortgen.orta();
-    ustune_gel(m);
+    // A click of its own, as an operator makes it: not the second of a double click with the press
+    // before, however few frames ago that was.
+    fare_ = m;
+    kare({}, std::max(1.0 / 60.0, kAyriTiklama - son_basistan_beri_));
     bas(m);
     birak();
 }

@@ -58,7 +58,9 @@ public:
     // Every element of a kind, in drawing order.
     std::vector<const arayuz::TanikOgesi*> hepsi(std::string_view tur) const;
 
-    // Input, played over the next frames (each runs `ciz`): move there, press, release.
+    // Input, played over the next frames (each runs `ciz`): move there, press, release. A click is
+    // a click of its own: the move there lasts until a double click's time has passed since the
+    // last press.
     void tikla(const arayuz::TanikOgesi& o);
     bool tikla(std::string_view metin, size_t n = 0);
     void cift_tikla(const arayuz::TanikOgesi& o);
@@ -96,6 +98,9 @@ private:
     std::vector<uint8_t> pikseller_;  // RGBA, top row first
     ArayuzIstekleri istekler_;
     arayuz::Vek2 fare_{-1e6f, -1e6f};
+    // Longer than the toolkit's double-click time (0.3 s).
+    static constexpr double kAyriTiklama = 0.5;
+    double son_basistan_beri_ = kAyriTiklama;  // seconds of frames since the last press
 };
 
 }  // namespace sinama

@@ -30,6 +30,20 @@ void sahte_xdg_open_kur(const fs::path& bin, const fs::path& kayit) {
     ::chmod(betik.c_str(), 0755);
 }
 
+std::string okunan(const fs::path& p) {
+    auto s = dosya::oku(p);
+    return s ? *s : "";
+}
+
+// Waits until no request or child of the file manager's layer is left running.
+bool hepsi_bitti() {
+    for (int i = 0; i < 3000; ++i) {
+        if (dosya_yoneticisi::biten_cocuklari_topla() == 0) return true;
+        ::usleep(10'000);
+    }
+    return false;
+}
+
 std::string bekle_ve_oku(pid_t pid, const fs::path& kayit) {
     int durum = 0;
     ::waitpid(pid, &durum, 0);
@@ -60,8 +74,10 @@ TEST(DosyaYoneticisi, DosyaYoneticisiYoksaKlasoruAcar) {
     std::ofstream(g.yol() / "raporlar" / "cihaz-raporu-1.txt") << "x";
     auto r = dosya_yoneticisi::dosyayi_klasorde_goster(g.yol() / "raporlar" / "cihaz-raporu-1.txt");
     ASSERT_TRUE(r) << r.hata();
-    ASSERT_GT(r->pid, 0);
-    EXPECT_EQ(bekle_ve_oku(r->pid, kayit), (g.yol() / "raporlar").string() + "\n");
+    // Asked on a thread of its own: the folder opens once no bus has answered.
+    EXPECT_EQ(r->pid, 0);
+    ASSERT_TRUE(hepsi_bitti());
+    EXPECT_EQ(okunan(kayit), (g.yol() / "raporlar").string() + "\n");
 }
 
 TEST(DosyaYoneticisi, BitenCocuklarToplanir) {
@@ -77,10 +93,11 @@ TEST(DosyaYoneticisi, BitenCocuklarToplanir) {
 }
 
 // Without xdg-open each call fails with the system's text alone: the caller's notice or log line
-// says what could not be opened.
+// says what could not be opened. Showing a file learns it on its own thread, and logs it.
 TEST(DosyaYoneticisi, XdgOpenYoksaHata) {
     sinama::GeciciKlasor g;
     sinama::OrtamDegistir o{{{"PATH", (g.yol() / "bos").string()},
+                             {"XDG_STATE_HOME", (g.yol() / "durum").string()},
                              {"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/vavudevi-yok"}}};
     const std::string sistem = std::strerror(ENOENT);
     auto r = dosya_yoneticisi::klasoru_ac(g.yol());
@@ -93,8 +110,11 @@ TEST(DosyaYoneticisi, XdgOpenYoksaHata) {
     ASSERT_FALSE(d);
     EXPECT_EQ(d.hata(), sistem);
     auto k = dosya_yoneticisi::dosyayi_klasorde_goster(g.yol() / "klip.mp4");
-    ASSERT_FALSE(k);
-    EXPECT_EQ(k.hata(), sistem);
+    ASSERT_TRUE(k) << k.hata();
+    ASSERT_TRUE(hepsi_bitti());
+    const auto gunluk = dosya::oku(g.yol() / "durum" / "Vavudevi" / "Logs" / "vavudevi.log");
+    ASSERT_TRUE(gunluk);
+    EXPECT_NE(gunluk->find("dosya yöneticisi: xdg-open başlatılamadı: " + sistem), std::string::npos) << *gunluk;
 }
 
 }  // namespace

@@ -73,11 +73,18 @@ void oturum_dosyasini_sil(const std::optional<std::filesystem::path>& veri_klaso
     std::filesystem::remove(*veri_klasoru / OTURUM_DOSYASI, e);
 }
 
+OturumDosyasi::OturumDosyasi()
+    : yazici_([](const std::filesystem::path& yol, std::string_view metin) {
+          return bool(dosya::atomik_yaz(yol, metin, dosya::Kalicilik::YalnizOkuyucuya));
+      }) {}
+
+OturumDosyasi::OturumDosyasi(Yazici yazici) : yazici_(std::move(yazici)) {}
+
 bool OturumDosyasi::guncelle(const OturumIzi& iz, const std::optional<std::filesystem::path>& veri_klasoru) {
     std::string metin = oturum_metni(iz);
     if (kaydedilen_ == metin || !veri_klasoru) return false;
     if (!klasorler::veri_klasorunu_hazirla(*veri_klasoru)) return false;
-    if (!dosya::atomik_yaz(*veri_klasoru / OTURUM_DOSYASI, metin)) return false;
+    if (!yazici_(*veri_klasoru / OTURUM_DOSYASI, metin)) return false;
     kaydedilen_ = std::move(metin);
     return true;
 }

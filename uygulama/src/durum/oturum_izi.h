@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,10 +40,21 @@ void oturum_dosyasini_sil(const std::optional<std::filesystem::path>& veri_klaso
 // failed write is tried again on the next frame; every failure is silent.
 class OturumDosyasi {
 public:
+    // Replaces the file with the text; false on failure.
+    using Yazici = std::function<bool(const std::filesystem::path& yol, std::string_view metin)>;
+
+    // Writes the file whole, never seen half-written by the next start, and without waiting for
+    // the disk: the trace changes at a cut, on the frame's thread, and only tells the next start
+    // what was live, so it need not outlive a crash of the machine.
+    OturumDosyasi();
+    // Writes through `yazici` instead (a test's slow disk).
+    explicit OturumDosyasi(Yazici yazici);
+
     // True when the file was written in this call.
     bool guncelle(const OturumIzi& iz, const std::optional<std::filesystem::path>& veri_klasoru);
     const std::optional<std::string>& kaydedilen_metin() const { return kaydedilen_; }
 
 private:
+    Yazici yazici_;
     std::optional<std::string> kaydedilen_;  // none until the first write of the run
 };

@@ -112,6 +112,35 @@ TEST(SkorKonsolu, BasketbolDugmeleriSaatVeDonem) {
     EXPECT_FALSE(v.dugme("Saati başlat"));
 }
 
+// Quick presses carried out as the request applier does: a point button pressed twice in a double
+// click's time gives two points, three presses three; the clock button, whose press puts
+// "Saati durdur" in its place, is not stopped by the second click.
+TEST(SkorKonsolu, HizliBasislarKendiDugmesinde) {
+    Konsol k(0);
+    k.s.ekran([&](Ui& ui, ArayuzIstekleri&) {
+        k.istek = {};
+        mac::skor_konsolu_ciz(ui, k.mac, k.bayraklar, T0, k.istek);
+        if (k.istek.puan_tarafi < 2) k.mac.sayi_ekle(k.istek.puan_tarafi, k.istek.puan_degeri);
+        if (k.istek.skor_saati == 1) k.mac.saati_baslat(T0);
+        if (k.istek.skor_saati == 0) k.mac.saati_durdur(T0);
+    });
+    k.s.ciz();
+    k.s.cift_tikla(*k.dugme("+1", 0));
+    EXPECT_EQ(k.mac.sayilar, (mac::Cift{2, 0}));
+    const auto arti = k.dugme("+1", 0)->dikdortgen.orta();
+    k.s.ciz(1.0);
+    k.s.cift_tikla(*k.dugme("+1", 0));
+    k.s.bas(arti);
+    k.s.birak();
+    EXPECT_EQ(k.mac.sayilar, (mac::Cift{5, 0}));
+    k.s.ciz(1.0);
+
+    k.s.cift_tikla(*k.dugme("Saati başlat"));
+    k.s.ciz(1.0);
+    EXPECT_TRUE(k.mac.calisma_baslangici) << "the second click stopped the clock it started";
+    EXPECT_TRUE(k.dugme("Saati durdur"));
+}
+
 TEST(SkorKonsolu, BitenMacYesilVeSayilarKapali) {
     Konsol k(2);
     for (int i = 0; i < 48; ++i) k.mac.sayi_ekle(0, 1);  // two sets of six love games

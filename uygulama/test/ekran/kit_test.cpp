@@ -410,6 +410,89 @@ TEST(Katman, HizliGirdiSirasiylaVeEksiksizVerilir) {
     EXPECT_EQ(cift, 1);
 }
 
+// The second press of a double click goes only to the element that took the first, while it still
+// shows what it showed: a press that puts another button or a confirmation under the pointer does
+// not hand it the second press; a button that stays keeps its repeated presses.
+TEST(Katman, IkinciBasisIlkiniAlanaGider) {
+    int adim = 0, ileri = 0, sonraki = 0, arti = 0, silindi = 0;
+    bool soruyor = false;
+    const auto sabit = [](const char* metin) {
+        arayuz::Dugme d = arayuz::Dugme::yazili(metin);
+        d.en_az_boy = {160, 30};
+        d.kesin_boy = true;
+        return d;
+    };
+    sinama::EkranSinamasi s([&](Ui& ui, ArayuzIstekleri&) {
+        // The next step's button in the place of the one that led to it.
+        ui.kimlik("adim", [&](Ui& u) {
+            if (adim == 0) {
+                if (u.dugme(sabit("İleri")).tiklandi) ++ileri, adim = 1;
+            } else if (u.dugme(sabit("Sonraki")).tiklandi) {
+                ++sonraki;
+            }
+        });
+        if (ui.dugme(sabit("+1")).tiklandi) ++arti;
+        // One button of its own id: its confirmation in its place.
+        const auto y = ui.dugme(sabit(soruyor ? "Emin misin? Sil" : "Sil"), "sil");
+        if (y.tiklandi) {
+            if (y.basildigi_metin == "Emin misin? Sil") ++silindi;
+            soruyor = !soruyor;
+        }
+    });
+    ASSERT_TRUE(s.hazir());
+    iki_kare(s);
+    const auto yeri = [&](const char* metin) { return s.bul(metin)->dikdortgen.orta(); };
+    const auto dinlen = [&] { s.ciz(1.0); };
+
+    const arayuz::Vek2 ileri_yeri = yeri("İleri");
+    s.cift_tikla(*s.bul("İleri"));
+    dinlen();
+    EXPECT_EQ(ileri, 1);
+    EXPECT_EQ(sonraki, 0) << "the second press went to the next step";
+    ASSERT_EQ(yeri("Sonraki").x, ileri_yeri.x);
+    ASSERT_TRUE(s.tikla("Sonraki"));
+    EXPECT_EQ(sonraki, 1) << "a press of its own is taken";
+    dinlen();
+
+    s.cift_tikla(*s.bul("Sil"));
+    dinlen();
+    EXPECT_EQ(silindi, 0) << "the confirmation was passed by the second press";
+    EXPECT_TRUE(soruyor);
+    ASSERT_TRUE(s.tikla("Emin misin? Sil"));
+    EXPECT_EQ(silindi, 1);
+    dinlen();
+
+    // Twice, then three times in a row, quickly.
+    s.cift_tikla(*s.bul("+1"));
+    EXPECT_EQ(arti, 2);
+    s.bas(yeri("+1"));
+    s.birak();
+    EXPECT_EQ(arti, 3);
+    dinlen();
+
+    // A double click the window system counted, on frames a second apart.
+    adim = 0;
+    iki_kare(s);
+    for (int t : {1, 2}) {
+        s.baglam().sdl_olayi(fare_olayi(ileri_yeri, true, t));
+        s.baglam().sdl_olayi(fare_olayi(ileri_yeri, false, t));
+    }
+    for (int i = 0; i < 6; ++i) s.ciz(1.0);
+    EXPECT_EQ(ileri, 2);
+    EXPECT_EQ(sonraki, 1);
+
+    // A text field keeps its double click: the word there (the last, right of the text) is
+    // selected and typing replaces it.
+    std::string metin = "abc def";
+    sinama::EkranSinamasi alan([&](Ui& ui, ArayuzIstekleri&) { ui.alan("ad", metin, "Ad"); });
+    ASSERT_TRUE(alan.hazir());
+    iki_kare(alan);
+    alan.cift_tikla(*alan.hepsi("alan")[0]);
+    alan.yaz("x");
+    alan.ciz();
+    EXPECT_EQ(metin, "abc x");
+}
+
 }  // namespace
 
 namespace {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ortak/ceviri.h"
+#include "sinama/dil.h"
 #include "sinama/ekran.h"
 #include "uygulama/src/kit/tema.h"
 #include "uygulama/src/mac/duzenleme.h"
@@ -240,7 +241,7 @@ TEST(MacKonsoluEkrani, YazmaSonuclariVeBekleyenler) {
 // In an English show the server's texts inside the stale-data note and the write-result line are
 // translated piece by piece, whatever else they carry staying as the server sent it.
 TEST(MacKonsoluEkrani, IngilizceSunucuMetinleriParcaParca) {
-    ceviri::DIL = 1;
+    sinama::DilKoru ingilizce(1);
     Konsol k(yuklu_alan());
     ASSERT_TRUE(k.s.hazir());
     mac::konsolu_guncelle(k.alan, mac::guncelleme::Hata{"yanıt okunamadı: durum 200 ama `data` yok", true,
@@ -259,7 +260,6 @@ TEST(MacKonsoluEkrani, IngilizceSunucuMetinleriParcaParca) {
                       mac::mac_yazma_hatasi_metni(mac::MacYazmaHatasi::OturumReddedildi)),
               nullptr)
         << ::testing::PrintToString(metinler(k.s, "hata"));
-    ceviri::DIL = 0;
 }
 
 TEST(MacKonsoluEkrani, SahnelerRenklerVeEngeller) {
@@ -402,25 +402,37 @@ TEST(MacKonsoluEkrani, OlayListesi) {
     EXPECT_EQ(sil, 5u);
 }
 
-// The operator enters a goal through the controls; a stand-in for the request applier carries
-// the record out after each frame with the model's own steps.
-TEST(MacKonsoluEkrani, GolGirisiGeriSayimVeIkiBasisliSilme) {
+// A console whose records a stand-in for the request applier carries out after each frame with
+// the model's own steps: events entered, chosen and deleted.
+struct UygulananKonsol {
     mac::MacKonsolAlani alan = yuklu_alan();
     mac::An simdi = T0;
-    sinama::EkranSinamasi s([&](Ui& ui, ArayuzIstekleri& i) {
-        ui.kaydirma("konsol", [&](Ui& u) { mac::mac_konsolu_ciz(u, alan, 0, simdi, not_yordami, i.konsol_istekleri); });
-        const mac::KonsolIstekleri& r = i.konsol_istekleri;
-        mac::MacKonsolu& k = *alan.konsol;
-        if (r.olay_baslat) mac::olay_girisini_baslat(k, r.olay_baslat->second, r.olay_baslat->first, simdi);
-        if (r.oyuncu_secimi) mac::olay_secimi_uygula(alan, *r.oyuncu_secimi, simdi);
-        if (r.silinecek_olay) {
-            if (k.secili_olay == r.silinecek_olay)
-                std::erase_if(k.durum->olaylar, [&](const mac::Olay& o) { return o.kimlik == *r.silinecek_olay; });
-            else
-                k.secili_olay = r.silinecek_olay;
-        }
-        mac::geri_alinabiliri_kuyruga_al(alan, simdi);
-    });
+    sinama::EkranSinamasi s;
+
+    UygulananKonsol() {
+        s.ekran([this](Ui& ui, ArayuzIstekleri& i) {
+            ui.kaydirma("konsol", [&](Ui& u) { mac::mac_konsolu_ciz(u, alan, 0, simdi, not_yordami, i.konsol_istekleri); });
+            const mac::KonsolIstekleri& r = i.konsol_istekleri;
+            mac::MacKonsolu& k = *alan.konsol;
+            if (r.olay_baslat) mac::olay_girisini_baslat(k, r.olay_baslat->second, r.olay_baslat->first, simdi);
+            if (r.oyuncu_secimi) mac::olay_secimi_uygula(alan, *r.oyuncu_secimi, simdi);
+            if (r.silinecek_olay) {
+                if (k.secili_olay == r.silinecek_olay)
+                    std::erase_if(k.durum->olaylar, [&](const mac::Olay& o) { return o.kimlik == *r.silinecek_olay; });
+                else
+                    k.secili_olay = r.silinecek_olay;
+            }
+            mac::geri_alinabiliri_kuyruga_al(alan, simdi);
+        });
+    }
+};
+
+// The operator enters a goal through the controls.
+TEST(MacKonsoluEkrani, GolGirisiGeriSayimVeIkiBasisliSilme) {
+    UygulananKonsol u;
+    mac::MacKonsolAlani& alan = u.alan;
+    mac::An& simdi = u.simdi;
+    sinama::EkranSinamasi& s = u.s;
     ASSERT_TRUE(s.hazir());
     s.ciz();
     s.ciz();
@@ -459,6 +471,55 @@ TEST(MacKonsoluEkrani, GolGirisiGeriSayimVeIkiBasisliSilme) {
     s.ciz();
     EXPECT_TRUE(alan.konsol->durum->olaylar.empty());
     EXPECT_NE(s.bul("Henüz olay yok."), nullptr);
+}
+
+// A double click where one click was meant: the first click's step or confirmation, drawn under
+// the pointer, does not take the second. A goal's scorer gets no assist from the neighbour who
+// moved into his place, a substitution's player going off no substitute, and a delete is not
+// confirmed.
+TEST(MacKonsoluEkrani, CiftTiklamaYeniCizileniSecmez) {
+    UygulananKonsol u;
+    auto& s = u.s;
+    ASSERT_TRUE(s.hazir());
+    s.ciz();
+    s.ciz();
+    const auto dinlen = [&] { s.ciz(1.0); };
+
+    ASSERT_TRUE(s.tikla("Gol"));
+    dinlen();
+    const arayuz::Vek2 ali = s.bul("9  Ali")->dikdortgen.orta();
+    s.cift_tikla(*s.bul("9  Ali"));
+    dinlen();
+    ASSERT_NE(s.bul("Gol · KRT — asisti seçin"), nullptr) << "the second click chose the assist";
+    ASSERT_NE(s.bul("Veli"), nullptr);
+    EXPECT_TRUE(s.bul("Veli")->dikdortgen.icinde(ali)) << "the neighbour is not under the pointer: no check";
+    EXPECT_FALSE(u.alan.konsol->geri_alinabilir);
+    ASSERT_TRUE(s.tikla("Asist yok"));
+    dinlen();
+    ASSERT_TRUE(u.alan.konsol->geri_alinabilir);
+    const auto* gol = std::get_if<mac::GolEkle>(&u.alan.konsol->geri_alinabilir->duzenleme);
+    ASSERT_NE(gol, nullptr);
+    EXPECT_EQ(gol->golcu, "e1");
+    EXPECT_EQ(gol->asist, std::nullopt);
+    u.alan.konsol->geri_alinabilir.reset();
+    dinlen();
+
+    ASSERT_TRUE(s.tikla("Değişiklik"));
+    dinlen();
+    ASSERT_NE(s.bul("Değişiklik · KRT — ÇIKAN oyuncuyu seçin"), nullptr);
+    s.cift_tikla(*s.bul("9  Ali"));
+    dinlen();
+    EXPECT_NE(s.bul("Değişiklik · KRT — GİREN oyuncuyu seçin"), nullptr) << "the second click chose who comes on";
+    EXPECT_FALSE(u.alan.konsol->geri_alinabilir);
+    ASSERT_TRUE(s.tikla("Vazgeç"));
+    dinlen();
+
+    u.alan.konsol->durum->olaylar.push_back({.kimlik = "o1", .dakika = 31, .taraf = 0, .tur = mac::OlayTuru::gol()});
+    dinlen();
+    s.cift_tikla(*s.bul("Sil"));
+    dinlen();
+    EXPECT_EQ(u.alan.konsol->durum->olaylar.size(), 1u) << "the delete was confirmed by the second click";
+    EXPECT_EQ(u.alan.konsol->secili_olay, "o1");
 }
 
 TEST(MacKonsoluEkrani, AyniKaredeIkiKurulumKomutuSirayla) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ortak/ceviri.h"
+#include "sinama/dil.h"
 #include "sinama/ekran.h"
 #include "sinama/sinama.h"
 #include "sinama/surec.h"
@@ -349,7 +350,7 @@ TEST(SablonTasarimcisi, SabitYaziSinirliVeSkorbordAnahtari) {
 // In an English show the toolbar, the alignment choices and the text sources read in English, and
 // each still does its work: the file gets the element, the alignment and the source.
 TEST(SablonTasarimcisi, IngilizceAracSatiriHizaVeKaynaklar) {
-    ceviri::DIL = 1;
+    sinama::DilKoru ingilizce(1);
     Tasarimci t;
     Sablon s;
     s.sablon_adi = "Alt";
@@ -366,5 +367,4 @@ TEST(SablonTasarimcisi, IngilizceAracSatiriHizaVeKaynaklar) {
     ASSERT_TRUE(t.s.tikla("Lower third: title"));
     t.s.ciz();
     EXPECT_NE(t.dosya("Alt").find("\tmetin\t50\torta\taltbant-unvan"), std::string::npos) << t.dosya("Alt");
-    ceviri::DIL = 0;
 }

@@ -9,7 +9,9 @@
 
 #include "uygulama/src/durum/gecis.h"
 #include "uygulama/src/durum/tetikler.h"
+#include "sinama/sinama.h"
 #include "uygulama/src/durum/uygulama_durumu.h"
+#include "uygulama/src/hat/hat_ayarlari.h"
 #include "uygulama/src/kabuk/kare/hat_adimi.h"
 #include "uygulama/src/kabuk/kare/kaydetme.h"
 #include "uygulama/src/kabuk/kare/yakinlastirma.h"
@@ -399,6 +401,43 @@ TEST(KareOturumIzi, DurumdanToplanir) {
         << "a recording waiting for its start is not written";
     d.kayit.asama = kayit::Kayitta{T0};
     EXPECT_EQ(kare::oturum_izi(d).kayit, "/v/k.mp4");
+}
+
+// A cut while recording: the trace is written on a slow disk (the writer looks at the media line
+// and holds the frame as a disk would), and the line already has the new programme by then.
+TEST(KareOturumIzi, KesimDiskiBeklemeden) {
+    sinama::GeciciKlasor klasor;
+    UygulamaDurumu d;
+    auto [kg, ka] = kanal::sinirsiz<hat::HatKomutu>();
+    auto [og, oa] = kanal::sinirsiz<hat::KayitOlayi>();
+    auto [yg, ya] = kanal::sinirsiz<hat::YayinOlayi>();
+    d.hat = hat::hatsiz_tutamac(std::move(kg), std::move(oa), std::move(ya));
+    d.kaynaklar = {{"Kamera", "/dev/video0", {}, yakalama::KAYNAK_HARICI},
+                   {"Telefon", "telefon:", {}, yakalama::KAYNAK_TELEFON}};
+    for (size_t i : {0u, 1u}) {
+        yakalama::AcikKaynak k;
+        k.liste_indeksi = i;
+        k.yuva = std::make_shared<yakalama::KareYuvasi>();
+        d.acik_kaynaklar.push_back(std::move(k));
+    }
+    d.kayit.asama = kayit::Kayitta{T0};
+    d.program_kaynagi = 0;
+    const auto hattaki = [&] { return hat::hat_ayarlarini_oku(*d.hat->ayarlar()).program_yuvasi; };
+    std::vector<std::string> izler;
+    std::vector<std::shared_ptr<yakalama::KareYuvasi>> yazarken_hatta;
+    d.oturum_dosyasi = OturumDosyasi([&](const std::filesystem::path&, std::string_view metin) {
+        yazarken_hatta.push_back(hattaki());
+        izler.emplace_back(metin);
+        return true;
+    });
+    kare::hatti_tazele_ve_kaydet(d, klasor.yol(), T0);
+    d.program_kaynagi = 1;
+    kare::hatti_tazele_ve_kaydet(d, klasor.yol(), T0 + 33ms);
+    ASSERT_EQ(izler.size(), 2u);
+    EXPECT_NE(izler[1].find("program\ttelefon:\n"), std::string::npos) << izler[1];
+    EXPECT_EQ(yazarken_hatta[0], d.acik_kaynaklar[0].yuva);
+    EXPECT_EQ(yazarken_hatta[1], d.acik_kaynaklar[1].yuva) << "the cut waited for the trace";
+    EXPECT_EQ(hattaki(), d.acik_kaynaklar[1].yuva);
 }
 
 }  // namespace

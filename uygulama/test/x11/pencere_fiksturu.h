@@ -20,6 +20,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -118,22 +119,31 @@ public:
         XSync(d_, False);
     }
 
-    // A left click at (x, y) pixels of the window, through the X test extension.
+    // A left click at (x, y) pixels of the window, through the X test extension. A click of its
+    // own, as an operator makes two: it comes after the window system's double-click time (SDL's
+    // 500 ms) has passed since the last click, or the window would read the two as a double click
+    // and give the second to nothing but what took the first.
     bool tikla(Window p, int x, int y) const {
         int kx = 0, ky = 0;
         Window cocuk = 0;
         XTranslateCoordinates(d_, p, DefaultRootWindow(d_), x, y, &kx, &ky, &cocuk);
+        std::this_thread::sleep_until(son_tiklama_ + std::chrono::milliseconds(600));
         const std::string komut = "xdotool mousemove " + std::to_string(kx) + " " + std::to_string(ky) + " click 1";
-        return std::system(komut.c_str()) == 0;
+        const bool oldu = std::system(komut.c_str()) == 0;
+        son_tiklama_ = std::chrono::steady_clock::now();
+        return oldu;
     }
     // Two left clicks in quick succession, which the toolkit reads as a double-click.
     bool cift_tikla(Window p, int x, int y) const {
         int kx = 0, ky = 0;
         Window cocuk = 0;
         XTranslateCoordinates(d_, p, DefaultRootWindow(d_), x, y, &kx, &ky, &cocuk);
+        std::this_thread::sleep_until(son_tiklama_ + std::chrono::milliseconds(600));
         const std::string komut = "xdotool mousemove " + std::to_string(kx) + " " + std::to_string(ky) +
                                   " click --repeat 2 --delay 60 1";
-        return std::system(komut.c_str()) == 0;
+        const bool oldu = std::system(komut.c_str()) == 0;
+        son_tiklama_ = std::chrono::steady_clock::now();
+        return oldu;
     }
     // The pointer to (x, y) pixels of the window, without a click.
     bool imlec(Window p, int x, int y) const {
@@ -158,6 +168,7 @@ public:
 
 private:
     Display* d_;
+    mutable std::chrono::steady_clock::time_point son_tiklama_{};
 };
 
 // The dragging side of XDND: enters the window, moves over it, drops, hands over the URI list

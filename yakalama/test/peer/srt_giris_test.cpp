@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "ortak/ceviri.h"
+#include "sinama/dil.h"
 #include "sinama/sinama.h"
 #include "sinama/surec.h"
 #include "yayin/srt_alici.h"
@@ -185,7 +186,7 @@ TEST(SrtGirisi, RetMesajiDurumdaKalirKapaninceKapiBosalir) {
 // In an English show the refusal reaches the source notice in English.
 TEST(SrtGirisi, RetMesajiIngilizce) {
     SINAMA_ARAC_GEREKLI("ffmpeg");
-    ceviri::DIL = 1;
+    sinama::DilKoru ingilizce(1);
     sinama::GeciciKlasor k;
     const auto dosya = ts_yap(k, "kisa.ts", 1, 48000, 2);
     auto g = baslat("dogru23456", kParola);
@@ -196,7 +197,6 @@ TEST(SrtGirisi, RetMesajiIngilizce) {
     EXPECT_NE(r.cikis_kodu, 0);
     EXPECT_EQ(g.g->durum()->mesaj_al().value_or(""),
               "The sender's stream id (streamid) doesn't match — enter this id on the sender");
-    ceviri::DIL = 0;
 }
 
 TEST(SrtGirisi, KapiDoluysaKendiMetniyleAcilmaz) {

@@ -28,7 +28,6 @@
 #include "uygulama/src/uygulayici/cikis_seridi.h"
 #include "uygulama/src/uygulayici/gorsel_adimi.h"
 #include "uygulama/src/uygulayici/grafik_hazirligi.h"
-#include "uygulama/src/uygulayici/hat_ayarlari_adimi.h"
 #include "uygulama/src/uygulayici/istekler.h"
 #include "uygulama/src/uygulayici/kaynaklar.h"
 #include "uygulama/src/uygulayici/otomasyon_adimi.h"
@@ -212,9 +211,7 @@ void kare_isle(UygulamaDurumu& d) {
     // saved and anything is painted.
     arayuz_isteklerini_uygula(d, std::move(istekler));
 
-    kare::kaydet(d, klasorler::uygulama_klasoru());
-    // The media line's settings, graphics included, carry the requests of this pass already.
-    kare::hat_ayarlarini_tazele(d, simdi);
+    kare::hatti_tazele_ve_kaydet(d, klasorler::uygulama_klasoru(), simdi);
     ciz(d, arayuz, simdi);
     d.birakilan_dosyalar.clear();
 }

@@ -4,6 +4,7 @@
 
 #include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/durum/yayin_ayarlari/anlik.h"
+#include "uygulama/src/uygulayici/hat_ayarlari_adimi.h"
 
 namespace kare {
 
@@ -29,7 +30,10 @@ OturumIzi oturum_izi(const UygulamaDurumu& d) {
     return iz;
 }
 
-void kaydet(UygulamaDurumu& d, const std::optional<std::filesystem::path>& veri_klasoru) {
+void hatti_tazele_ve_kaydet(UygulamaDurumu& d, const std::optional<std::filesystem::path>& veri_klasoru,
+                            std::chrono::steady_clock::time_point simdi) {
+    // The settings carry the requests of this pass already, graphics included.
+    hat_ayarlarini_tazele(d, simdi);
     yayini_kaydet(d, veri_klasoru);
     d.oturum_dosyasi.guncelle(oturum_izi(d), veri_klasoru);
 }
