@@ -9,12 +9,15 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <system_error>
+#include <utility>
 
 #include "ortak/ceviri.h"
 #include "ortak/dosya.h"
 #include "ortak/klasor.h"
 #include "yakalama/varlik_adi.h"
+#include "yakalama/varlik_sinamasi.h"
 
 #include "stb_image.h"
 
@@ -72,6 +75,18 @@ bool png_parcalari_sigar(std::string_view b) {
 bool taninan_bicim(std::string_view b) {
     return b.starts_with(std::string_view("\x89PNG\r\n\x1a\n", 8)) || b.starts_with("\xFF\xD8\xFF") ||
            b.starts_with("BM");
+}
+
+// Set only by tests (varlik_sinamasi.h).
+std::function<void(const fs::path&)>& okumadan_once() {
+    static std::function<void(const fs::path&)> adim;
+    return adim;
+}
+
+// The check's own refusals: a file that changed after it was judged ends as it would have had it
+// been that way when judged.
+MedyaEklemeHatasi siradan_degil() {
+    return MedyaEklemeHatasi{MedyaEklemeHatasi::Okunamadi, std::string(ceviri::t("sıradan bir dosya değil"))};
 }
 
 bool boyut_kabul(uint64_t w, uint64_t h, uint32_t kenar_siniri) {
@@ -174,14 +189,23 @@ Sonuc<std::string, MedyaEklemeHatasi> birakilan_gorseli_oku(const fs::path& yol)
         h = MedyaEklemeHatasi{MedyaEklemeHatasi::Okunamadi, sistem_metni(errno)};
     } else if (!S_ISREG(st.st_mode)) {
         // A FIFO or a device would block the frame loop's read (or never end).
-        h = MedyaEklemeHatasi{MedyaEklemeHatasi::Okunamadi, std::string(ceviri::t("sıradan bir dosya değil"))};
+        h = siradan_degil();
     } else if (uint64_t(st.st_size) > kGorselSiniri) {
         h = MedyaEklemeHatasi{MedyaEklemeHatasi::GorselCokBuyuk, {}};
     } else {
+        if (auto& adim = okumadan_once()) std::exchange(adim, nullptr)(yol);
         // Read the way it was judged: a file swapped for a FIFO or grown since is still refused.
         auto b = dosya::sinirli_oku(yol, kGorselSiniri);
-        if (b) baytlar = std::move(*b);
-        else h = MedyaEklemeHatasi{MedyaEklemeHatasi::Okunamadi, std::move(b).hata()};
+        if (b) {
+            baytlar = std::move(*b);
+        } else {
+            using Tur = dosya::SinirliOkumaHatasi::Tur;
+            switch (b.hata().tur) {
+                case Tur::SiradanDegil: h = siradan_degil(); break;
+                case Tur::CokBuyuk: h = MedyaEklemeHatasi{MedyaEklemeHatasi::GorselCokBuyuk, {}}; break;
+                case Tur::Sistem: h = MedyaEklemeHatasi{MedyaEklemeHatasi::Okunamadi, std::move(b).hata().metin}; break;
+            }
+        }
     }
     if (!gorsel_uzantisi(yol.string())) return hata(MedyaEklemeHatasi{MedyaEklemeHatasi::DesteklenmeyenTur, {}});
     if (h) return hata(std::move(*h));
@@ -263,6 +287,8 @@ std::optional<fs::path> varlik_yolu(std::string_view ad) {
     if (::lstat(yol.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
     return yol;
 }
+
+void sinamada_okumadan_once(std::function<void(const fs::path&)> adim) { okumadan_once() = std::move(adim); }
 
 void varligi_sil(std::string_view ad) {
     if (!varlik_adi_gecerli_mi(ad)) return;
