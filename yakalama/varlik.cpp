@@ -181,6 +181,26 @@ std::optional<CozulmusGorsel> varlik_gorselini_yukle(std::string_view ad, uint32
     return gorsel_coz(*b, n);
 }
 
+Sonuc<uint32_t, MedyaEklemeHatasi> medya_numarasi_sec(uint32_t sayac) {
+    const auto klasor = varlik_klasoru();
+    for (uint64_t n = uint64_t(sayac) + 1; n <= UINT32_MAX; ++n) {
+        if (!klasor) return uint32_t(n);  // nothing can be written over; the store says why it fails
+        const std::string kok = "medya-" + std::to_string(n) + ".";
+        bool alinmis = false;
+        for (const char* uzanti : {"png", "jpg", "webp", "mp4", "mov"}) {
+            struct stat st {};
+            // Anything at the name counts, a dangling link or a folder too. A folder that cannot be
+            // searched takes no number: the store then fails with the system's own text.
+            if (::lstat((*klasor / (kok + uzanti)).c_str(), &st) == 0) {
+                alinmis = true;
+                break;
+            }
+        }
+        if (!alinmis) return uint32_t(n);
+    }
+    return hata(MedyaEklemeHatasi{MedyaEklemeHatasi::Kopyalanamadi, sistem_metni(EOVERFLOW)});
+}
+
 Sonuc<std::string, MedyaEklemeHatasi> birakilan_gorseli_oku(const fs::path& yol) {
     std::optional<MedyaEklemeHatasi> h;
     std::string baytlar;
