@@ -28,10 +28,11 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-fs::path ornek(const sinama::GeciciKlasor& k, const std::string& ad) {
+fs::path ornek(const sinama::GeciciKlasor& k, const std::string& ad,
+              const std::string& kaynak = "testsrc=size=160x90:rate=30:duration=1") {
     const fs::path yol = k / ad;
-    auto s = sinama::calistir({"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i",
-                               "testsrc=size=160x90:rate=30:duration=1", "-c:v", "libx264", "-pix_fmt", "yuv420p",
+    auto s = sinama::calistir({"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", kaynak, "-c:v", "libx264",
+                               "-pix_fmt", "yuv420p",
                                "-f", "mp4", yol.string()},
                               {}, 60);
     EXPECT_EQ(s.cikis_kodu, 0) << s.hata;
@@ -195,9 +196,10 @@ TEST(KareVideoAktarimi, KurulumlarBirbirininDosyasiniEzmez) {
         std::ofstream(yol, std::ios::binary) << sinama::ornek_gorsel(8 + sira, 8);
         return yol;
     };
-    const fs::path video = ornek(k, "klip.mp4");
-    const auto video_birak = [&](UygulamaDurumu& d) {
-        kare::birakilan_dosyayi_isle(d, video.string());
+    // Lig's video and the later one differ, so that one written over the other shows.
+    const fs::path video = ornek(k, "klip.mp4"), sonraki = ornek(k, "sonraki.mp4", "testsrc2=size=96x54:rate=25:duration=1");
+    const auto video_birak = [&](UygulamaDurumu& d, const fs::path& yol) {
+        kare::birakilan_dosyayi_isle(d, yol.string());
         bitir(d);
     };
 
@@ -206,7 +208,7 @@ TEST(KareVideoAktarimi, KurulumlarBirbirininDosyasiniEzmez) {
     gorsel_birak(d, resim());
     kurulum(d, akis::KurulumIstegi::Tur::Kaydet, "Kupa");
     gorsel_birak(d, resim());
-    video_birak(d);
+    video_birak(d, video);
     gorsel_birak(d, resim());
     kurulum(d, akis::KurulumIstegi::Tur::Kaydet, "Lig");
     const auto dosyalar = [](const UygulamaDurumu& d) {
@@ -228,7 +230,7 @@ TEST(KareVideoAktarimi, KurulumlarBirbirininDosyasiniEzmez) {
         const size_t boy = d.yayin_icerigi.medya.size();
         const fs::path yeni = resim();
         gorsel_birak(d, yeni);
-        video_birak(d);
+        video_birak(d, sonraki);
         ASSERT_EQ(d.yayin_icerigi.medya.size(), boy + 2) << d.marka_mesaji.value_or("");
         const auto& r = d.yayin_icerigi.medya[boy];
         const auto& m = d.yayin_icerigi.medya[boy + 1];
@@ -237,7 +239,7 @@ TEST(KareVideoAktarimi, KurulumlarBirbirininDosyasiniEzmez) {
             EXPECT_EQ(o->dosya, "medya-" + std::to_string(o->kimlik) + (o == &r ? ".png" : ".mp4"));
         }
         EXPECT_EQ(sinama::dosya_oku(v.varliklar() / r.dosya), sinama::dosya_oku(yeni));
-        EXPECT_EQ(sinama::dosya_oku(v.varliklar() / m.dosya), sinama::dosya_oku(video));
+        EXPECT_EQ(sinama::dosya_oku(v.varliklar() / m.dosya), sinama::dosya_oku(sonraki));
         lig_yerinde();
     };
 
