@@ -91,23 +91,25 @@ Sonuc<std::string, std::string> oku(const std::filesystem::path& yol) {
     return icerik;
 }
 
-Sonuc<std::string, std::string> sinirli_oku(const std::filesystem::path& yol, uint64_t en_cok) {
+Sonuc<std::string, SinirliOkumaHatasi> sinirli_oku(const std::filesystem::path& yol, uint64_t en_cok) {
+    using Tur = SinirliOkumaHatasi::Tur;
+    const auto sistem = [](int e) { return hata(SinirliOkumaHatasi{Tur::Sistem, sistem_hatasi(e)}); };
     // Non-blocking open: opening a FIFO for reading would otherwise wait for a writer.
     int fd = ::open(yol.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return hata(sistem_hatasi(errno));
+    if (fd < 0) return sistem(errno);
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         const int e = errno;
         ::close(fd);
-        return hata(sistem_hatasi(e));
+        return sistem(e);
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
-        return hata(std::string("sıradan bir dosya değil"));
+        return hata(SinirliOkumaHatasi{Tur::SiradanDegil, {}});
     }
     if (uint64_t(st.st_size) > en_cok) {
         ::close(fd);
-        return hata(std::string("dosya çok büyük"));
+        return hata(SinirliOkumaHatasi{Tur::CokBuyuk, {}});
     }
     // A file that grows while it is read is cut at one byte past the limit and refused.
     std::string icerik;
@@ -119,13 +121,13 @@ Sonuc<std::string, std::string> sinirli_oku(const std::filesystem::path& yol, ui
             if (errno == EINTR) continue;
             const int e = errno;
             ::close(fd);
-            return hata(sistem_hatasi(e));
+            return sistem(e);
         }
         if (n == 0) break;
         icerik.append(tampon, size_t(n));
         if (icerik.size() > en_cok) {
             ::close(fd);
-            return hata(std::string("dosya çok büyük"));
+            return hata(SinirliOkumaHatasi{Tur::CokBuyuk, {}});
         }
     }
     ::close(fd);

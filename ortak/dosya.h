@@ -30,9 +30,20 @@ Sonuc<std::filesystem::path, std::string> kenara_koy(const std::filesystem::path
 // Reads a whole file. Fails with the system's text.
 Sonuc<std::string, std::string> oku(const std::filesystem::path& yol);
 
+// Why a bounded read refused: the caller words it, since only it knows whose file it was.
+struct SinirliOkumaHatasi {
+    enum class Tur : uint8_t {
+        Sistem,        // the system refused the open or the read; `metin` holds its text
+        SiradanDegil,  // not a regular file (a folder, a FIFO, a device)
+        CokBuyuk,      // more than the bound, by its size or by what the read found
+    };
+    Tur tur = Tur::Sistem;
+    std::string metin;
+};
+
 // Reads a file that someone named (a flag, a variable): only a regular file of at most `en_cok`
 // bytes, judged before reading, so that a device, a FIFO without a writer or an endless file never
-// blocks or fills memory. Fails with "sıradan bir dosya değil", "dosya çok büyük" or the system's text.
-Sonuc<std::string, std::string> sinirli_oku(const std::filesystem::path& yol, uint64_t en_cok);
+// blocks or fills memory.
+Sonuc<std::string, SinirliOkumaHatasi> sinirli_oku(const std::filesystem::path& yol, uint64_t en_cok);
 
 }  // namespace dosya

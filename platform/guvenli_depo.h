@@ -5,8 +5,9 @@
 // person searches for). There is no fallback to a file.
 //
 // Every call blocks on D-Bus and is safe from any thread; nothing is cached between calls. Errors
-// are values: `Erisim` when the store cannot be reached or refuses, `BozukKayit` when a stored value
-// is unusable. A missing entry is no error: reading gives none, deleting succeeds.
+// are values: `Erisim` when the store cannot be reached or refuses (a locked keyring that is not
+// unlocked included), `BozukKayit` when a stored value is unusable. A missing entry is no error:
+// reading gives none, deleting succeeds.
 #pragma once
 
 #include <optional>

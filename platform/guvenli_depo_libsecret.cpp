@@ -90,6 +90,28 @@ void yabanci_kopyalari_sil(const GuvenliDepoGirisi& g) {
     g_object_unref(servis);
 }
 
+// A locked keyring whose unlock was declined (or could not be asked for: no display to prompt on)
+// answers a lookup as if there were no entry. When an item of the entry is there and locked, the
+// store refused; it did not find nothing.
+bool kilitli_ogesi_var(const GuvenliDepoGirisi& g) {
+    GError* e = nullptr;
+    SecretService* servis = secret_service_get_sync(SECRET_SERVICE_NONE, nullptr, &e);
+    if (!servis) {
+        if (e) g_error_free(e);
+        return false;
+    }
+    GHashTable* nitelikler = secret_attributes_build(sema(), "service", g.hizmet.c_str(), "entry",
+                                                     g.giris_adi.c_str(), nullptr);
+    GList* ogeler = secret_service_search_sync(servis, sema(), nitelikler, SECRET_SEARCH_ALL, nullptr, &e);
+    if (e) g_error_free(e);
+    bool kilitli = false;
+    for (GList* l = ogeler; l; l = l->next) kilitli = kilitli || secret_item_get_locked(SECRET_ITEM(l->data));
+    g_list_free_full(ogeler, g_object_unref);
+    g_hash_table_unref(nitelikler);
+    g_object_unref(servis);
+    return kilitli;
+}
+
 }  // namespace
 
 Sonuc<void, DepoHatasi> yaz(const GuvenliDepoGirisi& g, std::string_view metin) {
@@ -116,7 +138,10 @@ Sonuc<std::optional<std::string>, DepoHatasi> oku(const GuvenliDepoGirisi& g) {
         if (deger) secret_value_unref(deger);
         return hata(hatadan(e));
     }
-    if (!deger) return std::optional<std::string>{};
+    if (!deger) {
+        if (kilitli_ogesi_var(g)) return hata(DepoHatasi{DepoHatasi::Tur::Erisim, "Platform failure: the keyring is locked"});
+        return std::optional<std::string>{};
+    }
     gsize boy = 0;
     const gchar* veri = secret_value_get(deger, &boy);
     std::string metin(veri ? veri : "", veri ? boy : 0);

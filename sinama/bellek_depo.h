@@ -1,5 +1,5 @@
-// A credential store kept in memory whose writes and deletions can be made to fail: it stands in
-// for the keyring where the keyring cannot be made to refuse one operation and grant the others.
+// A credential store kept in memory whose reads, writes and deletions can be made to fail: it stands
+// in for the keyring where the keyring cannot be made to refuse one operation and grant the others.
 // The test keeps the shared state and changes it while the store's owner (a worker thread) runs.
 #pragma once
 
@@ -15,6 +15,7 @@ namespace sinama {
 struct BellekDepoDurumu {
     std::mutex kilit;
     std::optional<std::string> metin;
+    bool okuma_bozuk = false;
     bool yazma_bozuk = false;
     bool silme_bozuk = false;
     int yazma = 0;  // write attempts, refused ones included
@@ -33,6 +34,7 @@ public:
     }
     Sonuc<std::optional<std::string>, DepoHatasi> oku() const override {
         std::lock_guard k(d_->kilit);
+        if (d_->okuma_bozuk) return hata(DepoHatasi{DepoHatasi::Tur::Erisim, "kilitli"});
         return d_->metin;
     }
     Sonuc<void, DepoHatasi> sil() const override {

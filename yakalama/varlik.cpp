@@ -9,12 +9,15 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <system_error>
+#include <utility>
 
 #include "ortak/ceviri.h"
 #include "ortak/dosya.h"
 #include "ortak/klasor.h"
 #include "yakalama/varlik_adi.h"
+#include "yakalama/varlik_sinamasi.h"
 
 #include "stb_image.h"
 
@@ -72,6 +75,18 @@ bool png_parcalari_sigar(std::string_view b) {
 bool taninan_bicim(std::string_view b) {
     return b.starts_with(std::string_view("\x89PNG\r\n\x1a\n", 8)) || b.starts_with("\xFF\xD8\xFF") ||
            b.starts_with("BM");
+}
+
+// Set only by tests (varlik_sinamasi.h).
+std::function<void(const fs::path&)>& okumadan_once() {
+    static std::function<void(const fs::path&)> adim;
+    return adim;
+}
+
+// The check's own refusals: a file that changed after it was judged ends as it would have had it
+// been that way when judged.
+MedyaEklemeHatasi siradan_degil() {
+    return MedyaEklemeHatasi{MedyaEklemeHatasi::Okunamadi, std::string(ceviri::t("sıradan bir dosya değil"))};
 }
 
 bool boyut_kabul(uint64_t w, uint64_t h, uint32_t kenar_siniri) {
@@ -166,6 +181,26 @@ std::optional<CozulmusGorsel> varlik_gorselini_yukle(std::string_view ad, uint32
     return gorsel_coz(*b, n);
 }
 
+Sonuc<uint32_t, MedyaEklemeHatasi> medya_numarasi_sec(uint32_t sayac) {
+    const auto klasor = varlik_klasoru();
+    for (uint64_t n = uint64_t(sayac) + 1; n <= UINT32_MAX; ++n) {
+        if (!klasor) return uint32_t(n);  // nothing can be written over; the store says why it fails
+        const std::string kok = "medya-" + std::to_string(n) + ".";
+        bool alinmis = false;
+        for (const char* uzanti : {"png", "jpg", "webp", "mp4", "mov"}) {
+            struct stat st {};
+            // Anything at the name counts, a dangling link or a folder too. A folder that cannot be
+            // searched takes no number: the store then fails with the system's own text.
+            if (::lstat((*klasor / (kok + uzanti)).c_str(), &st) == 0) {
+                alinmis = true;
+                break;
+            }
+        }
+        if (!alinmis) return uint32_t(n);
+    }
+    return hata(MedyaEklemeHatasi{MedyaEklemeHatasi::Kopyalanamadi, sistem_metni(EOVERFLOW)});
+}
+
 Sonuc<std::string, MedyaEklemeHatasi> birakilan_gorseli_oku(const fs::path& yol) {
     std::optional<MedyaEklemeHatasi> h;
     std::string baytlar;
@@ -174,14 +209,23 @@ Sonuc<std::string, MedyaEklemeHatasi> birakilan_gorseli_oku(const fs::path& yol)
         h = MedyaEklemeHatasi{MedyaEklemeHatasi::Okunamadi, sistem_metni(errno)};
     } else if (!S_ISREG(st.st_mode)) {
         // A FIFO or a device would block the frame loop's read (or never end).
-        h = MedyaEklemeHatasi{MedyaEklemeHatasi::Okunamadi, std::string(ceviri::t("sıradan bir dosya değil"))};
+        h = siradan_degil();
     } else if (uint64_t(st.st_size) > kGorselSiniri) {
         h = MedyaEklemeHatasi{MedyaEklemeHatasi::GorselCokBuyuk, {}};
     } else {
+        if (auto& adim = okumadan_once()) std::exchange(adim, nullptr)(yol);
         // Read the way it was judged: a file swapped for a FIFO or grown since is still refused.
         auto b = dosya::sinirli_oku(yol, kGorselSiniri);
-        if (b) baytlar = std::move(*b);
-        else h = MedyaEklemeHatasi{MedyaEklemeHatasi::Okunamadi, std::move(b).hata()};
+        if (b) {
+            baytlar = std::move(*b);
+        } else {
+            using Tur = dosya::SinirliOkumaHatasi::Tur;
+            switch (b.hata().tur) {
+                case Tur::SiradanDegil: h = siradan_degil(); break;
+                case Tur::CokBuyuk: h = MedyaEklemeHatasi{MedyaEklemeHatasi::GorselCokBuyuk, {}}; break;
+                case Tur::Sistem: h = MedyaEklemeHatasi{MedyaEklemeHatasi::Okunamadi, std::move(b).hata().metin}; break;
+            }
+        }
     }
     if (!gorsel_uzantisi(yol.string())) return hata(MedyaEklemeHatasi{MedyaEklemeHatasi::DesteklenmeyenTur, {}});
     if (h) return hata(std::move(*h));
@@ -263,6 +307,8 @@ std::optional<fs::path> varlik_yolu(std::string_view ad) {
     if (::lstat(yol.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
     return yol;
 }
+
+void sinamada_okumadan_once(std::function<void(const fs::path&)> adim) { okumadan_once() = std::move(adim); }
 
 void varligi_sil(std::string_view ad) {
     if (!varlik_adi_gecerli_mi(ad)) return;

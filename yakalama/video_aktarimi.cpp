@@ -38,7 +38,10 @@ VideoAktarimSonucu videoyu_aktar(const std::filesystem::path& kaynak, uint32_t k
         auto deneme = video::dosyayi_oynat(yol, false);
         if (!deneme) return hata(VideoAktarimHatasi{std::nullopt, std::move(deneme).hata()});
     }
-    v.dosya_adi = "medya-" + std::to_string(uint64_t(kimlik_sayaci) + 1) + "." + std::string(*uzanti);
+    auto numara = medya_numarasi_sec(kimlik_sayaci);
+    if (!numara) return hata(VideoAktarimHatasi{std::move(numara).hata(), {}});
+    v.numara = *numara;
+    v.dosya_adi = "medya-" + std::to_string(v.numara) + "." + std::string(*uzanti);
 
     struct stat st {};
     if (::stat(yol.c_str(), &st) != 0)

@@ -22,6 +22,7 @@ namespace yakalama {
 struct AktarilanVideo {
     std::string gorunen_ad;  // the dropped file's stem; empty when it has none or is not valid UTF-8
     std::string dosya_adi;   // "medya-<n>.mp4" or "medya-<n>.mov" in the assets folder
+    uint32_t numara = 0;     // its <n>
 };
 
 // Why an import failed: a library error by its variant, or the player's text when the trial
@@ -36,7 +37,8 @@ std::string video_aktarim_hatasi_metni(const VideoAktarimHatasi& h);
 
 using VideoAktarimSonucu = Sonuc<AktarilanVideo, VideoAktarimHatasi>;
 
-// The import's steps on the calling thread: the stored name is "medya-" and `kimlik_sayaci` + 1.
+// The import's steps on the calling thread: the stored name is "medya-" and the first number above
+// `kimlik_sayaci` that no asset bears (`medya_numarasi_sec`).
 // A set `dur` flag ends the copy early (its temporary file removed).
 VideoAktarimSonucu videoyu_aktar(const std::filesystem::path& kaynak, uint32_t kimlik_sayaci,
                                  const std::atomic<bool>& dur);

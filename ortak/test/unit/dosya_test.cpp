@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include "sinama/sinama.h"
 
@@ -18,20 +19,21 @@ namespace {
 // A named file is read only when it is a regular file within the limit; a device, a FIFO nobody
 // writes to or a folder is refused at once instead of blocking or filling memory.
 TEST(SinirliOku, YalnizSinirIcindekiSiradanDosya) {
+    using Tur = dosya::SinirliOkumaHatasi::Tur;
     sinama::GeciciKlasor k;
     std::ofstream(k / "tam") << std::string(100, 'a');
     std::ofstream(k / "fazla") << std::string(101, 'a');
     ASSERT_EQ(::mkfifo((k / "fifo").c_str(), 0600), 0);
     struct Durum {
         std::string yol;
-        const char* hata;  // nullptr: read whole
+        std::optional<Tur> hata;  // none: read whole
     };
     const Durum durumlar[] = {
-        {(k / "tam").string(), nullptr},
-        {(k / "fazla").string(), "dosya çok büyük"},
-        {"/dev/zero", "sıradan bir dosya değil"},
-        {(k / "fifo").string(), "sıradan bir dosya değil"},
-        {k.yol().string(), "sıradan bir dosya değil"},
+        {(k / "tam").string(), std::nullopt},
+        {(k / "fazla").string(), Tur::CokBuyuk},
+        {"/dev/zero", Tur::SiradanDegil},
+        {(k / "fifo").string(), Tur::SiradanDegil},
+        {k.yol().string(), Tur::SiradanDegil},
     };
     for (const auto& d : durumlar) {
         auto r = dosya::sinirli_oku(d.yol, 100);
@@ -40,12 +42,14 @@ TEST(SinirliOku, YalnizSinirIcindekiSiradanDosya) {
             EXPECT_EQ(*r, std::string(100, 'a'));
         } else {
             ASSERT_FALSE(r) << d.yol;
-            EXPECT_EQ(r.hata(), d.hata) << d.yol;
+            EXPECT_EQ(r.hata().tur, *d.hata) << d.yol;
+            EXPECT_EQ(r.hata().metin, "") << d.yol << ": the caller words it";
         }
     }
     auto yok = dosya::sinirli_oku(k / "yok", 100);
     ASSERT_FALSE(yok);
-    EXPECT_EQ(yok.hata(), std::strerror(ENOENT));
+    EXPECT_EQ(yok.hata().tur, Tur::Sistem);
+    EXPECT_EQ(yok.hata().metin, std::strerror(ENOENT));
 }
 
 // Both forms replace the file whole with mode 0600 and leave no temporary beside it; the form
@@ -111,7 +115,7 @@ TEST(DosyaHatasi, YalnizSistemMetni) {
     auto sinirli = [](std::filesystem::path p) {
         return [p] {
             auto r = dosya::sinirli_oku(p, 100);
-            return r ? std::string() : r.hata();
+            return r ? std::string() : r.hata().metin;
         };
     };
     auto kenar = [](std::filesystem::path p) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ortak/ceviri.h"
+#include "sinama/kilitli_anahtarlik.h"
 #include "sinama/sinama.h"
 
 namespace {
@@ -20,6 +21,20 @@ TEST(GuvenliDepo, OlmayanGirisOkunurSilinir) {
     ASSERT_TRUE(a);
     EXPECT_FALSE(a->has_value());
     EXPECT_TRUE(guvenli_depodan_sil("hic-yazilmadi"));
+}
+
+// A locked keyring that is not unlocked answers libsecret's lookup as if the entry were missing:
+// read here, an entry it holds is refused, and only an entry it does not hold reads as none.
+TEST(GuvenliDepo, KilitliAnahtarlikOkumayiReddeder) {
+    ASSERT_TRUE(guvenli_depoya_yaz("kilitli", "sir"));
+    ASSERT_TRUE(sinama::anahtarligi_kilitle());
+    auto r = guvenli_depo::giris("kilitli").oku();
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.hata().tur, DepoHatasi::Tur::Erisim);
+    EXPECT_EQ(r.hata().metin, "Platform failure: the keyring is locked");
+    auto yok = guvenli_depo::giris("hic-yazilmadi").oku();
+    ASSERT_TRUE(yok) << yok.hata().metin;
+    EXPECT_FALSE(yok->has_value());
 }
 
 TEST(GuvenliDepo, YazOkuUzerineYazSil) {

@@ -349,7 +349,9 @@ void srt_girisi_karti(Ui& ui, const Gorunum& g, ArayuzIstekleri& i) {
         r.ipucu(t("Bu Mac'in dinlediği UDP kapısı; gönderendeki adres de değişir"));
     });
     ui.satir(satir(), [&](Ui& r) {
-        bool sifreli = g.srt_parolasi.has_value();
+        // The show's setting, also while its passphrase is unread: ticking it again would draw a
+        // new one over the one every sender has.
+        bool sifreli = g.srt_parolasi.has_value() || g.srt_parolasi_bekleniyor;
         if (r.onay_kutusu(sifreli, t("Şifreli bağlantı (parola)")).degisti) i.srt_parolasi = sifreli;
         r.ipucu(t("Görüntü ağda şifreli gelir; yalnız bu parolayı bilen gönderen bağlanabilir"));
         if (g.srt_parolasi &&
@@ -454,6 +456,7 @@ Gorunum gorunum(const UygulamaDurumu& d, std::span<const yakalama::KaynakDurumu>
     g.srt = d.srt_kodu;
     g.srt_kapisi = kaynaklar::srt_kapisi(d);
     g.srt_parolasi = d.srt_parolasi;
+    g.srt_parolasi_bekleniyor = d.srt_parolasi_bekleniyor;
     g.ekran_acik = d.ekran_listede;
     g.ekran_hedefleri = d.kaynak_alani.ekran_listesi.girdiler;
     g.ekran_listesi_yukleniyor = d.kaynak_alani.ekran_listesi.yukleniyor;

@@ -32,6 +32,7 @@ struct Gorunum {
     GirisKodu telefon, srt;
     uint16_t srt_kapisi = 9000;
     std::optional<std::string> srt_parolasi;
+    bool srt_parolasi_bekleniyor = false;  // the show keeps one the store has not given yet
     bool ekran_acik = false;
     // The screen picker: the listed targets, whether a listing runs, the chosen target, the last
     // listing's failure.

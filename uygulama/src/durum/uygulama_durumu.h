@@ -266,6 +266,9 @@ struct UygulamaDurumu {
     GirisKodu telefon_kodu;
     GirisKodu srt_kodu;
     std::optional<std::string> srt_parolasi;
+    // The show keeps a passphrase that the store did not give (it refused, or could not be reached):
+    // the show file keeps saying so, and the SRT input asks the store again each time it opens.
+    bool srt_parolasi_bekleniyor = false;
     bool srt_kapi_secili = false;
     uint16_t srt_kapi = 0;
 

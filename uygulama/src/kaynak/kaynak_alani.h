@@ -14,6 +14,7 @@
 #include "ortak/giris_kodu.h"
 #include "ortak/is_parcacigi.h"
 #include "ortak/kanal.h"
+#include "platform/guvenli_depo.h"
 #include "platform/rasgele.h"
 #include "uygulama/src/kaynak/kaynak_acicilari.h"
 #include "yakalama/acik_kaynak.h"
@@ -52,6 +53,9 @@ struct KaynakAlani {
     const KaynakAcicilari* acicilar = &gercek_acicilar();
     // Where input codes and the SRT passphrase are drawn from.
     giris_kodu::RasgeleKaynak rasgele = &rasgele::doldur;
+    // The credential entry "srt-girisi-parola" that keeps the SRT input's passphrase.
+    std::shared_ptr<const GuvenliDepo> srt_parola_deposu =
+        std::make_shared<GuvenliDepoGirisi>(guvenli_depo::giris("srt-girisi-parola"));
     // Closed sources' GPU parts, the last one taken first.
     yakalama::KapaliKaynakDokulari dokular;
     std::optional<GeciciKaynak> gecici;

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr std::string_view PAROLA_GIRISI = "srt-girisi-parola";
-
 void ekran_listesini_iste(kaynaklar::EkranListesiDurumu& e) {
     if (e.alici) return;  // one listing at a time
     auto [gonderici, alici] = kanal::sinirsiz<ekran::EkranListesi>();
@@ -100,8 +98,9 @@ void srt_parolasi(UygulamaDurumu& d, const ArayuzIstekleri& i) {
     if (i.srt_parolasi_yenile && !istenen) istenen = true;
     if (!istenen) return;
     if (!*istenen) {
-        (void)guvenli_depodan_sil(PAROLA_GIRISI);  // a failed delete still switches it off
+        (void)d.kaynak_alani.srt_parola_deposu->sil();  // a failed delete still switches it off
         d.srt_parolasi.reset();
+        d.srt_parolasi_bekleniyor = false;
         kaynaklar::srt_girisini_kapat(d);
         return;
     }
@@ -110,12 +109,14 @@ void srt_parolasi(UygulamaDurumu& d, const ArayuzIstekleri& i) {
         d.kaynak_bildirimi = std::string(ceviri::t("❌ SRT parolası üretilemedi"));
         return;
     }
-    if (auto y = guvenli_depoya_yaz(PAROLA_GIRISI, *parola); !y) {
-        d.kaynak_bildirimi = ceviri::t_doldur("❌ SRT parolası Anahtar Zinciri'ne yazılamadı: {e}", {{"e", y.hata()}});
+    if (auto y = d.kaynak_alani.srt_parola_deposu->yaz(*parola); !y) {
+        d.kaynak_bildirimi = ceviri::t_doldur("❌ SRT parolası Anahtar Zinciri'ne yazılamadı: {e}",
+                                              {{"e", guvenli_depo::hata_metni(y.hata())}});
         std::fill(parola->begin(), parola->end(), '\0');
         return;
     }
     d.srt_parolasi = std::move(parola);
+    d.srt_parolasi_bekleniyor = false;
     kaynaklar::srt_girisini_kapat(d);
 }
 

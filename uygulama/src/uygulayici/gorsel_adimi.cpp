@@ -209,7 +209,7 @@ void video_aktarimini_yokla(UygulamaDurumu& d) {
             // Filled while the copy ran: nothing will name the copy.
             yakalama::varligi_sil(v.dosya_adi);
             dolu_notu(d);
-        } else if (!d.yayin_icerigi.medya_ekle(v.gorunen_ad, v.dosya_adi)) {
+        } else if (!d.yayin_icerigi.medya_ekle(v.gorunen_ad, v.dosya_adi, v.numara)) {
             yakalama::varligi_sil(v.dosya_adi);
             not_yaz(d, "Videonun adı okunamadı.");
         } else {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ortak/ceviri.h"
+#include "ortak/giris_kodu.h"
 #include "ortak/kirik_kilit.h"
 #include "uygulama/src/durum/uygulama_durumu.h"
 #include "yakalama/kaynak.h"
@@ -35,6 +36,13 @@ std::optional<YakalamaSonucu> yakalamayi_baslat(UygulamaDurumu& d, const yakalam
     const KaynakAcicilari& a = *d.kaynak_alani.acicilar;
     switch (yakalama::anahtar_bicimi(g.anahtar)) {
         case AnahtarBicimi::Srt: {
+            // Never without the encryption the show asks for: an unread passphrase is asked for
+            // again, and while the store does not give it the input stays closed.
+            if (d.srt_parolasi_bekleniyor && !d.srt_parolasi)
+                if (auto h = srt_parolasini_oku(d)) {
+                    bildir(d, ceviri::t_doldur("❌ SRT girişi açılamadı: {e}", {{"e", *h}}));
+                    return std::nullopt;
+                }
             auto s = a.srt(srt_kapisi(d), std::string(d.srt_kodu.metin()), d.srt_parolasi);
             if (!s) bildir(d, ceviri::t_doldur("❌ SRT girişi açılamadı: {e}", {{"e", s.hata()}}));
             return s;
@@ -274,6 +282,18 @@ void srt_girisini_kapat(UygulamaDurumu& d) {
     const auto i = anahtarin_indeksi(d, yakalama::kAnahtarSrt);
     if (!i) return;
     if (const auto k = acik_konumu(d, *i)) kaynagi_kapat(d, *k);
+}
+
+std::optional<std::string> srt_parolasini_oku(UygulamaDurumu& d) {
+    auto p = d.kaynak_alani.srt_parola_deposu->oku();
+    if (!p) {
+        d.srt_parolasi_bekleniyor = true;
+        return guvenli_depo::hata_metni(p.hata());
+    }
+    d.srt_parolasi_bekleniyor = false;
+    d.srt_parolasi.reset();
+    if (p->has_value() && giris_kodu::parola_gecerli_mi(**p)) d.srt_parolasi = std::move(**p);
+    return std::nullopt;
 }
 
 bool telefona_gosterilir(in_addr adres) {

@@ -61,6 +61,12 @@ bool onceki_kaynaga_don(UygulamaDurumu& d);
 // Closes the open SRT input, so that the next open takes new settings.
 void srt_girisini_kapat(UygulamaDurumu& d);
 
+// Reads the SRT input's passphrase from its credential entry, for a show that keeps one: kept only in
+// its 20-letter form; a missing or malformed entry leaves none and the show keeps none any more
+// (the entry itself is not touched). When the store refuses or cannot be reached, the show goes on
+// keeping its passphrase unread and the store's text is returned.
+std::optional<std::string> srt_parolasini_oku(UygulamaDurumu& d);
+
 // Whether a local address can be given to a phone: neither unset nor loopback, which on a machine
 // without a network would send the sender to itself.
 bool telefona_gosterilir(in_addr adres);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <variant>
 
 #include "uygulama/src/denetim/akis/kurulum.h"
@@ -27,7 +28,11 @@ void kurulumu_yerlestir(UygulamaDurumu& d, const YayinAyarlari& b, DurumSaati::A
     kaynaklar::onceki_kaynaga_don(d);
     // The old show's pictures go while its names are still known; the next frame loads the new ones.
     kare::gosteri_gorsellerini_birak(d);
+    // The set-up's counter knows only its own list: the ids and files handed out since it was saved
+    // (another set-up may name them) stay taken, so the counter never goes down.
+    const uint32_t sayac = d.yayin_icerigi.son_medya_id;
     d.yayin_icerigi = yayin_icerigini_kur(b);
+    d.yayin_icerigi.son_medya_id = std::max(d.yayin_icerigi.son_medya_id, sayac);
     d.yerel_mac = mac::yerel::maci_kur(b.yerel_mac, simdi);
     d.marka = marka_ayarlarini_kur(b);
     d.etkinlik = b.etkinlik;

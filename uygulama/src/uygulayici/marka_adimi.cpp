@@ -52,12 +52,17 @@ void medyaya_ekle(UygulamaDurumu& d, const grafik::BekleyenGorsel& g) {
                                           {{"", std::to_string(YayinIcerigi::EN_FAZLA_MEDYA)}});
         return;
     }
-    auto s = kaydet(d, g, "medya-" + std::to_string(c.son_medya_id + 1), kBuyukKenar);
+    const auto numara = yakalama::medya_numarasi_sec(c.son_medya_id);
+    if (!numara) {
+        d.marka_mesaji = yakalama::medya_hatasi_metni(numara.hata());
+        return;
+    }
+    auto s = kaydet(d, g, "medya-" + std::to_string(*numara), kBuyukKenar);
     if (!s) return;
     const std::string ad = g.yol.filename().string();
     const size_t nokta = ad.rfind('.');
     const std::string gorunen = nokta == std::string::npos ? ad : ad.substr(0, nokta);
-    const auto kimlik = c.medya_ekle(gorunen, s->second);
+    const auto kimlik = c.medya_ekle(gorunen, s->second, *numara);
     if (!kimlik) {
         // No item names the stored copy: it would only take up room in the assets folder.
         yakalama::varligi_sil(s->second);

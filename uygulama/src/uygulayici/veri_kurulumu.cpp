@@ -5,7 +5,6 @@
 #include "aygit/rapor.h"
 #include "kimlik/dis_veri.h"
 #include "ortak/ceviri.h"
-#include "platform/guvenli_depo.h"
 #include "platform/rasgele.h"
 #include "uygulama/src/denetim/akis/kurulum.h"
 #include "uygulama/src/durum/yayin_ayarlari/anlik.h"
@@ -13,6 +12,7 @@
 #include "uygulama/src/durum/yayin_ayarlari/yazici.h"
 #include "uygulama/src/grafik/tasarim/sablon_yukleme.h"
 #include "uygulama/src/uygulayici/dis_veri_adimi.h"
+#include "uygulama/src/uygulayici/kaynaklar.h"
 #include "yakalama/kaynak.h"
 
 namespace {
@@ -147,10 +147,8 @@ void verileri_kur(UygulamaDurumu& d, const VeriKurulumu& k) {
     giris_kodu::gecersizse_yenile(d.srt_kodu, rasgele_doldur);
 
     // The passphrase is read only when the show says one is kept, and kept only in its own form.
-    if (b.srt_parola) {
-        auto p = guvenli_depo::oku(guvenli_depo::giris("srt-girisi-parola"));
-        if (p && p->has_value() && giris_kodu::parola_gecerli_mi(**p)) d.srt_parolasi = std::move(**p);
-    }
+    // A store that refuses now says nothing yet: the SRT input says it when it is opened.
+    if (b.srt_parola) (void)kaynaklar::srt_parolasini_oku(d);
 
     if (veri) d.onceki_oturum = oturum_izini_oku(*veri / OTURUM_DOSYASI);
 

@@ -4,11 +4,13 @@
 
 #include "ortak/metin.h"
 
-Sonuc<uint32_t, MedyaEklemeHatasi> YayinIcerigi::medya_ekle(std::string_view ad, std::string_view dosya) {
+Sonuc<uint32_t, MedyaEklemeHatasi> YayinIcerigi::medya_ekle(std::string_view ad, std::string_view dosya,
+                                                            uint32_t dosya_numarasi) {
     std::string temiz = metin::satir_metnini_temizle(ad, AD_SINIRI);
     if (temiz.empty()) return hata(MedyaEklemeHatasi::BosAd);
     if (medya.size() >= EN_FAZLA_MEDYA) return hata(MedyaEklemeHatasi::KutuphaneDolu);
-    ++son_medya_id;
+    if (son_medya_id == UINT32_MAX) return hata(MedyaEklemeHatasi::KutuphaneDolu);
+    son_medya_id = std::max(son_medya_id + 1, dosya_numarasi);
     medya.push_back({std::move(temiz), std::string(dosya), son_medya_id, true});
     return son_medya_id;
 }

@@ -40,8 +40,12 @@ struct YayinIcerigi {
     uint32_t son_medya_id = 0;  // highest id handed out
     bool duyuru_yayinda = false;
 
-    // The new item's id; the name is cleaned and cut to 48 characters.
-    Sonuc<uint32_t, MedyaEklemeHatasi> medya_ekle(std::string_view ad, std::string_view dosya);
+    // The new item's id; the name is cleaned and cut to 48 characters. The id is the counter + 1, or
+    // `dosya_numarasi` when the stored file's number lies above that (the numbers between belong to
+    // files of other set-ups), so that the counter only grows. With no id left above the counter the
+    // library can take no item (`KutuphaneDolu`) rather than wrap to 0.
+    Sonuc<uint32_t, MedyaEklemeHatasi> medya_ekle(std::string_view ad, std::string_view dosya,
+                                                  uint32_t dosya_numarasi = 0);
     // Drops an empty or surplus lower third without a word.
     void alt_bant_ekle(std::string_view ad, std::string_view unvan);
     // An unknown id changes nothing; the removed item leaves the air with it.

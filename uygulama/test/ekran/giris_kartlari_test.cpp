@@ -80,6 +80,20 @@ TEST(GirisKartlari, DugmelerVeGizliParola) {
     EXPECT_EQ(s.bul("Güvenlik duvarı açıksa TCP 1936'yı yalnız yerel ağa aç; yoksa telefon bağlanamaz."), nullptr);
 }
 
+// A passphrase the show keeps but the store has not given yet: the box shows encryption on, so that
+// the operator's click switches it off rather than drawing a new one over the senders' passphrase.
+TEST(GirisKartlari, OkunamayanParolaSifreliGorunur) {
+    kaynak_ekrani::Gorunum g;
+    g.srt = kod("mnpqrstuvw");
+    g.srt_parolasi_bekleniyor = true;
+    sinama::EkranSinamasi s([&](arayuz::Ui& ui, ArayuzIstekleri& i) { kaynak_ekrani::srt_girisi_karti(ui, g, i); },
+                            {.pencere = {700, 600}});
+    ASSERT_TRUE(s.hazir());
+    s.ciz();
+    ASSERT_TRUE(s.tikla("Şifreli bağlantı (parola)"));
+    EXPECT_EQ(s.istekler().srt_parolasi, std::optional<bool>(false));
+}
+
 // For apps that ask for the server and the key apart: a two-row grid, each label beside its value
 // and the two values lined up in one column.
 TEST(GirisKartlari, TelefonSunucuVeAnahtarIzgarada) {

@@ -4,16 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
+#include "sinama/ornek_gorsel.h"
 #include "sinama/sinama.h"
 #include "sinama/surec.h"
 #include "uygulama/src/arayuz/kok.h"
 #include "uygulama/src/durum/uygulama_durumu.h"
+#include "uygulama/src/durum/yayin_ayarlari/okuyucu.h"
+#include "uygulama/src/durum/yayin_ayarlari/yazici.h"
 #include "uygulama/src/kabuk/kare/ekran_adimi.h"
 #include "uygulama/src/uygulayici/gorsel_adimi.h"
 #include "uygulama/src/uygulayici/uygula.h"
+#include "uygulama/src/uygulayici/veri_kurulumu.h"
 #include "yakalama/test/veri_klasoru.h"
 
 namespace {
@@ -21,10 +28,11 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-fs::path ornek(const sinama::GeciciKlasor& k, const std::string& ad) {
+fs::path ornek(const sinama::GeciciKlasor& k, const std::string& ad,
+              const std::string& kaynak = "testsrc=size=160x90:rate=30:duration=1") {
     const fs::path yol = k / ad;
-    auto s = sinama::calistir({"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i",
-                               "testsrc=size=160x90:rate=30:duration=1", "-c:v", "libx264", "-pix_fmt", "yuv420p",
+    auto s = sinama::calistir({"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", kaynak, "-c:v", "libx264",
+                               "-pix_fmt", "yuv420p",
                                "-f", "mp4", yol.string()},
                               {}, 60);
     EXPECT_EQ(s.cikis_kodu, 0) << s.hata;
@@ -37,6 +45,23 @@ void bitir(UygulamaDurumu& d) {
         kare::video_aktarimini_yokla(d);
         return !d.video_aktarimi && d.bekleyen_videolar.empty();
     }, 60s));
+}
+
+// A dropped picture through the frame and the applier: held, then put into the media library.
+void gorsel_birak(UygulamaDurumu& d, const fs::path& yol) {
+    kare::birakilan_dosyayi_isle(d, yol.string());
+    ASSERT_TRUE(d.bekleyen_gorsel) << d.marka_mesaji.value_or("");
+    ArayuzIstekleri i;
+    i.marka_istegi.etiket = grafik::GorunumIstegi::BirakilanGorsel;
+    i.marka_istegi.veri[0] = uint8_t(grafik::GorselHedefi::MedyaKutuphanesi);
+    arayuz_isteklerini_uygula(d, std::move(i));
+}
+
+void kurulum(UygulamaDurumu& d, akis::KurulumIstegi::Tur tur, std::string ad) {
+    ArayuzIstekleri i;
+    i.kurulum_istegi = akis::KurulumIstegi{tur, std::move(ad)};
+    arayuz_isteklerini_uygula(d, std::move(i));
+    ASSERT_TRUE(d.kurulum_paneli.mesaj && d.kurulum_paneli.mesaj->basarili) << d.kurulum_paneli.mesaj->metin;
 }
 
 TEST(KareVideoAktarimi, IkiBirakmaSirayla) {
@@ -155,6 +180,118 @@ TEST(KareVideoAktarimi, GosterilemeyenGoruntuluVideoBiter) {
                           "gösterilemedi (1×1, rgb24); oynatıcı durdu"),
               std::string::npos)
         << gunluk;
+}
+
+// Two set-ups share one assets folder. "Kupa" is saved with pictures 1 and 2; the show then takes
+// picture 3, video 4 and picture 5 and is saved as "Lig". Kupa opened, and later a start from Kupa's
+// show file, each take a dropped picture and a dropped video: their numbers lie past every file of
+// the folder, and every file Lig names keeps its bytes.
+TEST(KareVideoAktarimi, KurulumlarBirbirininDosyasiniEzmez) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    yakalama::VeriKlasoru v;
+    sinama::GeciciKlasor k;
+    int sira = 0;
+    const auto resim = [&] {
+        const fs::path yol = k / ("resim-" + std::to_string(++sira) + ".png");
+        std::ofstream(yol, std::ios::binary) << sinama::ornek_gorsel(8 + sira, 8);
+        return yol;
+    };
+    // Lig's video and the later one differ, so that one written over the other shows.
+    const fs::path video = ornek(k, "klip.mp4"), sonraki = ornek(k, "sonraki.mp4", "testsrc2=size=96x54:rate=25:duration=1");
+    const auto video_birak = [&](UygulamaDurumu& d, const fs::path& yol) {
+        kare::birakilan_dosyayi_isle(d, yol.string());
+        bitir(d);
+    };
+
+    UygulamaDurumu d;
+    gorsel_birak(d, resim());
+    gorsel_birak(d, resim());
+    kurulum(d, akis::KurulumIstegi::Tur::Kaydet, "Kupa");
+    gorsel_birak(d, resim());
+    video_birak(d, video);
+    gorsel_birak(d, resim());
+    kurulum(d, akis::KurulumIstegi::Tur::Kaydet, "Lig");
+    const auto dosyalar = [](const UygulamaDurumu& d) {
+        std::vector<std::string> v;
+        for (const auto& m : d.yayin_icerigi.medya) v.push_back(m.dosya);
+        return v;
+    };
+    ASSERT_EQ(dosyalar(d),
+              (std::vector<std::string>{"medya-1.png", "medya-2.png", "medya-3.png", "medya-4.mp4", "medya-5.png"}));
+    std::map<std::string, std::string> lig;
+    for (const auto& ad : dosyalar(d)) lig[ad] = sinama::dosya_oku(v.varliklar() / ad);
+
+    const auto lig_yerinde = [&] {
+        for (const auto& [ad, baytlar] : lig) EXPECT_EQ(sinama::dosya_oku(v.varliklar() / ad), baytlar) << ad;
+    };
+    // Drops a picture, then the video, into `d`: both are added under names no file had before.
+    const auto ikisini_birak = [&](UygulamaDurumu& d) {
+        const auto once = v.dosyalar();
+        const size_t boy = d.yayin_icerigi.medya.size();
+        const fs::path yeni = resim();
+        gorsel_birak(d, yeni);
+        video_birak(d, sonraki);
+        ASSERT_EQ(d.yayin_icerigi.medya.size(), boy + 2) << d.marka_mesaji.value_or("");
+        const auto& r = d.yayin_icerigi.medya[boy];
+        const auto& m = d.yayin_icerigi.medya[boy + 1];
+        for (const auto* o : {&r, &m}) {
+            EXPECT_EQ(std::count(once.begin(), once.end(), o->dosya), 0) << o->dosya << " was there before";
+            EXPECT_EQ(o->dosya, "medya-" + std::to_string(o->kimlik) + (o == &r ? ".png" : ".mp4"));
+        }
+        EXPECT_EQ(sinama::dosya_oku(v.varliklar() / r.dosya), sinama::dosya_oku(yeni));
+        EXPECT_EQ(sinama::dosya_oku(v.varliklar() / m.dosya), sinama::dosya_oku(sonraki));
+        lig_yerinde();
+    };
+
+    {
+        SCOPED_TRACE("Kupa opened");
+        kurulum(d, akis::KurulumIstegi::Tur::Ac, "Kupa");
+        ASSERT_EQ(dosyalar(d), (std::vector<std::string>{"medya-1.png", "medya-2.png"}));
+        ikisini_birak(d);
+    }
+    {
+        SCOPED_TRACE("a start from Kupa's show file");
+        const auto kupa = yayin_dosyasini_coz(sinama::dosya_oku(v.k / "Vavudevi/kurulumlar/Kupa.vavudevikurulum"));
+        ASSERT_TRUE(kupa);
+        fs::create_directories(v.k / "Vavudevi");
+        std::ofstream(v.k / "Vavudevi/yayin.tsv", std::ios::binary) << yayin_dosyasi_metni(*kupa);
+        UygulamaDurumu yeni;
+        VeriKurulumu vk;
+        vk.veri_klasoru = v.k / "Vavudevi";
+        vk.simdi = std::chrono::steady_clock::now();
+        vk.mikrofon_acilsin = false;
+        vk.kamera_raporu = false;
+        verileri_kur(yeni, vk);
+        ASSERT_EQ(dosyalar(yeni), (std::vector<std::string>{"medya-1.png", "medya-2.png"}));
+        ikisini_birak(yeni);
+    }
+}
+
+// A show whose library holds the last id of the 32-bit range: the next picture or video would have
+// no id and no file number of its own. Both are refused, and nothing is stored under a wrapped
+// number.
+TEST(KareVideoAktarimi, SonKimliktenSonraEklenmez) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    yakalama::VeriKlasoru v;
+    sinama::GeciciKlasor k;
+    fs::create_directories(v.k / "Vavudevi/kurulumlar");
+    YayinAyarlari b;
+    b.medya = {{"Son", "medya-4294967295.png", UINT32_MAX, true}};
+    std::ofstream(v.k / "Vavudevi/kurulumlar/Uc.vavudevikurulum", std::ios::binary) << yayin_dosyasi_metni(b);
+    const fs::path resim = k / "resim.png", video = ornek(k, "klip.mp4");
+    std::ofstream(resim, std::ios::binary) << sinama::ornek_gorsel(8, 8);
+
+    UygulamaDurumu d;
+    kurulum(d, akis::KurulumIstegi::Tur::Ac, "Uc");
+    ASSERT_EQ(d.yayin_icerigi.son_medya_id, UINT32_MAX);
+    const std::string beklenen = "Görsel uygulama klasörüne kopyalanamadı — " + std::string(std::strerror(EOVERFLOW)) + ".";
+    gorsel_birak(d, resim);
+    EXPECT_EQ(d.marka_mesaji, beklenen);
+    kare::birakilan_dosyayi_isle(d, video.string());
+    bitir(d);
+    EXPECT_EQ(d.marka_mesaji, beklenen);
+    EXPECT_EQ(d.yayin_icerigi.medya.size(), 1u);
+    EXPECT_TRUE(v.dosyalar().empty()) << v.dosyalar().front();
 }
 
 }  // namespace

@@ -2,8 +2,12 @@
 // and forgets (with which notice), and how a dropped template, image or video is sorted out.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "ortak/dosya.h"
 #include "sinama/sinama.h"
@@ -15,9 +19,11 @@
 #include "uygulama/test/unit/okunmaz_dosyalar.h"
 #include "uygulama/test/unit/sahte_gorsel_kaydi.h"
 
+#include "sinama/dil.h"
 #include "sinama/ornek_gorsel.h"
 
 #include "yakalama/test/veri_klasoru.h"
+#include "yakalama/varlik_sinamasi.h"
 
 namespace {
 
@@ -255,8 +261,8 @@ TEST(KareGorselleri, SablonAdliBoruVeDevDosyaReddedilir) {
     ASSERT_TRUE(boru.kuruldu());
     ASSERT_TRUE(sinama::dev_dosya_yaz(k / "dev.vesktema"));
     const std::string bas = "vavudevitema\t1\tSinirda\t0\n";
-    yaz(k / "sinirda.vavudevitema", bas + std::string(EN_BUYUK_SABLON_DOSYASI - bas.size(), '\n'));
-    yaz(k / "fazla.vavudevitema", bas + std::string(EN_BUYUK_SABLON_DOSYASI + 1 - bas.size(), '\n'));
+    yaz(k / "sinirda.vavudevitema", bas + std::string(grafik::kSablonDosyaSiniri - bas.size(), '\n'));
+    yaz(k / "fazla.vavudevitema", bas + std::string(grafik::kSablonDosyaSiniri + 1 - bas.size(), '\n'));
     yaz(k / "derbi.vavudevitema", sablon("Derbi").metin());
     struct Durum {
         const char* dosya;
@@ -285,6 +291,45 @@ TEST(KareGorselleri, SablonAdliBoruVeDevDosyaReddedilir) {
         EXPECT_EQ(d.grafik_ekrani.tasarim_alt_sekmesi, 2) << c.dosya;
     }
     EXPECT_FALSE(boru.okuyucu_bekledi()) << "the drop waited for a writer on the FIFO";
+}
+
+// A picture still being written when it is dropped: judged small and regular, then grown past the
+// limit or swapped for a FIFO before its bytes are read. Each ends as the check's own refusal would
+// have, in the show's language, and the frame never waits on the FIFO.
+TEST(KareGorselleri, OkunurkenDegisenBirakilanGorsel) {
+    yakalama::VeriKlasoru v;
+    sinama::GeciciKlasor k;
+    struct Durum {
+        const char* ne;
+        std::function<void(const fs::path&)> degistir;
+        const char* tr;
+        const char* en;
+    };
+    const Durum durumlar[] = {
+        {"grown past the limit",
+         [](const fs::path& yol) { ASSERT_EQ(::truncate(yol.c_str(), off_t(yakalama::kGorselSiniri + 1)), 0); },
+         "Dosya çok büyük (en çok 8 MB).", "The file is too big (at most 8 MB)."},
+        {"swapped for a FIFO",
+         [](const fs::path& yol) {
+             ASSERT_TRUE(fs::remove(yol));
+             ASSERT_EQ(::mkfifo(yol.c_str(), 0600), 0);
+         },
+         "Dosya okunamadı — sıradan bir dosya değil.", "Couldn't read the file — not a regular file."},
+    };
+    for (const auto& c : durumlar) {
+        for (const uint8_t dil : {0, 1}) {
+            SCOPED_TRACE(std::string(c.ne) + (dil ? " (English)" : ""));
+            sinama::DilKoru koru(dil);
+            const fs::path yol = k / "Afiş.png";
+            fs::remove(yol);
+            yaz(yol, png(8, 8));
+            yakalama::sinamada_okumadan_once(c.degistir);
+            UygulamaDurumu d;
+            kare::birakilan_dosyayi_isle(d, yol.string());
+            EXPECT_FALSE(d.bekleyen_gorsel);
+            EXPECT_EQ(d.marka_mesaji, dil ? c.en : c.tr);
+        }
+    }
 }
 
 }  // namespace

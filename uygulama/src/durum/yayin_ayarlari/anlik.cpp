@@ -57,7 +57,7 @@ YayinAyarlari yayin_anligi(const UygulamaDurumu& d) {
     b.srt_kapi_secili = d.srt_kapi_secili;
     b.srt_kapi = d.srt_kapi;
     b.kisayollar = d.kisayollar;
-    b.srt_parola = d.srt_parolasi.has_value();
+    b.srt_parola = d.srt_parolasi.has_value() || d.srt_parolasi_bekleniyor;
     b.ekran = d.ekran_listede;
     b.sihirbaz_bitti = d.rehber.tamamlandi;
     b.sihirbaz_kucuk = !d.rehber.tamamlandi;

@@ -16,7 +16,7 @@ bool sablon_dosyasi_mi(const std::string& ad) {
 }
 
 std::optional<std::string> sablon_dosyasini_oku(const std::filesystem::path& yol) {
-    auto metin = dosya::sinirli_oku(yol, EN_BUYUK_SABLON_DOSYASI);
+    auto metin = dosya::sinirli_oku(yol, grafik::kSablonDosyaSiniri);
     if (!metin || !metin::utf8_gecerli_mi(*metin)) return std::nullopt;
     return std::move(metin).deger();
 }

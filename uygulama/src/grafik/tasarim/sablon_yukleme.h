@@ -11,14 +11,12 @@
 #include "uygulama/src/grafik/sablon.h"
 
 inline constexpr size_t EN_FAZLA_SABLON = 20;
-// A template is a few kilobytes (24 elements of short lines); a file far past that is no template.
-inline constexpr uint64_t EN_BUYUK_SABLON_DOSYASI = 1u << 20;
 
 // A file name with exactly the extension "vavudevitema" or the older "vesktema" (case counts).
 bool sablon_dosyasi_mi(const std::string& ad);
 
 // The text of a template file, or nothing when it is not valid UTF-8 or not a regular file of at
-// most EN_BUYUK_SABLON_DOSYASI bytes. A file comes from anyone (dropped on the window, put in the
+// most grafik::kSablonDosyaSiniri bytes. A file comes from anyone (dropped on the window, put in the
 // folder): a FIFO or a device is refused without waiting on it, a huge file without reading it.
 std::optional<std::string> sablon_dosyasini_oku(const std::filesystem::path& yol);
 
