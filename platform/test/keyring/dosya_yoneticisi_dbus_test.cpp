@@ -14,6 +14,7 @@
 
 #include "ortak/dosya.h"
 #include "platform/dosya_yoneticisi.h"
+#include "platform/test/dosya_yoneticisi_bekleme.h"
 #include "sinama/sinama.h"
 
 namespace fs = std::filesystem;
@@ -136,19 +137,8 @@ std::string uri(const fs::path& p) {
     return s;
 }
 
-std::string okunan(const fs::path& p) {
-    auto s = dosya::oku(p);
-    return s ? *s : "";
-}
-
-// Waits until no request or child of the file manager's layer is left running.
-bool hepsi_bitti() {
-    for (int i = 0; i < 3000; ++i) {
-        if (dosya_yoneticisi::biten_cocuklari_topla() == 0) return true;
-        ::usleep(10'000);
-    }
-    return false;
-}
+using dosya_yoneticisi_bekleme::hepsi_bitti;
+using dosya_yoneticisi_bekleme::okunan;
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "ortak/dosya.h"
+#include "platform/test/dosya_yoneticisi_bekleme.h"
 #include "sinama/sinama.h"
 
 namespace fs = std::filesystem;
@@ -30,19 +31,8 @@ void sahte_xdg_open_kur(const fs::path& bin, const fs::path& kayit) {
     ::chmod(betik.c_str(), 0755);
 }
 
-std::string okunan(const fs::path& p) {
-    auto s = dosya::oku(p);
-    return s ? *s : "";
-}
-
-// Waits until no request or child of the file manager's layer is left running.
-bool hepsi_bitti() {
-    for (int i = 0; i < 3000; ++i) {
-        if (dosya_yoneticisi::biten_cocuklari_topla() == 0) return true;
-        ::usleep(10'000);
-    }
-    return false;
-}
+using dosya_yoneticisi_bekleme::hepsi_bitti;
+using dosya_yoneticisi_bekleme::okunan;
 
 std::string bekle_ve_oku(pid_t pid, const fs::path& kayit) {
     int durum = 0;
