@@ -369,7 +369,7 @@ void ozet_eylemi(TekrarDurumu& d, uint8_t eylem) {
     case kKlasordeGoster:
         if (o.hal != OzetHali::Kaydedildi) return;
         if (auto r = dosya_yoneticisi::dosyayi_klasorde_goster(o.bilgi.yol); !r)
-            gunluk::yaz(GunlukSeviyesi::Uyari, "kayıt", "xdg-open başlatılamadı: " + r.hata());
+            gunluk::yaz(GunlukSeviyesi::Uyari, "kayıt", "klasörde gösterilemedi: " + r.hata());
         return;
     case kOzetTamam:
         o.hal = OzetHali::Yok;
@@ -387,7 +387,7 @@ void klip_karti_komutu(TekrarDurumu& d, uint8_t komut) {
     }
     if (d.klip.hal != KlipHali::Kaydedildi) return;
     if (auto r = dosya_yoneticisi::dosyayi_klasorde_goster(d.klip.yol); !r)
-        gunluk::yaz(GunlukSeviyesi::Uyari, "kayıt", "xdg-open başlatılamadı: " + r.hata());
+        gunluk::yaz(GunlukSeviyesi::Uyari, "kayıt", "klasörde gösterilemedi: " + r.hata());
 }
 
 void ozet_sonucunu_al(TekrarDurumu& d) {

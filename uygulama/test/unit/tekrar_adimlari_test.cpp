@@ -10,6 +10,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/test/dosya_yoneticisi_bekleme.h"
 #include "sinama/sinama.h"
 #include "sinama/surec.h"
 #include "uygulama/src/durum/uygulama_durumu.h"
@@ -329,8 +330,8 @@ TEST_F(TekrarAdimlari, AyniSaniyedekiAdlarAyrilir) {
 }
 
 
-// A clip shown in its folder when no file manager can be started: the log line says what failed,
-// in its own words, before the system's text.
+// A clip shown in its folder when no file manager can be started: the request goes on off the frame,
+// and once it has ended the log line says what failed, in its own words, before the system's text.
 TEST(KlipKarti, KlasordeGosterilemeyinceGunlukNeyinOlmadiginiSoyler) {
     sinama::GeciciKlasor k;
     fs::create_directories(k / "bos");
@@ -341,8 +342,9 @@ TEST(KlipKarti, KlasordeGosterilemeyinceGunlukNeyinOlmadiginiSoyler) {
     t.klip.hal = KlipHali::Kaydedildi;
     t.klip.yol = k / "Klip.mp4";
     tekrar::klip_karti_komutu(t, 1);
+    ASSERT_TRUE(dosya_yoneticisi_bekleme::hepsi_bitti());
     const std::string gunluk = sinama::dosya_oku(k / "durum" / "Vavudevi" / "Logs" / "vavudevi.log");
-    EXPECT_NE(gunluk.find(" UYARI kayıt: xdg-open başlatılamadı: " + std::string(std::strerror(ENOENT)) + "\n"),
+    EXPECT_NE(gunluk.find(" UYARI dosya yöneticisi: xdg-open başlatılamadı: " + std::string(std::strerror(ENOENT)) + "\n"),
               std::string::npos)
         << gunluk;
 }
