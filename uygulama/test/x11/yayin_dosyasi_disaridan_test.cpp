@@ -265,10 +265,10 @@ TEST(YayinDosyasiDisaridan, OkunamayanHedefDosyasiSistemMetniyle) {
         }, 10s);
         const auto kenar = kenardakiler(veri, "hedefler.tsv.bozuk");
         ASSERT_EQ(kenar.size(), 1u) << c.gunluk();
-        EXPECT_EQ(metin, ingilizce ? "❌ Couldn't read the destinations file (could not be read: " + sistem +
+        EXPECT_EQ(metin, ingilizce ? "❌ Couldn't read the destinations file (" + sistem +
                                          "); the file was kept as «" + kenar[0].string() +
                                          "» and the destination list started empty."
-                                   : "❌ Hedefler dosyası okunamadı (okunamadı: " + sistem + "); dosya «" +
+                                   : "❌ Hedefler dosyası okunamadı (" + sistem + "); dosya «" +
                                          kenar[0].string() + "» olarak saklandı, hedef listesi boş başladı.");
         EXPECT_NE(c.gunluk().find("hedefler.tsv reddedildi (okunamadı: " + sistem + "); kenara kondu: " +
                                   kenar[0].string() + "\n"),
