@@ -316,7 +316,7 @@ Ozet ozetle(Kaynak& k, int64_t simdi) {
 }
 
 // Whether this line is written, and the lines of sources whose span is over with lines counted.
-bool hizi_tut(const fs::path& klasor, const std::source_location& yer, GunlukSeviyesi seviye,
+bool hizi_tut(const fs::path& klasor, const Yer& yer, GunlukSeviyesi seviye,
               std::string_view ad, std::vector<Ozet>& ozetler) {
     const int64_t simdi = g_saat.load()();
     auto& h = hiz();
@@ -326,9 +326,9 @@ bool hizi_tut(const fs::path& klasor, const std::source_location& yer, GunlukSev
         h.kaynaklar.clear();
         h.bekleyen = 0;
     }
-    std::string anahtar = yer.file_name();
+    std::string anahtar = yer.dosya;
     anahtar += ':';
-    anahtar += std::to_string(yer.line());
+    anahtar += std::to_string(yer.satir);
     auto [it, yeni] = h.kaynaklar.try_emplace(std::move(anahtar));
     Kaynak& k = it->second;
     if (yeni || simdi - k.bas >= kKaynakSuresiNs) {
@@ -365,7 +365,7 @@ bool hizi_tut(const fs::path& klasor, const std::source_location& yer, GunlukSev
 
 void sinama_saati_koy(int64_t (*saat)()) { g_saat.store(saat ? saat : &sistem_saati_ns); }
 
-void yaz(GunlukSeviyesi seviye, std::string_view kaynak, std::string_view mesaj, std::source_location yer) {
+void yaz(GunlukSeviyesi seviye, std::string_view kaynak, std::string_view mesaj, Yer yer) {
     try {
         auto k = klasor();
         if (!k) return;

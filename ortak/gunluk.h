@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -21,11 +20,19 @@ enum class GunlukSeviyesi : uint8_t { Bilgi = 0, Uyari = 1, Hata = 2 };
 
 namespace gunluk {
 
+// A place in the code, taken where `burasi()` is a default argument: at the caller. Not
+// std::source_location, which libstdc++ builds on a builtin that clang 14 (the fuzz tree's
+// compiler) lacks.
+struct Yer {
+    const char* dosya;
+    uint32_t satir;
+};
+constexpr Yer burasi(const char* dosya = __builtin_FILE(), uint32_t satir = __builtin_LINE()) { return {dosya, satir}; }
+
 // Appends "<time> <LEVEL> <source>: <message>\n". The folder (0700) and file (0600) are made when
 // missing. Nothing happens when there is no log folder. `yer` names the writing source: a helper
 // that writes for its callers passes on its caller's place.
-void yaz(GunlukSeviyesi seviye, std::string_view kaynak, std::string_view mesaj,
-         std::source_location yer = std::source_location::current());
+void yaz(GunlukSeviyesi seviye, std::string_view kaynak, std::string_view mesaj, Yer yer = burasi());
 
 // A source's pace: at most this many lines within each span, the rest counted.
 inline constexpr uint32_t kKaynakSatirSiniri = 10;

@@ -7,7 +7,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <source_location>
 #include <string>
 #include <system_error>
 #include <variant>
@@ -36,7 +35,7 @@
 
 namespace {
 
-void uygulama_gunlugu(GunlukSeviyesi s, const std::string& m, std::source_location yer = std::source_location::current()) {
+void uygulama_gunlugu(GunlukSeviyesi s, const std::string& m, gunluk::Yer yer = gunluk::burasi()) {
     gunluk::yaz(s, "uygulama", m, yer);
 }
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <source_location>
 #include <thread>
 
 #include "ortak/durus.h"
@@ -27,10 +26,10 @@
 namespace {
 
 // Each caller is its own source for the log's pace.
-void bilgi(const std::string& m, std::source_location yer = std::source_location::current()) {
+void bilgi(const std::string& m, gunluk::Yer yer = gunluk::burasi()) {
     gunluk::yaz(GunlukSeviyesi::Bilgi, "uygulama", m, yer);
 }
-void uyari(const std::string& m, std::source_location yer = std::source_location::current()) {
+void uyari(const std::string& m, gunluk::Yer yer = gunluk::burasi()) {
     gunluk::yaz(GunlukSeviyesi::Uyari, "uygulama", m, yer);
 }
 
