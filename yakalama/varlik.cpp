@@ -187,11 +187,11 @@ Sonuc<uint32_t, MedyaEklemeHatasi> medya_numarasi_sec(uint32_t sayac) {
         if (!klasor) return uint32_t(n);  // nothing can be written over; the store says why it fails
         const std::string kok = "medya-" + std::to_string(n) + ".";
         bool alinmis = false;
-        for (const char* uzanti : {"png", "jpg", "webp", "mp4", "mov"}) {
+        for (const std::string_view uzanti : kVarlikUzantilari) {
             struct stat st {};
             // Anything at the name counts, a dangling link or a folder too. A folder that cannot be
             // searched takes no number: the store then fails with the system's own text.
-            if (::lstat((*klasor / (kok + uzanti)).c_str(), &st) == 0) {
+            if (::lstat((*klasor / (kok + std::string(uzanti))).c_str(), &st) == 0) {
                 alinmis = true;
                 break;
             }

@@ -1,5 +1,8 @@
 #include "yakalama/varlik_adi.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "ortak/metin.h"
 
 namespace yakalama {
@@ -65,7 +68,7 @@ bool varlik_adi_gecerli_mi(std::string_view ad) {
         if (!iyi) return false;
     }
     const std::string_view u = ad.substr(n + 1);
-    return u == "webp" || u == "png" || u == "jpg" || u == "mp4" || u == "mov";
+    return std::ranges::find(kVarlikUzantilari, u) != std::end(kVarlikUzantilari);
 }
 
 }  // namespace yakalama

@@ -35,8 +35,11 @@ std::optional<std::string_view> gorsel_uzantisi(std::string_view yol);
 // otherwise.
 std::optional<std::string_view> video_dosyasi_mi(std::string_view yol);
 
-// An asset file name: a stem of 1..32 of [a-z0-9_-], one dot, and exactly "webp", "png", "jpg",
-// "mp4" or "mov".
+// The extensions a stored asset can have.
+inline constexpr std::string_view kVarlikUzantilari[] = {"webp", "png", "jpg", "mp4", "mov"};
+
+// An asset file name: a stem of 1..32 of [a-z0-9_-], one dot, and exactly one of
+// `kVarlikUzantilari`.
 bool varlik_adi_gecerli_mi(std::string_view ad);
 
 }  // namespace yakalama
