@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing: what the build and the program need, and with
-# --testler (the test command) the test peers too. Safe to run again: it only calls apt-get when
-# something is missing.
+# --testler (the test command) the test peers too. Safe to run again: it asks for root only when
+# something it can install is missing.
 #
 # It never removes a package the machine has: apt is told so, and a test peer that cannot be
 # installed beside what is there (pulseaudio beside a desktop's PipeWire sound) is left out, with
-# one line that says which tests then skip. The reason is kept in .onbellek/dislanan-esler, where
-# the tests' environment scripts (scripts/ortam/) read it.
+# one line that says which tests then skip. That is judged on every run by apt's resolver in
+# simulation, which needs no root, so a machine that keeps such a peer out is not asked again. The
+# reason is kept in .onbellek/dislanan-esler, where the tests' environment scripts (scripts/ortam/)
+# read it.
 set -euo pipefail
 kok="$(cd "$(dirname "$0")/.." && pwd)"
 
@@ -57,19 +59,87 @@ declare -A esin_testleri=(
 not="$kok/.onbellek/dislanan-esler"
 if [ "$testler" = 1 ]; then rm -f "$not"; fi
 
+# Run as root (su -c) in a checkout that is a user's, what the set-up writes there is given back to
+# that user, so that the next run as the user can write it again.
+sahibe_ver() {
+  [ "$(id -u)" -eq 0 ] || return 0
+  [ -d "$kok/.onbellek" ] || return 0
+  [ "$(stat -c %u "$kok")" != 0 ] || return 0
+  find "$kok/.onbellek" -user 0 -exec chown -h --reference="$kok" {} + 2>/dev/null || true
+}
+gecici_dosyalar=()
+bitis() {
+  local kod=$?
+  sahibe_ver
+  [ ${#gecici_dosyalar[@]} -eq 0 ] || rm -f "${gecici_dosyalar[@]}"
+  exit "$kod"
+}
+trap bitis EXIT
+
 kurulu_mu() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
+
+# A user's apt settings must not change the plan: automatic removal would add the machine's
+# unused packages to every install (and make --no-remove refuse it), so it is off for our calls.
+apt_ayarlari=(-o APT::Get::AutomaticRemove=false)
 
 # Runs apt-get quietly; on failure shows what it said.
 apt_calistir() {
-  if ! "${apt[@]}" "$@" >"$kayit" 2>&1; then
+  if ! "${apt[@]}" "${apt_ayarlari[@]}" "$@" >"$kayit" 2>&1; then
     cat "$kayit" >&2
     return 1
   fi
 }
 
-# What installing the given packages would remove, as the resolver plans it, on one line.
-kaldirilacaklar() {
-  apt-get install -s --no-install-recommends "$@" 2>/dev/null | sed -n 's/^Remv \([^ ]*\).*/\1/p' | paste -sd' '
+# plan <packages>: asks apt's resolver, in simulation (no root needed), what installing them would
+# do. Sets plan_giden to what it would take away (removed or purged), on one line, and plan_hata to
+# apt's own error lines when the resolver cannot plan it; returns 1 then.
+plan() {
+  local cikti kod=0
+  cikti=$(LC_ALL=C apt-get install -s --no-install-recommends "${apt_ayarlari[@]}" "$@" 2>&1) || kod=$?
+  plan_giden=$(sed -n 's/^\(Remv\|Purg\) \([^ ]*\).*/\2/p' <<<"$cikti" | paste -sd' ')
+  plan_hata=$(grep '^E: ' <<<"$cikti" | sed 's/^E: //' | paste -sd' ')
+  if [ "$kod" -ne 0 ]; then
+    [ -n "$plan_hata" ] || plan_hata="apt-get exited with code $kod"
+    return 1
+  fi
+  plan_hata=""
+}
+
+# A package whose installation would take away one the machine has is not installed: a test peer
+# is left out (on every run, without asking for root), and a package of the build stops the set-up,
+# as nothing builds without it. A package the resolver cannot plan yet (no package lists, or old
+# ones) is kept to be tried again after apt's lists are brought up to date.
+# ayikla <strict: 0|1>: filters eksik_derleme and eksik_esler; with strict=1 a plan that fails is
+# said in one line and ends the set-up.
+ayikla() {
+  local kati=$1 p neden kalan_esler=()
+  if plan "${eksik_derleme[@]}" "${eksik_esler[@]}" && [ -z "$plan_giden" ]; then return 0; fi
+  for p in "${eksik_derleme[@]}"; do
+    if ! plan "$p"; then
+      [ "$kati" = 1 ] || continue
+      echo "kur.sh: apt cannot plan the installation of $p: $plan_hata; nothing was installed" >&2
+      exit 1
+    fi
+    if [ -n "$plan_giden" ]; then
+      echo "kur.sh: $p cannot be installed beside what this machine has (it would remove $plan_giden); nothing was installed" >&2
+      exit 1
+    fi
+  done
+  for p in "${eksik_esler[@]}"; do
+    if ! plan "$p"; then
+      if [ "$kati" = 1 ]; then
+        echo "kur.sh: apt cannot plan the installation of $p: $plan_hata; nothing was installed" >&2
+        exit 1
+      fi
+      kalan_esler+=("$p"); continue
+    fi
+    if [ -z "$plan_giden" ]; then kalan_esler+=("$p"); continue; fi
+    neden="$p is not installed, as installing it would remove $plan_giden"
+    echo "kur.sh: ${esin_testleri[$p]:-the tests that use $p} skip: $neden" >&2
+    mkdir -p "$(dirname "$not")"
+    printf '%s\t%s\n' "$p" "$neden" >>"$not"
+  done
+  eksik_esler=("${kalan_esler[@]}")
 }
 
 eksikleri_kur() {
@@ -84,33 +154,14 @@ eksikleri_kur() {
   # sudo starts apt with an environment of its own: the setting goes on apt's command line.
   apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get)
   kayit=$(mktemp)
-  trap 'rm -f "$kayit"' EXIT
+  gecici_dosyalar+=("$kayit")
 
   apt_calistir update -qq
+  # The lists are new now: what could not be planned before is planned again, and a plan that
+  # still fails is said.
+  ayikla 1
 
-  # A package whose installation would take away one the machine has is not installed: a test
-  # peer is left out, and a package of the build stops the set-up, as nothing builds without it.
-  local p giden neden kurulacak_esler=("${eksik_esler[@]}")
-  if [ -n "$(kaldirilacaklar "${eksik_derleme[@]}" "${eksik_esler[@]}")" ]; then
-    for p in "${eksik_derleme[@]}"; do
-      giden=$(kaldirilacaklar "$p")
-      if [ -n "$giden" ]; then
-        echo "kur.sh: $p cannot be installed beside what this machine has (it would remove $giden); nothing was installed" >&2
-        exit 1
-      fi
-    done
-    kurulacak_esler=()
-    for p in "${eksik_esler[@]}"; do
-      giden=$(kaldirilacaklar "$p")
-      if [ -z "$giden" ]; then kurulacak_esler+=("$p"); continue; fi
-      neden="$p is not installed, as installing it would remove $giden"
-      echo "kur.sh: ${esin_testleri[$p]:-the tests that use $p} skip: $neden" >&2
-      mkdir -p "$(dirname "$not")"
-      printf '%s\t%s\n' "$p" "$neden" >>"$not"
-    done
-  fi
-
-  local kurulacaklar=("${eksik_derleme[@]}" "${kurulacak_esler[@]}")
+  local p kurulacaklar=("${eksik_derleme[@]}" "${eksik_esler[@]}")
   [ ${#kurulacaklar[@]} -gt 0 ] || return 0
   # --no-remove: should the packages together still need a removal, apt stops instead.
   apt_calistir install -y -qq --no-install-recommends --no-remove "${kurulacaklar[@]}"
@@ -128,6 +179,7 @@ for p in "${derleme[@]}"; do kurulu_mu "$p" || eksik_derleme+=("$p"); done
 if [ "$testler" = 1 ]; then
   for p in "${esler[@]}"; do kurulu_mu "$p" || eksik_esler+=("$p"); done
 fi
+if [ $((${#eksik_derleme[@]} + ${#eksik_esler[@]})) -gt 0 ]; then ayikla 0; fi
 if [ $((${#eksik_derleme[@]} + ${#eksik_esler[@]})) -gt 0 ]; then eksikleri_kur "$@"; fi
 
 bash "$kok/scripts/yazi_tipleri.sh"

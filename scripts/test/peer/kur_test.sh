@@ -80,17 +80,19 @@ PY
   done
 }
 
-# standinler <folder> <state folder> <uid> <sudo: var|yok> <nginx: calisiyor|yok>
-# Writes the stand-ins; what they were asked goes to <folder>/gunluk.
+# standinler <folder> <state folder> <uid> <sudo: var|yok> <nginx: calisiyor|yok> [apt settings]
+# Writes the stand-ins; what they were asked goes to <folder>/gunluk. The apt settings stand for
+# the machine's own apt configuration: they come before the caller's options, as apt.conf does.
 standinler() {
-  local bin=$1 durum=$2 uid=$3 sudo=$4 nginx=$5
+  local bin=$1 durum=$2 uid=$3 sudo=$4 nginx=$5 ayar=${6:-}
   mkdir -p "$bin"
   : >"$bin/gunluk"
+  [ -f "$durum/extended_states" ] && ayar="$ayar -o Dir::State::extended_states=$durum/extended_states"
   cat >"$bin/apt-get" <<EOF
 #!/bin/bash
 printf 'apt-get uid=%s DEBIAN_FRONTEND=%s args=%s\n' "\$(id -u)" "\${DEBIAN_FRONTEND:-}" "\$*" >>"$bin/gunluk"
 case " \$* " in *" update "*) exit 0 ;; esac
-/usr/bin/apt-get -s ${apt_sec[*]} -o Dir::State::status="$durum/status" "\$@" >"$bin/cikti" 2>&1
+/usr/bin/apt-get -s ${apt_sec[*]} -o Dir::State::status="$durum/status" $ayar "\$@" >"$bin/cikti" 2>&1
 kod=\$?
 sed 's/^/  | /' "$bin/cikti" >>"$bin/gunluk"
 printf '  = %s\n' "\$kod" >>"$bin/gunluk"
@@ -135,7 +137,8 @@ kur() {
   [ -f "$kok/.onbellek/dislanan-esler" ] && cp "$kok/.onbellek/dislanan-esler" "$bin/dislanan-esler" || true
 }
 
-# Every install apt was asked for (not the script's own look-ahead with -s) planned no removal.
+# Every install apt was asked for (not the script's own look-ahead with -s) planned no removal
+# (nor purge).
 hicbir_sey_kaldirilmadi() {
   local bin=$1
   if python3 - "$bin/gunluk" <<'PY'
@@ -145,7 +148,7 @@ for satir in open(sys.argv[1], encoding="utf-8"):
     if satir.startswith("apt-get "):
         args = satir.split(" args=", 1)[1].split()
         cagri = satir.strip() if "install" in args and "-s" not in args else None
-    elif cagri and satir.startswith("  | Remv "):
+    elif cagri and satir.startswith(("  | Remv ", "  | Purg ")):
         kotu.append(cagri + " -> " + satir.strip()[2:])
 if kotu:
     print("\n".join(kotu))
@@ -160,6 +163,8 @@ kurulanlar() {  # the packages of the script's installs (not its look-ahead), on
          if (k && !s) for (i = 1; i <= NF; i++) if ($i !~ /^-/ && $i != "install") print $i }' "$1/gunluk" | sort -u
 }
 kurulum_cagrildi() { grep -q '^apt-get .* args=.*install .*--no-remove' "$1/gunluk"; }
+# Whether apt was asked for anything but a look-ahead: the list update or an install.
+apt_istendi() { grep '^apt-get ' "$1/gunluk" | grep -qv ' args=install -s '; }
 
 # 1. A desktop whose sound is PipeWire's (pipewire-audio installed, pulseaudio not), with one
 #    package of the build and one test peer missing.
@@ -223,7 +228,7 @@ b="$gecici/sudosuz"
 standinler "$b" "$masaustu" 1000 yok yok
 kur "$b"
 [ "$(cat "$b/kod")" != 0 ] || hata "no sudo: the set-up went on"
-grep -q '^apt-get' "$b/gunluk" && hata "no sudo: apt was asked"
+apt_istendi "$b" && hata "no sudo: apt was asked for more than a look-ahead: $(grep '^apt-get' "$b/gunluk")"
 [ "$(wc -l <"$b/hata")" = 1 ] && grep -q "su -c 'bash .*kur.sh" "$b/hata" ||
   hata "no sudo: one line naming what to run wanted: $(cat "$b/hata")"
 
@@ -235,6 +240,71 @@ kur "$b"
 grep '^apt-get .*args=.*install .*--no-remove' "$b/gunluk" | grep -q 'uid=0 DEBIAN_FRONTEND=noninteractive ' ||
   hata "with sudo: apt did not get DEBIAN_FRONTEND=noninteractive as root: $(grep '^apt-get' "$b/gunluk")"
 hicbir_sey_kaldirilmadi "$b" "with sudo"
+
+# 7. A user without sudo on a PipeWire desktop that has everything else: the test command, run
+#    twice, leaves pulseaudio out on each run without asking for root, and the audio tests skip.
+tam="$gecici/tam-masaustu"
+durum_yap "$tam" pulseaudio -- pipewire-audio
+for kacinci in 1 2; do
+  b="$gecici/tam-$kacinci"
+  standinler "$b" "$tam" 1000 yok yok
+  kur "$b" --testler
+  [ "$(cat "$b/kod")" = 0 ] || hata "run $kacinci without sudo on a full PipeWire desktop: exit $(cat "$b/kod"): $(cat "$b/hata")"
+  apt_istendi "$b" && hata "run $kacinci without sudo: apt was asked for more than a look-ahead: $(grep '^apt-get' "$b/gunluk")"
+  grep -q 'su -c' "$b/hata" && hata "run $kacinci without sudo: root was asked for: $(cat "$b/hata")"
+  grep -q 'audio tests (label audio) skip.*pulseaudio.*remove' "$b/hata" ||
+    hata "run $kacinci without sudo: no line says the audio tests skip: $(cat "$b/hata")"
+  grep -q "^pulseaudio	.*remove" "$b/dislanan-esler" 2>/dev/null || hata "run $kacinci without sudo: the reason was not kept"
+done
+
+# 8. apt set to purge and to remove unused packages (one the machine no longer needs is there): the
+#    peer that would purge PipeWire's sound is left out, the rest installed, nothing removed.
+ayarli="$gecici/ayarli"
+durum_yap "$ayarli" pulseaudio libstb-dev xterm -- pipewire-audio sl
+{ cat /var/lib/apt/extended_states 2>/dev/null || true; printf '\nPackage: sl\nArchitecture: %s\nAuto-Installed: 1\n' "$(dpkg --print-architecture)"; } >"$ayarli/extended_states"
+b="$gecici/ayarli-kur"
+standinler "$b" "$ayarli" 0 yok yok "-o APT::Get::Purge=true -o APT::Get::AutomaticRemove=true"
+kur "$b" --testler
+[ "$(cat "$b/kod")" = 0 ] || hata "apt set to purge and autoremove: exit $(cat "$b/kod"): $(cat "$b/hata")"
+hicbir_sey_kaldirilmadi "$b" "apt set to purge and autoremove"
+kurulanlar "$b" | grep -qx libstb-dev || hata "apt set to purge and autoremove: the build package was not installed"
+kurulanlar "$b" | grep -qx xterm || hata "apt set to purge and autoremove: the test peer was not installed"
+kurulanlar "$b" | grep -qx pulseaudio && hata "apt set to purge and autoremove: pulseaudio was installed beside PipeWire"
+grep -q 'audio tests (label audio) skip.*pulseaudio.*remove' "$b/hata" ||
+  hata "apt set to purge and autoremove: no line says the audio tests skip: $(cat "$b/hata")"
+
+# 9. A plan the resolver refuses (the build package needs a newer version of a package the machine
+#    holds back): one line of the set-up's own says what failed, and nothing is installed.
+tutulan="$gecici/tutulan"
+durum_yap "$tutulan" libstb-dev
+python3 - "$tutulan/status" <<'PY2'
+import re, sys
+kitalar = open(sys.argv[1], encoding="utf-8").read().split("\n\n")
+for i, k in enumerate(kitalar):
+    if re.search(r"^Package: libstb0$", k, re.M):
+        k = re.sub(r"^Status: .*$", "Status: hold ok installed", k, flags=re.M)
+        kitalar[i] = re.sub(r"^Version: .*$", "Version: 0.0~eski", k, flags=re.M)
+open(sys.argv[1], "w", encoding="utf-8").write("\n\n".join(kitalar))
+PY2
+b="$gecici/tutulan-kur"
+standinler "$b" "$tutulan" 0 yok yok
+kur "$b"
+[ "$(cat "$b/kod")" != 0 ] || hata "a refused plan: the set-up went on"
+kurulum_cagrildi "$b" && hata "a refused plan: an install was asked"
+grep -q '^kur.sh: apt cannot plan the installation of libstb-dev: .*[a-z]' "$b/hata" ||
+  hata "a refused plan: no line of the set-up says what failed: $(cat "$b/hata")"
+
+# 10. Run as root (su -c) in a checkout that is a user's: what it writes there stays the user's.
+if [ "$(/usr/bin/id -u)" = 0 ]; then
+  chown -h nobody "$kok" "$kok/.onbellek"
+  b="$gecici/su-ile"
+  standinler "$b" "$masaustu" 0 yok yok
+  kur "$b" --testler
+  [ "$(cat "$b/kod")" = 0 ] || hata "run as root in a user's checkout: exit $(cat "$b/kod"): $(cat "$b/hata")"
+  yabanci=$(find "$kok/.onbellek" ! -user nobody)
+  [ -z "$yabanci" ] || hata "run as root in a user's checkout: left owned by another user: $yabanci"
+  chown -hR 0 "$kok"
+fi
 
 if [ "$hatalar" -gt 0 ]; then
   echo "$hatalar checks failed"
