@@ -30,4 +30,17 @@ inline constexpr int CUBUK_Y[6] = {180, 168, 145, 133, 63, 51};
 inline constexpr int CUBUK_CB[6] = {128, 44, 147, 63, 193, 109};
 inline constexpr int CUBUK_CR[6] = {128, 136, 44, 52, 204, 212};
 
+// Flat vertical stripes of the colours of `sinama_yamalari` (sinama/nv12_rengi.h), left to right,
+// drawn in RGB and coded into YUV with the given matrix ("bt601" or "bt709") and range; tagged
+// with that matrix (and its primaries and transfer) only when `etiketli`, so a file may also name
+// nothing. H.264 from libx264, no B-frames, in the container the path's extension names (MP4, FLV).
+struct YamaliVideo {
+    int genislik = 320, yukseklik = 240, fps = 25;
+    double saniye = 1;
+    std::string matris = "bt601";
+    bool tam_aralik = false;
+    bool etiketli = true;
+};
+bool yamali_video(const std::filesystem::path& yol, const YamaliVideo& v, std::string* hata = nullptr);
+
 }  // namespace sinama
