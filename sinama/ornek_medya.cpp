@@ -56,7 +56,7 @@ bool cubuklu_flv(const std::filesystem::path& yol, const std::string& boyut, int
             ",loop=loop=-1:size=1",
         "-f", "lavfi", "-i", "color=c=white:s=16x16:r=" + std::to_string(hiz), "-filter_complex",
         "[0][1]overlay=x='mod(n\\,50)*W/50':y=H*7/8:shortest=1,trim=duration=" + std::to_string(saniye),
-        "-c:v", "libx264"};
+        "-c:v", "libx264", "-colorspace", "bt709"};
     argv.insert(argv.end(), ek_kodlayici.begin(), ek_kodlayici.end());
     argv.insert(argv.end(), {"-f", "flv", yol.string()});
     auto s = calistir(argv, {}, 120);

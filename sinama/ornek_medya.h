@@ -23,7 +23,8 @@ bool ornek_mp4(const std::filesystem::path& yol, const OrnekVideo& o, std::strin
 // Six vertical bars of known NV12 values over the top three quarters (75 % white, yellow, cyan,
 // green, magenta, red in BT.709 limited range, so they survive a trip through RGB), black below with a white 16×16 box whose position counts the
 // frames (slot n mod 50 of 50, at 7/8 of the height), so both colours and picture order can be read
-// back. H.264 from libx264 with the extra encoder arguments, written as FLV (a phone's stream).
+// back. H.264 from libx264 with the extra encoder arguments, tagged BT.709 (so a small one is not
+// taken for BT.601), written as FLV (a phone's stream).
 bool cubuklu_flv(const std::filesystem::path& yol, const std::string& boyut, int hiz, double saniye,
                  const std::vector<std::string>& ek_kodlayici, std::string* hata = nullptr);
 inline constexpr int CUBUK_Y[6] = {180, 168, 145, 133, 63, 51};
