@@ -4,8 +4,9 @@
 //
 // Contract:
 //  - `dugumler`, `sorgula`, `kalici_anahtar` and `ac` may run on any thread; an `Aygit` belongs to
-//    the thread that opened it, except `kapat`, which the stopping side may call to end a blocked
-//    `oku`.
+//    the thread that reads it, except `kes`, which the stopping side calls to end a waiting `oku`.
+//    The buffers a read lends out are released only by `kapat` or the destructor, so the reader
+//    alone, or whoever drops the device after the reader has let it go, releases them.
 //  - Only nodes the enumeration itself found are ever opened; a text from a file is never a path.
 //  - Errors are errno values (EBUSY: another program streams from the camera).
 #pragma once
@@ -60,15 +61,30 @@ struct DugumBilgisi {
 };
 inline constexpr uint32_t YETENEK_GORUNTU_YAKALAMA = 0x00000001;  // V4L2_CAP_VIDEO_CAPTURE
 
+// The YUV matrix a driver declares for a raw mode.
+enum class YuvMatrisi : uint8_t { Bt601, Bt709, Bt2020, Smpte240m };
+
+// The colours of a raw YUV mode as the driver declares them, its defaults resolved as V4L2 defines
+// them (a camera that says nothing: BT.601, limited range).
+struct AkisRengi {
+    YuvMatrisi matris = YuvMatrisi::Bt601;
+    bool tam_aralik = false;
+};
+
+// V4L2's colour fields of a YUV format (colorspace, ycbcr_enc, quantization; 0 is each one's
+// "default") as the matrix and range they stand for.
+AkisRengi v4l2_rengi(uint32_t renk_uzayi, uint32_t ycbcr_kodlamasi, uint32_t nicemleme);
+
 // The format the driver settled on when streaming started.
 struct AkisBicimi {
     uint32_t v4l2_kodu = 0;
     uint32_t genislik = 0, yukseklik = 0;
     uint32_t satir_adimi = 0;  // bytesperline of the first plane
     uint32_t goruntu_boyu = 0;  // sizeimage
+    AkisRengi renk;  // meaningful for raw YUV modes only
 };
 
-// One dequeued buffer; its bytes stay valid until the next `oku` or `kapat`.
+// One dequeued buffer; its bytes stay valid until the next `oku` or `kapat` (never `kes`).
 struct OkunanTampon {
     const uint8_t* veri = nullptr;
     size_t uzunluk = 0;
@@ -94,8 +110,12 @@ public:
     virtual Sonuc<AkisBicimi, int> akisi_baslat(const V4l2Turu& tur) = 0;
     // Waits at most `bekleme_ms` for a filled buffer; the previous one goes back to the driver.
     virtual Okuma oku(int bekleme_ms) = 0;
-    // Stops streaming and closes the node; a blocked `oku` then returns. Safe from another thread
-    // and more than once.
+    // Ends a waiting `oku` at once, and makes every later one fail (ENODEV), without releasing
+    // anything: a picture being read from a lent buffer stays readable. Any thread, any number of
+    // times; it never waits for the reader.
+    virtual void kes() = 0;
+    // Stops streaming, releases the buffers and closes the node. The reading thread's call (or,
+    // once it has let the device go, the destructor's); more than once is harmless.
     virtual void kapat() = 0;
 };
 

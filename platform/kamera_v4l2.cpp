@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <linux/videodev2.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -50,8 +51,12 @@ uint32_t yetenekler(const v4l2_capability& c) {
 
 class V4l2Aygit final : public Aygit {
 public:
-    explicit V4l2Aygit(int fd) : fd_(fd) {}
-    ~V4l2Aygit() override { kapat(); }
+    // Without an event descriptor a cut still ends the next read, within its wait.
+    explicit V4l2Aygit(int fd) : fd_(fd), olay_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+    ~V4l2Aygit() override {
+        kapat();
+        if (olay_ >= 0) ::close(olay_);
+    }
 
     std::vector<V4l2Turu> turler() override {
         std::lock_guard k(kilit_);
@@ -108,14 +113,18 @@ public:
         v4l2_buf_type tip = V4L2_BUF_TYPE_VIDEO_CAPTURE;
         if (xioctl(fd_, VIDIOC_STREAMON, &tip) != 0) return hata(errno);
         akiyor_ = true;
+        // The colour fields after `colorspace` are only filled in when the driver says so.
+        const bool genis = f.fmt.pix.priv == V4L2_PIX_FMT_PRIV_MAGIC;
         return AkisBicimi{f.fmt.pix.pixelformat, f.fmt.pix.width, f.fmt.pix.height, f.fmt.pix.bytesperline,
-                          f.fmt.pix.sizeimage};
+                          f.fmt.pix.sizeimage,
+                          v4l2_rengi(f.fmt.pix.colorspace, genis ? f.fmt.pix.ycbcr_enc : 0u,
+                                     genis ? f.fmt.pix.quantization : 0u)};
     }
 
     Okuma oku(int bekleme_ms) override {
         std::lock_guard k(kilit_);
         Okuma o;
-        if (fd_ < 0 || !akiyor_) {
+        if (fd_ < 0 || !akiyor_ || kesildi_.load()) {
             o.durum = OkumaDurumu::Hata;
             o.hata = ENODEV;
             return o;
@@ -132,14 +141,20 @@ public:
                 return o;
             }
         }
-        pollfd p{fd_, POLLIN, 0};
-        int r = ::poll(&p, 1, bekleme_ms);
+        pollfd pler[2] = {{fd_, POLLIN, 0}, {olay_, POLLIN, 0}};
+        int r = ::poll(pler, olay_ >= 0 ? 2 : 1, bekleme_ms);
         if (r < 0 && errno != EINTR) {
             o.durum = OkumaDurumu::Hata;
             o.hata = errno;
             return o;
         }
-        if (r <= 0) return o;  // Bos
+        if (kesildi_.load()) {
+            o.durum = OkumaDurumu::Hata;
+            o.hata = ENODEV;
+            return o;
+        }
+        const pollfd& p = pler[0];
+        if (r <= 0 || p.revents == 0) return o;  // Bos
         if (p.revents & (POLLERR | POLLHUP | POLLNVAL)) {
             o.durum = OkumaDurumu::Hata;
             o.hata = (p.revents & POLLHUP) ? ENODEV : EIO;
@@ -167,8 +182,16 @@ public:
         return o;
     }
 
+    void kes() override {
+        kesildi_.store(true);
+        if (olay_ >= 0) {
+            const uint64_t bir = 1;
+            (void)!::write(olay_, &bir, sizeof bir);
+        }
+    }
+
     void kapat() override {
-        kapaniyor_.store(true);
+        kesildi_.store(true);
         std::lock_guard k(kilit_);
         if (fd_ < 0) return;
         if (akiyor_) {
@@ -229,8 +252,9 @@ private:
     }
 
     std::mutex kilit_;
-    std::atomic<bool> kapaniyor_{false};
+    std::atomic<bool> kesildi_{false};
     int fd_;
+    const int olay_;  // eventfd that wakes a waiting read when the device is cut off
     bool akiyor_ = false;
     int elde_ = -1;
     std::vector<Harita> haritalar_;
@@ -313,6 +337,25 @@ V4l2ArkaUcu g_v4l2;
 std::atomic<ArkaUc*> g_arka_uc{nullptr};
 
 }  // namespace
+
+AkisRengi v4l2_rengi(uint32_t renk_uzayi, uint32_t ycbcr_kodlamasi, uint32_t nicemleme) {
+    const uint32_t kodlama = ycbcr_kodlamasi == V4L2_YCBCR_ENC_DEFAULT ? uint32_t(V4L2_MAP_YCBCR_ENC_DEFAULT(renk_uzayi))
+                                                                       : ycbcr_kodlamasi;
+    AkisRengi r;
+    switch (kodlama) {
+        case V4L2_YCBCR_ENC_709:
+        case V4L2_YCBCR_ENC_XV709: r.matris = YuvMatrisi::Bt709; break;
+        case V4L2_YCBCR_ENC_BT2020:
+        case V4L2_YCBCR_ENC_BT2020_CONST_LUM: r.matris = YuvMatrisi::Bt2020; break;
+        case V4L2_YCBCR_ENC_SMPTE240M: r.matris = YuvMatrisi::Smpte240m; break;
+        default: r.matris = YuvMatrisi::Bt601; break;
+    }
+    const uint32_t aralik = nicemleme == V4L2_QUANTIZATION_DEFAULT
+                                ? uint32_t(V4L2_MAP_QUANTIZATION_DEFAULT(false, renk_uzayi, kodlama))
+                                : nicemleme;
+    r.tam_aralik = aralik == V4L2_QUANTIZATION_FULL_RANGE;
+    return r;
+}
 
 ArkaUc& arka_uc() {
     ArkaUc* a = g_arka_uc.load();

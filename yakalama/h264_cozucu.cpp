@@ -8,9 +8,9 @@ extern "C" {
 }
 
 #include <algorithm>
-#include <array>
 
 #include "kare/mf.h"
+#include "kare/renk_matrisi.h"
 #include "ortak/ceviri.h"
 #include "yayin/annexb.h"
 #include "yayin/sps.h"
@@ -41,26 +41,8 @@ bool parametre_kumelerini_oku(std::span<const uint8_t> kayit, size_t& konum, uns
     return true;
 }
 
-bool tam_aralikli(const AVFrame& k) {
-    return k.color_range == AVCOL_RANGE_JPEG || k.format == AV_PIX_FMT_YUVJ420P ||
-           k.format == AV_PIX_FMT_YUVJ422P || k.format == AV_PIX_FMT_YUVJ444P;
-}
-
-// Full range (0-255) to the slot's limited range: luma 16-235, chroma 16-240 around 128.
-void sinirli_araliga(std::vector<uint8_t>& nv12, size_t luma) {
-    static const auto tablolar = [] {
-        std::array<std::array<uint8_t, 256>, 2> t{};
-        for (int v = 0; v < 256; ++v) {
-            t[0][size_t(v)] = uint8_t(16 + (v * 219 + 127) / 255);
-            const int c = (v - 128) * 224;
-            t[1][size_t(v)] = uint8_t(128 + (c >= 0 ? (c + 127) / 255 : -((-c + 127) / 255)));
-        }
-        return t;
-    }();
-    for (size_t i = 0; i < nv12.size(); ++i) nv12[i] = tablolar[i < luma ? 0 : 1][nv12[i]];
-}
-
-// 10-bit, 4:2:2, 4:4:4 and other layouts: libswscale to NV12 of the same size, range unchanged.
+// 10-bit, 4:2:2, 4:4:4 and other layouts: libswscale to NV12 of the same size, matrix and range
+// unchanged.
 std::optional<std::vector<uint8_t>> olcekle(H264Cozucu& c, const AVFrame& k, uint32_t w, uint32_t h) {
     auto bicim = AVPixelFormat(k.format);
     switch (bicim) {  // the yuvj forms are the plain ones with a full range (mended afterwards)
@@ -121,7 +103,10 @@ std::shared_ptr<const YakalamaKaresi> resim_yap(H264Cozucu& c, AVFrame& k) {
         k.format == AV_PIX_FMT_NV12 || k.format == AV_PIX_FMT_YUV420P || k.format == AV_PIX_FMT_YUVJ420P;
     auto nv12 = dogrudan ? kare::mf::ornekten_nv12(&k, cw, ch) : olcekle(c, k, cw, ch);
     if (!nv12 || nv12->size() != size_t(cw) * ch * 3 / 2) return nullptr;
-    if (tam_aralikli(k)) sinirli_araliga(*nv12, size_t(cw) * ch);
+    // Phones code in BT.601 as often as in BT.709, and in full range too: the stream says which; one
+    // that says nothing is taken by its size.
+    const auto kodlama = kare::renk::kare_kodlamasi(k, kare::renk::boyuta_gore(cw, ch));
+    if (!kare::renk::bt709e_cevir(*nv12, cw, ch, kodlama)) return nullptr;
     return kare_yap(std::move(*nv12), cw, ch);
 }
 

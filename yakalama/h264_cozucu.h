@@ -38,7 +38,8 @@ struct H264Cozucu {
     uint32_t nal_boy_uzunlugu = 4;                         // 1 to 4
     // Offsets of the shown part inside the decoded frame (the SPS crop's left and top).
     uint32_t gorunen_x = 0, gorunen_y = 0;
-    // Pictures that are not 8-bit 4:2:0 go through libswscale (full range is narrowed afterwards).
+    // Pictures that are not 8-bit 4:2:0 go through libswscale (their matrix and range are recoded
+    // afterwards, as every picture's are).
     std::unique_ptr<SwsContext, SwsSilici> sws;
     // Why the last access unit was dropped undecoded: an SPS inside it declared a picture larger
     // than `EN_BUYUK_KENAR`. The caller shows it and ends the stream.

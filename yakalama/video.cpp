@@ -17,6 +17,7 @@ extern "C" {
 
 #include "kare/donustur.h"
 #include "kare/mf.h"
+#include "kare/renk_matrisi.h"
 #include "ortak/gunluk.h"
 #include "ortak/kanal.h"
 #include "ortak/metin.h"
@@ -159,26 +160,36 @@ int64_t zaman_us(const AVFrame& k, AVRational tb) {
     return av_rescale_q(ts, tb, AVRational{1, 1'000'000});
 }
 
-// Packed NV12 of even size in limited range; none when the picture cannot be converted.
+// Packed NV12 of even size in BT.709 limited range; none when the picture cannot be converted. The
+// file's YUV is recoded from the matrix and range it declares (one that names no matrix: BT.601 for
+// JPEG and for standard-definition sizes, BT.709 above); RGB is converted straight into BT.709.
 std::shared_ptr<const YakalamaKaresi> nv12_yap(AcikVideoDosyasi& d, const AVFrame& k, uint32_t w, uint32_t h) {
     if (w == 0 || h == 0 || k.width <= 0 || k.height <= 0) return nullptr;
     auto bicim = AVPixelFormat(k.format);
-    bool tam_aralik = k.color_range == AVCOL_RANGE_JPEG;
+    const AVPixFmtDescriptor* tanim = av_pix_fmt_desc_get(bicim);
+    const bool rgb = tanim && (tanim->flags & AV_PIX_FMT_FLAG_RGB);
+    const auto varsayilan = d.goruntu_cozucu->codec_id == AV_CODEC_ID_MJPEG
+                                ? kare::renk::Matris::Bt601
+                                : kare::renk::boyuta_gore(uint32_t(k.width), uint32_t(k.height));
+    const auto kodlama = kare::renk::kare_kodlamasi(k, varsayilan);
     switch (bicim) {  // the full-range (yuvj) forms are the limited ones with a full range
-        case AV_PIX_FMT_YUVJ420P: bicim = AV_PIX_FMT_YUV420P; tam_aralik = true; break;
-        case AV_PIX_FMT_YUVJ422P: bicim = AV_PIX_FMT_YUV422P; tam_aralik = true; break;
-        case AV_PIX_FMT_YUVJ444P: bicim = AV_PIX_FMT_YUV444P; tam_aralik = true; break;
+        case AV_PIX_FMT_YUVJ420P: bicim = AV_PIX_FMT_YUV420P; break;
+        case AV_PIX_FMT_YUVJ422P: bicim = AV_PIX_FMT_YUV422P; break;
+        case AV_PIX_FMT_YUVJ444P: bicim = AV_PIX_FMT_YUV444P; break;
         default: break;
     }
     d.sws.reset(sws_getCachedContext(d.sws.release(), k.width, k.height, bicim, int(w), int(h), AV_PIX_FMT_NV12,
                                      SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!d.sws) return nullptr;
+    // YUV keeps its values through the scaling (same range on both sides); RGB becomes BT.709 video range.
     const int* katsayi = sws_getCoefficients(SWS_CS_ITU709);
-    sws_setColorspaceDetails(d.sws.get(), katsayi, tam_aralik ? 1 : 0, katsayi, 0, 0, 1 << 16, 1 << 16);
+    const int aralik = kodlama.tam_aralik ? 1 : 0;
+    sws_setColorspaceDetails(d.sws.get(), katsayi, aralik, katsayi, rgb ? 0 : aralik, 0, 1 << 16, 1 << 16);
     std::vector<uint8_t> b = d.havuz->al(size_t(w) * h * 3 / 2);
     uint8_t* hedef[4] = {b.data(), b.data() + size_t(w) * h, nullptr, nullptr};
     int adim[4] = {int(w), int(w), 0, 0};
     if (sws_scale(d.sws.get(), k.data, k.linesize, 0, k.height, hedef, adim) != int(h)) return nullptr;
+    if (!rgb && !kare::renk::bt709e_cevir(b, w, h, kodlama)) return nullptr;
     return kare_yap(std::move(b), w, h, d.havuz);
 }
 

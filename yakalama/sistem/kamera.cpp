@@ -11,6 +11,7 @@
 #include "ortak/kanal.h"
 #include "ortak/saat.h"
 #include "yakalama/sistem/kamera_cevirici.h"
+#include "yakalama/sistem/kamera_sinamasi.h"
 
 namespace yakalama::sistem {
 namespace {
@@ -18,6 +19,8 @@ namespace {
 using kamera::dortlu;
 
 constexpr int kSiraSiniri = 23;  // failed reads counted before a reopen (the 25th in a row reopens)
+
+std::atomic<void (*)()> g_cevirmeden_once{nullptr};
 
 void bekle_ms(int ms) {
     timespec t{ms / 1000, long(ms % 1000) * 1'000'000};
@@ -106,6 +109,7 @@ struct GovdeParametreleri {
     std::shared_ptr<std::atomic<bool>> kullanimda;
 };
 
+// The reading thread's own close: it alone releases the buffers it reads from.
 void kapat(const std::shared_ptr<AygitYuvasi>& y) {
     if (auto a = y->al()) a->kapat();
 }
@@ -146,6 +150,7 @@ void kamera_govdesi(GovdeParametreleri p) {
                 continue;
             }
             const uint32_t w = o.cevirici->genislik() & ~1u, h = o.cevirici->yukseklik() & ~1u;
+            if (auto kanca = g_cevirmeden_once.load()) kanca();
             auto nv12 = o.cevirici->cevir(r.tampon.veri, r.tampon.uzunluk);
             std::shared_ptr<const YakalamaKaresi> kare;
             if (nv12 && w && h && nv12->size() == size_t(w) * h * 3 / 2) kare = kare_yap(std::move(*nv12), w, h);
@@ -182,6 +187,8 @@ void kamera_govdesi(GovdeParametreleri p) {
 }
 
 }  // namespace
+
+void sinamada_cevirmeden_once(void (*kanca)()) { g_cevirmeden_once.store(kanca); }
 
 KameraZamanlari& kamera_zamanlari() {
     static KameraZamanlari z;
@@ -238,7 +245,11 @@ void KameraTutamaci::durdur() {
         return is_->bitti();
     };
     if (!bitene_dek(z.durdurma_ilk_ms)) {
-        if (aygit_yuvasi_) kapat(aygit_yuvasi_);  // ends a read blocked in the driver
+        // Ends a read waiting on the driver. The buffers stay: the thread may be converting a
+        // picture from one of them, and releases them itself when it ends (the device goes with
+        // its last holder, here only if the thread has already let it go).
+        if (aygit_yuvasi_)
+            if (auto a = aygit_yuvasi_->gor()) a->kes();
         if (!bitene_dek(z.durdurma_son_ms)) {
             gunluk::yaz(GunlukSeviyesi::Uyari, "uygulama", "kamera iş parçacığı durdurulurken sürücü yanıt vermedi; sonra katılacak");
             is_parcacigi::sonra_katil(std::move(*is_));

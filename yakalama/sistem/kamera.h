@@ -19,11 +19,16 @@
 
 namespace yakalama::sistem {
 
-// The device the thread currently reads; the stopping side closes it to end a blocked read.
+// The device the thread currently reads; the stopping side cuts it off to end a blocked read (only
+// the thread closes it).
 struct AygitYuvasi {
     std::mutex kilit;
     std::shared_ptr<kamera::Aygit> aygit;
 
+    std::shared_ptr<kamera::Aygit> gor() {
+        std::lock_guard k(kilit);
+        return aygit;
+    }
     std::shared_ptr<kamera::Aygit> al() {
         std::lock_guard k(kilit);
         return std::move(aygit);
@@ -42,8 +47,9 @@ public:
     KameraTutamaci& operator=(KameraTutamaci&& o) noexcept;
     ~KameraTutamaci() { durdur(); }
 
-    // Stop: flag, up to 0.6 s for the thread, then close the device, up to 2 s more; a thread that
-    // still runs goes to the join-later list. Returns in at most about 2.6 s.
+    // Stop: flag, up to 0.6 s for the thread, then cut the device off, up to 2 s more; a thread that
+    // still runs goes to the join-later list and releases the device's buffers itself when it
+    // ends. Returns in at most about 2.6 s.
     void durdur();
 
     // Another program holds the camera (raised by a failed read or reopen, lowered by a good read).

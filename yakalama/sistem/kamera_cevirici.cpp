@@ -7,10 +7,10 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
-#include <array>
 #include <cstring>
 
 #include "kare/mf.h"
+#include "kare/renk_matrisi.h"
 
 namespace yakalama::sistem {
 
@@ -18,17 +18,24 @@ using kamera::dortlu;
 
 namespace {
 
-// Full range (0-255) to video range: luma 16-235, chroma 16-240 around 128.
-void araligi_daralt(std::vector<uint8_t>& nv12, size_t luma) {
-    static const auto tablolar = [] {
-        std::array<std::array<uint8_t, 256>, 2> t{};
-        for (int i = 0; i < 256; ++i) {
-            t[0][size_t(i)] = uint8_t(16 + (i * 219 + 127) / 255);
-            t[1][size_t(i)] = uint8_t(128 + ((i - 128) * 224 + (i >= 128 ? 127 : -127)) / 255);
-        }
-        return t;
-    }();
-    for (size_t i = 0; i < nv12.size(); ++i) nv12[i] = tablolar[i < luma ? 0 : 1][nv12[i]];
+// The colours a raw mode's driver declares.
+kare::renk::Kodlama surucu_kodlamasi(const kamera::AkisRengi& r) {
+    kare::renk::Matris m = kare::renk::Matris::Bt601;
+    switch (r.matris) {
+        case kamera::YuvMatrisi::Bt709: m = kare::renk::Matris::Bt709; break;
+        case kamera::YuvMatrisi::Bt2020: m = kare::renk::Matris::Bt2020; break;
+        case kamera::YuvMatrisi::Smpte240m: m = kare::renk::Matris::Smpte240m; break;
+        case kamera::YuvMatrisi::Bt601: break;
+    }
+    return {m, r.tam_aralik};
+}
+
+// YUV as the camera coded it, recoded into the slot's BT.709 limited range.
+std::optional<std::vector<uint8_t>> bt709e(std::optional<std::vector<uint8_t>> nv12, uint32_t w, uint32_t h,
+                                           kare::renk::Kodlama kodlama) {
+    // An odd-sized picture fails here, as it would the caller's size check.
+    if (nv12 && !kare::renk::bt709e_cevir(*nv12, w & ~1u, h & ~1u, kodlama)) return std::nullopt;
+    return nv12;
 }
 
 }  // namespace
@@ -41,9 +48,10 @@ struct KameraCevirici::Ic {
     int sws_bicim = -1, sws_w = 0, sws_h = 0;
     ~Ic() { sws_freeContext(sws); }
 
-    // Converts planes of `bicim` (w×h) into tight NV12 of (w&~1)×(h&~1).
+    // Converts planes of `bicim` (w×h) into tight NV12 of (w&~1)×(h&~1): RGB into BT.709 video
+    // range, YUV with its values as they are (the caller recodes them).
     std::optional<std::vector<uint8_t>> olcekle(const uint8_t* const kaynak[4], const int adim[4], AVPixelFormat bicim,
-                                                int w, int h, bool tam_aralik) {
+                                                int w, int h) {
         const int cw = w & ~1, ch = h & ~1;
         if (cw < 2 || ch < 2) return std::nullopt;
         if (!sws || sws_bicim != bicim || sws_w != w || sws_h != h) {
@@ -60,7 +68,6 @@ struct KameraCevirici::Ic {
         uint8_t* hedef[4] = {cikti.data(), cikti.data() + size_t(cw) * ch, nullptr, nullptr};
         const int hedef_adim[4] = {cw, cw, 0, 0};
         if (sws_scale(sws, kaynak, adim, 0, ch, hedef, hedef_adim) != ch) return std::nullopt;
-        if (tam_aralik) araligi_daralt(cikti, size_t(cw) * ch);
         return cikti;
     }
 };
@@ -99,7 +106,8 @@ Sonuc<std::unique_ptr<KameraCevirici>, std::string> KameraCevirici::kur(const ka
 std::optional<std::vector<uint8_t>> KameraCevirici::cevir(const uint8_t* veri, size_t uzunluk) {
     if (!veri || uzunluk == 0) return std::nullopt;
     const uint32_t w = bicim_.genislik, h = bicim_.yukseklik;
-    if (kod_ == dortlu('N', 'V', '1', '2')) return kare::mf::ornekten_nv12(veri, uzunluk, w, h);
+    if (kod_ == dortlu('N', 'V', '1', '2'))
+        return bt709e(kare::mf::ornekten_nv12(veri, uzunluk, w, h), w, h, surucu_kodlamasi(bicim_.renk));
 
     if (ic_->cozucu) {
         AVPacket* p = ic_->paket.get();
@@ -111,14 +119,15 @@ std::optional<std::vector<uint8_t>> KameraCevirici::cevir(const uint8_t* veri, s
         if (avcodec_receive_frame(ic_->cozucu.get(), k) < 0) return std::nullopt;
         std::optional<std::vector<uint8_t>> s;
         if (uint32_t(k->width) == w && uint32_t(k->height) == h) {
-            const bool tam = k->color_range == AVCOL_RANGE_JPEG || k->format == AV_PIX_FMT_YUVJ420P ||
-                             k->format == AV_PIX_FMT_YUVJ422P || k->format == AV_PIX_FMT_YUVJ444P;
+            // JPEG codes its colours in BT.601 full range by its own standard, and a camera's H.264
+            // that names no matrix is the camera's BT.601 too.
+            const auto kodlama = kare::renk::kare_kodlamasi(*k, kare::renk::Matris::Bt601);
             AVPixelFormat f = AVPixelFormat(k->format);
             // The deprecated yuvj formats carry their range in the name; give swscale the plain one.
             if (f == AV_PIX_FMT_YUVJ420P) f = AV_PIX_FMT_YUV420P;
             if (f == AV_PIX_FMT_YUVJ422P) f = AV_PIX_FMT_YUV422P;
             if (f == AV_PIX_FMT_YUVJ444P) f = AV_PIX_FMT_YUV444P;
-            s = ic_->olcekle(k->data, k->linesize, f, k->width, k->height, tam);
+            s = bt709e(ic_->olcekle(k->data, k->linesize, f, k->width, k->height), w, h, kodlama);
         }
         av_frame_unref(k);
         return s;
@@ -150,7 +159,9 @@ std::optional<std::vector<uint8_t>> KameraCevirici::cevir(const uint8_t* veri, s
         gereken = ya * h + 2 * ka * (h / 2);
     }
     if (uzunluk < gereken) return std::nullopt;
-    return ic_->olcekle(duzlem, adimlar, f, int(w), int(h), false);
+    auto nv12 = ic_->olcekle(duzlem, adimlar, f, int(w), int(h));
+    if (f == AV_PIX_FMT_0RGB || f == AV_PIX_FMT_BGR0) return nv12;
+    return bt709e(std::move(nv12), w, h, surucu_kodlamasi(bicim_.renk));
 }
 
 }  // namespace yakalama::sistem

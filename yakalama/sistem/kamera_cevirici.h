@@ -1,6 +1,8 @@
 // Turns one camera buffer, in the mode the driver settled on, into packed NV12 (BT.709 video range)
 // of the mode's size with the lowest bit of each side cleared. Raw modes go through libswscale,
-// MJPEG and H.264 through libavcodec first (MJPEG's full range is brought to video range).
+// MJPEG and H.264 through libavcodec first; YUV is then recoded from the matrix and range it came
+// in (what the driver declares for a raw mode, the stream's own for H.264, BT.601 full range for
+// JPEG and BT.601 for a camera that names none).
 // Belongs to one "kamera" thread.
 #pragma once
 

@@ -1,7 +1,10 @@
 // A camera back end made of tables, standing in for V4L2 in tests: nodes with their names,
 // capabilities, keys and modes, and a script of what each read returns. It records every path it
-// is asked to open.
+// is asked to open. A read's bytes are lent from a mapping of its own that closing the device
+// unmaps, as the driver's buffers are: whoever touches them after that faults.
 #pragma once
+
+#include <sys/mman.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -33,6 +36,7 @@ struct SahteArkaUc : kamera::ArkaUc {
     std::function<kamera::Okuma(int okuma_no, std::vector<uint8_t>& tampon, const kamera::AkisBicimi&)> okuma;
     std::atomic<int> akis_sayisi{0};  // successful akisi_baslat calls
     std::atomic<int> kapatilan{0};
+    std::atomic<int> kesilen{0};  // devices cut off by the stopping side
 
     SahteArkaUc() { kamera::arka_ucu_koy(this); }
     ~SahteArkaUc() override { kamera::arka_ucu_koy(nullptr); }
@@ -65,10 +69,32 @@ struct SahteArkaUc : kamera::ArkaUc {
         SahteDugum d;
         std::mutex m;
         std::condition_variable cv;
-        bool kapali = false;
+        bool kapali = false, kesildi = false;
         int okuma_no = 0;
         kamera::AkisBicimi bicim;
         std::vector<uint8_t> tampon;
+        uint8_t* harita = nullptr;  // the lent buffer
+        size_t harita_boyu = 0;
+
+        ~Aygit() override { birak(); }
+
+        // The scripted bytes, lent from the mapping.
+        kamera::OkunanTampon odunc_ver() {
+            if (harita && harita_boyu < tampon.size()) birak();
+            if (!harita && !tampon.empty()) {
+                void* p = ::mmap(nullptr, tampon.size(), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+                if (p == MAP_FAILED) return {};
+                harita = static_cast<uint8_t*>(p);
+                harita_boyu = tampon.size();
+            }
+            if (!tampon.empty()) std::copy(tampon.begin(), tampon.end(), harita);
+            return {harita, tampon.size(), false};
+        }
+        void birak() {
+            if (harita) ::munmap(harita, harita_boyu);
+            harita = nullptr;
+            harita_boyu = 0;
+        }
 
         std::vector<kamera::V4l2Turu> turler() override { return d.turler; }
         Sonuc<kamera::AkisBicimi, int> akisi_baslat(const kamera::V4l2Turu& t) override {
@@ -88,28 +114,38 @@ struct SahteArkaUc : kamera::ArkaUc {
         kamera::Okuma oku(int bekleme_ms) override {
             {
                 std::unique_lock k(m);
-                if (kapali) return {kamera::OkumaDurumu::Hata, {}, ENODEV};
+                if (kapali || kesildi) return {kamera::OkumaDurumu::Hata, {}, ENODEV};
             }
             if (!u->okuma) {
                 std::unique_lock k(m);
-                cv.wait_for(k, std::chrono::milliseconds(bekleme_ms), [&] { return kapali; });
+                cv.wait_for(k, std::chrono::milliseconds(bekleme_ms), [&] { return kapali || kesildi; });
                 return {};
             }
             kamera::Okuma o = u->okuma(okuma_no++, tampon, bicim);
-            if (o.durum == kamera::OkumaDurumu::Tamam) o.tampon = {tampon.data(), tampon.size(), false};
-            // A negative errno in a scripted read means "block in the driver until closed".
+            if (o.durum == kamera::OkumaDurumu::Tamam) o.tampon = odunc_ver();
+            // A negative errno in a scripted read means "block in the driver until cut off".
             if (o.durum == kamera::OkumaDurumu::Hata && o.hata < 0) {
                 std::unique_lock k(m);
-                cv.wait(k, [&] { return kapali; });
+                cv.wait(k, [&] { return kapali || kesildi; });
                 return {kamera::OkumaDurumu::Hata, {}, ENODEV};
             }
             return o;
+        }
+        void kes() override {
+            {
+                std::lock_guard k(m);
+                if (kesildi) return;
+                kesildi = true;
+            }
+            u->kesilen.fetch_add(1);
+            cv.notify_all();
         }
         void kapat() override {
             {
                 std::lock_guard k(m);
                 if (kapali) return;
                 kapali = true;
+                birak();
             }
             u->kapatilan.fetch_add(1);
             cv.notify_all();

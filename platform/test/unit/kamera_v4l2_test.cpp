@@ -2,6 +2,7 @@
 #include "platform/kamera.h"
 
 #include <gtest/gtest.h>
+#include <linux/videodev2.h>
 
 #include <cerrno>
 
@@ -32,6 +33,33 @@ TEST(KameraV4l2, DogalTurlerVeKodlar) {
     EXPECT_EQ(d[2].fourcc, kamera::dortlu('N', 'V', '1', '2'));
     EXPECT_EQ(kamera::v4l2_kodu(kamera::sistem_kodu(kamera::v4l2_dortlu('U', 'Y', 'V', 'Y'))),
               kamera::v4l2_dortlu('U', 'Y', 'V', 'Y'));
+}
+
+// What a driver declares of a YUV mode's colours: its explicit encoding and range win; its defaults
+// follow from the colour space as V4L2 defines them (a camera saying nothing, or sRGB: BT.601
+// video range; a JPEG colour space: full range).
+TEST(KameraV4l2, SurucununRenkBildirimi) {
+    using kamera::YuvMatrisi;
+    struct Durum {
+        uint32_t uzay, kodlama, aralik;
+        YuvMatrisi matris;
+        bool tam;
+    } durumlar[] = {
+        {V4L2_COLORSPACE_DEFAULT, V4L2_YCBCR_ENC_DEFAULT, V4L2_QUANTIZATION_DEFAULT, YuvMatrisi::Bt601, false},
+        {V4L2_COLORSPACE_SRGB, V4L2_YCBCR_ENC_DEFAULT, V4L2_QUANTIZATION_DEFAULT, YuvMatrisi::Bt601, false},
+        {V4L2_COLORSPACE_REC709, V4L2_YCBCR_ENC_DEFAULT, V4L2_QUANTIZATION_DEFAULT, YuvMatrisi::Bt709, false},
+        {V4L2_COLORSPACE_JPEG, V4L2_YCBCR_ENC_DEFAULT, V4L2_QUANTIZATION_DEFAULT, YuvMatrisi::Bt601, true},
+        {V4L2_COLORSPACE_BT2020, V4L2_YCBCR_ENC_DEFAULT, V4L2_QUANTIZATION_DEFAULT, YuvMatrisi::Bt2020, false},
+        {V4L2_COLORSPACE_SRGB, V4L2_YCBCR_ENC_709, V4L2_QUANTIZATION_DEFAULT, YuvMatrisi::Bt709, false},
+        {V4L2_COLORSPACE_REC709, V4L2_YCBCR_ENC_601, V4L2_QUANTIZATION_FULL_RANGE, YuvMatrisi::Bt601, true},
+        {V4L2_COLORSPACE_JPEG, V4L2_YCBCR_ENC_DEFAULT, V4L2_QUANTIZATION_LIM_RANGE, YuvMatrisi::Bt601, false},
+        {V4L2_COLORSPACE_SMPTE240M, V4L2_YCBCR_ENC_DEFAULT, V4L2_QUANTIZATION_DEFAULT, YuvMatrisi::Smpte240m, false},
+    };
+    for (const auto& d : durumlar) {
+        const auto r = kamera::v4l2_rengi(d.uzay, d.kodlama, d.aralik);
+        EXPECT_EQ(r.matris, d.matris) << d.uzay << " " << d.kodlama << " " << d.aralik;
+        EXPECT_EQ(r.tam_aralik, d.tam) << d.uzay << " " << d.kodlama << " " << d.aralik;
+    }
 }
 
 }  // namespace

@@ -97,9 +97,10 @@ TEST(IsoSinamasi, ProgramVeKaynakDosyalari) {
     sinama::GeciciKlasor k;
     ASSERT_TRUE(ffmpeg({"-f", "lavfi", "-i", "smptehdbars=s=1280x720:r=30:d=8", "-c:v", "libx264", "-pix_fmt",
                         "yuv420p", "-crf", "10", (k / "bars.mp4").string()}));
-    // An orange that the bars do not hold, so the corner's edges can be found by its colour.
+    // An orange that the bars do not hold, so the corner's edges can be found by its colour. Named
+    // BT.709, so its values go on air as they are (a file of this size naming nothing is BT.601).
     ASSERT_TRUE(ffmpeg({"-f", "lavfi", "-i", "color=0xE07020:s=640x360:r=30:d=8", "-c:v", "libx264", "-pix_fmt",
-                        "yuv420p", (k / "g.mp4").string()}));
+                        "yuv420p", "-colorspace", "bt709", (k / "g.mp4").string()}));
     ASSERT_TRUE(ffmpeg({"-f", "lavfi", "-i", "color=lime:s=1280x720,format=rgba", "-vf",
                         "geq=r='r(X,Y)':g='g(X,Y)':b='b(X,Y)':a='if(lt(X,20)+lt(Y,20)+gt(X,1259)+gt(Y,699),255,0)'",
                         "-frames:v", "1", (k / "frame.png").string()}));

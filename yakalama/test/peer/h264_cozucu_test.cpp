@@ -10,6 +10,8 @@ extern "C" {
 
 #include <cstdlib>
 
+#include "sinama/nv12_rengi.h"
+#include "sinama/ornek_medya.h"
 #include "sinama/sinama.h"
 #include "yakalama/h264_cozucu.h"
 #include "yayin/annexb.h"
@@ -43,7 +45,10 @@ std::string flv_yap(const sinama::GeciciKlasor& k, const std::string& ad, const 
     std::string filtre = "color=c=black:s=" + boyut + ":r=" + std::to_string(hiz) + ":d=" + std::to_string(sn) +
                          ",format=yuv420p," + kCubuklar;
     if (!sonra.empty()) filtre += "," + sonra;
-    std::vector<std::string> a = {"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", filtre, "-c:v", "libx264"};
+    // Tagged BT.709, so the bars' values reach the slot as they are (a stream that names no matrix
+    // would be taken by its size, BT.601 for these small ones).
+    std::vector<std::string> a = {"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", filtre, "-c:v", "libx264",
+                                  "-colorspace", "bt709"};
     a.insert(a.end(), ek.begin(), ek.end());
     a.push_back(yol);
     auto s = sinama::calistir(a, {}, 120);
@@ -167,6 +172,43 @@ TEST(H264Cozucu, FfmpegAkislariCubuklarBoyutVeSira) {
         EXPECT_GE(s.sayaclar.size() + 4, a.birimler.size()) << d.ad;
         sirayi_denetle(s.sayaclar, d.ad);
         cubuklari_denetle(*s.son, d.w, 0, d.ad);
+    }
+}
+
+// A phone's flat colour patches, coded in BT.601 (video or full range, named in the stream or not)
+// or in BT.709: the slot's picture, read as BT.709, shows the phone's colours.
+TEST(H264Cozucu, TelefonRenkleriBt709Olur) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    sinama::GeciciKlasor k;
+    struct Durum {
+        const char* ad;
+        sinama::YamaliVideo v;
+    } durumlar[] = {
+        {"BT.601 etiketli", {320, 240, 25, 0.4, "bt601", false, true}},
+        {"BT.601 tam aralık etiketli", {320, 240, 25, 0.4, "bt601", true, true}},
+        {"BT.601 etiketsiz SD", {640, 480, 25, 0.4, "bt601", false, false}},
+        {"BT.601 etiketli HD", {1280, 720, 25, 0.4, "bt601", false, true}},
+        {"BT.709 etiketli SD", {320, 240, 25, 0.4, "bt709", false, true}},
+        {"BT.709 etiketsiz HD", {1280, 720, 25, 0.4, "bt709", false, false}},
+    };
+    const auto& renkler = sinama::sinama_yamalari();
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const auto yol = k / "yama.flv";
+        std::string hata;
+        ASSERT_TRUE(sinama::yamali_video(yol, d.v, &hata)) << hata;
+        const Akis a = oku(yol.string());
+        ASSERT_FALSE(a.birimler.empty());
+        auto yuva = std::make_shared<KareYuvasi>();
+        auto c = h264_cozucuyu_kur(a.kayit, yuva);
+        ASSERT_TRUE(c) << c.hata();
+        const auto s = coz(**c, *yuva, a.birimler);
+        ASSERT_TRUE(s.son);
+        for (uint32_t i = 0; i < renkler.size(); ++i) {
+            const uint32_t x = s.son->genislik * (2 * i + 1) / 8, y = s.son->yukseklik / 2;
+            const auto g = sinama::nv12_rengi(s.son->baytlar, s.son->genislik, s.son->yukseklik, x, y);
+            EXPECT_LE(sinama::renk_farki(g, renkler[i]), 3) << renkler[i] << " → " << g;
+        }
     }
 }
 

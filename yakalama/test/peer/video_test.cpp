@@ -10,6 +10,8 @@
 #include <fstream>
 #include <thread>
 
+#include "sinama/nv12_rengi.h"
+#include "sinama/ornek_medya.h"
 #include "sinama/sinama.h"
 #include "yakalama/video.h"
 
@@ -80,6 +82,43 @@ TEST(VideoOynatici, UcSaniyeOtuzKareSesiyle) {
 
 // The player reuses the bytes of pictures the readers have let go: a picture a reader still holds
 // keeps its own bytes however many newer ones the player makes meanwhile.
+// Flat colour patches from files coded in BT.601 or BT.709, in video or full range, naming their
+// matrix or not: the slot's picture, read as BT.709 as every output is tagged, shows the file's
+// colours.
+TEST(VideoOynatici, RenkYamalariKendiKodlamasindanBt709aGelir) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    sinama::GeciciKlasor k;
+    struct Durum {
+        const char* ad;
+        sinama::YamaliVideo v;
+    } durumlar[] = {
+        {"BT.601 etiketli", {320, 240, 25, 1, "bt601", false, true}},
+        {"BT.601 tam aralık etiketli", {320, 240, 25, 1, "bt601", true, true}},
+        {"BT.601 etiketsiz SD", {320, 240, 25, 1, "bt601", false, false}},
+        {"BT.601 etiketli HD", {1280, 720, 25, 1, "bt601", false, true}},
+        {"BT.709 etiketli SD", {320, 240, 25, 1, "bt709", false, true}},
+        {"BT.709 etiketsiz HD", {1280, 720, 25, 1, "bt709", false, false}},
+    };
+    const auto& renkler = sinama::sinama_yamalari();
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const auto yol = k / (std::string(d.ad) + ".mp4");
+        std::string hata;
+        ASSERT_TRUE(sinama::yamali_video(yol, d.v, &hata)) << hata;
+        auto v = videoyu_ac(yol.string(), false);
+        ASSERT_TRUE(v) << v.hata();
+        ASSERT_TRUE(bekle([&] { return v->yuva->teslim.load() > 0; }, 10s));
+        const auto kare = v->yuva->kareyi_al().kare;
+        ASSERT_TRUE(kare);
+        ASSERT_EQ(kare->genislik, uint32_t(d.v.genislik));
+        for (uint32_t i = 0; i < renkler.size(); ++i) {
+            const uint32_t x = kare->genislik * (2 * i + 1) / 8, y = kare->yukseklik / 2;
+            const auto g = sinama::nv12_rengi(kare->baytlar, kare->genislik, kare->yukseklik, x, y);
+            EXPECT_LE(sinama::renk_farki(g, renkler[i]), 3) << renkler[i] << " → " << g;
+        }
+    }
+}
+
 TEST(VideoOynatici, TutulanKareninBaytlariDegismez) {
     SINAMA_ARAC_GEREKLI("ffmpeg");
     sinama::GeciciKlasor k;

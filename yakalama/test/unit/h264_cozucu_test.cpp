@@ -168,11 +168,13 @@ struct SahteCozucu : kare::mf::Kodek {
     }
 };
 
-// A picture whose luma at (x, y) is (x + 2y) mod 200 + 16 and whose chroma is flat.
+// A picture whose luma at (x, y) is (x + 2y) mod 200 + 16 and whose chroma is flat. It names BT.709,
+// so its values reach the slot as they are, only cut and brought to the slot's range.
 kare::mf::KareTutucu resim(int w, int h, size_t sol = 0, size_t ust = 0, size_t sag = 0, size_t alt = 0,
                            AVPixelFormat bicim = AV_PIX_FMT_YUV420P, uint8_t y_sabit = 0, uint8_t c_sabit = 100) {
     kare::mf::KareTutucu k(av_frame_alloc());
     k->format = bicim;
+    k->colorspace = AVCOL_SPC_BT709;
     k->width = w;
     k->height = h;
     EXPECT_EQ(av_frame_get_buffer(k.get(), 0), 0);

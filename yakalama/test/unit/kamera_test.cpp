@@ -8,7 +8,9 @@
 #include "sinama/sinama.h"
 #include "yakalama/sistem/kamera_aygit.h"
 #include "yakalama/sistem/kamera.h"
+#include "sinama/nv12_rengi.h"
 #include "yakalama/sistem/kamera_cevirici.h"
+#include "yakalama/sistem/kamera_sinamasi.h"
 #include "yakalama/test/sahte_kamera.h"
 
 using kamera::dortlu;
@@ -272,6 +274,51 @@ TEST_F(Kamera, YanlisBoyluTamponBicimHatasidir) {
     EXPECT_EQ(a->yuva->son_reddedilen_bicim.load(), NV12);
 }
 
+// A camera closed while its thread converts a picture: the stop gives up waiting and returns, but
+// the buffer the thread reads from stays mapped until the thread itself lets the device go, and the
+// picture it was converting comes out whole.
+TEST_F(Kamera, CevirirkenKapatilanKameraTamponuBirakmaz) {
+    static std::atomic<int> kancada{0};
+    static std::atomic<bool> birak{false};
+    kancada = 0;
+    birak = false;
+    struct KancaGeriAl {
+        yakalama::sistem::KameraZamanlari eski = yakalama::sistem::kamera_zamanlari();
+        KancaGeriAl() {
+            yakalama::sistem::sinamada_cevirmeden_once([] {
+                kancada.fetch_add(1);
+                while (!birak.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            });
+            yakalama::sistem::kamera_zamanlari().durdurma_ilk_ms = 50;
+            yakalama::sistem::kamera_zamanlari().durdurma_son_ms = 50;
+        }
+        ~KancaGeriAl() {
+            birak = true;
+            yakalama::sistem::sinamada_cevirmeden_once(nullptr);
+            is_parcacigi::bekleyenlere_katil();
+            yakalama::sistem::kamera_zamanlari() = eski;
+        }
+    } kanca;
+    u.okuma = [](int, std::vector<uint8_t>& t, const kamera::AkisBicimi& b) {
+        t = nv12(b.genislik, b.yukseklik, 77);
+        return kamera::Okuma{kamera::OkumaDurumu::Tamam, {}, 0};
+    };
+    auto a = yakalama::sistem::kamerayi_ac(tek_kamera(u, {tur(NV12, 64, 48, 30)}));
+    ASSERT_TRUE(a) << a.hata();
+    ASSERT_TRUE(bekle([&] { return kancada.load() > 0; }));
+    a->tutamac.durdur();  // gives the held thread up to the join-later list
+    EXPECT_EQ(u.kesilen.load(), 1);
+    EXPECT_EQ(u.kapatilan.load(), 0) << "the buffers went while the thread still read them";
+    birak = true;
+    ASSERT_TRUE(bekle([&] { return a->yuva->teslim.load() > 0; }));
+    auto k = a->yuva->kareyi_al();
+    ASSERT_TRUE(k.kare);
+    EXPECT_EQ(k.kare->baytlar, nv12(64, 48, 77));
+    // The thread ends by itself and releases the device.
+    is_parcacigi::bekleyenlere_katil();
+    EXPECT_EQ(u.kapatilan.load(), 1);
+}
+
 TEST_F(Kamera, HicBitmeyenOkumaDurdurmayiEngellemez) {
     u.okuma = [](int, std::vector<uint8_t>&, const kamera::AkisBicimi&) {
         return kamera::Okuma{kamera::OkumaDurumu::Hata, {}, -1};  // blocks until the device is closed
@@ -289,8 +336,8 @@ TEST_F(Kamera, HicBitmeyenOkumaDurdurmayiEngellemez) {
 
 TEST(KameraCevirici, Yuy2VeRgbNv12Olur) {
     using yakalama::sistem::KameraCevirici;
-    // YUYV 4×2, Y=100 U=110 V=120, with a padded row pitch.
-    auto c = KameraCevirici::kur({kamera::v4l2_dortlu('Y', 'U', 'Y', 'V'), 4, 2, 12, 24});
+    // YUYV 4×2, Y=100 U=110 V=120, with a padded row pitch; declared BT.709, so the values stay.
+    auto c = KameraCevirici::kur({kamera::v4l2_dortlu('Y', 'U', 'Y', 'V'), 4, 2, 12, 24, {kamera::YuvMatrisi::Bt709, false}});
     ASSERT_TRUE(c) << c.hata();
     std::vector<uint8_t> yuyv(24, 0);
     for (int r = 0; r < 2; ++r)
@@ -350,6 +397,86 @@ std::vector<uint8_t> duz_jpeg(int w, int h, uint8_t y) {
     }
     avcodec_free_context(&b);
     return jpeg;
+}
+
+// A JPEG of flat vertical stripes, one per colour, coded as JPEG codes: BT.601, full range.
+std::vector<uint8_t> yamali_jpeg(int w, int h, const std::vector<sinama::Renk>& renkler) {
+    const AVCodec* c = avcodec_find_encoder(AV_CODEC_ID_MJPEG);
+    if (!c) return {};
+    AVCodecContext* b = avcodec_alloc_context3(c);
+    b->width = w;
+    b->height = h;
+    b->pix_fmt = AV_PIX_FMT_YUVJ420P;
+    b->time_base = {1, 30};
+    b->color_range = AVCOL_RANGE_JPEG;
+    b->flags |= AV_CODEC_FLAG_QSCALE;
+    std::vector<uint8_t> jpeg;
+    if (avcodec_open2(b, c, nullptr) == 0) {
+        AVFrame* k = av_frame_alloc();
+        k->width = w;
+        k->height = h;
+        k->format = AV_PIX_FMT_YUVJ420P;
+        k->quality = FF_QP2LAMBDA * 2;
+        av_frame_get_buffer(k, 0);
+        const int serit = w / int(renkler.size());
+        for (size_t i = 0; i < renkler.size(); ++i) {
+            const auto yuv = sinama::yuv_kodla(renkler[i], sinama::kBt601Tam);
+            for (int r = 0; r < h; ++r) std::fill_n(k->data[0] + r * k->linesize[0] + int(i) * serit, serit, yuv.y);
+            for (int r = 0; r < h / 2; ++r) {
+                std::fill_n(k->data[1] + r * k->linesize[1] + int(i) * serit / 2, serit / 2, yuv.u);
+                std::fill_n(k->data[2] + r * k->linesize[2] + int(i) * serit / 2, serit / 2, yuv.v);
+            }
+        }
+        AVPacket* p = av_packet_alloc();
+        if (avcodec_send_frame(b, k) == 0 && avcodec_receive_packet(b, p) == 0) jpeg.assign(p->data, p->data + p->size);
+        av_packet_free(&p);
+        av_frame_free(&k);
+    }
+    avcodec_free_context(&b);
+    return jpeg;
+}
+
+// A USB camera's colour patches in MJPG (BT.601 full range, as JPEG is) and in YUYV (BT.601 video
+// range, what a camera declares by default), through the camera's converter: the slot's BT.709
+// picture shows the camera's colours. A mode whose driver declares BT.709 keeps its values.
+TEST(KameraCevirici, KameraRenkleriBt709Olur) {
+    const auto& renkler = sinama::sinama_yamalari();
+    const uint32_t w = 64, h = 16, serit = w / 4;
+    struct Durum {
+        const char* ad;
+        uint32_t kod;
+        kamera::AkisRengi renk;
+        sinama::YuvKodu yuyv_kodu;  // how the YUYV picture is coded
+    } durumlar[] = {
+        {"MJPG", kamera::v4l2_dortlu('M', 'J', 'P', 'G'), {}, {}},
+        {"YUYV", kamera::v4l2_dortlu('Y', 'U', 'Y', 'V'), {}, sinama::kBt601},
+        {"YUYV BT.709 bildirilmiş", kamera::v4l2_dortlu('Y', 'U', 'Y', 'V'), {kamera::YuvMatrisi::Bt709, false}, sinama::kBt709},
+        {"YUYV tam aralık bildirilmiş", kamera::v4l2_dortlu('Y', 'U', 'Y', 'V'), {kamera::YuvMatrisi::Bt601, true},
+         sinama::kBt601Tam},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        auto c = yakalama::sistem::KameraCevirici::kur({d.kod, w, h, 0, 0, d.renk});
+        ASSERT_TRUE(c) << c.hata();
+        std::vector<uint8_t> tampon;
+        if (d.kod == kamera::v4l2_dortlu('M', 'J', 'P', 'G')) {
+            tampon = yamali_jpeg(int(w), int(h), renkler);
+        } else {
+            for (uint32_t y = 0; y < h; ++y)
+                for (uint32_t x = 0; x < w; x += 2) {
+                    const auto yuv = sinama::yuv_kodla(renkler[x / serit], d.yuyv_kodu);
+                    tampon.insert(tampon.end(), {yuv.y, yuv.u, yuv.y, yuv.v});
+                }
+        }
+        ASSERT_FALSE(tampon.empty());
+        auto n = (*c)->cevir(tampon.data(), tampon.size());
+        ASSERT_TRUE(n);
+        ASSERT_EQ(n->size(), size_t(w) * h * 3 / 2);
+        for (uint32_t i = 0; i < 4; ++i) {
+            const auto g = sinama::nv12_rengi(*n, w, h, i * serit + serit / 2, h / 2);
+            EXPECT_LE(sinama::renk_farki(g, renkler[i]), 4) << renkler[i] << " → " << g;
+        }
+    }
 }
 
 TEST(KameraCevirici, MjpegTamAraligiVideoAraliginaIner) {
