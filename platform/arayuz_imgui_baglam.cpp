@@ -230,36 +230,53 @@ std::optional<std::pair<int, int>> girdileri_ver(Baglam::Ic& ic, ImGuiIO& io, bo
     return cift;
 }
 
-// The second press of a double click (and the third of a triple) goes to the element that took the
-// press before it, else to nothing: a first press that changes what is drawn under the pointer
-// (the next step of an entry, a row moved up after a delete) must not hand the second press to
-// what it put there. An element keeps its own repeated presses: a "+1" pressed twice counts twice,
-// a monitor or a slider sees its double click. Only the element whose id is hovered can take a
-// press, so naming that id hovered before any element is laid out leaves the press to it alone
-// (a button of its own id takes it only while it shows what it showed, see `Ui::dugme`).
+// The second press of a double click (and the third of a triple) on the place of the element that
+// took the press before it goes to that element, else to nothing: a first press that changes what
+// is drawn under the pointer (the next step of an entry, a confirmation in its button's place, a
+// row moved up after a delete) must not hand the second press to what it put there. An element
+// keeps its own repeated presses: a "+1" pressed twice counts twice, a monitor or a slider sees its
+// double click. Any other press is a press like any other: one after a press that took nothing (a
+// near miss corrected at once), and one on another element the pointer has moved to (the window
+// system counts presses up to 32 pixels apart as one double click; a double click's jitter stays
+// on its element). Only the element whose id is hovered can take a press, so naming that id
+// hovered before any element is laid out leaves the press to it alone (a button of its own id
+// takes it only while it shows what it showed, see `Ui::dugme`).
 void ikinci_basisi_yonlendir(Baglam::Ic& ic, const ImGuiIO& io) {
     ic.ikinci_basis.reset();
     for (int b = 0; b < 3; ++b) {
+        ic.basis_korunuyor[b] = false;
         if (!io.MouseClicked[b] || io.MouseClickedCount[b] < 2) continue;
-        ic.ikinci_basis = ic.son_basis[b];
-        ImGui::SetHoveredID(ic.son_basis[b].kimlik ? ic.son_basis[b].kimlik : Baglam::Ic::kimsesiz());
+        const Baglam::Ic::SonBasis& once = ic.son_basis[b];
+        if (!once.kimlik || (once.alan && !once.alan->Contains(io.MouseClickedPos[b]))) continue;
+        ic.basis_korunuyor[b] = true;
+        ic.ikinci_basis = once;
+        ImGui::SetHoveredID(once.kimlik);
     }
 }
 
 // What took this frame's press, if one came: the element it made active, or the active element it
-// landed on (a text field clicked again), else nothing; with the text a button of its own id showed
-// when the press came.
+// landed on (a text field clicked again), else nothing; with where the witness has it and the text
+// a button of its own id showed when the press came. A repeat that the element before did not
+// take leaves that element's record: the third press of a triple is held to it too.
 void basisi_alani_kaydet(Baglam::Ic& ic) {
     const ImGuiContext& g = *ic.imgui;
     for (int b = 0; b < 3; ++b) {
         if (!g.IO.MouseClicked[b]) continue;
+        const ImGuiID alan = g.ActiveIdIsJustActivated || g.HoveredId == g.ActiveId ? g.ActiveId : 0;
+        if (!alan && ic.basis_korunuyor[b]) continue;
         Baglam::Ic::SonBasis& s = ic.son_basis[b];
-        s.kimlik = g.ActiveIdIsJustActivated || g.HoveredId == g.ActiveId ? g.ActiveId : 0;
-        s.metin.reset();
-        if (!s.kimlik) continue;
-        if (const auto it = ic.basis_metni.find(s.kimlik); it != ic.basis_metni.end())
+        s = {alan, std::nullopt, std::nullopt};
+        if (!alan) continue;
+        const Vek2 nokta{g.IO.MouseClickedPos[b].x, g.IO.MouseClickedPos[b].y};
+        for (const TanikOgesi& o : ic.tanik.ogeler) {
+            if (o.kimlik != alan) continue;
+            const Dikdortgen& d = o.dikdortgen;
+            if (!s.alan || d.icinde(nokta)) s.alan = ImRect(d.x, d.y, d.sag(), d.alt());
+            if (d.icinde(nokta)) break;
+        }
+        if (const auto it = ic.basis_metni.find(alan); it != ic.basis_metni.end())
             s.metin = it->second;
-        else if (const auto d = ic.dugme_metni.find(s.kimlik); d != ic.dugme_metni.end())
+        else if (const auto d = ic.dugme_metni.find(alan); d != ic.dugme_metni.end())
             s.metin = d->second;
     }
 }

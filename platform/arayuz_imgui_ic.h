@@ -126,16 +126,20 @@ struct Baglam::Ic {
     // Buttons with an id of their own keep it when their text changes: the text each showed in the
     // last frame, and the text a press still held began on.
     std::unordered_map<ImGuiID, std::string> dugme_metni, basis_metni;
-    // What took each button's last press: the element's id (0: nothing) and, for a button with an
-    // id of its own, the text it showed then. The next press of a double click goes to it alone.
+    // What took each button's last press: the element's id (0: nothing), where it was drawn then
+    // (points; none when the witness does not list it) and, for a button with an id of its own, the
+    // text it showed then. The next press of a double click on that place goes to it alone.
     struct SonBasis {
         ImGuiID kimlik = 0;
+        std::optional<ImRect> alan;
         std::optional<std::string> metin;
     };
     SonBasis son_basis[3];
-    // This frame's press when it repeats a press (a double click's second): what took the press
-    // before. Only it may take this one.
+    // This frame's press when it repeats a press (a double click's second) on the place of what
+    // took the press before: that element. Only it may take this one.
     std::optional<SonBasis> ikinci_basis;
+    // Per button: this frame's press is such a repeat.
+    bool basis_korunuyor[3] = {false, false, false};
     // The id no element has: named hovered, it leaves a press to nothing.
     static ImGuiID kimsesiz() { return ImHashStr("##ikinci-basisin-sahibi-yok"); }
     // Input waits in arrival order and reaches the toolkit a frame's share at a time. The 1.86

@@ -97,9 +97,11 @@ void etkinlik_panelleri(Ui& kok, const KokGirdisi& g, ArayuzIstekleri& istekler)
     kok.panel(panel(Y::Ust, "veri-kaynagi", tema::renk::SAYFA, 16, 16, 8, 8), [&](Ui& u) {
         if (g.veri_kaynagi_secimi) g.veri_kaynagi_secimi(u, istekler);
     });
+    // The saved set-ups take at most half of the height left: the page under them keeps the rest.
+    const float en_fazla = kok.bos_yukseklik() / 2 - 12;
     kok.panel(panel(Y::Ust, "kurulumlar", tema::renk::SAYFA, 16, 16, 6, 6), [&](Ui& u) {
         if (g.kurulum_paneli && g.kurulumlar)
-            akis::kurulumlar_paneli(u, *g.kurulum_paneli, *g.kurulumlar, g.canli_ya_da_kayitta, istekler);
+            akis::kurulumlar_paneli(u, *g.kurulum_paneli, *g.kurulumlar, g.canli_ya_da_kayitta, istekler, en_fazla);
     });
 }
 

@@ -164,9 +164,11 @@ void kisayol_cizelgesi_sutunlari(arayuz::Ui& ui, size_t n, size_t k, uint32_t su
     k = std::max<size_t>(k, 1);
     std::vector<std::vector<size_t>> sutunlar(sutun_sayisi);
     for (size_t i = 0; i < n; ++i) sutunlar[std::min<size_t>(i / k, sutun_sayisi - 1)].push_back(i);
+    // As high as its longest column: inside a panel sized by its content the whole free height
+    // is endless, and the sheet took every point of the window below it.
     arayuz::Satir s;
     s.yon = ui.sagdan_sola() ? arayuz::Yon::SagdanSola : arayuz::Yon::SoldanSaga;
-    s.tum_alan = true;
+    s.icerik_yuksekligi = true;
     s.ortala = false;
     ui.satir(s, [&](arayuz::Ui& r) {
         for (uint32_t j = 0; j < sutun_sayisi; ++j)

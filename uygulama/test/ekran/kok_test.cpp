@@ -702,6 +702,122 @@ TEST(Kok, EtkinlikPanelleriKaydirmadaYerinde) {
     EXPECT_EQ(p.s.istekler().veri_kaynagi_istegi, std::optional<uint8_t>(2));
 }
 
+// A season of saved set-ups on a laptop's window (1366 × 768), saved and opened as the operator
+// does, each request carried out by the applier: the rows scroll within the section, the last
+// row's "Aç" is reached with the wheel and opens, the refusal at the limit and every result line
+// are in sight, and the event page under the section keeps half of the room.
+TEST(Kok, OtuzKurulumKucukPenceredeUlasilir) {
+    sinama::GeciciKlasor ev;
+    sinama::OrtamDegistir ortam{{{"HOME", ev.yol().string()}, {"XDG_DATA_HOME", std::nullopt}}};
+    Pencere p({1366, 768});
+    ASSERT_TRUE(p.s.hazir());
+    p.k.kurulum_paneli = &p.d.kurulum_paneli;
+    p.d.sayfa = 4;
+    p.ciz();
+    const auto bas = [&](const arayuz::TanikOgesi* o) {
+        if (!o) return false;
+        p.s.tikla(*o);
+        arayuz_isteklerini_uygula(p.d, p.s.istekler());
+        p.ciz();
+        return true;
+    };
+    ASSERT_TRUE(bas(p.s.bul(std::string(ceviri::t_doldur("{} KAYITLI KURULUMLAR ({})", {{"", "\xee\x84\xba"}, {"", "0"}})))));
+    // The height from the section's top to the window's bottom, which the section shares with the page.
+    const float oda = p.panel("sayfa")->dikdortgen.alt() - p.panel("kurulumlar")->dikdortgen.y;
+    // What the frame shows is in the window and not cut away by a scroll area.
+    const auto gorunen = [&](std::string_view metin, size_t n = 0) -> const arayuz::TanikOgesi* {
+        const arayuz::TanikOgesi* o = p.s.bul(metin, n);
+        if (!o || !o->gorunur || o->dikdortgen.y < 0 || o->dikdortgen.alt() > 768) return nullptr;
+        return o;
+    };
+    // Saved one after the other: each name typed into the field and saved with the button.
+    for (int i = 1; i <= 30; ++i) {
+        char ad[16];
+        std::snprintf(ad, sizeof ad, "Hafta %02d", i);
+        ASSERT_TRUE(bas(p.s.hepsi("alan").empty() ? nullptr : p.s.hepsi("alan")[0]));
+        p.s.yaz(ad);
+        ASSERT_TRUE(bas(gorunen("Şimdikini kaydet"))) << i;
+        ASSERT_EQ(p.d.kurulumlar.size(), size_t(i));
+        ASSERT_NE(gorunen("“" + std::string(ad) + "” kaydedildi."), nullptr) << "the result line is out of sight at " << i;
+    }
+    ASSERT_TRUE(bas(p.s.hepsi("alan")[0]));
+    p.s.yaz("Hafta 31");
+    ASSERT_TRUE(bas(gorunen("Şimdikini kaydet")));
+    EXPECT_EQ(p.d.kurulumlar.size(), 30u);
+    EXPECT_NE(gorunen("Olmadı — En çok 30 kurulum saklanır — önce birini sil."), nullptr);
+
+    // The section keeps to half of the room; the page under it has the rest.
+    const auto yarim = [&] {
+        EXPECT_LE(p.panel("kurulumlar")->dikdortgen.h, oda / 2 + 0.01f) << "of " << oda;
+        EXPECT_GE(p.panel("sayfa")->dikdortgen.h, oda / 2 - 0.01f) << "of " << oda;
+    };
+    yarim();
+    const arayuz::Dikdortgen kurulumlar = p.panel("kurulumlar")->dikdortgen;
+
+    // The last row is below the scroll area's edge until the wheel over the list brings it up.
+    ASSERT_NE(p.s.bul("Hafta 30"), nullptr);
+    EXPECT_EQ(gorunen("Hafta 30"), nullptr) << "thirty rows fit: no check";
+    const arayuz::Vek2 liste = p.s.bul("Hafta 01")->dikdortgen.orta();
+    for (int i = 0; i < 40 && !gorunen("Hafta 30"); ++i) {
+        p.s.tekerlek(liste, -2);
+        p.ciz();
+    }
+    ASSERT_NE(gorunen("Hafta 30"), nullptr) << "the wheel does not bring the last row up";
+    const float son_y = p.s.bul("Hafta 30")->dikdortgen.orta().y;
+    const arayuz::TanikOgesi* ac = nullptr;
+    for (const auto* o : p.s.hepsi("dugme"))
+        if (o->metin == "Aç" && std::abs(o->dikdortgen.orta().y - son_y) < 4) ac = o;
+    ASSERT_NE(ac, nullptr);
+    ASSERT_TRUE(ac->gorunur && ac->dikdortgen.alt() <= kurulumlar.alt());
+    ASSERT_TRUE(bas(ac));
+    EXPECT_NE(gorunen("“Hafta 30” şimdiki kurulumun yerine geçer; kaydetmediğin değişiklikler gider. Onaylamak için yeniden bas."),
+              nullptr);
+    ASSERT_TRUE(bas(gorunen("Onayla: aç")));
+    EXPECT_NE(gorunen("“Hafta 30” açıldı."), nullptr);
+    yarim();
+}
+
+// The shortcut sheet opened on the live page of a laptop's window: both monitors and KES and GEÇ
+// stay in the window, whole, with the sheet above them.
+TEST(Kok, KisayolCizelgesiKucukPenceredeMonitorleriBirakir) {
+    for (const arayuz::Vek2 boy : {arayuz::Vek2{1366, 768}, arayuz::Vek2{1280, 720}}) {
+        SCOPED_TRACE(::testing::Message() << boy.x << "x" << boy.y);
+        Pencere p(boy);
+        ASSERT_TRUE(p.s.hazir());
+        p.d.sayfa = 1;
+        p.d.tus_cizelgesi_acik = true;
+        p.ciz(5);
+        ASSERT_NE(p.panel("kisayol-cizelgesi"), nullptr);
+        const auto icinde = [&](const arayuz::TanikOgesi* o) {
+            return o && o->gorunur && o->dikdortgen.y >= 0 && o->dikdortgen.alt() <= boy.y;
+        };
+        const auto ogesi = [&](std::string_view tur, std::string_view bas) -> const arayuz::TanikOgesi* {
+            for (const auto* o : p.s.hepsi(tur))
+                if (o->metin.starts_with(bas)) return o;
+            return nullptr;
+        };
+        const auto monitorler = p.s.hepsi("monitor");
+        ASSERT_EQ(monitorler.size(), 2u);
+        for (const auto* m : monitorler) {
+            EXPECT_TRUE(icinde(m)) << m->metin;
+            EXPECT_GE(m->dikdortgen.h, 90) << m->metin;
+            // Whole inside its panel: a panel cut short hides the monitor's lower part.
+            EXPECT_LE(m->dikdortgen.alt(), p.panel("monitorler")->dikdortgen.alt() + 0.01f) << m->metin;
+        }
+        for (const char* d : {"KES", "GEÇ"}) {
+            const auto* o = ogesi("dugme", d);
+            ASSERT_NE(o, nullptr) << d;
+            EXPECT_TRUE(icinde(o)) << d;
+            const auto& serit = p.panel("kontrol-seridi")->dikdortgen;
+            EXPECT_TRUE(o->dikdortgen.y >= serit.y && o->dikdortgen.alt() <= serit.alt() + 0.01f) << d;
+        }
+        // The sheet is as high as its entries, every one of them in sight.
+        EXPECT_TRUE(icinde(p.s.bul("Kapat")));
+        EXPECT_TRUE(icinde(p.s.bul("Bu çizelge")));
+        EXPECT_LT(p.panel("kisayol-cizelgesi")->dikdortgen.h, 200);
+    }
+}
+
 // The partner's match list after the worker's answers (a console closed on a refusal, then a failed
 // list) on a 2400-point window: the page keeps its centred column of 1264 points, and both notes are
 // red boxes across it, each with a "Cihaz raporu" that opens the device report.

@@ -1,5 +1,7 @@
 #include "uygulama/src/denetim/akis/kurulumlar_paneli.h"
 
+#include <algorithm>
+
 #include "ortak/ceviri.h"
 #include "uygulama/src/kit/kit.h"
 #include "uygulama/src/kit/tema.h"
@@ -48,7 +50,9 @@ void kurulum_satiri(Ui& ui, KurulumPaneliDurumu& p, const std::string& ad, bool 
 }  // namespace
 
 void kurulumlar_paneli(Ui& ui, KurulumPaneliDurumu& p, const std::vector<std::string>& adlar, bool canli_ya_da_kayitta,
-                       DenetimIstekleri& istekler) {
+                       DenetimIstekleri& istekler, float en_fazla_yukseklik) {
+    // The section's height of the last frame, less what is left after a part: that part's share.
+    const float ilk_bos = ui.bos_yukseklik();
     const std::string baslik = ceviri::t_doldur("{} KAYITLI KURULUMLAR ({})",
                                                 {{"", p.acik ? "\xee\x84\xb6" : "\xee\x84\xba"},  // U+E136, U+E13A
                                                  {"", std::to_string(adlar.size())}});
@@ -73,8 +77,25 @@ void kurulumlar_paneli(Ui& ui, KurulumPaneliDurumu& p, const std::vector<std::st
                        ceviri::t("Kurulum dosyalarını Finder'da açar (başka bir Mac'e taşımak için)")))
             istek(istekler, KurulumIstegi::Tur::KlasoruGoster, {});
     });
-    for (size_t i = 0; i < adlar.size(); ++i)
-        ui.kimlik("kurulum" + std::to_string(i), [&](Ui& k) { kurulum_satiri(k, p, adlar[i], canli_ya_da_kayitta, istekler); });
+    // The rows scroll within what the section may take after all else it shows, so that the
+    // confirmation and the result under them stay in sight at any count; never less than two rows.
+    // A row is one interaction high. The room of those two lines is kept while they are not shown,
+    // so that the row just pressed does not slip out of the area when its confirmation comes.
+    if (!adlar.empty()) {
+        const float satir = ui.baglam().stil().etkilesim_yuksekligi, ara = ui.oge_araligi().y;
+        const float ustundekiler = ilk_bos - ui.bos_yukseklik();
+        const float altindakiler = 2 * (satir + ara);
+        const float satirlar = float(adlar.size()) * (satir + ara) - ara;
+        Satir alan;
+        alan.yukseklik = std::min(satirlar, std::max(2 * satir + ara, en_fazla_yukseklik - ustundekiler - altindakiler));
+        ui.satir(alan, [&](Ui& r) {
+            r.kaydirma("kurulum-listesi", [&](Ui& l) {
+                for (size_t i = 0; i < adlar.size(); ++i)
+                    l.kimlik("kurulum" + std::to_string(i),
+                             [&](Ui& k) { kurulum_satiri(k, p, adlar[i], canli_ya_da_kayitta, istekler); });
+            }, {1, 1});
+        });
+    }
     if (p.onay) {
         ui.satir(Satir{}, [&](Ui& r) {
             const char* kalip = p.onay->tur == Tur::Ac
