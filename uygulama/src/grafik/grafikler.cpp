@@ -59,10 +59,9 @@ float duyuru_ciz(ImDrawList& r, const YaziAileleri& y, ImVec2 min, ImVec2 max, c
     const float ust = max.y - 1.1f * s;
     r.AddRectFilled(ImVec2(min.x, ust), max, boya(renk[0]));
     r.AddRectFilled(ImVec2(min.x, ust), ImVec2(min.x + 0.3f * s, max.y), boya(renk[5]));
-    // The text keeps as far from the right edge as it starts from the accent.
-    const SigdirilmisYazi t = yaziyi_sigdir(y.orta, 0.55f * s, max.x - min.x - 1.2f * s, metin);
+    // A ticker is read as it runs off the picture: a long text is cut at the right edge, not fitted.
     r.PushClipRect(ImVec2(min.x, ust), max, true);
-    sigdirip_sol_orta(r, y.orta, t, min.x + 0.75f * s, (ust + max.y) / 2, renk[1]);
+    yazi_sol_orta(r, y.orta, 0.55f * s, min.x + 0.75f * s, (ust + max.y) / 2, renk[1], metin);
     r.PopClipRect();
     return ust;
 }
