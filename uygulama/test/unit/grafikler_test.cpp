@@ -691,3 +691,23 @@ TEST(SablonCizimi, DikeyResimdeYaziKutusundaKalir) {
     ASSERT_EQ(ayni.yazilar.size(), 4u);
     for (size_t i = 0; i < 4; ++i) EXPECT_EQ(ayni.yazilar[i].x0, yatay.yazilar[i].x0);
 }
+
+// The holding screen's title and countdown and the lower third's name and title, too long for the
+// picture: fitted inside it on both pictures, the lower third's box with them.
+TEST(Grafikler, UzunBeklemeVeAltBantResmeSigar) {
+    YayinGorselleri g(sahte_yapici());
+    GrafikDurumu bekleme;
+    bekleme.tema = 1;
+    bekleme.bekleme = BeklemeEkrani{"Borussia Mönchengladbach – Wolverhampton Wanderers birazdan", "Başlamak üzere"};
+    GrafikDurumu alt;
+    alt.tema = 1;
+    alt.alt_bant = AltBant{"Matheus Santos Carneiro da Cunha Pereira de Souza",
+                           "Wolverhampton Wanderers Futbol Kulübü · Sol kanat oyuncusu · Brezilya"};
+    for (const Tuvali& t : kTuvaller)
+        for (const GrafikDurumu* d : {&bekleme, &alt}) {
+            SCOPED_TRACE(std::string(t.ad) + (d->bekleme ? " bekleme" : " alt bant"));
+            const Cizim c = ciz(*d, g, t.W, t.H);
+            EXPECT_FALSE(c.yazilar.empty());
+            resimde(c, t.W, t.H);
+        }
+}
