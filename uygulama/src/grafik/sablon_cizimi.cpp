@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "uygulama/src/grafik/sigdirma.h"
 #include "uygulama/src/veri/yayin_temasi.h"
 
 namespace grafik {
@@ -12,7 +13,8 @@ namespace grafik {
 namespace {
 
 // The element's text without a copy: a view of the element's own text or of the values, or of
-// `sayi` for a score. The painter runs every frame for every output, so it allocates nothing.
+// `sayi` for a score. The painter runs every frame for every output, so a text that fits its box
+// allocates nothing.
 std::string_view metin_gorunumu(const MetinKaynagi& kaynak, const SablonDegerleri& v, std::array<char, 12>& sayi) {
     const auto yaz = [&](const std::optional<uint32_t>& n) {
         if (!n) return std::string_view();
@@ -64,15 +66,16 @@ void sablonu_ciz(ImDrawList& ressam, const YaziAileleri& yazi, ImVec2 min, ImVec
             std::array<char, 12> sayi;
             const std::string_view metin = metin_gorunumu(m->kaynak, degerler, sayi);
             if (metin.empty()) continue;
-            const float boy = float(o.yazi_boyutu) * H / 1000.0f;
-            // One line is `boy` high; only a centred or right-aligned text needs its width.
-            const ImVec2 olcu = o.yazi_hizasi == Hiza::Sol ? ImVec2(0, boy) : yazi_olcusu(yazi.kalin, boy, metin);
+            // A live value longer than its box is fitted to the box's width; its height stays the
+            // picture's to decide (the box only clips it).
+            const SigdirilmisYazi t =
+                yaziyi_sigdir(yazi.kalin, float(o.yazi_boyutu) * H / 1000.0f, b.x - a.x, metin);
             const float orta_y = (a.y + b.y) / 2;
             float x = a.x;
-            if (o.yazi_hizasi == Hiza::Orta) x = (a.x + b.x) / 2 - olcu.x / 2;
-            if (o.yazi_hizasi == Hiza::Sag) x = b.x - olcu.x;
+            if (o.yazi_hizasi == Hiza::Orta) x = (a.x + b.x) / 2 - t.olcu.x / 2;
+            if (o.yazi_hizasi == Hiza::Sag) x = b.x - t.olcu.x;
             ressam.PushClipRect(a, b, true);
-            yazi_yaz(ressam, yazi.kalin, boy, ImVec2(x, orta_y - olcu.y / 2), renk, metin);
+            sigdirilmis_yaz(ressam, yazi.kalin, ImVec2(x, orta_y - t.olcu.y / 2), renk, t);
             ressam.PopClipRect();
         }
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ortak/ceviri.h"
+#include "uygulama/src/grafik/sigdirma.h"
 
 namespace grafik {
 
@@ -30,6 +31,15 @@ struct Kart {
         yazi_yaz(r, f, boy, ImVec2(x - ax * o.x, yy - ay * o.y), c, t);
         return o;
     }
+    // The same, fitted to `oda` points of width.
+    ImVec2 yaz(const YaziAilesi& f, float boy, float oda, float x, float yy, float ax, float ay, uint32_t c,
+               std::string_view t) const {
+        const SigdirilmisYazi y_ = yaziyi_sigdir(f, boy, oda, t);
+        sigdirilmis_yaz(r, f, ImVec2(x - ax * y_.olcu.x, yy - ay * y_.olcu.y), c, y_);
+        return y_.olcu;
+    }
+    // The room of a line across the card: its width less s on each side.
+    float genis_oda() const { return W() - 2 * s; }
     void arma(ImVec2 a, ImVec2 b, const std::optional<std::string>& anahtar, std::string_view ad, mac::MacRengi renk_,
               mac::MacRengi murekkep) const {
         arma_ciz(r, y, a, b, bul(anahtar), ad, renk_, murekkep, renk[11], renk[1]);
@@ -54,6 +64,21 @@ float baslik_satiri_ciz(const Kart& k, float y, std::string_view metin, std::str
     return sat.yukseklik;
 }
 
+// A header line's text of two names, `bicim` (home, away) putting them in their places: whole
+// while the line fits at the smallest size it may take between its crests, else each name cut to
+// its share of the room.
+template <class Bicim>
+std::string karsilasma_metni(const Kart& k, std::string_view ev, std::string_view dep, Bicim bicim) {
+    const YaziAilesi& f = k.y.kalin;
+    const float taban = 1.0f * k.s * kEnKucukYaziOrani;
+    const float oda = k.genis_oda() - 2 * (1.7f * k.s + 0.35f * k.s);
+    std::string butun = bicim(ev, dep);
+    if (yazi_olcusu(f, taban, butun).x <= oda) return butun;
+    const float ad_oda = oda - yazi_olcusu(f, taban, bicim("", "")).x;
+    const IkiOda pay = odayi_bol(yazi_olcusu(f, taban, ev).x, yazi_olcusu(f, taban, dep).x, ad_oda);
+    return bicim(yaziyi_kes(f, taban, pay.ilk, ev).yazi(), yaziyi_kes(f, taban, pay.ikinci, dep).yazi());
+}
+
 std::string teknik_direktor(const std::string& td) { return ceviri::t_doldur("T. Direktör: {td}", {{"td", td}}); }
 
 void mac_onu(const Kart& k, const SahneIcerigi& ic, const sahne_turu::MacOnu& m) {
@@ -66,11 +91,12 @@ void mac_onu(const Kart& k, const SahneIcerigi& ic, const sahne_turu::MacOnu& m)
         const SahneTakimi& t = *takimlar[i];
         const float x = k.min.x + (i == 0 ? 0.25f : 0.75f) * k.W();
         k.arma(ImVec2(x - d / 2, arma_ust), ImVec2(x + d / 2, arma_ust + d), t.arma, t.ad, t.renk, t.murekkep);
-        const std::string& ad = k.olc(k.y.kalin, 0.8f * s, t.ad).x > k.W() / 2 - 2 * s ? t.kisa_ad : t.ad;
+        const float yari = k.W() / 2 - 2 * s;
+        const std::string& ad = k.olc(k.y.kalin, 0.8f * s, t.ad).x > yari ? t.kisa_ad : t.ad;
         float imlec = arma_ust + d + 0.35f * s;
-        imlec += k.yaz(k.y.kalin, 0.8f * s, x, imlec, 0.5f, 0, k.renk[1], ad).y + 0.1f * s;
+        imlec += k.yaz(k.y.kalin, 0.8f * s, yari, x, imlec, 0.5f, 0, k.renk[1], ad).y + 0.1f * s;
         if (t.teknik_direktor) {
-            k.yaz(k.y.orta, 0.45f * s, x, imlec, 0.5f, 0, k.renk[10], teknik_direktor(*t.teknik_direktor));
+            k.yaz(k.y.orta, 0.45f * s, k.W() / 2 - s, x, imlec, 0.5f, 0, k.renk[10], teknik_direktor(*t.teknik_direktor));
             imlec += 0.7f * s;
         }
         const float kare = 0.62f * s, ara = 0.16f * s;
@@ -88,7 +114,7 @@ void mac_onu(const Kart& k, const SahneIcerigi& ic, const sahne_turu::MacOnu& m)
         }
     }
     k.yaz(k.y.kalin, 1.6f * s, k.cx(), arma_ust + d / 2, 0.5f, 0.5f, k.renk[10], "–");
-    if (m.saha) k.yaz(k.y.orta, 0.5f * s, k.cx(), k.max.y - 0.7f * s, 0.5f, 1, k.renk[10], *m.saha);
+    if (m.saha) k.yaz(k.y.orta, 0.5f * s, k.genis_oda(), k.cx(), k.max.y - 0.7f * s, 0.5f, 1, k.renk[10], *m.saha);
 }
 
 void kadro(const Kart& k, const SahneIcerigi& ic, const sahne_turu::Kadro& kd) {
@@ -111,7 +137,7 @@ void kadro(const Kart& k, const SahneIcerigi& ic, const sahne_turu::Kadro& kd) {
     const std::string_view basliklar[2] = {ceviri::t("İLK ON BİR"), ceviri::t("YEDEKLER")};
     for (int c = 0; c < 2; ++c) {
         const float x = k.min.x + s + float(c) * (w + 0.5f * s);
-        k.yaz(k.y.kalin, 0.5f * s, x, baslik_y, 0, 0, baslik_rengi, basliklar[c]);
+        k.yaz(k.y.kalin, 0.5f * s, w, x, baslik_y, 0, 0, baslik_rengi, basliklar[c]);
         float sy = baslik_y + 0.72f * s;
         for (const KadroOyuncusu& o : *sutunlar[c]) {
             if (sy + 0.72f * s > k.max.y - 0.3f * s) break;
@@ -125,7 +151,7 @@ void kadro(const Kart& k, const SahneIcerigi& ic, const sahne_turu::Kadro& kd) {
             }
             if (o.forma_no)
                 k.yaz(k.y.kalin, 0.58f * s, x + kaydir + 1.1f * s, sy, 1, 0, k.renk[10], std::to_string(*o.forma_no));
-            k.yaz(k.y.orta, 0.58f * s, x + kaydir + 1.4f * s, sy, 0, 0, k.renk[1], o.ad);
+            k.yaz(k.y.orta, 0.58f * s, w - kaydir - 1.4f * s, x + kaydir + 1.4f * s, sy, 0, 0, k.renk[1], o.ad);
             sy += 0.72f * s;
         }
     }
@@ -142,7 +168,7 @@ void dizilis(const Kart& k, const SahneIcerigi& ic, const sahne_turu::Dizilis& d
     std::string alt;
     if (!dz.dizilis.empty()) alt = dz.dizilis;
     if (dz.teknik_direktor) alt += (alt.empty() ? "" : " · ") + teknik_direktor(*dz.teknik_direktor);
-    if (!alt.empty()) y += k.yaz(k.y.kalin, 0.5f * s, k.cx(), y, 0.5f, 0, k.renk[12], alt).y;
+    if (!alt.empty()) y += k.yaz(k.y.kalin, 0.5f * s, k.genis_oda(), k.cx(), y, 0.5f, 0, k.renk[12], alt).y;
     const ImVec2 a{k.min.x + s, y + 0.3f * s}, b{k.max.x - s, k.max.y - 0.5f * s};
     const float W = b.x - a.x, H = b.y - a.y, kalinlik = std::max(0.06f * s, 1.0f);
     const ImU32 cizgi = IM_COL32(70, 70, 70, 70);
@@ -174,7 +200,8 @@ void dizilis(const Kart& k, const SahneIcerigi& ic, const sahne_turu::Dizilis& d
             else
                 bas_harf_rozeti_ciz(k.r, k.y, ra, rb, hat[j].rozet, takim_rengi.value_or(k.renk[11]), rozet_yazi,
                                     0.5f * d);
-            k.yaz(k.y.orta, 0.34f * d, x, rb.y + 0.06f * d, 0.5f, 0, yayin_temasi::kBeyaz, hat[j].alt_yazi);
+            k.yaz(k.y.orta, 0.34f * d, 0.95f * W / float(n), x, rb.y + 0.06f * d, 0.5f, 0, yayin_temasi::kBeyaz,
+                  hat[j].alt_yazi);
         }
     }
 }
@@ -183,16 +210,20 @@ void istatistik(const Kart& k, const SahneIcerigi& ic, const sahne_turu::Istatis
     const float s = k.s;
     float y = k.min.y + 0.6f * s;
     y += ust_satiri_ciz(k, y, ic.ust_satir, ic.ust_gorsel);
-    y += k.yaz(k.y.kalin, 0.62f * s, k.cx(), y, 0.5f, 0, k.renk[12], st.baslik).y + 0.5f * s;
-    y += baslik_satiri_ciz(k, y, ceviri::t_doldur("{} – {}", {{{}, st.ev_adi}, {{}, st.dep_adi}}), st.ev_adi, st.dep_adi,
-                           st.ev_arma, st.dep_arma, st.ev_renk, st.dep_renk) +
+    y += k.yaz(k.y.kalin, 0.62f * s, k.genis_oda(), k.cx(), y, 0.5f, 0, k.renk[12], st.baslik).y + 0.5f * s;
+    const std::string baslik = karsilasma_metni(k, st.ev_adi, st.dep_adi, [](std::string_view ev, std::string_view dep) {
+        return ceviri::t_doldur("{} – {}", {{{}, std::string(ev)}, {{}, std::string(dep)}});
+    });
+    y += baslik_satiri_ciz(k, y, baslik, st.ev_adi, st.dep_adi, st.ev_arma, st.dep_arma, st.ev_renk, st.dep_renk) +
          0.6f * s;
     const float w = std::max(std::min(k.W() - 4 * s, 16 * s), 4 * s), L = k.cx() - w / 2, R = k.cx() + w / 2;
     for (const IstatistikSatiri& sat : st.satirlar) {
         if (y + 1.25f * s > k.max.y - 0.3f * s) break;
-        k.yaz(k.y.kalin, 0.7f * s, L, y, 0, 0, k.renk[1], std::to_string(sat.ev));
-        k.yaz(k.y.orta, 0.5f * s, k.cx(), y + 0.1f * s, 0.5f, 0, k.renk[10], sat.etiket);
-        k.yaz(k.y.kalin, 0.7f * s, R, y, 1, 0, k.renk[1], std::to_string(sat.dep));
+        const float ev_w = k.yaz(k.y.kalin, 0.7f * s, L, y, 0, 0, k.renk[1], std::to_string(sat.ev)).x;
+        const float dep_w = k.yaz(k.y.kalin, 0.7f * s, R, y, 1, 0, k.renk[1], std::to_string(sat.dep)).x;
+        // The label keeps clear of both values, centred between them.
+        k.yaz(k.y.orta, 0.5f * s, w - 2 * std::max(ev_w, dep_w) - s, k.cx(), y + 0.1f * s, 0.5f, 0, k.renk[10],
+              sat.etiket);
         const float by = y + 0.88f * s, bh = 0.16f * s;
         const uint64_t toplam = uint64_t(sat.ev) + sat.dep;
         if (toplam > 0) {
@@ -212,8 +243,9 @@ void tablo(const Kart& k, const SahneIcerigi& ic, const mac::TelTablo& t) {
     const float s = k.s;
     float y = k.min.y + 0.6f * s;
     y += ust_satiri_ciz(k, y, ic.ust_satir, ic.ust_gorsel) + 0.2f * s;
-    y += k.yaz(k.y.kalin, 0.75f * s, k.cx(), y, 0.5f, 0, k.renk[12], t.baslik).y;
-    if (t.alt_baslik) y += k.yaz(k.y.orta, 0.42f * s, k.cx(), y, 0.5f, 0, k.renk[10], *t.alt_baslik).y;
+    y += k.yaz(k.y.kalin, 0.75f * s, k.genis_oda(), k.cx(), y, 0.5f, 0, k.renk[12], t.baslik).y;
+    if (t.alt_baslik)
+        y += k.yaz(k.y.orta, 0.42f * s, k.genis_oda(), k.cx(), y, 0.5f, 0, k.renk[10], *t.alt_baslik).y;
     const float tw = std::max(std::min(24 * s, k.W() - 2 * s), 6 * s), tx = k.cx() - tw / 2;
     y += 0.35f * s;
     const float ayrilan = 0.4f * s + (t.dipnot ? 0.6f * s : 0) + (t.daha > 0 ? 0.6f * s : 0);
@@ -251,28 +283,32 @@ void tablo(const Kart& k, const SahneIcerigi& ic, const mac::TelTablo& t) {
                    ceviri::t_doldur("+{} daha", {{{}, std::to_string(t.daha)}}))
                  .y +
              0.1f * s;
-    if (t.dipnot) k.yaz(k.y.orta, 0.36f * s, k.cx(), y + 0.15f * s, 0.5f, 0, k.renk[10], *t.dipnot);
+    if (t.dipnot) k.yaz(k.y.orta, 0.36f * s, k.genis_oda(), k.cx(), y + 0.15f * s, 0.5f, 0, k.renk[10], *t.dipnot);
 }
 
 void skor_karti(const Kart& k, const SahneIcerigi& ic, const sahne_turu::SkorKarti& sk) {
     const float s = k.s;
     float y = k.min.y + 0.6f * s;
     y += ust_satiri_ciz(k, y, ic.ust_satir, ic.ust_gorsel);
-    y += k.yaz(k.y.kalin, 0.62f * s, k.cx(), y, 0.5f, 0, k.renk[12], sk.baslik).y + 0.5f * s;
-    const std::string baslik = ceviri::t_doldur("{} {} – {} {}", {{{}, sk.ev_adi},
-                                                                    {{}, std::to_string(sk.ev_skor)},
-                                                                    {{}, std::to_string(sk.dep_skor)},
-                                                                    {{}, sk.dep_adi}});
+    y += k.yaz(k.y.kalin, 0.62f * s, k.genis_oda(), k.cx(), y, 0.5f, 0, k.renk[12], sk.baslik).y + 0.5f * s;
+    const std::string baslik =
+        karsilasma_metni(k, sk.ev_adi, sk.dep_adi, [&](std::string_view ev, std::string_view dep) {
+            return ceviri::t_doldur("{} {} – {} {}", {{{}, std::string(ev)},
+                                                       {{}, std::to_string(sk.ev_skor)},
+                                                       {{}, std::to_string(sk.dep_skor)},
+                                                       {{}, std::string(dep)}});
+        });
     y += baslik_satiri_ciz(k, y, baslik, sk.ev_adi, sk.dep_adi, sk.ev_arma, sk.dep_arma, sk.ev_renk, sk.dep_renk) +
          0.5f * s;
     float imlec[2] = {y, y};
     for (const SkorKartiSatiri& sat : sk.satirlar) {
         const int t = sat.taraf == 0 ? 0 : 1;
         if (imlec[t] + 0.66f * s > k.max.y - 0.3f * s) continue;
+        const float oda = k.W() / 2 - 0.6f * s - s;
         if (t == 0)
-            k.yaz(k.y.orta, 0.52f * s, k.cx() - 0.6f * s, imlec[0], 1, 0, k.renk[1], sat.metin);
+            k.yaz(k.y.orta, 0.52f * s, oda, k.cx() - 0.6f * s, imlec[0], 1, 0, k.renk[1], sat.metin);
         else
-            k.yaz(k.y.orta, 0.52f * s, k.cx() + 0.6f * s, imlec[1], 0, 0, k.renk[1], sat.metin);
+            k.yaz(k.y.orta, 0.52f * s, oda, k.cx() + 0.6f * s, imlec[1], 0, 0, k.renk[1], sat.metin);
         imlec[t] += 0.66f * s;
     }
 }
@@ -281,12 +317,14 @@ void skor_karti(const Kart& k, const SahneIcerigi& ic, const sahne_turu::SkorKar
 
 KadroSatiri kadro_satiri_yerlestir(ImDrawList& ressam, ImVec2 min, ImVec2 max, float s, std::string_view metin,
                                    float y, const YaziAilesi& yazi, float boy, uint32_t renk, float on, float arka) {
-    const ImVec2 o = yazi_olcusu(yazi, boy, metin);
     const float ara = 0.35f * s, on_pay = on > 0 ? on + ara : 0, arka_pay = arka > 0 ? arka + ara : 0;
+    // The text fits between its slots within s of the card's sides, so the slots stay inside.
+    const SigdirilmisYazi t = yaziyi_sigdir(yazi, boy, max.x - min.x - 2 * s - on_pay - arka_pay, metin);
+    const ImVec2 o = t.olcu;
     const float sol = (min.x + max.x) / 2 - (on_pay + o.x + arka_pay) / 2;
     KadroSatiri k;
     k.yukseklik = std::max({o.y, on, arka});
-    yazi_yaz(ressam, yazi, boy, ImVec2(sol + on_pay, y + (k.yukseklik - o.y) / 2), renk, metin);
+    sigdirilmis_yaz(ressam, yazi, ImVec2(sol + on_pay, y + (k.yukseklik - o.y) / 2), renk, t);
     k.on_min = ImVec2(sol, y + (k.yukseklik - on) / 2);
     k.on_max = ImVec2(sol + on, k.on_min.y + on);
     const float arka_x = sol + on_pay + o.x + ara;

@@ -1,7 +1,10 @@
 #include "uygulama/src/grafik/skorbord_cizimi.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <string>
+
+#include "uygulama/src/grafik/sigdirma.h"
 
 namespace grafik {
 
@@ -27,27 +30,38 @@ std::string durum_satiri(const SkorbordBilgisi& b) {
 
 const GorselDokusu* doku(const DokuTutamaci& t) { return t.get(); }
 
+// The room the area leaves a scoreboard: its width less the margin on each side.
+float oda(const SkorbordCizimi& c) { return c.alan.sag - c.alan.sol - 2 * c.m; }
+
+// A fitted text centred on `orta` both ways.
+void ortala(ImDrawList& r, const YaziAilesi& y, const SigdirilmisYazi& t, ImVec2 orta, uint32_t renk) {
+    sigdirilmis_yaz(r, y, ImVec2(orta.x - t.olcu.x / 2, orta.y - t.olcu.y / 2), renk, t);
+}
+
 void kompakt_ciz(const SkorbordCizimi& c, const SkorbordBilgisi& b, uint8_t kose) {
     const float s = c.s, boy = 0.55f * s;
     const YaziAilesi& k = c.yazi.kalin;
     const std::string durum = durum_satiri(b), ev_skor = std::to_string(b.ev_skor), dep_skor = std::to_string(b.dep_skor);
-    const float n = std::max(yazi_olcusu(k, boy, b.ev_adi).x, yazi_olcusu(k, boy, b.dep_adi).x);
     const float sk = std::max(yazi_olcusu(k, boy, ev_skor).x, yazi_olcusu(k, boy, dep_skor).x) + 0.7f * s;
-    const float W = std::max(0.18f * s + 0.35f * s + n + 0.45f * s + sk, yazi_olcusu(k, 0.4f * s, durum).x + 0.7f * s);
+    const float ad_oda = oda(c) - (0.18f * s + 0.35f * s + 0.45f * s + sk);
+    const SigdirilmisYazi ev = yaziyi_sigdir(k, boy, ad_oda, b.ev_adi), dep = yaziyi_sigdir(k, boy, ad_oda, b.dep_adi);
+    const SigdirilmisYazi dt = yaziyi_sigdir(k, 0.4f * s, oda(c) - 0.7f * s, durum);
+    const float n = std::max(ev.olcu.x, dep.olcu.x);
+    const float W = std::max(0.18f * s + 0.35f * s + n + 0.45f * s + sk, dt.olcu.x + 0.7f * s);
     const ImVec2 p = kose_konumu(kose, W, 2.65f * s, c.alan, c.m);
     c.ressam.AddRectFilled(p, ImVec2(p.x + W, p.y + 0.75f * s), boya(c.renk[3]), 3);
-    yazi_ortala(c.ressam, k, 0.4f * s, ImVec2(p.x + W / 2, p.y + 0.375f * s), c.renk[4], durum);
+    ortala(c.ressam, k, dt, ImVec2(p.x + W / 2, p.y + 0.375f * s), c.renk[4]);
     const struct {
-        const std::string& ad;
+        const SigdirilmisYazi& ad;
         const std::string& skor;
         const mac::MacRengi& renk;
-    } satirlar[] = {{b.ev_adi, ev_skor, b.ev_renk}, {b.dep_adi, dep_skor, b.dep_renk}};
+    } satirlar[] = {{ev, ev_skor, b.ev_renk}, {dep, dep_skor, b.dep_renk}};
     for (int i = 0; i < 2; ++i) {
         const float y0 = p.y + 0.75f * s + float(i) * 0.95f * s, y1 = y0 + 0.95f * s, orta = (y0 + y1) / 2;
         c.ressam.AddRectFilled(ImVec2(p.x, y0), ImVec2(p.x + W, y1), boya(c.renk[0]));
         if (auto r = takim_rengi(satirlar[i].renk))
             c.ressam.AddRectFilled(ImVec2(p.x, y0), ImVec2(p.x + 0.18f * s, y1), boya(*r));
-        yazi_sol_orta(c.ressam, k, boy, p.x + 0.53f * s, orta, c.renk[1], satirlar[i].ad);
+        sigdirilmis_yaz(c.ressam, k, ImVec2(p.x + 0.53f * s, orta - satirlar[i].ad.olcu.y / 2), c.renk[1], satirlar[i].ad);
         c.ressam.AddRectFilled(ImVec2(p.x + W - sk, y0), ImVec2(p.x + W, y1), boya(c.renk[2]));
         yazi_ortala(c.ressam, k, boy, ImVec2(p.x + W - sk / 2, orta), c.renk[1], satirlar[i].skor);
     }
@@ -60,9 +74,12 @@ void yayin_bandi_ciz(const SkorbordCizimi& c, const SkorbordBilgisi& b, uint8_t 
     const GorselDokusu* ev_arma = doku(c.gorseller.adla_bul(b.ev_arma));
     const GorselDokusu* dep_arma = doku(c.gorseller.adla_bul(b.dep_arma));
     const float ev_yuva = ev_arma ? 0.35f * s + ks : 0, dep_yuva = dep_arma ? 0.35f * s + ks : 0;
-    const float d = std::max(ev_yuva, dep_yuva) +
-                    std::max(yazi_olcusu(k, 0.6f * s, b.ev_adi).x, yazi_olcusu(k, 0.6f * s, b.dep_adi).x) + 1.1f * s;
-    const float e = yazi_olcusu(k, 0.9f * s, skor).x + 1.1f * s, W = 2 * d + e;
+    const float e = yazi_olcusu(k, 0.9f * s, skor).x + 1.1f * s;
+    // Both sides are as wide as the wider; a name fits what half the room less the score leaves.
+    const float ad_oda = (oda(c) - e) / 2 - std::max(ev_yuva, dep_yuva) - 1.1f * s;
+    const SigdirilmisYazi ev = yaziyi_sigdir(k, 0.6f * s, ad_oda, b.ev_adi);
+    const SigdirilmisYazi dep = yaziyi_sigdir(k, 0.6f * s, ad_oda, b.dep_adi);
+    const float d = std::max(ev_yuva, dep_yuva) + std::max(ev.olcu.x, dep.olcu.x) + 1.1f * s, W = 2 * d + e;
     const ImVec2 p = kose_konumu(kose, W, 2.15f * s, c.alan, c.m);
     const float orta = p.y + bant / 2;
     const auto blok = [&](float sol, float sag, const mac::MacRengi& renk) {
@@ -75,12 +92,12 @@ void yayin_bandi_ciz(const SkorbordCizimi& c, const SkorbordBilgisi& b, uint8_t 
     if (ev_arma)
         gorseli_sigdirarak_ciz(c.ressam, ImVec2(p.x + 0.3f * s, orta - ks / 2), ImVec2(p.x + 0.3f * s + ks, orta + ks / 2),
                                *ev_arma);
-    yazi_ortala(c.ressam, k, 0.6f * s, ImVec2((p.x + ev_yuva + p.x + d) / 2, orta), ev_yazi, b.ev_adi);
+    ortala(c.ressam, k, ev, ImVec2((p.x + ev_yuva + p.x + d) / 2, orta), ev_yazi);
     const float dep_sol = p.x + d + e, dep_sag = p.x + W;
     if (dep_arma)
         gorseli_sigdirarak_ciz(c.ressam, ImVec2(dep_sag - 0.3f * s - ks, orta - ks / 2),
                                ImVec2(dep_sag - 0.3f * s, orta + ks / 2), *dep_arma);
-    yazi_ortala(c.ressam, k, 0.6f * s, ImVec2((dep_sol + dep_sag - dep_yuva) / 2, orta), dep_yazi, b.dep_adi);
+    ortala(c.ressam, k, dep, ImVec2((dep_sol + dep_sag - dep_yuva) / 2, orta), dep_yazi);
     c.ressam.AddRectFilled(ImVec2(p.x + d, p.y), ImVec2(p.x + d + e, p.y + bant), boya(c.renk[2]));
     yazi_ortala(c.ressam, k, 0.9f * s, ImVec2(p.x + d + e / 2, orta), c.renk[1], skor);
     if (!durum.empty()) {
@@ -92,14 +109,27 @@ void yayin_bandi_ciz(const SkorbordCizimi& c, const SkorbordBilgisi& b, uint8_t 
 void rozet_ciz(const SkorbordCizimi& c, const SkorbordBilgisi& b, uint8_t kose) {
     const float s = c.s, boy = 0.55f * s;
     const YaziAilesi& k = c.yazi.kalin;
-    const std::string ana = b.ev_adi + " " + std::to_string(b.ev_skor) + " – " + std::to_string(b.dep_skor) + " " +
-                            b.dep_adi;
+    const auto ana_metin = [&](std::string_view ev, std::string_view dep) {
+        return std::string(ev) + " " + std::to_string(b.ev_skor) + " – " + std::to_string(b.dep_skor) + " " +
+               std::string(dep);
+    };
+    std::string ana = ana_metin(b.ev_adi, b.dep_adi);
     const std::string durum = durum_satiri(b);
-    const float a = yazi_olcusu(k, boy, ana).x + 0.8f * s;
     const float bg = durum.empty() ? 0 : yazi_olcusu(k, boy, durum).x + 0.6f * s;
+    // The score stays whole: when the line does not fit even at its smallest, the names are cut.
+    const float ana_oda = oda(c) - bg - 0.8f * s;
+    SigdirilmisYazi at = yaziyi_sigdir(k, boy, ana_oda, ana);
+    if (at.kesik) {
+        const float taban = at.boy;
+        const float ad_oda = ana_oda - yazi_olcusu(k, taban, ana_metin("", "")).x;
+        const IkiOda pay = odayi_bol(yazi_olcusu(k, taban, b.ev_adi).x, yazi_olcusu(k, taban, b.dep_adi).x, ad_oda);
+        ana = ana_metin(yaziyi_kes(k, taban, pay.ilk, b.ev_adi).yazi(), yaziyi_kes(k, taban, pay.ikinci, b.dep_adi).yazi());
+        at = SigdirilmisYazi{ana, false, taban, yazi_olcusu(k, taban, ana)};
+    }
+    const float a = at.olcu.x + 0.8f * s;
     const ImVec2 p = kose_konumu(kose, a + bg, s, c.alan, c.m);
     c.ressam.AddRectFilled(p, ImVec2(p.x + a, p.y + s), boya(c.renk[0]), 3);
-    yazi_ortala(c.ressam, k, boy, ImVec2(p.x + a / 2, p.y + s / 2), c.renk[1], ana);
+    ortala(c.ressam, k, at, ImVec2(p.x + a / 2, p.y + s / 2), c.renk[1]);
     if (bg > 0) {
         c.ressam.AddRectFilled(ImVec2(p.x + a, p.y), ImVec2(p.x + a + bg, p.y + s), boya(c.renk[3]), 3);
         yazi_ortala(c.ressam, k, boy, ImVec2(p.x + a + bg / 2, p.y + s / 2), c.renk[4], durum);
@@ -137,7 +167,10 @@ void ozel_skorbordu_ciz(ImDrawList& ressam, const YaziAileleri& yazi, const Graf
                                      b.dep_adi};
     for (size_t i = 0; i < 5; ++i) {
         const float x = p.x + float(std::min<uint8_t>(o.konumlar[i], 100)) * w / 100.0f;
-        yazi_ortala(ressam, yazi.kalin, 0.42f * h, ImVec2(x, p.y + h / 2), renk, metinler[i]);
+        // Centred on its place, a text has as much room as keeps both its halves in the picture.
+        const SigdirilmisYazi t =
+            yaziyi_sigdir(yazi.kalin, 0.42f * h, 2 * std::min(x - alan.sol, alan.sag - x), metinler[i]);
+        sigdirilmis_yaz(ressam, yazi.kalin, ImVec2(x - t.olcu.x / 2, p.y + h / 2 - t.olcu.y / 2), renk, t);
     }
 }
 
@@ -152,6 +185,7 @@ void serit_ciz(const SkorbordCizimi& c, const GrafikDurumu& durum, uint8_t kose)
         std::optional<uint32_t> serit;
         uint32_t dolgu, yazi;
         float genislik = 0;
+        SigdirilmisYazi sigan;
     };
     Yuva yuvalar[4] = {
         {b.dakika, nullptr, true, std::nullopt, c.renk[3], c.renk[4]},
@@ -159,10 +193,21 @@ void serit_ciz(const SkorbordCizimi& c, const GrafikDurumu& durum, uint8_t kose)
         {skor_metni(b), nullptr, true, std::nullopt, c.renk[2], c.renk[1]},
         {b.dep_adi, doku(c.gorseller.adla_bul(b.dep_arma)), false, takim_rengi(b.dep_renk), c.renk[0], c.renk[1]},
     };
+    // What the boxes take besides the two names; the names share what the room leaves.
+    float sabit = 0;
+    for (Yuva& y : yuvalar) {
+        if (y.metin.empty()) continue;
+        y.sigan = yaziyi_sigdir(c.yazi.kalin, boy, FLT_MAX, y.metin);
+        sabit += 0.7f * s + (y.resim ? 0.3f * s + p : 0) + 2;
+    }
+    sabit = std::max(sabit - 2, 0.0f) + yuvalar[0].sigan.olcu.x + yuvalar[2].sigan.olcu.x;
+    const IkiOda pay = odayi_bol(yuvalar[1].sigan.olcu.x, yuvalar[3].sigan.olcu.x, oda(c) - sabit);
+    if (!yuvalar[1].metin.empty()) yuvalar[1].sigan = yaziyi_sigdir(c.yazi.kalin, boy, pay.ilk, yuvalar[1].metin);
+    if (!yuvalar[3].metin.empty()) yuvalar[3].sigan = yaziyi_sigdir(c.yazi.kalin, boy, pay.ikinci, yuvalar[3].metin);
     float T = 0;
     for (Yuva& y : yuvalar) {
         if (y.metin.empty()) continue;
-        y.genislik = yazi_olcusu(c.yazi.kalin, boy, y.metin).x + 0.7f * s + (y.resim ? 0.3f * s + p : 0);
+        y.genislik = y.sigan.olcu.x + 0.7f * s + (y.resim ? 0.3f * s + p : 0);
         T += y.genislik + 2;
     }
     T = std::max(T - 2, 0.0f);
@@ -179,7 +224,7 @@ void serit_ciz(const SkorbordCizimi& c, const GrafikDurumu& durum, uint8_t kose)
             gorseli_sigdirarak_ciz(c.ressam, ImVec2(sol, orta - p / 2), ImVec2(sol + p, orta + p / 2), *y.resim);
             if (y.resim_solda) yazi_x += 0.3f * s + p;
         }
-        yazi_sol_orta(c.ressam, c.yazi.kalin, boy, yazi_x, orta, y.yazi, y.metin);
+        sigdirilmis_yaz(c.ressam, c.yazi.kalin, ImVec2(yazi_x, orta - y.sigan.olcu.y / 2), y.yazi, y.sigan);
         x += w + 2;
     }
 }

@@ -69,7 +69,7 @@ struct GpuCizici::Ic {
     struct GrafikKarari {
         grafik::GrafikDurumu durum;
         uint32_t genislik = 0, yukseklik = 0;
-        float ppp = 0;
+        float ppp = 0, sablon_orani = 0;
         std::vector<kare::donustur::PikselAlani> alanlar;
     };
     std::vector<GrafikKarari> grafik_kararlari;
@@ -184,21 +184,22 @@ struct GpuCizici::Ic {
         return g.x == 0 && g.y == 0 && g.w == GLsizei(W) && g.h == GLsizei(H);
     }
 
-    // Where `g` paints on a W × H canvas at `ppp` (0: the canvas's own scale), from the last
-    // answer for that canvas while the state is the same.
+    // Where `g` paints on a W × H canvas at `ppp` (0: the canvas's own scale) with templates laid
+    // out for `sablon_orani`, from the last answer for that canvas while the state is the same.
     const std::vector<kare::donustur::PikselAlani>& grafik_alanlari(const grafik::GrafikDurumu& g, uint32_t W,
-                                                                    uint32_t H, float ppp = 0) {
+                                                                    uint32_t H, float ppp = 0,
+                                                                    float sablon_orani = 0) {
         auto k = std::find_if(grafik_kararlari.begin(), grafik_kararlari.end(), [&](const GrafikKarari& k) {
-            return k.genislik == W && k.yukseklik == H && k.ppp == ppp;
+            return k.genislik == W && k.yukseklik == H && k.ppp == ppp && k.sablon_orani == sablon_orani;
         });
         if (k == grafik_kararlari.end()) {
             if (grafik_kararlari.size() == 4) grafik_kararlari.erase(grafik_kararlari.begin());
-            k = grafik_kararlari.insert(grafik_kararlari.end(), GrafikKarari{{}, W, H, ppp, {}});
+            k = grafik_kararlari.insert(grafik_kararlari.end(), GrafikKarari{{}, W, H, ppp, sablon_orani, {}});
         } else if (k->durum == g) {
             return k->alanlar;
         }
         k->durum = g;
-        k->alanlar = grafik->cizim_alanlari(g, *gorseller, W, H, ppp);
+        k->alanlar = grafik->cizim_alanlari(g, *gorseller, W, H, ppp, sablon_orani);
         return k->alanlar;
     }
 
@@ -210,7 +211,7 @@ struct GpuCizici::Ic {
     std::shared_ptr<kare::KodlayiciKaresi> grafikli_kare(const std::vector<uint8_t>& resim,
                                                          std::span<const kare::donustur::PikselAlani> alanlar,
                                                          const grafik::GrafikDurumu& g, uint32_t W, uint32_t H,
-                                                         float ppp = 0) {
+                                                         float ppp = 0, float sablon_orani = 0) {
         if (resim.size() != size_t(W) * H * 3 / 2) return nullptr;
         auto katman = yeni_kare(W, H, false);
         if (!katman) return nullptr;
@@ -221,7 +222,7 @@ struct GpuCizici::Ic {
             glClear(GL_COLOR_BUFFER_BIT);
         }
         glDisable(GL_SCISSOR_TEST);
-        grafik->ciz(g, *gorseller, W, H, ppp);
+        grafik->ciz(g, *gorseller, W, H, ppp, nullptr, sablon_orani);
         kare_bitti();
         // The copy runs while the GPU's threads draw.
         std::vector<uint8_t> nv12 = kare::nv12_tamponu_al(W, H);
@@ -286,13 +287,13 @@ struct GpuCizici::Ic {
     // `ppp` laid over its NV12 like the programme's own (a pass over the whole cut would draw black
     // for nothing). None when it cannot be made that way.
     std::shared_ptr<kare::KodlayiciKaresi> siyahin_kesimi(uint32_t w, uint32_t h, const grafik::GrafikDurumu* g,
-                                                          float ppp) {
+                                                          float ppp, float sablon_orani) {
         auto siyah = siyah_resim(w, h);
         if (!siyah) return nullptr;
         if (!g || !(ppp > 0)) return nv12_karesi(std::move(siyah));
-        const auto& alanlar = grafik_alanlari(*g, w, h, ppp);
+        const auto& alanlar = grafik_alanlari(*g, w, h, ppp, sablon_orani);
         if (alanlar.empty()) return nv12_karesi(std::move(siyah));
-        return grafikli_kare(siyah->baytlar, alanlar, *g, w, h, ppp);
+        return grafikli_kare(siyah->baytlar, alanlar, *g, w, h, ppp, sablon_orani);
     }
 
     // The same cut taken from the picture an undrawn programme frame is: one NV12 pass over the
@@ -437,15 +438,17 @@ std::shared_ptr<kare::KodlayiciKaresi> GpuCizici::cizimsiz_kare(const HatAyarlar
 std::shared_ptr<kare::KodlayiciKaresi> GpuCizici::dikey_kare(kare::KodlayiciKaresi& program, uint32_t w, uint32_t h,
                                                              const grafik::GrafikDurumu* grafik) {
     if (ic_->yedek || !ic_->hazirla()) return nullptr;
-    // The graphics are laid out again for the narrow canvas, at the programme's scale.
+    // The graphics are laid out again for the narrow canvas, at the programme's scale; a template,
+    // placed on the programme's picture, keeps the programme's shape.
     const float ppp = float(program.yukseklik()) / kTuvalYuksekligi;
+    const float sablon_orani = float(program.genislik()) / float(std::max<uint32_t>(program.yukseklik(), 1));
     const bool cizimsiz = ic_->cizimsiz_kare.lock().get() == &program;
     if (cizimsiz && ic_->cizimsiz_siyah)
-        if (auto kk = ic_->siyahin_kesimi(w, h, grafik, ppp)) return kk;
+        if (auto kk = ic_->siyahin_kesimi(w, h, grafik, ppp, sablon_orani)) return kk;
     const auto alan = dikey_kirpma(program.genislik(), program.yukseklik(), w, h);
     auto kk = cizimsiz ? ic_->resmin_kesimi(*ic_->cizimsiz_resim, alan, w, h) : ic_->kesim(program, alan, w, h);
     if (!kk) return nullptr;
-    if (grafik && ppp > 0) ic_->grafik->ciz(*grafik, *ic_->gorseller, w, h, ppp, ic_->iz);
+    if (grafik && ppp > 0) ic_->grafik->ciz(*grafik, *ic_->gorseller, w, h, ppp, ic_->iz, sablon_orani);
     ic_->kare_bitti();
     return kk;
 }

@@ -386,23 +386,24 @@ Sonuc<GrafikCizici, std::string> GrafikCizici::atlasla_kur(gpu::Baglam& b, std::
 }
 
 void GrafikCizici::ciz(const grafik::GrafikDurumu& durum, const grafik::YayinGorselleri& gorseller, uint32_t W,
-                       uint32_t H, float ppp, kare::sistem::CizimIzi* iz) {
+                       uint32_t H, float ppp, kare::sistem::CizimIzi* iz, float sablon_orani) {
     if (W == 0 || H == 0) return;
     if (!(ppp > 0)) ppp = float(H) / kTuvalYuksekligi;
     ImDrawList liste(paylasilan_.get());
-    diz(liste, durum, gorseller, W, H, ppp);
+    diz(liste, durum, gorseller, W, H, ppp, sablon_orani);
     listeyi_ciz(liste, W, H, ppp);
     if (iz) listeyi_ize_ekle(liste, W, H, ppp, *iz);
 }
 
 std::vector<kare::donustur::PikselAlani> GrafikCizici::cizim_alanlari(const grafik::GrafikDurumu& durum,
                                                                      const grafik::YayinGorselleri& gorseller,
-                                                                     uint32_t W, uint32_t H, float ppp) {
+                                                                     uint32_t W, uint32_t H, float ppp,
+                                                                     float sablon_orani) {
     const int sag = int(W & ~1u), alt = int(H & ~1u);
     if (sag == 0 || alt == 0) return {};
     if (!(ppp > 0)) ppp = float(H) / kTuvalYuksekligi;
     ImDrawList liste(paylasilan_.get());
-    diz(liste, durum, gorseller, W, H, ppp);
+    diz(liste, durum, gorseller, W, H, ppp, sablon_orani);
     struct Kutu {
         int x0, y0, x1, y1;
     };
@@ -439,10 +440,10 @@ std::vector<kare::donustur::PikselAlani> GrafikCizici::cizim_alanlari(const graf
 }
 
 void GrafikCizici::diz(ImDrawList& liste, const grafik::GrafikDurumu& durum, const grafik::YayinGorselleri& gorseller,
-                       uint32_t W, uint32_t H, float ppp) {
+                       uint32_t W, uint32_t H, float ppp, float sablon_orani) {
     const ImVec2 tuval{float(W) / ppp, float(H) / ppp};
     listeyi_hazirla(liste, tuval);
-    grafik::grafikleri_ciz(liste, ImVec2(0, 0), tuval, durum, gorseller, aileler(ppp));
+    grafik::grafikleri_ciz(liste, ImVec2(0, 0), tuval, durum, gorseller, aileler(ppp), sablon_orani);
 }
 
 void GrafikCizici::listeyi_hazirla(ImDrawList& liste, ImVec2 tuval) {

@@ -59,9 +59,10 @@ public:
 
     // Paints `durum` on a canvas of (W ÷ ppp) × (H ÷ ppp) points, ppp = `ppp`, and draws it into
     // the framebuffer bound now, W × H pixels. With ppp 0 the canvas is 468 points high. What it
-    // may have written is added to `iz`, the target's record, when one is given.
+    // may have written is added to `iz`, the target's record, when one is given. A template is
+    // laid out for a picture of `sablon_orani` width ÷ height (0: the canvas's own shape).
     void ciz(const grafik::GrafikDurumu& durum, const grafik::YayinGorselleri& gorseller, uint32_t W, uint32_t H,
-             float ppp = 0, kare::sistem::CizimIzi* iz = nullptr);
+             float ppp = 0, kare::sistem::CizimIzi* iz = nullptr, float sablon_orani = 0);
 
     // Where `durum` paints on a W × H target at `ppp` as `ciz` draws it (the list is laid out and
     // dropped): one rectangle per band of rows its triangles touch, top first, disjoint, with even
@@ -69,7 +70,7 @@ public:
     // present and still show nothing.
     std::vector<kare::donustur::PikselAlani> cizim_alanlari(const grafik::GrafikDurumu& durum,
                                                            const grafik::YayinGorselleri& gorseller, uint32_t W,
-                                                           uint32_t H, float ppp = 0);
+                                                           uint32_t H, float ppp = 0, float sablon_orani = 0);
 
     // Starts a list for a canvas of `tuval` points: the font atlas as its texture (text samples it;
     // filled shapes name its white pixel and are drawn without it) and the whole canvas as its clip
@@ -91,7 +92,7 @@ public:
 
 private:
     void diz(ImDrawList& liste, const grafik::GrafikDurumu& durum, const grafik::YayinGorselleri& gorseller,
-             uint32_t W, uint32_t H, float ppp);
+             uint32_t W, uint32_t H, float ppp, float sablon_orani);
     // The renderer around an atlas already baked (its fonts empty when the bake failed).
     static Sonuc<GrafikCizici, std::string> atlasla_kur(gpu::Baglam& b, std::unique_ptr<ImFontAtlas> atlas,
                                                         std::vector<ImFont*> orta, std::vector<ImFont*> kalin);

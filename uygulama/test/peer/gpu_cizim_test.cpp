@@ -14,6 +14,7 @@
 #include "sinama/sinama.h"
 #include "uygulama/src/hat/gpu_cizici.h"
 #include "uygulama/src/hat/gpu_hatlari.h"
+#include "uygulama/src/hat/grafik_cizici.h"
 #include "uygulama/src/hat/onizleme.h"
 
 using namespace hat;
@@ -1242,4 +1243,137 @@ TEST(GpuCizim, BaglamKurulamazsaIslemciyleCizer) {
     EXPECT_FALSE(c.dikey_kare(**k, 18, 32)) << "işlemci dikey kesim yapmaz";
     bitir.set_value();
     tutucu.join();
+}
+
+namespace {
+
+// The bounding box of the pixels within `tol` of `renk` (B, G, R); none when there are none.
+std::optional<std::array<uint32_t, 4>> renk_kutusu(const Resim& r, std::array<int, 3> renk, int tol) {
+    std::optional<std::array<uint32_t, 4>> k;
+    for (uint32_t y = 0; y < r.h; ++y)
+        for (uint32_t x = 0; x < r.w; ++x) {
+            const auto p = r(x, y);
+            if (std::abs(p[0] - renk[0]) > tol || std::abs(p[1] - renk[1]) > tol || std::abs(p[2] - renk[2]) > tol)
+                continue;
+            if (!k) k = std::array<uint32_t, 4>{x, y, x, y};
+            (*k)[0] = std::min((*k)[0], x), (*k)[1] = std::min((*k)[1], y);
+            (*k)[2] = std::max((*k)[2], x), (*k)[3] = std::max((*k)[3], y);
+        }
+    return k;
+}
+
+}  // namespace
+
+// Through the media line's painter, the 1920 × 1080 programme and its 1080 × 1920 vertical cut
+// with a substitution of long names over the broadcast band of two long team names with crests:
+// the banner's title box lies inside the picture, clear of both edges, with the title's ink in
+// it from where the title starts; both crests show whole.
+TEST(GpuCizim, UzunAdlarYatayVeDikeyResmeSigar) {
+    HatAyarlari a;
+    a.program_yuvasi = duz(1920, 1080, siyah);
+    std::vector<uint8_t> yesil(16 * 16 * 4);
+    for (size_t i = 0; i < yesil.size(); i += 4) yesil[i + 1] = 255, yesil[i + 3] = 255;
+    cizici().gorsel_uygula(grafik::gorsel_mesaji::AdlaAyarla{"arma:ev", yesil, 16, 16});
+    cizici().gorsel_uygula(grafik::gorsel_mesaji::AdlaAyarla{"arma:dep", yesil, 16, 16});
+    grafik::GrafikDurumu g;
+    g.skor_bicimi = 2;
+    g.skorbord = grafik::SkorbordBilgisi{"Borussia Mönchengladbach", "Wolverhampton Wanderers", "67'", "", 2, 1,
+                                         "arma:ev", "arma:dep"};
+    g.olay_bandi = mac::OlayBandi{"WOLVERHAMPTON", "Matheus Santos Carneiro da Cunha", "Hwang Hee-chan", {}, {},
+                                  mac::OlayTuru::degisiklik()};
+    auto program = cizici().ciz(a, 1920, 1080);
+    ASSERT_TRUE(program);
+    auto dikey = cizici().dikey_kare(**program, 1080, 1920, &g);
+    ASSERT_TRUE(dikey);
+    cizici().grafikleri_ciz(**program, g);
+    const float ppp = 1080.0f / kTuvalYuksekligi, s = 36 * ppp;
+    for (const Resim& r : {oku(**program), oku(*dikey)}) {
+        SCOPED_TRACE(std::to_string(r.w) + " × " + std::to_string(r.h));
+        const auto kutu = renk_kutusu(r, {0xFF, 0x90, 0x00}, 3);
+        ASSERT_TRUE(kutu) << "the title box shows";
+        EXPECT_GT((*kutu)[0], 0u) << "clear of the left edge";
+        EXPECT_LT((*kutu)[2], r.w - 1) << "clear of the right edge";
+        // The title's ink (#111113) starts 0.45 s inside its box (the middle rows, away from the
+        // rounded corners).
+        std::optional<uint32_t> ilk;
+        const uint32_t yukseklik = (*kutu)[3] - (*kutu)[1];
+        for (uint32_t y = (*kutu)[1] + yukseklik / 4; y <= (*kutu)[3] - yukseklik / 4; ++y)
+            for (uint32_t x = (*kutu)[0]; x <= (*kutu)[2]; ++x) {
+                const auto p = r(x, y);
+                if (p[0] < 40 && p[1] < 40 && p[2] < 40 && (!ilk || x < *ilk)) ilk = x;
+            }
+        ASSERT_TRUE(ilk) << "the title's ink";
+        EXPECT_GE(*ilk, (*kutu)[0] + uint32_t(0.35f * s));
+        // Both crests whole: two squares of 0.99 s.
+        size_t yesil_piksel = 0;
+        for (uint32_t y = 0; y < r.h; ++y)
+            for (uint32_t x = 0; x < r.w; ++x) {
+                const auto p = r(x, y);
+                yesil_piksel += p[1] > 200 && p[0] < 60 && p[2] < 60;
+            }
+        EXPECT_GT(double(yesil_piksel), 0.9 * 2 * (0.99 * s) * (0.99 * s));
+    }
+    cizici().gorsel_uygula(grafik::gorsel_mesaji::AdlaKaldir{"arma:ev"});
+    cizici().gorsel_uygula(grafik::gorsel_mesaji::AdlaKaldir{"arma:dep"});
+}
+
+// A template made for the 16:9 programme on its 9:16 vertical cut: every text shows inside its
+// box with box colour left on both sides, not cut at the box's edges.
+TEST(GpuCizim, DikeyKesimdeSablonYazisiKutusunda) {
+    HatAyarlari a;
+    a.program_yuvasi = duz(1920, 1080, siyah);
+    const auto oge = [](bool yazi, uint16_t x, uint16_t w, grafik::MetinKaynagi k = {}) {
+        grafik::SablonOgesi o;
+        if (yazi)
+            o.oge_turu = grafik::oge_turu::Metin{std::move(k)}, o.oge_rengi = {255, 255, 255, 255};
+        else
+            o.oge_turu = grafik::oge_turu::Kutu{0}, o.oge_rengi = {20, 20, 120, 255};
+        o.x = x, o.y = 30, o.w = w, o.h = 70, o.yazi_hizasi = grafik::Hiza::Orta, o.yazi_boyutu = 50;
+        return o;
+    };
+    using K = grafik::MetinKaynagi;
+    grafik::Sablon sablon{"Skor",
+                          {oge(false, 30, 150), oge(true, 30, 150, {K::EvAdi, ""}), oge(false, 190, 40),
+                           oge(true, 190, 40, {K::EvSkoru, ""}), oge(false, 240, 40),
+                           oge(true, 240, 40, {K::DeplasmanSkoru, ""}), oge(false, 290, 150),
+                           oge(true, 290, 150, {K::DeplasmanAdi, ""})},
+                          false};
+    grafik::GrafikDurumu g;
+    g.sablon = grafik::SablonYayini{std::move(sablon),
+                                    grafik::SablonDegerleri{"Kayıt", "Vavudevi", "", "", {}, {}, 0u, 0u}};
+    auto program = cizici().ciz(a, 1920, 1080);
+    ASSERT_TRUE(program);
+    auto dikey = cizici().dikey_kare(**program, 1080, 1920, &g);
+    ASSERT_TRUE(dikey);
+    const Resim r = oku(*dikey);
+    // The boxes' row: the middle of the first box, found down its left part.
+    std::optional<uint32_t> satir;
+    for (uint32_t y = 0; y < r.h && !satir; ++y)
+        if (r(40, y)[0] > 100 && r(40, y)[1] < 60) satir = y;
+    ASSERT_TRUE(satir) << "the boxes show";
+    uint32_t ust = *satir, alt = *satir;
+    while (alt + 1 < r.h && r(40, alt + 1)[0] > 100) ++alt;
+    const uint32_t orta = (ust + alt) / 2;
+    // Each run of painted pixels along the middle row is a box; its text's ink (green above the
+    // box's) must keep off the run's first and last columns over the box's height.
+    size_t kutular = 0;
+    for (uint32_t x = 0; x < r.w;) {
+        if (r(x, orta) == std::array<int, 3>{0, 0, 0}) {
+            ++x;
+            continue;
+        }
+        uint32_t son = x;
+        while (son + 1 < r.w && r(son + 1, orta) != std::array<int, 3>{0, 0, 0}) ++son;
+        uint32_t en_sol = r.w, en_sag = 0;
+        for (uint32_t y = ust; y <= alt; ++y)
+            for (uint32_t xx = x; xx <= son; ++xx)
+                if (r(xx, y)[1] > 90) en_sol = std::min(en_sol, xx), en_sag = std::max(en_sag, xx);
+        SCOPED_TRACE("kutu " + std::to_string(kutular) + " " + std::to_string(x) + ".." + std::to_string(son));
+        EXPECT_LE(en_sol, en_sag) << "its text shows";
+        EXPECT_GT(en_sol, x + 1);
+        EXPECT_LT(en_sag + 1, son);
+        ++kutular;
+        x = son + 1;
+    }
+    EXPECT_EQ(kutular, 4u);
 }

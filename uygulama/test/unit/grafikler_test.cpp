@@ -13,6 +13,7 @@
 #include "uygulama/src/grafik/cizim.h"
 #include "uygulama/src/grafik/grafikler.h"
 #include "uygulama/src/grafik/sablon_cizimi.h"
+#include "uygulama/src/grafik/sigdirma.h"
 #include "uygulama/src/grafik/skorbord_cizimi.h"
 #include "uygulama/src/veri/yayin_temasi.h"
 
@@ -77,14 +78,14 @@ struct Cizim {
 constexpr float kPay = 1.0f;
 constexpr float kBoyPay = 1.1f;
 
-Cizim ciz(const GrafikDurumu& d, const YayinGorselleri& g, float W, float H) {
+Cizim ciz(const GrafikDurumu& d, const YayinGorselleri& g, float W, float H, float sablon_orani = 0) {
     Tuval& t = tuval();
     t.paylasilan.ClipRectFullscreen = ImVec4(0, 0, W, H);
     ImDrawList liste(&t.paylasilan);
     liste._ResetForNewFrame();
     liste.PushTextureID(kAtlas);
     liste.PushClipRect(ImVec2(0, 0), ImVec2(W, H));
-    grafikleri_ciz(liste, ImVec2(0, 0), ImVec2(W, H), d, g, t.yazi);
+    grafikleri_ciz(liste, ImVec2(0, 0), ImVec2(W, H), d, g, t.yazi, sablon_orani);
     Cizim c;
     const ImVec2 beyaz = t.atlas.TexUvWhitePixel;
     // Per draw command: texture pictures whole; on the atlas, runs of one colour and one kind.
@@ -468,4 +469,245 @@ TEST(Grafikler, AlfaIleCarpilmisRenk) {
     const ImU32 p = boya(palet(0)[0]);
     const uint8_t a = uint8_t(p >> 24), c = uint8_t(p);
     EXPECT_NEAR(c + 255 * (255 - a) / 255, 40, 1);
+}
+
+// The fitting every painter shares, on the monospaced built-in face: a text that fits is left as it
+// is; one a little too wide is drawn smaller; one too wide even at the floor is cut after its last
+// whole word with "…", separators before the cut dropped; a single long word is cut within it;
+// without room for the ellipsis nothing is drawn.
+TEST(Sigdirma, KucultVeKelimedenKes) {
+    const YaziAilesi& f = tuval().yazi.kalin;
+    const float boy = 20;
+    const auto w = [&](std::string_view t, float b = 20) { return yazi_olcusu(f, b, t).x; };
+    const std::string uzun = "Giren: Matheus Santos · Çıkan: Hwang Hee-chan";
+
+    SigdirilmisYazi t = yaziyi_sigdir(f, boy, w("Kartallar"), "Kartallar");
+    EXPECT_EQ(t.yazi(), "Kartallar");
+    EXPECT_EQ(t.boy, boy);
+
+    t = yaziyi_sigdir(f, boy, 0.85f * w(uzun), uzun);
+    EXPECT_EQ(t.yazi(), uzun) << "shrunk, not cut";
+    EXPECT_LT(t.boy, boy);
+    EXPECT_GE(t.boy, boy * kEnKucukYaziOrani);
+    EXPECT_LE(t.olcu.x, 0.85f * w(uzun));
+
+    const float taban = boy * kEnKucukYaziOrani;
+    struct Kesim {
+        float oda;  // at the floor size
+        const char* beklenen;
+    };
+    const Kesim kesimler[] = {
+        {w("Giren: Matheus Santos · Çı", taban), "Giren: Matheus Santos…"},
+        {w("Giren: Matheus Santos…", taban), "Giren: Matheus Santos…"},
+        {w("Giren: Matheus Santo", taban), "Giren: Matheus…"},
+        {w("Gire", taban), "Gir…"},
+        {w("…", taban), "…"},
+    };
+    for (const Kesim& k : kesimler) {
+        t = yaziyi_sigdir(f, boy, k.oda, uzun);
+        EXPECT_EQ(t.yazi(), k.beklenen) << k.oda;
+        EXPECT_TRUE(t.kesik);
+        EXPECT_EQ(t.boy, taban);
+        EXPECT_LE(t.olcu.x, k.oda + 0.01f);
+    }
+    t = yaziyi_sigdir(f, boy, w("…", taban) - 1, uzun);
+    EXPECT_EQ(t.yazi(), "");
+    EXPECT_EQ(t.olcu.x, 0);
+
+    // Two names in one room: both whole when they fit, else the short one keeps its width.
+    struct Bolme {
+        float a, b, oda, ilk, ikinci;
+    };
+    for (const Bolme& b : {Bolme{30, 40, 100, 30, 40}, Bolme{30, 200, 100, 30, 70}, Bolme{200, 30, 100, 70, 30},
+                           Bolme{200, 300, 100, 50, 50}, Bolme{10, 10, -5, 0, 0}}) {
+        const IkiOda o = odayi_bol(b.a, b.b, b.oda);
+        EXPECT_FLOAT_EQ(o.ilk, b.ilk);
+        EXPECT_FLOAT_EQ(o.ikinci, b.ikinci);
+    }
+}
+
+namespace {
+
+// Every fill, text and picture of a painted list inside the W × H picture (a smoothed edge may
+// reach half a point out).
+void resimde(const Cizim& c, float W, float H) {
+    for (const std::vector<Kutu>* l : {&c.dolgular, &c.yazilar, &c.resimler})
+        for (const Kutu& k : *l) {
+            EXPECT_GE(k.x0, -kPay) << k.x0 << "," << k.y0 << " " << k.w() << " × " << k.h();
+            EXPECT_GE(k.y0, -kPay) << k.x0 << "," << k.y0 << " " << k.w() << " × " << k.h();
+            EXPECT_LE(k.x1, W + kPay) << k.x0 << "," << k.y0 << " " << k.w() << " × " << k.h();
+            EXPECT_LE(k.y1, H + kPay) << k.x0 << "," << k.y0 << " " << k.w() << " × " << k.h();
+        }
+}
+
+// The canvases of the 1920 × 1080 picture and of its 1080 × 1920 vertical cut, in points.
+struct Tuvali {
+    const char* ad;
+    float W, H;
+};
+constexpr Tuvali kTuvaller[] = {{"1920 × 1080", 832, 468}, {"1080 × 1920", 468, 832}};
+
+const std::string kEv = "Borussia Mönchengladbach", kDep = "Wolverhampton Wanderers";
+
+}  // namespace
+
+// A substitution with real-world names over every scoreboard style with long team names and
+// crests: on both pictures everything stays inside, and the banner's title is whole, at its full
+// size, inside its box. (The ticker's text runs off the right edge by design, cut there.)
+TEST(Grafikler, UzunAdlarlaBantVeSkorbordResmeSigar) {
+    YayinGorselleri g(sahte_yapici());
+    g.adla_ayarla("arma:ev", gorsel(100, 100));
+    g.adla_ayarla("arma:dep", gorsel(100, 100));
+    const uint32_t mavi = yayin_temasi::rgba(0x00, 0x90, 0xFF), koyu = yayin_temasi::rgba(0x11, 0x11, 0x13);
+    for (const Tuvali& t : kTuvaller)
+        for (uint8_t bicim = 0; bicim < 4; ++bicim)
+            for (uint8_t kose : {uint8_t(0), uint8_t(4)}) {
+                SCOPED_TRACE(std::string(t.ad) + " biçim " + std::to_string(bicim) + " köşe " + std::to_string(kose));
+                GrafikDurumu d = skorlu(bicim, kose, "67'");
+                d.skorbord = SkorbordBilgisi{kEv, kDep, "67'", "2. YARI", 2, 1, "arma:ev", "arma:dep"};
+                d.olay_bandi = mac::OlayBandi{"WOLVERHAMPTON", "Matheus Santos Carneiro da Cunha", "Hwang Hee-chan",
+                                              {}, {}, mac::OlayTuru::degisiklik()};
+                const Cizim c = ciz(d, g, t.W, t.H);
+                resimde(c, t.W, t.H);
+                const auto kutu = c.renkli(mavi);
+                ASSERT_EQ(kutu.size(), 1u) << "the title box";
+                const float s = 36, baslik_w = yazi_olcusu(tuval().yazi.kalin, 0.95f * s, "DEĞİŞİKLİK").x;
+                EXPECT_NEAR(kutu[0].w(), baslik_w + 0.9f * s, 2 * kPay) << "the title box holds the whole title";
+                std::vector<Kutu> baslik;
+                for (const Kutu& y : c.yazilar)
+                    if (y.renk == boya(koyu)) baslik.push_back(y);
+                ASSERT_EQ(baslik.size(), 1u);
+                EXPECT_GE(baslik[0].x0, kutu[0].x0);
+                EXPECT_LE(baslik[0].x1, kutu[0].x1);
+                EXPECT_GT(baslik[0].w(), 0.8f * baslik_w);
+            }
+}
+
+// The statistics and score cards of two long names: the header line's crests stay inside the
+// picture beside the names, on both pictures, as every text of the card does.
+TEST(Grafikler, UzunAdlarlaSahneKartlariResmeSigar) {
+    YayinGorselleri g(sahte_yapici());
+    g.adla_ayarla("arma:ev", gorsel(100, 100));
+    g.adla_ayarla("arma:dep", gorsel(100, 100));
+    sahne_turu::Istatistik ist{kEv, kDep, {}, "arma:ev", "arma:dep", "İKİNCİ YARI"};
+    ist.satirlar = {IstatistikSatiri{"Goller", 2, 1}, IstatistikSatiri{"Sarı kartlar", 3, 4},
+                    IstatistikSatiri{"Kırmızı kartlar", 0, 1}, IstatistikSatiri{"Oyuncu değişiklikleri", 5, 5}};
+    sahne_turu::SkorKarti sk{"MAÇ SONUCU", kEv, kDep,
+                             {SkorKartiSatiri{0, "Matheus Santos Carneiro da Cunha 23'"},
+                              SkorKartiSatiri{1, "Hwang Hee-chan 71' (penaltı)"}},
+                             "arma:ev", "arma:dep"};
+    sk.ev_skor = 2, sk.dep_skor = 1;
+    for (const Tuvali& t : kTuvaller)
+        for (const SahneVerisi& v : {SahneVerisi(ist), SahneVerisi(sk)}) {
+            SCOPED_TRACE(std::string(t.ad) + (std::holds_alternative<sahne_turu::Istatistik>(v) ? " istatistik" : " skor kartı"));
+            GrafikDurumu d;
+            d.tema = 1;
+            d.sahne = SahneIcerigi{"UEFA Avrupa Konferans Ligi · Play-off Turu · İkinci Maç", std::nullopt, v};
+            const Cizim c = ciz(d, g, t.W, t.H);
+            // The fake textures share one id, so both crests are one command, from the home
+            // crest's left edge to the away crest's right edge.
+            ASSERT_EQ(c.resimler.size(), 1u);
+            EXPECT_GT(c.resimler[0].w(), 2 * 1.7f * 36);
+            resimde(c, t.W, t.H);
+        }
+}
+
+// Content that fits is laid out as before: a short banner is 2.1 s plus its title and body at
+// their full sizes, centred; a header line of short names sits centred between its crests.
+TEST(Grafikler, SigdigindaYerlesimDegismez) {
+    YayinGorselleri g(sahte_yapici());
+    const SkorbordRenkleri r = palet(1);
+    const float s = 36;
+    for (const Tuvali& t : kTuvaller) {
+        SCOPED_TRACE(t.ad);
+        GrafikDurumu d = skorlu(0, 0);
+        d.olay_bandi = mac::OlayBandi{"Kartallar", "Ali", {}, {}, {}, mac::OlayTuru::gol()};
+        const Cizim c = ciz(d, g, t.W, t.H);
+        const auto panel = c.renkli(r[0]);
+        ASSERT_FALSE(panel.empty());
+        const float B = 2.1f * s + yazi_olcusu(tuval().yazi.kalin, 0.95f * s, "GOL").x +
+                        yazi_olcusu(tuval().yazi.kalin, 0.62f * s, "Ali · Kartallar").x;
+        EXPECT_NEAR(panel.back().w(), B, 2 * kPay);
+        EXPECT_NEAR((panel.back().x0 + panel.back().x1) / 2, t.W / 2, kPay);
+
+        g.adla_ayarla("arma:ev", gorsel(100, 100));
+        g.adla_ayarla("arma:dep", gorsel(100, 100));
+        GrafikDurumu sh;
+        sh.tema = 1;
+        sh.sahne = SahneIcerigi{"Lig", std::nullopt, sahne_turu::Istatistik{"Ev", "Dep", {}, "arma:ev", "arma:dep", "1"}};
+        const Cizim k = ciz(sh, g, t.W, t.H);
+        ASSERT_EQ(k.resimler.size(), 1u) << "both crests, one fake texture";
+        const float metin = yazi_olcusu(tuval().yazi.kalin, s, "Ev – Dep").x, grup = 2 * (1.7f + 0.35f) * s + metin;
+        EXPECT_NEAR(k.resimler[0].x0, t.W / 2 - grup / 2, kPay);
+        EXPECT_NEAR(k.resimler[0].x1, t.W / 2 + grup / 2, kPay);
+    }
+}
+
+// A template made for the 16:9 programme on its 9:16 vertical cut: laid out in the programme's
+// shape across the middle, so each text keeps the share of its box it has on the programme and
+// stays whole inside it; on the programme's own shape nothing moves.
+TEST(SablonCizimi, DikeyResimdeYaziKutusundaKalir) {
+    YayinGorselleri g(sahte_yapici());
+    const auto kutu = [](uint16_t x, uint16_t w) {
+        SablonOgesi o;
+        o.oge_turu = oge_turu::Kutu{0};
+        o.x = x, o.y = 30, o.w = w, o.h = 70, o.oge_rengi = {20, 20, 60, 255};
+        return o;
+    };
+    const auto yazi = [](uint16_t x, uint16_t w, MetinKaynagi k) {
+        SablonOgesi o;
+        o.oge_turu = oge_turu::Metin{std::move(k)};
+        o.x = x, o.y = 30, o.w = w, o.h = 70, o.yazi_hizasi = Hiza::Orta, o.yazi_boyutu = 50;
+        return o;
+    };
+    Sablon sablon{"Skor", {kutu(30, 160), yazi(30, 160, {MetinKaynagi::EvAdi, ""}), kutu(190, 40),
+                           yazi(190, 40, {MetinKaynagi::EvSkoru, ""}), kutu(230, 40),
+                           yazi(230, 40, {MetinKaynagi::DeplasmanSkoru, ""}), kutu(270, 160),
+                           yazi(270, 160, {MetinKaynagi::DeplasmanAdi, ""})},
+                  false};
+    GrafikDurumu d;
+    d.sablon = SablonYayini{std::move(sablon), SablonDegerleri{"Kayıt", "Vavudevi", "", "", {}, {}, 0u, 0u}};
+    const float oran = 1920.0f / 1080.0f;
+    const Cizim yatay = ciz(d, g, 832, 468, oran);
+    const Cizim dikey = ciz(d, g, 468, 832, oran);
+    ASSERT_EQ(yatay.yazilar.size(), 4u);
+    ASSERT_EQ(dikey.yazilar.size(), 4u);
+    const auto kutular = dikey.renkli(yayin_temasi::rgba(20, 20, 60));
+    ASSERT_EQ(kutular.size(), 4u);
+    const float olcek = 468.0f / 832.0f;
+    for (size_t i = 0; i < 4; ++i) {
+        const Kutu &y = dikey.yazilar[i], &k = kutular[i];
+        EXPECT_GE(y.x0, k.x0) << i;
+        EXPECT_LE(y.x1, k.x1) << i;
+        EXPECT_GE(y.y0, k.y0 - kPay) << i;
+        EXPECT_LE(y.y1, k.y1 + kPay) << i;
+        EXPECT_NEAR(y.w(), yatay.yazilar[i].w() * olcek, 1.5f) << i << ": the text scales as its box does";
+        EXPECT_NEAR(k.w(), yatay.renkli(yayin_temasi::rgba(20, 20, 60))[i].w() * olcek, kPay) << i;
+    }
+    // The programme's band in the middle of the vertical picture: 468 × 263.25 from y 284.4.
+    EXPECT_NEAR(kutular[0].y0, (832 - 468 / oran) / 2 + 0.03f * 468 / oran, kPay);
+    // On the programme's own shape the ratio changes nothing.
+    const Cizim ayni = ciz(d, g, 832, 468);
+    ASSERT_EQ(ayni.yazilar.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(ayni.yazilar[i].x0, yatay.yazilar[i].x0);
+}
+
+// The holding screen's title and countdown and the lower third's name and title, too long for the
+// picture: fitted inside it on both pictures, the lower third's box with them.
+TEST(Grafikler, UzunBeklemeVeAltBantResmeSigar) {
+    YayinGorselleri g(sahte_yapici());
+    GrafikDurumu bekleme;
+    bekleme.tema = 1;
+    bekleme.bekleme = BeklemeEkrani{"Borussia Mönchengladbach – Wolverhampton Wanderers birazdan", "Başlamak üzere"};
+    GrafikDurumu alt;
+    alt.tema = 1;
+    alt.alt_bant = AltBant{"Matheus Santos Carneiro da Cunha Pereira de Souza",
+                           "Wolverhampton Wanderers Futbol Kulübü · Sol kanat oyuncusu · Brezilya"};
+    for (const Tuvali& t : kTuvaller)
+        for (const GrafikDurumu* d : {&bekleme, &alt}) {
+            SCOPED_TRACE(std::string(t.ad) + (d->bekleme ? " bekleme" : " alt bant"));
+            const Cizim c = ciz(*d, g, t.W, t.H);
+            EXPECT_FALSE(c.yazilar.empty());
+            resimde(c, t.W, t.H);
+        }
 }
