@@ -365,6 +365,26 @@ bool hizi_tut(const fs::path& klasor, const Yer& yer, GunlukSeviyesi seviye,
 
 void sinama_saati_koy(int64_t (*saat)()) { g_saat.store(saat ? saat : &sistem_saati_ns); }
 
+void bekleyenleri_yaz() {
+    try {
+        std::vector<Ozet> ozetler;
+        fs::path k;
+        {
+            auto& h = hiz();
+            std::lock_guard kilit(h.kilit);
+            if (h.bekleyen == 0) return;
+            const int64_t simdi = g_saat.load()();
+            k = h.klasor;
+            for (auto& [_, kaynak] : h.kaynaklar)
+                if (kaynak.sayilan > 0) ozetler.push_back(ozetle(kaynak, simdi));
+            h.bekleyen = 0;
+        }
+        for (const auto& o : ozetler) satiri_ekle(k, o.seviye, o.ad, o.mesaj);
+    } catch (...) {
+        // As for a line: the counts are lost, the caller goes on.
+    }
+}
+
 void yaz(GunlukSeviyesi seviye, std::string_view kaynak, std::string_view mesaj, Yer yer) {
     try {
         auto k = klasor();

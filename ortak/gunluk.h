@@ -7,7 +7,8 @@
 // every frame) would push the show's own history out within the hour. So each place in the code
 // that writes is a source with its own pace: of its lines within 5 s the first 10 are written and
 // the rest only counted, and once those 5 s are over one line says how many were left out and over
-// how long. A quiet source never loses a line, and a burst keeps its beginning.
+// how long (at the latest when the program ends). A quiet source never loses a line, and a burst
+// keeps its beginning.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +38,11 @@ void yaz(GunlukSeviyesi seviye, std::string_view kaynak, std::string_view mesaj,
 // A source's pace: at most this many lines within each span, the rest counted.
 inline constexpr uint32_t kKaynakSatirSiniri = 10;
 inline constexpr int64_t kKaynakSuresiNs = 5'000'000'000;
+
+// Writes the count of every source that has lines counted and not yet accounted for, each as the
+// line its span would have ended with, at once: called as the program ends (on every orderly way
+// out), where no later line would bring them. The log goes on working after it.
+void bekleyenleri_yaz();
 
 // The log folder: "Logs" in the product folder ("Vavudevi", or an existing older "Vesk") under the
 // local base ($XDG_STATE_HOME or ~/.local/state). None without either. Not created here.

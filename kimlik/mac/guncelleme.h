@@ -40,8 +40,11 @@ struct Kesfet {
     KesifPenceresi pencere = KesifPenceresi::Bugun;
 };
 // Follow this match (replacing any followed one); its first refresh is sent whatever it holds.
+// `takip` is the asker's number for this following: every answer about it carries the number back,
+// so that answers still on their way when the asker let it go can be told from those of the next.
 struct Takip {
     std::string mac_kimligi;
+    uint64_t takip = 0;
 };
 struct Birak {};
 // Fetch one board of the followed match now.
@@ -94,24 +97,28 @@ struct Liste {
 };
 
 // A new snapshot of the followed match, with the server clock's base (the server's ms at a local
-// monotonic instant).
+// monotonic instant). `takip` is the following's number; 0 for a snapshot of the local match.
 struct Durum {
     MacDurumu durum;
     std::optional<SaatReferansi> taban;
     bool elle_isaretler_gecerli = true;
+    uint64_t takip = 0;
 };
 
-// The match is no longer followed; no text and no class when the operator let it go.
+// The match is no longer followed; no text and no class when the operator let it go. `takip` is
+// the number of the following that ended, 0 when nothing was followed.
 struct Kapandi {
     std::optional<std::string> metin;
     std::optional<MacYazmaHatasi> sinif;
+    uint64_t takip = 0;
 };
 
-// A failed read; `mac_icin` when it concerns the followed match.
+// A failed read; `mac_icin` when it concerns the followed match, whose number `takip` then is.
 struct Hata {
     std::string metin;
     bool mac_icin = false;
     MacYazmaHatasi sinif = MacYazmaHatasi::Diger;
+    uint64_t takip = 0;
 };
 
 struct YazmaSonucu {

@@ -192,19 +192,21 @@ private:
             return;
         }
         auto& h = std::get<Basarisiz>(r);
-        gonder(guncelleme::Hata{std::move(h.metin), takip_edilen_.has_value(), h.sinif});
+        gonder(guncelleme::Hata{std::move(h.metin), takip_edilen_.has_value(), h.sinif, takip_no_});
     }
 
     void isle(okuma::Takip& t) {
         birak();
         takip_edilen_ = std::move(t.mac_kimligi);
+        takip_no_ = t.takip;
         aralik_ = b_.zamanlar.normal;
         maci_yenile(true);
     }
 
     void isle(okuma::Birak&) {
+        const uint64_t biten = takip_no_;
         birak();
-        gonder(guncelleme::Kapandi{});
+        gonder(guncelleme::Kapandi{std::nullopt, std::nullopt, biten});
     }
 
     void isle(okuma::TabloYenile& t) {
@@ -215,7 +217,7 @@ private:
         kopya.puan_tablosu = puan_durumu_;
         kopya.gol_krallari = gol_kralligi_;
         if (kopya == *mevcut_) return;
-        gonder(guncelleme::Durum{kopya, saat_tabani_, elle_isaretler_gecerli_});
+        gonder(guncelleme::Durum{kopya, saat_tabani_, elle_isaretler_gecerli_, takip_no_});
         gonderilen_taban_ = saat_tabani_;
         mevcut_ = std::move(kopya);
     }
@@ -223,6 +225,7 @@ private:
     // Nothing followed; the renewal instant and the cue flag are kept.
     void birak() {
         takip_edilen_.reset();
+        takip_no_ = 0;
         mevcut_.reset();
         puan_durumu_ = {};
         gol_kralligi_ = {};
@@ -263,17 +266,19 @@ private:
                 case MacYazmaHatasi::Yasak:
                 case MacYazmaHatasi::Bulunamadi:
                 case MacYazmaHatasi::Kilitli:
-                case MacYazmaHatasi::Diger:
+                case MacYazmaHatasi::Diger: {
+                    const uint64_t biten = takip_no_;
                     birak();
-                    gonder(guncelleme::Kapandi{std::move(h->metin), h->sinif});
+                    gonder(guncelleme::Kapandi{std::move(h->metin), h->sinif, biten});
                     return;
+                }
                 default:
                     break;
             }
             aralik_ = h->sinif == MacYazmaHatasi::CokIstek ? b_.zamanlar.yavas : b_.zamanlar.normal;
             if (zorla || son_hata_sinifi_ != h->sinif) {
                 son_hata_sinifi_ = h->sinif;
-                gonder(guncelleme::Hata{std::move(h->metin), true, h->sinif});
+                gonder(guncelleme::Hata{std::move(h->metin), true, h->sinif, takip_no_});
             }
             return;
         }
@@ -313,7 +318,7 @@ private:
         }
 
         if (!mevcut_ || zorla || k.durum != *mevcut_ || son_hata_sinifi_ || saat_kaydi) {
-            gonder(guncelleme::Durum{k.durum, saat_tabani_, elle_isaretler_gecerli_});
+            gonder(guncelleme::Durum{k.durum, saat_tabani_, elle_isaretler_gecerli_, takip_no_});
             gonderilen_taban_ = saat_tabani_;
         }
         mevcut_ = std::move(k.durum);
@@ -324,6 +329,7 @@ private:
     OkuyucuBaslangici b_;
     std::optional<MacDurumu> mevcut_;
     std::optional<std::string> takip_edilen_;
+    uint64_t takip_no_ = 0;  // the asker's number of the following, sent back with every answer about it
     TabloDurumu puan_durumu_;
     TabloDurumu gol_kralligi_;
     Sure aralik_ = b_.zamanlar.normal;

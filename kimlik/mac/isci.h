@@ -1,6 +1,8 @@
 // The match reader "mac": it lists the operator's matches on request and follows at most one
 // match, reading its console every 2 s (10 s after a 429), keeping its two league boards and a
 // base for the server's clock, and sending the console a snapshot only when something changed.
+// Every answer about a following carries the number the asker gave it, also the answers that were
+// already on their way when the asker let it go.
 // The writer "mac-yazici" (below) writes the operator's edits of a server match, strictly in order.
 // Also the pieces every match-API call of the match workers shares: the access-token rule with its
 // rate-limited renewal request, the failure classes, the console fetch and the board fetch.

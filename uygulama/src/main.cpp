@@ -181,6 +181,7 @@ int etkilesimli() {
     if (kod == pencere::ekran_kaybi::EKRAN_KAYBI_KODU) {
         // Not through the static destructors: the window library and the GL driver still hold
         // the lost connection.
+        gunluk::bekleyenleri_yaz();
         std::fflush(nullptr);
         ::_exit(kod);
     }
@@ -193,5 +194,8 @@ int main(int argc, char** argv) {
     // Before any thread: the bound is an environment variable the driver reads.
     gpu::yazilim_cizici_sinirini_koy(kare::mf::islemci_sayisi());
     cokme::kapanis_kancasini_kur();
-    return cokme::ana_govdeyi_calistir([&] { return giris(argc, argv); });
+    const int kod = cokme::ana_govdeyi_calistir([&] { return giris(argc, argv); });
+    // Whatever way the body ended: the lines a flood left out are counted in the log.
+    gunluk::bekleyenleri_yaz();
+    return kod;
 }

@@ -170,12 +170,13 @@ TEST_F(MacOkuyucu, KesifBirListe) {
 
 TEST_F(MacOkuyucu, KesifHatasiTakibiBozmaz) {
     baslat();
-    gonder(o::Takip{"m1"});
-    al_tur<g::Durum>();
+    gonder(o::Takip{"m1", 3});
+    EXPECT_EQ(al_tur<g::Durum>().takip, 3u);
     ASSERT_TRUE(s_->kural({{"yol", "/v1/matches"}, {"durum", 503}, {"govde", "<html>"}}));
     gonder(o::Kesfet{mac::KesifPenceresi::Acik});
     const g::Hata h = al_tur<g::Hata>();
     EXPECT_TRUE(h.mac_icin);
+    EXPECT_EQ(h.takip, 3u);
     EXPECT_EQ(h.sinif, MacYazmaHatasi::SunucuArizasi);
     gonder(std::nullopt);
     ASSERT_TRUE(bekle(KONSOL, 2));
@@ -185,8 +186,9 @@ TEST_F(MacOkuyucu, KesifHatasiTakibiBozmaz) {
 
 TEST_F(MacOkuyucu, BulunamayanMacKapanirVeIstekKesilir) {
     baslat();
-    gonder(o::Takip{"yok-1"});
+    gonder(o::Takip{"yok-1", 5});
     const g::Kapandi k = al_tur<g::Kapandi>();
+    EXPECT_EQ(k.takip, 5u);
     EXPECT_EQ(k.sinif, MacYazmaHatasi::Bulunamadi);
     EXPECT_EQ(k.metin, "Maç yok.");
     gonder(std::nullopt);
@@ -335,19 +337,23 @@ TEST_F(MacOkuyucu, SunucuSaatiIleriGiderseGonderilir) {
     EXPECT_EQ(d.taban->ms, S + 6500);
 }
 
+// Every answer carries the number of the following it is about: letting go with nothing followed
+// answers 0, a second following of the same match answers under its own number.
 TEST_F(MacOkuyucu, TakipIkiKezYenidenGonderirBirakKapatir) {
     baslat();
     gonder(o::Birak{});
     g::Kapandi k = al_tur<g::Kapandi>();
     EXPECT_FALSE(k.metin);
     EXPECT_FALSE(k.sinif);
-    gonder(o::Takip{"m1"});
-    al_tur<g::Durum>();
-    gonder(o::Takip{"m1"});
-    al_tur<g::Durum>();
+    EXPECT_EQ(k.takip, 0u);
+    gonder(o::Takip{"m1", 1});
+    EXPECT_EQ(al_tur<g::Durum>().takip, 1u);
+    gonder(o::Takip{"m1", 2});
+    EXPECT_EQ(al_tur<g::Durum>().takip, 2u);
     gonder(o::Birak{});
     k = al_tur<g::Kapandi>();
     EXPECT_FALSE(k.sinif);
+    EXPECT_EQ(k.takip, 2u);
     gonder(std::nullopt);
     sessiz_olmali();
     EXPECT_EQ(say(KONSOL), 2u);

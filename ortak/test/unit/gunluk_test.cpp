@@ -221,6 +221,37 @@ TEST_F(GunlukDosyasi, SelKaynagininFazlasiSayilirSessizKaynakYazilir) {
     EXPECT_EQ(say(v, "ffmpeg: error while decoding"), 2 * gunluk::kKaynakSatirSiniri);
 }
 
+// The program ends inside a flood's span: at the log's shutdown the count of what it left out is
+// written, for each place that has one, and once; a place that left nothing out adds no line, and
+// the log goes on writing after it.
+TEST_F(GunlukDosyasi, KapanistaSayilanlarYazilir) {
+    SaatKoru saat(&elle_saat);
+    constexpr int64_t sn = 1'000'000'000;
+    g_elle_saat = 2000 * sn;
+    gunluk::bekleyenleri_yaz();  // nothing held back: nothing written
+    EXPECT_FALSE(fs::exists(dosya()));
+
+    for (int i = 0; i < 15; ++i) gunluk::yaz(GunlukSeviyesi::Uyari, "maç", "kapanırken " + std::to_string(i));
+    for (int i = 0; i < 12; ++i) gunluk::yaz(GunlukSeviyesi::Hata, "ffmpeg", "error " + std::to_string(i));
+    gunluk::yaz(GunlukSeviyesi::Bilgi, "uygulama", "düzgün kapandı");
+    g_elle_saat += sn;
+    auto v = satirlar(oku(dosya()));
+    EXPECT_EQ(say(v, "satır daha yazılmadı"), 0u) << "the spans are not over";
+
+    gunluk::bekleyenleri_yaz();
+    v = satirlar(oku(dosya()));
+    ASSERT_EQ(v.size(), 2 * gunluk::kKaynakSatirSiniri + 1 + 2);
+    EXPECT_EQ(say(v, " UYARI maç: 5 satır daha yazılmadı: aynı yerden"), 1u);
+    EXPECT_EQ(say(v, " HATA  ffmpeg: 2 satır daha yazılmadı: aynı yerden"), 1u);
+    EXPECT_EQ(say(v, "uygulama: 0 satır"), 0u);
+
+    gunluk::bekleyenleri_yaz();
+    gunluk::yaz(GunlukSeviyesi::Bilgi, "uygulama", "sonra");
+    v = satirlar(oku(dosya()));
+    EXPECT_EQ(say(v, "satır daha yazılmadı"), 2u);
+    EXPECT_NE(v.back().find("uygulama: sonra"), std::string::npos);
+}
+
 TEST_F(GunlukDosyasi, IsParcaciklariSatirlariKaristirmaz) {
     // Many writers across a rotation: every line in both files is whole. The clock lets every
     // line through, so that the files fill.

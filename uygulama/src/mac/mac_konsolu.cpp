@@ -16,8 +16,11 @@ bool kimlik_var(const std::vector<Olay>& olaylar, const std::string& kimlik) {
     return std::any_of(olaylar.begin(), olaylar.end(), [&](const Olay& o) { return o.kimlik == kimlik; });
 }
 
+// Whether an answer of the reader about following `takip` belongs to the open console.
+bool konsolun_mu(const MacKonsolAlani& alan, uint64_t takip) { return alan.konsol && alan.konsol->takip == takip; }
+
 void anlik_goruntu_al(MacKonsolAlani& alan, guncelleme::Durum g, An simdi) {
-    if (!alan.konsol) return;
+    if (!alan.konsol || (g.takip != 0 && !konsolun_mu(alan, g.takip))) return;
     MacKonsolu& k = *alan.konsol;
     if (k.durum) {
         const Olay* en_yeni = nullptr;
@@ -36,6 +39,9 @@ void anlik_goruntu_al(MacKonsolAlani& alan, guncelleme::Durum g, An simdi) {
 }
 
 void konsol_kapandi(MacKonsolAlani& alan, guncelleme::Kapandi kapanis) {
+    // The answer to letting a following go comes after the fetch under way: by then another
+    // console may be open, the manual match's among them.
+    if (!konsolun_mu(alan, kapanis.takip)) return;
     std::optional<std::string> iptal_edilen;
     if (alan.konsol && alan.konsol->geri_alinabilir) iptal_edilen = alan.konsol->geri_alinabilir->etiket;
     konsolu_kapat(alan);
@@ -50,8 +56,8 @@ void konsol_kapandi(MacKonsolAlani& alan, guncelleme::Kapandi kapanis) {
 }
 
 void okuma_basarisiz(MacKonsolAlani& alan, guncelleme::Hata o) {
-    if (alan.konsol && o.mac_icin) {
-        alan.konsol->eskime_notu = EskimeNotu{o.sinif, std::move(o.metin)};
+    if (o.mac_icin) {
+        if (konsolun_mu(alan, o.takip)) alan.konsol->eskime_notu = EskimeNotu{o.sinif, std::move(o.metin)};
         return;
     }
     alan.mac_listesi = MacListesiDurumu{.hal = MacListesiHali::Alinamadi, .ayrinti = std::move(o.metin), .sinif = o.sinif};
@@ -139,7 +145,7 @@ std::string mac_yazma_hatasi_metni(MacYazmaHatasi sinif) {
 
 std::string is_metnini_cevir(std::string metin) {
     // A closing note may carry the cancelled entry's line after the worker's sentence.
-    for (const std::string_view kendi : {isci::OTURUM_HAZIR_DEGIL, isci::BELIRSIZ_METNI})
+    for (const std::string_view kendi : {isci::OTURUM_HAZIR_DEGIL, isci::BELIRSIZ_METNI, KAPANIRKEN_YANITSIZ_METNI})
         if (metin.starts_with(kendi))
             return std::string(ceviri::t(kendi)) + sunucu::hata_metnini_cevir(metin.substr(kendi.size()));
     return sunucu::hata_metnini_cevir(std::move(metin));
@@ -161,12 +167,14 @@ std::string yazma_sonucu_satiri(const SonYazma& y) {
     return y.etiket;
 }
 
-void konsol_ac(MacKonsolAlani& alan, std::string mac_anahtari, std::string kaynak_adi) {
+uint64_t konsol_ac(MacKonsolAlani& alan, std::string mac_anahtari, std::string kaynak_adi) {
     alan.kapanis_notu.reset();
     alan.kapanan_son_yazma.reset();
     alan.konsol = MacKonsolu{};
     alan.konsol->mac_anahtari = std::move(mac_anahtari);
     alan.konsol->kaynak_adi = std::move(kaynak_adi);
+    alan.konsol->takip = ++alan.son_takip;
+    return alan.konsol->takip;
 }
 
 void konsolu_guncelle(MacKonsolAlani& alan, MacGuncellemesi guncelleme, An simdi) {

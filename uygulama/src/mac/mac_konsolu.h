@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kimlik/mac/guncelleme.h"
@@ -79,6 +80,10 @@ struct MacKonsolu {
     std::optional<Sahne> program_sahnesi;
     std::optional<Sahne> onizleme_sahnesi;
     bool sahne_dugmeleri_kullanilir = true;
+    // The number of the reader's following this console shows. Every console has its own, the
+    // local match's too (no following is ever given it): the reader's answers about any other
+    // following, still on their way when it was let go, are not this console's.
+    uint64_t takip = 0;
 };
 
 struct KuyruktakiDuzenleme {
@@ -114,7 +119,13 @@ struct MacKonsolAlani {
     std::vector<KapaliYazma> kapali_yazmalar;
     // The last of those that did not succeed; the match list shows it until a console opens.
     std::optional<SonYazma> kapanan_son_yazma;
+    // The last number a console was given; never reused.
+    uint64_t son_takip = 0;
 };
+
+// The text of an uncertain outcome the program gives itself: a write whose answer had not come
+// when the program closed. The writer may have sent it, and goes on with what it holds as it ends.
+inline constexpr std::string_view KAPANIRKEN_YANITSIZ_METNI = "Kapanırken yanıt gelmedi; yazılmış olabilir.";
 
 // The operator text of a failure class (translated).
 std::string mac_yazma_hatasi_metni(MacYazmaHatasi sinif);
@@ -129,10 +140,14 @@ std::string is_metnini_cevir(std::string metin);
 std::string yazma_sonucu_satiri(const SonYazma& yazma);
 
 // Opens an empty console waiting for its first snapshot; clears the closing note and the last
-// outcome of a closed console's write.
-void konsol_ac(MacKonsolAlani& alan, std::string mac_anahtari, std::string kaynak_adi);
+// outcome of a closed console's write. Returns the console's new number, the one the reader is
+// asked to follow its match under.
+uint64_t konsol_ac(MacKonsolAlani& alan, std::string mac_anahtari, std::string kaynak_adi);
 
-// Applies one update from the match workers or the local store.
+// Applies one update from the match workers or the local store. The reader's answers reach only
+// the console of the following they name: a snapshot, a closing or a failed read of a following
+// that was let go is dropped. A snapshot numbered 0 is the local store's, for whatever console is
+// open.
 void konsolu_guncelle(MacKonsolAlani& alan, MacGuncellemesi guncelleme, An simdi);
 
 // Drops the console; its writes still waiting for an outcome stay in the area, where an outcome

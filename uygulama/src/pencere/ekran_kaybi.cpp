@@ -44,6 +44,7 @@ void geri_don(Display*, void*) {}
     // Reached also when the loss met the orderly end already under way further up this stack:
     // what it had left to do was the windows and the window library, which are gone with the
     // display. Static destructors must not run under threads that may still live.
+    gunluk::bekleyenleri_yaz();
     std::fflush(nullptr);
     ::_exit(EKRAN_KAYBI_KODU);
 }

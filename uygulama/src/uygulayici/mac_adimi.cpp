@@ -103,8 +103,8 @@ void okuyucu_istekleri(UygulamaDurumu& d, mac::KonsolIstekleri& i, std::optional
     if (i.maclara_don) gonder(mac::okuma::Birak{});
     if (i.konsolu_ac) {
         auto& [kimlik, baslik] = *i.konsolu_ac;
-        mac::konsol_ac(alan, kimlik, std::move(baslik));
-        gonder(mac::okuma::Takip{std::move(kimlik)});
+        const uint64_t takip = mac::konsol_ac(alan, kimlik, std::move(baslik));
+        gonder(mac::okuma::Takip{std::move(kimlik), takip});
     }
 }
 

@@ -826,7 +826,8 @@ TEST(Kok, MacListesiSayfaSutunundaNotlarKutuda) {
     ASSERT_TRUE(p.s.hazir());
     p.d.sayfa = 4;
     p.d.baglantilar = {Baglanti{.saglayici = "KORVATEK"}};
-    mac::konsolu_guncelle(p.d.mac_konsolu, mac::guncelleme::Kapandi{"HTTP 403", mac::MacYazmaHatasi::Yasak},
+    const uint64_t takip = mac::konsol_ac(p.d.mac_konsolu, "m1", "Lig");
+    mac::konsolu_guncelle(p.d.mac_konsolu, mac::guncelleme::Kapandi{"HTTP 403", mac::MacYazmaHatasi::Yasak, takip},
                           p.d.saat.simdi());
     mac::konsolu_guncelle(p.d.mac_konsolu, mac::guncelleme::Hata{"zaman aşımı", false, mac::MacYazmaHatasi::Ulasilamadi},
                           p.d.saat.simdi());
@@ -929,8 +930,8 @@ TEST(Kok, SihirbazTakimKartlariVeKonsolNotu) {
         p.d.veri_kaynagi = VeriKaynagi::Elle;
         p.d.etkinlik = EtkinlikTuru::Futbol;
         mac::elle_maci_konsola_yukle(p.d.mac_konsolu, mac::yerel::mac_kimligi(), depo.mac, depo.taban, t0);
-        mac::konsolu_guncelle(p.d.mac_konsolu,
-                              mac::guncelleme::Hata{"okuma yok", true, mac::MacYazmaHatasi::Ulasilamadi}, t0);
+        // Set here: the reader's failures never reach the local match's console.
+        p.d.mac_konsolu.konsol->eskime_notu = mac::EskimeNotu{mac::MacYazmaHatasi::Ulasilamadi, "okuma yok"};
         p.d.elle_kurulum.sihirbaz_durumu = 1;
         p.d.elle_kurulum.sihirbaz_adimi = 1;
         p.ciz();
@@ -1348,9 +1349,10 @@ TEST(KokIngilizce, MacListesiSunucuMetinleri) {
     ASSERT_TRUE(p.s.hazir());
     p.d.sayfa = 4;
     p.d.baglantilar = {Baglanti{.saglayici = "KORVATEK"}};
+    const uint64_t takip = mac::konsol_ac(p.d.mac_konsolu, "m1", "x");
     mac::konsolu_guncelle(p.d.mac_konsolu,
                           mac::guncelleme::Kapandi{std::string(mac::isci::OTURUM_HAZIR_DEGIL),
-                                                   mac::MacYazmaHatasi::OturumReddedildi},
+                                                   mac::MacYazmaHatasi::OturumReddedildi, takip},
                           p.d.saat.simdi());
     mac::konsolu_guncelle(p.d.mac_konsolu,
                           mac::guncelleme::Hata{"sunucuya ulaşılamıyor: connection refused", false,
@@ -1371,11 +1373,11 @@ TEST(KokIngilizce, MacListesiSunucuMetinleri) {
 
     // Closed again while an entry waited: the sentence still reads English with the cancelled
     // entry's line after it.
-    mac::konsol_ac(p.d.mac_konsolu, "m1", "x");
+    const uint64_t ikinci = mac::konsol_ac(p.d.mac_konsolu, "m1", "x");
     p.d.mac_konsolu.konsol->geri_alinabilir = mac::GeriAlinabilirDuzenleme{"Goal", p.d.saat.simdi(), mac::GolEkle{"t"}};
     mac::konsolu_guncelle(p.d.mac_konsolu,
                           mac::guncelleme::Kapandi{std::string(mac::isci::OTURUM_HAZIR_DEGIL),
-                                                   mac::MacYazmaHatasi::OturumReddedildi},
+                                                   mac::MacYazmaHatasi::OturumReddedildi, ikinci},
                           p.d.saat.simdi());
     p.ciz();
     const std::string iptalli =

@@ -245,7 +245,7 @@ TEST(MacKonsoluEkrani, IngilizceSunucuMetinleriParcaParca) {
     Konsol k(yuklu_alan());
     ASSERT_TRUE(k.s.hazir());
     mac::konsolu_guncelle(k.alan, mac::guncelleme::Hata{"yanıt okunamadı: durum 200 ama `data` yok", true,
-                                                        mac::MacYazmaHatasi::Diger},
+                                                        mac::MacYazmaHatasi::Diger, k.alan.konsol->takip},
                           T0);
     k.alan.konsol->son_yazma =
         mac::SonYazma{"Goal",

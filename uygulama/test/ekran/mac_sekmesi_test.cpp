@@ -200,7 +200,8 @@ TEST(MacSekmesi, SunucuMacininNotlariKirmiziBantta) {
     const auto is = ya.dene_al();
     ASSERT_TRUE(is);
     ASSERT_TRUE(std::holds_alternative<mac::SaatIslemi>(is->duzenleme));
-    ASSERT_TRUE(gg.gonder(mac::guncelleme::Hata{"zaman aşımı", true, mac::MacYazmaHatasi::Ulasilamadi}));
+    ASSERT_TRUE(gg.gonder(mac::guncelleme::Hata{"zaman aşımı", true, mac::MacYazmaHatasi::Ulasilamadi,
+                                                         p.d.mac_konsolu.konsol->takip}));
     ASSERT_TRUE(gg.gonder(mac::guncelleme::YazmaSonucu{
         is->n, mac::YazmaDurumu::reddedildi(mac::MacYazmaHatasi::Yasak, "Bu maç için yetkin yok.")}));
     p.iki_kare();

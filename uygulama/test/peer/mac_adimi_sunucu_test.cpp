@@ -10,6 +10,8 @@
 #include <sstream>
 
 #include "kimlik/mac/isci.h"
+#include "kimlik/mac/yerel.h"
+#include "ortak/gunluk.h"
 #include "sinama/sahte_sunucu_suiti.h"
 #include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/kabuk/dongu.h"
@@ -247,8 +249,9 @@ TEST_F(MacAdimiSunucu, PuanDurumuSahnesiTabloyuBirKezIster) {
 }
 
 // The program closes inside a goal's undo window: the exit sequence writes it to the server at
-// once. An outcome other than written, and a write whose outcome does not come within the closing's
-// bound, goes to the log with the goal's text, since no console is left to show it.
+// once. An outcome other than written goes to the log with the goal's text, since no console is
+// left to show it; so does a write whose outcome does not come within the closing's bound, as
+// uncertain: the server may have it.
 TEST_F(MacAdimiSunucu, KapanirkenBekleyenGolSunucuyaYazilir) {
     struct Durum {
         const char* ad;
@@ -260,7 +263,9 @@ TEST_F(MacAdimiSunucu, KapanirkenBekleyenGolSunucuyaYazilir) {
         {"bağlantı koptu", nlohmann::json{{"kapat", true}},
          "UYARI maç: Gol · Kartal: YAZILDI MI BİLİNMİYOR — skoru kontrol edin " + std::string(mac::isci::BELIRSIZ_METNI)},
         // Last: the writer stays in this call after the closing has given up on it.
-        {"yanıt gelmedi", nlohmann::json{{"gecikme", 10}}, "UYARI maç: kapanırken yazılamadı: Gol · Kartal"},
+        {"yanıt gelmedi", nlohmann::json{{"gecikme", 10}},
+         "UYARI maç: Gol · Kartal: YAZILDI MI BİLİNMİYOR — skoru kontrol edin " +
+             std::string(mac::KAPANIRKEN_YANITSIZ_METNI)},
     };
     size_t goller = 0;
     for (const auto& r : durumlar) {
@@ -311,4 +316,106 @@ TEST_F(MacAdimiSunucu, YanitiKaybolanSaatKomutuSuresiDoluncaBelirsiz) {
     ASSERT_TRUE(d.mac_konsolu.konsol->son_yazma);
     EXPECT_EQ(mac::yazma_sonucu_satiri(*d.mac_konsolu.konsol->son_yazma),
               "Başlat: YAZILDI MI BİLİNMİYOR — skoru kontrol edin " + std::string(mac::isci::BELIRSIZ_METNI));
+}
+
+// More goals than the log writes from one place within its span are on their way at closing, the
+// server holding back its first answer past the closing's bound: every one is in the log, as may
+// have been written, the ones past the place's pace as the count the log writes as it shuts down.
+TEST_F(MacAdimiSunucu, KapanirkenYanitsizYazmalarinHepsiGunlukte) {
+    ASSERT_TRUE(s_->kural({{"yol", "/v1/matches/m1/goals"}, {"gecikme", 7}, {"sayi", 1}}));
+    constexpr size_t GOL = gunluk::kKaynakSatirSiniri + 2;
+    for (size_t i = 0; i < GOL; ++i) golcusuz_gol();  // each one moves the one before to the queue
+    gunluk_basi();
+    pencere::cikis_sirasi(d);
+    gunluk::bekleyenleri_yaz();  // as the program's end does
+
+    const std::string satir = "UYARI maç: Gol · Kartal: YAZILDI MI BİLİNMİYOR — skoru kontrol edin " +
+                              std::string(mac::KAPANIRKEN_YANITSIZ_METNI);
+    std::istringstream g(yeni_gunluk());
+    size_t adiyla = 0, sayilan = 0;
+    for (std::string s; std::getline(g, s);) {
+        if (s.ends_with(satir)) ++adiyla;
+        if (const size_t p = s.find("UYARI maç: "); p != std::string::npos && s.find(" satır daha yazılmadı") != std::string::npos)
+            sayilan += std::stoul(s.substr(p + std::string_view("UYARI maç: ").size()));
+    }
+    EXPECT_GT(adiyla, 0u) << yeni_gunluk();
+    EXPECT_EQ(adiyla + sayilan, GOL) << yeni_gunluk();
+    EXPECT_EQ(yeni_gunluk().find("kapanırken yazılamadı"), std::string::npos);
+}
+
+// The partner server hangs in the middle of a match; the operator switches to hand entry and enters
+// the goal just seen. The reader's fetch that was out answers after the switch (the server's 3-0,
+// or a failure), and only then does the reader answer letting the match go: none of it reaches the
+// manual match. Its console stays open with the goal in its undo window, the score its own and no
+// stale note, and the goal is written into the manual match.
+TEST_F(MacAdimiSunucu, BirakilanSunucuMacininGecYanitlariElleMacaUlasmaz) {
+    nlohmann::json uc_sifir = sinama::ornek_mac_konsolu();
+    uc_sifir["scene"]["home"]["score"] = 3;
+    struct Durum {
+        const char* ad;
+        nlohmann::json kural;
+    };
+    const Durum durumlar[] = {
+        {"skor", {{"durum", 200}, {"govde", {{"success", true}, {"data", uc_sifir}}}}},
+        {"arıza", {{"durum", 503}, {"govde", "<html>"}}},
+    };
+    okuyucuyu_baslat();
+    mac::yerel::YerelMacAyari ayar;
+    ayar.ev = {.ad = "Kartal"};
+    ayar.deplasman = {.ad = "Boğa"};
+    for (const Durum& r : durumlar) {
+        SCOPED_TRACE(r.ad);
+        d.saat.ilerlet(60s);
+        const Ani an = d.saat.simdi();
+        d.veri_kaynagi = VeriKaynagi::Ortak;
+        kare::mac_isle(d, an);
+        nlohmann::json k = r.kural;
+        k["yol"] = "/v1/matches/m1/console";
+        k["gecikme"] = 3;
+        k["sayi"] = 1;
+        ASSERT_TRUE(s_->kural(k));
+        const size_t okunmus = okunan("/v1/matches/m1/console");
+        ArayuzIstekleri a;
+        a.konsol_istekleri.konsolu_ac = {{"m1", "Lig"}};
+        arayuz_isteklerini_uygula(d, std::move(a));
+        ASSERT_TRUE(sinama::bekle([&] { return okunan("/v1/matches/m1/console") > okunmus; }, 20s));
+
+        // The fetch is out: hand entry, the goal just seen.
+        d.veri_kaynagi = VeriKaynagi::Elle;
+        d.etkinlik = EtkinlikTuru::Futbol;
+        d.yerel_mac = mac::yerel::maci_kur(ayar, an);
+        kare::mac_isle(d, an);
+        ASSERT_TRUE(d.mac_konsolu.konsol);
+        ASSERT_EQ(d.mac_konsolu.konsol->mac_anahtari, mac::yerel::mac_kimligi());
+        golcusuz_gol();
+        ASSERT_TRUE(d.mac_konsolu.konsol->geri_alinabilir);
+
+        // A discovery asked after the switch is answered after everything about the match let go.
+        (void)d.mac_istekleri.gonder(std::optional<mac::MacOkumaIstegi>(mac::okuma::Kesfet{mac::KesifPenceresi::Bugun}));
+        bool kapandi = false, sunucu_skoru = false, eskime = false;
+        ASSERT_TRUE(sinama::bekle(
+            [&] {
+                kare::mac_isle(d, an + 1s);
+                const auto& k = d.mac_konsolu.konsol;
+                // A console closed under it is opened again in the same frame, without the goal.
+                kapandi |= !k || k->mac_anahtari != mac::yerel::mac_kimligi() || !k->geri_alinabilir;
+                sunucu_skoru |= k && k->durum && k->durum->ev.skor == 3;
+                eskime |= k && k->eskime_notu.has_value();
+                return d.mac_konsolu.mac_listesi.hal != mac::MacListesiHali::Istenmedi;
+            },
+            30s));
+        EXPECT_FALSE(kapandi);
+        EXPECT_FALSE(sunucu_skoru);
+        EXPECT_FALSE(eskime);
+        EXPECT_FALSE(d.mac_konsolu.kapanis_notu);
+        ASSERT_TRUE(d.mac_konsolu.konsol);
+        EXPECT_TRUE(d.mac_konsolu.konsol->geri_alinabilir);
+
+        // Its five seconds over: the goal is the manual match's.
+        kare::mac_isle(d, an + 5s);
+        EXPECT_EQ(d.yerel_mac.mac.ev.skor, 1u);
+        ASSERT_TRUE(d.mac_konsolu.konsol && d.mac_konsolu.konsol->durum);
+        EXPECT_EQ(d.mac_konsolu.konsol->durum->ev.skor, 1u);
+        EXPECT_FALSE(d.mac_konsolu.konsol->eskime_notu);
+    }
 }

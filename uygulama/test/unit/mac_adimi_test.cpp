@@ -170,6 +170,8 @@ TEST_F(MacAdimi, OkuyucuIstekleriYalnizSunucuKaynagiyla) {
     ASSERT_TRUE(d.mac_konsolu.konsol);
     EXPECT_EQ(konsol().mac_anahtari, "m9");
     EXPECT_EQ(konsol().kaynak_adi, "Derbi");
+    // The reader follows it under the console's own number, which its answers carry back.
+    EXPECT_EQ(std::get<mac::okuma::Takip>(v[2]).takip, konsol().takip);
     EXPECT_FALSE(konsol().durum);  // loading until the reader's first snapshot
     EXPECT_FALSE(d.mac_konsolu.kapanan_son_yazma);
 

@@ -79,8 +79,8 @@ TEST_F(Konsol, IlkGoruntudeBantYokSonrakiYeniGolleriBildirir) {
 }
 
 TEST_F(Konsol, OkumaHatasiEskimeNotuYaDaListe) {
-    mac::konsol_ac(alan, "m1", "x");
-    guncelle(mac::guncelleme::Hata{"zaman aşımı", true, mac::MacYazmaHatasi::Ulasilamadi});
+    const uint64_t n = mac::konsol_ac(alan, "m1", "x");
+    guncelle(mac::guncelleme::Hata{"zaman aşımı", true, mac::MacYazmaHatasi::Ulasilamadi, n});
     ASSERT_TRUE(alan.konsol->eskime_notu);
     EXPECT_EQ(alan.konsol->eskime_notu->metin, "zaman aşımı");
     guncelle(mac::guncelleme::Hata{"liste yok", false, mac::MacYazmaHatasi::Yasak});
@@ -116,22 +116,26 @@ TEST_F(Konsol, YazmaSonuclari) {
 
 TEST_F(Konsol, KapanisNotlari) {
     // Class 255: no note, even with an edit waiting.
-    mac::konsol_ac(alan, "m1", "x");
+    uint64_t n = mac::konsol_ac(alan, "m1", "x");
     alan.konsol->geri_alinabilir = mac::GeriAlinabilirDuzenleme{"Gol · Kartal", T0, mac::GolEkle{"t"}};
-    guncelle(mac::guncelleme::Kapandi{});
+    guncelle(mac::guncelleme::Kapandi{std::nullopt, std::nullopt, n});
     EXPECT_FALSE(alan.konsol);
     EXPECT_FALSE(alan.kapanis_notu);
 
     // Another class without a reason: the note starts with the cancellation's blank.
-    mac::konsol_ac(alan, "m1", "x");
+    n = mac::konsol_ac(alan, "m1", "x");
     alan.konsol->geri_alinabilir = mac::GeriAlinabilirDuzenleme{"Gol · Kartal", T0, mac::GolEkle{"t"}};
-    guncelle(mac::guncelleme::Kapandi{std::nullopt, mac::MacYazmaHatasi::Bulunamadi});
+    guncelle(mac::guncelleme::Kapandi{std::nullopt, mac::MacYazmaHatasi::Bulunamadi, n});
     ASSERT_TRUE(alan.kapanis_notu);
     EXPECT_EQ(alan.kapanis_notu->ayrinti, " Gönderilmeyi bekleyen kayıt İPTAL EDİLDİ: Gol · Kartal.");
     EXPECT_EQ(alan.kapanis_notu->sinif, uint8_t(mac::MacYazmaHatasi::Bulunamadi));
 
-    // With no console open the note is still left; a reason without a waiting edit stands alone.
-    guncelle(mac::guncelleme::Kapandi{"Maç silindi.", mac::MacYazmaHatasi::Diger});
+    // With no console open the closing is of a following already let go: the note stays as it was.
+    guncelle(mac::guncelleme::Kapandi{"Maç silindi.", mac::MacYazmaHatasi::Diger, n});
+    EXPECT_EQ(alan.kapanis_notu->ayrinti, " Gönderilmeyi bekleyen kayıt İPTAL EDİLDİ: Gol · Kartal.");
+    // A reason without a waiting edit stands alone.
+    n = mac::konsol_ac(alan, "m1", "x");
+    guncelle(mac::guncelleme::Kapandi{"Maç silindi.", mac::MacYazmaHatasi::Diger, n});
     EXPECT_EQ(alan.kapanis_notu->ayrinti, "Maç silindi.");
 
     // Loading the local match clears the note and keeps an open server console as it is.
@@ -144,6 +148,63 @@ TEST_F(Konsol, KapanisNotlari) {
     EXPECT_EQ(alan.konsol->mac_anahtari, "sunucu-1");
     EXPECT_EQ(alan.konsol->kaynak_adi, "Sunucu maçı");
     EXPECT_TRUE(alan.konsol->durum);
+}
+
+// The reader answers a let-go following only after the fetch it was in: its snapshot, its failed
+// read and its closing reach no console opened since, a server match's or the local match's, while
+// the console of the following they name still takes them. The answer to letting go when nothing
+// was followed (number 0) closes nothing either.
+TEST_F(Konsol, BirakilanTakibinGecYanitlariUygulanmaz) {
+    const uint64_t eski = mac::konsol_ac(alan, "m1", "Lig");
+    guncelle(mac::guncelleme::Durum{goruntu({olay("a", 0)}), mac::SaatReferansi{7, T0}, true, eski});
+    ASSERT_TRUE(alan.konsol->durum);
+
+    struct Yeni {
+        const char* ad;
+        bool yerel;
+    };
+    for (const Yeni y : {Yeni{"sunucu maçı", false}, Yeni{"elle maç", true}}) {
+        SCOPED_TRACE(y.ad);
+        mac::konsolu_kapat(alan);
+        if (y.yerel)
+            mac::elle_maci_konsola_yukle(alan, "yerel-mac", goruntu({olay("y1", 0)}), {0, T0}, T0);
+        else
+            mac::konsol_ac(alan, "m2", "Lig");
+        const uint64_t yeni = alan.konsol->takip;
+        EXPECT_NE(yeni, eski);
+        alan.konsol->geri_alinabilir = mac::GeriAlinabilirDuzenleme{"Gol · Kartal", T0, mac::GolEkle{"t"}};
+        alan.konsol->olay_girisi.adim = mac::GirisAdimi::IlkSecim;
+        const std::optional<mac::MacDurumu> once = alan.konsol->durum;
+
+        guncelle(mac::guncelleme::Durum{goruntu({olay("a", 0), olay("b", 1)}), mac::SaatReferansi{9, T0}, true, eski});
+        guncelle(mac::guncelleme::Hata{"zaman aşımı", true, mac::MacYazmaHatasi::Ulasilamadi, eski});
+        guncelle(mac::guncelleme::Kapandi{"Maç bulunamadı.", mac::MacYazmaHatasi::Bulunamadi, eski});
+        guncelle(mac::guncelleme::Kapandi{std::nullopt, std::nullopt, eski});
+        guncelle(mac::guncelleme::Kapandi{std::nullopt, std::nullopt, 0});
+        ASSERT_TRUE(alan.konsol);
+        EXPECT_EQ(alan.konsol->takip, yeni);
+        EXPECT_EQ(alan.konsol->durum, once);
+        EXPECT_FALSE(alan.konsol->saat_referansi && alan.konsol->saat_referansi->ms == 9);
+        EXPECT_FALSE(alan.konsol->eskime_notu);
+        EXPECT_FALSE(alan.konsol->olay_bandi);
+        EXPECT_TRUE(alan.konsol->geri_alinabilir);
+        EXPECT_EQ(alan.konsol->olay_girisi.adim, mac::GirisAdimi::IlkSecim);
+        EXPECT_FALSE(alan.kapanis_notu);
+        // A failed read of the list is the list's, whatever console is open.
+        guncelle(mac::guncelleme::Hata{"liste yok", false, mac::MacYazmaHatasi::Yasak, 0});
+        EXPECT_EQ(alan.mac_listesi.hal, mac::MacListesiHali::Alinamadi);
+        alan.mac_listesi = {};
+    }
+
+    // The console of the following named takes all three.
+    mac::konsolu_kapat(alan);
+    const uint64_t n = mac::konsol_ac(alan, "m3", "Lig");
+    guncelle(mac::guncelleme::Durum{goruntu({olay("a", 0)}), mac::SaatReferansi{9, T0}, true, n});
+    EXPECT_TRUE(alan.konsol->durum);
+    guncelle(mac::guncelleme::Hata{"zaman aşımı", true, mac::MacYazmaHatasi::Ulasilamadi, n});
+    EXPECT_TRUE(alan.konsol->eskime_notu);
+    guncelle(mac::guncelleme::Kapandi{std::nullopt, std::nullopt, n});
+    EXPECT_FALSE(alan.konsol);
 }
 
 // The lines of the log under `klasor` (XDG_STATE_HOME).
@@ -172,7 +233,7 @@ TEST_F(Konsol, KapananKonsolunYazmaSonucuKaybolmaz) {
     EXPECT_EQ(is0->duzenleme, mac::MacDuzenlemesi(mac::GolEkle{"t1"}));
     EXPECT_NE(is0->yazma_anahtari, is1->yazma_anahtari);  // same nanosecond, different keys
 
-    guncelle(mac::guncelleme::Kapandi{});
+    guncelle(mac::guncelleme::Kapandi{std::nullopt, std::nullopt, alan.konsol->takip});
     // A write sent with no console open is kept the same way.
     mac::mac_duzenlemesi_uygula(yazici, nullptr, alan, "m2", mac::GolSil{"g"}, "Olayı sil", T0, 42);
     EXPECT_EQ(alan.kapali_yazmalar.size(), 3u);

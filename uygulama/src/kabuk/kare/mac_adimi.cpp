@@ -79,8 +79,15 @@ void mac_kapanisi(UygulamaDurumu& d, std::chrono::nanoseconds sinir) {
         mac_metinlerini_sadelestir(*g);
         mac::konsolu_guncelle(alan, std::move(*g), simdi);
     }
-    for (const mac::KapaliYazma& y : alan.kapali_yazmalar)
-        gunluk::yaz(GunlukSeviyesi::Uyari, "maç", "kapanırken yazılamadı: " + y.etiket);
+    // No answer is no outcome: the server may have it (a slow server answers late), so each one
+    // is reported as the uncertain outcome it is.
+    for (mac::KapaliYazma& y : alan.kapali_yazmalar) {
+        const mac::SonYazma son{
+            std::move(y.etiket),
+            mac::YazmaDurumu{mac::YazmaHali::Belirsiz, std::string(mac::KAPANIRKEN_YANITSIZ_METNI), {}},
+            std::move(y.duzenleme)};
+        gunluk::yaz(GunlukSeviyesi::Uyari, "maç", mac::yazma_sonucu_satiri(son));
+    }
     alan.kapali_yazmalar.clear();
 }
 

@@ -19,7 +19,8 @@ inline constexpr std::chrono::seconds MAC_KAPANIS_SINIRI{5};
 // The match at closing: an added event still in its undo slot is carried out as if its five
 // seconds were over (into the local match, or to the match writer); then the outcomes of the
 // writes still on their way are waited for, up to `sinir` in all. Every write that did not succeed
-// is logged with its text, and so is every one whose outcome had not come by then.
+// is logged with its text, and every one whose outcome had not come by then as uncertain: it may
+// have been written.
 void mac_kapanisi(UygulamaDurumu& d, std::chrono::nanoseconds sinir = MAC_KAPANIS_SINIRI);
 
 }  // namespace kare
