@@ -702,10 +702,11 @@ std::u32string u32(std::string_view s) {
 
 // Names in the scripts the faces and their fallbacks hold reach the picture as their own letters
 // through every on-air text (a lower third, a goal banner, the ticker, a template's text): Greek,
-// Cyrillic, Romanian, Azerbaijani, a football sign and an accent typed as a combining mark. The
-// media line's renderer paints each; the same layout read back holds every letter (the letter
-// or its capital, as a painter may write it), never the missing mark; the picture is that layout;
-// and a glyph's texels are what the faces give it when baked directly.
+// Cyrillic, Romanian, Azerbaijani, a football sign and an accent typed as a combining mark, then
+// two whole alphabets, more than the atlas has room for at first. The media line's renderer paints
+// each; the same layout read back holds every letter (the letter or its capital, as a painter may
+// write it), never the missing mark; the picture is that layout; and a glyph's texels, in the
+// grown texture too, are what the faces give it when baked directly.
 TEST(GrafikCizici, YazilarinHerHarfiYaziTiplerinden) {
     auto b = baglam();
     ASSERT_TRUE(b);
@@ -754,7 +755,39 @@ TEST(GrafikCizici, YazilarinHerHarfiYaziTiplerinden) {
         d.sablon = y;
         durumlar.push_back({"şablon", d, {yunan, "José", top, azeri, rus}});
     }
-
+    {
+        // Whole alphabets at once, more rows than the first bake left free: the texture grows.
+        // Fixed texts of a template, forty letters each.
+        std::vector<std::string> parcalar;
+        const std::pair<char32_t, char32_t> alfabeler[] = {{0x180, 0x24F}, {0x400, 0x45F}, {0x391, 0x3C9},
+                                                           {0x531, 0x556}, {0x561, 0x586}, {0x10D0, 0x10FA}};
+        std::u32string hepsi;
+        for (auto [bas, son] : alfabeler)
+            for (char32_t h = bas; h <= son; ++h)
+                if (h != 0x3A2) hepsi += h;  // no capital final sigma
+        for (size_t i = 0; i < hepsi.size(); i += 40) {
+            std::string p;
+            for (char32_t h : hepsi.substr(i, 40)) {
+                const ImWchar w[2] = {ImWchar(h), 0};
+                char t[8] = {};
+                ImTextStrToUtf8(t, sizeof t, w, w + 1);
+                p += t;
+            }
+            parcalar.push_back(p);
+        }
+        grafik::GrafikDurumu d;
+        grafik::SablonYayini y;
+        y.sablon.sablon_adi = "alfabeler";
+        for (size_t i = 0; i < parcalar.size(); ++i) {
+            grafik::SablonOgesi o;
+            o.oge_turu = grafik::oge_turu::Metin{grafik::MetinKaynagi{grafik::MetinKaynagi::Sabit, parcalar[i]}};
+            o.x = 10, o.y = uint16_t(10 + 80 * i), o.w = 980, o.h = 70;
+            o.yazi_boyutu = 20;
+            y.sablon.ogeler.push_back(o);
+        }
+        d.sablon = y;
+        durumlar.push_back({"alfabeler", d, parcalar});
+    }
     // The faces baked directly, as the renderer bakes a family: Plex medium, then DejaVu Sans and
     // Symbola merged behind it, here with exactly the characters of the names.
     std::u32string harfler;
@@ -827,6 +860,7 @@ TEST(GrafikCizici, YazilarinHerHarfiYaziTiplerinden) {
     const GLuint ad = GLuint(reinterpret_cast<uintptr_t>(c->orta()->ContainerAtlas->TexID));
     glBindTexture(GL_TEXTURE_2D, ad);
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &th);
+    EXPECT_GT(th, c->orta()->ContainerAtlas->TexHeight) << "the texture grew for the alphabets";
     const int tw = c->orta()->ContainerAtlas->TexWidth;
     std::vector<uint8_t> atlas(size_t(tw) * size_t(th));
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
