@@ -24,6 +24,11 @@ std::string turkce_kucuk_harf(std::string_view metin);
 // comparing names and words that are not Turkish text (parameter names, device names).
 std::string kucuk_harf(std::string_view metin);
 
+// The text in its composed form (NFC): a letter typed as a base and a combining accent becomes the
+// one precomposed character, where Unicode has one. Returns `metin` itself when it is already
+// composed, else the composed text written into `yer`.
+std::string_view bilesik_bicim(std::string_view metin, std::string& yer);
+
 // A letter or a digit: the Unicode Alphabetic property or a number (general category N).
 bool harf_ya_da_rakam_mi(char32_t kod);
 

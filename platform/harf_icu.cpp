@@ -2,7 +2,11 @@
 
 #include "ortak/metin.h"
 
+#include <algorithm>
+
+#include <unicode/bytestream.h>
 #include <unicode/locid.h>
+#include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
@@ -50,6 +54,24 @@ std::string turkce_kucuk_harf(std::string_view s) {
         i += k.boy;
     }
     return utf8(u);
+}
+
+std::string_view bilesik_bicim(std::string_view metin, std::string& yer) {
+    // Below U+0300 (no lead byte from 0xCC on) there is no combining mark and nothing to compose:
+    // most text goes no further.
+    if (std::none_of(metin.begin(), metin.end(), [](char c) { return static_cast<unsigned char>(c) >= 0xCC; }))
+        return metin;
+    UErrorCode hata = U_ZERO_ERROR;
+    const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(hata);
+    if (U_FAILURE(hata)) return metin;
+    const icu::StringPiece parca(metin.data(), static_cast<int32_t>(metin.size()));
+    if (nfc->isNormalizedUTF8(parca, hata) && U_SUCCESS(hata)) return metin;
+    hata = U_ZERO_ERROR;
+    yer.clear();
+    icu::StringByteSink<std::string> hedef(&yer);
+    nfc->normalizeUTF8(0, parca, hedef, nullptr, hata);
+    if (U_FAILURE(hata)) return metin;
+    return yer;
 }
 
 std::string buyuk_harf(std::string_view metin) {

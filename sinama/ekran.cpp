@@ -9,6 +9,7 @@
 
 #include "ortak/ceviri.h"
 #include "stb_image_write.h"
+#include "uygulama/src/kit/kimlik_denetimi.h"
 #include "uygulama/src/kit/tema.h"
 
 namespace sinama {
@@ -73,6 +74,12 @@ void EkranSinamasi::kare(const std::function<void(arayuz::Baglam&)>& girdi, doub
         if (ekran_) ekran_(ui, istekler_);
     });
     baglam_->kare_bitir();
+    // Widgets sharing an id: a press reaches only one of them. Told once per harness.
+    if (!tekrar_bildirildi_)
+        if (const auto t = kit::tekrarlanan_kimlikler(baglam_->tanik()); !t.empty()) {
+            tekrar_bildirildi_ = true;
+            ADD_FAILURE() << "aynı kimliği taşıyan öğeler:\n" << kit::tekrar_raporu(t);
+        }
     glBindFramebuffer(GL_FRAMEBUFFER, hedef_->cerceve.ad());
     glViewport(0, 0, GLsizei(w_), GLsizei(h_));
     glDisable(GL_SCISSOR_TEST);

@@ -3,6 +3,8 @@
 // text, path or id, drives it with scripted input over following frames (1/60 s apart, through
 // the key latch) and reads what it asked for in the request record. A failed test, or `kaydet()`,
 // leaves the picture (PNG), the witness and the record (JSON) in build/ekran-ciktisi/<test>/.
+// Every frame is checked for widgets that share an id (`kit::tekrarlanan_kimlikler`): the first
+// frame with any fails the test, naming them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -101,6 +103,7 @@ private:
     // Longer than the toolkit's double-click time (0.3 s).
     static constexpr double kAyriTiklama = 0.5;
     double son_basistan_beri_ = kAyriTiklama;  // seconds of frames since the last press
+    bool tekrar_bildirildi_ = false;  // a repeated id was reported
 };
 
 }  // namespace sinama

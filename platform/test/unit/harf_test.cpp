@@ -49,4 +49,31 @@ TEST(Harf, KokBuyukHarfDiliBilmez) {
     EXPECT_EQ(harf::buyuk_harf("oturum"), "OTURUM");   // no dotted İ from a Turkish rule
 }
 
+// The composed form: a base letter and its combining accent become the precomposed letter where
+// Unicode has one; composed text, text with no such pair and text outside that range come back as
+// they were (the very same bytes, no copy), invalid bytes included.
+TEST(Harf, BilesikBicim) {
+    const struct {
+        std::string girdi, beklenen;
+        bool ayni;  // returned as given
+    } durumlar[] = {
+        {"Jose\xCC\x81", "José", false},                   // e + U+0301
+        {"S\xCC\xA6tefan", "Ștefan", false},               // S + U+0326 comma below
+        {"G\xCC\x86u\xCC\x88ler", "Ğüler", false},       // breve, diaeresis
+        {"\xCE\xB1\xCC\x81\xCE\xB8\xCE\xBB\xCE\xB7\xCF\x83\xCE\xB7", "\xCE\xAC\xCE\xB8\xCE\xBB\xCE\xB7\xCF\x83\xCE\xB7",
+         false},  // Greek alpha + acute
+        {"José", "José", true},
+        {"Γιώργος Зенит Qəbələ ⚽", "Γιώργος Зенит Qəbələ ⚽", true},
+        {"q\xCC\x87", "q\xCC\x87", true},                // no precomposed q with dot above
+        {"", "", true},
+        {"a\xFF\xFEb", "a\xFF\xFEb", true},
+    };
+    for (const auto& d : durumlar) {
+        std::string yer;
+        const std::string_view s = harf::bilesik_bicim(d.girdi, yer);
+        EXPECT_EQ(s, d.beklenen) << d.girdi;
+        EXPECT_EQ(s.data() == d.girdi.data(), d.ayni) << d.girdi;
+    }
+}
+
 }  // namespace

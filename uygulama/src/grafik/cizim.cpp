@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <string>
 
+#include <imgui_internal.h>
+
+#include "platform/harf.h"
 #include "uygulama/src/veri/yayin_temasi.h"
 
 namespace grafik {
@@ -11,6 +15,26 @@ namespace grafik {
 namespace {
 
 float yaricap_siniri(float r) { return std::floor(std::clamp(r, 0.0f, 255.0f)); }
+
+// The text as `f` draws it: composed, so that a letter typed with a combining accent takes the
+// font's precomposed glyph. Its characters `f` lacks are noted for the renderer, read as Dear
+// ImGui reads them (what it cannot decode, or cannot hold above U+FFFF, is U+FFFD and stays the
+// missing mark).
+std::string_view cizilecek_metin(const YaziAilesi& yazi, const ImFont& f, std::string_view metin, std::string& yer) {
+    const std::string_view m = harf::bilesik_bicim(metin, yer);
+    if (!yazi.eksikler) return m;
+    const char* p = m.data();
+    const char* son = m.data() + m.size();
+    while (p < son) {
+        unsigned int c = 0;
+        const int n = ImTextCharFromUtf8(&c, p, son);
+        if (n <= 0) break;
+        p += n;
+        if (c < 0x20 || c == 0x7F || c == IM_UNICODE_CODEPOINT_INVALID || c > IM_UNICODE_CODEPOINT_MAX) continue;
+        if (!f.FindGlyphNoFallback(ImWchar(c))) yazi.eksikler->insert(char32_t(c));
+    }
+    return m;
+}
 
 }  // namespace
 
@@ -70,14 +94,18 @@ ImFont* YaziAilesi::sec(float boy) const {
 ImVec2 yazi_olcusu(const YaziAilesi& yazi, float boy, std::string_view metin) {
     ImFont* f = yazi.sec(boy);
     if (!f || metin.empty()) return {0, f ? boy : 0};
-    return f->CalcTextSizeA(boy, FLT_MAX, 0, metin.data(), metin.data() + metin.size());
+    std::string yer;
+    const std::string_view m = cizilecek_metin(yazi, *f, metin, yer);
+    return f->CalcTextSizeA(boy, FLT_MAX, 0, m.data(), m.data() + m.size());
 }
 
 void yazi_yaz(ImDrawList& ressam, const YaziAilesi& yazi, float boy, ImVec2 konum, uint32_t renk,
               std::string_view metin) {
     ImFont* f = yazi.sec(boy);
     if (!f || metin.empty() || yayin_temasi::alfa(renk) == 0) return;
-    ressam.AddText(f, boy, konum, boya(renk), metin.data(), metin.data() + metin.size());
+    std::string yer;
+    const std::string_view m = cizilecek_metin(yazi, *f, metin, yer);
+    ressam.AddText(f, boy, konum, boya(renk), m.data(), m.data() + m.size());
 }
 
 void yazi_ortala(ImDrawList& ressam, const YaziAilesi& yazi, float boy, ImVec2 orta, uint32_t renk, std::string_view metin) {

@@ -7,6 +7,7 @@
 #include <imgui.h>
 
 #include <cstdint>
+#include <set>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -16,12 +17,18 @@
 
 namespace grafik {
 
+// Characters that texts asked a family for and its fonts did not hold, noted as the texts are
+// measured and laid out, for the renderer that baked the fonts to add those its fallbacks hold.
+using EksikHarfler = std::set<char32_t>;
+
 // One font family as a renderer baked it: the same face at several pixel sizes, smallest first,
 // and the target's pixels per point. A text is drawn from the smallest size that is at least its
-// size in pixels (scaled down), or from the largest.
+// size in pixels (scaled down), or from the largest. Texts are measured and drawn in their
+// composed form (NFC); the characters no size holds are added to `eksikler` when it is given.
 struct YaziAilesi {
     std::vector<ImFont*> boylar;
     float ppp = 1;
+    EksikHarfler* eksikler = nullptr;
 
     // The font to draw a text of `boy` points from; null when the family is empty.
     ImFont* sec(float boy) const;

@@ -27,10 +27,13 @@ layout(location = 0) in vec2 konum;
 layout(location = 1) in vec2 uv_giris;
 layout(location = 2) in vec4 renk_giris;
 uniform mat4 izdusum;
+// The atlas grows taller as characters are added, and its glyphs keep the V they were given (their
+// row over the first bake's height): its draws scale V to the texture's height now, 1 elsewhere.
+uniform float v_olcegi;
 out vec2 uv;
 out vec4 renk;
 void main() {
-    uv = uv_giris;
+    uv = vec2(uv_giris.x, uv_giris.y * v_olcegi);
     // Vertex colours and textures are both premultiplied: the painter multiplies its colours.
     // Smoothed edges fade to a copy of the colour with only its alpha cleared; premultiplied, that
     // would add the colour's light beyond the edge, so a clear vertex is clear in every channel.
@@ -67,44 +70,54 @@ Parca parca(const ImDrawVert& a, const ImDrawVert& b, const ImDrawVert& c, ImVec
     return opak(a) && opak(b) && opak(c) ? Parca::OpakDolgu : Parca::Dolgu;
 }
 
-// Glyphs baked into the atlas: Basic Latin, Latin-1 and Latin Extended-A (Turkish ğ ı İ ş and the
-// rest of Europe's Latin letters), dashes, quotes, bullet, ellipsis, euro and lira signs.
+// Glyphs baked into the atlas at first: Basic Latin, Latin-1 and Latin Extended-A (Turkish ğ ı İ ş
+// and the rest of Europe's Latin letters), dashes, quotes, bullet, ellipsis, euro and lira signs.
+// Every other character is baked when a text asks for it: the scripts the faces cover at every
+// size of both families would take several times this atlas's memory.
 constexpr ImWchar kYaziAraliklari[] = {0x0020, 0x007E, 0x00A0, 0x017F, 0x2013, 0x2014, 0x2018, 0x201E,
                                        0x2022, 0x2022, 0x2026, 0x2026, 0x20AC, 0x20AC, 0x20BA, 0x20BA, 0};
 
 // Every size of both families fits one texture this wide, under 4096 rows.
 constexpr int kAtlasGenisligi = 4096;
 
+// The tallest the atlas may grow with the characters added later (32 MiB of coverage): room for
+// about a thousand more characters than the first bake.
+constexpr int kEnCokAtlasSatiri = 8192;
+
 struct KurulanAtlas {
     std::unique_ptr<ImFontAtlas> atlas;
     std::vector<ImFont*> orta, kalin;
+    std::optional<YaziKaynaklari> yazilar;  // none on the built-in font
 };
 
 // Adds compiled-in font bytes without the copy the atlas makes of bytes it does not own
 // (megabytes per family and size, most of a build's time): handed over as owned, taken back at
 // once so that the atlas never frees them.
-ImFont* yazi_ekle(ImFontAtlas& atlas, std::span<const unsigned char> baytlar, float px, ImFontConfig ayar) {
+ImFont* yazi_ekle(ImFontAtlas& atlas, std::span<const unsigned char> baytlar, float px, ImFontConfig ayar,
+                  const ImWchar* araliklar) {
     ayar.FontDataOwnedByAtlas = true;
     ImFont* f = atlas.AddFontFromMemoryTTF(const_cast<unsigned char*>(baytlar.data()), int(baytlar.size()), px, &ayar,
-                                           kYaziAraliklari);
+                                           araliklar);
     atlas.ConfigData.back().FontDataOwnedByAtlas = false;
     return f;
 }
 
-// One family at every baked size: the face, then each fallback merged behind it.
+// One family at every baked size: the face, then each fallback merged behind it. `araliklar` must
+// live until the atlas is built.
 std::vector<ImFont*> aile_ekle(ImFontAtlas& atlas, std::span<const unsigned char> yuz,
-                               const std::vector<arayuz::YaziVerisi>& yedekler) {
+                               const std::vector<arayuz::YaziVerisi>& yedekler,
+                               const ImWchar* araliklar = kYaziAraliklari) {
     std::vector<ImFont*> boylar;
     for (float px : kYaziBoylari) {
         ImFontConfig ayar;
         ayar.OversampleH = 1;
-        ImFont* f = yazi_ekle(atlas, yuz, px, ayar);
+        ImFont* f = yazi_ekle(atlas, yuz, px, ayar, araliklar);
         for (const arayuz::YaziVerisi& y : yedekler) {
             if (y.baytlar.empty()) continue;
             ImFontConfig ek;
             ek.OversampleH = 1;
             ek.MergeMode = true;
-            yazi_ekle(atlas, y.baytlar, px, ek);
+            yazi_ekle(atlas, y.baytlar, px, ek, araliklar);
         }
         boylar.push_back(f);
     }
@@ -193,13 +206,15 @@ void atlasa_kat(ImFontAtlas& a, ImFontAtlas& b) {
 
 // The renderer's atlas from the two families' bakes, the bold one moved into the medium one's, or
 // both families on the built-in font when a face is missing or is not a font FreeType can load.
-KurulanAtlas atlas_kur(std::optional<AileAtlasi> orta, std::optional<AileAtlasi> kalin, bool yuz_bos) {
+KurulanAtlas atlas_kur(std::optional<AileAtlasi> orta, std::optional<AileAtlasi> kalin, bool yuz_bos,
+                       const YaziKaynaklari& yazilar) {
     KurulanAtlas k;
     if (orta && kalin) {
         atlasa_kat(*orta->atlas, *kalin->atlas);
         k.atlas = std::move(orta->atlas);
         k.orta = std::move(orta->boylar);
         k.kalin = std::move(kalin->boylar);
+        k.yazilar = yazilar;
         return k;
     }
     const std::string sorun = yuz_bos ? "yazı tipi verisi boş" : "yazı tipi yüklenemedi";
@@ -229,7 +244,7 @@ KurulanAtlas atlas_kur(const YaziKaynaklari& yazilar) {
     }
     std::optional<AileAtlasi> orta = aile_atlasi(yazilar.orta, yazilar.yedekler);
     isci.katil();
-    return atlas_kur(std::move(orta), std::move(kalin), yazilar.orta.empty() || yazilar.kalin.empty());
+    return atlas_kur(std::move(orta), std::move(kalin), yazilar.orta.empty() || yazilar.kalin.empty(), yazilar);
 }
 
 // The bake started ahead of the first renderer: its two workers and the atlas they leave behind.
@@ -265,6 +280,20 @@ std::optional<KurulanAtlas> once_kurulan_atlas() {
     return std::exchange(o.atlas, std::nullopt);
 }
 
+// Adds to `hedef` the glyphs of `kaynak` it lacks, baked in an atlas of the same width whose rows
+// go to the renderer's atlas from row `ust`: each keeps its texels, its V is its row there over
+// `taban` rows (the renderer atlas's first height).
+void glifleri_tasi(const ImFont& kaynak, int kaynak_yuksekligi, ImFont& hedef, int ust, int taban) {
+    // The tab glyph is made again from the space by the lookup table's build, last.
+    if (!hedef.Glyphs.empty() && hedef.Glyphs.back().Codepoint == '\t') hedef.Glyphs.pop_back();
+    const auto v = [&](float kv) { return (std::round(kv * float(kaynak_yuksekligi)) + float(ust)) / float(taban); };
+    for (const ImFontGlyph& g : kaynak.Glyphs) {
+        if (g.Codepoint == '\t' || hedef.FindGlyphNoFallback(ImWchar(g.Codepoint))) continue;
+        hedef.AddGlyph(nullptr, ImWchar(g.Codepoint), g.X0, g.Y0, g.X1, g.Y1, g.U0, v(g.V0), g.U1, v(g.V1), g.AdvanceX);
+    }
+    hedef.BuildLookupTable();
+}
+
 }  // namespace
 
 void varsayilan_atlasi_hazirla() {
@@ -292,7 +321,7 @@ void varsayilan_atlasi_hazirla() {
             std::optional<AileAtlasi> orta = aile_atlasi(y.orta, y.yedekler);
             if (kalin_ayri) o.kalin_isci.katil();
             else kalini_pisir();
-            o.atlas = atlas_kur(std::move(orta), std::exchange(o.kalin, std::nullopt), y.orta.empty() || o.kalin_bos);
+            o.atlas = atlas_kur(std::move(orta), std::exchange(o.kalin, std::nullopt), y.orta.empty() || o.kalin_bos, y);
         });
     } catch (const std::system_error&) {
         // No worker: the renderer bakes its own atlas.
@@ -304,16 +333,17 @@ void varsayilan_atlasi_hazirla() {
 Sonuc<GrafikCizici, std::string> GrafikCizici::kur(gpu::Baglam& b) {
     std::optional<KurulanAtlas> a = once_kurulan_atlas();
     if (!a) a = atlas_kur(YaziKaynaklari{});
-    return atlasla_kur(b, std::move(a->atlas), std::move(a->orta), std::move(a->kalin));
+    return atlasla_kur(b, std::move(a->atlas), std::move(a->orta), std::move(a->kalin), std::move(a->yazilar));
 }
 
 Sonuc<GrafikCizici, std::string> GrafikCizici::kur(gpu::Baglam& b, const YaziKaynaklari& yazilar) {
     KurulanAtlas a = atlas_kur(yazilar);
-    return atlasla_kur(b, std::move(a.atlas), std::move(a.orta), std::move(a.kalin));
+    return atlasla_kur(b, std::move(a.atlas), std::move(a.orta), std::move(a.kalin), std::move(a.yazilar));
 }
 
 Sonuc<GrafikCizici, std::string> GrafikCizici::atlasla_kur(gpu::Baglam& b, std::unique_ptr<ImFontAtlas> atlas,
-                                                         std::vector<ImFont*> orta, std::vector<ImFont*> kalin) {
+                                                         std::vector<ImFont*> orta, std::vector<ImFont*> kalin,
+                                                         std::optional<YaziKaynaklari> yazilar) {
     auto p = program_kur(b, "program-grafik", {grafik_vs}, {grafik_fs});
     if (!p) return hata(std::move(p).hata());
     auto dolgu = program_kur(b, "program-grafik-dolgu", {grafik_vs}, {dolgu_fs});
@@ -323,11 +353,18 @@ Sonuc<GrafikCizici, std::string> GrafikCizici::atlasla_kur(gpu::Baglam& b, std::
     c.atlas_ = std::move(atlas);
     c.orta_ = std::move(orta);
     c.kalin_ = std::move(kalin);
+    c.yazilar_ = std::move(yazilar);
     {
         // Coverage only, as GL_R8; sampled as (a, a, a, a), which is white premultiplied.
         unsigned char* piksel = nullptr;
         int w = 0, h = 0;
         c.atlas_->GetTexDataAsAlpha8(&piksel, &w, &h);
+        c.dolu_satir_ = dolu_satirlar(*c.atlas_);
+        c.doku_yuksekligi_ = h;
+        c.bekleyen_ust_ = c.dolu_satir_;
+        GLint en_cok = 0;
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &en_cok);
+        c.en_cok_satir_ = std::max(h, std::min(int(en_cok), kEnCokAtlasSatiri));
         c.atlas_dokusu_ = gpu::dogrusal_doku_olustur(b, "grafik-yazi-atlasi");
         const GLuint d = c.atlas_dokusu_.ad();
         const GLint kirmizi_dort[4] = {GL_RED, GL_RED, GL_RED, GL_RED};
@@ -353,8 +390,10 @@ Sonuc<GrafikCizici, std::string> GrafikCizici::atlasla_kur(gpu::Baglam& b, std::
     if (!(c.atlas_->Flags & ImFontAtlasFlags_NoBakedLines))
         c.paylasilan_->InitialFlags |= ImDrawListFlags_AntiAliasedLinesUseTex;
     c.izdusum_ = glGetUniformLocation(p->ad(), "izdusum");
+    c.v_olcegi_ = glGetUniformLocation(p->ad(), "v_olcegi");
     glUseProgram(p->ad());
     glUniform1i(glGetUniformLocation(p->ad(), "doku"), 0);
+    glUniform1f(c.v_olcegi_, 1.0f);
     glUseProgram(0);
     c.program_ = std::move(*p);
     c.dolgu_izdusum_ = glGetUniformLocation(dolgu->ad(), "izdusum");
@@ -385,12 +424,100 @@ Sonuc<GrafikCizici, std::string> GrafikCizici::atlasla_kur(gpu::Baglam& b, std::
     return c;
 }
 
+bool GrafikCizici::eksik_harfleri_ekle() {
+    if (eksikler_.empty()) return false;
+    std::vector<ImWchar> araliklar;
+    for (char32_t c : eksikler_)
+        if (!bulunmayan_.count(c) && !orta_.back()->FindGlyphNoFallback(ImWchar(c))) {
+            araliklar.push_back(ImWchar(c));
+            araliklar.push_back(ImWchar(c));
+        }
+    eksikler_.clear();
+    if (araliklar.empty()) return false;
+    araliklar.push_back(0);
+    const auto bulunmadi = [&] {
+        for (size_t i = 0; i + 1 < araliklar.size(); i += 2) bulunmayan_.insert(araliklar[i]);
+    };
+    if (!yazilar_) {  // the built-in font has nothing behind it
+        bulunmadi();
+        return false;
+    }
+
+    // Only the new characters, at every size of both families, in the same order as the first bake.
+    ImFontAtlas ek;
+    ek.FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
+    ek.TexDesiredWidth = kAtlasGenisligi;
+    ek.Flags |= ImFontAtlasFlags_NoMouseCursors | ImFontAtlasFlags_NoBakedLines;
+    const std::vector<ImFont*> orta = aile_ekle(ek, yazilar_->orta, yazilar_->yedekler, araliklar.data());
+    const std::vector<ImFont*> kalin = aile_ekle(ek, yazilar_->kalin, yazilar_->yedekler, araliklar.data());
+    if (!ek.Build()) {
+        bulunmadi();
+        return false;
+    }
+    bool eklenecek = false;
+    for (size_t i = 0; i + 1 < araliklar.size(); i += 2) {
+        if (orta.back()->FindGlyphNoFallback(araliklar[i])) eklenecek = true;
+        else bulunmayan_.insert(araliklar[i]);
+    }
+    if (!eklenecek) return false;
+    unsigned char* piksel = nullptr;
+    int w = 0, h = 0;
+    ek.GetTexDataAsAlpha8(&piksel, &w, &h);
+    const int satir = dolu_satirlar(ek);
+    if (w != atlas_->TexWidth || dolu_satir_ + satir > en_cok_satir_) {
+        static std::atomic<bool> bildirildi{false};
+        if (!bildirildi.exchange(true))
+            gunluk::yaz(GunlukSeviyesi::Uyari, "uygulama",
+                        "yayın grafiklerinin yazı atlası dolu: yeni karakterler eksik işaretiyle çiziliyor");
+        bulunmadi();
+        return false;
+    }
+    for (size_t i = 0; i < orta.size(); ++i) {
+        glifleri_tasi(*orta[i], h, *orta_[i], dolu_satir_, atlas_->TexHeight);
+        glifleri_tasi(*kalin[i], h, *kalin_[i], dolu_satir_, atlas_->TexHeight);
+    }
+    bekleyen_.insert(bekleyen_.end(), piksel, piksel + size_t(w) * size_t(satir));
+    dolu_satir_ += satir;
+    return true;
+}
+
+void GrafikCizici::bekleyen_satirlari_yukle() {
+    if (bekleyen_.empty()) return;
+    const int w = atlas_->TexWidth;
+    const int satir = int(bekleyen_.size() / size_t(w));
+    GLint paket = 4, acma = 4, satir_boyu = 0;
+    glGetIntegerv(GL_PACK_ALIGNMENT, &paket);
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &acma);
+    glGetIntegerv(GL_UNPACK_ROW_LENGTH, &satir_boyu);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glBindTexture(GL_TEXTURE_2D, atlas_dokusu_.ad());
+    if (bekleyen_ust_ + satir > doku_yuksekligi_) {
+        // Taller in steps of 512 rows (2 MiB), the rows already there kept.
+        const int yeni = std::min(en_cok_satir_, (bekleyen_ust_ + satir + 511) / 512 * 512);
+        std::vector<unsigned char> p(size_t(w) * size_t(yeni), 0);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RED, GL_UNSIGNED_BYTE, p.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, yeni, 0, GL_RED, GL_UNSIGNED_BYTE, p.data());
+        doku_yuksekligi_ = yeni;
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, bekleyen_ust_, w, satir, GL_RED, GL_UNSIGNED_BYTE, bekleyen_.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, paket);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, acma);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, satir_boyu);
+    bekleyen_.clear();
+    bekleyen_.shrink_to_fit();
+    bekleyen_ust_ = dolu_satir_;
+}
+
 void GrafikCizici::ciz(const grafik::GrafikDurumu& durum, const grafik::YayinGorselleri& gorseller, uint32_t W,
                        uint32_t H, float ppp, kare::sistem::CizimIzi* iz, float sablon_orani) {
     if (W == 0 || H == 0) return;
     if (!(ppp > 0)) ppp = float(H) / kTuvalYuksekligi;
     ImDrawList liste(paylasilan_.get());
     diz(liste, durum, gorseller, W, H, ppp, sablon_orani);
+    if (eksik_harfleri_ekle()) diz(liste, durum, gorseller, W, H, ppp, sablon_orani);
     listeyi_ciz(liste, W, H, ppp);
     if (iz) listeyi_ize_ekle(liste, W, H, ppp, *iz);
 }
@@ -404,6 +531,7 @@ std::vector<kare::donustur::PikselAlani> GrafikCizici::cizim_alanlari(const graf
     if (!(ppp > 0)) ppp = float(H) / kTuvalYuksekligi;
     ImDrawList liste(paylasilan_.get());
     diz(liste, durum, gorseller, W, H, ppp, sablon_orani);
+    if (eksik_harfleri_ekle()) diz(liste, durum, gorseller, W, H, ppp, sablon_orani);
     struct Kutu {
         int x0, y0, x1, y1;
     };
@@ -454,6 +582,7 @@ void GrafikCizici::listeyi_hazirla(ImDrawList& liste, ImVec2 tuval) {
 }
 
 void GrafikCizici::listeyi_ciz(const ImDrawList& liste, uint32_t W, uint32_t H, float ppp, ImVec4 kirpma) {
+    bekleyen_satirlari_yukle();
     if (liste.VtxBuffer.Size == 0 || liste.IdxBuffer.Size == 0) return;
     // Points to clip space, the canvas's top row at the target's top (the targets are GL-upright).
     const float L = 0, R = float(W) / ppp, T = 0, B = float(H) / ppp;
@@ -479,12 +608,19 @@ void GrafikCizici::listeyi_ciz(const ImDrawList& liste, uint32_t W, uint32_t H, 
     // Program and blending follow the triangles' kinds in list order, so overlaps keep their order.
     Parca simdiki = Parca::Dokulu;
     glEnable(GL_BLEND);
+    const float atlas_v = float(atlas_->TexHeight) / float(doku_yuksekligi_);
+    float v_istenen = 1, v_simdiki = 1;
+    glUniform1f(v_olcegi_, 1.0f);
     const auto parcayi_ciz = [&](const ImDrawCmd& k, Parca tur, unsigned bas, unsigned son) {
         if (tur != simdiki) {
             glUseProgram(tur == Parca::Dokulu ? program_.ad() : dolgu_programi_.ad());
             if (tur == Parca::OpakDolgu) glDisable(GL_BLEND);
             if (simdiki == Parca::OpakDolgu) glEnable(GL_BLEND);
             simdiki = tur;
+        }
+        if (tur == Parca::Dokulu && v_simdiki != v_istenen) {
+            glUniform1f(v_olcegi_, v_istenen);
+            v_simdiki = v_istenen;
         }
         glDrawElementsBaseVertex(GL_TRIANGLES, GLsizei(son - bas),
                                  sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
@@ -502,6 +638,7 @@ void GrafikCizici::listeyi_ciz(const ImDrawList& liste, uint32_t W, uint32_t H, 
         if (x1 <= x0 || y1 <= y0) continue;
         glScissor(GLint(x0), GLint(float(H) - y1), GLsizei(x1 - x0 + 0.5f), GLsizei(y1 - y0 + 0.5f));
         glBindTexture(GL_TEXTURE_2D, GLuint(reinterpret_cast<uintptr_t>(k.TextureId)));
+        v_istenen = k.TextureId == atlas_->TexID ? atlas_v : 1.0f;
         // Only the atlas has the white pixel; a picture's texture is always sampled.
         if (k.TextureId != atlas_->TexID) {
             parcayi_ciz(k, Parca::Dokulu, 0, k.ElemCount);

@@ -9,6 +9,8 @@
 
 #include <cfloat>
 #include <memory>
+#include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -30,7 +32,8 @@ inline constexpr float kTuvalYuksekligi = 468.0f;
 
 // The faces of the two on-air families, medium ("yazi-orta") and bold ("yazi-kalin"): the
 // interface's own Plex faces, with the system's fallbacks (DejaVu Sans, then Symbola) merged
-// behind each for the glyphs Plex lacks. Borrowed bytes that must outlive `kur`.
+// behind each for the glyphs Plex lacks. Borrowed bytes that must outlive the renderer, which
+// bakes from them again for characters met later.
 struct YaziKaynaklari {
     std::span<const unsigned char> orta = varliklar::yazi_orta();
     std::span<const unsigned char> kalin = varliklar::yazi_kalin();
@@ -50,10 +53,12 @@ void varsayilan_atlasi_hazirla();
 
 class GrafikCizici {
 public:
-    // Builds the renderer and its font atlas on the current context. A face that cannot be loaded
-    // leaves both families on Dear ImGui's built-in font (Latin-1 only), logged once. Without
-    // `yazilar` the default faces are used, from the bake started by `varsayilan_atlasi_hazirla`
-    // when there is one still untaken.
+    // Builds the renderer and its font atlas on the current context: the Latin letters of Europe
+    // and the common signs at first, every other character the faces or their fallbacks hold once
+    // a text asks for it (see `eksik_harfleri_ekle`). A face that cannot be loaded leaves both
+    // families on Dear ImGui's built-in font (Latin-1 only), logged once. Without `yazilar` the
+    // default faces are used, from the bake started by `varsayilan_atlasi_hazirla` when there is
+    // one still untaken.
     static Sonuc<GrafikCizici, std::string> kur(gpu::Baglam& b);
     static Sonuc<GrafikCizici, std::string> kur(gpu::Baglam& b, const YaziKaynaklari& yazilar);
 
@@ -72,13 +77,23 @@ public:
                                                            const grafik::YayinGorselleri& gorseller, uint32_t W,
                                                            uint32_t H, float ppp = 0, float sablon_orani = 0);
 
+    // Bakes into the atlas the characters that texts laid out with `aileler` since the last call
+    // asked for and the faces or their fallbacks hold, at every size of both families: true when
+    // glyphs were added, and a list laid out before must be laid out again to show them (it drew
+    // the missing mark). Lists laid out before stay drawable: the glyphs already baked keep their
+    // place. No GL call: the new rows reach the texture at the next `listeyi_ciz`. A character no
+    // face holds is remembered and never baked for again. Only the thread that paints with this
+    // renderer calls it.
+    bool eksik_harfleri_ekle();
+
     // Starts a list for a canvas of `tuval` points: the font atlas as its texture (text samples it;
     // filled shapes name its white pixel and are drawn without it) and the whole canvas as its clip
     // rectangle.
     void listeyi_hazirla(ImDrawList& liste, ImVec2 tuval);
 
     // Draws a filled draw list whose points are pixels / ppp into the bound W × H framebuffer,
-    // inside `kirpma` (x0, y0, x1, y1 in points) as well as the list's own clip rectangles.
+    // inside `kirpma` (x0, y0, x1, y1 in points) as well as the list's own clip rectangles. Glyph
+    // rows baked since the last draw are sent to the atlas's texture first.
     void listeyi_ciz(const ImDrawList& liste, uint32_t W, uint32_t H, float ppp,
                      ImVec4 kirpma = ImVec4(-FLT_MAX, -FLT_MAX, FLT_MAX, FLT_MAX));
 
@@ -86,24 +101,41 @@ public:
     // The largest size of each family.
     ImFont* orta() const { return orta_.back(); }
     ImFont* kalin() const { return kalin_.back(); }
-    // Both families for a target of `ppp` pixels per point.
-    grafik::YaziAileleri aileler(float ppp) const { return {{orta_, ppp}, {kalin_, ppp}}; }
-    ImVec2 atlas_boyutu() const { return {float(atlas_->TexWidth), float(atlas_->TexHeight)}; }
+    // Both families for a target of `ppp` pixels per point; what their texts lack is noted for
+    // `eksik_harfleri_ekle`.
+    grafik::YaziAileleri aileler(float ppp) const { return {{orta_, ppp, &eksikler_}, {kalin_, ppp, &eksikler_}}; }
+    // The atlas texture's size in texels. Its rows grow as characters are added; a glyph's V is its
+    // row divided by the height of the first bake (`atlas_taban_yuksekligi`), whatever the height now.
+    ImVec2 atlas_boyutu() const { return {float(atlas_->TexWidth), float(doku_yuksekligi_)}; }
+    int atlas_taban_yuksekligi() const { return atlas_->TexHeight; }
 
 private:
     void diz(ImDrawList& liste, const grafik::GrafikDurumu& durum, const grafik::YayinGorselleri& gorseller,
              uint32_t W, uint32_t H, float ppp, float sablon_orani);
-    // The renderer around an atlas already baked (its fonts empty when the bake failed).
+    // The renderer around an atlas already baked (its fonts empty when the bake failed) from
+    // `yazilar` (none when the families are on the built-in font).
     static Sonuc<GrafikCizici, std::string> atlasla_kur(gpu::Baglam& b, std::unique_ptr<ImFontAtlas> atlas,
-                                                        std::vector<ImFont*> orta, std::vector<ImFont*> kalin);
+                                                        std::vector<ImFont*> orta, std::vector<ImFont*> kalin,
+                                                        std::optional<YaziKaynaklari> yazilar);
+    // Sends the rows `eksik_harfleri_ekle` baked to the texture, making it taller when they do
+    // not fit. GL, on the renderer's context.
+    void bekleyen_satirlari_yukle();
 
     std::unique_ptr<ImDrawListSharedData> paylasilan_;
     std::unique_ptr<ImFontAtlas> atlas_;
     std::vector<ImFont*> orta_, kalin_;  // smallest first, never empty
+    std::optional<YaziKaynaklari> yazilar_;  // the faces the atlas was baked from
+    mutable grafik::EksikHarfler eksikler_;   // noted by the texts laid out since the last addition
+    std::set<char32_t> bulunmayan_;           // characters no face holds
+    int dolu_satir_ = 0;        // rows of the atlas that glyphs use, baked rows not yet sent included
+    int doku_yuksekligi_ = 0;   // rows of the texture
+    int en_cok_satir_ = 0;      // the tallest the texture may grow
+    std::vector<unsigned char> bekleyen_;  // baked rows not yet sent, from row `bekleyen_ust_`
+    int bekleyen_ust_ = 0;
     gpu::Nesne atlas_dokusu_;
     gpu::Nesne program_, ornekleyici_, dizi_, kose_tamponu_, indis_tamponu_;
     gpu::Nesne dolgu_programi_;  // untextured fills
-    GLint izdusum_ = -1, dolgu_izdusum_ = -1;
+    GLint izdusum_ = -1, dolgu_izdusum_ = -1, v_olcegi_ = -1;
 };
 
 }  // namespace hat

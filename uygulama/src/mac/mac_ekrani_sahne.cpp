@@ -115,7 +115,10 @@ void sahneler_blogu(Ui& ui, const MacKonsolAlani& alan, const MacKonsolu& konsol
                                       programda || onizlemede ? std::optional(arayuz::kBeyaz) : std::nullopt});
                 if (programda) d.dolgu = PROGRAM;
                 if (onizlemede) d.dolgu = ONIZLEME;
-                if (kit::sahne_dugmesi(s, !r.engel, c, d, r.baslik)) istek.sahne_secimi = r.sahne;
+                // Scoped by place: two sides with one short name (or none) give two buttons one title.
+                s.kimlik("sahne-" + std::to_string(i), [&](Ui& k) {
+                    if (kit::sahne_dugmesi(k, !r.engel, c, d, r.baslik)) istek.sahne_secimi = r.sahne;
+                });
             }
         });
     }

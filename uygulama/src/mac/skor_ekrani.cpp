@@ -179,10 +179,13 @@ void taraf_adi_hucresi(Ui& ui, float genislik, uint8_t taraf, const SkorMaci& ma
             istek.adi_degisen_taraf = taraf;
             istek.yeni_taraf_adi = tampon;
         }
-        if (const auto r = renk_secici(h, taraf == 0 ? mac.ev_rengi : mac.deplasman_rengi)) {
-            istek.renk_tarafi = taraf;
-            istek.taraf_rengi = *r;
-        }
+        // Each side's palette in a scope of its own: the swatches are named by their colour.
+        h.kimlik(taraf == 0 ? "ev-rengi" : "deplasman-rengi", [&](Ui& k) {
+            if (const auto r = renk_secici(k, taraf == 0 ? mac.ev_rengi : mac.deplasman_rengi)) {
+                istek.renk_tarafi = taraf;
+                istek.taraf_rengi = *r;
+            }
+        });
     });
 }
 

@@ -99,7 +99,10 @@ void duyuru_paneli(Ui& ui, GrafikSekmesiDurumu& s, const YayinIcerigi& c, Grafik
     kit::kalin_baslik(ui, ceviri::t("DUYURU ŞERİDİ"));
     if (ui.alan("duyuru", s.duyuru_tamponu, ceviri::t("Ekranın altında geçecek kısa metin"), false, 0, METIN_SINIRI).degisti)
         istek = icerik::DuyuruMetni{s.duyuru_tamponu};
-    if (yayin_dugmesi(ui, c.duyuru_yayinda, !c.duyuru.empty())) istek = icerik::DuyuruAnahtari{};
+    // Each panel's "Yayına al" in a scope of its own: two with one id would each lose the press.
+    ui.kimlik("duyuru-yayini", [&](Ui& u) {
+        if (yayin_dugmesi(u, c.duyuru_yayinda, !c.duyuru.empty())) istek = icerik::DuyuruAnahtari{};
+    });
 }
 
 void gorsel_yayin_satiri(Ui& ui, const yakalama::MedyaOgesi& m, const YayinIcerigi& c, GrafikIstegi& istek) {
@@ -139,7 +142,9 @@ void bekleme_paneli(Ui& ui, GrafikSekmesiDurumu& s, const YayinIcerigi& c, Grafi
     if (ui.alan("bekleme-basligi", s.bekleme_tamponu, ceviri::t("Birazdan başlıyoruz"), false, 0, METIN_SINIRI).degisti)
         istek = icerik::BeklemeBasligi{s.bekleme_tamponu};
     geri_sayim_alani(ui, s.bekleme_dk, istek);
-    if (yayin_dugmesi(ui, c.bekleme_baslangici.has_value())) istek = icerik::BeklemeAnahtari{};
+    ui.kimlik("bekleme-yayini", [&](Ui& u) {
+        if (yayin_dugmesi(u, c.bekleme_baslangici.has_value())) istek = icerik::BeklemeAnahtari{};
+    });
 }
 
 void medya_satiri(Ui& ui, const yakalama::MedyaOgesi& m, GrafikIstegi& istek) {

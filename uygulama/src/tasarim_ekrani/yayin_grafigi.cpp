@@ -31,8 +31,13 @@ void grafikle_ciz(Ui& ui, Dikdortgen alan, hat::GrafikCizici* c, const grafik::Y
     if (!c || alan.w <= 0 || alan.h <= 0) return;
     hat::GrafikCizici& cizici = *c;
     auto liste = std::make_shared<ImDrawList>(&cizici.paylasilan());
-    cizici.listeyi_hazirla(*liste, ImVec2(alan.sag(), alan.alt()));
-    boya(*liste, ImVec2(alan.x, alan.y), ImVec2(alan.sag(), alan.alt()), cizici.aileler(ui.baglam().ppp()));
+    const auto diz = [&] {
+        cizici.listeyi_hazirla(*liste, ImVec2(alan.sag(), alan.alt()));
+        boya(*liste, ImVec2(alan.x, alan.y), ImVec2(alan.sag(), alan.alt()), cizici.aileler(ui.baglam().ppp()));
+    };
+    diz();
+    // Characters the atlas had yet to bake drew as missing: laid out again with them.
+    if (cizici.eksik_harfleri_ekle()) diz();
     if (liste->VtxBuffer.Size == 0) return;
     // `tutulan` keeps the textures the list names alive until the paint.
     ui.boyayici().kendi_cizimi(

@@ -8,6 +8,7 @@
 
 #include "sinama/ekran.h"
 #include "uygulama/src/durum/uygulama_durumu.h"
+#include "uygulama/src/grafik/grafik_durumu.h"
 #include "uygulama/src/tasarim_ekrani/grafik_panelleri.h"
 #include "uygulama/src/tasarim_ekrani/katman_listesi.h"
 #include "uygulama/src/uygulayici/uygula.h"
@@ -181,6 +182,47 @@ TEST(GrafikPanelleri, DuyuruHerTusuYazar) {
     k.e.yaz(std::string(95, 'a'));
     k.ciz();
     EXPECT_EQ(k.s.duyuru_tamponu.size(), 90u);
+}
+
+// The holding screen's "Yayına al" below the ticker's, both enabled: a click on the holding
+// screen's brings the holding screen on air (its title in the frame's on-air state) and leaves the
+// ticker as it was; a click on the ticker's then puts the ticker on air and leaves the holding
+// screen up.
+TEST(GrafikPanelleri, BeklemeEkraniVeDuyuruKendiDugmeleriyle) {
+    Sekme k;
+    ASSERT_TRUE(k.e.hazir());
+    k.d.yayin_icerigi.duyuru = "Maç 20.00'de";
+    k.d.yayin_icerigi.bekleme_metni = "Birazdan";
+    k.ciz();
+    const auto yayinda = [&] {
+        return grafik::grafik_durumunu_kur(nullptr, false, std::nullopt, k.d.yayin_icerigi, k.d.marka, k.d.saat.simdi());
+    };
+    const arayuz::TanikOgesi* duyuru = k.e.bul("Yayına al", 0);
+    const arayuz::TanikOgesi* bekleme = k.e.bul("Yayına al", 1);
+    ASSERT_TRUE(duyuru && bekleme);
+    ASSERT_EQ(k.e.bul("Yayına al", 2), nullptr);
+    EXPECT_GT(bekleme->dikdortgen.y, k.e.bul("BEKLEME EKRANI")->dikdortgen.y);
+    EXPECT_LT(duyuru->dikdortgen.y, k.e.bul("BEKLEME EKRANI")->dikdortgen.y);
+    EXPECT_TRUE(bekleme->etkin);
+    EXPECT_FALSE(yayinda());
+
+    k.e.tikla(*bekleme);
+    EXPECT_EQ(k.istek(), grafik::GrafikIstegi(grafik::icerik::BeklemeAnahtari{}));
+    k.ciz();
+    ASSERT_TRUE(yayinda());
+    ASSERT_TRUE(yayinda()->bekleme);
+    EXPECT_EQ(yayinda()->bekleme->baslik, "Birazdan");
+    EXPECT_FALSE(yayinda()->duyuru);
+    ASSERT_NE(k.e.bul("Yayından kaldır", 0), nullptr);
+    EXPECT_GT(k.e.bul("Yayından kaldır", 0)->dikdortgen.y, k.e.bul("BEKLEME EKRANI")->dikdortgen.y);
+
+    ASSERT_TRUE(k.e.tikla("Yayına al", 0));
+    EXPECT_EQ(k.istek(), grafik::GrafikIstegi(grafik::icerik::DuyuruAnahtari{}));
+    k.ciz();
+    ASSERT_TRUE(yayinda());
+    EXPECT_EQ(yayinda()->duyuru, "Maç 20.00'de");
+    EXPECT_TRUE(yayinda()->bekleme);
+    EXPECT_EQ(k.e.bul("Yayına al", 0), nullptr);
 }
 
 TEST(GrafikPanelleri, GizlemeVeYayindaRozeti) {

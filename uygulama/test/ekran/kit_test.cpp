@@ -167,10 +167,11 @@ TEST(Kit, SekmelerVeHataSatiri) {
 TEST(Kit, HataSatiriUzunMetinSarar) {
     sinama::EkranSinamasi s(
         [&](Ui& ui, ArayuzIstekleri& ist) {
-            kit::hata_satiri(ui, "Kısa hata", ist.acilacak_sayfa, ist.cihaz_raporu_yaz);
+            // Each in a scope of its own, as the pages draw several: their buttons share a label.
+            ui.kimlik("kisa", [&](Ui& u) { kit::hata_satiri(u, "Kısa hata", ist.acilacak_sayfa, ist.cihaz_raporu_yaz); });
             std::string uzun_metin = "Uzun hata";
             for (int i = 0; i < 40; ++i) uzun_metin += " kelime";
-            kit::hata_satiri(ui, uzun_metin, ist.acilacak_sayfa, ist.cihaz_raporu_yaz);
+            ui.kimlik("uzun", [&](Ui& u) { kit::hata_satiri(u, uzun_metin, ist.acilacak_sayfa, ist.cihaz_raporu_yaz); });
         },
         {.pencere = {500, 400}});
     ASSERT_TRUE(s.hazir());

@@ -3,6 +3,7 @@
 // and nowhere else; Turkish letters come from the font files, and without them the built-in
 // font still draws.
 #include <gtest/gtest.h>
+#include <imgui_freetype.h>
 
 #include <algorithm>
 #include <array>
@@ -10,10 +11,12 @@
 #include <cstdint>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/gpu.h"
+#include "platform/harf.h"
 #include "sinama/sinama.h"
 #include "uygulama/src/grafik/grafikler.h"
 #include "uygulama/src/hat/grafik_cizici.h"
@@ -651,5 +654,237 @@ TEST(GrafikCizici, DolgularDokusuzAyniPiksellerle) {
         for (size_t i = 0; i < yeni.p.size(); ++i) degisen += yeni.p[i] != alt.p[i];
         EXPECT_EQ(farkli, 0u);
         EXPECT_GT(degisen, size_t(d.w) * d.h / 50);
+    }
+}
+
+namespace {
+
+// Each glyph of the renderer's fonts by its texture corners: what a list's text quads draw.
+struct GlifDizini {
+    std::map<std::pair<float, float>, std::pair<const ImFont*, const ImFontGlyph*>> ust_sol;
+
+    explicit GlifDizini(const GrafikCizici& c) {
+        for (const grafik::YaziAilesi& a : {c.aileler(1).orta, c.aileler(1).kalin})
+            for (const ImFont* f : a.boylar)
+                for (const ImFontGlyph& g : f->Glyphs)
+                    if (g.Visible) ust_sol[{g.U0, g.V0}] = {f, &g};
+    }
+
+    // The characters a list's text quads draw (each quad's first corner is its glyph's top left,
+    // the third its bottom right).
+    std::u32string cizilen(const ImDrawList& l) const {
+        std::u32string s;
+        for (int i = 0; i + 2 < l.VtxBuffer.Size; ++i) {
+            const ImDrawVert& v = l.VtxBuffer[i];
+            auto it = ust_sol.find({v.uv.x, v.uv.y});
+            if (it == ust_sol.end()) continue;
+            const ImFontGlyph& g = *it->second.second;
+            const ImDrawVert& k = l.VtxBuffer[i + 2];
+            if (k.uv.x == g.U1 && k.uv.y == g.V1) s += char32_t(g.Codepoint);
+        }
+        return s;
+    }
+};
+
+std::u32string u32(std::string_view s) {
+    std::u32string u;
+    for (size_t i = 0; i < s.size();) {
+        unsigned int c = 0;
+        const int n = ImTextCharFromUtf8(&c, s.data() + i, s.data() + s.size());
+        if (n <= 0) break;
+        u += char32_t(c);
+        i += size_t(n);
+    }
+    return u;
+}
+
+}  // namespace
+
+// Names in the scripts the faces and their fallbacks hold reach the picture as their own letters
+// through every on-air text (a lower third, a goal banner, the ticker, a template's text): Greek,
+// Cyrillic, Romanian, Azerbaijani, a football sign and an accent typed as a combining mark, then
+// two whole alphabets, more than the atlas has room for at first. The media line's renderer paints
+// each; the same layout read back holds every letter (the letter or its capital, as a painter may
+// write it), never the missing mark; the picture is that layout; and a glyph's texels, in the
+// grown texture too, are what the faces give it when baked directly.
+TEST(GrafikCizici, YazilarinHerHarfiYaziTiplerinden) {
+    auto b = baglam();
+    ASSERT_TRUE(b);
+    auto c = GrafikCizici::kur(*b);
+    ASSERT_TRUE(c) << c.hata();
+    grafik::YayinGorselleri gorseller(grafik::DokuYapici{});
+    const std::string yunan = "Γιώργος Γιακουμάκης", rus = "Зенит Санкт-Петербург", rumen = "Ștefan Țăran",
+                      azeri = "Qəbələ", top = "⚽", ayrik = "Jose\xCC\x81";  // e + U+0301
+    struct Durum {
+        const char* ad;
+        grafik::GrafikDurumu d;
+        std::vector<std::string> adlar;
+    };
+    std::vector<Durum> durumlar;
+    {
+        grafik::GrafikDurumu d;
+        d.alt_bant = grafik::AltBant{yunan, rumen + " · " + azeri + " " + top};
+        durumlar.push_back({"alt bant", d, {yunan, rumen, azeri, top}});
+    }
+    {
+        grafik::GrafikDurumu d;
+        d.skorbord = grafik::SkorbordBilgisi{"Зенит", "Qəbələ"};  // the banner shows beside a scoreboard
+        d.olay_bandi = mac::OlayBandi{rus, ayrik + " " + top, {}, {}, {}, mac::OlayTuru::gol()};
+        durumlar.push_back({"gol bandı", d, {rus, "José", top}});
+    }
+    {
+        grafik::GrafikDurumu d;
+        d.duyuru = azeri + " " + top + " " + rumen + " · " + rus + " · " + ayrik;
+        durumlar.push_back({"kayan yazı", d, {azeri, top, rumen, rus, "José"}});
+    }
+    {
+        grafik::GrafikDurumu d;
+        grafik::SablonYayini y;
+        y.sablon.sablon_adi = "sinama";
+        for (auto [tur, ust] : {std::pair{grafik::MetinKaynagi::AltbantAdi, 100}, {grafik::MetinKaynagi::DuyuruYazisi, 400},
+                                {grafik::MetinKaynagi::EvAdi, 700}}) {
+            grafik::SablonOgesi o;
+            o.oge_turu = grafik::oge_turu::Metin{grafik::MetinKaynagi{tur, {}}};
+            o.x = 20, o.y = uint16_t(ust), o.w = 960, o.h = 200;
+            o.yazi_boyutu = 60;
+            y.sablon.ogeler.push_back(o);
+        }
+        y.degerler.alt_bant = grafik::AltBant{yunan, ""};
+        y.degerler.duyuru = ayrik + " " + top + " " + azeri;
+        y.degerler.ev_adi = rus;
+        d.sablon = y;
+        durumlar.push_back({"şablon", d, {yunan, "José", top, azeri, rus}});
+    }
+    {
+        // Whole alphabets at once, more rows than the first bake left free: the texture grows.
+        // Fixed texts of a template, forty letters each.
+        std::vector<std::string> parcalar;
+        const std::pair<char32_t, char32_t> alfabeler[] = {{0x180, 0x24F}, {0x400, 0x45F}, {0x391, 0x3C9},
+                                                           {0x531, 0x556}, {0x561, 0x586}, {0x10D0, 0x10FA}};
+        std::u32string hepsi;
+        for (auto [bas, son] : alfabeler)
+            for (char32_t h = bas; h <= son; ++h)
+                if (h != 0x3A2) hepsi += h;  // no capital final sigma
+        for (size_t i = 0; i < hepsi.size(); i += 40) {
+            std::string p;
+            for (char32_t h : hepsi.substr(i, 40)) {
+                const ImWchar w[2] = {ImWchar(h), 0};
+                char t[8] = {};
+                ImTextStrToUtf8(t, sizeof t, w, w + 1);
+                p += t;
+            }
+            parcalar.push_back(p);
+        }
+        grafik::GrafikDurumu d;
+        grafik::SablonYayini y;
+        y.sablon.sablon_adi = "alfabeler";
+        for (size_t i = 0; i < parcalar.size(); ++i) {
+            grafik::SablonOgesi o;
+            o.oge_turu = grafik::oge_turu::Metin{grafik::MetinKaynagi{grafik::MetinKaynagi::Sabit, parcalar[i]}};
+            o.x = 10, o.y = uint16_t(10 + 80 * i), o.w = 980, o.h = 70;
+            o.yazi_boyutu = 20;
+            y.sablon.ogeler.push_back(o);
+        }
+        d.sablon = y;
+        durumlar.push_back({"alfabeler", d, parcalar});
+    }
+    // The faces baked directly, as the renderer bakes a family: Plex medium, then DejaVu Sans and
+    // Symbola merged behind it, here with exactly the characters of the names.
+    std::u32string harfler;
+    for (const Durum& d : durumlar)
+        for (const std::string& a : d.adlar)
+            for (char32_t h : u32(a))
+                if (h > ' ' && harfler.find(h) == std::u32string::npos) harfler += h;
+    std::vector<ImWchar> araliklar;
+    for (char32_t h : harfler) araliklar.insert(araliklar.end(), {ImWchar(h), ImWchar(h)});
+    araliklar.push_back(0);
+    const YaziKaynaklari kaynaklar;
+    ImFontAtlas dogrudan;
+    dogrudan.FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
+    ImFont* dogrudan_yazi = nullptr;
+    {
+        ImFontConfig ayar;
+        ayar.OversampleH = 1;
+        ayar.FontDataOwnedByAtlas = false;
+        dogrudan_yazi = dogrudan.AddFontFromMemoryTTF(const_cast<unsigned char*>(kaynaklar.orta.data()),
+                                                      int(kaynaklar.orta.size()), 128, &ayar, araliklar.data());
+        for (const arayuz::YaziVerisi& y : kaynaklar.yedekler) {
+            ImFontConfig ek = ayar;
+            ek.MergeMode = true;
+            dogrudan.AddFontFromMemoryTTF(const_cast<unsigned char*>(y.baytlar.data()), int(y.baytlar.size()), 128, &ek,
+                                          araliklar.data());
+        }
+    }
+    ASSERT_TRUE(dogrudan.Build());
+    unsigned char* dogrudan_piksel = nullptr;
+    int dw = 0, dh = 0;
+    dogrudan.GetTexDataAsAlpha8(&dogrudan_piksel, &dw, &dh);
+    for (char32_t h : harfler)
+        ASSERT_NE(dogrudan_yazi->FindGlyphNoFallback(ImWchar(h)), nullptr)
+            << "U+" << std::hex << uint32_t(h) << ": the faces hold every letter of the names";
+
+    const uint32_t W = 1920, H = 1080;
+    const float ppp = float(H) / kTuvalYuksekligi;
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        Hedef yayin = hedef_kur(*b, W, H);
+        c->ciz(d.d, gorseller, W, H);
+        oku(yayin);
+
+        ImDrawList liste(&c->paylasilan());
+        c->listeyi_hazirla(liste, ImVec2(float(W) / ppp, float(H) / ppp));
+        grafik::grafikleri_ciz(liste, ImVec2(0, 0), ImVec2(float(W) / ppp, float(H) / ppp), d.d, gorseller, c->aileler(ppp));
+        const std::u32string cizilen = GlifDizini(*c).cizilen(liste);
+        EXPECT_EQ(cizilen.find(U'?'), std::u32string::npos) << "the missing mark was drawn";
+        for (const std::string& a : d.adlar)
+            for (char32_t h : u32(a)) {
+                if (h <= ' ' || h == U'-') continue;
+                const ImWchar w[2] = {ImWchar(h), 0};
+                char t[8] = {};
+                ImTextStrToUtf8(t, sizeof t, w, w + 1);
+                const std::u32string buyuk = u32(harf::turkce_buyuk_harf(t));
+                EXPECT_TRUE(cizilen.find(h) != std::u32string::npos ||
+                            (buyuk.size() == 1 && cizilen.find(buyuk[0]) != std::u32string::npos))
+                    << "U+" << std::hex << uint32_t(h) << " of " << a << " not drawn";
+            }
+
+        // What went out is that layout.
+        Hedef yeniden = hedef_kur(*b, W, H);
+        c->listeyi_ciz(liste, W, H, ppp);
+        oku(yeniden);
+        EXPECT_TRUE(yayin.p == yeniden.p) << "the picture differs from the layout read back";
+    }
+
+    // The largest medium glyph of each letter holds the texels the faces give it at 128 pixels.
+    GLint th = 0;
+    const GLuint ad = GLuint(reinterpret_cast<uintptr_t>(c->orta()->ContainerAtlas->TexID));
+    glBindTexture(GL_TEXTURE_2D, ad);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &th);
+    EXPECT_GT(th, c->orta()->ContainerAtlas->TexHeight) << "the texture grew for the alphabets";
+    const int tw = c->orta()->ContainerAtlas->TexWidth;
+    std::vector<uint8_t> atlas(size_t(tw) * size_t(th));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RED, GL_UNSIGNED_BYTE, atlas.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    // A glyph's V is its row over the height of the renderer's first bake.
+    const float taban = float(c->orta()->ContainerAtlas->TexHeight);
+    for (char32_t h : harfler) {
+        const ImFontGlyph* g = c->orta()->FindGlyphNoFallback(ImWchar(h));
+        const ImFontGlyph* r = dogrudan_yazi->FindGlyphNoFallback(ImWchar(h));
+        ASSERT_TRUE(g && r) << "U+" << std::hex << uint32_t(h);
+        const int gx = int(std::lround(g->U0 * float(tw))), gy = int(std::lround(g->V0 * taban));
+        const int rx = int(std::lround(r->U0 * float(dw))), ry = int(std::lround(r->V0 * float(dh)));
+        const int gw = int(std::lround((g->U1 - g->U0) * float(tw))), gh = int(std::lround((g->V1 - g->V0) * taban));
+        const int rw = int(std::lround((r->U1 - r->U0) * float(dw))), rh = int(std::lround((r->V1 - r->V0) * float(dh)));
+        ASSERT_EQ(gw, rw) << "U+" << std::hex << uint32_t(h);
+        ASSERT_EQ(gh, rh) << "U+" << std::hex << uint32_t(h);
+        ASSERT_LE(gy + gh, th);
+        size_t farkli = 0;
+        for (int y = 0; y < gh; ++y)
+            for (int x = 0; x < gw; ++x)
+                farkli += atlas[size_t(gy + y) * size_t(tw) + size_t(gx + x)] !=
+                          dogrudan_piksel[size_t(ry + y) * size_t(dw) + size_t(rx + x)];
+        EXPECT_EQ(farkli, 0u) << "U+" << std::hex << uint32_t(h) << " texels";
+        EXPECT_FLOAT_EQ(g->AdvanceX, r->AdvanceX) << "U+" << std::hex << uint32_t(h);
     }
 }
