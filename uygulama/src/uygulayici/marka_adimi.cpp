@@ -4,7 +4,6 @@
 #include <string>
 
 #include "ortak/ceviri.h"
-#include "ortak/metin.h"
 #include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/mac/mac_konsolu.h"
 #include "uygulama/src/mac/veri_kaynagi.h"
@@ -76,9 +75,7 @@ void medyaya_ekle(UygulamaDurumu& d, const grafik::BekleyenGorsel& g) {
     if (!s) return;
     const std::string ad = g.yol.filename().string();
     const size_t nokta = ad.rfind('.');
-    std::string gorunen = nokta == std::string::npos ? ad : ad.substr(0, nokta);
-    // A name that is not text gets none (and the item is refused below): the show file holds only text.
-    if (!metin::utf8_gecerli_mi(gorunen)) gorunen.clear();
+    const std::string gorunen = nokta == std::string::npos ? ad : ad.substr(0, nokta);
     const auto kimlik = c.medya_ekle(gorunen, s->second, *numara);
     if (!kimlik) {
         // No item names the stored copy: it would only take up room in the assets folder.
