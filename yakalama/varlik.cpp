@@ -181,11 +181,11 @@ std::optional<CozulmusGorsel> varlik_gorselini_yukle(std::string_view ad, uint32
     return gorsel_coz(*b, n);
 }
 
-Sonuc<uint32_t, MedyaEklemeHatasi> medya_numarasi_sec(uint32_t sayac) {
+Sonuc<uint32_t, MedyaEklemeHatasi> varlik_numarasi_sec(std::string_view tur, uint32_t sayac) {
     const auto klasor = varlik_klasoru();
     for (uint64_t n = uint64_t(sayac) + 1; n <= UINT32_MAX; ++n) {
         if (!klasor) return uint32_t(n);  // nothing can be written over; the store says why it fails
-        const std::string kok = "medya-" + std::to_string(n) + ".";
+        const std::string kok = std::string(tur) + "-" + std::to_string(n) + ".";
         bool alinmis = false;
         for (const std::string_view uzanti : kVarlikUzantilari) {
             struct stat st {};
@@ -200,6 +200,8 @@ Sonuc<uint32_t, MedyaEklemeHatasi> medya_numarasi_sec(uint32_t sayac) {
     }
     return hata(MedyaEklemeHatasi{MedyaEklemeHatasi::Kopyalanamadi, sistem_metni(EOVERFLOW)});
 }
+
+Sonuc<uint32_t, MedyaEklemeHatasi> medya_numarasi_sec(uint32_t sayac) { return varlik_numarasi_sec("medya", sayac); }
 
 Sonuc<std::string, MedyaEklemeHatasi> birakilan_gorseli_oku(const fs::path& yol) {
     std::optional<MedyaEklemeHatasi> h;

@@ -67,10 +67,13 @@ Sonuc<std::string, MedyaEklemeHatasi> birakilan_gorseli_oku(const std::filesyste
 
 std::optional<CozulmusGorsel> varlik_gorselini_yukle(std::string_view ad, uint32_t en_buyuk_kenar);
 
-// The number of the next library file ("medya-<n>"): the first above `sayac` that no asset of any
-// extension bears. A saved set-up may name files the show no longer lists (the counter of an opened
-// set-up or of a restart only knows its own list); they are passed over, never written over. At the
-// top of the 32-bit range there is none: variant 5 with the system's overflow text.
+// The number of the next stored file of a kind ("<kok>-<n>"): the first above `sayac` that no asset
+// of any extension bears. A saved set-up may name files the show no longer lists (the counter of an
+// opened set-up or of a restart only knows its own list); they are passed over, never written over.
+// At the top of the 32-bit range there is none: variant 5 with the system's overflow text.
+Sonuc<uint32_t, MedyaEklemeHatasi> varlik_numarasi_sec(std::string_view kok, uint32_t sayac);
+
+// The library's files: `varlik_numarasi_sec("medya", sayac)`.
 Sonuc<uint32_t, MedyaEklemeHatasi> medya_numarasi_sec(uint32_t sayac);
 
 // Copies a file into the assets folder under `ad` (temporary file, fsync, rename; the temporary is

@@ -4,6 +4,7 @@
 
 #include "ortak/ceviri.h"
 #include "uygulama/src/kit/kit.h"
+#include "uygulama/src/kit/tema.h"
 #include "uygulama/src/tasarim_ekrani/grafik_panelleri.h"
 
 namespace grafik {
@@ -19,7 +20,12 @@ void marka_ve_duzen_paneli(arayuz::Ui& ui, const YayinIcerigi& icerik, const Mar
     if (!gorunum.bos()) gorunum_yuvasi = gorunum;
     ui.bosluk(12);
     kit::kalin_baslik(ui, ceviri::t("MEDYA KÜTÜPHANESİ"));
-    kit::kart(ui, [&](arayuz::Ui& u) { medya_kutuphanesi_paneli(u, icerik, grafik, acik_videolar); });
+    kit::kart(ui, [&](arayuz::Ui& u) {
+        medya_kutuphanesi_paneli(u, icerik, grafik, acik_videolar);
+        // With the brand sections closed the message has no other place: a dropped video's copy
+        // and its outcome, a library picture refused.
+        if (marka.mesaj && !ekran.marka_acik) kit::durum_notu_kaydirmali(u, tema::renk::UYARI, *marka.mesaj);
+    });
     if (!std::holds_alternative<std::monostate>(grafik)) icerik_yuvasi = std::move(grafik);
 }
 

@@ -3,6 +3,7 @@
 #include "ortak/ceviri.h"
 #include "ortak/dosya.h"
 #include "ortak/klasor.h"
+#include "ortak/metin.h"
 #include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/grafik/tasarim/sablon_deposu.h"
 #include "uygulama/src/grafik/tasarim/sablon_yukleme.h"
@@ -151,7 +152,7 @@ void sonraki_videoyu_baslat(UygulamaDurumu& d) {
         }
         d.video_aktarimi = std::move(a).deger();
         const auto kok = yakalama::dosya_koku(yol);
-        d.aktarilan_video = kok ? std::string(*kok) : std::string();
+        d.aktarilan_video = kok ? metin::utf8_onar(*kok) : std::string();
         d.marka_mesaji = ceviri::t_doldur("Video kopyalanıyor: {ad}…", {{"ad", d.aktarilan_video}});
     }
 }
@@ -163,6 +164,10 @@ void video_birak(UygulamaDurumu& d, const std::string& yol) {
     }
     d.bekleyen_videolar.push_back(yol);
     sonraki_videoyu_baslat(d);
+    // The page answers the drop, in its frame: the copy may end a minute later, when the operator is
+    // somewhere else (typing, or on air). The library tab shows the copy's notice and then its item.
+    d.grafik_ekrani.tasarim_alt_sekmesi = 1;
+    d.sayfa = 3;
 }
 
 }  // namespace
@@ -215,7 +220,6 @@ void video_aktarimini_yokla(UygulamaDurumu& d) {
         } else {
             d.marka_mesaji.reset();
             kaynaklar::kaynaklari_yenile(d, false);
-            d.sayfa = 3;
         }
     }
     sonraki_videoyu_baslat(d);

@@ -42,6 +42,20 @@ std::optional<std::pair<grafik::RgbaGorsel, std::string>> kaydet(UygulamaDurumu&
     return std::pair{grafik::RgbaGorsel{std::move(resim.rgba), resim.genislik, resim.yukseklik}, std::move(dosya)};
 }
 
+// A logo, frame, scoreboard picture or crest under a name no file has yet ("logo-3.png"): a saved
+// set-up names the file it was saved with, so a new picture of the same kind never writes over it.
+// The earlier fixed names ("logo.png") stay where they are, for the show files that name them.
+std::optional<std::pair<grafik::RgbaGorsel, std::string>> yeni_adla_kaydet(UygulamaDurumu& d,
+                                                                          const grafik::BekleyenGorsel& g,
+                                                                          std::string_view kok, uint32_t kenar) {
+    const auto numara = yakalama::varlik_numarasi_sec(kok, 0);
+    if (!numara) {
+        d.marka_mesaji = yakalama::medya_hatasi_metni(numara.hata());
+        return std::nullopt;
+    }
+    return kaydet(d, g, std::string(kok) + "-" + std::to_string(*numara), kenar);
+}
+
 // The registry the on-air pictures are painted from; none before the first frame made it.
 grafik::YayinGorselleri* gorsel_kaydi(UygulamaDurumu& d) { return d.yayin_gorselleri ? &*d.yayin_gorselleri : nullptr; }
 
@@ -74,11 +88,19 @@ void medyaya_ekle(UygulamaDurumu& d, const grafik::BekleyenGorsel& g) {
 }
 
 void arma(UygulamaDurumu& d, const grafik::BekleyenGorsel& g, uint8_t taraf) {
-    auto s = kaydet(d, g, taraf == 0 ? "arma-ev" : "arma-dep", kArmaKenari);
+    auto s = yeni_adla_kaydet(d, g, taraf == 0 ? "arma-ev" : "arma-dep", kArmaKenari);
     if (!s) return;
     const std::string anahtar = "yerel:" + s->second;
-    // Every graphic that draws the crest by this text finds the picture without a download.
-    if (auto* k = gorsel_kaydi(d)) k->adla_ayarla(anahtar, s->first);
+    const auto& ev = d.yerel_mac.mac.ev.arma;
+    const auto& dep = d.yerel_mac.mac.deplasman.arma;
+    const std::optional<std::string> eski = taraf == 0 ? ev : dep;
+    const std::optional<std::string>& diger = taraf == 0 ? dep : ev;
+    if (auto* k = gorsel_kaydi(d)) {
+        // Every graphic that draws the crest by this text finds the picture without a download.
+        k->adla_ayarla(anahtar, s->first);
+        // The replaced crest's picture has its own name now: nothing draws it any more.
+        if (eski && eski->starts_with("yerel:") && *eski != anahtar && eski != diger) k->adla_kaldir(*eski);
+    }
     const auto simdi = d.saat.simdi();
     mac::yerel_mac_komutu_uygula(d.yerel_mac, mac::komut::Arma{taraf, anahtar}, simdi);
     // An open console of the hand-entered match shows the new crest at once.
@@ -94,7 +116,7 @@ void birakilan_gorsel(UygulamaDurumu& d, uint8_t hedef) {
     auto& m = d.marka;
     switch (GorselHedefi(hedef)) {
         case GorselHedefi::Logo:
-            if (auto s = kaydet(d, *g, "logo", kLogoKenari)) {
+            if (auto s = yeni_adla_kaydet(d, *g, "logo", kLogoKenari)) {
                 m.logo = std::move(s->second);
                 if (m.logo_kosesi == m.skorbord_kosesi) m.logo_kosesi = m.skorbord_kosesi == 0 ? 1 : 0;
                 if (auto* k = gorsel_kaydi(d)) grafik::logo_gorselini_ayarla(*k, std::move(s->first));
@@ -102,7 +124,7 @@ void birakilan_gorsel(UygulamaDurumu& d, uint8_t hedef) {
             }
             break;
         case GorselHedefi::SkorbordZemini:
-            if (auto s = kaydet(d, *g, "skorbord", kBuyukKenar)) {
+            if (auto s = yeni_adla_kaydet(d, *g, "skorbord", kBuyukKenar)) {
                 if (!m.ozel_skorbord) m.ozel_skorbord_degerleri = {false, {8, 28, 45, 55, 72}, 140};
                 m.ozel_skorbord = std::move(s->second);
                 if (auto* k = gorsel_kaydi(d)) grafik::skorbord_gorselini_ayarla(*k, std::move(s->first));
@@ -110,7 +132,7 @@ void birakilan_gorsel(UygulamaDurumu& d, uint8_t hedef) {
             }
             break;
         case GorselHedefi::Cerceve:
-            if (auto s = kaydet(d, *g, "cerceve", kBuyukKenar)) {
+            if (auto s = yeni_adla_kaydet(d, *g, "cerceve", kBuyukKenar)) {
                 m.cerceve = std::move(s->second);
                 if (auto* k = gorsel_kaydi(d)) grafik::cerceve_gorselini_ayarla(*k, std::move(s->first));
                 d.marka_mesaji.reset();

@@ -14,8 +14,10 @@
 #include "uygulama/src/canli/hedef_ekrani.h"
 #include "uygulama/src/kit/tema.h"
 #include "uygulama/src/mac/mac_konsolu.h"
+#include "uygulama/src/uygulayici/gorsel_adimi.h"
 #include "uygulama/src/uygulayici/otomasyon_adimi.h"
 #include "uygulama/src/uygulayici/uygula.h"
+#include "yakalama/test/veri_klasoru.h"
 
 namespace {
 
@@ -984,6 +986,60 @@ TEST(Kok, CanliHataBantlariAyriAyriCevaplar) {
         EXPECT_EQ(p.s.istekler().acilacak_sayfa, std::optional<uint8_t>(0)) << n;
         EXPECT_TRUE(p.s.istekler().cihaz_raporu_yaz) << n;
     }
+}
+
+// A video dropped on the live page: in the drop's frame the window shows the design page's "Marka ve
+// düzen" tab, where the copy's notice ends the library card (the brand sections are closed). Back
+// on the live page before the copy ends, the name of a new lower third is being typed: the copy's
+// end leaves the page and the keyboard where they are, the rest of the name goes into the field.
+TEST(Kok, BirakilanVideoSayfayiBirakmadaDegistirirKopyaSonundaDegil) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    yakalama::VeriKlasoru v;
+    sinama::GeciciKlasor k;
+    const auto mp4 = k.yol() / "Gol.mp4";
+    const auto f = sinama::calistir({sinama::arac_bul("ffmpeg"), "-v", "error", "-y", "-f", "lavfi", "-i",
+                                     "testsrc=size=160x90:rate=30:duration=1", "-c:v", "libx264", "-pix_fmt", "yuv420p",
+                                     mp4.string()},
+                                    {}, 60);
+    ASSERT_EQ(f.cikis_kodu, 0) << f.hata;
+    Pencere p({1360, 860});
+    ASSERT_TRUE(p.s.hazir());
+    p.kare_degerleriyle();
+    p.k.grafik_ekrani = &p.d.grafik_ekrani;  // as the frame lends it
+    p.d.sayfa = 1;
+    p.d.sag_panel_sekmesi = 1;
+    kare::birakilan_dosyayi_isle(p.d, mp4.string());
+    p.ciz();
+    const auto* not_ = p.s.bul("Video kopyalanıyor: Gol…");
+    ASSERT_NE(not_, nullptr) << "page " << int(p.d.sayfa);
+    EXPECT_EQ(not_->panel, "marka-ve-duzen");
+    ASSERT_NE(p.s.bul("MEDYA KÜTÜPHANESİ"), nullptr);
+    EXPECT_GT(not_->dikdortgen.y, p.s.bul("MEDYA KÜTÜPHANESİ")->dikdortgen.y);
+
+    p.d.sayfa = 1;
+    p.ciz();
+    // The broadcast panel's first field: the name under "ALT BANT".
+    const auto ad_alani = [&]() -> const arayuz::TanikOgesi* {
+        const auto* baslik = p.s.bul("ALT BANT");
+        for (const auto* o : p.s.hepsi("alan"))
+            if (baslik && o->panel == baslik->panel && o->dikdortgen.y > baslik->dikdortgen.y) return o;
+        return nullptr;
+    };
+    ASSERT_NE(ad_alani(), nullptr);
+    p.s.tikla(*ad_alani());
+    p.s.yaz("Ah");
+    p.ciz();
+    ASSERT_EQ(p.d.grafik_ekrani.sekme.ad_tamponu, "Ah");
+    ASSERT_TRUE(sinama::bekle([&] {
+        kare::video_aktarimini_yokla(p.d);
+        return !p.d.video_aktarimi;
+    }, std::chrono::seconds(60)));
+    ASSERT_EQ(p.d.yayin_icerigi.medya.size(), 1u) << p.d.marka_mesaji.value_or("");
+    p.ciz(1);
+    p.s.yaz("met");
+    p.ciz();
+    EXPECT_EQ(p.d.sayfa, 1);
+    EXPECT_EQ(p.d.grafik_ekrani.sekme.ad_tamponu, "Ahmet");
 }
 
 // "Marka ve düzen" takes 28 % of the width the set-up column leaves, within 360..520, and stands

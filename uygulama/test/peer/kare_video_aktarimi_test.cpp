@@ -104,6 +104,42 @@ TEST(KareVideoAktarimi, IkiBirakmaSirayla) {
     EXPECT_EQ(anahtarlar, (std::vector<std::string>{"video:medya-7.mov", "video:medya-8.mp4"}));
 }
 
+// A video dropped while the live page is shown: the design page's library tab opens in the drop's
+// frame, with the copy's notice. The operator goes back to the live page (to type, or to cut), and
+// the copy's end leaves the page where it is: the video is among the sources, its notice gone. A
+// video that cannot be added also opens the page at its drop, and its notice stays for the operator.
+TEST(KareVideoAktarimi, SayfaBirakmadaDegisirKopyaSonundaDegil) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    yakalama::VeriKlasoru v;
+    sinama::GeciciKlasor k;
+    const fs::path mp4 = ornek(k, "Gol anı.mp4");
+    std::ofstream(k / "bozuk.mp4", std::ios::binary) << std::string(4096, 'z');
+    UygulamaDurumu d;
+    d.sayfa = 1;
+    d.grafik_ekrani.tasarim_alt_sekmesi = 0;
+    kare::birakilan_dosyayi_isle(d, mp4.string());
+    ASSERT_TRUE(d.video_aktarimi);
+    EXPECT_EQ(d.sayfa, 3);
+    EXPECT_EQ(d.grafik_ekrani.tasarim_alt_sekmesi, 1);
+    EXPECT_EQ(d.marka_mesaji, "Video kopyalanıyor: Gol anı…");
+    d.sayfa = 1;
+    bitir(d);
+    EXPECT_EQ(d.sayfa, 1) << "the copy's end moved the window";
+    ASSERT_EQ(d.yayin_icerigi.medya.size(), 1u);
+    EXPECT_FALSE(d.marka_mesaji);
+    std::vector<std::string> anahtarlar;
+    for (const auto& g : d.kaynaklar) anahtarlar.push_back(g.anahtar);
+    EXPECT_EQ(anahtarlar, std::vector<std::string>{"video:medya-1.mp4"});
+
+    kare::birakilan_dosyayi_isle(d, (k / "bozuk.mp4").string());
+    EXPECT_EQ(d.sayfa, 3);
+    d.sayfa = 1;
+    bitir(d);
+    EXPECT_EQ(d.sayfa, 1);
+    EXPECT_TRUE(d.marka_mesaji && d.marka_mesaji->starts_with("Video eklenemedi — ")) << d.marka_mesaji.value_or("");
+    EXPECT_EQ(d.yayin_icerigi.medya.size(), 1u);
+}
+
 // The library fills while a copy runs: that copy is deleted instead of added, and the video waiting
 // behind it is not copied at all.
 TEST(KareVideoAktarimi, KopyalanirkenDolanKutuphane) {

@@ -3,14 +3,20 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <fstream>
+#include <map>
+
 #include "ortak/dosya.h"
 #include "sinama/ornek_gorsel.h"
 #include "sinama/surec.h"
 #include "uygulama/src/durum/uygulama_durumu.h"
 #include "uygulama/src/durum/yayin_ayarlari/anlik.h"
+#include "uygulama/src/durum/yayin_ayarlari/okuyucu.h"
 #include "uygulama/src/durum/yayin_ayarlari/yazici.h"
 #include "uygulama/src/mac/mac_konsolu.h"
+#include "uygulama/src/uygulayici/gorsel_adimi.h"
 #include "uygulama/src/uygulayici/uygula.h"
+#include "uygulama/src/uygulayici/veri_kurulumu.h"
 #include "uygulama/test/unit/sahte_gorsel_kaydi.h"
 #include "yakalama/test/veri_klasoru.h"
 #include "yakalama/varlik.h"
@@ -108,17 +114,17 @@ TEST(MarkaAdimi, BirakilanGorselinCevaplari) {
     const Durum durumlar[] = {
         {"logo", "/x/Marka.png", kucuk, GorselHedefi::Logo, std::nullopt,
          [](const UygulamaDurumu& d) {
-             EXPECT_EQ(d.marka.logo, "logo.png");
+             EXPECT_EQ(d.marka.logo, "logo-1.png");
              EXPECT_EQ(d.marka.logo_kosesi, 1);  // bumped off the scoreboard's corner 0
              EXPECT_FALSE(d.marka.logo_yayinda);
          }},
         {"scoreboard", "/x/zemin.PNG", kucuk, GorselHedefi::SkorbordZemini, std::nullopt,
          [](const UygulamaDurumu& d) {
-             EXPECT_EQ(d.marka.ozel_skorbord, "skorbord.png");
+             EXPECT_EQ(d.marka.ozel_skorbord, "skorbord-1.png");
              EXPECT_EQ(d.marka.ozel_skorbord_degerleri, (OzelSkorbord{false, {8, 28, 45, 55, 72}, 140}));
          }},
         {"frame", "/x/c.png", kucuk, GorselHedefi::Cerceve, std::nullopt,
-         [](const UygulamaDurumu& d) { EXPECT_EQ(d.marka.cerceve, "cerceve.png"); }},
+         [](const UygulamaDurumu& d) { EXPECT_EQ(d.marka.cerceve, "cerceve-1.png"); }},
         {"library", "/x/Sponsor Afişi.png", kucuk, GorselHedefi::MedyaKutuphanesi, std::nullopt,
          [](const UygulamaDurumu& d) {
              ASSERT_EQ(d.yayin_icerigi.medya.size(), 1u);
@@ -209,7 +215,7 @@ TEST(MarkaAdimi, BirakilanGorselDosyalariVeArma) {
 
     const std::string buyuk = png(2000, 1000);
     birak("/x/Logo.png", buyuk, GorselHedefi::Logo);
-    EXPECT_EQ(sinama::dosya_oku(*klasor / "logo.png"), buyuk);
+    EXPECT_EQ(sinama::dosya_oku(*klasor / "logo-1.png"), buyuk);
 
     birak("/x/Saha Krokisi.final.PNG", png(40, 30), GorselHedefi::MedyaKutuphanesi);
     ASSERT_EQ(d.yayin_icerigi.medya.size(), 1u);
@@ -218,9 +224,9 @@ TEST(MarkaAdimi, BirakilanGorselDosyalariVeArma) {
     EXPECT_TRUE(d.yayin_icerigi.medya[0].dosya.starts_with("medya-1.")) << d.yayin_icerigi.medya[0].dosya;
 
     birak("/x/Kartal.png", png(64, 64), GorselHedefi::EvArmasi);
-    EXPECT_TRUE(fs::exists(*klasor / "arma-ev.png"));
+    EXPECT_TRUE(fs::exists(*klasor / "arma-ev-1.png"));
     const std::string metin = yayin_dosyasi_metni(yayin_anligi(d));
-    EXPECT_NE(metin.find("\narma\tev\tarma-ev.png\n"), std::string::npos) << metin;
+    EXPECT_NE(metin.find("\narma\tev\tarma-ev-1.png\n"), std::string::npos) << metin;
 }
 
 // A PNG declaring 30000 × 30000 over a small body is refused before any pixel is allocated.
@@ -302,7 +308,7 @@ TEST(MarkaAdimi, KoseKaymasiYerlesimVeAnahtar) {
     ASSERT_EQ(d.marka.ozel_skorbord_degerleri, ayarlanan);
     d.bekleyen_gorsel = grafik::BekleyenGorsel{"/x/yeni.jpg", png(64, 32)};
     uygula(d, GorunumIstegi::BirakilanGorsel, {uint8_t(GorselHedefi::SkorbordZemini)});
-    EXPECT_EQ(d.marka.ozel_skorbord, "skorbord.jpg");
+    EXPECT_EQ(d.marka.ozel_skorbord, "skorbord-2.jpg");
     EXPECT_EQ(d.marka.ozel_skorbord_degerleri, ayarlanan);
 
     // On air, removed, imported again: it stays off until switched on.
@@ -315,13 +321,13 @@ TEST(MarkaAdimi, KoseKaymasiYerlesimVeAnahtar) {
     EXPECT_FALSE(d.marka.logo_yayinda);
     d.bekleyen_gorsel = grafik::BekleyenGorsel{"/x/l.png", png(32, 32)};
     uygula(d, GorunumIstegi::BirakilanGorsel, {uint8_t(GorselHedefi::Logo)});
-    EXPECT_EQ(d.marka.logo, "logo.png");
+    EXPECT_EQ(d.marka.logo, "logo-6.png");
     EXPECT_FALSE(d.marka.logo_yayinda);
 
     // A frame imported while switched off stays off.
     d.bekleyen_gorsel = grafik::BekleyenGorsel{"/x/c.png", png(32, 32)};
     uygula(d, GorunumIstegi::BirakilanGorsel, {uint8_t(GorselHedefi::Cerceve)});
-    EXPECT_EQ(d.marka.cerceve, "cerceve.png");
+    EXPECT_EQ(d.marka.cerceve, "cerceve-1.png");
     EXPECT_FALSE(d.marka.cerceve_yayinda);
 
     // The away crest reaches the show file under its asset name.
@@ -329,7 +335,7 @@ TEST(MarkaAdimi, KoseKaymasiYerlesimVeAnahtar) {
     uygula(d, GorunumIstegi::BirakilanGorsel, {uint8_t(GorselHedefi::DeplasmanArmasi)});
     EXPECT_FALSE(d.marka_mesaji) << d.marka_mesaji.value_or("");
     const std::string metin = yayin_dosyasi_metni(yayin_anligi(d));
-    EXPECT_NE(metin.find("\narma\tdep\tarma-dep.png\n"), std::string::npos) << metin;
+    EXPECT_NE(metin.find("\narma\tdep\tarma-dep-1.png\n"), std::string::npos) << metin;
 }
 
 // Each decision reaches the picture registry the on-air graphics are painted from, in the same
@@ -374,8 +380,8 @@ TEST(MarkaAdimi, KararlarKayittaGorunur) {
     EXPECT_EQ(boyut(kayit.medya(d.yayin_icerigi.medya[1].kimlik)), (std::pair{30u, 30u}));
 
     birak("/x/Kartal.png", png(512, 512), GorselHedefi::EvArmasi);
-    EXPECT_EQ(boyut(kayit.adla_bul("yerel:arma-ev.png")), (std::pair{256u, 256u}));
-    EXPECT_FALSE(kayit.adla_bul("yerel:arma-dep.png"));
+    EXPECT_EQ(boyut(kayit.adla_bul("yerel:arma-ev-1.png")), (std::pair{256u, 256u}));
+    EXPECT_FALSE(kayit.adla_bul("yerel:arma-dep-1.png"));
 }
 
 // A crest chosen for a hand-entered team shows on the open console at once; with the data from
@@ -386,7 +392,9 @@ TEST(MarkaAdimi, ArmaAcikKonsolaUlasir) {
         std::optional<VeriKaynagi> kaynak;
         bool konsolda;
     };
+    int sira = 0;  // each crest is stored under a name of its own
     for (const Durum t : {Durum{VeriKaynagi::Elle, true}, Durum{VeriKaynagi::Genel, false}}) {
+        const std::string beklenen = "yerel:arma-dep-" + std::to_string(++sira) + ".png";
         UygulamaDurumu d;
         d.veri_kaynagi = t.kaynak;
         mac::elle_maci_konsola_yukle(d.mac_konsolu, mac::yerel::mac_kimligi(), d.yerel_mac.mac, d.yerel_mac.taban,
@@ -394,10 +402,10 @@ TEST(MarkaAdimi, ArmaAcikKonsolaUlasir) {
         ASSERT_TRUE(d.mac_konsolu.konsol && d.mac_konsolu.konsol->durum);
         d.bekleyen_gorsel = grafik::BekleyenGorsel{"/x/Aslan.png", png(64, 64)};
         uygula(d, GorunumIstegi::BirakilanGorsel, {uint8_t(GorselHedefi::DeplasmanArmasi)});
-        EXPECT_EQ(d.yerel_mac.mac.deplasman.arma, "yerel:arma-dep.png");
+        EXPECT_EQ(d.yerel_mac.mac.deplasman.arma, beklenen);
         const auto& konsoldaki = d.mac_konsolu.konsol->durum->deplasman.arma;
         if (t.konsolda)
-            EXPECT_EQ(konsoldaki, "yerel:arma-dep.png");
+            EXPECT_EQ(konsoldaki, beklenen);
         else
             EXPECT_FALSE(konsoldaki);
     }
@@ -419,6 +427,141 @@ TEST(MarkaAdimi, OnAltiBinlikGorselBellekAyirmadanReddedilir) {
     EXPECT_EQ(d.marka_mesaji, "Görsel açılamadı; dosya bozuk ya da başka bir biçimde.");
     EXPECT_FALSE(d.marka.logo);
     EXPECT_LT(sonra.ru_maxrss - once.ru_maxrss, 64 * 1024);  // kilobytes
+}
+
+// Three set-ups share one assets folder: "Eski", saved by an earlier version under the fixed names
+// ("logo.png", "arma-ev.png"...), then "Birinci" and "İkinci", each made by dropping its own logo,
+// scoreboard picture, frame and both crests through the frame and the dropped-picture answer. Each
+// picture has a size of its own. Opening Birinci, then Eski, through the set-up request shows each
+// one's own pictures on the next frame, and every file any of them names keeps its bytes.
+TEST(MarkaAdimi, KurulumlarBirbirininMarkaGorsellerineDokunmaz) {
+    yakalama::VeriKlasoru v;
+    sinama::GeciciKlasor disari;
+    const fs::path varliklar = v.varliklar();
+    const fs::path kurulumlar = v.k / "Vavudevi/kurulumlar";
+    fs::create_directories(varliklar);
+    fs::create_directories(kurulumlar);
+    struct Tur {
+        GorselHedefi hedef;
+        const char* eski_ad;
+    };
+    const Tur turler[] = {{GorselHedefi::Logo, "logo.png"},
+                          {GorselHedefi::SkorbordZemini, "skorbord.png"},
+                          {GorselHedefi::Cerceve, "cerceve.png"},
+                          {GorselHedefi::EvArmasi, "arma-ev.png"},
+                          {GorselHedefi::DeplasmanArmasi, "arma-dep.png"}};
+    // Set-up `k`'s picture of kind `t`: small enough that no kind scales it.
+    const auto boyut = [](size_t k, size_t t) { return std::pair{uint32_t(10 + 20 * k + t), uint32_t(7 + k)}; };
+    const auto resim = [&](size_t k, size_t t) { return png(int(boyut(k, t).first), int(boyut(k, t).second)); };
+
+    {
+        UygulamaDurumu b;
+        b.marka.logo = "logo.png";
+        b.marka.ozel_skorbord = "skorbord.png";
+        b.marka.ozel_skorbord_degerleri = {false, {8, 28, 45, 55, 72}, 140};
+        b.marka.cerceve = "cerceve.png";
+        b.yerel_mac.mac.ev.arma = "yerel:arma-ev.png";
+        b.yerel_mac.mac.deplasman.arma = "yerel:arma-dep.png";
+        for (size_t t = 0; t < 5; ++t) std::ofstream(varliklar / turler[t].eski_ad, std::ios::binary) << resim(0, t);
+        std::ofstream(kurulumlar / "Eski.vavudevikurulum", std::ios::binary)
+            << yayin_dosyasi_metni(yayin_anligi(b), KodYazimi::Kodsuz);
+    }
+
+    UygulamaDurumu d;
+    d.yayin_gorselleri.emplace(sahte_gorsel_kaydi());
+    const auto& kayit = *d.yayin_gorselleri;
+    const auto kurulum = [&](akis::KurulumIstegi::Tur tur, const std::string& ad) {
+        ArayuzIstekleri i;
+        i.kurulum_istegi = akis::KurulumIstegi{tur, ad};
+        arayuz_isteklerini_uygula(d, std::move(i));
+        ASSERT_TRUE(d.kurulum_paneli.mesaj && d.kurulum_paneli.mesaj->basarili) << d.kurulum_paneli.mesaj->metin;
+    };
+    const std::string adlar[] = {"Eski", "Birinci", "İkinci"};
+    for (size_t k = 1; k < 3; ++k) {
+        for (size_t t = 0; t < 5; ++t) {
+            const fs::path yol = disari / (adlar[k] + "-" + std::to_string(t) + ".png");
+            std::ofstream(yol, std::ios::binary) << resim(k, t);
+            kare::birakilan_dosyayi_isle(d, yol.string());
+            ASSERT_TRUE(d.bekleyen_gorsel) << d.marka_mesaji.value_or("");
+            uygula(d, GorunumIstegi::BirakilanGorsel, {uint8_t(turler[t].hedef)});
+            ASSERT_FALSE(d.marka_mesaji) << *d.marka_mesaji;
+        }
+        kurulum(akis::KurulumIstegi::Tur::Kaydet, adlar[k]);
+    }
+
+    // Every file each set-up names, with the bytes it was saved with.
+    std::map<std::string, std::string> dosyalar;
+    for (size_t k = 0; k < 3; ++k) {
+        const auto b = yayin_dosyasini_coz(sinama::dosya_oku(kurulumlar / (adlar[k] + ".vavudevikurulum")));
+        ASSERT_TRUE(b) << adlar[k];
+        const std::optional<std::string>* adi[] = {&b->logo, &b->ozel_skorbord, &b->cerceve, &b->yerel_mac.ev.arma,
+                                                   &b->yerel_mac.deplasman.arma};
+        for (size_t t = 0; t < 5; ++t) {
+            ASSERT_TRUE(*adi[t]) << adlar[k] << " " << t;
+            const bool yeni = dosyalar.emplace(**adi[t], resim(k, t)).second;
+            EXPECT_TRUE(yeni) << adlar[k] << " shares " << **adi[t] << " with another set-up";
+            EXPECT_TRUE(yakalama::varlik_adi_gecerli_mi(**adi[t])) << **adi[t];
+        }
+    }
+    const auto dosyalar_yerinde = [&] {
+        for (const auto& [ad, baytlar] : dosyalar)
+            EXPECT_TRUE(sinama::dosya_oku(varliklar / ad) == baytlar) << ad << " no longer holds its picture";
+    };
+    dosyalar_yerinde();
+
+    for (const size_t k : {size_t(1), size_t(0)}) {
+        SCOPED_TRACE(adlar[k] + " opened");
+        kurulum(akis::KurulumIstegi::Tur::Ac, adlar[k]);
+        kare::ilk_gorselleri_yukle(d);
+        EXPECT_FALSE(d.marka_mesaji) << *d.marka_mesaji;
+        const auto olcu = [](const grafik::DokuTutamaci& t) {
+            return t ? std::pair{t->genislik, t->yukseklik} : std::pair{0u, 0u};
+        };
+        ASSERT_TRUE(d.yerel_mac.mac.ev.arma && d.yerel_mac.mac.deplasman.arma);
+        const grafik::DokuTutamaci gorunen[] = {kayit.logo(), kayit.skorbord(), kayit.cerceve(),
+                                                kayit.adla_bul(*d.yerel_mac.mac.ev.arma),
+                                                kayit.adla_bul(*d.yerel_mac.mac.deplasman.arma)};
+        for (size_t t = 0; t < 5; ++t) EXPECT_EQ(olcu(gorunen[t]), boyut(k, t)) << "kind " << t;
+        dosyalar_yerinde();
+    }
+}
+
+// A picture whose file name holds a byte that is not UTF-8 (a name from an old Latin-1 disk): such
+// a name has no extension, so the picture is refused by its kind, dropped on the window and also
+// when the applier is handed it as a library picture; nothing is stored. The show file written
+// afterwards opens at the next start with the show's own content.
+TEST(MarkaAdimi, UtfOlmayanAdliGorselGosteriDosyasiniBozmaz) {
+    yakalama::VeriKlasoru v;
+    sinama::GeciciKlasor disari;
+    const fs::path yol = disari / "Sponsor\xfd.png";
+    const std::string bayt = png(40, 20);
+    std::ofstream(yol, std::ios::binary) << bayt;
+    UygulamaDurumu d;
+    d.yayin_icerigi.duyuru = "Kendi duyurusu";
+
+    kare::birakilan_dosyayi_isle(d, yol.string());
+    EXPECT_FALSE(d.bekleyen_gorsel);
+    EXPECT_EQ(d.marka_mesaji,
+              "Bu dosya türü desteklenmiyor. PNG, JPG ya da WebP bir görsel ya da MP4/MOV bir video bırak.");
+
+    d.bekleyen_gorsel = grafik::BekleyenGorsel{yol, bayt};
+    uygula(d, GorunumIstegi::BirakilanGorsel, {uint8_t(GorselHedefi::MedyaKutuphanesi)});
+    EXPECT_EQ(d.marka_mesaji,
+              "Bu dosya türü desteklenmiyor. PNG, JPG ya da WebP bir görsel ya da MP4/MOV bir video bırak.");
+    EXPECT_TRUE(d.yayin_icerigi.medya.empty());
+    EXPECT_TRUE(v.dosyalar().empty()) << v.dosyalar().front();
+
+    const fs::path veri = v.k / "Vavudevi";
+    ASSERT_TRUE(yayin_dosyasini_yaz(yayin_dosyasi_metni(yayin_anligi(d)), veri));
+    UygulamaDurumu yeni;
+    VeriKurulumu vk;
+    vk.veri_klasoru = veri;
+    vk.simdi = std::chrono::steady_clock::now();
+    vk.mikrofon_acilsin = false;
+    vk.kamera_raporu = false;
+    verileri_kur(yeni, vk);
+    EXPECT_EQ(yeni.yayin_icerigi.duyuru, "Kendi duyurusu");
+    EXPECT_FALSE(yeni.kaynak_bildirimi) << *yeni.kaynak_bildirimi;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "uygulama/src/durum/yayin_ayarlari/okuyucu.h"
@@ -341,6 +342,47 @@ YayinAyarlari dolu_belge() {
     }
     b.yerel_mac.deplasman.oyuncular.push_back({"Tek", 99, 0, mac::Mevki::Forvet});
     return b;
+}
+
+// A byte that is not UTF-8 in any free-text field (names taken from files, devices or pasted text
+// can hold one) is written as U+FFFD, so that the reader still takes the whole file; a crest that is
+// not an asset name is left out, as the reader would forget it.
+TEST(YayinDosyasi, UtfOlmayanMetinDosyayiBozmaz) {
+    const std::string bozuk = "A\xff" "B\xc3";  // a stray byte, and a two-byte form cut short
+    const std::string onarilmis = "A\uFFFDB\uFFFD";
+    using Yer = std::function<std::string&(YayinAyarlari&)>;
+    const std::pair<const char*, Yer> alanlar[] = {
+        {"lower-third name", [](YayinAyarlari& b) -> std::string& { return b.alt_bantlar.at(0).ad; }},
+        {"lower-third title", [](YayinAyarlari& b) -> std::string& { return b.alt_bantlar.at(1).unvan; }},
+        {"ticker", [](YayinAyarlari& b) -> std::string& { return b.duyuru; }},
+        {"score name", [](YayinAyarlari& b) -> std::string& { return b.skor_adlari->second; }},
+        {"library name", [](YayinAyarlari& b) -> std::string& { return b.medya.at(0).ad; }},
+        {"holding text", [](YayinAyarlari& b) -> std::string& { return b.bekleme_metni; }},
+        {"layout name", [](YayinAyarlari& b) -> std::string& { return b.duzenler.at(0).ad; }},
+        {"layout source", [](YayinAyarlari& b) -> std::string& { return b.duzenler.at(1).ana_kaynak; }},
+        {"layout second source", [](YayinAyarlari& b) -> std::string& { return *b.duzenler.at(1).pip_kaynagi; }},
+        {"picture setting's source", [](YayinAyarlari& b) -> std::string& { return b.donusumler.at(1).first; }},
+        {"tournament", [](YayinAyarlari& b) -> std::string& { return b.yerel_mac.turnuva; }},
+        {"team name", [](YayinAyarlari& b) -> std::string& { return b.yerel_mac.ev.ad; }},
+        {"short name", [](YayinAyarlari& b) -> std::string& { return *b.yerel_mac.ev.kisa_ad; }},
+        {"player", [](YayinAyarlari& b) -> std::string& { return b.yerel_mac.ev.oyuncular.at(0).ad; }},
+    };
+    for (const auto& [ad, yer] : alanlar) {
+        YayinAyarlari b = dolu_belge();
+        yer(b) = bozuk;
+        const std::string m = yaz(b);
+        auto c = coz(m);
+        ASSERT_TRUE(c) << ad << ": line " << yayin_dosyasini_coz(m).hata().satir;
+        EXPECT_EQ(yer(*c), onarilmis) << ad;
+        yer(b) = onarilmis;
+        EXPECT_TRUE(*c == coz(yaz(b))) << ad << ": something else changed";
+    }
+
+    YayinAyarlari b = dolu_belge();
+    b.yerel_mac.ev.arma = "arma\xff.png";
+    const auto c = coz(yaz(b));
+    ASSERT_TRUE(c);
+    EXPECT_FALSE(c->yerel_mac.ev.arma);
 }
 
 TEST(YayinDosyasi, DoluBelgeAyniDoner) {

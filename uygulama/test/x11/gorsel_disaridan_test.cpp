@@ -387,6 +387,60 @@ TEST(GorselDisaridan, IkinciKurulumBirincisiniYayindanVeListedenKaldirir) {
     EXPECT_TRUE(yalniz_kosede(*k, mor, 3));
 }
 
+// Measured from outside: a green logo dropped, the show saved as a set-up from the set-ups panel,
+// a magenta logo dropped after it. The file the set-up names still holds the green picture, and
+// the show's new logo file the magenta one.
+TEST(GorselDisaridan, YeniLogoKurulumunLogosunuEzmez) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    SINAMA_ARAC_GEREKLI("xdotool");
+    GorselOturumu g("");
+    Oturum& o = g.baslat();
+    ASSERT_NE(o.pencere, 0u) << o.c.gunluk() << o.c.hata();
+    const fs::path yesil_png = renkli(g.disari / "Yeşil.png", "0x00FF00", "64x64");
+    const fs::path mor_png = renkli(g.disari / "Mor.png", "0xFF00FF", "64x64");
+    // The logo's file in a show-file text ("logo", corner, file); empty without one.
+    const auto logo_dosyasi = [](const std::string& metin) -> std::string {
+        const auto s = satirlar(metin, "logo");
+        if (s.size() != 1 || s[0].ends_with("\t-")) return {};
+        return s[0].substr(s[0].rfind('\t') + 1);
+    };
+    ASSERT_TRUE(g.birak(yesil_png, "Logo")) << o.c.gunluk();
+    ASSERT_TRUE(sinama::bekle([&] { return !logo_dosyasi(o.c.yayin()).empty(); }, 20s)) << o.c.yayin();
+
+    // Saved from the set-ups panel of the preparation page (its section opens from its heading).
+    const auto baslik = [](const json& j) -> const json* {
+        if (!j.contains("ogeler")) return nullptr;
+        for (const auto& e : j["ogeler"])
+            if (e.value("metin", "").find("KAYITLI KURULUMLAR") != std::string::npos) return &e;
+        return nullptr;
+    };
+    const auto alan = [](const json& j) -> const json* {
+        if (!j.contains("ogeler")) return nullptr;
+        for (const auto& e : j["ogeler"])
+            if (e.value("tur", "") == "alan" && e.value("panel", "") == "kurulumlar") return &e;
+        return nullptr;
+    };
+    json t = o.tikla_bekle("Hazırlık", [&](const json& j) { return alan(j) || baslik(j); });
+    if (!alan(t)) t = o.bulup_tikla(baslik, [&](const json& j) { return alan(j) != nullptr; });
+    ASSERT_TRUE(alan(t)) << t.dump(1);
+    o.bulup_tikla(alan, [&](const json& j) { return alan(j) != nullptr; });
+    ASSERT_EQ(std::system("xdotool type --delay 20 'Birinci'"), 0);
+    t = o.bekle([&](const json& j) { return alan(j) && (*alan(j))["metin"] == "Birinci"; });
+    t = o.tikla_bekle("Şimdikini kaydet", [](const json& j) { return oge(j, "“Birinci” kaydedildi.") != nullptr; });
+    ASSERT_TRUE(oge(t, "“Birinci” kaydedildi.")) << t.dump(1);
+    const std::string kurulum = sinama::dosya_oku(g.veri / "kurulumlar/Birinci.vavudevikurulum");
+    const std::string birincinin = logo_dosyasi(kurulum);
+    ASSERT_FALSE(birincinin.empty()) << kurulum;
+
+    ASSERT_TRUE(g.birak(mor_png, "Logo")) << o.c.gunluk();
+    EXPECT_TRUE(sinama::bekle([&] { return logo_dosyasi(o.c.yayin()) != birincinin; }, 20s))
+        << "the new logo took the set-up's file " << birincinin;
+    EXPECT_EQ(sinama::dosya_oku(g.veri / "varliklar" / birincinin), sinama::dosya_oku(yesil_png));
+    const std::string yeni = logo_dosyasi(o.c.yayin());
+    ASSERT_FALSE(yeni.empty()) << o.c.yayin();
+    EXPECT_EQ(sinama::dosya_oku(g.veri / "varliklar" / yeni), sinama::dosya_oku(mor_png));
+}
+
 // The built-in sources' tiles named in English as soon as English is chosen.
 TEST(GorselDisaridan, IngilizceSecilinceKaynakAdlariDegisir) {
     SINAMA_ARAC_GEREKLI("ffmpeg");

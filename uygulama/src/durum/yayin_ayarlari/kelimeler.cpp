@@ -46,6 +46,11 @@ std::string alan_metni(std::string_view metin) {
         const metin::KodNoktasi k = metin::coz(metin, i);
         if (kontrol_karakteri_mi(k.kod)) {
             s.push_back(' ');
+        } else if (k.kod == 0xFFFD && k.boy == 1) {
+            // A byte that is not text (a file or device name can hold one) would make the reader
+            // refuse the whole file.
+            s.append("\xEF\xBF\xBD");
+            bos = false;
         } else {
             s.append(metin.substr(i, k.boy));
             if (!metin::beyaz_bosluk_mu(k.kod)) bos = false;

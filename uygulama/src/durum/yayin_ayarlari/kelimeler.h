@@ -11,9 +11,9 @@
 
 namespace yayin_dosyasi {
 
-// A free-text field: control characters (U+0000..U+001F, U+007F..U+009F) become blanks; an empty or
-// all-white-space result is "-". A text that is exactly "-" is written "- ", so that it does not read
-// back as the empty text.
+// A free-text field: control characters (U+0000..U+001F, U+007F..U+009F) become blanks and each byte
+// that is not UTF-8 becomes U+FFFD; an empty or all-white-space result is "-". A text that is exactly
+// "-" is written "- ", so that it does not read back as the empty text.
 std::string alan_metni(std::string_view metin);
 // "-" is the empty text; anything else the field as it is.
 std::string alan_metnini_oku(std::string_view alan);

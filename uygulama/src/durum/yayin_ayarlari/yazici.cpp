@@ -6,6 +6,7 @@
 #include "ortak/dosya.h"
 #include "ortak/klasor.h"
 #include "uygulama/src/durum/yayin_ayarlari/kelimeler.h"
+#include "yakalama/varlik_adi.h"
 
 namespace {
 
@@ -56,7 +57,8 @@ void takim_satirlari(std::string& s, std::string_view taraf, const mac::yerel::Y
     takim.anahtar("takim").alan(taraf).alan(diyez_renk(t.renk)).metin(t.ad);
     if (t.kisa_ad) takim.metin(*t.kisa_ad);
     takim.bitir();
-    if (t.arma) Satirlar(s).anahtar("arma").alan(taraf).alan(*t.arma).bitir();
+    // The reader takes only an asset name here and forgets anything else: such a crest is not written.
+    if (t.arma && yakalama::varlik_adi_gecerli_mi(*t.arma)) Satirlar(s).anahtar("arma").alan(taraf).alan(*t.arma).bitir();
     for (const mac::yerel::YerelOyuncuAyari& o : t.oyuncular) {
         Satirlar(s)
             .anahtar("oyuncu")
