@@ -39,7 +39,7 @@ void tekrar_dugmeleri(Ui& ui, const KontrolGirdisi& g, ArayuzIstekleri& istekler
     const std::string sn = std::to_string(g.tekrar_sn);
     ui.devre_disi(!g.kayit_ya_da_yayin, [&](Ui& u) {
         Dugme d;
-        d.parcalar.push_back({"TEKRAR", 14.0f, tema::YAZI_KALIN, kBeyaz});
+        d.parcalar.push_back({std::string(ceviri::t("TEKRAR")), 14.0f, tema::YAZI_KALIN, kBeyaz});
         d.dolgu = Renk{217, 167, 52, 217};
         d.en_az_boy = kDugmeBoyu;
         if (u.dugme(d).tiklandi) istekler.tekrar_iste = true;
@@ -84,7 +84,8 @@ void gecis_secimleri(Ui& ui, const KontrolGirdisi& g, ArayuzIstekleri& istekler)
     if (!video) {
         kit::olcum_kutusu(ui, ceviri::t("geçiş"), sure_metni(g.gecis_suresi), tema::renk::IKINCIL);
         float sure = g.gecis_suresi;
-        if (ui.surukle("gecis-suresi", sure, 0.05f, 0.1f, 3.0f, "%.2f sn").degisti) istekler.gecis_suresi_istegi = sure;
+        // Only the number: the tile beside it names the unit in the interface's language.
+        if (ui.surukle("gecis-suresi", sure, 0.05f, 0.1f, 3.0f, "%.2f").degisti) istekler.gecis_suresi_istegi = sure;
     }
     if (g.gecis_suruyor) {
         ui.bosluk(8);
@@ -93,32 +94,62 @@ void gecis_secimleri(Ui& ui, const KontrolGirdisi& g, ArayuzIstekleri& istekler)
     }
 }
 
-// Laid out from the right: the first item stands rightmost.
-void gorunum_secenekleri(Ui& ui, const KontrolGirdisi& g, ArayuzIstekleri& istekler) {
-    if (g.operator_gorunumu) {
-        if (ui.dugme(Dugme::yazili("\uE09A " + std::string(ceviri::t("Tam görünüm")))).tiklandi)
-            istekler.operator_gorunumu_istegi = false;
-        ui.ipucu(ceviri::t("Üst çubuğu ve yayın panelini geri getirir (Esc ya da ⌘F)."));
-        ui.bosluk(8);
+// `metin` cut at its end with "…" until it and the cut take at most `genislik` at `boy` points; empty
+// when not even one letter fits.
+std::string kesilmis(const Ui& ui, const std::string& metin, float boy, float genislik) {
+    if (ui.metin_boyutu({metin, boy}).x <= genislik) return metin;
+    size_t n = metin.size();
+    while (n > 0) {
+        do --n;
+        while (n > 0 && (static_cast<unsigned char>(metin[n]) & 0xC0) == 0x80);
+        if (n > 0 && ui.metin_boyutu({metin.substr(0, n) + "…", boy}).x <= genislik) return metin.substr(0, n) + "…";
     }
-    ui.etiket({ceviri::t_doldur("{} kaynak", {{"", std::to_string(g.kaynaklar.size())}}), 11.5f, std::nullopt,
-               tema::renk::SOLUK});
+    return {};
+}
+
+// Laid out from the right: the first item stands rightmost. The group has only the width the strip
+// left it, so an item that does not fit in what is left gives way instead of running over the
+// transition controls: the measurements and the device name first (on a narrow strip), then the
+// status note, which is cut short before it goes; the button back from operator view comes first.
+void gorunum_secenekleri(Ui& ui, const KontrolGirdisi& g, ArayuzIstekleri& istekler) {
+    const float aralik = ui.oge_araligi().x;
+    if (g.operator_gorunumu) {
+        const Dugme tam = Dugme::yazili("\uE09A " + std::string(ceviri::t("Tam görünüm")));
+        const auto& stil = ui.baglam().stil();
+        const auto& b = stil.bicim(YaziStili::Dugme);
+        const float dugme_w = ui.metin_boyutu({tam.parcalar.front().metin, b.boy, b.aile}).x + 2 * stil.dugme_ic_boslugu.x;
+        if (dugme_w <= ui.bos_genislik()) {
+            if (ui.dugme(tam).tiklandi) istekler.operator_gorunumu_istegi = false;
+            ui.ipucu(ceviri::t("Üst çubuğu ve yayın panelini geri getirir (Esc ya da ⌘F)."));
+            ui.bosluk(8);
+        }
+    }
+    const Etiket sayi{ceviri::t_doldur("{} kaynak", {{"", std::to_string(g.kaynaklar.size())}}), 11.5f, std::nullopt,
+                      tema::renk::SOLUK};
+    if (ui.metin_boyutu(sayi).x > ui.bos_genislik()) return;
+    ui.etiket(sayi);
     ui.bosluk(8);
-    const auto [metin, rgb] = yakalama::kaynak_durum_metni(g.izlenen);
+    const auto [tam_metin, rgb] = yakalama::kaynak_durum_metni(g.izlenen);
     // The note's row would take all the width left of it in a row laid out from the right: it
-    // gets just its dot and text.
+    // gets just its dot and text, the text cut to what is left.
+    const float nokta_w = 7 + 2 + 2 * aralik;
+    const std::string metin = kesilmis(ui, tam_metin, 11.5f, ui.bos_genislik() - nokta_w - aralik);
+    if (metin.empty()) return;
     Satir not_satiri;
     not_satiri.yon = Yon::SagdanSola;
-    not_satiri.genislik = 7 + 2 + 2 * ui.oge_araligi().x + ui.metin_boyutu({metin, 11.5f}).x;
+    not_satiri.genislik = nokta_w + ui.metin_boyutu({metin, 11.5f}).x;
     ui.satir(not_satiri, [&](Ui& u) { kit::durum_notu(u, renk(rgb), metin); });
     if (!g.secili) return;
-    if (ui.bos_genislik() > 90) {
-        if (ui.secilebilir(g.olcumler, Etiket{std::string(ceviri::t("Ölçümler")), 11.5f}).tiklandi) istekler.canli_gorunum_d_istegi = !g.olcumler;
+    const Etiket olcumler{std::string(ceviri::t("Ölçümler")), 11.5f};
+    if (ui.bos_genislik() > 90 &&
+        ui.metin_boyutu(olcumler).x + 8 <= ui.bos_genislik()) {
+        if (ui.secilebilir(g.olcumler, olcumler).tiklandi) istekler.canli_gorunum_d_istegi = !g.olcumler;
         ui.ipucu(ceviri::t("Kare hızı, düşen kare ve kopyasız akış sayılarını hep göster; kapalıyken yalnız sorun olunca çıkar."));
     }
     if (ui.bos_genislik() > 60 && *g.secili < g.kaynaklar.size()) {
         ui.bosluk(8);
-        ui.etiket({monitor_kaynak_adi(g.secili, {}, g.kaynaklar), 11.5f, std::nullopt, tema::renk::IKINCIL, Etiket::Kaydirma::Kapali});
+        // A long name is cut where the group ends.
+        ui.etiket({monitor_kaynak_adi(g.secili, {}, g.kaynaklar), 11.5f, std::nullopt, tema::renk::IKINCIL, Etiket::Kaydirma::Uc});
     }
 }
 
