@@ -11,6 +11,7 @@
 #include "sinama/ekran.h"
 #include "uygulama/src/arayuz/kok.h"
 #include "uygulama/src/durum/uygulama_durumu.h"
+#include "yakalama/kaynak_durumu.h"
 
 namespace {
 
@@ -98,10 +99,14 @@ TEST(KontrolSeridi, HicbirGenisliktenMetinlerUstUsteBinmez) {
             EXPECT_TRUE(ust_uste_yok(v)) << ne;
             // Everything of the strip stays inside the window.
             for (const auto* o : v) EXPECT_LE(o->dikdortgen.x + o->dikdortgen.w, g.pencere.x + 0.5f) << ne << ": " << o->metin;
-            // The status note is kept whole or cut short, never dropped while its group has room.
-            bool not_var = false;
-            for (const auto* o : v) not_var |= o->tur == "not";
+            // The source count and the status note are kept, whole: the group takes a line of its own.
+            bool not_var = false, sayi_var = false;
+            for (const auto* o : v) {
+                not_var |= o->tur == "not" && o->metin == yakalama::kaynak_durum_metni(&p.k.acik_kaynaklar[0]).first;
+                sayi_var |= o->metin == ceviri::t_doldur("{} kaynak", {{"", "2"}});
+            }
             EXPECT_TRUE(not_var) << ne;
+            EXPECT_TRUE(sayi_var) << ne;
             if (HasFailure()) p.s.kaydet(dil ? "ingilizce" : "turkce");
         }
     }
@@ -118,8 +123,8 @@ TEST(KontrolSeridi, IngilizceHerMetinCevrilir) {
     const auto turkce = tr.metinler();
     std::set<std::string> tr_metinler;
     for (const auto* o : turkce) tr_metinler.insert(o->metin);
-    for (const char* m : {"KES", "GEÇ", "TEKRAR", "Klibi kaydet", "Çapraz", "Silme", "Kayma", "Geçiş videosu", "GEÇİŞ",
-                          "3 sn", "3.00", "GEÇİŞ İLERLEMESİ", "33.333336%", "2 kaynak", "Akış var · 30.1 fps"})
+    for (const char* m : {"KESEnter", "GEÇSpace", "TEKRAR", "Klibi kaydet", "Çapraz", "Silme", "Kayma", "Geçiş videosu",
+                          "GEÇİŞ", "3 sn", "3.00", "GEÇİŞ İLERLEMESİ", "33.333336%", "2 kaynak", "Kamera"})
         EXPECT_TRUE(tr_metinler.count(m)) << m;
 
     ceviri::DIL = 1;
@@ -128,7 +133,7 @@ TEST(KontrolSeridi, IngilizceHerMetinCevrilir) {
     ceviri::DIL = 0;
     std::set<std::string> en_metinler;
     for (const auto* o : ingilizce) en_metinler.insert(o->metin);
-    for (const char* m : {"CUT", "TRANSITION", "REPLAY", "Save clip", "Cross-fade", "Wipe", "Slide"})
+    for (const char* m : {"CUTEnter", "TRANSITIONSpace", "REPLAY", "Save clip", "Cross-fade", "Wipe", "Slide", "2 sources"})
         EXPECT_TRUE(en_metinler.count(m)) << m;
     const std::set<std::string> ayni_kalir = {"Enter", "Space", "Kamera", "3 sn"};
     for (const auto* o : ingilizce)
