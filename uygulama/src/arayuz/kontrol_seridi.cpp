@@ -94,19 +94,6 @@ void gecis_secimleri(Ui& ui, const KontrolGirdisi& g, ArayuzIstekleri& istekler)
     }
 }
 
-// `metin` cut at its end with "…" until it and the cut take at most `genislik` at `boy` points; empty
-// when not even one letter fits.
-std::string kesilmis(const Ui& ui, const std::string& metin, float boy, float genislik) {
-    if (ui.metin_boyutu({metin, boy}).x <= genislik) return metin;
-    size_t n = metin.size();
-    while (n > 0) {
-        do --n;
-        while (n > 0 && (static_cast<unsigned char>(metin[n]) & 0xC0) == 0x80);
-        if (n > 0 && ui.metin_boyutu({metin.substr(0, n) + "…", boy}).x <= genislik) return metin.substr(0, n) + "…";
-    }
-    return {};
-}
-
 // What the right-hand group keeps however narrow the strip: the way back from operator view, the
 // source count and the status note.
 Dugme tam_gorunum_dugmesi() { return Dugme::yazili("\uE09A " + std::string(ceviri::t("Tam görünüm"))); }
