@@ -150,7 +150,7 @@ void canli_sayfasi(Ui& kok, const CanliGirdisi& g, const CanliKoku& k, ArayuzIst
     kg.gecis_gecen = g.gecis.ilerleme;
     kg.gecis_toplam = g.gecis.sure;
     kok.panel(panel(Y::Ust, "kontrol-seridi", cubuk, 12, 12, 7, 7),
-              [&](Ui& u) { u.satir({}, [&](Ui& s) { kontrol_seridi(s, kg, istekler); }); });
+              [&](Ui& u) { kontrol_seridi(u, kg, istekler); });
 
     if (g.islem_bildirimi)
         kok.panel(panel(Y::Ust, "islem-bildirimi", cubuk, 12, 12, 4, 4), [&](Ui& u) {

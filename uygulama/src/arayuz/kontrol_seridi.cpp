@@ -39,7 +39,7 @@ void tekrar_dugmeleri(Ui& ui, const KontrolGirdisi& g, ArayuzIstekleri& istekler
     const std::string sn = std::to_string(g.tekrar_sn);
     ui.devre_disi(!g.kayit_ya_da_yayin, [&](Ui& u) {
         Dugme d;
-        d.parcalar.push_back({"TEKRAR", 14.0f, tema::YAZI_KALIN, kBeyaz});
+        d.parcalar.push_back({std::string(ceviri::t("TEKRAR")), 14.0f, tema::YAZI_KALIN, kBeyaz});
         d.dolgu = Renk{217, 167, 52, 217};
         d.en_az_boy = kDugmeBoyu;
         if (u.dugme(d).tiklandi) istekler.tekrar_iste = true;
@@ -84,7 +84,8 @@ void gecis_secimleri(Ui& ui, const KontrolGirdisi& g, ArayuzIstekleri& istekler)
     if (!video) {
         kit::olcum_kutusu(ui, ceviri::t("geçiş"), sure_metni(g.gecis_suresi), tema::renk::IKINCIL);
         float sure = g.gecis_suresi;
-        if (ui.surukle("gecis-suresi", sure, 0.05f, 0.1f, 3.0f, "%.2f sn").degisti) istekler.gecis_suresi_istegi = sure;
+        // Only the number: the tile beside it names the unit in the interface's language.
+        if (ui.surukle("gecis-suresi", sure, 0.05f, 0.1f, 3.0f, "%.2f").degisti) istekler.gecis_suresi_istegi = sure;
     }
     if (g.gecis_suruyor) {
         ui.bosluk(8);
@@ -93,32 +94,84 @@ void gecis_secimleri(Ui& ui, const KontrolGirdisi& g, ArayuzIstekleri& istekler)
     }
 }
 
-// Laid out from the right: the first item stands rightmost.
-void gorunum_secenekleri(Ui& ui, const KontrolGirdisi& g, ArayuzIstekleri& istekler) {
-    if (g.operator_gorunumu) {
-        if (ui.dugme(Dugme::yazili("\uE09A " + std::string(ceviri::t("Tam görünüm")))).tiklandi)
-            istekler.operator_gorunumu_istegi = false;
-        ui.ipucu(ceviri::t("Üst çubuğu ve yayın panelini geri getirir (Esc ya da ⌘F)."));
-        ui.bosluk(8);
+// What the right-hand group keeps however narrow the strip: the way back from operator view, the
+// source count and the status note.
+Dugme tam_gorunum_dugmesi() { return Dugme::yazili("\uE09A " + std::string(ceviri::t("Tam görünüm"))); }
+
+float dugme_genisligi(const Ui& ui, const Dugme& d) {
+    const auto& stil = ui.baglam().stil();
+    const auto& b = stil.bicim(YaziStili::Dugme);
+    return ui.metin_boyutu({d.parcalar.front().metin, b.boy, b.aile}).x + 2 * stil.dugme_ic_boslugu.x;
+}
+
+Etiket kaynak_sayisi(const KontrolGirdisi& g) {
+    return {ceviri::t_doldur("{} kaynak", {{"", std::to_string(g.kaynaklar.size())}}), 11.5f, std::nullopt,
+            tema::renk::SOLUK};
+}
+
+// The status note's dot with the room around it.
+float nokta_genisligi(const Ui& ui) { return 7 + 2 + 2 * ui.oge_araligi().x; }
+
+// The width those take side by side, with their spaces.
+float sag_grup_genisligi(const Ui& ui, const KontrolGirdisi& g) {
+    const float aralik = ui.oge_araligi().x;
+    float w = 0;
+    if (g.operator_gorunumu) w += dugme_genisligi(ui, tam_gorunum_dugmesi()) + 8 + aralik;
+    w += ui.metin_boyutu(kaynak_sayisi(g)).x + 8 + aralik;
+    w += nokta_genisligi(ui) + ui.metin_boyutu({yakalama::kaynak_durum_metni(g.izlenen).first, 11.5f}).x + aralik;
+    return w;
+}
+
+// `metin` cut at its end with "…" until it and the cut take at most `genislik` at `boy` points; empty
+// when not even one letter fits.
+std::string kesilmis(const Ui& ui, const std::string& metin, float boy, float genislik) {
+    if (ui.metin_boyutu({metin, boy}).x <= genislik) return metin;
+    size_t n = metin.size();
+    while (n > 0) {
+        do --n;
+        while (n > 0 && (static_cast<unsigned char>(metin[n]) & 0xC0) == 0x80);
+        if (n > 0 && ui.metin_boyutu({metin.substr(0, n) + "…", boy}).x <= genislik) return metin.substr(0, n) + "…";
     }
-    ui.etiket({ceviri::t_doldur("{} kaynak", {{"", std::to_string(g.kaynaklar.size())}}), 11.5f, std::nullopt,
-               tema::renk::SOLUK});
+    return {};
+}
+
+// Laid out from the right: the first item stands rightmost. An item that does not fit in what is
+// left gives way: the measurements and the device name first (on a narrow strip); on a line too
+// narrow even for the rest, the status note is cut short, then the rest goes.
+void gorunum_secenekleri(Ui& ui, const KontrolGirdisi& g, ArayuzIstekleri& istekler) {
+    const float aralik = ui.oge_araligi().x;
+    if (g.operator_gorunumu) {
+        const Dugme tam = tam_gorunum_dugmesi();
+        if (dugme_genisligi(ui, tam) <= ui.bos_genislik()) {
+            if (ui.dugme(tam).tiklandi) istekler.operator_gorunumu_istegi = false;
+            ui.ipucu(ceviri::t("Üst çubuğu ve yayın panelini geri getirir (Esc ya da ⌘F)."));
+            ui.bosluk(8);
+        }
+    }
+    const Etiket sayi = kaynak_sayisi(g);
+    if (ui.metin_boyutu(sayi).x > ui.bos_genislik()) return;
+    ui.etiket(sayi);
     ui.bosluk(8);
-    const auto [metin, rgb] = yakalama::kaynak_durum_metni(g.izlenen);
+    const auto [tam_metin, rgb] = yakalama::kaynak_durum_metni(g.izlenen);
     // The note's row would take all the width left of it in a row laid out from the right: it
     // gets just its dot and text.
+    const float nokta_w = nokta_genisligi(ui);
+    const std::string metin = kesilmis(ui, tam_metin, 11.5f, ui.bos_genislik() - nokta_w - aralik);
+    if (metin.empty()) return;
     Satir not_satiri;
     not_satiri.yon = Yon::SagdanSola;
-    not_satiri.genislik = 7 + 2 + 2 * ui.oge_araligi().x + ui.metin_boyutu({metin, 11.5f}).x;
+    not_satiri.genislik = nokta_w + ui.metin_boyutu({metin, 11.5f}).x;
     ui.satir(not_satiri, [&](Ui& u) { kit::durum_notu(u, renk(rgb), metin); });
     if (!g.secili) return;
-    if (ui.bos_genislik() > 90) {
-        if (ui.secilebilir(g.olcumler, Etiket{std::string(ceviri::t("Ölçümler")), 11.5f}).tiklandi) istekler.canli_gorunum_d_istegi = !g.olcumler;
+    const Etiket olcumler{std::string(ceviri::t("Ölçümler")), 11.5f};
+    if (ui.bos_genislik() > 90 && ui.metin_boyutu(olcumler).x + 8 <= ui.bos_genislik()) {
+        if (ui.secilebilir(g.olcumler, olcumler).tiklandi) istekler.canli_gorunum_d_istegi = !g.olcumler;
         ui.ipucu(ceviri::t("Kare hızı, düşen kare ve kopyasız akış sayılarını hep göster; kapalıyken yalnız sorun olunca çıkar."));
     }
     if (ui.bos_genislik() > 60 && *g.secili < g.kaynaklar.size()) {
         ui.bosluk(8);
-        ui.etiket({monitor_kaynak_adi(g.secili, {}, g.kaynaklar), 11.5f, std::nullopt, tema::renk::IKINCIL, Etiket::Kaydirma::Kapali});
+        // A long name is cut where the group ends.
+        ui.etiket({monitor_kaynak_adi(g.secili, {}, g.kaynaklar), 11.5f, std::nullopt, tema::renk::IKINCIL, Etiket::Kaydirma::Uc});
     }
 }
 
@@ -146,19 +199,32 @@ std::string ilerleme_metni(float gecen, float sure) {
 }
 
 void kontrol_seridi(Ui& ui, const KontrolGirdisi& g, ArayuzIstekleri& istekler) {
-    Dugme kes = tema::kisayollu_dugme(std::string(ceviri::t("KES")), std::string(kisayol::tus_adi(g.kes_tusu)));
-    kes.dolgu = renk(0xE5484D);
-    kes.en_az_boy = kDugmeBoyu;
-    if (ui.dugme(kes, "kes").tiklandi) istekler.kes = true;
-    Dugme gec = tema::kisayollu_dugme(std::string(ceviri::t("GEÇ")), std::string(kisayol::tus_adi(g.gec_tusu)));
-    gec.dolgu = Renk{0, 130, 230, 230};
-    gec.en_az_boy = kDugmeBoyu;
-    if (ui.dugme(gec, "gec").tiklandi) istekler.gecis_baslat = true;
-    if (g.tekrar_acik) tekrar_dugmeleri(ui, g, istekler);
-    gecis_secimleri(ui, g, istekler);
-    Satir sag;
-    sag.yon = Yon::SagdanSola;
-    ui.satir(sag, [&](Ui& u) { gorunum_secenekleri(u, g, istekler); });
+    // The right-hand group stands at the end of the strip's line while it fits there whole; on a
+    // narrow strip it takes a line of its own under it instead of running over the transition
+    // controls.
+    ui.dikey([&](Ui& v) {
+        const float genislik = v.bos_genislik();
+        bool yaninda = true;
+        Satir sag;
+        sag.yon = Yon::SagdanSola;
+        v.satir({}, [&](Ui& s) {
+            Dugme kes = tema::kisayollu_dugme(std::string(ceviri::t("KES")), std::string(kisayol::tus_adi(g.kes_tusu)));
+            kes.dolgu = renk(0xE5484D);
+            kes.en_az_boy = kDugmeBoyu;
+            if (s.dugme(kes, "kes").tiklandi) istekler.kes = true;
+            Dugme gec = tema::kisayollu_dugme(std::string(ceviri::t("GEÇ")), std::string(kisayol::tus_adi(g.gec_tusu)));
+            gec.dolgu = Renk{0, 130, 230, 230};
+            gec.en_az_boy = kDugmeBoyu;
+            if (s.dugme(gec, "gec").tiklandi) istekler.gecis_baslat = true;
+            if (g.tekrar_acik) tekrar_dugmeleri(s, g, istekler);
+            gecis_secimleri(s, g, istekler);
+            yaninda = sag_grup_genisligi(s, g) <= s.bos_genislik();
+            if (yaninda) s.satir(sag, [&](Ui& u) { gorunum_secenekleri(u, g, istekler); });
+        });
+        if (yaninda) return;
+        sag.genislik = genislik;
+        v.satir(sag, [&](Ui& u) { gorunum_secenekleri(u, g, istekler); });
+    });
 }
 
 }  // namespace arayuz

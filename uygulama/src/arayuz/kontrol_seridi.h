@@ -42,6 +42,8 @@ std::string sure_metni(float sn);
 // The progress value "{}%" with the shortest form that reads back the same number.
 std::string ilerleme_metni(float gecen, float sure);
 
+// The strip in `ui`: one line, or on a strip too narrow for the right-hand group beside the rest,
+// that group on a second line of its own.
 void kontrol_seridi(Ui& ui, const KontrolGirdisi& g, ArayuzIstekleri& istekler);
 
 }  // namespace arayuz

@@ -24,6 +24,7 @@
 #include "uygulama/src/kabuk/uygulama_kurulumu.h"
 #include "uygulama/src/mac/veri_kaynagi.h"
 #include "uygulama/src/pencere/ekran_kaybi.h"
+#include "uygulama/src/pencere/ekranlar.h"
 #include "uygulama/src/pencere/olay_kurallari.h"
 #include "uygulama/src/pencere/tus_eslemesi.h"
 #include "yakalama/kaynak_durumu.h"
@@ -189,6 +190,9 @@ bool uygulama_olayi_isle(const OlayDongusu& dongu, UygulamaDurumu& d, const SDL_
     }
     if (e.type == dongu.olay_turu) {
         if (e.user.code == int32_t(KullaniciOlayi::Cik)) return true;
+        if (d.kurulu) d.cizim_istendi = true;
+    } else if (ekran_olayi_mi(e)) {
+        // The output menu lists the displays as they are: a frame reads them again.
         if (d.kurulu) d.cizim_istendi = true;
     } else if (const uint32_t kimlik = pencere_kimligi(e); kimlik != 0 && d.kurulu && d.ana_pencere) {
         bekleyen_cikisi_uygula(d);

@@ -166,6 +166,8 @@ void uygulamayi_kur(UygulamaDurumu& d) {
     d.son_kare_ani = std::chrono::steady_clock::now();
     kare_isle(d);
     SDL_ShowWindow(d.ana_pencere->sdl());
+    // Only a shown window has its frame: with it the window may need to move or shrink.
+    d.ana_pencere->ekrana_sigdir();
     if (!(SDL_GetWindowFlags(d.ana_pencere->sdl()) & SDL_WINDOW_MINIMIZED)) SDL_RaiseWindow(d.ana_pencere->sdl());
     d.acilis_kapat->store(true);
 }

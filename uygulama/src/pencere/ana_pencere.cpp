@@ -5,6 +5,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "kare/sistem/gpu_hedefi.h"
@@ -12,6 +13,7 @@
 #include "uygulama/src/kit/tema.h"
 #include "uygulama/src/pencere/acilis_ekrani.h"
 #include "uygulama/src/pencere/ekran_kaybi.h"
+#include "uygulama/src/pencere/ekranlar.h"
 
 namespace pencere {
 
@@ -46,13 +48,20 @@ Sonuc<std::unique_ptr<AnaPencere>, std::string> AnaPencere::olustur(float olcek)
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     auto p = std::make_unique<AnaPencere>();
     p->olcek_ = olcek;
-    p->pencere_ = SDL_CreateWindow("Vavudevi", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, olc(1360, olcek),
-                                   olc(860, olcek), SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    // Before the window exists its frame is unknown: the room is the usable area until it shows.
+    SDL_Rect u{};
+    const bool alan_var = SDL_GetDisplayUsableBounds(0, &u) == 0 && u.w > 0 && u.h > 0;
+    const Dikdortgen alan = alan_var ? Dikdortgen{u.x, u.y, u.w, u.h} : Dikdortgen{0, 0, olc(1360, olcek), olc(860, olcek)};
+    const Dikdortgen yer = acilis_yeri(alan, {}, olcek);
+    p->pencere_ = SDL_CreateWindow("Vavudevi", alan_var ? yer.x : int(SDL_WINDOWPOS_CENTERED),
+                                   alan_var ? yer.y : int(SDL_WINDOWPOS_CENTERED), yer.w, yer.h,
+                                   SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
     if (!p->pencere_) return hata(std::string(SDL_GetError()));
     SDL_SysWMinfo bilgi;
     SDL_VERSION(&bilgi.version);
     if (SDL_GetWindowWMInfo(p->pencere_, &bilgi) && bilgi.subsystem == SDL_SYSWM_X11) p->x_ = bilgi.info.x11.display;
-    SDL_SetWindowMinimumSize(p->pencere_, olc(900, olcek), olc(700, olcek));
+    ekran_degisikliklerini_dinle(p->x_);
+    p->en_az_boyut_koy({olc(900, olcek), olc(700, olcek)});
     simgeleri_koy(p->pencere_);
     return p;
 }
@@ -97,6 +106,42 @@ std::optional<std::string> AnaPencere::arka_uclari_kur() {
     if (!arayuz_->sdl_kur(pencere_, gl_)) return std::string("SDL arka ucu kurulamadı");
     if (!arayuz_->gl_kur()) return std::string("OpenGL arka ucu kurulamadı");
     return std::nullopt;
+}
+
+std::pair<Dikdortgen, Kenarlar> AnaPencere::ekran_alani() const {
+    const int ekran = std::max(0, SDL_GetWindowDisplayIndex(pencere_));
+    SDL_Rect u{};
+    Dikdortgen alan;
+    if (SDL_GetDisplayUsableBounds(ekran, &u) == 0 && u.w > 0 && u.h > 0) {
+        alan = {u.x, u.y, u.w, u.h};
+    } else {
+        // Nothing known of the display: the window's own size is all the room there is.
+        SDL_GetWindowPosition(pencere_, &alan.x, &alan.y);
+        SDL_GetWindowSize(pencere_, &alan.w, &alan.h);
+    }
+    Kenarlar c;
+    if (SDL_GetWindowBordersSize(pencere_, &c.ust, &c.sol, &c.alt, &c.sag) != 0) c = {};
+    return {alan, c};
+}
+
+void AnaPencere::en_az_boyut_koy(Boyut istenen) {
+    istenen_en_az_ = istenen;
+    const auto [alan, cerceve] = ekran_alani();
+    const Boyut b = en_fazla(istenen, oda(alan, cerceve));
+    SDL_SetWindowMinimumSize(pencere_, b.w, b.h);
+}
+
+void AnaPencere::ekrana_sigdir() {
+    const auto [alan, cerceve] = ekran_alani();
+    Dikdortgen ic;
+    SDL_GetWindowPosition(pencere_, &ic.x, &ic.y);
+    SDL_GetWindowSize(pencere_, &ic.w, &ic.h);
+    // The minimum first: the window library would otherwise grow the window back to it.
+    const Boyut b = en_fazla(istenen_en_az_, oda(alan, cerceve));
+    SDL_SetWindowMinimumSize(pencere_, b.w, b.h);
+    const Dikdortgen yeni = icine_al(ic, alan, cerceve);
+    if (yeni.w != ic.w || yeni.h != ic.h) SDL_SetWindowSize(pencere_, yeni.w, yeni.h);
+    if (yeni.x != ic.x || yeni.y != ic.y) SDL_SetWindowPosition(pencere_, yeni.x, yeni.y);
 }
 
 uint32_t AnaPencere::kimlik() const { return SDL_GetWindowID(pencere_); }

@@ -7,10 +7,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "ortak/sonuc.h"
 #include "platform/arayuz.h"
 #include "platform/gpu.h"
+#include "uygulama/src/pencere/ekrana_sigma.h"
 #include "uygulama/src/pencere/pencere_resmi.h"
 
 struct SDL_Window;
@@ -26,8 +28,16 @@ public:
     ~AnaPencere();
 
     // Hidden, OpenGL, resizable, 1360 × 860 × s, at least 900 × 700 × s, titled "Vavudevi", with
-    // the logo as its 32 × 32 and 256 × 256 icons. Fails with the window library's error.
+    // the logo as its 32 × 32 and 256 × 256 icons; both sizes cut to the usable area of the first
+    // display, where it opens centred. Fails with the window library's error.
     static Sonuc<std::unique_ptr<AnaPencere>, std::string> olustur(float olcek);
+
+    // The smallest size the operator may give the window: `istenen`, cut to the room the window
+    // has on its display (the usable area less the window manager's frame).
+    void en_az_boyut_koy(Boyut istenen);
+    // Once the window is shown and its frame is known: the window and its frame brought inside the
+    // usable area of its display, and the smallest size cut to the room left.
+    void ekrana_sigdir();
 
     // One surface attempt: the GL context on this window, current, swapping with vsync. Fails with
     // the window library's error (nothing is kept then).
@@ -57,6 +67,9 @@ public:
     PencereResmi& resim() { return resim_; }
 
 private:
+    // The usable area of the window's display and the frame around the window.
+    std::pair<Dikdortgen, Kenarlar> ekran_alani() const;
+
     SDL_Window* pencere_ = nullptr;
     _XDisplay* x_ = nullptr;
     void* gl_ = nullptr;
@@ -64,6 +77,7 @@ private:
     std::unique_ptr<arayuz::Baglam> arayuz_;
     PencereResmi resim_;
     float olcek_ = 1.0f;
+    Boyut istenen_en_az_;
 };
 
 // Puts the logo as the window's icons (_NET_WM_ICON at 32 × 32 and 256 × 256). An icon that

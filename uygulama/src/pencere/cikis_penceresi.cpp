@@ -8,6 +8,7 @@
 #include "uygulama/src/pencere/acilis_ekrani.h"
 #include "uygulama/src/pencere/ana_pencere.h"
 #include "uygulama/src/pencere/ekran_kaybi.h"
+#include "uygulama/src/pencere/ekranlar.h"
 
 namespace pencere {
 
@@ -50,6 +51,18 @@ std::optional<std::string> CikisPenceresi::arayuz_kur() {
 
 uint32_t CikisPenceresi::kimlik() const { return SDL_GetWindowID(pencere_); }
 
+namespace {
+
+// The main window's inner area in the desktop.
+Dikdortgen pencere_alani(const AnaPencere& ana) {
+    Dikdortgen p;
+    SDL_GetWindowPosition(ana.sdl(), &p.x, &p.y);
+    SDL_GetWindowSize(ana.sdl(), &p.w, &p.h);
+    return p;
+}
+
+}  // namespace
+
 void program_cikisini_ayarla(ProgramCikisi& cikis, std::optional<std::string>& bildirim, const AnaPencere* ana,
                              CikisKipi kip, uint64_t ekran) {
     cikis = ProgramCikisi{};
@@ -57,19 +70,20 @@ void program_cikisini_ayarla(ProgramCikisi& cikis, std::optional<std::string>& b
     const std::string baslik(ceviri::t("Program çıkışı"));
     SDL_Window* w = nullptr;
     if (kip == CikisKipi::Ekran) {
-        const int sayi = SDL_GetNumVideoDisplays();
-        SDL_Rect alan{};
-        if (sayi < 0 || ekran >= uint64_t(sayi) || SDL_GetDisplayBounds(int(ekran), &alan) != 0) {
+        // The displays as they are now: one switched off since the menu was drawn is gone.
+        const std::vector<Ekran> ekranlar = ekranlari_oku(ana->x_baglantisi());
+        if (ekran >= ekranlar.size()) {
             bildirim = ceviri::t_doldur("❌ Program çıkışı: {}. ekran artık bağlı değil.",
                                                  {{"", std::to_string(ekran + 1)}});
             return;
         }
-        if (SDL_GetWindowDisplayIndex(ana->sdl()) == int(ekran)) {
+        if (pencerenin_ekrani(ekranlar, pencere_alani(*ana)) == int(ekran)) {
             bildirim = std::string(
                 ceviri::t("❌ Program çıkışı vesk ile aynı ekrana tam ekran verilemez — başka ekran ya da "
                           "\"Pencerede\" seç."));
             return;
         }
+        const Dikdortgen& alan = ekranlar[ekran].alan;
         w = SDL_CreateWindow(baslik.c_str(), alan.x, alan.y, alan.w, alan.h,
                              SDL_WINDOW_OPENGL | SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN);
     } else {
@@ -122,18 +136,14 @@ std::vector<EkranEtiketi> ekran_etiketleri(const EkranListesi& liste) {
 }
 
 std::vector<EkranEtiketi> ekran_etiketleri(const AnaPencere& ana) {
+    const std::vector<Ekran> ekranlar = ekranlari_oku(ana.x_baglantisi());
     EkranListesi liste;
-    liste.sayi = SDL_GetNumVideoDisplays();
-    liste.ana_ekran = SDL_GetWindowDisplayIndex(ana.sdl());
-    liste.boyut = [](int i) -> std::optional<std::pair<int, int>> {
-        SDL_Rect alan{};
-        if (SDL_GetDisplayBounds(i, &alan) != 0) return std::nullopt;
-        return std::pair{alan.w, alan.h};
+    liste.sayi = int(ekranlar.size());
+    liste.ana_ekran = pencerenin_ekrani(ekranlar, pencere_alani(ana));
+    liste.boyut = [&](int i) -> std::optional<std::pair<int, int>> {
+        return std::pair{ekranlar[size_t(i)].alan.w, ekranlar[size_t(i)].alan.h};
     };
-    liste.ad = [](int i) {
-        const char* ad = SDL_GetDisplayName(i);
-        return std::string(ad ? ad : "");
-    };
+    liste.ad = [&](int i) { return ekranlar[size_t(i)].ad; };
     return ekran_etiketleri(liste);
 }
 

@@ -377,7 +377,9 @@ TEST(KontrolSeridi, BicimVideoTekrarVeDarAlan) {
     EXPECT_NE(s.bul("1 kaynak"), nullptr);
     ASSERT_TRUE(s.tikla("Ölçümler"));
     EXPECT_EQ(s.istekler().canli_gorunum_d_istegi, true);
-    genislik = 740;
+    // The group takes a line of its own under a strip too narrow for it: a narrow strip leaves that
+    // line less than 90 points beside the count and the note.
+    genislik = 200;
     for (int i = 0; i < 4; ++i) s.ciz();
     EXPECT_EQ(s.bul("Ölçümler"), nullptr);
     EXPECT_EQ(s.bul("Kamera"), nullptr);

@@ -194,7 +194,8 @@ TEST(ArayuzDisaridan, ProgramCikisi) {
 TEST(ArayuzDisaridan, EkranOlcegiBirBucuk) {
     XBaglantisi x;
     x.kaynaklar("Xft.dpi:\t144\n");
-    Oturum o(nullptr, 2040, 1290);
+    // 1360 × 860 × 1.5 would be larger than the test's 1920 × 1080 screen: it takes the screen.
+    Oturum o(nullptr, 1920, 1080);
     x.kaynaklar(nullptr);
     ASSERT_NE(o.pencere, 0u);
     const json t = o.bekle([](const json& j) { return gezinme(j, "Canlı") != nullptr; });

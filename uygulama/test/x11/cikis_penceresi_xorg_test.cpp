@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <chrono>
+
 #include "ortak/ceviri.h"
 #include "sinama/sinama.h"
 #include "sinama/surec.h"
@@ -16,6 +18,8 @@
 #include "uygulama/src/kabuk/kare/kare_isle.h"
 
 namespace {
+
+using namespace std::chrono_literals;
 
 class KuklaXorg {
 public:
@@ -62,14 +66,35 @@ bool xrandr(const std::vector<std::string>& a) {
     return sinama::calistir(argv, {}, 30).cikis_kodu == 0;
 }
 
+// DUMMY0 at 1920×1080 and DUMMY1 at 1280×720 right of it.
+::testing::AssertionResult iki_ekran_kur() {
+    if (!xrandr({"--output", "DUMMY0", "--mode", "1920x1080", "--pos", "0x0"}) ||
+        !xrandr({"--addmode", "DUMMY1", "1280x720"}) ||
+        !xrandr({"--output", "DUMMY1", "--mode", "1280x720", "--right-of", "DUMMY0"}))
+        return ::testing::AssertionFailure() << sinama::calistir({"xrandr"}, {}, 30).cikti;
+    // A full query makes the server poll its outputs; the window library reads only the current state.
+    if (!xrandr({"--query"})) return ::testing::AssertionFailure() << "xrandr --query";
+    return ::testing::AssertionSuccess();
+}
+
+// The main window up and built enough for the frame, on the first display.
+::testing::AssertionResult ana_pencereyi_kur(UygulamaDurumu& d) {
+    auto p = pencere::AnaPencere::olustur(1.0f);
+    if (!p) return ::testing::AssertionFailure() << p.hata();
+    d.ana_pencere = std::move(p).deger();
+    if (auto h = d.ana_pencere->gl_kur()) return ::testing::AssertionFailure() << *h;
+    d.ana_pencere->arayuz_baglami_olustur();
+    if (auto h = d.ana_pencere->arka_uclari_kur()) return ::testing::AssertionFailure() << *h;
+    d.kurulu = true;
+    SDL_ShowWindow(d.ana_pencere->sdl());
+    if (SDL_GetWindowDisplayIndex(d.ana_pencere->sdl()) != 0) return ::testing::AssertionFailure() << "not on display 1";
+    return ::testing::AssertionSuccess();
+}
+
 TEST(CikisPenceresi, IkiEkranPenceredeVeRetler) {
     KuklaXorg x;
     ASSERT_TRUE(x.hazir()) << x.gunluk();
-    ASSERT_TRUE(xrandr({"--output", "DUMMY0", "--mode", "1920x1080", "--pos", "0x0"}));
-    ASSERT_TRUE(xrandr({"--addmode", "DUMMY1", "1280x720"}));
-    ASSERT_TRUE(xrandr({"--output", "DUMMY1", "--mode", "1280x720", "--right-of", "DUMMY0"}));
-    // A full query makes the server poll its outputs; the window library reads only the current state.
-    ASSERT_TRUE(xrandr({"--query"}));
+    ASSERT_TRUE(iki_ekran_kur());
     ceviri::linux_tablosunu_kur();
 
     auto dongu = pencere::olay_dongusunu_kur();
@@ -77,15 +102,7 @@ TEST(CikisPenceresi, IkiEkranPenceredeVeRetler) {
     ASSERT_EQ(SDL_GetNumVideoDisplays(), 2) << sinama::calistir({"xrandr"}, {}, 30).cikti;
     {
         UygulamaDurumu d;
-        auto p = pencere::AnaPencere::olustur(1.0f);
-        ASSERT_TRUE(p) << p.hata();
-        d.ana_pencere = std::move(p).deger();
-        ASSERT_EQ(d.ana_pencere->gl_kur(), std::nullopt);
-        d.ana_pencere->arayuz_baglami_olustur();
-        ASSERT_EQ(d.ana_pencere->arka_uclari_kur(), std::nullopt);
-        d.kurulu = true;
-        SDL_ShowWindow(d.ana_pencere->sdl());
-        ASSERT_EQ(SDL_GetWindowDisplayIndex(d.ana_pencere->sdl()), 0);
+        ASSERT_TRUE(ana_pencereyi_kur(d));
 
         EXPECT_EQ(pencere::ekran_etiketleri(*d.ana_pencere),
                   (std::vector<pencere::EkranEtiketi>{{0, "Ekran 1 DUMMY0 (1920×1080) · bu pencere"},
@@ -140,6 +157,63 @@ TEST(CikisPenceresi, IkiEkranPenceredeVeRetler) {
         EXPECT_FALSE(d.program_cikisi.pencere);
         EXPECT_EQ(d.program_cikisi.kip, pencere::CikisKipi::Kapali);
         kare_isle(d);
+    }
+    SDL_Quit();
+}
+
+// A second display switched off while the program runs: the server tells of it, the output menu no
+// longer offers it, and a request for it (the menu drawn before the change) says it is gone and
+// opens nothing. Switched on again, it is offered and opens where it stands.
+TEST(CikisPenceresi, KapatilanEkranMenudenCikar) {
+    KuklaXorg x;
+    ASSERT_TRUE(x.hazir()) << x.gunluk();
+    ASSERT_TRUE(iki_ekran_kur());
+    ceviri::linux_tablosunu_kur();
+
+    auto dongu = pencere::olay_dongusunu_kur();
+    ASSERT_TRUE(dongu) << dongu.hata();
+    {
+        UygulamaDurumu d;
+        ASSERT_TRUE(ana_pencereyi_kur(d));
+        kare_isle(d);
+        ASSERT_EQ(pencere::ekran_etiketleri(*d.ana_pencere),
+                  (std::vector<pencere::EkranEtiketi>{{0, "Ekran 1 DUMMY0 (1920×1080) · bu pencere"},
+                                                      {1, "Ekran 2 DUMMY1 (1280×720)"}}));
+        // What the window events of the start asked for is drawn; then only the display's change.
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) pencere::uygulama_olayi_isle(*dongu, d, e);
+        kare_isle(d);
+        d.cizim_istendi = false;
+
+        ASSERT_TRUE(xrandr({"--output", "DUMMY1", "--off"}));
+        EXPECT_TRUE(sinama::bekle([&] {
+            while (SDL_PollEvent(&e)) pencere::uygulama_olayi_isle(*dongu, d, e);
+            return d.cizim_istendi;
+        }, 10s)) << "the display's change asks for no frame";
+        EXPECT_EQ(pencere::ekran_etiketleri(*d.ana_pencere),
+                  (std::vector<pencere::EkranEtiketi>{{0, "Ekran 1 DUMMY0 (1920×1080) · bu pencere"}}));
+        kare_isle(d);
+
+        pencere::program_cikisini_ayarla(d.program_cikisi, d.kaynak_bildirimi, d.ana_pencere.get(),
+                                         pencere::CikisKipi::Ekran, 1);
+        EXPECT_FALSE(d.program_cikisi.pencere);
+        EXPECT_EQ(d.program_cikisi.kip, pencere::CikisKipi::Kapali);
+        EXPECT_EQ(d.kaynak_bildirimi, "❌ Program çıkışı: 2. ekran artık bağlı değil.");
+
+        ASSERT_TRUE(xrandr({"--output", "DUMMY1", "--mode", "1280x720", "--right-of", "DUMMY0"}));
+        EXPECT_EQ(pencere::ekran_etiketleri(*d.ana_pencere),
+                  (std::vector<pencere::EkranEtiketi>{{0, "Ekran 1 DUMMY0 (1920×1080) · bu pencere"},
+                                                      {1, "Ekran 2 DUMMY1 (1280×720)"}}));
+        d.kaynak_bildirimi.reset();
+        pencere::program_cikisini_ayarla(d.program_cikisi, d.kaynak_bildirimi, d.ana_pencere.get(),
+                                         pencere::CikisKipi::Ekran, 1);
+        ASSERT_TRUE(d.program_cikisi.pencere) << d.kaynak_bildirimi.value_or("");
+        int px = 0, py = 0;
+        SDL_GetWindowPosition(d.program_cikisi.pencere->sdl(), &px, &py);
+        EXPECT_EQ(px, 1920);
+        EXPECT_EQ(py, 0);
+        pencere::program_cikisini_ayarla(d.program_cikisi, d.kaynak_bildirimi, d.ana_pencere.get(),
+                                         pencere::CikisKipi::Kapali, 0);
     }
     SDL_Quit();
 }

@@ -84,7 +84,8 @@ TEST(PencereDisaridan, XftDpi144IleAcilisBuyur) {
     x.kaynaklar("Xft.dpi:\t144\n");
     Calisan c;
     const auto acilis = x.bekle(630, 360, 30s);
-    const auto ana = x.bekle(2040, 1290);
+    // 1360 × 860 × 1.5 would be larger than the test's 1920 × 1080 screen: it takes the screen.
+    const auto ana = x.bekle(1920, 1080);
     x.kaynaklar(nullptr);
     EXPECT_TRUE(acilis) << c.gunluk() << c.hata();
     EXPECT_TRUE(ana) << c.gunluk() << c.hata();

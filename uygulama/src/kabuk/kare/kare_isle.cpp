@@ -79,7 +79,7 @@ void yakinlastir(UygulamaDurumu& d) {
     const auto karar = kare::yakinlastirma_karari(d.olcek, d.zum, ana.olcek());
     if (!karar) return;
     d.zum = karar->zum;
-    SDL_SetWindowMinimumSize(ana.sdl(), karar->en_az_genislik, karar->en_az_yukseklik);
+    ana.en_az_boyut_koy({karar->en_az_genislik, karar->en_az_yukseklik});
     d.cizim_istendi = true;
 }
 
