@@ -25,12 +25,16 @@ std::string kucuk(std::string_view s) {
 
 }  // namespace
 
+// Only the extension must be text: the type comes from it alone, and a name that is not valid text
+// in front of it (a file named on another system) is the display name's concern, not the type's.
 std::optional<std::string_view> dosya_uzantisi(std::string_view yol) {
     auto ad = dosya_adi(yol);
-    if (!ad || !metin::utf8_gecerli_mi(*ad)) return std::nullopt;
+    if (!ad) return std::nullopt;
     const size_t n = ad->rfind('.');
     if (n == std::string_view::npos || n == 0) return std::nullopt;
-    return ad->substr(n + 1);
+    const std::string_view u = ad->substr(n + 1);
+    if (!metin::utf8_gecerli_mi(u)) return std::nullopt;
+    return u;
 }
 
 std::optional<std::string_view> dosya_koku(std::string_view yol) {

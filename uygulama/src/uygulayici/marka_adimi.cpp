@@ -11,6 +11,7 @@
 #include "uygulama/src/uygulayici/istekler.h"
 #include "uygulama/src/uygulayici/mac_adimi.h"
 #include "yakalama/varlik.h"
+#include "ortak/metin.h"
 #include "yakalama/varlik_adi.h"
 
 namespace {
@@ -75,7 +76,10 @@ void medyaya_ekle(UygulamaDurumu& d, const grafik::BekleyenGorsel& g) {
     if (!s) return;
     const std::string ad = g.yol.filename().string();
     const size_t nokta = ad.rfind('.');
-    const std::string gorunen = nokta == std::string::npos ? ad : ad.substr(0, nokta);
+    // A name that is not valid text gives no display name, and the item is refused with its reason:
+    // its bytes would make the show file unreadable.
+    std::string gorunen = nokta == std::string::npos ? ad : ad.substr(0, nokta);
+    if (!metin::utf8_gecerli_mi(gorunen)) gorunen.clear();
     const auto kimlik = c.medya_ekle(gorunen, s->second, *numara);
     if (!kimlik) {
         // No item names the stored copy: it would only take up room in the assets folder.

@@ -526,9 +526,9 @@ TEST(MarkaAdimi, KurulumlarBirbirininMarkaGorsellerineDokunmaz) {
     }
 }
 
-// A picture whose file name holds a byte that is not UTF-8 (a name from an old Latin-1 disk): such
-// a name has no extension, so the picture is refused by its kind, dropped on the window and also
-// when the applier is handed it as a library picture; nothing is stored. The show file written
+// A picture whose file name holds a byte that is not UTF-8 (a name from an old Latin-1 disk): its
+// kind comes from its extension, so it is taken; as a logo it is stored, as a library picture it
+// has no display name and is refused with its reason, leaving no file behind. The show file written
 // afterwards opens at the next start with the show's own content.
 TEST(MarkaAdimi, UtfOlmayanAdliGorselGosteriDosyasiniBozmaz) {
     yakalama::VeriKlasoru v;
@@ -540,16 +540,18 @@ TEST(MarkaAdimi, UtfOlmayanAdliGorselGosteriDosyasiniBozmaz) {
     d.yayin_icerigi.duyuru = "Kendi duyurusu";
 
     kare::birakilan_dosyayi_isle(d, yol.string());
-    EXPECT_FALSE(d.bekleyen_gorsel);
-    EXPECT_EQ(d.marka_mesaji,
-              "Bu dosya türü desteklenmiyor. PNG, JPG ya da WebP bir görsel ya da MP4/MOV bir video bırak.");
+    ASSERT_TRUE(d.bekleyen_gorsel) << d.marka_mesaji.value_or("");
+    EXPECT_FALSE(d.marka_mesaji) << *d.marka_mesaji;
 
-    d.bekleyen_gorsel = grafik::BekleyenGorsel{yol, bayt};
     uygula(d, GorunumIstegi::BirakilanGorsel, {uint8_t(GorselHedefi::MedyaKutuphanesi)});
-    EXPECT_EQ(d.marka_mesaji,
-              "Bu dosya türü desteklenmiyor. PNG, JPG ya da WebP bir görsel ya da MP4/MOV bir video bırak.");
+    EXPECT_EQ(d.marka_mesaji, "Görselin adı okunamadı.");
     EXPECT_TRUE(d.yayin_icerigi.medya.empty());
     EXPECT_TRUE(v.dosyalar().empty()) << v.dosyalar().front();
+
+    d.bekleyen_gorsel = grafik::BekleyenGorsel{yol, bayt};
+    uygula(d, GorunumIstegi::BirakilanGorsel, {uint8_t(GorselHedefi::Logo)});
+    EXPECT_FALSE(d.marka_mesaji) << *d.marka_mesaji;
+    EXPECT_EQ(d.marka.logo, "logo-1.png");
 
     const fs::path veri = v.k / "Vavudevi";
     ASSERT_TRUE(yayin_dosyasini_yaz(yayin_dosyasi_metni(yayin_anligi(d)), veri));
@@ -561,6 +563,7 @@ TEST(MarkaAdimi, UtfOlmayanAdliGorselGosteriDosyasiniBozmaz) {
     vk.kamera_raporu = false;
     verileri_kur(yeni, vk);
     EXPECT_EQ(yeni.yayin_icerigi.duyuru, "Kendi duyurusu");
+    EXPECT_EQ(yeni.marka.logo, "logo-1.png");
     EXPECT_FALSE(yeni.kaynak_bildirimi) << *yeni.kaynak_bildirimi;
 }
 

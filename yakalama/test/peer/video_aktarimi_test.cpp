@@ -52,6 +52,7 @@ TEST(VideoAktarimi, KabulEdilenlerAdVeUzanti) {
         {"klip.final.mp4", 6, "klip.final", "medya-7.mp4"},
         {"Clip.M4V", 0, "Clip", "medya-1.mp4"},
         {"maç özeti.MOV", 41, "maç özeti", "medya-42.mov"},
+        {"ma\xe7.mp4", 2, "", "medya-3.mp4"},  // a name that is not text: taken by its type, shown nameless
     };
     std::atomic<bool> dur{false};
     for (const auto& d : durumlar) {
@@ -62,7 +63,7 @@ TEST(VideoAktarimi, KabulEdilenlerAdVeUzanti) {
         EXPECT_EQ(s->dosya_adi, d.dosya) << d.ad;
         EXPECT_EQ(sinama::dosya_oku(v.varliklar() / d.dosya), baytlar) << d.ad;
     }
-    EXPECT_EQ(v.dosyalar(), (std::vector<std::string>{"medya-1.mp4", "medya-42.mov", "medya-7.mp4"}))
+    EXPECT_EQ(v.dosyalar(), (std::vector<std::string>{"medya-1.mp4", "medya-3.mp4", "medya-42.mov", "medya-7.mp4"}))
         << "no temporary file stays";
 }
 
@@ -73,9 +74,8 @@ TEST(VideoAktarimi, ReddedilenlerKopyalanmaz) {
     const fs::path kaynak = ornek(k);
     std::atomic<bool> dur{false};
 
-    // A real video with another extension, or with a file name that is not UTF-8 (so it has no
-    // extension), is refused by its name, before any trial.
-    for (const char* ad : {"film.avi", "ma\xe7.mp4"}) {
+    // A real video with another extension is refused by its name, before any trial.
+    for (const char* ad : {"film.avi"}) {
         auto s = videoyu_aktar(kopyala(kaynak, k / ad), 0, dur);
         ASSERT_FALSE(s) << ad;
         ASSERT_TRUE(s.hata().medya) << ad;

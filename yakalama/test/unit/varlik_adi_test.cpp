@@ -27,7 +27,7 @@ TEST(VarlikAdi, TurlerUzantidan) {
         {"Clip.M4V", std::nullopt, "mp4"},  {"photo.JPEG", "jpg", std::nullopt}, {"movie.avi", std::nullopt, std::nullopt},
         {"a/b/x.MoV", std::nullopt, "mov"}, {"x.webp", "webp", std::nullopt},    {".png", std::nullopt, std::nullopt},
         {"..", std::nullopt, std::nullopt}, {"dir/", std::nullopt, std::nullopt}, {"a.b.png", "png", std::nullopt},
-        {"k\xff.mp4", std::nullopt, std::nullopt},
+        {"k\xff.mp4", std::nullopt, "mp4"},  {"k\xfd.PNG", "png", std::nullopt},  {"k.\xff", std::nullopt, std::nullopt},
     };
     for (const auto& d : durumlar) {
         EXPECT_EQ(gorsel_uzantisi(d.yol), d.gorsel) << d.yol;
