@@ -74,7 +74,10 @@ void SesTamponu::oku(size_t k, size_t n, std::vector<float>& sonuc, Ani an) {
 
 // A live input delivers in bursts as the sender packs its sound; reading by a fixed lag behind the
 // end would run dry between bursts and then step over what arrived. The reader keeps its place,
-// holds the largest burst it has seen plus a margin, and pads only what truly ran short.
+// holds the largest recent burst plus a margin, and pads only what truly ran short. A sender whose
+// packets shrink (one that started quiet, its tiny frames packed a third of a second at a time)
+// brings the hold back down, and the sound held beyond it is left out, so that the sound does not
+// trail its pictures for the rest of the connection.
 void SesTamponu::saatsiz_oku(Okuyucu& o, size_t n, std::vector<float>& sonuc) {
     const uint64_t son = taban_ + halka_.boyut();
     const uint64_t gelis = son - std::min(o.son_gorulen, son);
@@ -83,6 +86,9 @@ void SesTamponu::saatsiz_oku(Okuyucu& o, size_t n, std::vector<float>& sonuc) {
         // programme and came back). It starts afresh rather than keep that as its burst size.
         o.etkin = false;
         o.en_buyuk_gelis = 0;
+        o.onceki_en_buyuk = 0;
+        o.pencere_okunan = 0;
+        o.en_az_pay = UINT64_MAX;
     } else if (o.etkin) {
         o.en_buyuk_gelis = std::max(o.en_buyuk_gelis, gelis);
     } else if (son + kTutmaPayi <= kEnCokTutma) {
@@ -91,14 +97,14 @@ void SesTamponu::saatsiz_oku(Okuyucu& o, size_t n, std::vector<float>& sonuc) {
         o.en_buyuk_gelis = son;
     }
     o.son_gorulen = son;
-    const uint64_t tutma =
-        std::clamp(o.en_buyuk_gelis + kTutmaPayi, kYeniOkuyucuGerisi, std::max(kYeniOkuyucuGerisi, kEnCokTutma));
+    const uint64_t buyuk = std::max(o.en_buyuk_gelis, o.onceki_en_buyuk);
+    const uint64_t tutma = std::clamp(buyuk + kTutmaPayi, kYeniOkuyucuGerisi, std::max(kYeniOkuyucuGerisi, kEnCokTutma));
     const auto yerlestir = [&] {
         o.konum = std::max(son >= tutma ? son - tutma : 0, taban_);
         o.bekliyor = son - o.konum < tutma;
     };
     if (!o.etkin || o.konum < taban_ || o.konum > son) yerlestir();
-    else if (son - o.konum > tutma + o.en_buyuk_gelis + kKaymaPayi) yerlestir();  // the sender runs fast
+    else if (son - o.konum > tutma + buyuk + kKaymaPayi) yerlestir();  // the sender runs fast
     o.etkin = true;
     if (o.bekliyor) {
         if (son - o.konum < tutma) return;
@@ -107,7 +113,24 @@ void SesTamponu::saatsiz_oku(Okuyucu& o, size_t n, std::vector<float>& sonuc) {
     const size_t adet = size_t(std::min<uint64_t>(n, son - o.konum));
     if (adet > 0) halka_.kopyala(size_t(o.konum - taban_), std::span<float>(sonuc.data(), adet));
     o.konum += adet;
-    if (adet < n) o.bekliyor = true;  // ran short: fill up again before playing on
+    if (adet < n) {
+        o.bekliyor = true;  // ran short: fill up again before playing on
+        o.en_az_pay = 0;
+    } else {
+        o.en_az_pay = std::min(o.en_az_pay, son - o.konum);
+    }
+    o.pencere_okunan += n;
+    if (o.pencere_okunan < kPencere) return;
+    // A window is over. At its emptiest, just before a burst, the reader needs only its hold less
+    // that burst. A reader that never came below its whole hold in a window holds what the sender's
+    // packing no longer needs (its packets shrank): that surplus only delays the sound, and is left
+    // out down to the need.
+    const uint64_t gerek = tutma - std::min(tutma, buyuk);
+    if (o.en_az_pay != UINT64_MAX && o.en_az_pay > tutma) o.konum += (o.en_az_pay - gerek) & ~uint64_t(1);
+    o.onceki_en_buyuk = o.en_buyuk_gelis;
+    o.en_buyuk_gelis = 0;
+    o.pencere_okunan = 0;
+    o.en_az_pay = UINT64_MAX;
 }
 
 float SesTamponu::tepe_seviyesi(Ani an) {

@@ -48,6 +48,11 @@ public:
     // Beyond its hold plus its largest arrival plus this, a live reader has fallen behind a sender
     // that runs fast, and moves up to its hold.
     static constexpr uint64_t kKaymaPayi = 24'000;
+    // A live reader judges its arrivals and its slack over windows of this much sound read (1 s):
+    // its hold is the largest arrival of the last two windows, so it comes back down when the
+    // sender's packets shrink, and a window in which it never held less than its whole hold ends
+    // with the surplus left out.
+    static constexpr uint64_t kPencere = 96'000;
 
     SesTamponu() : halka_(kKapasite) {}
     SesTamponu(const SesTamponu&) = delete;
@@ -95,7 +100,10 @@ private:
         // Live inputs only: the end seen at the last read, the largest growth between two reads,
         // and whether the reader waits to hold enough before it plays.
         uint64_t son_gorulen = 0;
-        uint64_t en_buyuk_gelis = 0;
+        uint64_t en_buyuk_gelis = 0;   // in this window
+        uint64_t onceki_en_buyuk = 0;  // in the window before
+        uint64_t pencere_okunan = 0;   // sound read in this window
+        uint64_t en_az_pay = UINT64_MAX;  // the least in hand after a read in this window
         bool bekliyor = false;
     };
     void saatsiz_oku(Okuyucu& o, size_t n, std::vector<float>& sonuc);  // needs the lock

@@ -2,9 +2,7 @@
 
 extern "C" {
 #include <libavcodec/avcodec.h>
-#include <libavutil/channel_layout.h>
 #include <libavutil/mem.h>
-#include <libswresample/swresample.h>
 }
 
 #include <cstring>
@@ -16,48 +14,6 @@ extern "C" {
 #include "yayin/flv.h"
 
 namespace ts_coz {
-
-void SwrSilici::operator()(SwrContext* s) const { swr_free(&s); }
-
-std::vector<float> IkiKanal::donustur(const float* ornekler, size_t kare_sayisi, const AVChannelLayout& duzen, int hiz) {
-    std::vector<float> cikti;
-    const int kanal = duzen.nb_channels;
-    if (kanal <= 0 || kare_sayisi == 0 || !ornekler) return cikti;
-    if (kanal <= 2) {
-        cikti.resize(kare_sayisi * 2);
-        for (size_t i = 0; i < kare_sayisi; ++i) {
-            cikti[2 * i] = ornekler[i * size_t(kanal)];
-            cikti[2 * i + 1] = ornekler[i * size_t(kanal) + size_t(kanal - 1)];
-        }
-        return cikti;
-    }
-    AVChannelLayout giris{};
-    if (duzen.order == AV_CHANNEL_ORDER_NATIVE) av_channel_layout_copy(&giris, &duzen);
-    else av_channel_layout_default(&giris, kanal);
-    const uint64_t maske = giris.order == AV_CHANNEL_ORDER_NATIVE ? giris.u.mask : 0;
-    if (!swr_ || swr_kanal_ != kanal || swr_hiz_ != hiz || swr_maske_ != maske) {
-        swr_.reset();
-        SwrContext* s = nullptr;
-        AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
-        if (swr_alloc_set_opts2(&s, &stereo, AV_SAMPLE_FMT_FLT, hiz, &giris, AV_SAMPLE_FMT_FLT, hiz, 0, nullptr) < 0 ||
-            swr_init(s) < 0) {
-            swr_free(&s);
-            av_channel_layout_uninit(&giris);
-            return cikti;
-        }
-        swr_.reset(s);
-        swr_kanal_ = kanal;
-        swr_hiz_ = hiz;
-        swr_maske_ = maske;
-    }
-    av_channel_layout_uninit(&giris);
-    cikti.resize(kare_sayisi * 2);
-    uint8_t* hedef = reinterpret_cast<uint8_t*>(cikti.data());
-    const uint8_t* kaynak = reinterpret_cast<const uint8_t*>(ornekler);
-    const int n = swr_convert(swr_.get(), &hedef, int(kare_sayisi), &kaynak, int(kare_sayisi));
-    cikti.resize(n > 0 ? size_t(n) * 2 : 0);
-    return cikti;
-}
 
 namespace {
 
@@ -120,7 +76,8 @@ std::vector<float> ses_karesini_coz(SesCozucusu& c, std::span<const uint8_t> ham
             c.ornekleyici = *yeni;
         }
         const auto iki = c.iki_kanal.donustur(reinterpret_cast<const float*>(k->data[0]), size_t(k->nb_samples),
-                                              k->ch_layout, int(c.ornekleyici.kaynak_hizi));
+                                              k->ch_layout, int(c.ornekleyici.kaynak_hizi),
+                                              int(c.ornekleyici.kaynak_hizi));
         if (iki.empty()) continue;
         auto parca = kare::donustur::yeniden_ornekle(c.ornekleyici, iki.data(), iki.size());
         cikti.insert(cikti.end(), parca.begin(), parca.end());

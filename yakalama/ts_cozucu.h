@@ -12,6 +12,7 @@
 
 #include "kare/donustur.h"
 #include "kare/donusturucu.h"
+#include "kare/stereo_cevirici.h"
 #include "ortak/sonuc.h"
 #include "yakalama/giris_durumu.h"
 #include "yakalama/h264_cozucu.h"
@@ -20,30 +21,7 @@
 #include "yakalama/ses_tamponu.h"
 #include "yayin/ts_coz.h"
 
-extern "C" {
-struct SwrContext;
-struct AVChannelLayout;
-}
-
 namespace ts_coz {
-
-struct SwrSilici {
-    void operator()(SwrContext* s) const;
-};
-
-// Sound of any channel layout → two channels: mono to both sides, stereo as it is, more channels
-// through libswresample's standard downmix (made once per layout).
-class IkiKanal {
-public:
-    // Interleaved float frames in the layout `duzen` (its channel count; an unspecified order counts
-    // as the default order of that count) → interleaved stereo. Nothing when it cannot be mixed.
-    std::vector<float> donustur(const float* ornekler, size_t kare_sayisi, const AVChannelLayout& duzen, int hiz);
-
-private:
-    std::unique_ptr<SwrContext, SwrSilici> swr_;
-    int swr_kanal_ = 0, swr_hiz_ = 0;
-    uint64_t swr_maske_ = 0;
-};
 
 // One AAC decoder with what it was made for and the resampler of its output.
 struct SesCozucusu {
@@ -51,7 +29,7 @@ struct SesCozucusu {
     uint32_t adts_hizi = 0;
     uint8_t adts_kanal = 0;
     kare::donustur::YenidenOrnekleyici ornekleyici;  // always 2 channels: the sound is made stereo first
-    IkiKanal iki_kanal;
+    kare::StereoCevirici iki_kanal;  // made stereo at the decoder's own rate
 };
 
 // Makes the decoder for an ADTS rate and channel configuration; the texts of the status message on

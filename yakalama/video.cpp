@@ -18,6 +18,7 @@ extern "C" {
 #include "kare/donustur.h"
 #include "kare/mf.h"
 #include "kare/renk_matrisi.h"
+#include "kare/stereo_cevirici.h"
 #include "ortak/gunluk.h"
 #include "ortak/kanal.h"
 #include "ortak/metin.h"
@@ -52,6 +53,7 @@ struct AcikVideoDosyasi {
     kare::mf::BaglamTutucu ses_cozucu;
     int goruntu_akisi = -1, ses_akisi = -1;
     std::optional<kare::donustur::YenidenOrnekleyici> ornekleyici;  // absent: no usable sound
+    std::optional<kare::StereoCevirici> cevirici;  // the sound as 48 kHz stereo; absent: refused
     uint32_t genislik = 0, yukseklik = 0;
     int64_t sure_us = 0;
     double kare_hizi = 30;
@@ -101,9 +103,18 @@ Sonuc<std::unique_ptr<AcikVideoDosyasi>, std::string> dosyayi_ac(const std::stri
         d->ses_cozucu.reset(avcodec_alloc_context3(sc));
         if (d->ses_cozucu && avcodec_parameters_to_context(d->ses_cozucu.get(), b->streams[d->ses_akisi]->codecpar) >= 0 &&
             avcodec_open2(d->ses_cozucu.get(), sc, nullptr) >= 0) {
+            const int hiz = std::max(1, d->ses_cozucu->sample_rate);
             auto o = kare::donustur::YenidenOrnekleyici::yeni(uint32_t(std::max(1, d->ses_cozucu->ch_layout.nb_channels)),
-                                                              uint32_t(std::max(1, d->ses_cozucu->sample_rate)));
+                                                              uint32_t(hiz));
             if (o) d->ornekleyici = *o;
+            // The sound is taken as 48 kHz stereo with a standard downmix and a filtered resampler;
+            // the linear resampler, which keeps the first two channels, only serves a layout the
+            // converter refuses.
+            kare::StereoCevirici c;
+            if (o && c.hazirla(d->ses_cozucu->ch_layout, hiz, 48000)) {
+                d->cevirici = std::move(c);
+                d->ornekleyici = *kare::donustur::YenidenOrnekleyici::yeni(2, 48000);
+            }
         }
     }
     if (!d->ornekleyici) {
@@ -307,7 +318,12 @@ void video_govdesi(std::vector<OynatmaParcasi> liste, bool dongu, float hiz, Pay
                 } else {
                     ses_t = zaman_us(*k, stb);
                     auto ara = araya_al(*k);
-                    ses_blogu = kare::donustur::yeniden_ornekle(*d->ornekleyici, ara.data(), ara.size());
+                    if (d->cevirici)
+                        ses_blogu = d->cevirici->donustur(ara.data(), size_t(std::max(0, k->nb_samples)), k->ch_layout,
+                                                          k->sample_rate > 0 ? k->sample_rate : d->ses_cozucu->sample_rate,
+                                                          48000);
+                    else
+                        ses_blogu = kare::donustur::yeniden_ornekle(*d->ornekleyici, ara.data(), ara.size());
                 }
             }
             bool ses_sirada;

@@ -172,10 +172,11 @@ uint64_t cikis_atilani(const YayinCikisi& c) { return c.tasinan_atilan + c.gonde
 // pictures encoded since the last call and the due sound go to its connected outputs. Without a
 // frame only those go. Comes back with the sound failure that has lasted a second, which ends the
 // stream. Runs on the line, or without settings (no programme sound, no shared sound history) on
-// the worker that finishes a stream the line has let go of.
+// the worker that finishes a stream the line has let go of. With `izlemeye`, slot 0's programme
+// sound goes to the headphones too (while the microphone does not feed them).
 std::optional<std::string> kodlamayi_isle(AcikYayin& y, size_t i, const std::shared_ptr<kare::KodlayiciKaresi>& kare,
                                           const HatAyarlari* ayarlar, const ses_mikseri::MikserAyarlari& mikser,
-                                          int64_t simdi, yakalama::OrtakSes* ortak_ses) {
+                                          int64_t simdi, yakalama::OrtakSes* ortak_ses, bool izlemeye = false) {
     AcikKodlama& k = *y.yuvalar[i].acik;
     uint64_t gecen = simdi > k.baslangic_ns ? uint64_t(simdi - k.baslangic_ns) : 0;
     if (kare) {
@@ -209,6 +210,8 @@ std::optional<std::string> kodlamayi_isle(AcikYayin& y, size_t i, const std::sha
                                  2 + i, mikser);
         if (i == 0 && ortak_ses && ortak_ses->gecmis && ortak_ses->gecmis->acik() && !blok.empty())
             ortak_ses->gecmis->yaz(2, k.baslangic_us + int64_t(k.ses.uretilen * 1'000'000 / kSesHizi), blok);
+        if (i == 0 && izlemeye && ortak_ses && ortak_ses->kuyruk && ortak_ses->kuyruk->acik() && !blok.empty())
+            ortak_ses->programdan_izlemeye(blok, static_cast<uint64_t>(saat::simdi_us() / 1000));
     } else {
         blok = program_ses_blogu(k.ses, k.baslangic_us, gecen / 1000, false, nullptr, 2 + i, {});
     }
@@ -748,6 +751,9 @@ private:
                     const ses_mikseri::MikserAyarlari& mikser, int64_t simdi) {
         AcikYayin& y = *yayin_;
         mikrofonu_dagit();
+        // A recording's sound path, when one runs, already gives the headphones the same programme:
+        // fed from both, they would hear every block twice.
+        const bool izlemeye = !(kayit_ && kayit_->ses);
         for (size_t i = 0; i < y.yuvalar.size(); ++i) {
             if (!y.yuvalar[i].acik) continue;
             const std::shared_ptr<kare::KodlayiciKaresi>* k = &kare;
@@ -755,7 +761,7 @@ private:
                 k = i < dikeyler.size() && dikeyler[i] ? &dikeyler[i] : nullptr;
                 if (!k) y.yuvalar[i].acik->h264->kare_kacti();
             }
-            if (auto metin = kodlamayi_isle(y, i, k ? *k : nullptr, &ayarlar, mikser, simdi, &ortak_ses_))
+            if (auto metin = kodlamayi_isle(y, i, k ? *k : nullptr, &ayarlar, mikser, simdi, &ortak_ses_, izlemeye))
                 ses_hatasi_bitirir_ = std::move(metin);
             bit_hizi_denetimi_yap(i, simdi);
         }

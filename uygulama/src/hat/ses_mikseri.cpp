@@ -121,12 +121,15 @@ void karistir(std::vector<float>& m, std::optional<std::span<const float>> v, co
     };
     float kazanc = st.kisma_kazanci;
     uint32_t tutma = st.tutma;
+    // A microphone that is muted or off is cut from the programme: what it still picks up must not
+    // lower the video either. Switched off while ducking, the video rises again at once.
+    const bool kisma = s.kisma_acik && m_acik;
     // One frame's gain step, branch-free: speech with its hold sets the target; the gain falls fast
     // and rises slowly toward it.
     auto adim = [&](float sol, float sag) {
         // The frame's peak above the threshold; NaN compares false, so it counts as silence.
-        const bool konusuyor = s.kisma_acik & ((std::fabs(sol) > kKonusmaEsigi) | (std::fabs(sag) > kKonusmaEsigi));
-        const float hedef = (konusuyor || (s.kisma_acik && tutma >= 2)) ? e : 1.0f;
+        const bool konusuyor = kisma & ((std::fabs(sol) > kKonusmaEsigi) | (std::fabs(sag) > kKonusmaEsigi));
+        const float hedef = (konusuyor || (kisma && tutma >= 2)) ? e : 1.0f;
         tutma = konusuyor ? kTutmaKaresi : (tutma > 0 ? tutma - 1 : 0);
         // Most frames sit at their target already; testing that first keeps the gain out of the
         // loop's critical path.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <set>
 #include <thread>
 
@@ -428,6 +429,71 @@ TEST(MedyaHattiYayin, KayitAcilipKapanirkenYayinAksamaz) {
         const auto kayit_bosluklari = goruntu_bosluklari(yollar[i], 10);
         EXPECT_TRUE(kayit_bosluklari.empty()) << i << ::testing::PrintToString(kayit_bosluklari);
     }
+}
+
+// The headphones hear the programme while a stream runs alone (no microphone, no recording): the
+// stream's sound feeds them. Once a recording runs beside it, the two offer the same programme and
+// only one of them feeds: the headphones get the sound once, not every block twice.
+TEST(MedyaHattiYayin, YalnizYayindaKulaklikProgramiDuyar) {
+    SINAMA_NGINX_GEREKLI();
+    std::string neden;
+    auto nginx = sinama::NginxRtmp::baslat({}, &neden);
+    ASSERT_TRUE(nginx) << neden;
+    auto adres = yayin_adresini_coz(nginx->adres());
+    ASSERT_TRUE(adres.tamam());
+    hat::HatBaslangici b;
+    auto kuyruk = b.ortak_ses.kuyruk;
+    kuyruk->etkinlestir(true);
+    auto h = hat::medya_hattini_baslat(std::move(b));
+    hat::HatAyarlari a;
+    a.test_tonu = 1;
+    hat::hat_ayarlarini_yaz(*h.ayarlar(), a);
+    // 30 a second: a tick's block (1,600 frames) is a third of the queue, so twice that would show.
+    const cikis::GoruntuAyari goruntu{320, 180, 30, 600'000};
+    GondericiAyari g{"kulaklik", *adres, std::nullopt, std::nullopt, std::nullopt, 0};
+    ASSERT_TRUE(h.yayini_baslat({g}, goruntu, hat::HatSesSecimi::TestTonlu));
+    ASSERT_TRUE(olay_bekle<hat::YayinOlayi::Basladi>(h, 15s));
+
+    // Takes from the queue as the headphones' thread does, for `sure`: the frames that came per
+    // second of it, and their peak.
+    struct Alinan {
+        double saniyede = 0;
+        float tepe = 0;
+    };
+    auto al = [&](std::chrono::milliseconds sure) {
+        std::vector<float> sol, sag;
+        kuyruk->ciftleri_al(1'000'000, sol, sag);  // what waited before
+        Alinan o;
+        size_t kare = 0;
+        const auto bas = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - bas < sure) {
+            std::this_thread::sleep_for(5ms);
+            kuyruk->ciftleri_al(1'000'000, sol, sag);
+            kare += sol.size();
+            for (float v : sol) o.tepe = std::max(o.tepe, std::fabs(v));
+        }
+        o.saniyede = double(kare) / std::chrono::duration<double>(std::chrono::steady_clock::now() - bas).count();
+        return o;
+    };
+    const Alinan yalniz = al(1500ms);
+    EXPECT_GT(yalniz.saniyede, 24'000.0) << "the stream alone must feed the headphones";
+    EXPECT_LT(yalniz.saniyede, 60'000.0);
+    EXPECT_NEAR(yalniz.tepe, 0.5f, 0.05f) << "the programme's test tone";
+
+    sinama::GeciciKlasor klasor;
+    ASSERT_TRUE(h.kaydi_baslat(klasor / "k.mp4", false, goruntu, a, hat::HatSesSecimi::Yok));
+    auto basladi = h.kayit_olayini_bekle(10s);
+    ASSERT_TRUE(basladi);
+    ASSERT_EQ(basladi->tur, hat::KayitOlayi::Basladi) << basladi->mesaj;
+    const Alinan ikisi = al(1500ms);
+    EXPECT_GT(ikisi.saniyede, 24'000.0);
+    EXPECT_LT(ikisi.saniyede, 60'000.0) << "fed by the recording and the stream both";
+
+    ASSERT_TRUE(h.kaydi_durdur());
+    ASSERT_TRUE(h.yayini_durdur());
+    EXPECT_TRUE(olay_bekle<hat::YayinOlayi::Bitti>(h, 15s));
+    h.kapat();
+    nginx->durdur();
 }
 
 // A recording stopped, or the line quit, while its recorder is still opening beside a running

@@ -380,6 +380,29 @@ TEST(SinamaKaynaklari, KismaVideonunSesiniTonlaIndirir) {
     EXPECT_NEAR(sonra - once, -20.0, 4.0) << once << " → " << sonra << " (tone at " << *ton << " s)";
 }
 
+// The test tone stands in for the microphone; at "Kapalı" (−60 dB) it is cut from the programme and
+// must not duck the video: the video's 440 Hz keeps its level when the tone starts.
+TEST(SinamaKaynaklari, KapaliMikrofonVideoyuKismaz) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    sinama::GeciciKlasor k;
+    ASSERT_TRUE(duz_video(k / "v.mp4", "red", 8, 440));
+    const auto cikis = k / "d.mp4";
+    auto s = program(k, {"--kayit-sinamasi=" + cikis.string(), "--kalite=720p", "--sure=4", "--ses-tonu",
+                         "--video=" + (k / "v.mp4").string(), "--kisma=-20", "--ses-kazanc=-60"});
+    ASSERT_EQ(s.cikis_kodu, 0) << s.hata;
+    if (!yetisti(s)) return;
+    const auto o = sinama::ses_ornekleri(cikis);
+    ASSERT_GT(o.size(), size_t(3.5 * 48000));
+    EXPECT_LT(sinama::ton_seviyesi_db(o, 1000), -60) << "the tone at Kapalı is not heard";
+    // The demonstration (and the tone) begins a second in.
+    auto aralik = [&](double bas, double son) {
+        return std::span(o).subspan(size_t(bas * 48000), size_t((son - bas) * 48000));
+    };
+    const double once = sinama::ton_seviyesi_db(aralik(0.2, 0.9), 440);
+    const double sonra = sinama::ton_seviyesi_db(aralik(1.6, 3.2), 440);
+    EXPECT_NEAR(sonra - once, 0.0, 1.0) << once << " → " << sonra;
+}
+
 }  // namespace
 
 namespace {

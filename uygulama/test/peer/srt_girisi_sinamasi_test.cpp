@@ -250,4 +250,58 @@ TEST(SrtGirisiSinamasi, KabaPaketliSesKesintisizKaydedilir) {
     EXPECT_EQ(sessiz, 0) << "silent 10-ms blocks from the tone at " << *bas << " s:" << yerler;
 }
 
+// A camera connected before the action sends silence first: ffmpeg's TS muxer packs its tiny AAC
+// frames a third of a second to a packet, and the input's hold grew to that for good, leaving the
+// sound up to 0.78 s behind its pictures (and once in six runs none at all). Here the sender is quiet
+// for 3 s, then a white flash and a 1 kHz beep come every second over a noise bed. In each of three
+// runs the sound is there, and from 4 s after the quiet every beep is within 0.25 s of its flash.
+TEST(SrtGirisiSinamasi, SessizBaslayanGonderenSesiGoruntuyleGider) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    sinama::GeciciKlasor k;
+    const std::string ts = (k / "flas.ts").string();
+    auto yap = sinama::calistir(
+        {"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i",
+         "color=c=black:size=320x180:rate=25,drawbox=x=0:y=0:w=iw:h=ih:color=white:t=fill:enable='gte(t,3)*lt(mod(t,1),0.08)'",
+         "-f", "lavfi", "-i",
+         "aevalsrc='if(gte(t,3),0.05*(2*random(0)-1)+if(lt(mod(t,1),0.1),0.5*sin(2*PI*1000*t),0),0)':s=48000:c=stereo",
+         "-t", "12", "-c:v", "libx264", "-preset", "veryfast", "-bf", "0", "-g", "25", "-pix_fmt", "yuv420p", "-c:a",
+         "aac", "-b:a", "192k", "-f", "mpegts", ts},
+        {}, 60);
+    ASSERT_EQ(yap.cikis_kodu, 0) << yap.hata;
+    for (int tur = 0; tur < 3; ++tur) {
+        SCOPED_TRACE("run " + std::to_string(tur));
+        const int kapi = sinama::bos_kapi(true);
+        const auto kayit = k / ("s" + std::to_string(tur) + ".mp4");
+        auto ortam = sinama::program_ortami(k);
+        ortam["VAVUDEVI_SINAMA_PAROLA"] = kParola;
+        sinama::ArkaPlanSureci program({sinama::program_yolu(), "--kayit-sinamasi=" + kayit.string(), "--sure=17",
+                                        "--kalite=720p", "--srt-girisi=" + std::to_string(kapi) + ":kimlik2345"},
+                                       k / ("cikti" + std::to_string(tur)), k / ("hata" + std::to_string(tur)), -1, ortam);
+        ASSERT_TRUE(bekle([&] { return oku(k / ("cikti" + std::to_string(tur))).find("KAYIT_SINAMASI basladi\n") != std::string::npos; }, 30s))
+            << oku(k / ("cikti" + std::to_string(tur))) << oku(k / ("hata" + std::to_string(tur)));
+        auto g = sinama::calistir(gonderen(ts, kapi, "kimlik2345"), {}, 30);
+        EXPECT_EQ(g.cikis_kodu, 0) << g.hata;
+        ASSERT_EQ(program.bitmesini_bekle(40), 0) << oku(k / ("hata" + std::to_string(tur)));
+
+        // The flashes, 30 looks a second at the picture's centre; the beeps where each one begins.
+        const auto renkler = sinama::kare_renkleri(kayit, 0.5, 0.5);
+        std::vector<double> flaslar;
+        for (size_t i = 1; i < renkler.size(); ++i) {
+            auto beyaz = [&](size_t j) { return renkler[j].r > 200 && renkler[j].g > 200 && renkler[j].b > 200; };
+            if (beyaz(i) && !beyaz(i - 1)) flaslar.push_back(double(i) / 30.0);
+        }
+        ASSERT_GE(flaslar.size(), 8u) << "the sender's flashes in the recording";
+        const auto ses = sinama::ses_ornekleri(kayit);
+        ASSERT_FALSE(ses.empty());
+        ASSERT_TRUE(sinama::ton_baslangici(ses, 1000, -30)) << "no beep: the recording's sound is missing";
+        for (size_t f = 4; f < flaslar.size(); ++f) {
+            const size_t bas = size_t(std::max(0.0, flaslar[f] - 0.5) * 48'000);
+            if (bas >= ses.size()) break;
+            const auto b = sinama::ton_baslangici(std::span(ses).subspan(bas), 1000, -30);
+            ASSERT_TRUE(b) << "no beep after the flash at " << flaslar[f] << " s";
+            EXPECT_NEAR(*b + double(bas) / 48'000, flaslar[f], 0.25) << "the flash at " << flaslar[f] << " s";
+        }
+    }
+}
+
 }  // namespace

@@ -112,6 +112,43 @@ TEST(SesMikseri, KismaEsigiVeTutma) {
     EXPECT_NEAR(st.kisma_kazanci, std::pow(10.0f, -12.0f / 20) + 100.0f / 28'800, 1e-5);
 }
 
+// A microphone that is muted or at "Kapalı" is cut from the programme, so what it still picks up
+// does not lower the video either; one that is on ducks, from its own (pre-gain) level. Muting it
+// while the duck is held lets the video rise again.
+TEST(SesMikseri, KapaliMikrofonKismaz) {
+    struct Durum {
+        float kazanc_db;
+        bool sessiz;
+        bool kisar;
+    } durumlar[] = {{0, false, true}, {-59, false, true}, {0, true, false}, {-60, false, false}, {-70, false, false}};
+    for (const auto& d : durumlar) {
+        MikserAyarlari s;
+        s.kisma_acik = true;
+        s.kisma_db = -20;
+        s.mikrofon_kazanc_db = d.kazanc_db;
+        s.mikrofon_sessiz = d.sessiz;
+        MikserDurumu st;
+        std::vector<float> m = sabit(9'600, 0.3f);  // 0.1 s of speech
+        std::vector<float> v = sabit(9'600, 0.5f);
+        karistir(m, std::span<const float>(v), s, st);
+        EXPECT_EQ(st.kisma_kazanci < 1.0f, d.kisar) << d.kazanc_db << " dB, muted " << d.sessiz;
+        if (!d.kisar) EXPECT_FLOAT_EQ(m.back(), 0.5f) << "the video as it is, and nothing of the microphone";
+        else EXPECT_NEAR(st.kisma_kazanci, 0.1f, 1e-6);
+    }
+    MikserAyarlari s;
+    s.kisma_acik = true;
+    MikserDurumu st;
+    std::vector<float> m = sabit(9'600, 0.3f);
+    std::vector<float> v = sabit(9'600, 0.5f);
+    karistir(m, std::span<const float>(v), s, st);
+    ASSERT_LT(st.kisma_kazanci, 1.0f);
+    s.mikrofon_sessiz = true;
+    m = sabit(2 * 100, 0.3f);
+    v = sabit(2 * 100, 0.5f);
+    karistir(m, std::span<const float>(v), s, st);
+    EXPECT_NEAR(st.kisma_kazanci, std::pow(10.0f, -12.0f / 20) + 100.0f / 28'800, 1e-5) << "rising, not held";
+}
+
 TEST(SesMikseri, KismaDuzeyiSinirlari) {
     struct Durum {
         float ayar, etkin;

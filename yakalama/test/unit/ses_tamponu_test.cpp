@@ -171,6 +171,57 @@ TEST(SesTamponu, CanliGirisPaketBoyuTablosu) {
     }
 }
 
+// A sender that starts quiet packs its tiny frames a third of a second at a time (ffmpeg's TS muxer
+// flushes quiet AAC by time, 34,816 samples), then, once the action starts, in packets of 128 ms.
+// The reader's hold follows the packets down, and what it held for the big ones is left out: from
+// 3 s after the change it never holds more than its floor of 0.25 s plus one read, where the
+// largest hold ever seen would keep the sound 0.45 s or more behind for good. It stays in order,
+// without silence, throughout.
+TEST(SesTamponu, SessizBaslayanGondericidenSonraTutmaIner) {
+    SesTamponu t;
+    constexpr int64_t kTik = 33'333;
+    uint64_t yazilan = 0, okunan_kare = 0;
+    int64_t paket_ani = 0, tik = 0;
+    int paket = 0;
+    std::vector<float> okunan, v;
+    uint64_t en_cok_elde = 0;
+    for (;;) {
+        const int64_t paket_us = paket < 9 ? 362'667 : 128'000;  // nine quiet packets: 3.26 s
+        const int64_t sonraki = paket_ani + paket_us;
+        const int64_t tik_ani = tik * kTik;
+        if (std::min(sonraki, tik_ani) > 12'000'000) break;
+        if (sonraki <= tik_ani) {
+            const uint64_t adet = uint64_t(paket_us * 96'000 / 1'000'000) & ~uint64_t(1);
+            t.yaz(sirali(adet, yazilan + 1), 0);
+            yazilan += adet;
+            paket_ani = sonraki;
+            ++paket;
+        } else {
+            const uint64_t vade = uint64_t(tik_ani) * 48'000 / 1'000'000;
+            if (vade > okunan_kare) {
+                t.oku(1, (vade - okunan_kare) * 2, v);
+                okunan.insert(okunan.end(), v.begin(), v.end());
+                okunan_kare = vade;
+                if (tik_ani >= 6'300'000 && okunan.back() != 0.0f)
+                    en_cok_elde = std::max(en_cok_elde, yazilan - uint64_t(okunan.back()));
+            }
+            ++tik;
+        }
+    }
+    EXPECT_LE(en_cok_elde, SesTamponu::kYeniOkuyucuGerisi + 3'200 + 2'048) << "samples in hand after a read";
+    size_t i = 0;
+    while (i < okunan.size() && okunan[i] == 0.0f) ++i;
+    ASSERT_LT(i, okunan.size()) << "no sound at all";
+    size_t bosluk = 0, atlama = 0;
+    for (++i; i < okunan.size(); ++i) {
+        if (okunan[i] == okunan[i - 1] + 1.0f) continue;
+        if (okunan[i] == 0.0f) ++bosluk;
+        else ++atlama;
+    }
+    EXPECT_EQ(bosluk, 0u) << "silent samples after the sound began";
+    EXPECT_LE(atlama, 2u) << "the surplus is left out at once, not step by step";
+}
+
 TEST(SesTamponu, OnSaniyeYazinca192000Kalir) {
     SesTamponu t;
     for (size_t i = 0; i < 100; ++i) t.yaz(sirali(9'600, i * 9'600), 0);

@@ -133,27 +133,6 @@ TEST(TsSesCozme, KanalYapilandirmasiSifirSesVermezMesajKalir) {
     EXPECT_FALSE(c.ses);
 }
 
-TEST(TsSesCozme, IkiKanalaIndirme) {
-    // Three frames of each layout: mono copied to both sides, stereo kept, 5.1 mixed down with the
-    // centre on both sides and the surround on its own side.
-    IkiKanal ik;
-    AVChannelLayout mono = AV_CHANNEL_LAYOUT_MONO, stereo = AV_CHANNEL_LAYOUT_STEREO, bes = AV_CHANNEL_LAYOUT_5POINT1;
-    const float m[] = {0.1f, -0.2f, 0.3f};
-    EXPECT_EQ(ik.donustur(m, 3, mono, 48000), (std::vector<float>{0.1f, 0.1f, -0.2f, -0.2f, 0.3f, 0.3f}));
-    const float s[] = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f};
-    EXPECT_EQ(ik.donustur(s, 3, stereo, 48000), std::vector<float>(s, s + 6));
-    // 5.1 order: FL FR FC LFE BL BR; only the centre sounds, then only the back right.
-    std::vector<float> b(6 * 2, 0.0f);
-    b[2] = 0.5f;
-    b[6 + 5] = 0.5f;
-    const auto c = ik.donustur(b.data(), 2, bes, 48000);
-    ASSERT_EQ(c.size(), 4u);
-    EXPECT_GT(c[0], 0.1f);
-    EXPECT_FLOAT_EQ(c[0], c[1]);
-    EXPECT_NEAR(c[2], 0.0f, 1e-6);
-    EXPECT_GT(c[3], 0.1f);
-}
-
 }  // namespace
 }  // namespace ts_coz
 
