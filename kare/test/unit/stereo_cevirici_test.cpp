@@ -83,10 +83,12 @@ TEST(StereoCevirici, HizDegisimiSuzgecli) {
             EXPECT_NEAR(20 * std::log10(a / beklenen), 0.0, 0.1) << d.hiz << " side " << yan;
             // The source's images at its rate ± the tone, as they land below 24 kHz.
             const double alt = double(d.hiz) - d.hz, ust = double(d.hiz) + d.hz;
-            for (double ayna : {alt, 48000.0 - alt, ust - 48000.0, 48000.0 - ust})
-                if (ayna > 50 && ayna < 24000 && std::fabs(ayna - d.hz) > 100)
+            for (double ayna : {alt, 48000.0 - alt, ust - 48000.0, 48000.0 - ust}) {
+                if (ayna > 50 && ayna < 24000 && std::fabs(ayna - d.hz) > 100) {
                     EXPECT_LT(20 * std::log10(genlik(cikti, yan, bas, son, ayna) / a + 1e-12), -60.0)
                         << d.hiz << " image at " << ayna << " Hz";
+                }
+            }
         }
     }
 }
