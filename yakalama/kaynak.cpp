@@ -1,6 +1,7 @@
 #include "yakalama/kaynak.h"
 
 #include "ortak/ceviri.h"
+#include "ortak/metin.h"
 
 namespace yakalama {
 namespace {
@@ -48,6 +49,8 @@ KaynakAnahtari video_anahtari(std::string_view dosya) {
 void ek_kaynaklari_listele(std::vector<KaynakGirdisi>& liste, std::span<const MedyaOgesi> medya, bool tekrar_acik,
                            bool telefon_acik, bool srt_acik, bool ekran_acik) {
     for (const auto& m : medya) {
+        // A stored name that is not text names no file the program wrote: it is no source.
+        if (!metin::utf8_gecerli_mi(m.dosya)) continue;
         auto u = dosya_uzantisi(m.dosya);
         if (!u) continue;
         std::string k(*u);

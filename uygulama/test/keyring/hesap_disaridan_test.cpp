@@ -54,7 +54,7 @@ void sil() {
 class HesapDisaridan : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        x_ = new sinama::XvfbSunucusu();
+        x_ = new sinama::XvfbSunucusu({"-screen", "0", "1920x1080x24"});  // holds the window at its 1360×860
         sinama::SahteSunucuAyari a;
         a.durum = nlohmann::json::parse(DURUM);
         a.tls = true;

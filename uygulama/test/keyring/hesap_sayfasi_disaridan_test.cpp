@@ -54,7 +54,7 @@ uint32_t nokta_rengi(const XBaglantisi& x, Window p, const nlohmann::json& t) {
 class HesapSayfasiDisaridan : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        x_ = new sinama::XvfbSunucusu();
+        x_ = new sinama::XvfbSunucusu({"-screen", "0", "1920x1080x24"});  // holds the window at its 1360×860
         sinama::SahteSunucuAyari a;
         a.durum = nlohmann::json::parse(DURUM);
         s_ = sinama::SahteSunucu::baslat(a).release();

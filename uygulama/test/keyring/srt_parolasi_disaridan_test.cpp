@@ -27,7 +27,7 @@ using x11_fiksturu::Calisan;
 constexpr std::string_view kKodlar = "telefon\t0\tabcdefghjk\nsrt\t0\tmnpqrstuvw\n";
 
 TEST(SrtParolasiDisaridan, YalnizGecerliParolaVeGosteriIsterse) {
-    sinama::XvfbSunucusu x;
+    sinama::XvfbSunucusu x({"-screen", "0", "1920x1080x24"});  // holds the window at its 1360×860
     if (!x.hazir()) GTEST_SKIP() << "Xvfb yok";
     ::setenv("DISPLAY", x.ekran().c_str(), 1);
     struct Durum {
@@ -90,7 +90,7 @@ std::vector<std::string> slt_gonderen(const std::string& adres) {
 }
 
 TEST(SrtParolasiDisaridan, AnahtarZincirindenGelirParolasizGonderenReddedilir) {
-    sinama::XvfbSunucusu x;
+    sinama::XvfbSunucusu x({"-screen", "0", "1920x1080x24"});  // holds the window at its 1360×860
     if (!x.hazir()) GTEST_SKIP() << "Xvfb yok";
     for (const char* arac : {"secret-tool", "xdotool", "ffmpeg", "srt-live-transmit"})
         if (sinama::arac_bul(arac).empty()) GTEST_SKIP() << arac << " yok";

@@ -255,7 +255,8 @@ TEST(SrtGirisiSinamasi, KabaPaketliSesKesintisizKaydedilir) {
 // sound up to 0.78 s behind its pictures (and once in six runs none at all). Here the sender is quiet
 // for 3 s, then a white flash and a 1 kHz beep come every second over a noise bed. In each of three
 // runs the sound is there, and from 4 s after the quiet every beep is within 0.25 s of its flash.
-TEST(SrtGirisiSinamasi, SessizBaslayanGonderenSesiGoruntuyleGider) {
+// It judges the line's own pace (a loaded machine drops the short flashes), so it runs alone.
+TEST(SrtGirisiSinamasiTekBasina, SessizBaslayanGonderenSesiGoruntuyleGider) {
     SINAMA_ARAC_GEREKLI("ffmpeg");
     sinama::GeciciKlasor k;
     const std::string ts = (k / "flas.ts").string();

@@ -227,8 +227,9 @@ std::optional<IlkHarf> ilk_harf(const std::vector<uint32_t>& p, int w, int h) {
 TEST(HesapSayfasiDisaridan, IkincilBaglantiDugmedenKucukVeGri) {
     if (sinama::arac_bul("xdotool").empty()) GTEST_SKIP() << "xdotool yok";
     // Four pixels a point: the glyphs' heights snap to whole pixels, and half a point of text size
-    // is then two pixels, more than a pixel of capital height. The window needs a screen that wide.
-    sinama::XvfbSunucusu xvfb({"-screen", "0", "4000x3600x24"});
+    // is then two pixels, more than a pixel of capital height. The window needs a screen that holds
+    // it (it opens at 5440×3440 only where that fits).
+    sinama::XvfbSunucusu xvfb({"-screen", "0", "5600x3600x24"});
     ASSERT_TRUE(xvfb.hazir());
     ::setenv("VAVUDEVI_API_TABAN", ("http://127.0.0.1:" + std::to_string(sinama::bos_kapi()) + "/v1").c_str(), 1);
     XBaglantisi kaynak;
@@ -237,7 +238,7 @@ TEST(HesapSayfasiDisaridan, IkincilBaglantiDugmedenKucukVeGri) {
     kaynak.kaynaklar(nullptr);
     ::unsetenv("VAVUDEVI_API_TABAN");
     ASSERT_NE(o.pencere, 0u) << o.c.gunluk() << o.c.hata();
-    // Narrowed to the screen's width, so the account chip at the bar's right end is on it.
+    // Narrowed, so that the page's layout is the one measured below.
     XMoveWindow(o.x.d(), o.pencere, 0, 0);
     XSync(o.x.d(), False);
     o.x.boyutlandir(o.pencere, 3800, 3440);
