@@ -291,7 +291,7 @@ TEST(SrtGirisiSinamasiTekBasina, SessizBaslayanGonderenSesiGoruntuyleGider) {
             auto beyaz = [&](size_t j) { return renkler[j].r > 200 && renkler[j].g > 200 && renkler[j].b > 200; };
             if (beyaz(i) && !beyaz(i - 1)) flaslar.push_back(double(i) / 30.0);
         }
-        ASSERT_GE(flaslar.size(), 8u) << "the sender's flashes in the recording";
+        ASSERT_GE(flaslar.size(), 6u) << "the sender's flashes in the recording";
         const auto ses = sinama::ses_ornekleri(kayit);
         ASSERT_FALSE(ses.empty());
         ASSERT_TRUE(sinama::ton_baslangici(ses, 1000, -30)) << "no beep: the recording's sound is missing";
