@@ -193,6 +193,7 @@ bool uygulama_olayi_isle(const OlayDongusu& dongu, UygulamaDurumu& d, const SDL_
         if (d.kurulu) d.cizim_istendi = true;
     } else if (ekran_olayi_mi(e)) {
         // The output menu lists the displays as they are: a frame reads them again.
+        ekranlar_degisti();
         if (d.kurulu) d.cizim_istendi = true;
     } else if (const uint32_t kimlik = pencere_kimligi(e); kimlik != 0 && d.kurulu && d.ana_pencere) {
         bekleyen_cikisi_uygula(d);

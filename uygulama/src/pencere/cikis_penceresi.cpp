@@ -136,7 +136,7 @@ std::vector<EkranEtiketi> ekran_etiketleri(const EkranListesi& liste) {
 }
 
 std::vector<EkranEtiketi> ekran_etiketleri(const AnaPencere& ana) {
-    const std::vector<Ekran> ekranlar = ekranlari_oku(ana.x_baglantisi());
+    const std::vector<Ekran>& ekranlar = bilinen_ekranlar(ana.x_baglantisi());
     EkranListesi liste;
     liste.sayi = int(ekranlar.size());
     liste.ana_ekran = pencerenin_ekrani(ekranlar, pencere_alani(ana));

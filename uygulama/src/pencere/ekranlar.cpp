@@ -16,6 +16,11 @@ namespace {
 // The RandR event base of the connection that was asked to tell of changes; -1 before that.
 int g_randr_olay_tabani = -1;
 
+// What `bilinen_ekranlar` read last, on which connection, and whether a change was told since.
+std::vector<Ekran> g_bilinen;
+Display* g_bilinen_baglanti = nullptr;
+bool g_bayat = true;
+
 std::vector<Ekran> kitaplik_listesi() {
     std::vector<Ekran> v;
     const int n = SDL_GetNumVideoDisplays();
@@ -74,6 +79,19 @@ std::vector<Ekran> ekranlari_oku(Display* x) {
     XRRFreeMonitors(m);
     return v;
 }
+
+const std::vector<Ekran>& bilinen_ekranlar(Display* x) {
+    // A round trip to the X server on every frame would be spent on a list that changes a few times
+    // a show; the server's change notices say when to read it again.
+    if (g_bayat || g_randr_olay_tabani < 0 || x != g_bilinen_baglanti) {
+        g_bilinen = ekranlari_oku(x);
+        g_bilinen_baglanti = x;
+        g_bayat = false;
+    }
+    return g_bilinen;
+}
+
+void ekranlar_degisti() { g_bayat = true; }
 
 int pencerenin_ekrani(std::span<const Ekran> ekranlar, Dikdortgen p) {
     int en_iyi = -1;

@@ -2,8 +2,8 @@
 // window library (SDL 2.26) keeps the list it read at its start and changes it only when an output
 // is plugged in or out: a display switched off, moved or given another mode stays in its list as
 // it was. So the list is read afresh from the X server's RandR monitors, on the window library's
-// own connection, whenever it is needed; without RandR it is the window library's list. Main
-// thread only.
+// own connection: at once for an action, and for the menu drawn every frame after the server told
+// of a change; without RandR it is the window library's list. Main thread only.
 #pragma once
 
 #include <span>
@@ -27,6 +27,14 @@ struct Ekran {
 // The displays in the system's order (the primary first). `x`: the window library's connection;
 // null reads the window library's list.
 std::vector<Ekran> ekranlari_oku(_XDisplay* x);
+
+// The displays for what is drawn every frame (the output menu): the list read last, read again only
+// after `ekranlar_degisti`. Before the server was asked to tell of changes (or without RandR) every
+// call reads, as nothing would say the list went stale.
+const std::vector<Ekran>& bilinen_ekranlar(_XDisplay* x);
+
+// Marks the list `bilinen_ekranlar` keeps as stale: called for every event `ekran_olayi_mi` accepts.
+void ekranlar_degisti();
 
 // The display that holds the largest part of `pencere`; when it overlaps none, the one whose
 // centre is nearest to the window's. -1 for an empty list.

@@ -201,6 +201,11 @@ TEST(CikisPenceresi, KapatilanEkranMenudenCikar) {
         EXPECT_EQ(d.kaynak_bildirimi, "❌ Program çıkışı: 2. ekran artık bağlı değil.");
 
         ASSERT_TRUE(xrandr({"--output", "DUMMY1", "--mode", "1280x720", "--right-of", "DUMMY0"}));
+        d.cizim_istendi = false;
+        EXPECT_TRUE(sinama::bekle([&] {
+            while (SDL_PollEvent(&e)) pencere::uygulama_olayi_isle(*dongu, d, e);
+            return d.cizim_istendi;
+        }, 10s)) << "the display's return asks for no frame";
         EXPECT_EQ(pencere::ekran_etiketleri(*d.ana_pencere),
                   (std::vector<pencere::EkranEtiketi>{{0, "Ekran 1 DUMMY0 (1920×1080) · bu pencere"},
                                                       {1, "Ekran 2 DUMMY1 (1280×720)"}}));
