@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace yakalama {
 namespace {
@@ -32,7 +33,10 @@ void SesTamponu::baslangic_isaretle(Ani an) {
     bekleyen_baslangic_ = an;
 }
 
-int64_t SesTamponu::saat_konumu(Ani an) const { return saat_->capa + us_ornek(mikro(an - saat_->an)); }
+int64_t SesTamponu::saat_konumu(Ani an) const {
+    if (!saat_->canli) return saat_->capa + us_ornek(mikro(an - saat_->an));
+    return saat_->capa + us_ornek(std::chrono::duration_cast<std::chrono::microseconds>(an - saat_->an).count());
+}
 
 void SesTamponu::yaz(std::span<const float> ornekler, int64_t ofset_us) {
     auto b = kilit_.kilitle();
@@ -42,6 +46,49 @@ void SesTamponu::yaz(std::span<const float> ornekler, int64_t ofset_us) {
         saat_ = Saat{*bekleyen_baslangic_, int64_t(son) - cift_asagi(us_ornek(ofset_us))};
         bekleyen_baslangic_.reset();
     }
+    ekle(ornekler);
+}
+
+void SesTamponu::canli_yaz(std::span<const float> ornekler, int64_t sunum_us, int64_t gecikme_us) {
+    auto b = kilit_.kilitle();
+    if (b.kirik()) return;
+    const int64_t son = int64_t(taban_ + halka_.boyut());
+    const auto baslat = [&] {
+        saat_ = Saat{Ani(std::chrono::microseconds(sunum_us + gecikme_us)), son, true, sunum_us, gecikme_us};
+    };
+    if (!saat_ || !saat_->canli) {
+        baslat();
+        return ekle(ornekler);
+    }
+    canli_gecikme_koy(gecikme_us);
+    const int64_t fark = saat_->capa + cift_asagi(us_ornek(sunum_us - saat_->sunum_us)) - son;
+    if (fark > kCanliKopma || fark < -kCanliKopma) {
+        baslat();
+    } else if (fark > kCanliBoslukPayi) {
+        ekle(std::vector<float>(size_t(fark), 0.0f));
+    } else if (fark < -kCanliBoslukPayi) {
+        ornekler = ornekler.subspan(std::min(size_t(-fark), ornekler.size()));
+    }
+    ekle(ornekler);
+}
+
+void SesTamponu::canli_gecikme(int64_t gecikme_us) {
+    auto b = kilit_.kilitle();
+    if (b.kirik() || !saat_ || !saat_->canli) return;
+    canli_gecikme_koy(gecikme_us);
+}
+
+void SesTamponu::canli_gecikme_koy(int64_t gecikme_us) {
+    const int64_t d = gecikme_us - saat_->gecikme_us;
+    if (d == 0) return;
+    saat_->an += std::chrono::microseconds(d);
+    saat_->gecikme_us = gecikme_us;
+    const int64_t kay = cift_asagi(us_ornek(d));
+    for (auto& o : okuyucular_)
+        if (o.etkin) o.konum = uint64_t(std::max<int64_t>(int64_t(o.konum) - kay, 0));
+}
+
+void SesTamponu::ekle(std::span<const float> ornekler) {
     const size_t toplam = halka_.boyut() + ornekler.size();
     if (toplam > kKapasite) {
         const size_t fazla = toplam - kKapasite;
@@ -58,9 +105,10 @@ void SesTamponu::oku(size_t k, size_t n, std::vector<float>& sonuc, Ani an) {
     auto b = kilit_.kilitle();
     if (b.kirik() || k >= kOkuyucuSayisi) return;
     Okuyucu& o = okuyucular_[k];
-    if (!saat_) return saatsiz_oku(o, n, sonuc);
     const uint64_t son = taban_ + halka_.boyut();
-    const int64_t c = saat_->capa + cift_asagi(us_ornek(mikro(an - saat_->an)));
+    if (saat_ && saat_->canli) return canli_oku(o, n, sonuc, an, son);
+    int64_t c = int64_t(son) - int64_t(kYeniOkuyucuGerisi);
+    if (saat_) c = saat_->capa + cift_asagi(us_ornek(mikro(an - saat_->an)));
     uint64_t s = c < int64_t(taban_) ? taban_ : c > int64_t(son) ? son : uint64_t(c);
     if (o.etkin && o.konum <= son + kOkuyucuPayi && o.konum + kOkuyucuPayi >= s) s = std::max(o.konum, taban_);
     if (s < son) {
@@ -69,68 +117,19 @@ void SesTamponu::oku(size_t k, size_t n, std::vector<float>& sonuc, Ani an) {
     }
     o.etkin = true;
     o.konum = s + n;
-    o.bekliyor = false;
 }
 
-// A live input delivers in bursts as the sender packs its sound; reading by a fixed lag behind the
-// end would run dry between bursts and then step over what arrived. The reader keeps its place,
-// holds the largest recent burst plus a margin, and pads only what truly ran short. A sender whose
-// packets shrink (one that started quiet, its tiny frames packed a third of a second at a time)
-// brings the hold back down, and the sound held beyond it is left out, so that the sound does not
-// trail its pictures for the rest of the connection.
-void SesTamponu::saatsiz_oku(Okuyucu& o, size_t n, std::vector<float>& sonuc) {
-    const uint64_t son = taban_ + halka_.boyut();
-    const uint64_t gelis = son - std::min(o.son_gorulen, son);
-    if (o.etkin && gelis > kEnCokTutma) {
-        // More than a sender packs at once: the reader was not read for a while (its source left the
-        // programme and came back). It starts afresh rather than keep that as its burst size.
-        o.etkin = false;
-        o.en_buyuk_gelis = 0;
-        o.onceki_en_buyuk = 0;
-        o.pencere_okunan = 0;
-        o.en_az_pay = UINT64_MAX;
-    } else if (o.etkin) {
-        o.en_buyuk_gelis = std::max(o.en_buyuk_gelis, gelis);
-    } else if (son + kTutmaPayi <= kEnCokTutma) {
-        // A source is read once its first sound is in: a young buffer holds just its first
-        // arrival, which is the best guess of how the sender packs its sound.
-        o.en_buyuk_gelis = son;
-    }
-    o.son_gorulen = son;
-    const uint64_t buyuk = std::max(o.en_buyuk_gelis, o.onceki_en_buyuk);
-    const uint64_t tutma = std::clamp(buyuk + kTutmaPayi, kYeniOkuyucuGerisi, std::max(kYeniOkuyucuGerisi, kEnCokTutma));
-    const auto yerlestir = [&] {
-        o.konum = std::max(son >= tutma ? son - tutma : 0, taban_);
-        o.bekliyor = son - o.konum < tutma;
-    };
-    if (!o.etkin || o.konum < taban_ || o.konum > son) yerlestir();
-    else if (son - o.konum > tutma + buyuk + kKaymaPayi) yerlestir();  // the sender runs fast
-    o.etkin = true;
-    if (o.bekliyor) {
-        if (son - o.konum < tutma) return;
-        o.bekliyor = false;
-    }
-    const size_t adet = size_t(std::min<uint64_t>(n, son - o.konum));
-    if (adet > 0) halka_.kopyala(size_t(o.konum - taban_), std::span<float>(sonuc.data(), adet));
-    o.konum += adet;
-    if (adet < n) {
-        o.bekliyor = true;  // ran short: fill up again before playing on
-        o.en_az_pay = 0;
-    } else {
-        o.en_az_pay = std::min(o.en_az_pay, son - o.konum);
-    }
-    o.pencere_okunan += n;
-    if (o.pencere_okunan < kPencere) return;
-    // A window is over. At its emptiest, just before a burst, the reader needs only its hold less
-    // that burst. A reader that never came below its whole hold in a window holds what the sender's
-    // packing no longer needs (its packets shrank): that surplus only delays the sound, and is left
-    // out down to the need.
-    const uint64_t gerek = tutma - std::min(tutma, buyuk);
-    if (o.en_az_pay != UINT64_MAX && o.en_az_pay > tutma) o.konum += (o.en_az_pay - gerek) & ~uint64_t(1);
-    o.onceki_en_buyuk = o.en_buyuk_gelis;
-    o.en_buyuk_gelis = 0;
-    o.pencere_okunan = 0;
-    o.en_az_pay = UINT64_MAX;
+// What is due at `an`, whether or not it has come, and only that: a reader ahead of the sound
+// reads silence rather than play it early, one before it (its first block is not yet due) reads
+// silence until it is. A reader that stays with the time line keeps its own place.
+void SesTamponu::canli_oku(Okuyucu& o, size_t n, std::vector<float>& sonuc, Ani an, uint64_t son) {
+    int64_t s = cift_asagi(saat_konumu(an));
+    if (o.etkin && std::llabs(int64_t(o.konum) - s) <= int64_t(kCanliOkuyucuPayi)) s = int64_t(o.konum);
+    const int64_t bas = std::max(s, int64_t(taban_)), bit = std::min(s + int64_t(n), int64_t(son));
+    if (bit > bas)
+        halka_.kopyala(size_t(bas - int64_t(taban_)), std::span<float>(sonuc.data() + (bas - s), size_t(bit - bas)));
+    o.etkin = s + int64_t(n) >= 0;
+    o.konum = o.etkin ? uint64_t(s + int64_t(n)) : 0;
 }
 
 float SesTamponu::tepe_seviyesi(Ani an) {

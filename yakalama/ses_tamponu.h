@@ -1,8 +1,7 @@
 // Shared sound buffers, all 48 kHz interleaved stereo f32 ("sample" = one float, "frame" = a pair):
 //  - SesTamponu: the sound of one source (video player, SRT input); one writer, numbered readers,
-//    each with its own position; a playing file's readers follow a wall-clock position so that its
-//    sound stays with its pictures; a live input's readers hold enough in hand to ride out the
-//    sender's packing (a coarse sender hands over a third of a second of sound at once).
+//    each with its own position; they follow a wall-clock position so that the sound stays with its
+//    pictures: a playing file's from the start of its pass, a live input's from its time line.
 //  - SesKuyrugu: the headphone monitor queue, newest 0.1 s ("mikrofon"/"medya-hatti" in,
 //    "ses-cikisi" out).
 //  - SesGecmisi: the last 16 s of programme sound with times, for replay clips.
@@ -41,18 +40,13 @@ public:
     static constexpr size_t kKapasite = 192'000;  // 2 s
     static constexpr uint64_t kYeniOkuyucuGerisi = 24'000;  // 0.25 s behind the end
     static constexpr uint64_t kOkuyucuPayi = 19'200;        // 0.2 s of reader continuity
-    // A live input's reader holds the largest arrival it has seen between two of its reads plus
-    // this margin (at least kYeniOkuyucuGerisi, at most kEnCokTutma) before it plays.
-    static constexpr uint64_t kTutmaPayi = 9'600;
-    static constexpr uint64_t kEnCokTutma = 72'000;
-    // Beyond its hold plus its largest arrival plus this, a live reader has fallen behind a sender
-    // that runs fast, and moves up to its hold.
-    static constexpr uint64_t kKaymaPayi = 24'000;
-    // A live reader judges its arrivals and its slack over windows of this much sound read (1 s):
-    // its hold is the largest arrival of the last two windows, so it comes back down when the
-    // sender's packets shrink, and a window in which it never held less than its whole hold ends
-    // with the surplus left out.
-    static constexpr uint64_t kPencere = 96'000;
+    // A live input's readers keep to its time line within 20 ms: its pictures keep to it exactly.
+    static constexpr uint64_t kCanliOkuyucuPayi = 3'840;
+    // A live block whose first sample is further than this (5 ms) from where the sound before it
+    // ends is placed at its own time: a hole is filled with silence, an overlap left out.
+    static constexpr int64_t kCanliBoslukPayi = 960;
+    // Further than this (1 s) it begins the sound afresh at its own time.
+    static constexpr int64_t kCanliKopma = 96'000;
 
     SesTamponu() : halka_(kKapasite) {}
     SesTamponu(const SesTamponu&) = delete;
@@ -60,6 +54,15 @@ public:
 
     // A play pass begins at `an`: the next write anchors the wall clock there.
     void baslangic_isaretle(Ani an);
+
+    // A live input's sound (the SRT input): appends samples whose first one the sender stamped
+    // `sunum_us`, due at `sunum_us + gecikme_us` on the monotonic clock (the input's time line).
+    // Its readers read what is due at the instant they ask for, as a playing file's do, so that the
+    // sound leaves with the pictures stamped with it.
+    void canli_yaz(std::span<const float> ornekler, int64_t sunum_us, int64_t gecikme_us);
+    // The input's time line moved: its readers move with it (a skip when it comes down, a repeat
+    // when it goes up), each keeping its own place against the clock.
+    void canli_gecikme(int64_t gecikme_us);
 
     // Appends; `ofset_us` is the media time of the first sample from the start of the current pass
     // (it only matters for the write that follows a marked start). The oldest sound beyond 2 s is
@@ -69,8 +72,7 @@ public:
     // Exactly n samples for reader k into `sonuc` (resized; the caller reuses it): silence where
     // nothing is there, and on a broken buffer or an unknown reader (which changes nothing).
     // With a clock, `an` is the instant the block begins (the reader follows the clock); without
-    // one, a reader plays on from its own position and never past the end: what ran short is
-    // silence, and it waits until it holds enough again, so nothing it was given is skipped.
+    // one, a new reader starts 0.25 s before the end.
     void oku(size_t k, size_t n, std::vector<float>& sonuc, Ani an = simdi());
     std::vector<float> oku(size_t k, size_t n, Ani an = simdi()) {
         std::vector<float> s;
@@ -97,21 +99,20 @@ private:
     struct Okuyucu {
         bool etkin = false;
         uint64_t konum = 0;
-        // Live inputs only: the end seen at the last read, the largest growth between two reads,
-        // and whether the reader waits to hold enough before it plays.
-        uint64_t son_gorulen = 0;
-        uint64_t en_buyuk_gelis = 0;   // in this window
-        uint64_t onceki_en_buyuk = 0;  // in the window before
-        uint64_t pencere_okunan = 0;   // sound read in this window
-        uint64_t en_az_pay = UINT64_MAX;  // the least in hand after a read in this window
-        bool bekliyor = false;
     };
-    void saatsiz_oku(Okuyucu& o, size_t n, std::vector<float>& sonuc);  // needs the lock
     struct Saat {
         Ani an;
         int64_t capa;
+        // A live input's clock also reads before its instant (its blocks are due ahead of time); its
+        // anchor sample was stamped `sunum_us` and is due `gecikme_us` later.
+        bool canli = false;
+        int64_t sunum_us = 0;
+        int64_t gecikme_us = 0;
     };
     int64_t saat_konumu(Ani an) const;  // needs saat_
+    void canli_oku(Okuyucu& o, size_t n, std::vector<float>& sonuc, Ani an, uint64_t son);  // needs the lock
+    void ekle(std::span<const float> ornekler);  // appends, the oldest beyond 2 s dropped; needs the lock
+    void canli_gecikme_koy(int64_t gecikme_us);  // needs the lock and a live clock
 
     KirikKilit kilit_;
     std::array<Okuyucu, kOkuyucuSayisi> okuyucular_{};

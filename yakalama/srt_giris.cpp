@@ -25,9 +25,9 @@ struct Paylasilan {
     std::shared_ptr<std::atomic<bool>> dur;
 };
 
-// After a sender leaves, its sound stays offered this long: the media line's readers hold up to
-// SesTamponu::kEnCokTutma of it in hand, and they play it out rather than lose the sender's last words.
-constexpr int64_t kSesKuyrugu_us = 1'000'000;
+// After a sender leaves, its sound stays offered this long: what it sent last is due up to its time
+// line's wait later, and the media line plays it out rather than lose the sender's last words.
+constexpr int64_t kSesKuyrugu_us = yakalama::CanliSaat::kKopma_us + yakalama::CanliSaat::kPay_us;
 // No sender with sound has left (the monotonic clock never reads below zero).
 constexpr int64_t kGitmedi = -1;
 
@@ -60,12 +60,11 @@ void govde(udp::UdpSoketi soket, srt_alici::Dinleyici d, Paylasilan p) {
     int64_t gitti_us = kGitmedi;  // when a sender with sound left, until its sound is withdrawn
     while (!p.dur->load()) {
         auto partiler = srt_alici::gecis(d, soket);
-        c.bekletme_us = d.baglanti ? d.baglanti->gecikme_us : 0;
         for (auto& parti : partiler) {
             if (!parti.teslim.empty()) ts_coz::besle(c, parti.teslim, p.yuva, *p.tampon, *p.durum);
             for (uint32_t o : parti.olaylar) olay_isle(o, c, p, gitti_us);
         }
-        ts_coz::zamani_gelenleri_birak(c, *p.yuva);
+        ts_coz::zamani_gelenleri_birak(c, *p.yuva, *p.tampon);
         if (gitti_us != kGitmedi && saat::simdi_us() - gitti_us >= kSesKuyrugu_us) {
             p.durum->ses.store(0);
             gitti_us = kGitmedi;

@@ -89,6 +89,8 @@ void ses_isle(TsCozucu& c, yakalama::SesTamponu& tampon, yakalama::GirisDurumu& 
     std::vector<SesPesi> pesler = std::move(c.okuyucu.bekleyen_ses);
     c.okuyucu.bekleyen_ses.clear();
     for (const auto& pes : pesler) {
+        // 90 kHz ticks to µs; a PES without a time stamp (read as 0) goes on from the one before.
+        int64_t sunum_us = pes.pts == 0 && c.sonraki_ses_us ? *c.sonraki_ses_us : int64_t(pes.pts) * 100 / 9;
         for (const auto& kare : adts_kareleri(pes.yuk)) {
             if (!c.ses || c.ses->adts_hizi != kare.ornekleme_hizi || c.ses->adts_kanal != kare.kanal_yapilandirmasi) {
                 c.ses.reset();
@@ -101,7 +103,10 @@ void ses_isle(TsCozucu& c, yakalama::SesTamponu& tampon, yakalama::GirisDurumu& 
             }
             const auto ornekler = ses_karesini_coz(*c.ses, kare.ham);
             if (ornekler.empty()) continue;
-            tampon.yaz(ornekler, 0);
+            c.saat.gelen(sunum_us, saat::simdi_us());
+            tampon.canli_yaz(ornekler, sunum_us, *c.saat.gecikme_us());
+            sunum_us += int64_t(ornekler.size() / 2) * 1'000'000 / 48'000;
+            c.sonraki_ses_us = sunum_us;
             durum.ses.store(1);
         }
     }
@@ -126,8 +131,12 @@ void goruntu_isle(TsCozucu& c, std::vector<GoruntuPesi> pesler, const std::share
         auto resimler = yakalama::telefon::cozulen_kareler(*c.goruntu, birim.avcc, uint32_t(pes.dts / 90),
                                                            int32_t(kompozisyon), birim.anahtar_kare);
         const int64_t simdi = saat::simdi_us();
-        for (auto& r : resimler) c.zamanlayici.koy(r.sunum_us, std::move(r.kare), simdi, c.bekletme_us);
-        c.zamanlayici.birak(simdi, *c.goruntu->yuva);  // the decoder's own slot, as it was made for
+        auto& kendi_yuvasi = *c.goruntu->yuva;  // the decoder's own slot, as it was made for
+        for (auto& r : resimler) {
+            c.saat.gelen(r.sunum_us, simdi);
+            c.zamanlayici.koy(r.sunum_us, std::move(r.kare), c.saat, kendi_yuvasi);
+        }
+        c.zamanlayici.birak(simdi, c.saat, kendi_yuvasi);
         durum.cozulen_erisim_birimi.fetch_add(1);
     }
     if (c.okuyucu.hevc)
@@ -147,11 +156,17 @@ void bosalt(TsCozucu& c, const std::shared_ptr<yakalama::KareYuvasi>& yuva, yaka
     ses_isle(c, tampon, durum);
 }
 
-void zamani_gelenleri_birak(TsCozucu& c, yakalama::KareYuvasi& yuva) { c.zamanlayici.birak(saat::simdi_us(), yuva); }
+void zamani_gelenleri_birak(TsCozucu& c, yakalama::KareYuvasi& yuva, yakalama::SesTamponu& tampon) {
+    const int64_t simdi = saat::simdi_us();
+    if (c.saat.ilerle(simdi)) tampon.canli_gecikme(*c.saat.gecikme_us());
+    c.zamanlayici.birak(simdi, c.saat, yuva);
+}
 
 void sifirla(TsCozucu& c) {
     sifirla(c.okuyucu);
     c.zamanlayici.sifirla();
+    c.saat.sifirla();
+    c.sonraki_ses_us.reset();
     c.goruntu.reset();
     c.sps.reset();
     c.pps.reset();

@@ -15,6 +15,7 @@
 #include "kare/stereo_cevirici.h"
 #include "ortak/sonuc.h"
 #include "yakalama/giris_durumu.h"
+#include "yakalama/canli_saat.h"
 #include "yakalama/h264_cozucu.h"
 #include "yakalama/kare_yuvasi.h"
 #include "yakalama/kare_zamanlayici.h"
@@ -48,10 +49,13 @@ struct TsCozucu {
     std::unique_ptr<yakalama::telefon::H264Cozucu> goruntu;
     std::optional<Bayt> sps, pps;
     std::unique_ptr<SesCozucusu> ses;
-    // Decoded pictures wait here for their presentation time, at most `bekletme_us` (the
-    // connection's latency; 0 hands each over as it comes).
+    // The sender's time line, set by the arrivals of its pictures and its sound; decoded pictures
+    // wait for it here, its sound in the buffer.
+    yakalama::CanliSaat saat;
     yakalama::KareZamanlayici zamanlayici;
-    int64_t bekletme_us = 0;
+    // The presentation time (µs) of the sound that follows what was decoded last: a PES that carries
+    // none goes on from there.
+    std::optional<int64_t> sonraki_ses_us;
 };
 
 // Feeds the delivered bytes of one batch: demultiplexes them, decodes the completed pictures and
@@ -59,8 +63,9 @@ struct TsCozucu {
 void besle(TsCozucu& c, std::span<const uint8_t> bayt, const std::shared_ptr<yakalama::KareYuvasi>& yuva,
            yakalama::SesTamponu& tampon, yakalama::GirisDurumu& durum);
 
-// Hands the held pictures that are due to the slot (every pass of the input's loop).
-void zamani_gelenleri_birak(TsCozucu& c, yakalama::KareYuvasi& yuva);
+// Moves the time line on (the sound's readers with it) and hands the held pictures that are due to
+// the slot (every pass of the input's loop).
+void zamani_gelenleri_birak(TsCozucu& c, yakalama::KareYuvasi& yuva, yakalama::SesTamponu& tampon);
 
 // The sender is gone: its unfinished PES are completed and decoded; the rest stays.
 void bosalt(TsCozucu& c, const std::shared_ptr<yakalama::KareYuvasi>& yuva, yakalama::SesTamponu& tampon,
@@ -74,8 +79,8 @@ void sifirla(TsCozucu& c);
 void goruntu_isle(TsCozucu& c, std::vector<GoruntuPesi> pesler, const std::shared_ptr<yakalama::KareYuvasi>& yuva,
                   yakalama::GirisDurumu& durum);
 
-// The sound of the audio PES completed since the last call, appended to the sound buffer; the
-// sound flag is set once sound arrived.
+// The sound of the audio PES completed since the last call, appended to the sound buffer due at
+// its presentation time on the sender's time line; the sound flag is set once sound arrived.
 void ses_isle(TsCozucu& c, yakalama::SesTamponu& tampon, yakalama::GirisDurumu& durum);
 
 }  // namespace ts_coz

@@ -251,11 +251,13 @@ TEST(SrtGirisiSinamasi, KabaPaketliSesKesintisizKaydedilir) {
 }
 
 // A camera connected before the action sends silence first: ffmpeg's TS muxer packs its tiny AAC
-// frames a third of a second to a packet, and the input's hold grew to that for good, leaving the
-// sound up to 0.78 s behind its pictures (and once in six runs none at all). Here the sender is quiet
-// for 3 s, then a white flash and a 1 kHz beep come every second over a noise bed. In each of three
-// runs the sound is there, and from 4 s after the quiet every beep is within 0.25 s of its flash.
-// It judges the line's own pace (a loaded machine drops the short flashes), so it runs alone.
+// frames a third of a second to a packet, while its pictures come as they are filmed. Timed by
+// their arrival, the sound trailed its pictures by 0.2 to 0.8 s and its first second after the quiet
+// went missing. Here the sender is quiet for 3 s, then a white flash and a 1 kHz beep come every
+// second over a noise bed. In each of three runs the sound is there from the first flash on, and
+// once the input has followed the sender's smaller packets (from the fifth flash) every beep is
+// within 0.1 s of its flash. It judges the line's own pace (a loaded machine drops the short
+// flashes), so it runs alone.
 TEST(SrtGirisiSinamasiTekBasina, SessizBaslayanGonderenSesiGoruntuyleGider) {
     SINAMA_ARAC_GEREKLI("ffmpeg");
     sinama::GeciciKlasor k;
@@ -295,12 +297,16 @@ TEST(SrtGirisiSinamasiTekBasina, SessizBaslayanGonderenSesiGoruntuyleGider) {
         const auto ses = sinama::ses_ornekleri(kayit);
         ASSERT_FALSE(ses.empty());
         ASSERT_TRUE(sinama::ton_baslangici(ses, 1000, -30)) << "no beep: the recording's sound is missing";
+        const size_t ilk = size_t(flaslar[0] * 48'000);
+        ASSERT_LT(ilk + 12'000, ses.size());
+        EXPECT_GT(sinama::seviye_db(std::span(ses).subspan(ilk, 12'000)), -40)
+            << "no sound in the quarter second from the first flash at " << flaslar[0] << " s";
         for (size_t f = 4; f < flaslar.size(); ++f) {
             const size_t bas = size_t(std::max(0.0, flaslar[f] - 0.5) * 48'000);
             if (bas >= ses.size()) break;
             const auto b = sinama::ton_baslangici(std::span(ses).subspan(bas), 1000, -30);
             ASSERT_TRUE(b) << "no beep after the flash at " << flaslar[f] << " s";
-            EXPECT_NEAR(*b + double(bas) / 48'000, flaslar[f], 0.25) << "the flash at " << flaslar[f] << " s";
+            EXPECT_NEAR(*b + double(bas) / 48'000, flaslar[f], 0.1) << "the flash at " << flaslar[f] << " s";
         }
     }
 }

@@ -84,14 +84,15 @@ int yukari_gecis(const std::vector<float>& s, size_t kanal) {
     return n;
 }
 
-// The newest quarter second, read again until it holds the 440 Hz tone whole on both sides: on a
-// loaded machine a window can take in a packet the listener had to let go, which shortens the tone
-// there but never changes its pitch, so a wrong speed still never passes.
+// A quarter second that was due a moment ago (the input plays its sound at its time line, a little
+// after it comes), read again until it holds the 440 Hz tone whole on both sides: on a loaded
+// machine a window can take in a packet the listener had to let go, which shortens the tone there
+// but never changes its pitch, so a wrong speed still never passes.
 template <class Tampon>
 std::vector<float> tonlu_pencere(Tampon& tampon) {
     std::vector<float> orta;
     bekle([&] {
-        orta = tampon.oku(0, 24'000);
+        orta = tampon.oku(0, 24'000, yakalama::simdi() - 400ms);
         return std::abs(yukari_gecis(orta, 0) - 110) <= 3 && std::abs(yukari_gecis(orta, 1) - 110) <= 3;
     }, 1500ms);
     return orta;
@@ -119,8 +120,8 @@ TEST(SrtGirisi, SesDogruHizdaIkiKanalOlarakGelir) {
         std::vector<std::string> argv = {"ffmpeg", "-nostdin", "-v", "error", "-re", "-i", dosya, "-map", "0",
                                          "-c", "copy", "-f", "mpegts", adres(g.g->kapi(), "kimlik2345", kParola)};
         sinama::ArkaPlanSureci gonderen(argv, k / "g.out", k / "g.err");
-        // Mid-stream (the tail of a stream that arrives whole ends in the encoder's padding), the
-        // newest quarter second holds the tone at 440 Hz on both sides.
+        // Mid-stream (the tail of a stream that arrives whole ends in the encoder's padding), a
+        // quarter second just played holds the tone at 440 Hz on both sides.
         auto& tampon = *g.g->tampon();
         ASSERT_TRUE(bekle([&] { return tampon.son() >= 192'000; }, 15s)) << sinama::dosya_oku(k / "g.err");
         EXPECT_NE(g.g->ses_tamponu(), nullptr);  // sound flows: the media line may take it
@@ -255,7 +256,7 @@ TEST(SrtGirisi, SrtLiveTransmitArayanOlarakTeslimEder) {
                                    "0", "-c", "copy", "-f", "mpegts",
                                    "udp://127.0.0.1:" + std::to_string(udp_kapi) + "?pkt_size=1316"},
                                   k / "ff.out", k / "ff.err");
-    // Mid-stream, the newest quarter second holds the tone at its own pitch on both sides.
+    // Mid-stream, a quarter second just played holds the tone at its own pitch on both sides.
     auto& tampon = *g.g->tampon();
     ASSERT_TRUE(bekle([&] { return tampon.son() >= 144'000; }, 10s))
         << g.g->durum()->mesaj_al().value_or("") << sinama::dosya_oku(k / "slt.err") << sinama::dosya_oku(k / "ff.err");

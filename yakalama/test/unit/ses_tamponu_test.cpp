@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numeric>
+
+#include "yakalama/canli_saat.h"
 
 namespace yakalama {
 namespace {
@@ -28,15 +31,6 @@ TEST(SesTamponu, OkumaKurallari) {
         EXPECT_EQ(w[0], 76'000.0f) << "reader 0 still new: starts at max(end - 24,000, base)";
         EXPECT_EQ(w[1], 76'001.0f);
     }
-    {  // a reader on an empty buffer waits until it holds the largest arrival it saw plus 0.1 s
-       // (at least 0.25 s), then plays from the first sample
-        SesTamponu t;
-        EXPECT_EQ(t.oku(0, 10, t0), std::vector<float>(10, 0.0f));
-        t.yaz(sirali(23'990), 0);
-        EXPECT_EQ(t.oku(0, 3, t0), std::vector<float>(3, 0.0f)) << "23,990 in hand, hold 33,590";
-        t.yaz(sirali(9'600, 23'990), 0);
-        EXPECT_EQ(t.oku(0, 3, t0), (std::vector<float>{0, 1, 2})) << "nothing it was given is skipped";
-    }
     {  // a new reader starts 24,000 before the end; it keeps its own place
         SesTamponu t;
         t.yaz(sirali(100'000), 0);
@@ -44,8 +38,13 @@ TEST(SesTamponu, OkumaKurallari) {
         EXPECT_EQ(v[0], 76'000.0f);
         EXPECT_EQ(t.oku(1, 2, t0)[0], 76'004.0f);
     }
-    {  // running short pads only what is missing; the reader never passes the end and plays on
-       // from exactly there once it holds enough again
+    {  // on an empty buffer it reads silence and keeps its place when sound comes
+        SesTamponu t;
+        EXPECT_EQ(t.oku(0, 10, t0), std::vector<float>(10, 0.0f));
+        t.yaz(sirali(100), 0);
+        EXPECT_EQ(t.oku(0, 3, t0), (std::vector<float>{10, 11, 12}));
+    }
+    {  // past the end it reads silence and is still n further on
         SesTamponu t;
         t.yaz(sirali(100'000), 0);
         (void)t.oku(2, 23'990, t0);  // at 99,990
@@ -53,37 +52,14 @@ TEST(SesTamponu, OkumaKurallari) {
         EXPECT_EQ(v[9], 99'999.0f);
         EXPECT_EQ(v[10], 0.0f);
         t.yaz(sirali(30'000, 100'000), 0);
-        EXPECT_EQ(t.oku(2, 2, t0), std::vector<float>(2, 0.0f)) << "30,000 in hand, hold 39,600";
-        t.yaz(sirali(10'000, 130'000), 0);
-        EXPECT_EQ(t.oku(2, 2, t0)[0], 100'000.0f);
+        EXPECT_EQ(t.oku(2, 2, t0)[0], 100'010.0f);
     }
-    {  // a sender that runs fast: beyond hold + largest arrival + 0.25 s behind, the reader moves up
+    {  // more than 0.2 s from 24,000 before the end, it goes there
         SesTamponu t;
         t.yaz(sirali(100'000), 0);
         (void)t.oku(4, 2, t0);  // at 76,002
-        t.yaz(sirali(20'000, 100'000), 0);
-        EXPECT_EQ(t.oku(4, 1, t0)[0], 76'002.0f) << "43,998 behind, hold 29,600 + 20,000 + 24,000: keeps its place";
-        for (uint64_t e = 120'000; e < 140'000; e += 10'000) {
-            t.yaz(sirali(10'000, e), 0);
-            (void)t.oku(4, 1, t0);
-        }
-        EXPECT_EQ(t.oku(4, 1, t0)[0], 76'005.0f) << "63,995 behind: keeps its place";
-        t.yaz(sirali(10'000, 140'000), 0);
-        EXPECT_EQ(t.oku(4, 1, t0)[0], 120'400.0f) << "73,994 behind: moves up to its hold of 29,600";
-    }
-    {  // a reader not read for longer than a sender packs (its source left the programme) starts afresh
-        SesTamponu t;
-        t.yaz(sirali(50'000), 0);
-        (void)t.oku(5, 2, t0);
-        t.yaz(sirali(100'000, 50'000), 0);
-        EXPECT_EQ(t.oku(5, 1, t0)[0], 126'000.0f);
-    }
-    {  // a source is read once its first sound is in: that first arrival sets the reader's hold
-        SesTamponu t;
-        t.yaz(sirali(32'768), 0);
-        EXPECT_EQ(t.oku(1, 2, t0), std::vector<float>(2, 0.0f)) << "32,768 in hand, hold 42,368";
-        t.yaz(sirali(32'768, 32'768), 0);
-        EXPECT_EQ(t.oku(1, 2, t0)[0], 0.0f) << "then plays from its first sample";
+        t.yaz(sirali(50'000, 100'000), 0);
+        EXPECT_EQ(t.oku(4, 1, t0)[0], 126'000.0f);
     }
     {  // a broken buffer reads silence and leaves readers alone
         SesTamponu t;
@@ -92,13 +68,141 @@ TEST(SesTamponu, OkumaKurallari) {
         EXPECT_EQ(t.oku(0, 5, t0), std::vector<float>(5, 0.0f));
         EXPECT_EQ(t.tepe_seviyesi(t0), 0.0f);
         t.yaz(sirali(10), 0);  // ignored
+        t.canli_yaz(sirali(10), 0, 0);
     }
 }
 
-// A live sender packs its sound coarsely (ffmpeg's TS muxer puts about a third of a second of
-// 64 kbit/s AAC into one packet) and its packets arrive late by a varying amount; the media line
-// reads once a frame, sometimes late. Whatever the packing, the programme must carry every sample
-// once, in order, with no silence once the sound has begun, and the reader must not drift away.
+Ani an_us(int64_t us) { return Ani(std::chrono::microseconds(us)); }
+
+// A live input's sound is read where its time line puts it: stamped s, due at s + delay.
+TEST(SesTamponu, CanliOkumaKurallari) {
+    {  // nothing before its first sample is due; a block across that instant: silence, then sound
+        SesTamponu t;
+        t.canli_yaz(sirali(4'800, 1), 0, 100'000);  // 50 ms stamped 0, due at 100 ms
+        EXPECT_EQ(t.oku(1, 960, an_us(50'000)), std::vector<float>(960, 0.0f));
+        auto v = t.oku(1, 960, an_us(97'500));
+        EXPECT_EQ(v[239], 0.0f);
+        EXPECT_EQ(v[240], 1.0f);
+        EXPECT_EQ(t.oku(1, 2, an_us(102'500))[0], 721.0f) << "keeps its place";
+    }
+    {  // within 20 ms of the clock a reader keeps its place; further off it goes to the clock
+        SesTamponu t;
+        t.canli_yaz(sirali(96'000, 1), 0, 0);
+        EXPECT_EQ(t.oku(2, 2, an_us(0))[0], 1.0f);
+        EXPECT_EQ(t.oku(2, 2, an_us(15'000))[0], 3.0f);
+        EXPECT_EQ(t.oku(2, 2, an_us(50'000))[0], 4'801.0f);
+        EXPECT_EQ(t.oku(3, 2, an_us(2'000'000)), std::vector<float>(2, 0.0f)) << "not come yet: silence";
+    }
+    {  // a hole in the sender's sound stays a hole, an overlap is left out, a jump begins afresh
+        SesTamponu t;
+        t.canli_yaz(sirali(4'800, 1), 0, 0);                   // 0 to 50 ms
+        t.canli_yaz(sirali(4'800, 100'001), 100'000, 0);       // 100 to 150 ms
+        t.canli_yaz(sirali(4'800, 200'001), 130'000, 0);       // 20 ms of it overlaps
+        t.canli_yaz(sirali(400, 300'001), 182'000, 0);  // 2 ms after the end: within the 5 ms let pass
+        EXPECT_EQ(t.oku(0, 2, an_us(60'000))[0], 0.0f);
+        EXPECT_EQ(t.oku(1, 2, an_us(100'000))[0], 100'001.0f);
+        EXPECT_EQ(t.oku(2, 2, an_us(150'000))[0], 201'921.0f);
+        EXPECT_EQ(t.oku(3, 2, an_us(180'000))[0], 300'001.0f);
+        t.canli_yaz(sirali(96, 400'001), 5'000'000, 0);
+        EXPECT_EQ(t.oku(4, 2, an_us(5'000'000))[0], 400'001.0f);
+    }
+    {  // the time line moves: the readers move with it, each keeping its place against the clock
+        SesTamponu t;
+        t.canli_yaz(sirali(96'000, 1), 0, 0);
+        EXPECT_EQ(t.oku(5, 2, an_us(100'000))[0], 9'601.0f);
+        EXPECT_EQ(t.oku(6, 2, an_us(110'000))[0], 10'561.0f);
+        t.canli_gecikme(-50'000);  // due 50 ms sooner: 4,800 skipped
+        EXPECT_EQ(t.oku(5, 2, an_us(100'020))[0], 14'403.0f);
+        EXPECT_EQ(t.oku(6, 2, an_us(110'020))[0], 15'363.0f);
+        t.canli_gecikme(-20'000);  // 30 ms later again: 2,880 repeated
+        EXPECT_EQ(t.oku(5, 2, an_us(100'040))[0], 11'525.0f);
+        EXPECT_EQ(t.saat_konumu_oku(an_us(120'000)), 13'440) << "what is due at 120 ms was stamped 140 ms";
+        EXPECT_EQ(t.tepe_seviyesi(an_us(120'000)), 13'440.0f) << "the meter reads what is due";
+    }
+}
+
+// Reads a live sender's sound as the media line does, once a frame of the line's clock and
+// sometimes late, with the sender's time line set by the arrivals: packet i holds the sound
+// stamped [iP, (i+1)P) on the sender's clock and arrives when its last frame is in, plus a delay.
+struct CanliSinama {
+    struct Sonuc {
+        std::vector<float> okunan;  // what the reader got, from the line's time 0
+        double en_buyuk_kayma_ms = 0;  // a sample's time read against its due time, once sound began
+        int kayma_sayisi = 0;          // times the line moved once sound began
+        int64_t son_gecikme_us = 0;
+    };
+    static Sonuc calistir(const std::function<int64_t(int64_t)>& paket_us, double hiz, int64_t takilma_us,
+                          const std::vector<int64_t>& gecikme, const std::vector<int64_t>& gec_uyanma,
+                          int64_t sure_us) {
+        constexpr int64_t kTik = 33'333;
+        SesTamponu t;
+        CanliSaat saat;
+        Sonuc s;
+        uint64_t yazilan = 0, okunan_kare = 0;
+        int64_t paket = 0, tik = 0, paket_basi = 0;
+        bool ses_basladi = false;
+        std::vector<float> v;
+        for (;;) {
+            const int64_t p = paket_us(paket);
+            const int64_t paket_ani = int64_t(double(paket_basi + p) / hiz) + gecikme[size_t(paket) % gecikme.size()];
+            int64_t tik_ani = tik * kTik + gec_uyanma[size_t(tik) % gec_uyanma.size()];
+            if (takilma_us && tik * kTik >= 4'000'000 && (tik - 1) * kTik < 4'000'000) tik_ani += takilma_us;
+            if (std::min(paket_ani, tik_ani) > sure_us) break;
+            if (paket_ani <= tik_ani) {
+                // decoded into 1,024-frame blocks, each stamped with its own time
+                const uint64_t hedef = uint64_t((paket_basi + p) * 96'000 / 1'000'000) & ~uint64_t(1);
+                while (yazilan < hedef) {
+                    const uint64_t parca = std::min<uint64_t>(2'048, hedef - yazilan);
+                    const int64_t sunum = int64_t(yazilan / 2) * 1'000'000 / 48'000;
+                    if (saat.gelen(sunum, paket_ani) != CanliSaat::Degisim::Yok && ses_basladi) ++s.kayma_sayisi;
+                    t.canli_yaz(sirali(parca, yazilan + 1), sunum, *saat.gecikme_us());  // from 1: 0 is silence
+                    yazilan += parca;
+                }
+                paket_basi += p;
+                ++paket;
+            } else {
+                if (saat.ilerle(tik_ani)) {
+                    t.canli_gecikme(*saat.gecikme_us());
+                    if (ses_basladi) ++s.kayma_sayisi;
+                }
+                const uint64_t vade = uint64_t(tik_ani) * 48'000 / 1'000'000;
+                if (vade > okunan_kare) {
+                    t.oku(0, (vade - okunan_kare) * 2, v, an_us(int64_t(okunan_kare) * 1'000'000 / 48'000));
+                    for (size_t j = 0; j < v.size(); j += 2) {
+                        if (v[j] == 0.0f) continue;
+                        ses_basladi = true;
+                        const double okundu_us = double(okunan_kare + j / 2) * 1e6 / 48'000;
+                        const double vade_us = double(v[j] - 1.0f) / 2 * 1e6 / 48'000 + double(*saat.gecikme_us());
+                        s.en_buyuk_kayma_ms = std::max(s.en_buyuk_kayma_ms, std::fabs(okundu_us - vade_us) / 1000);
+                    }
+                    s.okunan.insert(s.okunan.end(), v.begin(), v.end());
+                    okunan_kare = vade;
+                }
+                tik = std::max(tik + 1, tik_ani / kTik + 1);  // a stall swallows the ticks inside it
+            }
+        }
+        s.son_gecikme_us = *saat.gecikme_us();
+        return s;
+    }
+};
+
+// Counts what follows the first sound: silent samples, and places where the sound skips or repeats.
+std::pair<size_t, size_t> bosluk_ve_atlama(const std::vector<float>& okunan, size_t& bas) {
+    size_t i = 0;
+    while (i < okunan.size() && okunan[i] == 0.0f) ++i;
+    bas = i;
+    size_t bosluk = 0, atlama = 0;
+    for (++i; i < okunan.size(); ++i) {
+        if (okunan[i] == okunan[i - 1] + 1.0f) continue;
+        if (okunan[i] == 0.0f) ++bosluk;
+        else if (okunan[i - 1] != 0.0f) ++atlama;
+    }
+    return {bosluk, atlama};
+}
+
+// Whatever the packing, the jitter of arrivals, a sender's clock off by 0.2 % or a stall of the
+// media line, every sample is read at its due time on the line (the time its pictures are shown
+// at), without silence once the sound has begun, skipping or repeating only where the line moved.
 TEST(SesTamponu, CanliGirisPaketBoyuTablosu) {
     struct Durum {
         const char* ad;
@@ -112,114 +216,37 @@ TEST(SesTamponu, CanliGirisPaketBoyuTablosu) {
         {"341 ms, sender 0.2 % slow", 341'333, 0.998, 0}, {"21 ms, 400 ms stall", 21'333, 1.0, 400'000},
         {"341 ms, 400 ms stall", 341'333, 1.0, 400'000},
     };
-    constexpr int64_t kSure = 10'000'000;
-    constexpr int64_t kTik = 33'333;
-    const int64_t gecikme[] = {0, 9'000, 3'000, 14'000, 6'000, 0, 22'000};  // per packet, cycled
-    const int64_t gec_uyanma[] = {0, 2'000, 11'000, 5'000};                // per tick, cycled
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ad);
-        SesTamponu t;
-        // Events on one time line: packet i (its sound ends at (i + 1) × P on the sender's clock)
-        // arrives then plus its delay, decoded into 1,024-frame blocks written one after another.
-        uint64_t yazilan = 0, okunan_kare = 0;
-        int64_t paket = 0, tik = 0;
-        std::vector<float> okunan, v;
-        for (;;) {
-            const int64_t paket_ani =
-                int64_t(double((paket + 1) * d.paket_us) / d.hiz) + gecikme[size_t(paket) % std::size(gecikme)];
-            int64_t tik_ani = tik * kTik + gec_uyanma[size_t(tik) % std::size(gec_uyanma)];
-            if (d.takilma_us && tik * kTik >= 4'000'000 && (tik - 1) * kTik < 4'000'000) tik_ani += d.takilma_us;
-            if (std::min(paket_ani, tik_ani) > kSure) break;
-            if (paket_ani <= tik_ani) {
-                const uint64_t hedef = uint64_t((paket + 1) * d.paket_us * 96'000 / 1'000'000) & ~uint64_t(1);
-                while (yazilan < hedef) {
-                    const uint64_t parca = std::min<uint64_t>(2'048, hedef - yazilan);
-                    t.yaz(sirali(parca, yazilan + 1), 0);  // values start at 1: 0 is silence
-                    yazilan += parca;
-                }
-                ++paket;
-            } else {
-                // The frames due on the line's clock at this (possibly late) wake-up.
-                const uint64_t vade = uint64_t(tik_ani) * 48'000 / 1'000'000;
-                if (vade > okunan_kare) {
-                    t.oku(0, (vade - okunan_kare) * 2, v);
-                    okunan.insert(okunan.end(), v.begin(), v.end());
-                    okunan_kare = vade;
-                }
-                // a stall swallows the ticks that fell inside it
-                tik = std::max(tik + 1, tik_ani / kTik + 1);
-            }
-        }
-        size_t i = 0;
-        while (i < okunan.size() && okunan[i] == 0.0f) ++i;
-        ASSERT_LT(i, okunan.size()) << "no sound at all";
-        EXPECT_LE(i, 2 * 96'000u) << "the first sound comes within two packets' time";
-        const size_t bas = i;
-        size_t bosluk = 0, atlama = 0;
-        for (++i; i < okunan.size(); ++i) {
-            if (okunan[i] == okunan[i - 1] + 1.0f) continue;
-            if (okunan[i] == 0.0f) ++bosluk;
-            else ++atlama;
-        }
+        const auto s = CanliSinama::calistir([&](int64_t) { return d.paket_us; }, d.hiz, d.takilma_us,
+                                             {0, 9'000, 3'000, 14'000, 6'000, 0, 22'000}, {0, 2'000, 11'000, 5'000},
+                                             10'000'000);
+        size_t bas = 0;
+        const auto [bosluk, atlama] = bosluk_ve_atlama(s.okunan, bas);
+        ASSERT_LT(bas, s.okunan.size()) << "no sound at all";
+        EXPECT_LE(bas, 2 * 96'000u) << "the first sound comes within two packets' time";
         EXPECT_EQ(bosluk, 0u) << "silent samples after the sound began";
-        if (d.hiz > 1.0) EXPECT_LE(atlama, 1u) << "a fast sender is caught up with at once, not step by step";
-        else EXPECT_EQ(atlama, 0u) << "samples dropped or repeated";
-        // No drift: what is in hand at the end stays within the largest hold plus one packet.
-        const uint64_t elde = yazilan - uint64_t(okunan.back());
-        EXPECT_LE(elde, SesTamponu::kEnCokTutma + uint64_t(d.paket_us) * 96'000 / 1'000'000 + SesTamponu::kKaymaPayi)
-            << "from " << bas;
+        EXPECT_LE(atlama, size_t(s.kayma_sayisi)) << "skips or repeats where the line did not move";
+        EXPECT_LE(s.kayma_sayisi, 2) << "the line moves seldom";
+        EXPECT_LE(s.en_buyuk_kayma_ms, 0.1) << "a sample read off its due time";
     }
 }
 
 // A sender that starts quiet packs its tiny frames a third of a second at a time (ffmpeg's TS muxer
 // flushes quiet AAC by time, 34,816 samples), then, once the action starts, in packets of 128 ms.
-// The reader's hold follows the packets down, and what it held for the big ones is left out: from
-// 3 s after the change it never holds more than its floor of 0.25 s plus one read, where the
-// largest hold ever seen would keep the sound 0.45 s or more behind for good. It stays in order,
-// without silence, throughout.
-TEST(SesTamponu, SessizBaslayanGondericidenSonraTutmaIner) {
-    SesTamponu t;
-    constexpr int64_t kTik = 33'333;
-    uint64_t yazilan = 0, okunan_kare = 0;
-    int64_t paket_ani = 0, tik = 0;
-    int paket = 0;
-    std::vector<float> okunan, v;
-    uint64_t en_cok_elde = 0;
-    for (;;) {
-        const int64_t paket_us = paket < 9 ? 362'667 : 128'000;  // nine quiet packets: 3.26 s
-        const int64_t sonraki = paket_ani + paket_us;
-        const int64_t tik_ani = tik * kTik;
-        if (std::min(sonraki, tik_ani) > 12'000'000) break;
-        if (sonraki <= tik_ani) {
-            const uint64_t adet = uint64_t(paket_us * 96'000 / 1'000'000) & ~uint64_t(1);
-            t.yaz(sirali(adet, yazilan + 1), 0);
-            yazilan += adet;
-            paket_ani = sonraki;
-            ++paket;
-        } else {
-            const uint64_t vade = uint64_t(tik_ani) * 48'000 / 1'000'000;
-            if (vade > okunan_kare) {
-                t.oku(1, (vade - okunan_kare) * 2, v);
-                okunan.insert(okunan.end(), v.begin(), v.end());
-                okunan_kare = vade;
-                if (tik_ani >= 6'300'000 && okunan.back() != 0.0f)
-                    en_cok_elde = std::max(en_cok_elde, yazilan - uint64_t(okunan.back()));
-            }
-            ++tik;
-        }
-    }
-    EXPECT_LE(en_cok_elde, SesTamponu::kYeniOkuyucuGerisi + 3'200 + 2'048) << "samples in hand after a read";
-    size_t i = 0;
-    while (i < okunan.size() && okunan[i] == 0.0f) ++i;
-    ASSERT_LT(i, okunan.size()) << "no sound at all";
-    size_t bosluk = 0, atlama = 0;
-    for (++i; i < okunan.size(); ++i) {
-        if (okunan[i] == okunan[i - 1] + 1.0f) continue;
-        if (okunan[i] == 0.0f) ++bosluk;
-        else ++atlama;
-    }
+// The time line follows the packets down within three seconds of the change, with one skip, and
+// the sound stays on it (with its pictures) throughout, without silence.
+TEST(SesTamponu, SessizBaslayanGondericidenSonraZamanCizgisiIner) {
+    const auto s = CanliSinama::calistir([](int64_t i) { return i < 9 ? 362'667 : 128'000; }, 1.0, 0, {0}, {0},
+                                         9'000'000);
+    // (stamps are whole microseconds: a packet's first block comes a few of them later than 128 ms)
+    EXPECT_LE(s.son_gecikme_us, 128'100 + CanliSaat::kPay_us + CanliSaat::kFazlalik_us);
+    size_t bas = 0;
+    const auto [bosluk, atlama] = bosluk_ve_atlama(s.okunan, bas);
+    ASSERT_LT(bas, s.okunan.size()) << "no sound at all";
     EXPECT_EQ(bosluk, 0u) << "silent samples after the sound began";
-    EXPECT_LE(atlama, 2u) << "the surplus is left out at once, not step by step";
+    EXPECT_EQ(atlama, 1u) << "the surplus is left out at once, not step by step";
+    EXPECT_LE(s.en_buyuk_kayma_ms, 0.1) << "a sample read off its due time";
 }
 
 TEST(SesTamponu, OnSaniyeYazinca192000Kalir) {

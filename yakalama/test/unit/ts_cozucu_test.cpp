@@ -193,6 +193,12 @@ TEST(TsGoruntuCozme, AyniParametrelerCozucuyuYenidenKurmazYenileriKurar) {
     TsCozucu c;
     auto yuva = std::make_shared<yakalama::KareYuvasi>();
     yakalama::GirisDurumu durum;
+    // Pictures wait for the sender's time line; here each batch is shown as soon as it is decoded.
+    auto goruntu_isle = [&](TsCozucu& c, std::vector<GoruntuPesi> pesler, const std::shared_ptr<yakalama::KareYuvasi>& y,
+                            yakalama::GirisDurumu& d) {
+        ts_coz::goruntu_isle(c, std::move(pesler), y, d);
+        if (c.goruntu) c.zamanlayici.hepsini_birak(*c.goruntu->yuva);
+    };
     auto ilk = h264_birimleri(64, 48, 10);
     ASSERT_EQ(ilk.size(), 10u);
     // A non-key unit before any SPS/PPS has no decoder: dropped, not counted.
@@ -237,6 +243,38 @@ TEST(TsGoruntuCozme, AyniParametrelerCozucuyuYenidenKurmazYenileriKurar) {
     c.okuyucu.hevc = true;
     goruntu_isle(c, {}, yuva, durum);
     EXPECT_EQ(durum.mesaj_al().value_or(""), "Gönderen H.265/HEVC yolluyor — kodlayıcıda H.264 seç");
+}
+
+// A picture and a sound stamped alike leave the input together: the sound's clock puts the sample
+// stamped t where the time line puts the picture stamped t, however late the sound came (here 0.4 s
+// behind its pictures, as a coarse sender's is); a PES without a time stamp goes on from the one
+// before it.
+TEST(TsSesVeGoruntu, AyniDamgaliSesVeResimAyniAndaVadelenir) {
+    TsCozucu c;
+    auto yuva = std::make_shared<yakalama::KareYuvasi>();
+    yakalama::SesTamponu tampon;
+    yakalama::GirisDurumu durum;
+    auto birimler = h264_birimleri(64, 48, 5);  // 40 ms apart
+    for (auto& b : birimler) {
+        b.pts += 126'000;  // stamped from 1.4 s
+        b.dts += 126'000;
+    }
+    goruntu_isle(c, birimler, yuva, durum);
+    ASSERT_TRUE(c.saat.gecikme_us());
+    const int64_t ilk_gecikme = *c.saat.gecikme_us();
+    c.okuyucu.bekleyen_ses.push_back({adts_ton(48000, 2, 0.2), 90'000});  // stamped from 1 s, here now
+    ses_isle(c, tampon, durum);
+    EXPECT_GE(*c.saat.gecikme_us(), ilk_gecikme + 400'000) << "the time line waits for the sound";
+    EXPECT_EQ(c.zamanlayici.bekleyen(), 5u) << "and the pictures wait with it";
+    const uint64_t ilk_bitis = tampon.son();
+    c.okuyucu.bekleyen_ses.push_back({adts_ton(48000, 2, 0.2), 0});  // no time stamp
+    ses_isle(c, tampon, durum);
+    EXPECT_EQ(tampon.son(), 2 * ilk_bitis) << "the second PES follows the first";
+    for (int64_t t_ms : {1000, 1100, 1400, 1440}) {
+        const auto konum = tampon.saat_konumu_oku(yakalama::Ani(std::chrono::microseconds(*c.saat.vade_us(t_ms * 1000))));
+        ASSERT_TRUE(konum);
+        EXPECT_NEAR(double(*konum), double((t_ms - 1000) * 96), 2) << "the sound stamped " << t_ms << " ms";
+    }
 }
 
 }  // namespace
