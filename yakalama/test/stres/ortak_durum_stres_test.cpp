@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -74,15 +75,12 @@ TEST(OrtakDurumStres, YuvaAyarlarDegisirken) {
     EXPECT_EQ(numara(*yuva.kareyi_al().kare), uint64_t(kTur));
 }
 
-TEST(OrtakDurumStres, SesTamponuUcOkuyucuVeTepeOlcer) {
-    SesTamponu t;
+// Runs `yaz` (which writes blocks of 0.25) on its own thread while readers 0 to 2 and the meter read
+// the buffer; every value they get is 0.25 or silence. Returns how many were not.
+uint64_t okurken_yaz(SesTamponu& t, const std::function<void()>& yaz) {
     std::atomic<bool> bitti{false};
     std::thread yazici([&] {
-        std::vector<float> blok(1'920, 0.25f);
-        for (int i = 0; i < kTur; ++i) {
-            if (i % 500 == 0) t.baslangic_isaretle(simdi());
-            t.yaz(blok, int64_t(i) * 10'000);
-        }
+        yaz();
         bitti = true;
     });
     std::atomic<uint64_t> hatali{0};
@@ -103,7 +101,19 @@ TEST(OrtakDurumStres, SesTamponuUcOkuyucuVeTepeOlcer) {
         }
     });
     for (auto* th : {&yazici, &o0, &o1, &o2, &olcer}) th->join();
-    EXPECT_EQ(hatali.load(), 0u);
+    return hatali.load();
+}
+
+TEST(OrtakDurumStres, SesTamponuUcOkuyucuVeTepeOlcer) {
+    SesTamponu t;
+    EXPECT_EQ(okurken_yaz(t, [&] {
+                  std::vector<float> blok(1'920, 0.25f);
+                  for (int i = 0; i < kTur; ++i) {
+                      if (i % 500 == 0) t.baslangic_isaretle(simdi());
+                      t.yaz(blok, int64_t(i) * 10'000);
+                  }
+              }),
+              0u);
     EXPECT_EQ(t.son() - t.taban(), SesTamponu::kKapasite);
 }
 
@@ -111,44 +121,25 @@ TEST(OrtakDurumStres, SesTamponuUcOkuyucuVeTepeOlcer) {
 // moves the time line while three readers and the meter read what is due.
 TEST(OrtakDurumStres, CanliSesTamponuKayanZamanCizgisi) {
     SesTamponu t;
-    std::atomic<bool> bitti{false};
-    std::thread yazici([&] {
-        std::vector<float> blok(2'048, 0.25f);  // 1,024 frames: 21,333 µs
-        const auto simdi_us = [] {
-            return std::chrono::duration_cast<std::chrono::microseconds>(simdi().time_since_epoch()).count();
-        };
-        int64_t sunum = 0, gecikme = simdi_us();
-        for (int i = 0; i < kTur; ++i) {
-            if (i % 97 == 0) sunum += 40'000;       // a hole
-            if (i % 89 == 0) sunum -= 10'000;       // an overlap
-            if (i % 1'001 == 0) sunum += 3'000'000;  // the sender's clock jumps
-            t.canli_yaz(blok, sunum, gecikme);
-            sunum += 21'333;
-            // The writer runs far ahead of real time: the line is moved so that what is due now
-            // lies among what was just written, a little before or after its end.
-            if (i % 31 == 0) t.canli_gecikme(gecikme = simdi_us() - sunum + (i % 62 == 0 ? 30'000 : -30'000));
-        }
-        bitti = true;
-    });
-    std::atomic<uint64_t> hatali{0};
-    auto okuyucu = [&](size_t k) {
-        std::vector<float> v;
-        while (!bitti) {
-            t.oku(k, 960, v);
-            if (v.size() != 960) hatali++;
-            for (float x : v)
-                if (x != 0.0f && x != 0.25f) hatali++;
-        }
-    };
-    std::thread o0(okuyucu, 0), o1(okuyucu, 1), o2(okuyucu, 2);
-    std::thread olcer([&] {
-        while (!bitti) {
-            const float p = t.tepe_seviyesi();
-            if (p != 0.0f && p != 0.25f) hatali++;
-        }
-    });
-    for (auto* th : {&yazici, &o0, &o1, &o2, &olcer}) th->join();
-    EXPECT_EQ(hatali.load(), 0u);
+    EXPECT_EQ(okurken_yaz(t, [&] {
+                  std::vector<float> blok(2'048, 0.25f);  // 1,024 frames: 21,333 µs
+                  const auto simdi_us = [] {
+                      return std::chrono::duration_cast<std::chrono::microseconds>(simdi().time_since_epoch()).count();
+                  };
+                  int64_t sunum = 0, gecikme = simdi_us();
+                  for (int i = 0; i < kTur; ++i) {
+                      if (i % 97 == 0) sunum += 40'000;        // a hole
+                      if (i % 89 == 0) sunum -= 10'000;        // an overlap
+                      if (i % 1'001 == 0) sunum += 3'000'000;  // the sender's clock jumps
+                      t.canli_yaz(blok, sunum, gecikme);
+                      sunum += 21'333;
+                      // The writer runs far ahead of real time: the line is moved so that what is due
+                      // now lies among what was just written, a little before or after its end.
+                      if (i % 31 == 0)
+                          t.canli_gecikme(gecikme = simdi_us() - sunum + (i % 62 == 0 ? 30'000 : -30'000));
+                  }
+              }),
+              0u);
     EXPECT_EQ(t.son() - t.taban(), SesTamponu::kKapasite);
 }
 
