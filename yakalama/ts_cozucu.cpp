@@ -132,8 +132,16 @@ void goruntu_isle(TsCozucu& c, std::vector<GoruntuPesi> pesler, const std::share
                                                            int32_t(kompozisyon), birim.anahtar_kare);
         const int64_t simdi = saat::simdi_us();
         auto& kendi_yuvasi = *c.goruntu->yuva;  // the decoder's own slot, as it was made for
+        // The demultiplexer reads a PES without a time stamp as 0: such a picture says nothing of
+        // the sender's time line (taken as 0 it would start the line afresh).
+        const bool damgasiz = pes.pts == 0 && c.son_resim_us;
         for (auto& r : resimler) {
-            c.saat.gelen(r.sunum_us, simdi);
+            if (damgasiz) {
+                r.sunum_us = *c.son_resim_us;
+            } else {
+                c.saat.gelen(r.sunum_us, simdi);
+                c.son_resim_us = r.sunum_us;
+            }
             c.zamanlayici.koy(r.sunum_us, std::move(r.kare), c.saat, kendi_yuvasi);
         }
         c.zamanlayici.birak(simdi, c.saat, kendi_yuvasi);
@@ -167,6 +175,7 @@ void sifirla(TsCozucu& c) {
     c.zamanlayici.sifirla();
     c.saat.sifirla();
     c.sonraki_ses_us.reset();
+    c.son_resim_us.reset();
     c.goruntu.reset();
     c.sps.reset();
     c.pps.reset();

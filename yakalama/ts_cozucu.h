@@ -56,6 +56,8 @@ struct TsCozucu {
     // The presentation time (µs) of the sound that follows what was decoded last: a PES that carries
     // none goes on from there.
     std::optional<int64_t> sonraki_ses_us;
+    // The last picture's presentation time: a picture whose PES carries none is shown after it.
+    std::optional<int64_t> son_resim_us;
 };
 
 // Feeds the delivered bytes of one batch: demultiplexes them, decodes the completed pictures and

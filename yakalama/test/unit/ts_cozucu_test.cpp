@@ -248,7 +248,7 @@ TEST(TsGoruntuCozme, AyniParametrelerCozucuyuYenidenKurmazYenileriKurar) {
 // A picture and a sound stamped alike leave the input together: the sound's clock puts the sample
 // stamped t where the time line puts the picture stamped t, however late the sound came (here 0.4 s
 // behind its pictures, as a coarse sender's is); a PES without a time stamp goes on from the one
-// before it.
+// before it, sound or picture.
 TEST(TsSesVeGoruntu, AyniDamgaliSesVeResimAyniAndaVadelenir) {
     TsCozucu c;
     auto yuva = std::make_shared<yakalama::KareYuvasi>();
@@ -266,6 +266,14 @@ TEST(TsSesVeGoruntu, AyniDamgaliSesVeResimAyniAndaVadelenir) {
     ses_isle(c, tampon, durum);
     EXPECT_GE(*c.saat.gecikme_us(), ilk_gecikme + 400'000) << "the time line waits for the sound";
     EXPECT_EQ(c.zamanlayici.bekleyen(), 5u) << "and the pictures wait with it";
+    // A picture whose PES has no time stamp (read as 0) is shown after the one before; it does not
+    // start the line afresh.
+    const uint64_t surum = c.saat.surum();
+    auto damgasiz = h264_birimleri(64, 48, 1);
+    damgasiz[0].pts = damgasiz[0].dts = 0;
+    goruntu_isle(c, damgasiz, yuva, durum);
+    EXPECT_EQ(c.saat.surum(), surum);
+    EXPECT_EQ(c.zamanlayici.bekleyen(), 6u);
     const uint64_t ilk_bitis = tampon.son();
     c.okuyucu.bekleyen_ses.push_back({adts_ton(48000, 2, 0.2), 0});  // no time stamp
     ses_isle(c, tampon, durum);
