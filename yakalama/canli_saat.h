@@ -6,10 +6,10 @@
 // packets that may hold a third of a second (ffmpeg's TS muxer packs quiet AAC that coarsely), the
 // first frame of a packet arriving as late as the packet is long. The time line is late enough for
 // the latest arrival of the last two seconds plus a margin: raised at once when something comes
-// later than that (or it would be shown or heard late), lowered when a whole window's arrivals
-// would allow a delay shorter by more than a step (so that a sender whose packets shrink, or whose
-// clock runs fast, is not kept waiting for good). An arrival further than a second from the time
-// line (the sender's clock jumped, a new stream began) starts it afresh.
+// within the margin of its due time (or it would be shown or heard late), lowered when two whole
+// windows' arrivals allow a time line earlier by more than a step (so that a sender whose packets
+// shrink, or whose clock runs fast, is not kept waiting for good). An arrival further than a second
+// from the time line (the sender's clock jumped, a new stream began) starts it afresh.
 #pragma once
 
 #include <cstdint>

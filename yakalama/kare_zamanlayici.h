@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
-#include <optional>
 
 #include "yakalama/canli_saat.h"
 #include "yakalama/kare_yuvasi.h"
