@@ -21,6 +21,33 @@ namespace {
 
 int olc(int k, float s) { return acilis::yuvarla(double(k) * double(s)); }
 
+// The window library keeps the window's size and place as its events last told them, and its
+// minimum-size call sends that size and place to the server again. A resize or move made meanwhile
+// (the operator's, or the window manager's as it maps the window) would be undone by it. While
+// this is held the server carries out no other client's request, and the library has read every
+// event the server sent before: what it sends then is the window as it stands, and what another
+// client asked meanwhile is carried out after it.
+class GuncelPencere {
+public:
+    GuncelPencere(SDL_Window* p, Display* x) : x_(x && (SDL_GetWindowFlags(p) & SDL_WINDOW_SHOWN) ? x : nullptr) {
+        if (!x_) return;
+        XGrabServer(x_);
+        XSync(x_, False);
+        // Only the window library's own queue fills: the event loop drains it after the frame.
+        SDL_PumpEvents();
+    }
+    ~GuncelPencere() {
+        if (!x_) return;
+        XUngrabServer(x_);
+        XFlush(x_);
+    }
+    GuncelPencere(const GuncelPencere&) = delete;
+    GuncelPencere& operator=(const GuncelPencere&) = delete;
+
+private:
+    Display* x_;
+};
+
 }  // namespace
 
 AnaPencere::~AnaPencere() {
@@ -126,20 +153,26 @@ std::pair<Dikdortgen, Kenarlar> AnaPencere::ekran_alani() const {
 
 void AnaPencere::en_az_boyut_koy(Boyut istenen) {
     istenen_en_az_ = istenen;
+    const GuncelPencere guncel(pencere_, x_);
     const auto [alan, cerceve] = ekran_alani();
     const Boyut b = en_fazla(istenen, oda(alan, cerceve));
     SDL_SetWindowMinimumSize(pencere_, b.w, b.h);
 }
 
 void AnaPencere::ekrana_sigdir() {
-    const auto [alan, cerceve] = ekran_alani();
-    Dikdortgen ic;
-    SDL_GetWindowPosition(pencere_, &ic.x, &ic.y);
-    SDL_GetWindowSize(pencere_, &ic.w, &ic.h);
-    // The minimum first: the window library would otherwise grow the window back to it.
-    const Boyut b = en_fazla(istenen_en_az_, oda(alan, cerceve));
-    SDL_SetWindowMinimumSize(pencere_, b.w, b.h);
-    const Dikdortgen yeni = icine_al(ic, alan, cerceve);
+    Dikdortgen ic, yeni;
+    {
+        const GuncelPencere guncel(pencere_, x_);
+        const auto [alan, cerceve] = ekran_alani();
+        SDL_GetWindowPosition(pencere_, &ic.x, &ic.y);
+        SDL_GetWindowSize(pencere_, &ic.w, &ic.h);
+        // The minimum first: the window library would otherwise grow the window back to it.
+        const Boyut b = en_fazla(istenen_en_az_, oda(alan, cerceve));
+        SDL_SetWindowMinimumSize(pencere_, b.w, b.h);
+        yeni = icine_al(ic, alan, cerceve);
+    }
+    // Outside the hold: under a window manager the library waits for its answer, which it could
+    // not give while the server is held.
     if (yeni.w != ic.w || yeni.h != ic.h) SDL_SetWindowSize(pencere_, yeni.w, yeni.h);
     if (yeni.x != ic.x || yeni.y != ic.y) SDL_SetWindowPosition(pencere_, yeni.x, yeni.y);
 }

@@ -1,7 +1,9 @@
 // The main window from outside on screens smaller than it wants: a 1920 × 1080 screen at a desktop
 // scale of 150 % (Xft.dpi 144) and a 1366 × 768 laptop at 100 % and at an interface size of 125 %,
 // some with a desktop panel that takes part of the screen (_NET_WORKAREA). The window opens inside
-// the usable area and its smallest size never exceeds it.
+// the usable area and its smallest size never exceeds it. A window manager that sizes and places
+// the window as it maps it keeps that size and place: the fitting after the window shows does not
+// send back the ones it opened with.
 // gtest first: Xlib's macros (None, Success) would break its headers.
 #include <gtest/gtest.h>
 
@@ -89,6 +91,83 @@ TEST(EkranaSigmaDisaridan, DizustuYuzde100) {
 // The interface size of 125 % wants at least 1125 × 875: the height gives way to the panel's.
 TEST(EkranaSigmaDisaridan, DizustuArayuzYuzde125) {
     sina({"1366x768x24", nullptr, {0, 27, 1366, 741}, 125, {0, 3, 27, 1360, 741}, 1125, 741});
+}
+
+// The test is the window manager here, as a floating one is: it carries out every request the
+// program makes of its windows, and it gives the main window a size and place of its own as it maps
+// it (one it remembered, say). The program reads that change only after the window has shown.
+TEST(EkranaSigmaDisaridan, PencereYoneticisininVerdigiYerKalir) {
+    sinama::XvfbSunucusu xvfb({"-screen", "0", "1920x1080x24"});
+    ASSERT_TRUE(xvfb.hazir());
+    XBaglantisi x;
+    ASSERT_NE(x.d(), nullptr);
+    Display* d = x.d();
+    XSelectInput(d, DefaultRootWindow(d), SubstructureRedirectMask);
+    XSync(d, False);
+    const x11_fiksturu::Pencere verilen{0, 40, 30, 1500, 900};
+    Window ana = 0;
+    uint64_t gosterilmeden = 0;  // the witness's frame as the window was mapped
+    // The sizes and places the program asked for its main window after it was given its own.
+    std::vector<std::string> istekler;
+    Calisan c(true);
+    const auto yonet = [&] {
+        while (XPending(d)) {
+            XEvent e;
+            XNextEvent(d, &e);
+            if (e.type == MapRequest) {
+                const Window w = e.xmaprequest.window;
+                XWindowAttributes a{};
+                // The splash is the smaller window of the same title.
+                if (!ana && XGetWindowAttributes(d, w, &a) && a.width >= 1360) {
+                    ana = w;
+                    gosterilmeden = c.tanik().value("kare", uint64_t(0));
+                    XMoveResizeWindow(d, w, verilen.x, verilen.y, unsigned(verilen.w), unsigned(verilen.h));
+                }
+                XMapWindow(d, w);
+            } else if (e.type == ConfigureRequest) {
+                const XConfigureRequestEvent& r = e.xconfigurerequest;
+                if (r.window == ana && (r.value_mask & (CWX | CWY | CWWidth | CWHeight)))
+                    istekler.push_back(std::to_string(r.width) + "×" + std::to_string(r.height) + " at " +
+                                       std::to_string(r.x) + "," + std::to_string(r.y));
+                XWindowChanges ch{r.x, r.y, r.width, r.height, r.border_width, r.above, r.detail};
+                XConfigureWindow(d, r.window, unsigned(r.value_mask), &ch);
+            }
+        }
+        XSync(d, False);
+    };
+    // Settled: frames painted since the window showed, the fitting after showing behind them.
+    std::optional<x11_fiksturu::Pencere> p;
+    nlohmann::json t;
+    const bool kaldi = sinama::bekle([&] {
+        yonet();
+        if (!ana) return false;
+        t = c.tanik();
+        XWindowAttributes a{};
+        if (!XGetWindowAttributes(d, ana, &a)) return false;
+        p = x11_fiksturu::Pencere{ana, a.x, a.y, a.width, a.height};
+        return t.value("kare", uint64_t(0)) >= gosterilmeden + 3 && t.contains("pencere") &&
+               t["pencere"][0].get<float>() == float(verilen.w) && t["pencere"][1].get<float>() == float(verilen.h) &&
+               p->x == verilen.x && p->y == verilen.y && p->w == verilen.w && p->h == verilen.h;
+    }, 60s);
+    yonet();
+    std::string hepsi;
+    for (const auto& i : istekler) hepsi += i + "; ";
+    EXPECT_TRUE(kaldi) << (p ? std::to_string(p->w) + "×" + std::to_string(p->h) + " at " + std::to_string(p->x) + "," +
+                                   std::to_string(p->y)
+                             : std::string("no window"))
+                       << ", the witness " << t.value("pencere", nlohmann::json()).dump() << "; asked: " << hepsi
+                       << c.gunluk() << c.hata();
+    const std::string beklenen = "1500×900 at 40,30";
+    for (const auto& i : istekler) EXPECT_EQ(i, beklenen) << hepsi;
+    ASSERT_NE(ana, 0u);
+    x.kapat(ana);
+    // Whatever the program asks as it closes is carried out too.
+    int kod = -1;
+    sinama::bekle([&] {
+        yonet();
+        return (kod = c.surec->bitmesini_bekle(0.05)) >= 0;
+    }, 60s);
+    EXPECT_EQ(kod, 0) << c.hata();
 }
 
 }  // namespace
