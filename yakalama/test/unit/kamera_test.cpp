@@ -368,37 +368,6 @@ extern "C" {
 
 namespace {
 
-// A JPEG of one flat colour, full range, as a camera sends it in MJPG mode.
-std::vector<uint8_t> duz_jpeg(int w, int h, uint8_t y) {
-    const AVCodec* c = avcodec_find_encoder(AV_CODEC_ID_MJPEG);
-    if (!c) return {};
-    AVCodecContext* b = avcodec_alloc_context3(c);
-    b->width = w;
-    b->height = h;
-    b->pix_fmt = AV_PIX_FMT_YUVJ420P;
-    b->time_base = {1, 30};
-    b->color_range = AVCOL_RANGE_JPEG;
-    std::vector<uint8_t> jpeg;
-    if (avcodec_open2(b, c, nullptr) == 0) {
-        AVFrame* k = av_frame_alloc();
-        k->width = w;
-        k->height = h;
-        k->format = AV_PIX_FMT_YUVJ420P;
-        av_frame_get_buffer(k, 0);
-        for (int r = 0; r < h; ++r) std::fill_n(k->data[0] + r * k->linesize[0], w, y);
-        for (int r = 0; r < h / 2; ++r) {
-            std::fill_n(k->data[1] + r * k->linesize[1], w / 2, 128);
-            std::fill_n(k->data[2] + r * k->linesize[2], w / 2, 128);
-        }
-        AVPacket* p = av_packet_alloc();
-        if (avcodec_send_frame(b, k) == 0 && avcodec_receive_packet(b, p) == 0) jpeg.assign(p->data, p->data + p->size);
-        av_packet_free(&p);
-        av_frame_free(&k);
-    }
-    avcodec_free_context(&b);
-    return jpeg;
-}
-
 // A JPEG of flat vertical stripes, one per colour, coded as JPEG codes: BT.601, full range.
 std::vector<uint8_t> yamali_jpeg(int w, int h, const std::vector<sinama::Renk>& renkler) {
     const AVCodec* c = avcodec_find_encoder(AV_CODEC_ID_MJPEG);
@@ -483,7 +452,9 @@ TEST(KameraCevirici, MjpegTamAraligiVideoAraliginaIner) {
     auto c = yakalama::sistem::KameraCevirici::kur({kamera::v4l2_dortlu('M', 'J', 'P', 'G'), 32, 16, 0, 0});
     ASSERT_TRUE(c) << c.hata();
     for (auto [giren, beklenen] : {std::pair{255, 235}, std::pair{0, 16}}) {
-        auto jpeg = duz_jpeg(32, 16, uint8_t(giren));
+        // one flat grey, full range, as a camera sends it in MJPG mode
+        const int g = giren;
+        auto jpeg = yamali_jpeg(32, 16, {sinama::Renk{g, g, g}});
         ASSERT_FALSE(jpeg.empty());
         auto n = (*c)->cevir(jpeg.data(), jpeg.size());
         ASSERT_TRUE(n);
