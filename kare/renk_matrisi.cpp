@@ -81,6 +81,18 @@ Tablolar tablolar(Kodlama k) {
     return t;
 }
 
+// Every coding's tables, made once: a frame only looks its own up.
+const Tablolar& tablolari(Kodlama k) {
+    static const auto hepsi = [] {
+        constexpr size_t kMatrisSayisi = size_t(Matris::Fcc) + 1;
+        std::array<Tablolar, kMatrisSayisi * 2> t{};
+        for (size_t m = 0; m < kMatrisSayisi; ++m)
+            for (bool tam : {false, true}) t[m * 2 + tam] = tablolar({Matris(m), tam});
+        return t;
+    }();
+    return hepsi[size_t(k.matris) * 2 + k.tam_aralik];
+}
+
 inline uint8_t bayt(int32_t v) { return uint8_t(std::clamp(v >> 16, 0, 255)); }
 
 }  // namespace
@@ -119,7 +131,7 @@ Kodlama kare_kodlamasi(const AVFrame& k, Matris varsayilan) {
 bool bt709e_cevir(std::vector<uint8_t>& nv12, uint32_t w, uint32_t h, Kodlama kaynak) {
     if (w == 0 || h == 0 || (w | h) & 1u || nv12.size() != size_t(w) * h * 3 / 2) return false;
     if (kaynak == Kodlama{}) return true;
-    const Tablolar t = tablolar(kaynak);
+    const Tablolar& t = tablolari(kaynak);
     uint8_t* const luma = nv12.data();
     uint8_t* const kroma = luma + size_t(w) * h;
     // Luma first: it reads the chroma as it came.

@@ -103,8 +103,10 @@ void yazi_yaz(ImDrawList& ressam, const YaziAilesi& yazi, float boy, ImVec2 konu
               std::string_view metin) {
     ImFont* f = yazi.sec(boy);
     if (!f || metin.empty() || yayin_temasi::alfa(renk) == 0) return;
+    // Every text drawn was measured at this size first, which noted its missing characters: the
+    // draw only composes it.
     std::string yer;
-    const std::string_view m = cizilecek_metin(yazi, *f, metin, yer);
+    const std::string_view m = harf::bilesik_bicim(metin, yer);
     ressam.AddText(f, boy, konum, boya(renk), m.data(), m.data() + m.size());
 }
 
