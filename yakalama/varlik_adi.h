@@ -20,8 +20,8 @@ struct MedyaOgesi {
 };
 
 // The extension of a path: the text after the last dot of its file name. None for a file name that
-// begins with its only dot, for "." and "..", for a path without a file name, and for a file name
-// that is not valid UTF-8.
+// begins with its only dot, for "." and "..", for a path without a file name, and for an extension
+// that is not valid UTF-8 (the rest of the name may be any bytes).
 std::optional<std::string_view> dosya_uzantisi(std::string_view yol);
 
 // The file name of a path without its last extension (a name beginning with its only dot stays

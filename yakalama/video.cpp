@@ -113,7 +113,6 @@ Sonuc<std::unique_ptr<AcikVideoDosyasi>, std::string> dosyayi_ac(const std::stri
             kare::StereoCevirici c;
             if (o && c.hazirla(d->ses_cozucu->ch_layout, hiz, 48000)) {
                 d->cevirici = std::move(c);
-                d->ornekleyici = *kare::donustur::YenidenOrnekleyici::yeni(2, 48000);
             }
         }
     }

@@ -196,18 +196,14 @@ private:
     }
 
     void isle(okuma::Takip& t) {
-        birak();
+        (void)birak();
         takip_edilen_ = std::move(t.mac_kimligi);
         takip_no_ = t.takip;
         aralik_ = b_.zamanlar.normal;
         maci_yenile(true);
     }
 
-    void isle(okuma::Birak&) {
-        const uint64_t biten = takip_no_;
-        birak();
-        gonder(guncelleme::Kapandi{std::nullopt, std::nullopt, biten});
-    }
+    void isle(okuma::Birak&) { gonder(guncelleme::Kapandi{std::nullopt, std::nullopt, birak()}); }
 
     void isle(okuma::TabloYenile& t) {
         if (!takip_edilen_) return;
@@ -222,8 +218,10 @@ private:
         mevcut_ = std::move(kopya);
     }
 
-    // Nothing followed; the renewal instant and the cue flag are kept.
-    void birak() {
+    // Nothing followed; the renewal instant and the cue flag are kept. Returns the number of the
+    // following let go.
+    uint64_t birak() {
+        const uint64_t biten = takip_no_;
         takip_edilen_.reset();
         takip_no_ = 0;
         mevcut_.reset();
@@ -233,6 +231,7 @@ private:
         saat_tabani_.reset();
         gonderilen_taban_.reset();
         son_hata_sinifi_.reset();
+        return biten;
     }
 
     void tablolari_getir(std::initializer_list<TabloTuru> turler) {
@@ -267,9 +266,7 @@ private:
                 case MacYazmaHatasi::Bulunamadi:
                 case MacYazmaHatasi::Kilitli:
                 case MacYazmaHatasi::Diger: {
-                    const uint64_t biten = takip_no_;
-                    birak();
-                    gonder(guncelleme::Kapandi{std::move(h->metin), h->sinif, biten});
+                    gonder(guncelleme::Kapandi{std::move(h->metin), h->sinif, birak()});
                     return;
                 }
                 default:

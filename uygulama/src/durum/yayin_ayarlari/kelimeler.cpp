@@ -38,21 +38,20 @@ bool kontrol_karakteri_mi(char32_t c) { return c <= 0x1F || (c >= 0x7F && c <= 0
 
 }  // namespace
 
-std::string alan_metni(std::string_view metin) {
+std::string alan_metni(std::string_view ham) {
+    // A byte that is not text (a file or device name can hold one) would make the reader refuse
+    // the whole file: it is written as U+FFFD.
+    const std::string onarilmis = metin::utf8_onar(ham);
+    const std::string_view m = onarilmis;
     std::string s;
-    s.reserve(metin.size());
+    s.reserve(m.size());
     bool bos = true;
-    for (size_t i = 0; i < metin.size();) {
-        const metin::KodNoktasi k = metin::coz(metin, i);
+    for (size_t i = 0; i < m.size();) {
+        const metin::KodNoktasi k = metin::coz(m, i);
         if (kontrol_karakteri_mi(k.kod)) {
             s.push_back(' ');
-        } else if (k.kod == 0xFFFD && k.boy == 1) {
-            // A byte that is not text (a file or device name can hold one) would make the reader
-            // refuse the whole file.
-            s.append("\xEF\xBF\xBD");
-            bos = false;
         } else {
-            s.append(metin.substr(i, k.boy));
+            s.append(m.substr(i, k.boy));
             if (!metin::beyaz_bosluk_mu(k.kod)) bos = false;
         }
         i += k.boy;
