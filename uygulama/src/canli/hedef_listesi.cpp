@@ -211,7 +211,7 @@ Sonuc<HedefListesi, HedefDosyasiHatasi> hedef_listesini_coz(std::string_view met
             h.ad = std::string(a[6]);
             liste.hedefler.push_back(std::move(h));
         } else if (anahtar == "oturum") {
-            if (a.size() < 2 || a[1].empty()) return red(no, S::OturumBos);
+            if (a.size() < 2 || hedef::bos_mu(a[1])) return red(no, S::OturumBos);
             liste.oturum = std::string(a[1]);
             oturum_var = true;
         } else if (anahtar == "sonraki") {

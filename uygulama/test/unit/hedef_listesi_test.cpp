@@ -195,6 +195,10 @@ TEST(HedefListesiniCoz, TumDosyayiReddeden) {
         {"sonraki yok", b + "oturum\tabc\n" + h1, 0, "sonraki satırı yok", "no sonraki line"},
         {"oturum yok", b + "sonraki\t5\n" + h1, 0, "oturum satırı yok", "no oturum line"},
         {"oturum bos", b + "oturum\t\nsonraki\t5\n", 2, "satır 2: oturum boş", "line 2: oturum is empty"},
+        // A carriage return alone would be written back as the end of a CRLF line, and the file
+        // would then be refused.
+        {"oturum yalniz satir basi", b + "oturum\t\r\tx\nsonraki\t5\n", 2, "satır 2: oturum boş",
+         "line 2: oturum is empty"},
         {"eksik alan", b + os + "hedef\t1\trtmp\t1\t1\trtmp://h/a\n", 4, "satır 4: hedef satırında alan eksik",
          "line 4: hedef line has a missing field"},
         {"bos ad", b + os + "hedef\t1\trtmp\t1\t1\trtmp://h/a\t  \n", 4, "satır 4: ad boş", "line 4: name is empty"},
