@@ -72,6 +72,15 @@ KuyruktanAlinan kuyruktan_al(yakalama::SesKuyrugu& kuyruk, std::chrono::millisec
     return o;
 }
 
+// The queue took the programme at real time: neither missing (silent headphones) nor twice (fed from
+// two paths). Only the newest 0.1 s waits in the queue, so a loaded machine that takes late loses
+// some: a little less than real time still counts.
+::testing::AssertionResult gercek_zamanda(const KuyruktanAlinan& a) {
+    const double oran = a.saniyede / 48'000.0;
+    if (oran > 0.7 && oran < 1.15) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << a.saniyede << " frames a second";
+}
+
 TEST(MedyaHattiYayin, NginxeH264VeAac) {
     if (!sinama::nginx_rtmp_var()) GTEST_SKIP() << "nginx RTMP modülü yok";
     SINAMA_ARAC_GEREKLI("ffprobe");
@@ -868,7 +877,8 @@ size_t en_uzun_sessizlik(const std::vector<float>& ornekler) {
 
 // A stream to a vertical destination alone (no microphone, no recording): its encoding is the only
 // one open, and it gives the headphones the programme at real time and the replay history its
-// sound, so that a clip cut from it is heard.
+// sound, so that a clip cut from it is heard. The microphone and a recording beside it still come
+// first in the headphones, as they do beside the main encoding.
 TEST(MedyaHattiYayin, YalnizDikeyHedefteKulaklikVeKlipProgramiDuyar) {
     SINAMA_NGINX_GEREKLI();
     SINAMA_ARAC_GEREKLI("ffprobe");
@@ -884,22 +894,33 @@ TEST(MedyaHattiYayin, YalnizDikeyHedefteKulaklikVeKlipProgramiDuyar) {
     ASSERT_TRUE(adres.tamam());
     hat::HatBaslangici b;
     auto kuyruk = b.ortak_ses.kuyruk;
+    auto mikrofon_izleme_ms = b.ortak_ses.son_mikrofon_izleme_ms;
     kuyruk->etkinlestir(true);
     auto h = hat::medya_hattini_baslat(std::move(b));
     ASSERT_TRUE(h.tekrar_tamponunu_kur(true));
     hat::HatAyarlari a;
     a.test_tonu = 1;
     hat::hat_ayarlarini_yaz(*h.ayarlar(), a);
-    ASSERT_TRUE(h.yayini_baslat({dikey_hedef(*adres, "dikey", 3)}, {320, 180, 30, 600'000}, hat::HatSesSecimi::TestTonlu));
+    const cikis::GoruntuAyari ana{320, 180, 30, 600'000};
+    ASSERT_TRUE(h.yayini_baslat({dikey_hedef(*adres, "dikey", 3)}, ana, hat::HatSesSecimi::TestTonlu));
     ASSERT_TRUE(olay_bekle<hat::YayinOlayi::Basladi>(h, 15s));
 
     const KuyruktanAlinan alinan = kuyruktan_al(*kuyruk, 3s);
-    EXPECT_NEAR(alinan.saniyede / 48'000.0, 1.0, 0.1) << alinan.saniyede << " frames a second";
+    EXPECT_TRUE(gercek_zamanda(alinan));
     EXPECT_NEAR(alinan.tepe, 0.5f, 0.05f) << "the programme's test tone";
     EXPECT_NEAR(alinan.hz, 1000.0, 20.0);
 
+    // While a microphone feeds the headphones, the stream leaves them to it, and takes over again
+    // once the microphone has been quiet for a quarter of a second.
+    auto mikrofon_yazdi = [&] { mikrofon_izleme_ms->store(uint64_t(saat::simdi_us() / 1000)); };
+    mikrofon_yazdi();
+    const KuyruktanAlinan mikrofonla = kuyruktan_al(*kuyruk, 600ms, mikrofon_yazdi);
+    EXPECT_LT(mikrofonla.saniyede, 48'000.0 * 0.1) << mikrofonla.saniyede << " frames a second";
+    std::this_thread::sleep_for(300ms);
+    const KuyruktanAlinan sonra = kuyruktan_al(*kuyruk, 1s);
+    EXPECT_TRUE(gercek_zamanda(sonra));
+
     // A clip of the last seconds, through the clip writer: its sound is the programme's tone.
-    std::this_thread::sleep_for(1500ms);
     tekrar::TekrarDurumu d;
     d.ayarlar = {true, 3, 100};
     d.yayin_suruyor = true;
@@ -911,6 +932,15 @@ TEST(MedyaHattiYayin, YalnizDikeyHedefteKulaklikVeKlipProgramiDuyar) {
     }
     ASSERT_EQ(d.klip.hal, tekrar::KlipHali::Kaydedildi) << d.klip.hata;
     tekrar::is_parcaciklarina_katil(d);
+
+    // A recording beside it gives the headphones the programme itself: they hear it once.
+    ASSERT_TRUE(h.kaydi_baslat(k / "k.mp4", false, ana, a, hat::HatSesSecimi::Yok));
+    auto basladi = h.kayit_olayini_bekle(10s);
+    ASSERT_TRUE(basladi);
+    ASSERT_EQ(basladi->tur, hat::KayitOlayi::Basladi) << basladi->mesaj;
+    const KuyruktanAlinan kayitla = kuyruktan_al(*kuyruk, 1500ms);
+    EXPECT_TRUE(gercek_zamanda(kayitla));
+    ASSERT_TRUE(h.kaydi_durdur());
     ASSERT_TRUE(h.yayini_durdur());
     EXPECT_TRUE(olay_bekle<hat::YayinOlayi::Bitti>(h, 15s));
     h.kapat();
@@ -982,7 +1012,7 @@ TEST(MedyaHattiYayin, AnaHedefGidipGelinceKulaklikVeGecmisKesilmez) {
 
     // Both encodings open: the programme once, not once per encoding.
     const KuyruktanAlinan ikisi = kuyruktan_al(*kuyruk, 1500ms, olaylari_al);
-    EXPECT_NEAR(ikisi.saniyede / 48'000.0, 1.0, 0.1) << ikisi.saniyede << " frames a second";
+    EXPECT_TRUE(gercek_zamanda(ikisi));
 
     // The main destination goes away and comes back 2.5 s later (its second retry finds it).
     const int64_t bas_us = saat::simdi_us();
@@ -998,7 +1028,7 @@ TEST(MedyaHattiYayin, AnaHedefGidipGelinceKulaklikVeGecmisKesilmez) {
     ASSERT_TRUE(geri_geldi);
     EXPECT_EQ(bagli(0), 2u) << "the main destination did not come back";
     EXPECT_EQ(bagli(1), 1u);
-    EXPECT_NEAR(devirler.saniyede / 48'000.0, 1.0, 0.1) << devirler.saniyede << " frames a second";
+    EXPECT_TRUE(gercek_zamanda(devirler));
     EXPECT_NEAR(devirler.tepe, 0.5f, 0.05f);
     EXPECT_NEAR(devirler.hz, 1000.0, 20.0);
 
