@@ -16,6 +16,7 @@
 #include "uygulama/src/hat/kayit_sesi.h"
 #include "uygulama/src/hat/kodlama_iscisi.h"
 #include "uygulama/src/hat/olay_sirasi.h"
+#include "uygulama/src/hat/ortak_ses_beslemesi.h"
 #include "uygulama/src/hat/ses_alicisi.h"
 #include "uygulama/src/hat/tekrar_kaydedici.h"
 #include "uygulama/src/hat/gonderici_kuyrugu.h"
@@ -147,6 +148,8 @@ struct AcikYayin {
     std::optional<uint64_t> son_saniye;
     // Encodings closing on their workers; their counts join kapali_kare and kapali_atilan once done.
     std::vector<ArkaIs<KapananKodlama>> kapananlar;
+    // Which encoding's programme sound the headphones and the replay history get.
+    OrtakSesBeslemesi ortak_besleme;
 };
 
 bool ayni_bicim(const cikis::GoruntuAyari& a, const cikis::GoruntuAyari& b) {
@@ -171,12 +174,12 @@ uint64_t cikis_atilani(const YayinCikisi& c) { return c.tasinan_atilan + c.gonde
 // The frame goes to the encoding's worker (read back here, on the GPU context's thread); the
 // pictures encoded since the last call and the due sound go to its connected outputs. Without a
 // frame only those go. Comes back with the sound failure that has lasted a second, which ends the
-// stream. Runs on the line, or without settings (no programme sound, no shared sound history) on
-// the worker that finishes a stream the line has let go of. With `izlemeye`, slot 0's programme
-// sound goes to the headphones too (while the microphone does not feed them).
+// stream. Runs on the line, or without settings (no programme sound) on the worker that finishes a
+// stream the line has let go of. With `program`, the programme block it made is handed back there,
+// for the headphones and the replay history.
 std::optional<std::string> kodlamayi_isle(AcikYayin& y, size_t i, const std::shared_ptr<kare::KodlayiciKaresi>& kare,
                                           const HatAyarlari* ayarlar, const ses_mikseri::MikserAyarlari& mikser,
-                                          int64_t simdi, yakalama::OrtakSes* ortak_ses, bool izlemeye = false) {
+                                          int64_t simdi, std::optional<ProgramBlogu>* program = nullptr) {
     AcikKodlama& k = *y.yuvalar[i].acik;
     uint64_t gecen = simdi > k.baslangic_ns ? uint64_t(simdi - k.baslangic_ns) : 0;
     if (kare) {
@@ -203,19 +206,20 @@ std::optional<std::string> kodlamayi_isle(AcikYayin& y, size_t i, const std::sha
     }
 
     std::vector<float> blok;
+    // The microphone's receiver feeds the headphones and the history itself.
+    if (y.mikrofon || !ayarlar) program = nullptr;
     if (y.mikrofon) {
         blok = mikrofon_ses_blogu(k.ses, gecen / 1000);
     } else if (ayarlar) {
         blok = program_ses_blogu(k.ses, k.baslangic_us, gecen / 1000, y.test_tonu && ayarlar->test_tonu != 0, ayarlar->program_sesi,
                                  2 + i, mikser);
-        if (i == 0 && ortak_ses && ortak_ses->gecmis && ortak_ses->gecmis->acik() && !blok.empty())
-            ortak_ses->gecmis->yaz(2, k.baslangic_us + int64_t(k.ses.uretilen * 1'000'000 / kSesHizi), blok);
-        if (i == 0 && izlemeye && ortak_ses && ortak_ses->kuyruk && ortak_ses->kuyruk->acik() && !blok.empty())
-            ortak_ses->programdan_izlemeye(blok, static_cast<uint64_t>(saat::simdi_us() / 1000));
     } else {
         blok = program_ses_blogu(k.ses, k.baslangic_us, gecen / 1000, false, nullptr, 2 + i, {});
     }
+    const uint64_t ilk_kare = k.ses.uretilen;
+    const bool ses_var = !blok.empty();
     auto aac = sesi_kodla(k.aac, k.ses, blok);
+    if (program) *program = ProgramBlogu{k.baslangic_us, ilk_kare, std::move(blok)};
     if (!aac) {
         // Logged once per distinct text; a sound encoder failing every block for a second ends the stream.
         if (k.ses_hatasi != aac.hata()) {
@@ -226,7 +230,7 @@ std::optional<std::string> kodlamayi_isle(AcikYayin& y, size_t i, const std::sha
         else if (simdi - *k.ses_hatasi_basi_ns >= 1'000'000'000) return aac.hata();
         return std::nullopt;
     }
-    if (!blok.empty()) k.ses_hatasi_basi_ns.reset();
+    if (ses_var) k.ses_hatasi_basi_ns.reset();
     for (auto& a : *aac)
         for (auto& c : y.cikislar)
             if (c.yuva == i && c.bagli && c.gonderim.yapilandirma_gitti)
@@ -266,7 +270,7 @@ YayinOlayi::Toplamlar yayini_kapat(AcikYayin& y, int64_t simdi) {
     for (size_t i = 0; i < y.yuvalar.size(); ++i)
         if (y.yuvalar[i].acik) {
             y.yuvalar[i].acik->h264->bosalt();  // the frames handed over go out too
-            (void)kodlamayi_isle(y, i, nullptr, nullptr, {}, simdi, nullptr);
+            (void)kodlamayi_isle(y, i, nullptr, nullptr, {}, simdi);
         }
     for (auto& c : y.cikislar) gondericiyi_kapat(c.gonderici);
     kapananlari_topla(y, true);
@@ -753,7 +757,9 @@ private:
         mikrofonu_dagit();
         // A recording's sound path, when one runs, already gives the headphones the same programme:
         // fed from both, they would hear every block twice.
-        const bool izlemeye = !(kayit_ && kayit_->ses);
+        const bool izlemeye = !(kayit_ && kayit_->ses) && ortak_ses_.kuyruk && ortak_ses_.kuyruk->acik();
+        const bool gecmise = ortak_ses_.gecmis && ortak_ses_.gecmis->acik();
+        std::vector<std::optional<ProgramBlogu>> bloklar(y.yuvalar.size());
         for (size_t i = 0; i < y.yuvalar.size(); ++i) {
             if (!y.yuvalar[i].acik) continue;
             const std::shared_ptr<kare::KodlayiciKaresi>* k = &kare;
@@ -761,10 +767,12 @@ private:
                 k = i < dikeyler.size() && dikeyler[i] ? &dikeyler[i] : nullptr;
                 if (!k) y.yuvalar[i].acik->h264->kare_kacti();
             }
-            if (auto metin = kodlamayi_isle(y, i, k ? *k : nullptr, &ayarlar, mikser, simdi, &ortak_ses_, izlemeye))
+            if (auto metin = kodlamayi_isle(y, i, k ? *k : nullptr, &ayarlar, mikser, simdi,
+                                            izlemeye || gecmise ? &bloklar[i] : nullptr))
                 ses_hatasi_bitirir_ = std::move(metin);
             bit_hizi_denetimi_yap(i, simdi);
         }
+        if (izlemeye || gecmise) programi_ortak_sese_ver(y, bloklar, izlemeye, gecmise);
         if (ses_hatasi_bitirir_) {
             std::string metin = std::move(*ses_hatasi_bitirir_);
             ses_hatasi_bitirir_.reset();
@@ -778,6 +786,17 @@ private:
             for (const auto& c : y.cikislar)
                 yayin_olayi({YayinOlayi::HedefToplamlari{cikis_atilani(c), cikis_bayti(c), c.ayar.hedef_kimligi,
                                                          kuyruk_dolulugu(c.gonderici)}});
+        }
+    }
+
+    // The programme sound of one encoding (the lowest-numbered open one, handed over in time) goes to
+    // the headphones and the replay history, as writer 2 (the stream's sound path).
+    void programi_ortak_sese_ver(AcikYayin& y, std::span<const std::optional<ProgramBlogu>> bloklar, bool izlemeye,
+                                 bool gecmise) {
+        if (y.mikrofon) return;
+        for (const auto& p : beslenecek_parcalar(y.ortak_besleme, bloklar)) {
+            if (gecmise) ortak_ses_.gecmis->yaz(2, p.zaman_us, p.ornekler);
+            if (izlemeye) ortak_ses_.programdan_izlemeye(p.ornekler, static_cast<uint64_t>(saat::simdi_us() / 1000));
         }
     }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <set>
 #include <thread>
 
@@ -13,7 +14,9 @@
 #include "sinama/nginx_rtmp.h"
 #include "sinama/sinama.h"
 #include "sinama/surec.h"
+#include "ortak/saat.h"
 #include "uygulama/src/canli/kayit_durumu.h"
+#include "uygulama/src/canli/tekrar.h"
 #include "uygulama/src/canli/yayin_durumu.h"
 #include "uygulama/src/hat/medya_hatti.h"
 #include "uygulama/src/kabuk/kare/cikis_gorunumu.h"
@@ -34,6 +37,48 @@ std::optional<hat::YayinOlayi> olay_bekle(hat::HatTutamaci& h, std::chrono::seco
         if (auto* e = std::get_if<hat::YayinOlayi::HataylaBitti>(&o->deger)) ADD_FAILURE() << e->mesaj;
     }
     return std::nullopt;
+}
+
+// What the headphones' thread takes from the monitor queue over `sure`, taking as it does (every
+// 5 ms): the frames per second of it, their peak and the pitch of the left channel. `her_turda`
+// runs at every take.
+struct KuyruktanAlinan {
+    double saniyede = 0;
+    float tepe = 0;
+    double hz = 0;
+};
+
+KuyruktanAlinan kuyruktan_al(yakalama::SesKuyrugu& kuyruk, std::chrono::milliseconds sure,
+                             const std::function<void()>& her_turda = {}) {
+    std::vector<float> sol, sag;
+    kuyruk.ciftleri_al(1'000'000, sol, sag);  // what waited before
+    KuyruktanAlinan o;
+    size_t kare = 0, yukselen = 0;
+    float onceki = 0;
+    const auto bas = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - bas < sure) {
+        std::this_thread::sleep_for(5ms);
+        kuyruk.ciftleri_al(1'000'000, sol, sag);
+        kare += sol.size();
+        for (float v : sol) {
+            o.tepe = std::max(o.tepe, std::fabs(v));
+            yukselen += onceki < 0 && v >= 0;
+            onceki = v;
+        }
+        if (her_turda) her_turda();
+    }
+    o.saniyede = double(kare) / std::chrono::duration<double>(std::chrono::steady_clock::now() - bas).count();
+    o.hz = kare ? double(yukselen) * 48'000.0 / double(kare) : 0;
+    return o;
+}
+
+// The queue took the programme at real time: neither missing (silent headphones) nor twice (fed from
+// two paths). Only the newest 0.1 s waits in the queue, so a loaded machine that takes late loses
+// some: a little less than real time still counts.
+::testing::AssertionResult gercek_zamanda(const KuyruktanAlinan& a) {
+    const double oran = a.saniyede / 48'000.0;
+    if (oran > 0.7 && oran < 1.15) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << a.saniyede << " frames a second";
 }
 
 TEST(MedyaHattiYayin, NginxeH264VeAac) {
@@ -454,28 +499,8 @@ TEST(MedyaHattiYayin, YalnizYayindaKulaklikProgramiDuyar) {
     ASSERT_TRUE(h.yayini_baslat({g}, goruntu, hat::HatSesSecimi::TestTonlu));
     ASSERT_TRUE(olay_bekle<hat::YayinOlayi::Basladi>(h, 15s));
 
-    // Takes from the queue as the headphones' thread does, for `sure`: the frames that came per
-    // second of it, and their peak.
-    struct Alinan {
-        double saniyede = 0;
-        float tepe = 0;
-    };
-    auto al = [&](std::chrono::milliseconds sure) {
-        std::vector<float> sol, sag;
-        kuyruk->ciftleri_al(1'000'000, sol, sag);  // what waited before
-        Alinan o;
-        size_t kare = 0;
-        const auto bas = std::chrono::steady_clock::now();
-        while (std::chrono::steady_clock::now() - bas < sure) {
-            std::this_thread::sleep_for(5ms);
-            kuyruk->ciftleri_al(1'000'000, sol, sag);
-            kare += sol.size();
-            for (float v : sol) o.tepe = std::max(o.tepe, std::fabs(v));
-        }
-        o.saniyede = double(kare) / std::chrono::duration<double>(std::chrono::steady_clock::now() - bas).count();
-        return o;
-    };
-    const Alinan yalniz = al(1500ms);
+    auto al = [&](std::chrono::milliseconds sure) { return kuyruktan_al(*kuyruk, sure); };
+    const KuyruktanAlinan yalniz = al(1500ms);
     EXPECT_GT(yalniz.saniyede, 24'000.0) << "the stream alone must feed the headphones";
     EXPECT_LT(yalniz.saniyede, 60'000.0);
     EXPECT_NEAR(yalniz.tepe, 0.5f, 0.05f) << "the programme's test tone";
@@ -485,7 +510,7 @@ TEST(MedyaHattiYayin, YalnizYayindaKulaklikProgramiDuyar) {
     auto basladi = h.kayit_olayini_bekle(10s);
     ASSERT_TRUE(basladi);
     ASSERT_EQ(basladi->tur, hat::KayitOlayi::Basladi) << basladi->mesaj;
-    const Alinan ikisi = al(1500ms);
+    const KuyruktanAlinan ikisi = al(1500ms);
     EXPECT_GT(ikisi.saniyede, 24'000.0);
     EXPECT_LT(ikisi.saniyede, 60'000.0) << "fed by the recording and the stream both";
 
@@ -829,4 +854,192 @@ TEST(MedyaHattiYayin, YenidenBaglananHedefteAgYavasGider) {
     EXPECT_TRUE(durumla_bekle<hat::YayinOlayi::Bitti>(h, durum, 15s));
     h.kapat();
     nginx->durdur();
+}
+
+namespace {
+
+// A vertical destination of the programme: 9:16, its own encoding slot.
+GondericiAyari dikey_hedef(const YayinAdresi& adres, std::string anahtar, uint32_t kimlik) {
+    return {std::move(anahtar), adres, std::nullopt, std::nullopt, GoruntuAyari{180, 320, 30, 400'000}, kimlik};
+}
+
+// The longest run of frames in the left channel quieter than a tone ever is twice in a row.
+size_t en_uzun_sessizlik(const std::vector<float>& ornekler) {
+    size_t en_uzun = 0, sure = 0;
+    for (size_t i = 0; i < ornekler.size(); i += 2) {
+        sure = std::fabs(ornekler[i]) < 1e-4f ? sure + 1 : 0;
+        en_uzun = std::max(en_uzun, sure);
+    }
+    return en_uzun;
+}
+
+}  // namespace
+
+// A stream to a vertical destination alone (no microphone, no recording): its encoding is the only
+// one open, and it gives the headphones the programme at real time and the replay history its
+// sound, so that a clip cut from it is heard. The microphone and a recording beside it still come
+// first in the headphones, as they do beside the main encoding.
+TEST(MedyaHattiYayin, YalnizDikeyHedefteKulaklikVeKlipProgramiDuyar) {
+    SINAMA_NGINX_GEREKLI();
+    SINAMA_ARAC_GEREKLI("ffprobe");
+    sinama::GeciciKlasor k;
+    std::filesystem::create_directories(k / "run");
+    sinama::OrtamDegistir ortam({{"HOME", k.yol().string()},
+                                 {"XDG_CONFIG_HOME", std::nullopt},
+                                 {"XDG_RUNTIME_DIR", (k / "run").string()}});
+    std::string neden;
+    auto nginx = sinama::NginxRtmp::baslat({.kayit = true}, &neden);
+    ASSERT_TRUE(nginx) << neden;
+    auto adres = yayin_adresini_coz(nginx->adres());
+    ASSERT_TRUE(adres.tamam());
+    hat::HatBaslangici b;
+    auto kuyruk = b.ortak_ses.kuyruk;
+    auto mikrofon_izleme_ms = b.ortak_ses.son_mikrofon_izleme_ms;
+    kuyruk->etkinlestir(true);
+    auto h = hat::medya_hattini_baslat(std::move(b));
+    ASSERT_TRUE(h.tekrar_tamponunu_kur(true));
+    hat::HatAyarlari a;
+    a.test_tonu = 1;
+    hat::hat_ayarlarini_yaz(*h.ayarlar(), a);
+    const cikis::GoruntuAyari ana{320, 180, 30, 600'000};
+    ASSERT_TRUE(h.yayini_baslat({dikey_hedef(*adres, "dikey", 3)}, ana, hat::HatSesSecimi::TestTonlu));
+    ASSERT_TRUE(olay_bekle<hat::YayinOlayi::Basladi>(h, 15s));
+
+    const KuyruktanAlinan alinan = kuyruktan_al(*kuyruk, 3s);
+    EXPECT_TRUE(gercek_zamanda(alinan));
+    EXPECT_NEAR(alinan.tepe, 0.5f, 0.05f) << "the programme's test tone";
+    EXPECT_NEAR(alinan.hz, 1000.0, 20.0);
+
+    // While a microphone feeds the headphones, the stream leaves them to it, and takes over again
+    // once the microphone has been quiet for a quarter of a second.
+    auto mikrofon_yazdi = [&] { mikrofon_izleme_ms->store(uint64_t(saat::simdi_us() / 1000)); };
+    mikrofon_yazdi();
+    const KuyruktanAlinan mikrofonla = kuyruktan_al(*kuyruk, 600ms, mikrofon_yazdi);
+    EXPECT_LT(mikrofonla.saniyede, 48'000.0 * 0.1) << mikrofonla.saniyede << " frames a second";
+    std::this_thread::sleep_for(300ms);
+    const KuyruktanAlinan sonra = kuyruktan_al(*kuyruk, 1s);
+    EXPECT_TRUE(gercek_zamanda(sonra));
+
+    // A clip of the last seconds, through the clip writer: its sound is the programme's tone.
+    tekrar::TekrarDurumu d;
+    d.ayarlar = {true, 3, 100};
+    d.yayin_suruyor = true;
+    d.hat = hat::tekrar_istegi(h);
+    ASSERT_TRUE(tekrar::klibi_kaydet(d)) << d.klip.hata;
+    for (int i = 0; i < 500 && !d.klip.alicilar.empty(); ++i) {
+        tekrar::klip_sonuclarini_al(d);
+        std::this_thread::sleep_for(20ms);
+    }
+    ASSERT_EQ(d.klip.hal, tekrar::KlipHali::Kaydedildi) << d.klip.hata;
+    tekrar::is_parcaciklarina_katil(d);
+
+    // A recording beside it gives the headphones the programme itself: they hear it once.
+    ASSERT_TRUE(h.kaydi_baslat(k / "k.mp4", false, ana, a, hat::HatSesSecimi::Yok));
+    auto basladi = h.kayit_olayini_bekle(10s);
+    ASSERT_TRUE(basladi);
+    ASSERT_EQ(basladi->tur, hat::KayitOlayi::Basladi) << basladi->mesaj;
+    const KuyruktanAlinan kayitla = kuyruktan_al(*kuyruk, 1500ms);
+    EXPECT_TRUE(gercek_zamanda(kayitla));
+    ASSERT_TRUE(h.kaydi_durdur());
+    ASSERT_TRUE(h.yayini_durdur());
+    EXPECT_TRUE(olay_bekle<hat::YayinOlayi::Bitti>(h, 15s));
+    h.kapat();
+    nginx->durdur();
+
+    const double sure = sinama::dosya_suresi(d.klip.yol);
+    EXPECT_GE(sure, 2.5);
+    const std::vector<int16_t> ses = sinama::ses_ornekleri(d.klip.yol);
+    ASSERT_GE(ses.size(), size_t(2.5 * 48'000)) << "the clip has no sound";
+    // The pitch away from the ends, where the sound encoder's start and padding leave a murmur.
+    const auto orta = std::span<const int16_t>(ses).subspan(4'800, ses.size() - 9'600);
+    EXPECT_NEAR(sinama::frekans(orta), 1000.0, 3.0);
+    EXPECT_GT(sinama::ton_seviyesi_db(orta, 1000.0), -8.0);
+    // Heard all through: every 10 ms of it carries the tone.
+    size_t sessiz = 0, blok = 0;
+    for (size_t i = 0; i + 480 <= ses.size(); i += 480, ++blok)
+        sessiz += sinama::seviye_db(std::span<const int16_t>(ses).subspan(i, 480)) < -20.0;
+    EXPECT_LE(sessiz, blok / 20) << sessiz << " of " << blok << " blocks silent";
+    // What the destination received is the vertical picture, with its sound.
+    const auto flv = nginx->kayit_dosyasi("dikey");
+    EXPECT_EQ(sinama::akis_alani(flv, "v:0", "height"), "320");
+    EXPECT_EQ(sinama::akis_alani(flv, "a:0", "codec_name"), "aac");
+}
+
+// A stream to the main format and a vertical destination: the main encoding feeds the headphones
+// and the history, once. When its destination goes away, the vertical encoding takes over; when it
+// comes back, the main one takes over again. Across both handovers the headphones get the programme
+// at real time and the history keeps the tone without a hole.
+TEST(MedyaHattiYayin, AnaHedefGidipGelinceKulaklikVeGecmisKesilmez) {
+    SINAMA_NGINX_GEREKLI();
+    std::string neden;
+    auto ana = sinama::NginxRtmp::baslat({}, &neden);
+    ASSERT_TRUE(ana) << neden;
+    auto dikey = sinama::NginxRtmp::baslat({}, &neden);
+    ASSERT_TRUE(dikey) << neden;
+    auto ana_adres = yayin_adresini_coz(ana->adres());
+    auto dikey_adres = yayin_adresini_coz(dikey->adres());
+    ASSERT_TRUE(ana_adres.tamam() && dikey_adres.tamam());
+    hat::HatBaslangici b;
+    auto kuyruk = b.ortak_ses.kuyruk;
+    auto gecmis = b.ortak_ses.gecmis;
+    kuyruk->etkinlestir(true);
+    auto h = hat::medya_hattini_baslat(std::move(b));
+    ASSERT_TRUE(h.tekrar_tamponunu_kur(true));
+    hat::HatAyarlari a;
+    a.test_tonu = 1;
+    hat::hat_ayarlarini_yaz(*h.ayarlar(), a);
+    GondericiAyari g{"ana", *ana_adres, std::nullopt, std::nullopt, std::nullopt, 0};
+    ASSERT_TRUE(h.yayini_baslat({g, dikey_hedef(*dikey_adres, "dikey", 1)}, {320, 180, 30, 600'000},
+                                hat::HatSesSecimi::TestTonlu));
+    std::vector<hat::YayinOlayi> olaylar;
+    ASSERT_TRUE(olay_bekle<hat::YayinOlayi::Basladi>(h, 15s, &olaylar));
+    auto bagli = [&](uint32_t hedef) {
+        size_t n = 0;
+        for (const auto& o : olaylar)
+            if (auto* d = std::get_if<hat::YayinOlayi::HedefDurumu>(&o.deger))
+                n += d->hedef == hedef && std::holds_alternative<hat::BaglantiDurumu::Bagli>(d->durum.deger);
+        return n;
+    };
+    auto olaylari_al = [&] {
+        for (auto& o : h.yayin_olaylarini_al()) olaylar.push_back(std::move(o));
+    };
+    for (int i = 0; i < 300 && (bagli(0) == 0 || bagli(1) == 0); ++i) {
+        std::this_thread::sleep_for(20ms);
+        olaylari_al();
+    }
+    ASSERT_EQ(bagli(0), 1u);
+    ASSERT_EQ(bagli(1), 1u);
+
+    // Both encodings open: the programme once, not once per encoding.
+    const KuyruktanAlinan ikisi = kuyruktan_al(*kuyruk, 1500ms, olaylari_al);
+    EXPECT_TRUE(gercek_zamanda(ikisi));
+
+    // The main destination goes away and comes back 2.5 s later (its second retry finds it).
+    const int64_t bas_us = saat::simdi_us();
+    bool geri_geldi = false;
+    std::thread gidip_gelen([&] {
+        ana->durdur();
+        std::this_thread::sleep_for(2500ms);
+        geri_geldi = ana->yeniden_baslat();
+    });
+    const KuyruktanAlinan devirler = kuyruktan_al(*kuyruk, 7s, olaylari_al);
+    gidip_gelen.join();
+    const int64_t son_us = saat::simdi_us();
+    ASSERT_TRUE(geri_geldi);
+    EXPECT_EQ(bagli(0), 2u) << "the main destination did not come back";
+    EXPECT_EQ(bagli(1), 1u);
+    EXPECT_TRUE(gercek_zamanda(devirler));
+    EXPECT_NEAR(devirler.tepe, 0.5f, 0.05f);
+    EXPECT_NEAR(devirler.hz, 1000.0, 20.0);
+
+    // The history over the whole stretch: the tone, with no silent frames between the handovers.
+    const auto sure_us = son_us - bas_us - 200'000;  // the newest tick may not be in yet
+    const auto ornekler = gecmis->pencere_oku(bas_us, sure_us);
+    ASSERT_TRUE(ornekler);
+    ASSERT_EQ(ornekler->size(), size_t(sure_us * 48'000 / 1'000'000) * 2);
+    EXPECT_LT(en_uzun_sessizlik(*ornekler), 3u);
+
+    ASSERT_TRUE(h.yayini_durdur());
+    EXPECT_TRUE(olay_bekle<hat::YayinOlayi::Bitti>(h, 15s));
+    h.kapat();
 }
