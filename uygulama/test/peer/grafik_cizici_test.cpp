@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "ortak/metin.h"
 #include "platform/gpu.h"
 #include "platform/harf.h"
 #include "sinama/sinama.h"
@@ -1014,6 +1015,57 @@ TEST(GrafikCizici, YalnizYedekYazininHarfleriYedektenCizilir) {
     }
     harfler += U"⚽★";
     yuzlerdeki_gibi(*c, harfler);
+}
+
+// The invisible format characters, whatever text brings them (a team name with a trailing
+// left-to-right mark, a ticker wrapped in a right-to-left override, a name with a joiner or a
+// non-joiner, a ball and a digit with the emoji selector, a byte-order mark, a word joiner, an
+// isolate): the picture is the one of the text without them, pixel for pixel, and laying it out asks
+// the atlas for nothing: they draw no mark, no bar, and start no bake.
+TEST(GrafikCizici, BicimKarakterleriCizilmez) {
+    auto b = baglam();
+    ASSERT_TRUE(b);
+    auto c = GrafikCizici::kur(*b);
+    ASSERT_TRUE(c) << c.hata();
+    grafik::YayinGorselleri gorseller(grafik::DokuYapici{});
+    struct Durum {
+        const char* ad;
+        std::string metin, temiz;
+        bool takim;  // the home team's name on the scoreboard, else the ticker
+    };
+    const Durum durumlar[] = {
+        {"soldan sağa işareti", "Galatasaray\u200E", "Galatasaray", true},
+        {"sağdan sola işareti", "\u200FGalatasaray", "Galatasaray", true},
+        {"birleştirici", "Kartal\u200Dlar", "Kartallar", true},
+        {"ayırıcı", "Sara\u200Cy", "Saray", true},
+        {"sıfır genişlikte boşluk", "Sa\u200Bray", "Saray", true},
+        {"yön çevirme", "\u202EGOL\u202C 1-0", "GOL 1-0", false},
+        {"yalıtım", "\u2066Skor\u2069 \u2067GOL\u2069", "Skor GOL", false},
+        {"emoji seçicisi", "Skor 1\uFE0F", "Skor 1", false},
+        {"top ve seçici", "GOL ⚽\uFE0F", "GOL ⚽", false},
+        {"metin seçicisi", "★\uFE0E Yıldız", "★ Yıldız", false},
+        {"bayt sırası işareti", "\uFEFFSon dakika", "Son dakika", false},
+        {"kelime birleştirici", "Son\u2060dakika\u2064", "Sondakika", false},
+    };
+    const uint32_t W = 1280, H = 720;
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const auto durum = [&](const std::string& m) {
+            grafik::GrafikDurumu g;
+            if (d.takim) g.skorbord = grafik::SkorbordBilgisi{m, "Fenerbahçe", "12'"};
+            else g.duyuru = m;
+            return g;
+        };
+        const Boyanan temiz = boya(*b, *c, durum(d.temiz), gorseller, W, H);
+        const Boyanan kirli = boya(*b, *c, durum(d.metin), gorseller, W, H);
+        EXPECT_TRUE(kirli.eksik_kalmadi) << "the format characters asked the atlas for glyphs";
+        EXPECT_EQ(kirli.cizilen, temiz.cizilen);
+        EXPECT_TRUE(kirli.resim.p == temiz.resim.p) << "the picture differs from the text without them";
+        for (char32_t h : u32(d.metin))
+            if (metin::bicim_karakteri_mi(h))
+                for (const ImFont* f : c->aileler(1).orta.boylar)
+                    EXPECT_EQ(f->FindGlyphNoFallback(ImWchar(h)), nullptr) << onaltilik(h) << " was baked";
+    }
 }
 
 // A season's names typed live, one keystroke a new letter: the Cyrillic, Greek, Armenian and
