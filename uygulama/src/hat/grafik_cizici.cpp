@@ -81,8 +81,9 @@ constexpr ImWchar kYaziAraliklari[] = {0x0020, 0x007E, 0x00A0, 0x017F, 0x2013, 0
 // Every size of both families fits one texture this wide, under 4096 rows.
 constexpr int kAtlasGenisligi = 4096;
 
-// The tallest the atlas may grow with the characters added later (32 MiB of coverage): room for
-// about a thousand more characters than the first bake.
+// The tallest the atlas may grow with the characters added later (32 MiB of coverage): a letter
+// placed on the shelves takes some five rows' worth at all sizes of both families, so the room
+// below the first bake holds over a thousand more.
 constexpr int kEnCokAtlasSatiri = 8192;
 
 struct KurulanAtlas {

@@ -1017,6 +1017,29 @@ TEST(GrafikCizici, YalnizYedekYazininHarfleriYedektenCizilir) {
     yuzlerdeki_gibi(*c, harfler);
 }
 
+// A batch that mixes a character a fallback holds with ones no face holds (Tibetan, Yi): the
+// renderer lives, the held one is drawn from its fallback, the others keep the missing mark, and
+// the next frame bakes nothing again for them.
+TEST(GrafikCizici, HicbirYazininTutmadigiHarfEksikIsaretiyle) {
+    auto b = baglam();
+    ASSERT_TRUE(b);
+    auto c = GrafikCizici::kur(*b);
+    ASSERT_TRUE(c) << c.hata();
+    grafik::YayinGorselleri gorseller(grafik::DokuYapici{});
+    grafik::GrafikDurumu d;
+    d.alt_bant = grafik::AltBant{"♞ \u0F40 \uA000", "Satranç"};
+    const uint32_t W = 1280, H = 720;
+    const Boyanan s = boya(*b, *c, d, gorseller, W, H);
+    EXPECT_NE(s.cizilen.find(U'♞'), std::u32string::npos);
+    EXPECT_EQ(std::count(s.cizilen.begin(), s.cizilen.end(), U'?'), 2) << "the missing mark for each";
+    const ImVec2 boyut = c->atlas_boyutu();
+    const Boyanan yine = boya(*b, *c, d, gorseller, W, H);
+    EXPECT_FALSE(c->eksik_harfleri_ekle()) << "nothing baked again";
+    EXPECT_TRUE(yine.resim.p == s.resim.p);
+    EXPECT_EQ(c->atlas_boyutu().y, boyut.y);
+    yuzlerdeki_gibi(*c, U"♞");
+}
+
 // The invisible format characters, whatever text brings them (a team name with a trailing
 // left-to-right mark, a ticker wrapped in a right-to-left override, a name with a joiner or a
 // non-joiner, a ball and a digit with the emoji selector, a byte-order mark, a word joiner, an
