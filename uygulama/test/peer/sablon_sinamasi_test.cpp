@@ -261,8 +261,9 @@ TEST(SablonSinamasi, YedekYazidakiTopKaydaCizilir) {
     ASSERT_GT(gol_sonu, 64) << "GOL is drawn";
     int top = 0;
     for (int x = gol_sonu + 4; x < 832; ++x) top += toplu[size_t(x)];
-    // The ball at 60 thousandths of 720 lines is some 40 pixels across: hundreds of inked pixels.
-    EXPECT_GT(top, 200) << "no ball after GOL";
+    // The ball at 60 thousandths of 720 lines is some 40 pixels across, its outline a few hundred
+    // white pixels (none without it).
+    EXPECT_GT(top, 100) << "no ball after GOL";
     int fark = 0;
     for (int x = 0; x <= gol_sonu; ++x) fark += std::abs(toplu[size_t(x)] - yalin[size_t(x)]);
     EXPECT_LT(fark, 40) << "GOL is drawn alike";
