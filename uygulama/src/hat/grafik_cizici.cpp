@@ -357,12 +357,11 @@ Sonuc<GrafikCizici, std::string> GrafikCizici::atlasla_kur(gpu::Baglam& b, std::
         unsigned char* piksel = nullptr;
         int w = 0, h = 0;
         c.atlas_->GetTexDataAsAlpha8(&piksel, &w, &h);
-        c.dolu_satir_ = dolu_satirlar(*c.atlas_);
         c.doku_yuksekligi_ = h;
         GLint en_cok = 0;
         glGetIntegerv(GL_MAX_TEXTURE_SIZE, &en_cok);
         c.en_cok_satir_ = std::max(h, std::min(int(en_cok), kEnCokAtlasSatiri));
-        c.raflar_ = GlifRaflari(w, c.dolu_satir_, c.en_cok_satir_);
+        c.raflar_ = GlifRaflari(w, dolu_satirlar(*c.atlas_), c.en_cok_satir_);
         c.atlas_dokusu_ = gpu::dogrusal_doku_olustur(b, "grafik-yazi-atlasi");
         const GLuint d = c.atlas_dokusu_.ad();
         const GLint kirmizi_dort[4] = {GL_RED, GL_RED, GL_RED, GL_RED};
@@ -517,11 +516,10 @@ bool GrafikCizici::eksik_harfleri_ekle() {
         f.AddGlyph(nullptr, ImWchar(g.Codepoint), g.X0, g.Y0, g.X1, g.Y1, u0, v0, u1, v1, g.AdvanceX);
     }
     for (ImFont* f : degisen) f->BuildLookupTable();
-    dolu_satir_ = raflar_.alt();
     return true;
 }
 
-void GrafikCizici::bekleyen_satirlari_yukle() {
+void GrafikCizici::bekleyen_glifleri_yukle() {
     if (bekleyen_.empty()) return;
     const int w = atlas_->TexWidth;
     int alt = 0;
@@ -623,7 +621,7 @@ void GrafikCizici::listeyi_hazirla(ImDrawList& liste, ImVec2 tuval) {
 }
 
 void GrafikCizici::listeyi_ciz(const ImDrawList& liste, uint32_t W, uint32_t H, float ppp, ImVec4 kirpma) {
-    bekleyen_satirlari_yukle();
+    bekleyen_glifleri_yukle();
     if (liste.VtxBuffer.Size == 0 || liste.IdxBuffer.Size == 0) return;
     // Points to clip space, the canvas's top row at the target's top (the targets are GL-upright).
     const float L = 0, R = float(W) / ppp, T = 0, B = float(H) / ppp;

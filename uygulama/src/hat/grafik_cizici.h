@@ -122,18 +122,17 @@ private:
                                                         std::optional<YaziKaynaklari> yazilar);
     // Sends the glyphs `eksik_harfleri_ekle` baked to the texture, making it taller when they do
     // not fit. GL, on the renderer's context.
-    void bekleyen_satirlari_yukle();
+    void bekleyen_glifleri_yukle();
 
     std::unique_ptr<ImDrawListSharedData> paylasilan_;
     std::unique_ptr<ImFontAtlas> atlas_;
     std::vector<ImFont*> orta_, kalin_;  // smallest first, never empty
     std::optional<YaziKaynaklari> yazilar_;  // the faces the atlas was baked from
     mutable grafik::EksikHarfler eksikler_;   // noted by the texts laid out since the last addition
-    std::set<char32_t> bulunmayan_;           // characters no face holds
-    int dolu_satir_ = 0;        // rows of the atlas that glyphs use, glyphs not yet sent included
+    std::set<char32_t> bulunmayan_;           // characters no face holds, or that found no room
     int doku_yuksekligi_ = 0;   // rows of the texture
     int en_cok_satir_ = 0;      // the tallest the texture may grow
-    GlifRaflari raflar_{0, 0, 0};  // where the glyphs added later go, below the first bake
+    GlifRaflari raflar_{0, 0, 0};  // where the glyphs added later go, below the first bake's rows
     // A glyph baked and placed, not yet sent to the texture: its texels at (x, y).
     struct BekleyenGlif {
         int x, y, w, h;

@@ -1084,10 +1084,11 @@ TEST(GrafikCizici, BicimKarakterleriCizilmez) {
         EXPECT_TRUE(kirli.eksik_kalmadi) << "the format characters asked the atlas for glyphs";
         EXPECT_EQ(kirli.cizilen, temiz.cizilen);
         EXPECT_TRUE(kirli.resim.p == temiz.resim.p) << "the picture differs from the text without them";
-        for (char32_t h : u32(d.metin))
-            if (metin::bicim_karakteri_mi(h))
-                for (const ImFont* f : c->aileler(1).orta.boylar)
-                    EXPECT_EQ(f->FindGlyphNoFallback(ImWchar(h)), nullptr) << onaltilik(h) << " was baked";
+        for (char32_t h : u32(d.metin)) {
+            if (!metin::bicim_karakteri_mi(h)) continue;
+            for (const ImFont* f : c->aileler(1).orta.boylar)
+                EXPECT_EQ(f->FindGlyphNoFallback(ImWchar(h)), nullptr) << onaltilik(h) << " was baked";
+        }
     }
 }
 
