@@ -95,6 +95,26 @@ std::string satir_metnini_temizle(std::string_view s, size_t en_fazla) {
     return sonuc;
 }
 
+std::string_view bicim_karakterlerini_at(std::string_view s, std::string& yer) {
+    // Every format character is three bytes led by 0xE2 (U+2000..U+2FFF) or 0xEF (U+F000..U+FFFF):
+    // a text without those bytes goes no further.
+    if (s.find_first_of("\xE2\xEF") == std::string_view::npos) return s;
+    size_t i = 0;
+    while (i < s.size()) {
+        const KodNoktasi k = coz(s, i);
+        if (bicim_karakteri_mi(k.kod)) break;
+        i += k.boy;
+    }
+    if (i == s.size()) return s;
+    yer.assign(s.substr(0, i));
+    while (i < s.size()) {
+        const KodNoktasi k = coz(s, i);
+        if (!bicim_karakteri_mi(k.kod)) yer.append(s.substr(i, k.boy));
+        i += k.boy;
+    }
+    return yer;
+}
+
 void ekle(std::string& hedef, char32_t kod) {
     if (kod > 0x10FFFF || (kod >= 0xD800 && kod <= 0xDFFF)) kod = 0xFFFD;
     if (kod < 0x80) {

@@ -28,6 +28,20 @@ constexpr bool beyaz_bosluk_mu(char32_t c) {
            c == 0x3000;
 }
 
+// The invisible format characters that steer how a text is shown rather than what it says: zero
+// width space, non-joiner and joiner, the direction marks (U+200B..U+200F), the bidirectional
+// embeddings and overrides (U+202A..U+202E), the word joiner and invisible operators
+// (U+2060..U+2064), the bidirectional isolates (U+2066..U+2069), the variation selectors
+// (U+FE00..U+FE0F) and the byte-order mark (U+FEFF).
+constexpr bool bicim_karakteri_mi(char32_t c) {
+    return (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2060 && c <= 0x2064) ||
+           (c >= 0x2066 && c <= 0x2069) || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF;
+}
+
+// The text without its format characters (`bicim_karakteri_mi`): `s` itself when it has none, else
+// the rest written into `yer`. Invalid bytes are kept as they are.
+std::string_view bicim_karakterlerini_at(std::string_view s, std::string& yer);
+
 // True when the whole text is well-formed UTF-8 (no overlong forms, no surrogates, at most U+10FFFF).
 bool utf8_gecerli_mi(std::string_view s);
 

@@ -60,6 +60,37 @@ TEST(Metin, SatirMetniniTemizle) {
     for (const auto& d : durumlar) EXPECT_EQ(metin::satir_metnini_temizle(d.girdi, d.sinir), d.beklenen) << d.girdi;
 }
 
+// The format characters go at both ends of every range and nowhere next to them: the white space
+// before U+200B, the hyphen after U+200F, the keycap mark U+20E3, a neighbour of the variation
+// selectors and the byte-order mark. Invalid bytes and the letters around stay as they were.
+TEST(Metin, BicimKarakterleriniAt) {
+    const char32_t atilan[] = {0x200B, 0x200C, 0x200D, 0x200E, 0x200F, 0x202A, 0x202E, 0x2060, 0x2064,
+                               0x2066, 0x2069, 0xFE00, 0xFE0F, 0xFEFF};
+    const char32_t kalan[] = {0x200A, 0x2010, 0x2029, 0x202F, 0x205F, 0x2065, 0x206A, 0x20E3, 0xFDFF, 0xFE10, 0xFEFE,
+                              0xFF01, 0x1F600, 0xE2};
+    for (char32_t c : atilan) {
+        std::string girdi = "Gol";
+        metin::ekle(girdi, c);
+        girdi += "\xff\xe2\x80 ü";
+        metin::ekle(girdi, c);
+        std::string yer;
+        EXPECT_TRUE(metin::bicim_karakteri_mi(c)) << std::hex << uint32_t(c);
+        EXPECT_EQ(metin::bicim_karakterlerini_at(girdi, yer), "Gol\xff\xe2\x80 ü") << std::hex << uint32_t(c);
+    }
+    for (char32_t c : kalan) {
+        std::string girdi = "a";
+        metin::ekle(girdi, c);
+        std::string yer;
+        EXPECT_FALSE(metin::bicim_karakteri_mi(c)) << std::hex << uint32_t(c);
+        const std::string_view s = metin::bicim_karakterlerini_at(girdi, yer);
+        EXPECT_EQ(s.data(), girdi.data()) << "a text without them is handed back as it is";
+        EXPECT_EQ(s, girdi);
+    }
+    std::string yer;
+    EXPECT_EQ(metin::bicim_karakterlerini_at("\u200e\ufe0f\u200d", yer), "");
+    EXPECT_EQ(metin::bicim_karakterlerini_at("\u202eGOL\u202c \u26bd\ufe0f", yer), "GOL \u26bd");
+}
+
 }  // namespace
 
 namespace {

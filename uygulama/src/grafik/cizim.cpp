@@ -4,9 +4,11 @@
 #include <cfloat>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include <imgui_internal.h>
 
+#include "ortak/metin.h"
 #include "platform/harf.h"
 #include "uygulama/src/veri/yayin_temasi.h"
 
@@ -16,12 +18,25 @@ namespace {
 
 float yaricap_siniri(float r) { return std::floor(std::clamp(r, 0.0f, 255.0f)); }
 
-// The text as `f` draws it: composed, so that a letter typed with a combining accent takes the
-// font's precomposed glyph. Its characters `f` lacks are noted for the renderer, read as Dear
-// ImGui reads them (what it cannot decode, or cannot hold above U+FFFF, is U+FFFD and stays the
-// missing mark).
+// The text as the fonts draw it, whatever road brought it on air: without the invisible format
+// characters (direction marks and overrides, joiners, variation selectors, byte-order marks),
+// which the painter does not apply and a fallback face would draw as a mark or a bar; then
+// composed, so that a letter typed with a combining accent takes the font's precomposed glyph.
+// The names keep them where they are stored: a joiner is part of how a Persian name is spelt.
+std::string_view yazilacak_bicim(std::string_view metin, std::string& yer) {
+    std::string ayiklanan;
+    const std::string_view a = metin::bicim_karakterlerini_at(metin, ayiklanan);
+    const std::string_view m = harf::bilesik_bicim(a, yer);
+    if (a.data() == metin.data() || m.data() != a.data()) return m;
+    yer = std::move(ayiklanan);
+    return yer;
+}
+
+// The text as `f` draws it (`yazilacak_bicim`). Its characters `f` lacks are noted for the
+// renderer, read as Dear ImGui reads them (what it cannot decode, or cannot hold above U+FFFF, is
+// U+FFFD and stays the missing mark).
 std::string_view cizilecek_metin(const YaziAilesi& yazi, const ImFont& f, std::string_view metin, std::string& yer) {
-    const std::string_view m = harf::bilesik_bicim(metin, yer);
+    const std::string_view m = yazilacak_bicim(metin, yer);
     if (!yazi.eksikler) return m;
     const char* p = m.data();
     const char* son = m.data() + m.size();
@@ -104,9 +119,9 @@ void yazi_yaz(ImDrawList& ressam, const YaziAilesi& yazi, float boy, ImVec2 konu
     ImFont* f = yazi.sec(boy);
     if (!f || metin.empty() || yayin_temasi::alfa(renk) == 0) return;
     // Every text drawn was measured at this size first, which noted its missing characters: the
-    // draw only composes it.
+    // draw only prepares it.
     std::string yer;
-    const std::string_view m = harf::bilesik_bicim(metin, yer);
+    const std::string_view m = yazilacak_bicim(metin, yer);
     ressam.AddText(f, boy, konum, boya(renk), m.data(), m.data() + m.size());
 }
 

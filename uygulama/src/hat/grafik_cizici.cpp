@@ -9,6 +9,7 @@
 #include <cstring>
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -80,8 +81,9 @@ constexpr ImWchar kYaziAraliklari[] = {0x0020, 0x007E, 0x00A0, 0x017F, 0x2013, 0
 // Every size of both families fits one texture this wide, under 4096 rows.
 constexpr int kAtlasGenisligi = 4096;
 
-// The tallest the atlas may grow with the characters added later (32 MiB of coverage): room for
-// about a thousand more characters than the first bake.
+// The tallest the atlas may grow with the characters added later (32 MiB of coverage): a letter
+// placed on the shelves takes some five rows' worth at all sizes of both families, so the room
+// below the first bake holds over a thousand more.
 constexpr int kEnCokAtlasSatiri = 8192;
 
 struct KurulanAtlas {
@@ -280,18 +282,14 @@ std::optional<KurulanAtlas> once_kurulan_atlas() {
     return std::exchange(o.atlas, std::nullopt);
 }
 
-// Adds to `hedef` the glyphs of `kaynak` it lacks, baked in an atlas of the same width whose rows
-// go to the renderer's atlas from row `ust`: each keeps its texels, its V is its row there over
-// `taban` rows (the renderer atlas's first height).
-void glifleri_tasi(const ImFont& kaynak, int kaynak_yuksekligi, ImFont& hedef, int ust, int taban) {
-    // The tab glyph is made again from the space by the lookup table's build, last.
-    if (!hedef.Glyphs.empty() && hedef.Glyphs.back().Codepoint == '\t') hedef.Glyphs.pop_back();
-    const auto v = [&](float kv) { return (std::round(kv * float(kaynak_yuksekligi)) + float(ust)) / float(taban); };
-    for (const ImFontGlyph& g : kaynak.Glyphs) {
-        if (g.Codepoint == '\t' || hedef.FindGlyphNoFallback(ImWchar(g.Codepoint))) continue;
-        hedef.AddGlyph(nullptr, ImWchar(g.Codepoint), g.X0, g.Y0, g.X1, g.Y1, g.U0, v(g.V0), g.U1, v(g.V1), g.AdvanceX);
-    }
-    hedef.BuildLookupTable();
+// The atlas could not take a batch of new characters in: they draw the missing mark. Said once;
+// the operator sees the marks on air either way.
+void buyumedi(std::string_view neden) {
+    static std::atomic<bool> bildirildi{false};
+    if (!bildirildi.exchange(true))
+        gunluk::yaz(GunlukSeviyesi::Uyari, "uygulama",
+                    "yayın grafiklerinin yazı atlası " + std::string(neden) +
+                        ": yeni karakterler eksik işaretiyle çiziliyor");
 }
 
 }  // namespace
@@ -359,12 +357,11 @@ Sonuc<GrafikCizici, std::string> GrafikCizici::atlasla_kur(gpu::Baglam& b, std::
         unsigned char* piksel = nullptr;
         int w = 0, h = 0;
         c.atlas_->GetTexDataAsAlpha8(&piksel, &w, &h);
-        c.dolu_satir_ = dolu_satirlar(*c.atlas_);
         c.doku_yuksekligi_ = h;
-        c.bekleyen_ust_ = c.dolu_satir_;
         GLint en_cok = 0;
         glGetIntegerv(GL_MAX_TEXTURE_SIZE, &en_cok);
         c.en_cok_satir_ = std::max(h, std::min(int(en_cok), kEnCokAtlasSatiri));
+        c.raflar_ = GlifRaflari(w, dolu_satirlar(*c.atlas_), c.en_cok_satir_);
         c.atlas_dokusu_ = gpu::dogrusal_doku_olustur(b, "grafik-yazi-atlasi");
         const GLuint d = c.atlas_dokusu_.ad();
         const GLint kirmizi_dort[4] = {GL_RED, GL_RED, GL_RED, GL_RED};
@@ -426,24 +423,24 @@ Sonuc<GrafikCizici, std::string> GrafikCizici::atlasla_kur(gpu::Baglam& b, std::
 
 bool GrafikCizici::eksik_harfleri_ekle() {
     if (eksikler_.empty()) return false;
-    std::vector<ImWchar> araliklar;
+    std::vector<ImWchar> yeniler;
     for (char32_t c : eksikler_)
-        if (!bulunmayan_.count(c) && !orta_.back()->FindGlyphNoFallback(ImWchar(c))) {
-            araliklar.push_back(ImWchar(c));
-            araliklar.push_back(ImWchar(c));
-        }
+        if (!bulunmayan_.count(c) && !orta_.back()->FindGlyphNoFallback(ImWchar(c))) yeniler.push_back(ImWchar(c));
     eksikler_.clear();
-    if (araliklar.empty()) return false;
-    araliklar.push_back(0);
-    const auto bulunmadi = [&] {
-        for (size_t i = 0; i + 1 < araliklar.size(); i += 2) bulunmayan_.insert(araliklar[i]);
-    };
+    if (yeniler.empty()) return false;
+    const auto bulunmadi = [&] { bulunmayan_.insert(yeniler.begin(), yeniler.end()); };
     if (!yazilar_) {  // the built-in font has nothing behind it
         bulunmadi();
         return false;
     }
 
-    // Only the new characters, at every size of both families, in the same order as the first bake.
+    // Only the new characters, at every size of both families, in the same order as the first bake,
+    // led by the space: the face of a size is what sets that size up (its metrics, its atlas), and
+    // it only does when it holds a glyph of the batch. A batch only a fallback holds (a ball, an
+    // Armenian name) would otherwise hand the fallback's glyphs to a size never set up.
+    std::vector<ImWchar> araliklar = {' ', ' '};
+    for (ImWchar c : yeniler) araliklar.insert(araliklar.end(), {c, c});
+    araliklar.push_back(0);
     ImFontAtlas ek;
     ek.FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
     ek.TexDesiredWidth = kAtlasGenisligi;
@@ -451,40 +448,82 @@ bool GrafikCizici::eksik_harfleri_ekle() {
     const std::vector<ImFont*> orta = aile_ekle(ek, yazilar_->orta, yazilar_->yedekler, araliklar.data());
     const std::vector<ImFont*> kalin = aile_ekle(ek, yazilar_->kalin, yazilar_->yedekler, araliklar.data());
     if (!ek.Build()) {
+        buyumedi("büyütülemedi");
         bulunmadi();
         return false;
     }
-    bool eklenecek = false;
-    for (size_t i = 0; i + 1 < araliklar.size(); i += 2) {
-        if (orta.back()->FindGlyphNoFallback(araliklar[i])) eklenecek = true;
-        else bulunmayan_.insert(araliklar[i]);
+    std::set<ImWchar> eklenecek;
+    for (ImWchar c : yeniler) {
+        if (orta.back()->FindGlyphNoFallback(c)) eklenecek.insert(c);
+        else bulunmayan_.insert(c);
     }
-    if (!eklenecek) return false;
+    if (eklenecek.empty()) return false;
     unsigned char* piksel = nullptr;
     int w = 0, h = 0;
     ek.GetTexDataAsAlpha8(&piksel, &w, &h);
-    const int satir = dolu_satirlar(ek);
-    if (w != atlas_->TexWidth || dolu_satir_ + satir > en_cok_satir_) {
-        static std::atomic<bool> bildirildi{false};
-        if (!bildirildi.exchange(true))
-            gunluk::yaz(GunlukSeviyesi::Uyari, "uygulama",
-                        "yayın grafiklerinin yazı atlası dolu: yeni karakterler eksik işaretiyle çiziliyor");
-        bulunmadi();
-        return false;
+
+    // Each new glyph is placed on its own in the room left, the tallest first; the batch goes in
+    // whole or not at all.
+    struct Tasinan {
+        ImFont* hedef;
+        const ImFontGlyph* g;
+        int x, y, gw, gh;  // its texels in the bake
+        GlifRaflari::Yer yer{};
+    };
+    std::vector<Tasinan> tasinanlar;
+    for (size_t i = 0; i < orta.size(); ++i)
+        for (auto [kaynak, hedef] : {std::pair{orta[i], orta_[i]}, std::pair{kalin[i], kalin_[i]}})
+            for (const ImFontGlyph& g : kaynak->Glyphs) {
+                if (!eklenecek.count(ImWchar(g.Codepoint)) || hedef->FindGlyphNoFallback(ImWchar(g.Codepoint))) continue;
+                const int x = int(std::lround(g.U0 * float(w))), y = int(std::lround(g.V0 * float(h)));
+                const int gw = g.Visible ? int(std::lround(g.U1 * float(w))) - x : 0;
+                const int gh = g.Visible ? int(std::lround(g.V1 * float(h))) - y : 0;
+                tasinanlar.push_back({hedef, &g, x, y, std::max(gw, 0), std::max(gh, 0)});
+            }
+    std::vector<Tasinan*> sira;
+    for (Tasinan& t : tasinanlar)
+        if (t.gw > 0 && t.gh > 0) sira.push_back(&t);
+    std::stable_sort(sira.begin(), sira.end(), [](const Tasinan* a, const Tasinan* b) { return a->gh > b->gh; });
+    GlifRaflari raflar = raflar_;
+    for (Tasinan* t : sira) {
+        const std::optional<GlifRaflari::Yer> yer = raflar.yer_ac(t->gw, t->gh);
+        if (!yer) {
+            buyumedi("dolu");
+            bulunmayan_.insert(eklenecek.begin(), eklenecek.end());
+            return false;
+        }
+        t->yer = *yer;
     }
-    for (size_t i = 0; i < orta.size(); ++i) {
-        glifleri_tasi(*orta[i], h, *orta_[i], dolu_satir_, atlas_->TexHeight);
-        glifleri_tasi(*kalin[i], h, *kalin_[i], dolu_satir_, atlas_->TexHeight);
+    raflar_ = raflar;
+
+    const float genislik = float(atlas_->TexWidth), taban = float(atlas_->TexHeight);
+    std::set<ImFont*> degisen;
+    for (const Tasinan& t : tasinanlar) {
+        ImFont& f = *t.hedef;
+        // The tab glyph is made again from the space by the lookup table's build, last.
+        if (degisen.insert(&f).second && !f.Glyphs.empty() && f.Glyphs.back().Codepoint == '\t') f.Glyphs.pop_back();
+        const ImFontGlyph& g = *t.g;
+        float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+        if (t.gw > 0 && t.gh > 0) {
+            u0 = float(t.yer.x) / genislik, u1 = float(t.yer.x + t.gw) / genislik;
+            v0 = float(t.yer.y) / taban, v1 = float(t.yer.y + t.gh) / taban;
+            BekleyenGlif b{t.yer.x, t.yer.y, t.gw, t.gh, std::vector<unsigned char>(size_t(t.gw) * size_t(t.gh))};
+            for (int y = 0; y < t.gh; ++y)
+                std::memcpy(&b.piksel[size_t(y) * size_t(t.gw)], piksel + size_t(t.y + y) * size_t(w) + size_t(t.x),
+                            size_t(t.gw));
+            bekleyen_.push_back(std::move(b));
+        }
+        f.AddGlyph(nullptr, ImWchar(g.Codepoint), g.X0, g.Y0, g.X1, g.Y1, u0, v0, u1, v1, g.AdvanceX);
     }
-    bekleyen_.insert(bekleyen_.end(), piksel, piksel + size_t(w) * size_t(satir));
-    dolu_satir_ += satir;
+    for (ImFont* f : degisen) f->BuildLookupTable();
     return true;
 }
 
-void GrafikCizici::bekleyen_satirlari_yukle() {
+void GrafikCizici::bekleyen_glifleri_yukle() {
     if (bekleyen_.empty()) return;
     const int w = atlas_->TexWidth;
-    const int satir = int(bekleyen_.size() / size_t(w));
+    int alt = 0;
+    for (const BekleyenGlif& b : bekleyen_) alt = std::max(alt, b.y + b.h);
     GLint paket = 4, acma = 4, satir_boyu = 0;
     glGetIntegerv(GL_PACK_ALIGNMENT, &paket);
     glGetIntegerv(GL_UNPACK_ALIGNMENT, &acma);
@@ -493,22 +532,22 @@ void GrafikCizici::bekleyen_satirlari_yukle() {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glBindTexture(GL_TEXTURE_2D, atlas_dokusu_.ad());
-    if (bekleyen_ust_ + satir > doku_yuksekligi_) {
+    if (alt + 1 > doku_yuksekligi_) {
         // Taller in steps of 512 rows (2 MiB), the rows already there kept.
-        const int yeni = std::min(en_cok_satir_, (bekleyen_ust_ + satir + 511) / 512 * 512);
+        const int yeni = std::min(en_cok_satir_, (alt + 1 + 511) / 512 * 512);
         std::vector<unsigned char> p(size_t(w) * size_t(yeni), 0);
         glGetTexImage(GL_TEXTURE_2D, 0, GL_RED, GL_UNSIGNED_BYTE, p.data());
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, yeni, 0, GL_RED, GL_UNSIGNED_BYTE, p.data());
         doku_yuksekligi_ = yeni;
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, bekleyen_ust_, w, satir, GL_RED, GL_UNSIGNED_BYTE, bekleyen_.data());
+    for (const BekleyenGlif& b : bekleyen_)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, b.x, b.y, b.w, b.h, GL_RED, GL_UNSIGNED_BYTE, b.piksel.data());
     glBindTexture(GL_TEXTURE_2D, 0);
     glPixelStorei(GL_PACK_ALIGNMENT, paket);
     glPixelStorei(GL_UNPACK_ALIGNMENT, acma);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, satir_boyu);
     bekleyen_.clear();
     bekleyen_.shrink_to_fit();
-    bekleyen_ust_ = dolu_satir_;
 }
 
 void GrafikCizici::ciz(const grafik::GrafikDurumu& durum, const grafik::YayinGorselleri& gorseller, uint32_t W,
@@ -582,7 +621,7 @@ void GrafikCizici::listeyi_hazirla(ImDrawList& liste, ImVec2 tuval) {
 }
 
 void GrafikCizici::listeyi_ciz(const ImDrawList& liste, uint32_t W, uint32_t H, float ppp, ImVec4 kirpma) {
-    bekleyen_satirlari_yukle();
+    bekleyen_glifleri_yukle();
     if (liste.VtxBuffer.Size == 0 || liste.IdxBuffer.Size == 0) return;
     // Points to clip space, the canvas's top row at the target's top (the targets are GL-upright).
     const float L = 0, R = float(W) / ppp, T = 0, B = float(H) / ppp;

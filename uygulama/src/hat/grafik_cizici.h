@@ -23,6 +23,7 @@
 #include "uygulama/src/grafik/cizim.h"
 #include "uygulama/src/grafik/grafik_durumu.h"
 #include "uygulama/src/grafik/yayin_gorselleri.h"
+#include "uygulama/src/hat/glif_raflari.h"
 #include "uygulama/varliklar/varliklar.h"
 
 namespace hat {
@@ -80,10 +81,12 @@ public:
     // Bakes into the atlas the characters that texts laid out with `aileler` since the last call
     // asked for and the faces or their fallbacks hold, at every size of both families: true when
     // glyphs were added, and a list laid out before must be laid out again to show them (it drew
-    // the missing mark). Lists laid out before stay drawable: the glyphs already baked keep their
-    // place. No GL call: the new rows reach the texture at the next `listeyi_ciz`. A character no
-    // face holds is remembered and never baked for again. Only the thread that paints with this
-    // renderer calls it.
+    // the missing mark). Each new glyph is placed in the room left below the first bake, beside
+    // the glyphs added before (see `GlifRaflari`); the texture grows up to 8192 rows. Lists laid
+    // out before stay drawable: the glyphs already baked keep their place. No GL call: the new
+    // glyphs reach the texture at the next `listeyi_ciz`. A character no face holds, or one that no
+    // longer fits, is remembered, draws the missing mark and is never baked for again (a full
+    // atlas is logged once). Only the thread that paints with this renderer calls it.
     bool eksik_harfleri_ekle();
 
     // Starts a list for a canvas of `tuval` points: the font atlas as its texture (text samples it;
@@ -92,8 +95,8 @@ public:
     void listeyi_hazirla(ImDrawList& liste, ImVec2 tuval);
 
     // Draws a filled draw list whose points are pixels / ppp into the bound W × H framebuffer,
-    // inside `kirpma` (x0, y0, x1, y1 in points) as well as the list's own clip rectangles. Glyph
-    // rows baked since the last draw are sent to the atlas's texture first.
+    // inside `kirpma` (x0, y0, x1, y1 in points) as well as the list's own clip rectangles. Glyphs
+    // baked since the last draw are sent to the atlas's texture first.
     void listeyi_ciz(const ImDrawList& liste, uint32_t W, uint32_t H, float ppp,
                      ImVec4 kirpma = ImVec4(-FLT_MAX, -FLT_MAX, FLT_MAX, FLT_MAX));
 
@@ -117,21 +120,25 @@ private:
     static Sonuc<GrafikCizici, std::string> atlasla_kur(gpu::Baglam& b, std::unique_ptr<ImFontAtlas> atlas,
                                                         std::vector<ImFont*> orta, std::vector<ImFont*> kalin,
                                                         std::optional<YaziKaynaklari> yazilar);
-    // Sends the rows `eksik_harfleri_ekle` baked to the texture, making it taller when they do
+    // Sends the glyphs `eksik_harfleri_ekle` baked to the texture, making it taller when they do
     // not fit. GL, on the renderer's context.
-    void bekleyen_satirlari_yukle();
+    void bekleyen_glifleri_yukle();
 
     std::unique_ptr<ImDrawListSharedData> paylasilan_;
     std::unique_ptr<ImFontAtlas> atlas_;
     std::vector<ImFont*> orta_, kalin_;  // smallest first, never empty
     std::optional<YaziKaynaklari> yazilar_;  // the faces the atlas was baked from
     mutable grafik::EksikHarfler eksikler_;   // noted by the texts laid out since the last addition
-    std::set<char32_t> bulunmayan_;           // characters no face holds
-    int dolu_satir_ = 0;        // rows of the atlas that glyphs use, baked rows not yet sent included
+    std::set<char32_t> bulunmayan_;           // characters no face holds, or that found no room
     int doku_yuksekligi_ = 0;   // rows of the texture
     int en_cok_satir_ = 0;      // the tallest the texture may grow
-    std::vector<unsigned char> bekleyen_;  // baked rows not yet sent, from row `bekleyen_ust_`
-    int bekleyen_ust_ = 0;
+    GlifRaflari raflar_{0, 0, 0};  // where the glyphs added later go, below the first bake's rows
+    // A glyph baked and placed, not yet sent to the texture: its texels at (x, y).
+    struct BekleyenGlif {
+        int x, y, w, h;
+        std::vector<unsigned char> piksel;
+    };
+    std::vector<BekleyenGlif> bekleyen_;
     gpu::Nesne atlas_dokusu_;
     gpu::Nesne program_, ornekleyici_, dizi_, kose_tamponu_, indis_tamponu_;
     gpu::Nesne dolgu_programi_;  // untextured fills

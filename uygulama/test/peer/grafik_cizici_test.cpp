@@ -9,12 +9,15 @@
 #include <array>
 #include <cfloat>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "ortak/metin.h"
 #include "platform/gpu.h"
 #include "platform/harf.h"
 #include "sinama/sinama.h"
@@ -324,6 +327,36 @@ TEST(GrafikCizici, YaziBoylariTekAtlasta) {
     EXPECT_FLOAT_EQ(c->aileler(1).kalin.sec(20)->FontSize, 25.28f);
 }
 
+// The ink of one glyph in a texture `w` × `h` whose V are rows over `taban`, or -1 after a failed
+// check: the glyph lies on whole texels inside the texture, holds ink, and has a ring of empty
+// texels around it (so bilinear sampling reads only its own ink, as in a single bake).
+long glif_murekkebi(const std::vector<uint8_t>& p, int w, int h, float taban, const ImFontGlyph& g, const std::string& ne) {
+    auto at = [&](int x, int y) { return p[size_t(y) * size_t(w) + size_t(x)]; };
+    const float fx0 = g.U0 * float(w), fy0 = g.V0 * taban, fx1 = g.U1 * float(w), fy1 = g.V1 * taban;
+    const int x0 = int(fx0), y0 = int(fy0), x1 = int(fx1), y1 = int(fy1);
+    if (float(x0) != fx0 || float(y0) != fy0 || float(x1) != fx1 || float(y1) != fy1) {
+        ADD_FAILURE() << ne << ": texel sınırında değil";
+        return -1;
+    }
+    if (x0 < 1 || y0 < 1 || x1 > w || y1 > h || x0 >= x1 || y0 >= y1) {
+        ADD_FAILURE() << ne << ": dokunun dışında " << x0 << "," << y0 << "-" << x1 << "," << y1;
+        return -1;
+    }
+    long toplam = 0;
+    // The texture's last row and column stand for themselves (clamped), as in any bake.
+    for (int y = y0 - 1; y <= std::min(y1, h - 1); ++y)
+        for (int x = x0 - 1; x <= std::min(x1, w - 1); ++x) {
+            const bool kenar = x < x0 || y < y0 || x >= x1 || y >= y1;
+            if (kenar && at(x, y) != 0) {
+                ADD_FAILURE() << ne << ": çevresinde mürekkep (" << x << "," << y << ")";
+                return -1;
+            }
+            if (!kenar) toplam += at(x, y);
+        }
+    if (toplam == 0) ADD_FAILURE() << ne << ": mürekkepsiz";
+    return toplam;
+}
+
 // The two families are baked side by side and joined into one texture: every visible glyph of
 // every size of both maps to whole texels inside it, holds ink there, and has a ring of empty
 // texels around it (so bilinear sampling reads only its own ink, as in a single bake); the bold
@@ -340,34 +373,7 @@ TEST(GrafikCizici, IkiAileTekDokudaKenarliGlifler) {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glGetTexImage(GL_TEXTURE_2D, 0, GL_RED, GL_UNSIGNED_BYTE, p.data());
     glBindTexture(GL_TEXTURE_2D, 0);
-    auto at = [&](int x, int y) { return p[size_t(y) * size_t(w) + size_t(x)]; };
-
-    // The ink of one glyph, or -1 after a failed check.
-    auto murekkep = [&](const ImFontGlyph& g, const std::string& ne) -> long {
-        const float fx0 = g.U0 * float(w), fy0 = g.V0 * float(h), fx1 = g.U1 * float(w), fy1 = g.V1 * float(h);
-        const int x0 = int(fx0), y0 = int(fy0), x1 = int(fx1), y1 = int(fy1);
-        if (float(x0) != fx0 || float(y0) != fy0 || float(x1) != fx1 || float(y1) != fy1) {
-            ADD_FAILURE() << ne << ": texel sınırında değil";
-            return -1;
-        }
-        if (x0 < 1 || y0 < 1 || x1 > w || y1 > h || x0 >= x1 || y0 >= y1) {
-            ADD_FAILURE() << ne << ": dokunun dışında " << x0 << "," << y0 << "-" << x1 << "," << y1;
-            return -1;
-        }
-        long toplam = 0;
-        // The texture's last row and column stand for themselves (clamped), as in any bake.
-        for (int y = y0 - 1; y <= std::min(y1, h - 1); ++y)
-            for (int x = x0 - 1; x <= std::min(x1, w - 1); ++x) {
-                const bool kenar = x < x0 || y < y0 || x >= x1 || y >= y1;
-                if (kenar && at(x, y) != 0) {
-                    ADD_FAILURE() << ne << ": çevresinde mürekkep (" << x << "," << y << ")";
-                    return -1;
-                }
-                if (!kenar) toplam += at(x, y);
-            }
-        if (toplam == 0) ADD_FAILURE() << ne << ": mürekkepsiz";
-        return toplam;
-    };
+    auto murekkep = [&](const ImFontGlyph& g, const std::string& ne) { return glif_murekkebi(p, w, h, float(h), g, ne); };
     size_t sayi = 0;
     for (const grafik::YaziAilesi& a : {c->aileler(1).orta, c->aileler(1).kalin})
         for (const ImFont* f : a.boylar)
@@ -698,6 +704,144 @@ std::u32string u32(std::string_view s) {
     return u;
 }
 
+std::string utf8(char32_t h) {
+    const ImWchar w[2] = {ImWchar(h), 0};
+    char t[8] = {};
+    ImTextStrToUtf8(t, sizeof t, w, w + 1);
+    return t;
+}
+
+std::string onaltilik(char32_t h) {
+    char t[16] = {};
+    std::snprintf(t, sizeof t, "U+%04X", unsigned(h));
+    return t;
+}
+
+// The faces baked directly, as the renderer bakes a family: Plex medium, then DejaVu Sans and
+// Symbola merged behind it, at 128 pixels, here with exactly `harfler` and the space (the face
+// holds it, so the size is set up even when only the fallbacks hold the letters).
+struct DogrudanBaski {
+    ImFontAtlas atlas;
+    ImFont* yazi = nullptr;
+    unsigned char* piksel = nullptr;
+    int w = 0, h = 0;
+    std::vector<ImWchar> araliklar;
+};
+
+std::unique_ptr<DogrudanBaski> dogrudan_bas(const std::u32string& harfler) {
+    auto d = std::make_unique<DogrudanBaski>();
+    d->araliklar = {' ', ' '};
+    for (char32_t h : harfler) d->araliklar.insert(d->araliklar.end(), {ImWchar(h), ImWchar(h)});
+    d->araliklar.push_back(0);
+    static const YaziKaynaklari kaynaklar;
+    d->atlas.FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
+    ImFontConfig ayar;
+    ayar.OversampleH = 1;
+    ayar.FontDataOwnedByAtlas = false;
+    d->yazi = d->atlas.AddFontFromMemoryTTF(const_cast<unsigned char*>(kaynaklar.orta.data()), int(kaynaklar.orta.size()),
+                                            128, &ayar, d->araliklar.data());
+    for (const arayuz::YaziVerisi& y : kaynaklar.yedekler) {
+        ImFontConfig ek = ayar;
+        ek.MergeMode = true;
+        d->atlas.AddFontFromMemoryTTF(const_cast<unsigned char*>(y.baytlar.data()), int(y.baytlar.size()), 128, &ek,
+                                      d->araliklar.data());
+    }
+    if (!d->atlas.Build()) return nullptr;
+    d->atlas.GetTexDataAsAlpha8(&d->piksel, &d->w, &d->h);
+    return d;
+}
+
+// The renderer's texture as it is now, one byte a texel.
+std::vector<uint8_t> atlas_dokusu(const GrafikCizici& c, int& tw, int& th) {
+    const GLuint ad = GLuint(reinterpret_cast<uintptr_t>(c.orta()->ContainerAtlas->TexID));
+    glBindTexture(GL_TEXTURE_2D, ad);
+    GLint y = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &y);
+    tw = c.orta()->ContainerAtlas->TexWidth;
+    th = int(y);
+    std::vector<uint8_t> atlas(size_t(tw) * size_t(th));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RED, GL_UNSIGNED_BYTE, atlas.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return atlas;
+}
+
+// The largest medium glyph of each letter, in the renderer's texture as it is now, holds the
+// texels, the placement and the advance the faces give it baked directly at 128 pixels.
+void yuzlerdeki_gibi(const GrafikCizici& c, const std::u32string& harfler) {
+    const auto d = dogrudan_bas(harfler);
+    ASSERT_TRUE(d);
+    for (char32_t h : harfler)
+        ASSERT_NE(d->yazi->FindGlyphNoFallback(ImWchar(h)), nullptr)
+            << onaltilik(h) << ": the faces hold every letter of the names";
+    int tw = 0, th = 0;
+    const std::vector<uint8_t> atlas = atlas_dokusu(c, tw, th);
+    // A glyph's V is its row over the height of the renderer's first bake.
+    const float taban = float(c.orta()->ContainerAtlas->TexHeight);
+    for (char32_t h : harfler) {
+        const ImFontGlyph* g = c.orta()->FindGlyphNoFallback(ImWchar(h));
+        const ImFontGlyph* r = d->yazi->FindGlyphNoFallback(ImWchar(h));
+        ASSERT_TRUE(g && r) << onaltilik(h);
+        const int gx = int(std::lround(g->U0 * float(tw))), gy = int(std::lround(g->V0 * taban));
+        const int rx = int(std::lround(r->U0 * float(d->w))), ry = int(std::lround(r->V0 * float(d->h)));
+        const int gw = int(std::lround((g->U1 - g->U0) * float(tw))), gh = int(std::lround((g->V1 - g->V0) * taban));
+        const int rw = int(std::lround((r->U1 - r->U0) * float(d->w))), rh = int(std::lround((r->V1 - r->V0) * float(d->h)));
+        ASSERT_EQ(gw, rw) << onaltilik(h);
+        ASSERT_EQ(gh, rh) << onaltilik(h);
+        ASSERT_LE(gy + gh, th);
+        size_t farkli = 0;
+        for (int y = 0; y < gh; ++y)
+            for (int x = 0; x < gw; ++x)
+                farkli += atlas[size_t(gy + y) * size_t(tw) + size_t(gx + x)] !=
+                          d->piksel[size_t(ry + y) * size_t(d->w) + size_t(rx + x)];
+        EXPECT_EQ(farkli, 0u) << onaltilik(h) << " texels";
+        EXPECT_FLOAT_EQ(g->AdvanceX, r->AdvanceX) << onaltilik(h);
+        EXPECT_FLOAT_EQ(g->X0, r->X0) << onaltilik(h);
+        EXPECT_FLOAT_EQ(g->Y0, r->Y0) << onaltilik(h) << ": placed as the faces place it";
+        EXPECT_FLOAT_EQ(g->Y1, r->Y1) << onaltilik(h);
+    }
+}
+
+// The characters of `metin` that a layout must draw (each as itself or its capital, as a painter
+// may write it), the blank and the hyphen left aside.
+void hepsi_cizildi(const std::u32string& cizilen, std::string_view metin) {
+    for (char32_t h : u32(metin)) {
+        if (h <= ' ' || h == U'-') continue;
+        const std::u32string buyuk = u32(harf::turkce_buyuk_harf(utf8(h)));
+        EXPECT_TRUE(cizilen.find(h) != std::u32string::npos ||
+                    (buyuk.size() == 1 && cizilen.find(buyuk[0]) != std::u32string::npos))
+            << onaltilik(h) << " of " << metin << " not drawn";
+    }
+}
+
+// The renderer paints `d` on a W × H target and the same layout is made again: the characters
+// it draws, and whether the picture is that layout.
+struct Boyanan {
+    Hedef resim;
+    std::u32string cizilen;
+    bool eksik_kalmadi = false;  // laying it out again asked for no character the atlas lacks
+};
+
+Boyanan boya(gpu::Baglam& b, GrafikCizici& c, const grafik::GrafikDurumu& d, const grafik::YayinGorselleri& gorseller,
+             uint32_t W, uint32_t H) {
+    Boyanan s;
+    s.resim = hedef_kur(b, W, H);
+    c.ciz(d, gorseller, W, H);
+    oku(s.resim);
+    const float ppp = float(H) / kTuvalYuksekligi;
+    ImDrawList liste(&c.paylasilan());
+    c.listeyi_hazirla(liste, ImVec2(float(W) / ppp, float(H) / ppp));
+    const grafik::YaziAileleri aileler = c.aileler(ppp);
+    grafik::grafikleri_ciz(liste, ImVec2(0, 0), ImVec2(float(W) / ppp, float(H) / ppp), d, gorseller, aileler);
+    s.eksik_kalmadi = aileler.orta.eksikler->empty();
+    s.cizilen = GlifDizini(c).cizilen(liste);
+    Hedef yeniden = hedef_kur(b, W, H);
+    c.listeyi_ciz(liste, W, H, ppp);
+    oku(yeniden);
+    EXPECT_TRUE(s.resim.p == yeniden.p) << "the picture differs from the layout read back";
+    return s;
+}
+
 }  // namespace
 
 // Names in the scripts the faces and their fallbacks hold reach the picture as their own letters
@@ -788,103 +932,222 @@ TEST(GrafikCizici, YazilarinHerHarfiYaziTiplerinden) {
         d.sablon = y;
         durumlar.push_back({"alfabeler", d, parcalar});
     }
-    // The faces baked directly, as the renderer bakes a family: Plex medium, then DejaVu Sans and
-    // Symbola merged behind it, here with exactly the characters of the names.
     std::u32string harfler;
     for (const Durum& d : durumlar)
         for (const std::string& a : d.adlar)
             for (char32_t h : u32(a))
                 if (h > ' ' && harfler.find(h) == std::u32string::npos) harfler += h;
-    std::vector<ImWchar> araliklar;
-    for (char32_t h : harfler) araliklar.insert(araliklar.end(), {ImWchar(h), ImWchar(h)});
-    araliklar.push_back(0);
-    const YaziKaynaklari kaynaklar;
-    ImFontAtlas dogrudan;
-    dogrudan.FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
-    ImFont* dogrudan_yazi = nullptr;
-    {
-        ImFontConfig ayar;
-        ayar.OversampleH = 1;
-        ayar.FontDataOwnedByAtlas = false;
-        dogrudan_yazi = dogrudan.AddFontFromMemoryTTF(const_cast<unsigned char*>(kaynaklar.orta.data()),
-                                                      int(kaynaklar.orta.size()), 128, &ayar, araliklar.data());
-        for (const arayuz::YaziVerisi& y : kaynaklar.yedekler) {
-            ImFontConfig ek = ayar;
-            ek.MergeMode = true;
-            dogrudan.AddFontFromMemoryTTF(const_cast<unsigned char*>(y.baytlar.data()), int(y.baytlar.size()), 128, &ek,
-                                          araliklar.data());
-        }
-    }
-    ASSERT_TRUE(dogrudan.Build());
-    unsigned char* dogrudan_piksel = nullptr;
-    int dw = 0, dh = 0;
-    dogrudan.GetTexDataAsAlpha8(&dogrudan_piksel, &dw, &dh);
-    for (char32_t h : harfler)
-        ASSERT_NE(dogrudan_yazi->FindGlyphNoFallback(ImWchar(h)), nullptr)
-            << "U+" << std::hex << uint32_t(h) << ": the faces hold every letter of the names";
 
     const uint32_t W = 1920, H = 1080;
-    const float ppp = float(H) / kTuvalYuksekligi;
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
-        Hedef yayin = hedef_kur(*b, W, H);
-        c->ciz(d.d, gorseller, W, H);
-        oku(yayin);
+        const Boyanan s = boya(*b, *c, d.d, gorseller, W, H);
+        EXPECT_EQ(s.cizilen.find(U'?'), std::u32string::npos) << "the missing mark was drawn";
+        for (const std::string& a : d.adlar) hepsi_cizildi(s.cizilen, a);
+    }
 
+    int tw = 0, th = 0;
+    atlas_dokusu(*c, tw, th);
+    EXPECT_GT(th, c->orta()->ContainerAtlas->TexHeight) << "the texture grew for the alphabets";
+    yuzlerdeki_gibi(*c, harfler);
+}
+
+// Texts whose new characters only a fallback face holds, each its own batch: a ball alone, a star
+// before a name whose letters the atlas has, an Armenian, a Georgian and a Hebrew name, the keycap
+// mark, a check mark, a Roman numeral, the manat sign, a West African capital and a letter of Latin
+// Extended Additional that Plex lacks, through a lower third, the ticker, a goal banner and a
+// template's fixed text. The media line's renderer paints each and lives; the layout draws every
+// character, never the missing mark, from the fallback's glyphs as the faces give them.
+TEST(GrafikCizici, YalnizYedekYazininHarfleriYedektenCizilir) {
+    auto b = baglam();
+    ASSERT_TRUE(b);
+    auto c = GrafikCizici::kur(*b);
+    ASSERT_TRUE(c) << c.hata();
+    grafik::YayinGorselleri gorseller(grafik::DokuYapici{});
+    struct Durum {
+        const char* ad;
+        std::string metin;
+        enum Yol { AltBant, Duyuru, GolBandi, Sablon } yol;
+    };
+    const Durum durumlar[] = {
+        {"top", "⚽", Durum::AltBant},
+        {"yıldız", "★ Yıldız", Durum::AltBant},
+        {"ermenice", "Հենրիխ Մխիթարյան", Durum::Duyuru},
+        {"gürcüce", "ხვიჩა კვარაცხელია", Durum::AltBant},
+        {"ibranice", "ערן זהבי", Durum::GolBandi},
+        {"tuş", "Skor 1\u20E3", Durum::Duyuru},
+        {"onay", "✅", Durum::Sablon},
+        {"roma rakamı", "Ⅱ. Lig", Durum::Duyuru},
+        {"manat", "10 ₼", Durum::AltBant},
+        {"açık e", "Ɛdu Mensah", Durum::AltBant},
+        {"latin ek", "Ḥasan Ẓahir", Durum::GolBandi},
+        {"şablonda top", "GOL ⚽", Durum::Sablon},
+    };
+    std::u32string harfler;
+    const uint32_t W = 1280, H = 720;
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        grafik::GrafikDurumu g;
+        switch (d.yol) {
+            case Durum::AltBant: g.alt_bant = grafik::AltBant{d.metin, ""}; break;
+            case Durum::Duyuru: g.duyuru = d.metin; break;
+            case Durum::GolBandi:
+                g.skorbord = grafik::SkorbordBilgisi{"Maccabi", "Ajax"};
+                g.olay_bandi = mac::OlayBandi{"Maccabi", d.metin, {}, {}, {}, mac::OlayTuru::gol()};
+                break;
+            case Durum::Sablon: {
+                grafik::SablonYayini y;
+                y.sablon.sablon_adi = "sinama";
+                grafik::SablonOgesi o;
+                o.oge_turu = grafik::oge_turu::Metin{grafik::MetinKaynagi{grafik::MetinKaynagi::Sabit, d.metin}};
+                o.x = 20, o.y = 100, o.w = 960, o.h = 200;
+                o.yazi_boyutu = 60;
+                y.sablon.ogeler.push_back(o);
+                g.sablon = y;
+                break;
+            }
+        }
+        const Boyanan s = boya(*b, *c, g, gorseller, W, H);
+        EXPECT_EQ(s.cizilen.find(U'?'), std::u32string::npos) << "the missing mark was drawn";
+        hepsi_cizildi(s.cizilen, d.metin);
+        for (char32_t h : u32(d.metin))
+            if (h > 0x24F && h != U'⚽' && h != U'★' && harfler.find(h) == std::u32string::npos) harfler += h;
+    }
+    harfler += U"⚽★";
+    yuzlerdeki_gibi(*c, harfler);
+}
+
+// A batch that mixes a character a fallback holds with ones no face holds (Tibetan, Yi): the
+// renderer lives, the held one is drawn from its fallback, the others keep the missing mark, and
+// the next frame bakes nothing again for them.
+TEST(GrafikCizici, HicbirYazininTutmadigiHarfEksikIsaretiyle) {
+    auto b = baglam();
+    ASSERT_TRUE(b);
+    auto c = GrafikCizici::kur(*b);
+    ASSERT_TRUE(c) << c.hata();
+    grafik::YayinGorselleri gorseller(grafik::DokuYapici{});
+    grafik::GrafikDurumu d;
+    d.alt_bant = grafik::AltBant{"♞ \u0F40 \uA000", "Satranç"};
+    const uint32_t W = 1280, H = 720;
+    const Boyanan s = boya(*b, *c, d, gorseller, W, H);
+    EXPECT_NE(s.cizilen.find(U'♞'), std::u32string::npos);
+    EXPECT_EQ(std::count(s.cizilen.begin(), s.cizilen.end(), U'?'), 2) << "the missing mark for each";
+    const ImVec2 boyut = c->atlas_boyutu();
+    const Boyanan yine = boya(*b, *c, d, gorseller, W, H);
+    EXPECT_FALSE(c->eksik_harfleri_ekle()) << "nothing baked again";
+    EXPECT_TRUE(yine.resim.p == s.resim.p);
+    EXPECT_EQ(c->atlas_boyutu().y, boyut.y);
+    yuzlerdeki_gibi(*c, U"♞");
+}
+
+// The invisible format characters, whatever text brings them (a team name with a trailing
+// left-to-right mark, a ticker wrapped in a right-to-left override, a name with a joiner or a
+// non-joiner, a ball and a digit with the emoji selector, a byte-order mark, a word joiner, an
+// isolate): the picture is the one of the text without them, pixel for pixel, and laying it out asks
+// the atlas for nothing: they draw no mark, no bar, and start no bake.
+TEST(GrafikCizici, BicimKarakterleriCizilmez) {
+    auto b = baglam();
+    ASSERT_TRUE(b);
+    auto c = GrafikCizici::kur(*b);
+    ASSERT_TRUE(c) << c.hata();
+    grafik::YayinGorselleri gorseller(grafik::DokuYapici{});
+    struct Durum {
+        const char* ad;
+        std::string metin, temiz;
+        bool takim;  // the home team's name on the scoreboard, else the ticker
+    };
+    const Durum durumlar[] = {
+        {"soldan sağa işareti", "Galatasaray\u200E", "Galatasaray", true},
+        {"sağdan sola işareti", "\u200FGalatasaray", "Galatasaray", true},
+        {"birleştirici", "Kartal\u200Dlar", "Kartallar", true},
+        {"ayırıcı", "Sara\u200Cy", "Saray", true},
+        {"sıfır genişlikte boşluk", "Sa\u200Bray", "Saray", true},
+        {"yön çevirme", "\u202EGOL\u202C 1-0", "GOL 1-0", false},
+        {"yalıtım", "\u2066Skor\u2069 \u2067GOL\u2069", "Skor GOL", false},
+        {"emoji seçicisi", "Skor 1\uFE0F", "Skor 1", false},
+        {"top ve seçici", "GOL ⚽\uFE0F", "GOL ⚽", false},
+        {"metin seçicisi", "★\uFE0E Yıldız", "★ Yıldız", false},
+        {"bayt sırası işareti", "\uFEFFSon dakika", "Son dakika", false},
+        {"kelime birleştirici", "Son\u2060dakika\u2064", "Sondakika", false},
+    };
+    const uint32_t W = 1280, H = 720;
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const auto durum = [&](const std::string& m) {
+            grafik::GrafikDurumu g;
+            if (d.takim) g.skorbord = grafik::SkorbordBilgisi{m, "Fenerbahçe", "12'"};
+            else g.duyuru = m;
+            return g;
+        };
+        const Boyanan temiz = boya(*b, *c, durum(d.temiz), gorseller, W, H);
+        const Boyanan kirli = boya(*b, *c, durum(d.metin), gorseller, W, H);
+        EXPECT_TRUE(kirli.eksik_kalmadi) << "the format characters asked the atlas for glyphs";
+        EXPECT_EQ(kirli.cizilen, temiz.cizilen);
+        EXPECT_TRUE(kirli.resim.p == temiz.resim.p) << "the picture differs from the text without them";
+        for (char32_t h : u32(d.metin)) {
+            if (!metin::bicim_karakteri_mi(h)) continue;
+            for (const ImFont* f : c->aileler(1).orta.boylar)
+                EXPECT_EQ(f->FindGlyphNoFallback(ImWchar(h)), nullptr) << onaltilik(h) << " was baked";
+        }
+    }
+}
+
+// A season's names typed live, one keystroke a new letter: the Cyrillic, Greek, Armenian and
+// Georgian letters, 224 of them, each typed at the end of the ticker's word as the operator types
+// it. Every letter airs drawn from the faces, the atlas never refuses one, and the texture stays
+// within the 8192 rows it may grow to (32 MiB); at the end every glyph of every size of both
+// families, the first bake's and those placed since, still sits on whole texels with its empty ring.
+TEST(GrafikCizici, HarfHarfYazilanDortAlfabeSigar) {
+    auto b = baglam();
+    ASSERT_TRUE(b);
+    auto c = GrafikCizici::kur(*b);
+    ASSERT_TRUE(c) << c.hata();
+    grafik::YayinGorselleri gorseller(grafik::DokuYapici{});
+    std::u32string harfler;
+    for (auto [bas, son] : {std::pair<char32_t, char32_t>{0x410, 0x44F}, {0x401, 0x401}, {0x451, 0x451},
+                            {0x391, 0x3A9}, {0x3B1, 0x3C9}, {0x531, 0x556}, {0x561, 0x586}, {0x10D0, 0x10F0}})
+        for (char32_t h = bas; h <= son; ++h)
+            if (h != 0x3A2) harfler += h;
+    ASSERT_GE(harfler.size(), 220u);
+    const uint32_t W = 1280, H = 720;
+    const float ppp = float(H) / kTuvalYuksekligi;
+    std::string kelime;
+    size_t cizilmeyen = 0;
+    for (size_t i = 0; i < harfler.size(); ++i) {
+        // Words of eight letters, as names are: the ticker keeps them whole on the strip.
+        if (i % 8 == 0) kelime.clear();
+        kelime += utf8(harfler[i]);
+        grafik::GrafikDurumu d;
+        d.duyuru = "Kadro: " + kelime;
+        Hedef t = hedef_kur(*b, W, H);
+        c->ciz(d, gorseller, W, H);
+        oku(t);
         ImDrawList liste(&c->paylasilan());
         c->listeyi_hazirla(liste, ImVec2(float(W) / ppp, float(H) / ppp));
-        grafik::grafikleri_ciz(liste, ImVec2(0, 0), ImVec2(float(W) / ppp, float(H) / ppp), d.d, gorseller, c->aileler(ppp));
+        grafik::grafikleri_ciz(liste, ImVec2(0, 0), ImVec2(float(W) / ppp, float(H) / ppp), d, gorseller, c->aileler(ppp));
         const std::u32string cizilen = GlifDizini(*c).cizilen(liste);
-        EXPECT_EQ(cizilen.find(U'?'), std::u32string::npos) << "the missing mark was drawn";
-        for (const std::string& a : d.adlar)
-            for (char32_t h : u32(a)) {
-                if (h <= ' ' || h == U'-') continue;
-                const ImWchar w[2] = {ImWchar(h), 0};
-                char t[8] = {};
-                ImTextStrToUtf8(t, sizeof t, w, w + 1);
-                const std::u32string buyuk = u32(harf::turkce_buyuk_harf(t));
-                EXPECT_TRUE(cizilen.find(h) != std::u32string::npos ||
-                            (buyuk.size() == 1 && cizilen.find(buyuk[0]) != std::u32string::npos))
-                    << "U+" << std::hex << uint32_t(h) << " of " << a << " not drawn";
-            }
-
-        // What went out is that layout.
-        Hedef yeniden = hedef_kur(*b, W, H);
-        c->listeyi_ciz(liste, W, H, ppp);
-        oku(yeniden);
-        EXPECT_TRUE(yayin.p == yeniden.p) << "the picture differs from the layout read back";
+        if (cizilen.find(harfler[i]) == std::u32string::npos || cizilen.find(U'?') != std::u32string::npos) {
+            ADD_FAILURE() << onaltilik(harfler[i]) << ", letter " << i + 1 << ", not drawn";
+            if (++cizilmeyen > 3) return;
+        }
+        EXPECT_LE(c->atlas_boyutu().y, 8192) << "letter " << i + 1;
     }
-
-    // The largest medium glyph of each letter holds the texels the faces give it at 128 pixels.
-    GLint th = 0;
-    const GLuint ad = GLuint(reinterpret_cast<uintptr_t>(c->orta()->ContainerAtlas->TexID));
-    glBindTexture(GL_TEXTURE_2D, ad);
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &th);
-    EXPECT_GT(th, c->orta()->ContainerAtlas->TexHeight) << "the texture grew for the alphabets";
-    const int tw = c->orta()->ContainerAtlas->TexWidth;
-    std::vector<uint8_t> atlas(size_t(tw) * size_t(th));
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glGetTexImage(GL_TEXTURE_2D, 0, GL_RED, GL_UNSIGNED_BYTE, atlas.data());
-    glBindTexture(GL_TEXTURE_2D, 0);
-    // A glyph's V is its row over the height of the renderer's first bake.
-    const float taban = float(c->orta()->ContainerAtlas->TexHeight);
-    for (char32_t h : harfler) {
-        const ImFontGlyph* g = c->orta()->FindGlyphNoFallback(ImWchar(h));
-        const ImFontGlyph* r = dogrudan_yazi->FindGlyphNoFallback(ImWchar(h));
-        ASSERT_TRUE(g && r) << "U+" << std::hex << uint32_t(h);
-        const int gx = int(std::lround(g->U0 * float(tw))), gy = int(std::lround(g->V0 * taban));
-        const int rx = int(std::lround(r->U0 * float(dw))), ry = int(std::lround(r->V0 * float(dh)));
-        const int gw = int(std::lround((g->U1 - g->U0) * float(tw))), gh = int(std::lround((g->V1 - g->V0) * taban));
-        const int rw = int(std::lround((r->U1 - r->U0) * float(dw))), rh = int(std::lround((r->V1 - r->V0) * float(dh)));
-        ASSERT_EQ(gw, rw) << "U+" << std::hex << uint32_t(h);
-        ASSERT_EQ(gh, rh) << "U+" << std::hex << uint32_t(h);
-        ASSERT_LE(gy + gh, th);
-        size_t farkli = 0;
-        for (int y = 0; y < gh; ++y)
-            for (int x = 0; x < gw; ++x)
-                farkli += atlas[size_t(gy + y) * size_t(tw) + size_t(gx + x)] !=
-                          dogrudan_piksel[size_t(ry + y) * size_t(dw) + size_t(rx + x)];
-        EXPECT_EQ(farkli, 0u) << "U+" << std::hex << uint32_t(h) << " texels";
-        EXPECT_FLOAT_EQ(g->AdvanceX, r->AdvanceX) << "U+" << std::hex << uint32_t(h);
-    }
+    int tw = 0, th = 0;
+    const std::vector<uint8_t> atlas = atlas_dokusu(*c, tw, th);
+    EXPECT_LE(th, 8192);
+    EXPECT_EQ(size_t(tw) * size_t(th), size_t(c->atlas_boyutu().x) * size_t(c->atlas_boyutu().y));
+    std::printf("[   ÖLÇÜ   ] %zu harf sonra yazı atlası %d × %d (ilk baskı %d satır)\n", harfler.size(), tw, th,
+                c->atlas_taban_yuksekligi());
+    const float taban = float(c->atlas_taban_yuksekligi());
+    for (const grafik::YaziAilesi& a : {c->aileler(1).orta, c->aileler(1).kalin})
+        for (const ImFont* f : a.boylar)
+            for (const ImFontGlyph& g : f->Glyphs)
+                if (g.Visible && glif_murekkebi(atlas, tw, th, taban, g,
+                                                onaltilik(g.Codepoint) + " " + std::to_string(f->FontSize)) < 0)
+                    return;
+    for (char32_t h : harfler)
+        for (const grafik::YaziAilesi& a : {c->aileler(1).orta, c->aileler(1).kalin})
+            for (const ImFont* f : a.boylar) ASSERT_TRUE(f->FindGlyphNoFallback(ImWchar(h))) << onaltilik(h);
+    // A sample of each script in the grown texture holds what the faces give it.
+    yuzlerdeki_gibi(*c, U"ЖяΩλԱֆაჰ");
 }

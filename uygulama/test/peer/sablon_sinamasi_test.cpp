@@ -226,3 +226,45 @@ TEST(SablonSinamasi, SablonKaydaCizilir) {
     EXPECT_TRUE(koyu_parcalar(*r, int(0.5 * kS) + 4).empty());
     EXPECT_TRUE(yakin(r->renk(8, 700), 0x00, 0x90, 0xFF));
 }
+
+// A template whose fixed text ends with a ball, which only a fallback face holds: the recording
+// ends 0 and the ball is drawn after "GOL", where the same template without it leaves the picture
+// bare; "GOL" itself is drawn alike in both.
+TEST(SablonSinamasi, YedekYazidakiTopKaydaCizilir) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    sinama::GeciciKlasor k;
+    ASSERT_TRUE(gri_video(k / "grey.mp4"));
+    // White ink per column of the text box (64..832 × 36..144 at 720 lines).
+    const auto murekkep_sutunlari = [&](const std::string& metin, const std::string& ad) {
+        yaz(k / (ad + ".vavudevitema"), "vavudevitema\t1\tGol\t1\n"
+                                        "oge\t50\t50\t600\t150\t255,255,255,255\tmetin\t60\tsol\tsabit:" + metin + "\n");
+        const auto cikis = k / (ad + ".mp4");
+        auto s = program(k, {"--kayit-sinamasi=" + cikis.string(), "--video=" + (k / "grey.mp4").string(),
+                             "--kalite=720p", "--sure=2", "--sablon=" + (k / (ad + ".vavudevitema")).string()});
+        EXPECT_EQ(s.cikis_kodu, 0) << s.hata << s.cikti;
+        std::vector<int> sutunlar(1280, 0);
+        const auto r = sinama::kare_resmi(cikis, 1.0);
+        EXPECT_TRUE(r) << ad;
+        if (!r) return sutunlar;
+        for (int y = 36; y < 144; ++y)
+            for (int x = 64; x < 832; ++x) sutunlar[size_t(x)] += beyaz(r->renk(x, y));
+        return sutunlar;
+    };
+    const std::vector<int> toplu = murekkep_sutunlari("GOL ⚽", "top"), yalin = murekkep_sutunlari("GOL", "yalin");
+    const auto son_murekkep = [](const std::vector<int>& s) {
+        int son = -1;
+        for (int x = 0; x < int(s.size()); ++x)
+            if (s[size_t(x)] > 0) son = x;
+        return son;
+    };
+    const int gol_sonu = son_murekkep(yalin);
+    ASSERT_GT(gol_sonu, 64) << "GOL is drawn";
+    int top = 0;
+    for (int x = gol_sonu + 4; x < 832; ++x) top += toplu[size_t(x)];
+    // The ball at 60 thousandths of 720 lines is some 40 pixels across, its outline a few hundred
+    // white pixels (none without it).
+    EXPECT_GT(top, 100) << "no ball after GOL";
+    int fark = 0;
+    for (int x = 0; x <= gol_sonu; ++x) fark += std::abs(toplu[size_t(x)] - yalin[size_t(x)]);
+    EXPECT_LT(fark, 40) << "GOL is drawn alike";
+}

@@ -3,7 +3,8 @@
 // lines survive the start; putting the ticker on air from the Grafik tab paints its strip over the
 // programme monitor (the #0090FF accent where the base size puts it), and taking it off clears
 // it; a picture dropped through XDND opens Tasarım → "Marka ve düzen" with the question block and
-// the drawn "Zemin" layer, and the program keeps running.
+// the drawn "Zemin" layer, and the program keeps running. A show whose home team's name ends with
+// a left-to-right mark opens with its scoreboard on the programme monitor.
 // gtest first: Xlib's macros (None, Success) would break its headers.
 #include <gtest/gtest.h>
 
@@ -146,6 +147,47 @@ TEST(YayinGrafigiDisaridan, DuyuruProgramMonitorundeBirakilanGorselTasarimda) {
     o.pencere = 0;
     EXPECT_EQ(o.c.surec->bitmesini_bekle(60), 0) << o.c.hata();
     EXPECT_NE(o.c.yayin().find(altbantlar), std::string::npos) << o.c.yayin();
+}
+
+// A football show whose home team's name ends with a left-to-right mark, as a name copied from a
+// web page brings it: the scoreboard is on air from the first frame, so the mark reaches the
+// programme monitor's painter at once. The program opens, paints the scoreboard's white names on
+// the programme monitor frame after frame, keeps the name as it was given, and ends cleanly.
+TEST(YayinGrafigiDisaridan, SoldanSagaIsaretliTakimAdiylaAcilir) {
+    auto ev = std::make_shared<sinama::GeciciKlasor>();
+    const fs::path veri = fs::path(ev->yol()) / "veri/Vavudevi";
+    fs::create_directories(veri);
+    std::ofstream(veri / "yayin.tsv") << "vavudevi-yayin\t1\netkinlik\tfutbol\nveri\telle\nturnuva\tSüper Lig\n"
+                                         "devre\t45\ntakim\tev\t-\tGalatasaray\u200E\ntakim\tdep\t-\tFenerbahçe\n";
+    Oturum o(ev);
+    ASSERT_NE(o.pencere, 0u) << o.c.gunluk() << o.c.hata();
+    auto t = o.bekle([](const nlohmann::json& j) { return program_govdesi(j).has_value(); });
+    ASSERT_TRUE(program_govdesi(t)) << t.dump() << o.c.gunluk();
+
+    // The scoreboard's names, white over its dark boxes, in the top left of the programme monitor
+    // (within 9 s across and 2 s down of its corner; the monitor is some 450 pixels wide, so the
+    // two names are about a hundred white pixels, and nothing there is white without them).
+    const auto beyazlar = [&]() -> size_t {
+        const nlohmann::json j = o.c.tanik();
+        const auto g = program_govdesi(j);
+        if (!g) return 0;
+        const float ppp = j["ppp"].get<float>();
+        const float s = std::clamp(float(g->h) / ppp / 13.0f, 12.0f, 36.0f) * ppp;
+        const auto p = o.x.pikseller(o.pencere, g->x, g->y, std::min(g->w, int(9 * s)), int(2 * s));
+        return size_t(std::count_if(p.begin(), p.end(), [](uint32_t v) {
+            return (v >> 16 & 0xFF) > 200 && (v >> 8 & 0xFF) > 200 && (v & 0xFF) > 200;
+        }));
+    };
+    EXPECT_TRUE(sinama::bekle([&] { return beyazlar() > 40; }, 20s)) << beyazlar() << o.c.gunluk();
+    const uint64_t kare = o.c.tanik().value("kare", uint64_t(0));
+    o.x.imlec(o.pencere, 5, 5);
+    EXPECT_TRUE(sinama::bekle([&] { return o.c.tanik().value("kare", uint64_t(0)) > kare + 2; }, 20s));
+    EXPECT_GT(beyazlar(), 40u);
+    EXPECT_NE(o.c.yayin().find("takim\tev\t-\tGalatasaray\u200E\n"), std::string::npos) << o.c.yayin();
+
+    o.x.kapat(o.pencere);
+    o.pencere = 0;
+    EXPECT_EQ(o.c.surec->bitmesini_bekle(60), 0) << o.c.hata() << o.c.gunluk();
 }
 
 }  // namespace

@@ -214,3 +214,58 @@ TEST_F(YayinGrafigi, GecisteKaldirilanLogoOKaredeCizilir) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pixels of the picture that differ from the other's in any channel by more than 2.
+size_t farkli_pikseller(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    size_t n = 0;
+    for (size_t i = 0; i < a.size(); i += 4)
+        for (size_t k = 0; k < 3; ++k)
+            if (std::abs(int(a[i + k]) - int(b[i + k])) > 2) {
+                ++n;
+                break;
+            }
+    return n;
+}
+
+}  // namespace
+
+// A lower third whose only new characters a fallback face holds (a ball, an Armenian name, a
+// Hebrew name), and one whose only new character is a format character (a trailing left-to-right
+// mark, the emoji selector), met first by the window's programme monitor and then by the media
+// line, each with its own renderer: both paint and the program goes on; the window shows what the
+// line shows; the fallback's letters ink the name box, and the format characters leave the picture
+// of the text without them.
+TEST_F(YayinGrafigi, YedekYaziVeBicimKarakterleriIkiCizicide) {
+    struct Durum {
+        const char* ad;
+        std::string metin;
+        std::optional<std::string> gibi;  // the text whose picture it must give, when it is a format character
+    };
+    const Durum durumlar[] = {
+        {"top", "⚽", std::nullopt},
+        {"ermenice", "Հենրիխ Մխիթարյան", std::nullopt},
+        {"ibranice", "ערן זהבי", std::nullopt},
+        {"soldan sağa işareti", "Galatasaray\u200E", "Galatasaray"},
+        {"emoji seçicisi", "Skor 1\uFE0F", "Skor 1"},
+    };
+    const auto alt_bant = [](const std::string& ad) {
+        grafik::GrafikDurumu d;
+        d.alt_bant = grafik::AltBant{ad, "Yorumcu"};
+        return d;
+    };
+    const auto bos = hatta(alt_bant(""));
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const auto pencere = pencerede(alt_bant(d.metin));
+        const auto hat = hatta(alt_bant(d.metin));
+        EXPECT_GE(esit_pay(pencere, hat), 0.995);
+        if (d.gibi) {
+            EXPECT_EQ(farkli_pikseller(hat, hatta(alt_bant(*d.gibi))), 0u);
+        } else {
+            // The name's glyphs: a 0.72 s text is hundreds of pixels at 720 lines, a name thousands.
+            EXPECT_GT(farkli_pikseller(hat, bos), 300u) << "the fallback's glyphs are not drawn";
+        }
+    }
+}
