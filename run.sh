@@ -4,7 +4,17 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/kur.sh
-bash scripts/derle.sh build >/dev/null
+# The build speaks only when it fails: then all it said, its own error among it, and its exit code.
+derleme_kaydi=$(mktemp)
+trap 'rm -f "$derleme_kaydi"' EXIT
+derleme_kodu=0
+bash scripts/derle.sh build >"$derleme_kaydi" 2>&1 || derleme_kodu=$?
+if [ "$derleme_kodu" -ne 0 ]; then
+  cat "$derleme_kaydi" >&2
+  echo "run.sh: the build failed (exit $derleme_kodu); nothing was run" >&2
+  exit "$derleme_kodu"
+fi
+rm -f "$derleme_kaydi"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ $# -eq 0 ]; then
   videolar=$(xdg-user-dir VIDEOS 2>/dev/null || true)
   if [ -z "$videolar" ] || [ "$videolar" = "${HOME:-}" ]; then videolar="${HOME:-/tmp}/Videos"; fi

@@ -499,6 +499,11 @@ public:
     // Whether the last laid-out frame has the same draw lists, textures named and font atlas as
     // the last one drawn; texture contents are the caller's to compare.
     bool boyanan_kareyle_ayni();
+    // Whether the last laid-out frame found every group and panel at the size it was placed by (the
+    // frame before's, or a first guess for one new to it), and every scroll area's content at the
+    // size its range and bar were set by. Otherwise what follows such a part stood where its old
+    // size put it, and only a next frame lays it out where it belongs.
+    bool yerlesim_oturdu() const;
     bool imlec_el() const;  // the pointer should show the pointing hand
 
     // What the last frame left for the repaint decision: an element held, a text field with

@@ -228,7 +228,7 @@ void Ui::satir(const Satir& s, const std::function<void(Ui&)>& icerik) {
     // right), its height, or for a wrapping row the height of its lines.
     const float kw = s.yon == Yon::SagdanSola || s.tum_alan ? w : std::min(w, k.x);
     const float kh = serbest ? k.y : h;
-    if (serbest) ic.boyutlar[id] = ImVec2(w, k.y);
+    if (serbest) ic.boyut_koy(id, ImVec2(w, k.y));
     ic.son_boyut(duzen_, ImVec2(kw, kh));
 }
 
@@ -251,7 +251,7 @@ void Ui::dikey(const std::function<void(Ui&)>& icerik, bool saga_hizali) {
         Ui alt(b_, i);
         icerik(alt);
     }, b_);
-    ic.boyutlar[id] = k;
+    ic.boyut_koy(id, k);
     ic.son_boyut(duzen_, k);
 }
 
@@ -286,7 +286,7 @@ Yanit Ui::cerceve(const Cerceve& c, const std::function<void(Ui&)>& icerik) {
         icerik(alt);
     }, b_, ayirici, dl);
     const ImVec2 boy(k.x + c.sol + c.sag, k.y + c.ust + c.alt);
-    ic.boyutlar[id] = boy;
+    ic.boyut_koy(id, boy);
     ic.son_boyut(duzen_, boy);
     // A row laid out from the right reserved last frame's width: a frame of another width (its
     // first, or a new label) would hang past the row's right end. Its content moves left by the
@@ -474,7 +474,7 @@ void Ui::panel(const Panel& p, const std::function<void(Ui&)>& icerik) {
         Ui alt(b_, i);
         icerik(alt);
     }, b_);
-    ic.boyutlar[id] = ImVec2(k.x + kenar_x, k.y + kenar_y);
+    ic.boyut_koy(id, ImVec2(k.x + kenar_x, k.y + kenar_y));
 }
 
 void Ui::yuzen(std::string_view ad, Vek2 hiza, Vek2 kaydirma, const Cerceve& c,
@@ -522,7 +522,7 @@ void Ui::yuzen(std::string_view ad, Vek2 hiza, Vek2 kaydirma, const Cerceve& c,
         icerik(alt);
     }, b_, ayirici, dl);
     const ImVec2 yeni_boy(k.x + c.sol + c.sag, k.y + c.ust + c.alt);
-    ic.boyutlar[id] = yeni_boy;
+    ic.boyut_koy(id, yeni_boy);
     const ImRect son(sol_ust, ImVec2(sol_ust.x + yeni_boy.x, sol_ust.y + yeni_boy.y));
     ic.tanik.paneller[panel_sirasi].dikdortgen = dd(son);
     ayirici.SetCurrentChannel(dl, 0);

@@ -288,6 +288,7 @@ void Baglam::kare_baslat(std::optional<Vek2> pencere_px, double dt) {
     Ic& ic = *ic_;
     ic.kendi_cizimleri.clear();
     ic.gorsel_boylari.clear();
+    ic.boyut_degisti = false;
 
     YaziAtlasi& a = *ic.atlas;
     if (a.kirli) a.kur();
@@ -355,6 +356,17 @@ void Baglam::kare_bitir() {
     basisi_alani_kaydet(*ic_);
     if (ic_->el) ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
     ic_->el_son = ic_->el;
+    // Dear ImGui's own windows (the scroll areas among them) set their scroll range and bars by
+    // their content as the frame before left it, measured as it does when a window begins: content
+    // that reaches elsewhere now is laid out anew only by the next frame.
+    for (ImGuiWindow* w : ic_->imgui->Windows) {
+        if (!w->Active || w->SkipItems) continue;
+        const float x = w->ContentSizeExplicit.x != 0 ? w->ContentSizeExplicit.x
+                                                      : IM_FLOOR(w->DC.CursorMaxPos.x - w->DC.CursorStartPos.x);
+        const float y = w->ContentSizeExplicit.y != 0 ? w->ContentSizeExplicit.y
+                                                      : IM_FLOOR(w->DC.CursorMaxPos.y - w->DC.CursorStartPos.y);
+        if (x != w->ContentSize.x || y != w->ContentSize.y) ic_->boyut_degisti = true;
+    }
     ImGui::Render();
     ic_->son_iz_guncel = false;
     ic_->son_ucgenler_guncel = false;
@@ -369,6 +381,8 @@ Baglam::OdakDurumu Baglam::odak_durumu() const {
 }
 const Tanik& Baglam::tanik() const { return ic_->tanik; }
 uint64_t Baglam::kare_sayisi() const { return uint64_t(ic_->imgui->FrameCount); }
+
+bool Baglam::yerlesim_oturdu() const { return !ic_->boyut_degisti; }
 const std::map<uint64_t, Vek2>& Baglam::gorsel_boylari() const { return ic_->gorsel_boylari; }
 
 std::shared_ptr<void> Baglam::bellek_oku(uint32_t k) const {

@@ -123,6 +123,15 @@ struct Baglam::Ic {
     bool el = false, el_son = false;
     std::unordered_map<uint32_t, std::shared_ptr<void>> bellek;
     std::unordered_map<ImGuiID, ImVec2> boyutlar;  // last frame's sizes of groups and panels
+    // Whether this frame measured a group or panel at another size than it was laid out with (the
+    // last frame's, or a first guess): what comes after it then stands where the old size put it.
+    bool boyut_degisti = false;
+    void boyut_koy(ImGuiID id, ImVec2 boy) {
+        const auto [it, yeni] = boyutlar.try_emplace(id, boy);
+        if (!yeni && it->second.x == boy.x && it->second.y == boy.y) return;
+        it->second = boy;
+        boyut_degisti = true;
+    }
     // Buttons with an id of their own keep it when their text changes: the text each showed in the
     // last frame, and the text a press still held began on.
     std::unordered_map<ImGuiID, std::string> dugme_metni, basis_metni;

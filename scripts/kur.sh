@@ -3,9 +3,10 @@
 # --testler (the test command) the test peers too. Safe to run again: it asks for root only when
 # something it can install is missing.
 #
-# It never removes a package the machine has: apt is told so, and a test peer that cannot be
-# installed beside what is there (pulseaudio beside a desktop's PipeWire sound) is left out, with
-# one line that says which tests then skip. That is judged on every run by apt's resolver in
+# It never removes a package the machine has, nor changes one it holds back (a held package counts
+# as installed): apt is told so, and a test peer that cannot be installed beside what is there
+# (pulseaudio beside a desktop's PipeWire sound) or without changing a held package is left out,
+# with one line that says which tests then skip. That is judged on every run by apt's resolver in
 # simulation, which needs no root, so a machine that keeps such a peer out is not asked again. The
 # reason is kept in .onbellek/dislanan-esler, where the tests' environment scripts (scripts/ortam/)
 # read it.
@@ -76,7 +77,18 @@ bitis() {
 }
 trap bitis EXIT
 
-kurulu_mu() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
+# Installed is what dpkg says of the package's files, whatever is wanted of it: a package put on
+# hold reads "hold ok installed", one picked for removal that is still there "deinstall ok
+# installed". Each architecture's status comes on a line of its own.
+kurulu_mu() { dpkg-query -W -f='${Status}\n' "$1" 2>/dev/null | grep -q ' ok installed$'; }
+
+# The packages the machine holds back, installed or not, one a line, as apt names them in its
+# plans (a package of another architecture, or one installed for several, also with its
+# architecture): apt leaves them as they are, and so does the set-up.
+tutulanlar() {
+  dpkg-query -W -f='${Status}\t${Package}\t${binary:Package}\n' '*' 2>/dev/null |
+    awk -F'\t' '$1 ~ /^hold / { print $2; print $3 }' | sort -u
+}
 
 # A user's apt settings must not change the plan: automatic removal would add the machine's
 # unused packages to every install (and make --no-remove refuse it), so it is off for our calls.
@@ -91,12 +103,15 @@ apt_calistir() {
 }
 
 # plan <packages>: asks apt's resolver, in simulation (no root needed), what installing them would
-# do. Sets plan_giden to what it would take away (removed or purged), on one line, and plan_hata to
+# do. The resolver is let free of the machine's holds, so that it says what they stand in the way
+# of instead of refusing: plan_giden is set to what it would take away (removed or purged) and
+# plan_tutulan to the held packages it would otherwise change, each on one line, and plan_hata to
 # apt's own error lines when the resolver cannot plan it; returns 1 then.
 plan() {
   local cikti kod=0
-  cikti=$(LC_ALL=C apt-get install -s --no-install-recommends "${apt_ayarlari[@]}" "$@" 2>&1) || kod=$?
+  cikti=$(LC_ALL=C apt-get install -s --no-install-recommends "${apt_ayarlari[@]}" -o APT::Ignore-Hold=true "$@" 2>&1) || kod=$?
   plan_giden=$(sed -n 's/^\(Remv\|Purg\) \([^ ]*\).*/\2/p' <<<"$cikti" | paste -sd' ')
+  plan_tutulan=$(grep -Fxf <(printf '%s\n' "$tutulan_paketler") <(sed -n 's/^Inst \([^ ]*\).*/\1/p' <<<"$cikti") | paste -sd' ' || true)
   plan_hata=$(grep '^E: ' <<<"$cikti" | sed 's/^E: //' | paste -sd' ')
   if [ "$kod" -ne 0 ]; then
     [ -n "$plan_hata" ] || plan_hata="apt-get exited with code $kod"
@@ -105,15 +120,16 @@ plan() {
   plan_hata=""
 }
 
-# A package whose installation would take away one the machine has is not installed: a test peer
-# is left out (on every run, without asking for root), and a package of the build stops the set-up,
-# as nothing builds without it. A package the resolver cannot plan yet (no package lists, or old
-# ones) is kept to be tried again after apt's lists are brought up to date.
+# A package whose installation would take away one the machine has, or change one it holds back,
+# is not installed: a test peer is left out (on every run, without asking for root), and a package
+# of the build stops the set-up, as nothing builds without it. A package the resolver cannot plan
+# yet (no package lists, or old ones) is kept to be tried again after apt's lists are brought up to
+# date; new lists change no hold.
 # ayikla <strict: 0|1>: filters eksik_derleme and eksik_esler; with strict=1 a plan that fails is
 # said in one line and ends the set-up.
 ayikla() {
   local kati=$1 p neden kalan_esler=()
-  if plan "${eksik_derleme[@]}" "${eksik_esler[@]}" && [ -z "$plan_giden" ]; then return 0; fi
+  if plan "${eksik_derleme[@]}" "${eksik_esler[@]}" && [ -z "$plan_giden$plan_tutulan" ]; then return 0; fi
   for p in "${eksik_derleme[@]}"; do
     if ! plan "$p"; then
       [ "$kati" = 1 ] || continue
@@ -122,6 +138,10 @@ ayikla() {
     fi
     if [ -n "$plan_giden" ]; then
       echo "kur.sh: $p cannot be installed beside what this machine has (it would remove $plan_giden); nothing was installed" >&2
+      exit 1
+    fi
+    if [ -n "$plan_tutulan" ]; then
+      echo "kur.sh: apt cannot plan the installation of $p: it would change $plan_tutulan, which this machine holds back; nothing was installed" >&2
       exit 1
     fi
   done
@@ -133,8 +153,13 @@ ayikla() {
       fi
       kalan_esler+=("$p"); continue
     fi
-    if [ -z "$plan_giden" ]; then kalan_esler+=("$p"); continue; fi
-    neden="$p is not installed, as installing it would remove $plan_giden"
+    if [ -n "$plan_giden" ]; then
+      neden="$p is not installed, as installing it would remove $plan_giden"
+    elif [ -n "$plan_tutulan" ]; then
+      neden="$p is not installed, as installing it would change $plan_tutulan, which this machine holds back"
+    else
+      kalan_esler+=("$p"); continue
+    fi
     echo "kur.sh: ${esin_testleri[$p]:-the tests that use $p} skip: $neden" >&2
     mkdir -p "$(dirname "$not")"
     printf '%s\t%s\n' "$p" "$neden" >>"$not"
@@ -179,7 +204,8 @@ for p in "${derleme[@]}"; do kurulu_mu "$p" || eksik_derleme+=("$p"); done
 if [ "$testler" = 1 ]; then
   for p in "${esler[@]}"; do kurulu_mu "$p" || eksik_esler+=("$p"); done
 fi
-if [ $((${#eksik_derleme[@]} + ${#eksik_esler[@]})) -gt 0 ]; then ayikla 0; fi
+tutulan_paketler=""
+if [ $((${#eksik_derleme[@]} + ${#eksik_esler[@]})) -gt 0 ]; then tutulan_paketler=$(tutulanlar); ayikla 0; fi
 if [ $((${#eksik_derleme[@]} + ${#eksik_esler[@]})) -gt 0 ]; then eksikleri_kur "$@"; fi
 
 bash "$kok/scripts/yazi_tipleri.sh"

@@ -273,19 +273,30 @@ kurulanlar "$b" | grep -qx pulseaudio && hata "apt set to purge and autoremove: 
 grep -q 'audio tests (label audio) skip.*pulseaudio.*remove' "$b/hata" ||
   hata "apt set to purge and autoremove: no line says the audio tests skip: $(cat "$b/hata")"
 
+# tut <state folder> <version, or - to keep it> <packages>: puts the installed packages of the state
+# on hold, as apt-mark hold does (the version given stands for one older than apt's).
+tut() {
+  python3 - "$@" <<'PY'
+import re, sys
+klasor, surum, adlar = sys.argv[1], sys.argv[2], set(sys.argv[3:])
+yol = klasor + "/status"
+kitalar = open(yol, encoding="utf-8").read().split("\n\n")
+for i, k in enumerate(kitalar):
+    m = re.search(r"^Package: (\S+)$", k, re.M)
+    if m and m.group(1) in adlar:
+        adlar.discard(m.group(1))
+        k = re.sub(r"^Status: .*$", "Status: hold ok installed", k, flags=re.M)
+        kitalar[i] = k if surum == "-" else re.sub(r"^Version: .*$", "Version: " + surum, k, flags=re.M)
+open(yol, "w", encoding="utf-8").write("\n\n".join(kitalar))
+sys.exit("not installed, cannot be held: " + " ".join(sorted(adlar)) if adlar else 0)
+PY
+}
+
 # 9. A plan the resolver refuses (the build package needs a newer version of a package the machine
 #    holds back): one line of the set-up's own says what failed, and nothing is installed.
 tutulan="$gecici/tutulan"
 durum_yap "$tutulan" libstb-dev
-python3 - "$tutulan/status" <<'PY2'
-import re, sys
-kitalar = open(sys.argv[1], encoding="utf-8").read().split("\n\n")
-for i, k in enumerate(kitalar):
-    if re.search(r"^Package: libstb0$", k, re.M):
-        k = re.sub(r"^Status: .*$", "Status: hold ok installed", k, flags=re.M)
-        kitalar[i] = re.sub(r"^Version: .*$", "Version: 0.0~eski", k, flags=re.M)
-open(sys.argv[1], "w", encoding="utf-8").write("\n\n".join(kitalar))
-PY2
+tut "$tutulan" 0.0~eski libstb0
 b="$gecici/tutulan-kur"
 standinler "$b" "$tutulan" 0 yok yok
 kur "$b"
@@ -305,6 +316,67 @@ if [ "$(/usr/bin/id -u)" = 0 ]; then
   [ -z "$yabanci" ] || hata "run as root in a user's checkout: left owned by another user: $yabanci"
   chown -hR 0 "$kok"
 fi
+
+# 11. Held packages that are installed: Mesa's drivers at an older version than apt's, cmake, and a
+#     running nginx. They count as installed: the run and the test command, each run twice, as a
+#     user with sudo, one without it and root, ask apt for nothing (no root, no list update, no
+#     install of a held package) and leave the user's nginx alone.
+tutulu="$gecici/tutulu"
+durum_yap "$tutulu"
+tut "$tutulu" 0.0~eski libgl1-mesa-dri
+tut "$tutulu" - cmake nginx
+for kisi in "1000 var" "1000 yok" "0 yok"; do
+  for kacinci in 1 2; do
+    for komut in --testler ""; do
+      ad="held installed packages, uid ${kisi% *}, sudo ${kisi#* }, run $kacinci${komut:+ (test command)}"
+      b="$gecici/tutulu-${kisi/ /-}-$kacinci${komut}"
+      standinler "$b" "$tutulu" ${kisi% *} ${kisi#* } calisiyor
+      kur "$b" $komut
+      [ "$(cat "$b/kod")" = 0 ] || hata "$ad: exit $(cat "$b/kod"): $(cat "$b/hata")"
+      [ -s "$b/hata" ] && hata "$ad: said: $(cat "$b/hata")"
+      grep -q '^\(sudo\|apt-get\) ' "$b/gunluk" && hata "$ad: asked: $(grep '^\(sudo\|apt-get\) ' "$b/gunluk")"
+      grep -E '^(systemctl|service) .*nginx' "$b/gunluk" | grep -v 'is-active\|status' | grep -q . &&
+        hata "$ad: the user's nginx was touched: $(grep -E '^(systemctl|service)' "$b/gunluk")"
+    done
+  done
+done
+
+# 12. A PipeWire desktop whose PipeWire packages are held, with everything else: apt's resolver would
+#     refuse pulseaudio outright, yet the test command leaves it out with its one line, as for any
+#     PipeWire desktop, on each run, asking for nothing, with sudo or without.
+tutulu_pw="$gecici/tutulu-pipewire"
+durum_yap "$tutulu_pw" pulseaudio -- pipewire-audio
+tut "$tutulu_pw" - $(sed -n 's/^Package: \(pipewire.*\|libpipewire.*\|wireplumber\)$/\1/p' "$tutulu_pw/status")
+grep -q '^Package: pipewire-audio$' "$tutulu_pw/status" || hata "the held PipeWire state lacks pipewire-audio"
+for kisi in var yok; do
+  for kacinci in 1 2; do
+    ad="held PipeWire, sudo $kisi, run $kacinci"
+    b="$gecici/tutulu-pipewire-$kisi-$kacinci"
+    standinler "$b" "$tutulu_pw" 1000 $kisi yok
+    kur "$b" --testler
+    [ "$(cat "$b/kod")" = 0 ] || hata "$ad: exit $(cat "$b/kod"): $(cat "$b/hata")"
+    grep -q '^sudo ' "$b/gunluk" && hata "$ad: sudo was asked: $(grep '^sudo ' "$b/gunluk")"
+    apt_istendi "$b" && hata "$ad: apt was asked for more than a look-ahead: $(grep '^apt-get' "$b/gunluk")"
+    grep -q 'su -c' "$b/hata" && hata "$ad: root was asked for: $(cat "$b/hata")"
+    [ "$(wc -l <"$b/hata")" = 1 ] && grep -q 'audio tests (label audio) skip: pulseaudio is not installed, as installing it would remove .*pipewire' "$b/hata" ||
+      hata "$ad: one line saying the audio tests skip and why wanted: $(cat "$b/hata")"
+    grep -q "^pulseaudio	.*remove .*pipewire" "$b/dislanan-esler" 2>/dev/null || hata "$ad: the reason was not kept"
+  done
+done
+
+# 13. A test peer that needs a package the machine holds back uninstalled (xterm, libxaw7): left out
+#     with its line; the rest is installed, the held package is not.
+tutulu_yok="$gecici/tutulu-kurulu-degil"
+durum_yap "$tutulu_yok" xterm libxaw7
+printf 'Package: libxaw7\nStatus: hold ok not-installed\nArchitecture: %s\n\n' "$(dpkg --print-architecture)" >>"$tutulu_yok/status"
+b="$gecici/tutulu-kurulu-degil-kur"
+standinler "$b" "$tutulu_yok" 0 yok yok
+kur "$b" --testler
+[ "$(cat "$b/kod")" = 0 ] || hata "a peer needing a held package: exit $(cat "$b/kod"): $(cat "$b/hata")"
+hicbir_sey_kaldirilmadi "$b" "a peer needing a held package"
+kurulanlar "$b" | grep -qx 'xterm\|libxaw7' && hata "a peer needing a held package: installed $(kurulanlar "$b" | paste -sd' ')"
+grep -qx 'kur.sh: the tests that use xterm skip: xterm is not installed, as installing it would change libxaw7, which this machine holds back' "$b/hata" ||
+  hata "a peer needing a held package: no line says why xterm is left out: $(cat "$b/hata")"
 
 if [ "$hatalar" -gt 0 ]; then
   echo "$hatalar checks failed"

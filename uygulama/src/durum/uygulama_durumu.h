@@ -135,6 +135,7 @@ struct UygulamaDurumu {
     std::optional<Ani> sonraki_cizim_zamani;
     bool cizim_istendi = false;  // the main window's redraw request; the loop runs one frame for it
     bool girdi_geldi = false;    // a main-window input event since the last frame
+    uint32_t oturma_kareleri = 0;  // frames drawn in a row for a layout still settling
     uint64_t yakalayici_izi = 0;  // what the sources' captures reported as the last frame began
     // A window event since the last paint (uncovered, resized, shown): the pixels must be drawn
     // again even when the frame would draw what the window showed before.

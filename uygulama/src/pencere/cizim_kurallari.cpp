@@ -30,6 +30,13 @@ std::optional<std::chrono::duration<double>> arayuz_gecikmesi(bool girdi_vardi, 
     return std::chrono::duration<double>(t < acik ? acik - t : donem - t);
 }
 
+bool oturmak_icin_ciz(bool oturdu, bool girdi_vardi, uint32_t& ard_arda) {
+    if (oturdu || girdi_vardi) ard_arda = 0;
+    if (oturdu || ard_arda >= kEnFazlaOturmaKaresi) return false;
+    ++ard_arda;
+    return true;
+}
+
 bool hemen_yeniden_ciz(const SurenIsler& s) {
     return s.kayit_basisi || s.kapatma_basisi || s.durdurma_basisi || s.yayin_basisi || s.otomasyon || s.akis ||
            s.bekleme_ekrani || s.skor_saati || s.kayit || s.yayin_bosta_degil || s.mikrofon || s.gecis || s.ses_olcer;

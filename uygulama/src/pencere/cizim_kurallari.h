@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 
 #include "uygulama/src/pencere/olay_kurallari.h"
@@ -23,6 +24,14 @@ CizimZamani cizim_zamani(std::optional<std::chrono::duration<double>> gecikme, A
 // a text field has focus (`imlec_saniyesi`: the caret animation clock), else none.
 std::optional<std::chrono::duration<double>> arayuz_gecikmesi(bool girdi_vardi, bool oge_etkin,
                                                               bool yazi_alani_odakta, double imlec_saniyesi);
+
+// Whether a frame laid out by sizes that did not hold (`oturdu` false: a part measured otherwise
+// than it was placed) asks for the next at once, without waiting for input. `ard_arda` counts the
+// frames asked for so in a row; a settled frame and input start it again. Past
+// `kEnFazlaOturmaKaresi` a layout that never settles (two parts pushing each other) waits for the
+// next event, as an idle window does.
+inline constexpr uint32_t kEnFazlaOturmaKaresi = 8;
+bool oturmak_icin_ciz(bool oturdu, bool girdi_vardi, uint32_t& ard_arda);
 
 // What keeps the main window redrawing after a frame: what moves on screen by itself. An open
 // source is not in it: its new pictures bring their own frames (the event loop looks for them),

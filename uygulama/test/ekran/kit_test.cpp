@@ -543,6 +543,53 @@ TEST(Katman, AtilanHataKapsamlariKapatir) {
 // A slider's rail takes the width it is given, and its value can be left out: then the witness holds
 // no text and the element is the rail alone, as high as one with its value. A press halfway along
 // the given rail sets the middle of the range, so the rail that answers is the one drawn.
+// Whether a frame's layout held, as the window's loop reads it to draw the next frame by itself: a
+// part seen for the first time, or one whose content came out another size, was placed by a size it
+// no longer has, and the frame after it stands; a scroll area whose content grew past it sets its
+// range and bar by that next frame too. A frame that changes nothing holds.
+TEST(Katman, YerlesimOturunacaBildirilir) {
+    int satirlar = 1, ogeler = 2;
+    sinama::EkranSinamasi s([&](Ui& ui, ArayuzIstekleri&) {
+        arayuz::Satir r;
+        r.icerik_yuksekligi = true;
+        ui.satir(r, [&](Ui& u) {
+            u.dikey([&](Ui& d) {
+                for (int i = 0; i < satirlar; ++i) d.etiket({"Satır " + std::to_string(i), 13.0f});
+            });
+        });
+        arayuz::Satir alan;
+        alan.yukseklik = 100;
+        ui.satir(alan, [&](Ui& u) {
+            u.kaydirma("liste", [&](Ui& l) {
+                for (int i = 0; i < ogeler; ++i) l.etiket({"Öğe " + std::to_string(i), 13.0f});
+            });
+        });
+    });
+    ASSERT_TRUE(s.hazir());
+    const auto oturdu = [&] { return s.baglam().yerlesim_oturdu(); };
+    s.ciz();
+    EXPECT_FALSE(oturdu()) << "a first frame places every part by a guess";
+    // Settles within a few frames (the first bakes the fonts), then holds.
+    for (int i = 0; i < 4 && !oturdu(); ++i) s.ciz();
+    ASSERT_TRUE(oturdu());
+    s.ciz();
+    EXPECT_TRUE(oturdu());
+
+    satirlar = 4;  // the row's content grows
+    s.ciz();
+    EXPECT_FALSE(oturdu());
+    s.ciz();
+    EXPECT_TRUE(oturdu());
+
+    ogeler = 40;  // the scroll area's content grows past its 100 points; nothing around it moves
+    s.ciz();
+    EXPECT_FALSE(oturdu());
+    s.ciz();
+    EXPECT_TRUE(oturdu());
+    s.ciz();
+    EXPECT_TRUE(oturdu());
+}
+
 TEST(Katman, KaydiriciGenisligiVeDegerYazisi) {
     struct Durum {
         const char* ad;

@@ -134,6 +134,26 @@ TEST(CizimZamani, ArayuzGecikmesi) {
     EXPECT_NEAR(pencere::arayuz_gecikmesi(false, false, true, -0.3)->count(), 1.1, 1e-9);
 }
 
+// A layout still settling draws the frames it needs by itself, a bounded number in a row.
+TEST(CizimZamani, OturmayanYerlesimSinirliKareCizdirir) {
+    uint32_t ard_arda = 0;
+    EXPECT_FALSE(pencere::oturmak_icin_ciz(true, false, ard_arda));
+    for (uint32_t i = 1; i <= pencere::kEnFazlaOturmaKaresi; ++i) {
+        EXPECT_TRUE(pencere::oturmak_icin_ciz(false, false, ard_arda)) << i;
+        EXPECT_EQ(ard_arda, i);
+    }
+    // One that never settles then waits for the next event...
+    EXPECT_FALSE(pencere::oturmak_icin_ciz(false, false, ard_arda));
+    EXPECT_FALSE(pencere::oturmak_icin_ciz(false, false, ard_arda));
+    // ...and input, or a settled frame, gives the next change its frames again.
+    EXPECT_TRUE(pencere::oturmak_icin_ciz(false, true, ard_arda));
+    EXPECT_EQ(ard_arda, 1u);
+    ard_arda = pencere::kEnFazlaOturmaKaresi;
+    EXPECT_FALSE(pencere::oturmak_icin_ciz(true, false, ard_arda));
+    EXPECT_EQ(ard_arda, 0u);
+    EXPECT_TRUE(pencere::oturmak_icin_ciz(false, false, ard_arda));
+}
+
 TEST(YenidenCizim, SurenHerIsCizdirirBostaCizdirmez) {
     EXPECT_FALSE(pencere::hemen_yeniden_ciz({}));
     bool pencere::SurenIsler::*alanlar[] = {

@@ -1,7 +1,7 @@
 // Show control from outside: the program started on a seeded show file under the test's X server,
 // driven with real key presses. The show file's limits hold on its first rewrite, the cheat sheet
-// opens and closes by its keys, F-keys fire their rules by index, PageDown runs the flow plan, and
-// a machine without a MIDI service says so once.
+// opens and closes by its keys and its layout settles without further input, F-keys fire their
+// rules by index, PageDown runs the flow plan, and a machine without a MIDI service says so once.
 // gtest first: Xlib's macros (None, Success) would break its headers.
 #include <gtest/gtest.h>
 
@@ -34,15 +34,9 @@ std::string tohum() {
 
 bool tus(const std::string& ad) { return std::system(("xdotool key " + ad).c_str()) == 0; }
 
-// A frame reaches the window's pixels some time after the witness that named it (the swap is
-// presented by the server on its own time, the more so on a loaded machine), so two quick reads can
-// both still show an earlier layout: the picture of reference is taken after a key that changes
-// nothing has painted a frame, once the pixels have stood unchanged for 300 ms.
-std::vector<uint32_t> oturmus_resim(const XBaglantisi& x, const Calisan& c, const x11_fiksturu::Pencere& p,
-                                    const std::string& bos_tus) {
-    const int kare = c.tanik()["kare"].get<int>();
-    EXPECT_TRUE(tus(bos_tus));
-    EXPECT_TRUE(sinama::bekle([&] { return c.tanik()["kare"].get<int>() > kare; }));
+// The window's pixels once they have stood unchanged for `sure`.
+std::vector<uint32_t> duran_resim(const XBaglantisi& x, const x11_fiksturu::Pencere& p,
+                                  std::chrono::milliseconds sure) {
     std::vector<uint32_t> r = x.pikseller(p.kimlik, 0, 0, p.w, p.h);
     auto gorulen = std::chrono::steady_clock::now();
     EXPECT_TRUE(sinama::bekle([&] {
@@ -52,9 +46,35 @@ std::vector<uint32_t> oturmus_resim(const XBaglantisi& x, const Calisan& c, cons
             gorulen = std::chrono::steady_clock::now();
             return false;
         }
-        return std::chrono::steady_clock::now() - gorulen >= 300ms;
+        return std::chrono::steady_clock::now() - gorulen >= sure;
     }));
     return r;
+}
+
+// A frame reaches the window's pixels some time after the witness that named it (the swap is
+// presented by the server on its own time, the more so on a loaded machine), so two quick reads can
+// both still show an earlier layout: the picture of reference is taken after a key that changes
+// nothing has painted a frame, once the pixels have stood unchanged for 300 ms.
+std::vector<uint32_t> oturmus_resim(const XBaglantisi& x, const Calisan& c, const x11_fiksturu::Pencere& p,
+                                    const std::string& bos_tus) {
+    const int kare = c.tanik()["kare"].get<int>();
+    EXPECT_TRUE(tus(bos_tus));
+    EXPECT_TRUE(sinama::bekle([&] { return c.tanik()["kare"].get<int>() > kare; }));
+    return duran_resim(x, p, 300ms);
+}
+
+// Where two pictures of a window of width `w` differ: how many pixels, in which rows.
+std::string farki(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int w) {
+    if (a.size() != b.size()) return "pictures of different sizes";
+    size_t n = 0;
+    int ilk = -1, son = -1;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) {
+            ++n;
+            if (ilk < 0) ilk = int(i) / w;
+            son = int(i) / w;
+        }
+    return std::to_string(n) + " pixels differ, in rows " + std::to_string(ilk) + " to " + std::to_string(son);
 }
 
 TEST(GosteriDisaridan, YayinDosyasiCizelgeTuslarVeAkis) {
@@ -137,6 +157,38 @@ TEST(GosteriDisaridan, YayinDosyasiCizelgeTuslarVeAkis) {
             ++n;
         EXPECT_EQ(n, 1u) << g;
     }
+}
+
+// "?" and nothing after it: the sheet opens, and what it moves (the strip under it, the guide's
+// next step the room left brings in) is drawn through by the program itself. The window's picture a
+// second later is the settled one, the same as after a key that changes nothing.
+TEST(GosteriDisaridan, CizelgeTekTuslaOturmusCizilir) {
+    XBaglantisi x;
+    ASSERT_NE(x.d(), nullptr);
+    Calisan c;
+    const auto ilk = x.bekle(1360, 860);
+    ASSERT_TRUE(ilk) << c.gunluk() << c.hata();
+    // Placed where the whole of it fits the screen, or the program would cut it to the screen.
+    XMoveResizeWindow(x.d(), ilk->kimlik, 0, 0, 1600, 1000);
+    XSync(x.d(), False);
+    const auto ana = x.bekle(1600, 1000);
+    ASSERT_TRUE(ana) << c.gunluk() << c.hata();
+    ASSERT_EQ(std::system(("xdotool windowfocus --sync " + std::to_string(ana->kimlik)).c_str()), 0);
+    const auto cizelge = [&] { return x11_fiksturu::panel(c.tanik(), "kisayol-cizelgesi") != nullptr; };
+    // No F-key rule: F11 changes nothing.
+    oturmus_resim(x, c, *ana, "F11");
+    ASSERT_FALSE(cizelge());
+
+    ASSERT_EQ(std::system("xdotool type '?'"), 0);
+    ASSERT_TRUE(sinama::bekle(cizelge));
+    const auto kendiliginden = duran_resim(x, *ana, 1s);
+    const auto oturmus = oturmus_resim(x, c, *ana, "F11");
+    ASSERT_EQ(oturmus.size(), size_t(ana->w) * size_t(ana->h)) << "the window is no longer 1600 × 1000";
+    EXPECT_TRUE(cizelge());
+    EXPECT_TRUE(kendiliginden == oturmus) << farki(kendiliginden, oturmus, ana->w);
+
+    x.kapat(ana->kimlik);
+    EXPECT_EQ(c.surec->bitmesini_bekle(60), 0) << c.hata();
 }
 
 // A video of the media library on an F1 rule: F2 fires nothing, F1 puts the video on the program,

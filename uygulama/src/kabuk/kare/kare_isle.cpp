@@ -91,9 +91,13 @@ void ciz(UygulamaDurumu& d, arayuz::Baglam& arayuz, Ani simdi) {
     const auto odak = arayuz.odak_durumu();
     const auto gecikme =
         pencere::arayuz_gecikmesi(d.girdi_geldi, odak.oge_tutuluyor, odak.metin_girisi, odak.imlec_saati);
-    d.girdi_geldi = false;
     const auto zaman = pencere::cizim_zamani(gecikme, simdi);
     if (zaman.simdi_ciz) d.cizim_istendi = true;
+    // A part that came out another size than it was placed by (a panel just opened, a group whose
+    // content grew) moved what follows it only for the next frame: that frame comes now, not at the
+    // next input, so the window never stands on a half-made layout.
+    if (pencere::oturmak_icin_ciz(arayuz.yerlesim_oturdu(), d.girdi_geldi, d.oturma_kareleri)) d.cizim_istendi = true;
+    d.girdi_geldi = false;
     d.sonraki_cizim_zamani = zaman.sonraki_cizim;
     // A video import and a screen listing have no waker: look for their results a few times a second.
     if ((d.video_aktarimi || d.kaynak_alani.ekran_listesi.yukleniyor) && !zaman.simdi_ciz) {
