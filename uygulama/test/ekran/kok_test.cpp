@@ -17,6 +17,7 @@
 #include "uygulama/src/uygulayici/gorsel_adimi.h"
 #include "uygulama/src/uygulayici/otomasyon_adimi.h"
 #include "uygulama/src/uygulayici/uygula.h"
+#include "uygulama/test/ekran/ana_pencere.h"
 #include "yakalama/test/veri_klasoru.h"
 
 namespace {
@@ -631,36 +632,6 @@ TEST(Kok, SekmeSeridiVeRehberDugmesi) {
     EXPECT_LT(rehber->dikdortgen.h, 30);
     EXPECT_EQ(k.tikla("Rehber 3/6"), "{\n \"rehber_istegi\": 0\n}");
 }
-
-// The whole window from an application state, as the frame draws it.
-struct Pencere {
-    UygulamaDurumu d;
-    arayuz::KareDegerleri k;
-    akis::KurulumPaneliDurumu kurulum;
-    sinama::EkranSinamasi s;
-
-    explicit Pencere(arayuz::Vek2 boy = {1360, 640})
-        : s([this](Ui& ui, ArayuzIstekleri& i) { arayuz::ana_pencereyi_ciz(ui, d, k, i); }, {.pencere = boy}) {
-        k.kurulum_paneli = &kurulum;
-        k.otomasyon_sayfasi = &d.otomasyon_sayfasi;
-    }
-    // The frame's values made from the state before each frame, as the frame function makes them.
-    void kare_degerleriyle() {
-        sinama::disk_olcumu_taze(d, d.saat.simdi());
-        s.ekran([this](Ui& ui, ArayuzIstekleri& i) {
-            kare::ekran_degerlerini_hazirla(d, k, d.saat.simdi());
-            arayuz::ana_pencereyi_ciz(ui, d, k, i);
-        });
-    }
-    void ciz(int kez = 3) {
-        for (int i = 0; i < kez; ++i) s.ciz();
-    }
-    const arayuz::TanikPaneli* panel(std::string_view ad) const {
-        for (const auto& p : s.tanik().paneller)
-            if (p.ad == ad) return &p;
-        return nullptr;
-    }
-};
 
 // The event page's data-source choice and saved set-ups are panels above the page: scrolled to its
 // end, the match content moves up under them and they stay where they were.
