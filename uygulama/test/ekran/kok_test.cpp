@@ -2,6 +2,9 @@
 // the top bar, the guide, the notice and the boxes ask for, and what they leave alone.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "ortak/ceviri.h"
 #include "sinama/dil.h"
 #include "sinama/ekran.h"
@@ -12,9 +15,11 @@
 #include "uygulama/src/arayuz/kok.h"
 #include "uygulama/src/kabuk/kare/ekran_adimi.h"
 #include "uygulama/src/canli/hedef_ekrani.h"
+#include "uygulama/src/hat/medya_hatti.h"
 #include "uygulama/src/kit/tema.h"
 #include "uygulama/src/mac/mac_konsolu.h"
 #include "uygulama/src/uygulayici/gorsel_adimi.h"
+#include "uygulama/src/uygulayici/kaynaklar.h"
 #include "uygulama/src/uygulayici/otomasyon_adimi.h"
 #include "uygulama/src/uygulayici/uygula.h"
 #include "uygulama/test/ekran/ana_pencere.h"
@@ -1370,6 +1375,73 @@ TEST(KokIngilizce, DepoHatalariYayinaGecisteVeHedefKartinda) {
 
 // The match list: the workers' own sentences whole, the server's texts piece by piece, inside the
 // closing note, the list's failure and the write-result line.
+// The replay of an English show, started with TEKRAR during a recording (the line hands out a real
+// clip and the replay source is opened on it), then also chosen for the preview: both monitors
+// name it as the source list does, in English.
+TEST(KokIngilizce, TekrarMonitorBasliklari) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    Ingilizce en;
+    sinama::GeciciKlasor k;
+    const auto klip = k.yol() / "tekrar-1.mp4";
+    const auto f = sinama::calistir({sinama::arac_bul("ffmpeg"), "-v", "error", "-y", "-f", "lavfi", "-i",
+                                     "testsrc=size=160x90:rate=30:duration=2", "-c:v", "libx264", "-pix_fmt", "yuv420p",
+                                     klip.string()},
+                                    {}, 60);
+    ASSERT_EQ(f.cikis_kodu, 0) << f.hata;
+    Pencere p({1600, 900});
+    ASSERT_TRUE(p.s.hazir());
+    // A line that answers the replay's request with the clip.
+    auto [kg, ka] = kanal::sinirsiz<hat::HatKomutu>();
+    auto [og, oa] = kanal::sinirsiz<hat::KayitOlayi>();
+    auto [yg, ya] = kanal::sinirsiz<hat::YayinOlayi>();
+    p.d.hat = hat::hatsiz_tutamac(std::move(kg), std::move(oa), std::move(ya));
+    std::atomic<bool> dur{false};
+    std::thread hat_is([&, komutlar = std::move(ka)]() mutable {
+        while (!dur)
+            if (auto c = komutlar.al(std::chrono::milliseconds(10)))
+                if (auto* i = std::get_if<hat::TekrarIste>(&*c))
+                    (void)i->yanit.gonder(tekrar::TekrarYaniti{{klip}, {}, {}});
+    });
+    struct Bitir {
+        std::atomic<bool>& dur;
+        std::thread& is;
+        ~Bitir() {
+            dur = true;
+            is.join();
+        }
+    } bitir{dur, hat_is};
+
+    p.uygulayarak();
+    p.d.sayfa = 1;
+    ArayuzIstekleri ayar;
+    ayar.tekrar_ayari_istegi = tekrar::TekrarAyarlari{true, 5, 100};
+    arayuz_isteklerini_uygula(p.d, std::move(ayar));
+    p.d.kayit.asama = kayit::Kayitta{};
+    p.ciz();
+    ASSERT_TRUE(p.s.tikla("REPLAY"));
+    p.ciz();
+    ASSERT_EQ(kaynaklar::anahtari(p.d, p.d.program_kaynagi), std::optional<std::string>("tekrar:"))
+        << p.d.islem_bildirimi.value_or("") << " " << p.d.kaynak_bildirimi.value_or("");
+    const auto basliklar = [&] {
+        std::vector<std::string> v;
+        for (const auto& o : p.s.tanik().ogeler)
+            if (o.panel == "monitorler" && o.tur == "etiket" && (o.metin == "Instant replay" || o.metin == "Anlık tekrar"))
+                v.push_back(o.metin);
+        return v;
+    };
+    EXPECT_EQ(basliklar(), std::vector<std::string>{"Instant replay"});
+
+    // The operator picks the replay's tile of the sources for the preview.
+    const arayuz::TanikOgesi* giris = nullptr;
+    for (const auto* o : p.s.hepsi("kaynak-karosu"))
+        if (o->metin == "tekrar:") giris = o;
+    ASSERT_NE(giris, nullptr);
+    p.s.tikla(*giris);
+    p.ciz();
+    ASSERT_EQ(kaynaklar::anahtari(p.d, p.d.onizleme_kaynagi), std::optional<std::string>("tekrar:"));
+    EXPECT_EQ(basliklar(), (std::vector<std::string>{"Instant replay", "Instant replay"}));
+}
+
 TEST(KokIngilizce, MacListesiSunucuMetinleri) {
     Ingilizce en;
     Pencere p({2400, 900});
