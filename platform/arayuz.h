@@ -311,6 +311,10 @@ public:
     void devre_disi(bool kapali, const std::function<void(Ui&)>& icerik);
     void kimlik(std::string_view ad, const std::function<void(Ui&)>& icerik);
     void kaydirma(std::string_view ad, const std::function<void(Ui&)>& icerik, Vek2 en_az = {64, 64});
+    // A scroll area that opens at its top whenever it shows something else: `icerik_anahtari`
+    // differs from the last frame's, or the area was not drawn in the last frame.
+    void kaydirma(std::string_view ad, uint64_t icerik_anahtari, const std::function<void(Ui&)>& icerik,
+                  Vek2 en_az = {64, 64});
     void panel(const Panel& p, const std::function<void(Ui&)>& icerik);
     // A floating area above the panels, sized to its content and taking no input: the point of it
     // at `hiza` (per axis 0 start, 0.5 centre, 1 end) sits at the same point of the window moved by

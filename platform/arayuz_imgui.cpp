@@ -353,6 +353,17 @@ void Ui::kimlik(std::string_view ad, const std::function<void(Ui&)>& icerik) {
     icerik(*this);
 }
 
+void Ui::kaydirma(std::string_view ad, uint64_t icerik_anahtari, const std::function<void(Ui&)>& icerik, Vek2 en_az) {
+    auto& ic = b_->ic();
+    const std::string kimlik(ad);
+    const int kare = ImGui::GetFrameCount();
+    auto [o, yeni] = ic.kaydirma_icerikleri.try_emplace(ImGui::GetID(kimlik.c_str()));
+    if (!yeni && (o->second.anahtar != icerik_anahtari || o->second.kare != kare - 1))
+        ImGui::SetNextWindowScroll(ImVec2(0, 0));
+    o->second = {icerik_anahtari, kare};
+    kaydirma(ad, icerik, en_az);
+}
+
 void Ui::kaydirma(std::string_view ad, const std::function<void(Ui&)>& icerik, Vek2 en_az) {
     auto& ic = b_->ic();
     const Vek2 bosa = bos_alan();

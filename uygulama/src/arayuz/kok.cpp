@@ -62,7 +62,9 @@ void sayfa_icerigi(Ui& ui, const KokGirdisi& g, ArayuzIstekleri& istekler) {
     }
     const SayfaTanimi* s = sayfa_tanimi(g.sayfa);
     const float gorunur_yukseklik = ui.bos_yukseklik();
-    ui.kaydirma("sayfa-kaydirma", [&](Ui& u) {
+    uint64_t anahtar = uint64_t(g.sayfa) << 32 | g.sayfa_gorunumu;
+    if (g.sayfa == 3 && g.tasarim.ekran) anahtar |= uint64_t(g.tasarim.ekran->tasarim_alt_sekmesi) << 40;
+    ui.kaydirma("sayfa-kaydirma", anahtar, [&](Ui& u) {
         const bool gosteri = g.otomasyon && g.yayin_icerigi && g.otomasyon_sayfasi;
         if (marka_ve_duzen(g)) {
             katman_sayfasi(u, g.tasarim, istekler);
@@ -302,6 +304,12 @@ TasarimGirdisi tasarim_girdisi(const UygulamaDurumu& d, const KareDegerleri& k) 
 KokGirdisi kok_girdisi(const UygulamaDurumu& d, const KareDegerleri& k) {
     KokGirdisi g;
     g.sayfa = d.sayfa;
+    if (d.sayfa == 4) {
+        // The wizard's scoreboard choice is no other view: only its being open and its step count.
+        const auto& e = d.elle_kurulum;
+        g.sayfa_gorunumu = uint32_t(mac::etkin_veri_kaynagi(d.veri_kaynagi, d.baglantilar)) << 16 |
+                           uint32_t(e.sihirbaz_durumu != 2) << 8 | e.sihirbaz_adimi.value_or(255);
+    }
     g.operator_gorunumu = d.operator_gorunumu;
     g.sag_panel_acik = d.sag_panel_acik;
     g.tus_cizelgesi_acik = d.tus_cizelgesi_acik;

@@ -680,6 +680,70 @@ TEST(Kok, EtkinlikPanelleriKaydirmadaYerinde) {
     EXPECT_EQ(p.s.istekler().veri_kaynagi_istegi, std::optional<uint8_t>(2));
 }
 
+// The match wizard on the default window, each frame's requests carried out: step 3 "Kadro" with
+// five players scrolled down to "İleri", which opens step 4 at its top, its title in view; a page
+// left scrolled and opened again, and the next page, open at their tops too.
+TEST(Kok, SihirbazAdimiVeSayfaBastanAcilir) {
+    Pencere p({1360, 860});
+    ASSERT_TRUE(p.s.hazir());
+    p.uygulayarak();
+    p.d.sayfa = 4;
+    p.d.veri_kaynagi = VeriKaynagi::Elle;
+    p.d.etkinlik = EtkinlikTuru::Futbol;
+    mac::yerel::takim_adi_ata(p.d.yerel_mac, 0, "Karşıyaka Gençlik");
+    mac::yerel::takim_adi_ata(p.d.yerel_mac, 1, "Bornova Gücü");
+    for (const char* ad : {"Mert Şahin", "Emre Yıldırım", "Çağrı Öztürk", "Can Demir", "Ali Kaya"})
+        mac::yerel::oyuncu_ekle(p.d.yerel_mac, 0, ad, std::nullopt, mac::Mevki::Yok, 0);
+    p.ciz();
+    const auto gorunur = [&](std::string_view metin) {
+        const auto* o = p.s.bul(metin);
+        const auto* sayfa = p.panel("sayfa");
+        return o && sayfa && o->gorunur && o->dikdortgen.y >= sayfa->dikdortgen.y &&
+               o->dikdortgen.alt() <= sayfa->dikdortgen.alt();
+    };
+    const auto tikla = [&](std::string_view metin) {
+        if (!p.s.tikla(metin)) return false;
+        p.ciz();
+        return true;
+    };
+    ASSERT_TRUE(tikla("Adım adım kur"));
+    ASSERT_TRUE(tikla("İleri"));
+    ASSERT_TRUE(tikla("İleri"));
+    ASSERT_TRUE(gorunur("YENİ MAÇ · ADIM 3/5"));
+    ASSERT_NE(p.s.bul("Ali Kaya"), nullptr);
+    // Down to "İleri" with the wheel, as the operator scrolls.
+    const arayuz::Vek2 orta = p.panel("sayfa")->dikdortgen.orta();
+    for (int i = 0; i < 40 && !gorunur("İleri"); ++i) {
+        p.s.tekerlek(orta, -2);
+        p.ciz(1);
+    }
+    ASSERT_TRUE(gorunur("İleri"));
+    ASSERT_FALSE(gorunur("YENİ MAÇ · ADIM 3/5")) << "the step fits the window: no check";
+    ASSERT_TRUE(tikla("İleri"));
+    EXPECT_TRUE(gorunur("YENİ MAÇ · ADIM 4/5"));
+
+    // Back on step 3, scrolled down again; the flow plan page and the event page each open at their top.
+    ASSERT_TRUE(tikla("Geri"));
+    for (int i = 0; i < 40 && !gorunur("İleri"); ++i) {
+        p.s.tekerlek(orta, -2);
+        p.ciz(1);
+    }
+    ASSERT_FALSE(gorunur("YENİ MAÇ · ADIM 3/5"));
+    ASSERT_TRUE(tikla("Akış planı"));
+    ASSERT_EQ(p.d.sayfa, 6);
+    const arayuz::TanikOgesi* ilk = nullptr;
+    for (const auto& o : p.s.tanik().ogeler)
+        if (o.panel == "sayfa" && !o.metin.empty()) {
+            ilk = &o;
+            break;
+        }
+    ASSERT_NE(ilk, nullptr);
+    EXPECT_GE(ilk->dikdortgen.y, p.panel("sayfa")->dikdortgen.y) << ilk->metin;
+    ASSERT_TRUE(tikla("Etkinlik"));
+    ASSERT_EQ(p.d.sayfa, 4);
+    EXPECT_TRUE(gorunur("YENİ MAÇ · ADIM 3/5"));
+}
+
 // A season of saved set-ups on a laptop's window (1366 × 768), saved and opened as the operator
 // does, each request carried out by the applier: the rows scroll within the section, the last
 // row's "Aç" is reached with the wheel and opens, the refusal at the limit and every result line
