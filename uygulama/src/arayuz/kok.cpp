@@ -1,6 +1,7 @@
 #include "uygulama/src/arayuz/kok.h"
 
 #include <algorithm>
+#include <functional>
 #include <variant>
 
 #include "ortak/ceviri.h"
@@ -119,7 +120,9 @@ void tasarim_panelleri(Ui& kok, const KokGirdisi& g, ArayuzIstekleri& istekler) 
     const float serbest = kok.bos_genislik();
     kok.panel(panel(Y::Sol, "marka-ve-duzen", tema::renk::SAYFA, 16, 16, 16, 16, grafik::marka_paneli_genisligi(serbest)),
               [&](Ui& u) {
-                  u.kaydirma("marka-kaydirma", [&](Ui& s) {
+                  // A new message opens the panel at its top, where the message stands.
+                  const uint64_t mesaj = t.marka_mesaji ? std::hash<std::string>{}(*t.marka_mesaji) : 0;
+                  u.kaydirma("marka-kaydirma", mesaj, [&](Ui& s) {
                       const grafik::MarkaGirdisi m{*t.marka, t.gorsel_bekliyor, t.arma_secenekleri, t.marka_mesaji};
                       grafik::marka_ve_duzen_paneli(s, *t.icerik, m, t.acik_videolar, *t.ekran, istekler.icerik_istegi,
                                                     istekler.marka_istegi);

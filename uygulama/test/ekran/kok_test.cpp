@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <fstream>
 #include <thread>
 
 #include "ortak/ceviri.h"
@@ -1080,6 +1081,67 @@ TEST(Kok, BirakilanVideoSayfayiBirakmadaDegistirirKopyaSonundaDegil) {
     p.ciz();
     EXPECT_EQ(p.d.sayfa, 1);
     EXPECT_EQ(p.d.grafik_ekrani.sekme.ad_tamponu, "Ahmet");
+}
+
+// A library of twenty items on the default window: a video dropped on it, and a file named as a
+// video that does not play. The copy's notice, then the refusal, are in sight in the panel the page
+// opens on, whatever the list's length.
+TEST(Kok, BirakilanVideonunNotuUzunKutuphanedeGorunur) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    yakalama::VeriKlasoru v;
+    sinama::GeciciKlasor k;
+    const auto mp4 = k.yol() / "Gol.mp4";
+    const auto f = sinama::calistir({sinama::arac_bul("ffmpeg"), "-v", "error", "-y", "-f", "lavfi", "-i",
+                                     "testsrc=size=160x90:rate=30:duration=1", "-c:v", "libx264", "-pix_fmt", "yuv420p",
+                                     mp4.string()},
+                                    {}, 60);
+    ASSERT_EQ(f.cikis_kodu, 0) << f.hata;
+    const auto bozuk = k.yol() / "Bozuk.mp4";
+    std::ofstream(bozuk) << "bu bir video değil";
+    Pencere p({1360, 860});
+    ASSERT_TRUE(p.s.hazir());
+    p.kare_degerleriyle();
+    p.k.grafik_ekrani = &p.d.grafik_ekrani;  // as the frame lends it
+    for (uint32_t i = 1; i <= 20; ++i)
+        p.d.yayin_icerigi.medya.push_back({"Reklam " + std::to_string(i), "medya-" + std::to_string(i) + ".png", i});
+    p.d.yayin_icerigi.son_medya_id = 20;
+    p.d.sayfa = 1;
+    const auto gorunur = [&](std::string_view metin) -> const arayuz::TanikOgesi* {
+        const auto* o = p.s.bul(metin);
+        const auto* panel = p.panel("marka-ve-duzen");
+        if (!o || !panel || !o->gorunur) return nullptr;
+        if (o->dikdortgen.y < panel->dikdortgen.y || o->dikdortgen.alt() > std::min(panel->dikdortgen.alt(), 860.0f))
+            return nullptr;
+        return o;
+    };
+    kare::birakilan_dosyayi_isle(p.d, mp4.string());
+    p.ciz();
+    ASSERT_NE(p.s.bul("Reklam 20"), nullptr);
+    EXPECT_EQ(gorunur("Reklam 20"), nullptr) << "the library fits: no check";
+    EXPECT_NE(gorunur("Video kopyalanıyor: Gol…"), nullptr);
+    ASSERT_TRUE(sinama::bekle([&] {
+        kare::video_aktarimini_yokla(p.d);
+        return !p.d.video_aktarimi;
+    }, std::chrono::seconds(60)));
+    ASSERT_EQ(p.d.yayin_icerigi.medya.size(), 21u) << p.d.marka_mesaji.value_or("");
+
+    // Scrolled down to the new item, then the file that does not play.
+    p.ciz();
+    const arayuz::Vek2 orta = p.panel("marka-ve-duzen")->dikdortgen.orta();
+    for (int i = 0; i < 40 && !gorunur("Gol"); ++i) {
+        p.s.tekerlek(orta, -2);
+        p.ciz(1);
+    }
+    ASSERT_NE(gorunur("Gol"), nullptr);
+    ASSERT_EQ(gorunur("MEDYA KÜTÜPHANESİ"), nullptr);
+    kare::birakilan_dosyayi_isle(p.d, bozuk.string());
+    ASSERT_TRUE(sinama::bekle([&] {
+        kare::video_aktarimini_yokla(p.d);
+        return !p.d.video_aktarimi;
+    }, std::chrono::seconds(60)));
+    ASSERT_TRUE(p.d.marka_mesaji && p.d.marka_mesaji->starts_with("Video eklenemedi — ")) << p.d.marka_mesaji.value_or("");
+    p.ciz();
+    EXPECT_NE(gorunur(*p.d.marka_mesaji), nullptr) << *p.d.marka_mesaji;
 }
 
 // "Marka ve düzen" takes 28 % of the width the set-up column leaves, within 360..520, and stands
