@@ -745,6 +745,31 @@ TEST(Kok, SihirbazAdimiVeSayfaBastanAcilir) {
     EXPECT_TRUE(gorunur("YENİ MAÇ · ADIM 3/5"));
 }
 
+// The data-source caption of the event page, in each language and with each offer of sources: the
+// caption is whole, and ends before the frame of the first tab beside it.
+TEST(Kok, VeriKaynagiBasligiSekmesininYaninda) {
+    for (const uint8_t dil : {uint8_t(0), uint8_t(1)})
+        for (const bool ortak : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << int(dil) << " " << ortak);
+            sinama::DilKoru koru(dil);
+            Pencere p({1360, 860});
+            ASSERT_TRUE(p.s.hazir());
+            p.d.sayfa = 4;
+            if (ortak) p.d.baglantilar = {Baglanti{.saglayici = "KORVATEK", .etiket_metni = "ali@ornek"}};
+            p.ciz();
+            const std::string baslik(ceviri::t("VERİ KAYNAĞI"));
+            const auto* o = p.s.bul(baslik);
+            ASSERT_NE(o, nullptr);
+            const auto sekmeler = p.s.hepsi("sekme");
+            const arayuz::TanikOgesi* ilk = nullptr;
+            for (const auto* s : sekmeler)
+                if (s->panel == "veri-kaynagi" && (!ilk || s->dikdortgen.x < ilk->dikdortgen.x)) ilk = s;
+            ASSERT_NE(ilk, nullptr);
+            EXPECT_EQ(ilk->metin, std::string(ceviri::t(ortak ? "Korvatek maçları" : "Kendim gireceğim")));
+            EXPECT_LT(o->dikdortgen.sag(), ilk->dikdortgen.x) << o->dikdortgen.sag() << " " << ilk->dikdortgen.x;
+        }
+}
+
 // A season of saved set-ups on a laptop's window (1366 × 768), saved and opened as the operator
 // does, each request carried out by the applier: the rows scroll within the section, the last
 // row's "Aç" is reached with the wheel and opens, the refusal at the limit and every result line
