@@ -1366,6 +1366,51 @@ TEST(Kok, KontrolSeridiGecisSuresiVeVideoKutusu) {
     ceviri::DIL = 0;
 }
 
+// The transition's drag box beside its tile, in each language: the same decimal sign as the tile,
+// and a value typed into it (double click) read with either sign, carried out by the applier; a
+// text that is no number, and Escape, leave the duration alone; a value past the range is held to it.
+TEST(Kok, GecisSuresiKutusuOndalikIsareti) {
+    struct Durum {
+        uint8_t dil;
+        const char* kutu;  // the box at 0.5 s
+        const char* yazilan;
+        bool escape;
+        float beklenen;
+        const char* karo;  // the tile afterwards
+    } const durumlar[] = {
+        {0, "0,50", "0,75", false, 0.75f, "0,75 sn"},
+        {0, "0,50", "1.2", false, 1.2f, "1,2 sn"},
+        {0, "0,50", "9", false, 3.0f, "3 sn"},
+        {0, "0,50", "abc", false, 0.5f, "0,5 sn"},
+        {0, "0,50", "2,5", true, 0.5f, "0,5 sn"},
+        {1, "0.50", "1.25", false, 1.25f, "1.25 sn"},
+        {1, "0.50", "2,5", false, 2.5f, "2.5 sn"},
+    };
+    for (const Durum& c : durumlar) {
+        SCOPED_TRACE(::testing::Message() << int(c.dil) << " " << c.yazilan);
+        sinama::DilKoru dil(c.dil);
+        Pencere p({1600, 900});
+        ASSERT_TRUE(p.s.hazir());
+        p.uygulayarak();
+        p.d.sayfa = 1;
+        p.d.gecis_suresi = 0.5f;
+        p.ciz();
+        const arayuz::TanikOgesi* kutu = nullptr;
+        for (const auto* o : p.s.hepsi("surukle"))
+            if (o->panel == "kontrol-seridi") kutu = o;
+        ASSERT_NE(kutu, nullptr);
+        EXPECT_EQ(kutu->metin, c.kutu);
+        ASSERT_NE(p.s.bul(c.dil ? "0.5 sn" : "0,5 sn"), nullptr);
+        p.s.cift_tikla(*kutu);
+        p.ciz();
+        p.s.yaz(c.yazilan);
+        p.s.tus(c.escape ? arayuz::Tus::Escape : arayuz::Tus::Enter);
+        p.ciz();
+        EXPECT_FLOAT_EQ(p.d.gecis_suresi, c.beklenen);
+        EXPECT_NE(p.s.bul(c.karo), nullptr);
+    }
+}
+
 }  // namespace
 
 namespace {
