@@ -696,16 +696,24 @@ TEST(Kok, SihirbazAdimiVeSayfaBastanAcilir) {
     for (const char* ad : {"Mert Şahin", "Emre Yıldırım", "Çağrı Öztürk", "Can Demir", "Ali Kaya"})
         mac::yerel::oyuncu_ekle(p.d.yerel_mac, 0, ad, std::nullopt, mac::Mevki::Yok, 0);
     p.ciz();
+    // The page's first element reading `metin` is in sight.
     const auto gorunur = [&](std::string_view metin) {
-        const auto* o = p.s.bul(metin);
         const auto* sayfa = p.panel("sayfa");
-        return o && sayfa && o->gorunur && o->dikdortgen.y >= sayfa->dikdortgen.y &&
-               o->dikdortgen.alt() <= sayfa->dikdortgen.alt();
+        for (const auto& o : p.s.tanik().ogeler)
+            if (sayfa && o.panel == "sayfa" && o.metin == metin)
+                return o.gorunur && o.dikdortgen.y >= sayfa->dikdortgen.y && o.dikdortgen.alt() <= sayfa->dikdortgen.alt();
+        return false;
     };
     const auto tikla = [&](std::string_view metin) {
         if (!p.s.tikla(metin)) return false;
         p.ciz();
         return true;
+    };
+    // The first text of the page's content.
+    const auto ilk_metin = [&]() -> std::string {
+        for (const auto& o : p.s.tanik().ogeler)
+            if (o.panel == "sayfa" && !o.metin.empty()) return o.metin;
+        return {};
     };
     ASSERT_TRUE(tikla("Adım adım kur"));
     ASSERT_TRUE(tikla("İleri"));
@@ -732,17 +740,34 @@ TEST(Kok, SihirbazAdimiVeSayfaBastanAcilir) {
     ASSERT_FALSE(gorunur("YENİ MAÇ · ADIM 3/5"));
     ASSERT_TRUE(tikla("Akış planı"));
     ASSERT_EQ(p.d.sayfa, 6);
-    const arayuz::TanikOgesi* ilk = nullptr;
-    for (const auto& o : p.s.tanik().ogeler)
-        if (o.panel == "sayfa" && !o.metin.empty()) {
-            ilk = &o;
-            break;
-        }
-    ASSERT_NE(ilk, nullptr);
-    EXPECT_GE(ilk->dikdortgen.y, p.panel("sayfa")->dikdortgen.y) << ilk->metin;
+    EXPECT_TRUE(gorunur(ilk_metin()));
     ASSERT_TRUE(tikla("Etkinlik"));
     ASSERT_EQ(p.d.sayfa, 4);
     EXPECT_TRUE(gorunur("YENİ MAÇ · ADIM 3/5"));
+
+    // The pages that scroll in areas of their own (destinations, account): each left scrolled down
+    // opens again at its top.
+    struct Sayfa {
+        const char* git;  // the menu entry that opens it
+        uint8_t sayfa;
+        const char* ayril;  // the entry that leaves it
+    };
+    for (const Sayfa& c : {Sayfa{"Yayın hedefleri", 2, "Etkinlik"}, Sayfa{"Hesap ve bağlantılar", 8, "Tasarım"}}) {
+        SCOPED_TRACE(c.git);
+        if (c.sayfa == 8) ASSERT_TRUE(tikla("Kurulum"));
+        ASSERT_TRUE(tikla(c.git));
+        ASSERT_EQ(p.d.sayfa, c.sayfa);
+        const std::string ust = ilk_metin();
+        ASSERT_TRUE(gorunur(ust));
+        for (int i = 0; i < 40 && gorunur(ust); ++i) {
+            p.s.tekerlek(orta, -2);
+            p.ciz(1);
+        }
+        ASSERT_FALSE(gorunur(ust)) << "the page fits the window: no check";
+        ASSERT_TRUE(tikla(c.ayril));
+        ASSERT_TRUE(tikla(c.git));
+        EXPECT_TRUE(gorunur(ust));
+    }
 }
 
 // The data-source caption of the event page, in each language and with each offer of sources: the
