@@ -34,6 +34,16 @@ using arayuz::Ui;
 // Rows as a fresh start has them: nothing open, no microphone, no destination.
 std::vector<hazirlik::Satir> bos_satirlar() { return hazirlik::hazirlik_satirlari(hazirlik::Girdi{}); }
 
+// A small H.264 video of `saniye` seconds made by ffmpeg at `yol`.
+::testing::AssertionResult ornek_video(const std::filesystem::path& yol, int saniye) {
+    const auto f = sinama::calistir({sinama::arac_bul("ffmpeg"), "-v", "error", "-y", "-f", "lavfi", "-i",
+                                     "testsrc=size=160x90:rate=30:duration=" + std::to_string(saniye), "-c:v",
+                                     "libx264", "-pix_fmt", "yuv420p", yol.string()},
+                                    {}, 60);
+    if (f.cikis_kodu != 0) return ::testing::AssertionFailure() << f.hata;
+    return ::testing::AssertionSuccess();
+}
+
 struct Kok {
     KokGirdisi g;
     std::unique_ptr<sinama::EkranSinamasi> s;
@@ -754,7 +764,9 @@ TEST(Kok, SihirbazAdimiVeSayfaBastanAcilir) {
     };
     for (const Sayfa& c : {Sayfa{"Yayın hedefleri", 2, "Etkinlik"}, Sayfa{"Hesap ve bağlantılar", 8, "Tasarım"}}) {
         SCOPED_TRACE(c.git);
-        if (c.sayfa == 8) ASSERT_TRUE(tikla("Kurulum"));
+        if (c.sayfa == 8) {
+            ASSERT_TRUE(tikla("Kurulum"));
+        }
         ASSERT_TRUE(tikla(c.git));
         ASSERT_EQ(p.d.sayfa, c.sayfa);
         const std::string ust = ilk_metin();
@@ -1080,7 +1092,7 @@ TEST(Kok, CanliHataBantlariAyriAyriCevaplar) {
 }
 
 // A video dropped on the live page: in the drop's frame the window shows the design page's "Marka ve
-// düzen" tab, where the copy's notice ends the library card (the brand sections are closed). Back
+// düzen" tab, where the copy's notice heads the library card (the brand sections are closed). Back
 // on the live page before the copy ends, the name of a new lower third is being typed: the copy's
 // end leaves the page and the keyboard where they are, the rest of the name goes into the field.
 TEST(Kok, BirakilanVideoSayfayiBirakmadaDegistirirKopyaSonundaDegil) {
@@ -1088,11 +1100,7 @@ TEST(Kok, BirakilanVideoSayfayiBirakmadaDegistirirKopyaSonundaDegil) {
     yakalama::VeriKlasoru v;
     sinama::GeciciKlasor k;
     const auto mp4 = k.yol() / "Gol.mp4";
-    const auto f = sinama::calistir({sinama::arac_bul("ffmpeg"), "-v", "error", "-y", "-f", "lavfi", "-i",
-                                     "testsrc=size=160x90:rate=30:duration=1", "-c:v", "libx264", "-pix_fmt", "yuv420p",
-                                     mp4.string()},
-                                    {}, 60);
-    ASSERT_EQ(f.cikis_kodu, 0) << f.hata;
+    ASSERT_TRUE(ornek_video(mp4, 1));
     Pencere p({1360, 860});
     ASSERT_TRUE(p.s.hazir());
     p.kare_degerleriyle();
@@ -1141,11 +1149,7 @@ TEST(Kok, BirakilanVideonunNotuUzunKutuphanedeGorunur) {
     yakalama::VeriKlasoru v;
     sinama::GeciciKlasor k;
     const auto mp4 = k.yol() / "Gol.mp4";
-    const auto f = sinama::calistir({sinama::arac_bul("ffmpeg"), "-v", "error", "-y", "-f", "lavfi", "-i",
-                                     "testsrc=size=160x90:rate=30:duration=1", "-c:v", "libx264", "-pix_fmt", "yuv420p",
-                                     mp4.string()},
-                                    {}, 60);
-    ASSERT_EQ(f.cikis_kodu, 0) << f.hata;
+    ASSERT_TRUE(ornek_video(mp4, 1));
     const auto bozuk = k.yol() / "Bozuk.mp4";
     std::ofstream(bozuk) << "bu bir video değil";
     Pencere p({1360, 860});
@@ -1604,11 +1608,7 @@ TEST(KokIngilizce, TekrarMonitorBasliklari) {
     Ingilizce en;
     sinama::GeciciKlasor k;
     const auto klip = k.yol() / "tekrar-1.mp4";
-    const auto f = sinama::calistir({sinama::arac_bul("ffmpeg"), "-v", "error", "-y", "-f", "lavfi", "-i",
-                                     "testsrc=size=160x90:rate=30:duration=2", "-c:v", "libx264", "-pix_fmt", "yuv420p",
-                                     klip.string()},
-                                    {}, 60);
-    ASSERT_EQ(f.cikis_kodu, 0) << f.hata;
+    ASSERT_TRUE(ornek_video(klip, 2));
     Pencere p({1600, 900});
     ASSERT_TRUE(p.s.hazir());
     // A line that answers the replay's request with the clip.
