@@ -359,9 +359,8 @@ public:
                     std::string_view sonek = {});
     Yanit kaydirici(std::string_view kimlik, float& deger, float en_az, float en_cok, float adim,
                     const KaydiriciBicimi& bicim);
-    // With `ondalik` set the number shows that decimal sign, and a double click turns the box into a
-    // field: the value typed there (with a point or a comma) is taken at Enter or when the field is
-    // left, kept within en_az..en_cok; Escape or a text that is no number leaves the value alone.
+    // With `ondalik` set the number shows that decimal sign; a dragged value is kept to the format's
+    // precision, as the shown number says.
     Yanit surukle(std::string_view kimlik, float& deger, float hiz, float en_az, float en_cok,
                   std::string_view bicim = "%.1f", std::optional<char> ondalik = {});
     Yanit gorsel(uint64_t doku, Vek2 boy, Vek2 uv0 = {0, 0}, Vek2 uv1 = {1, 1});

@@ -1034,23 +1034,6 @@ Yanit Ui::kaydirici(std::string_view kimlik, float& deger, float en_az, float en
     return y;
 }
 
-namespace {
-
-// A number as typed: blanks around it, a point or a comma before its decimals.
-std::optional<float> yazilan_sayi(std::string metin) {
-    const size_t bas = metin.find_first_not_of(" \t");
-    const size_t son = metin.find_last_not_of(" \t");
-    if (bas == std::string::npos) return std::nullopt;
-    metin = metin.substr(bas, son - bas + 1);
-    std::replace(metin.begin(), metin.end(), ',', '.');
-    float v = 0;
-    const auto [p, hata] = std::from_chars(metin.data(), metin.data() + metin.size(), v);
-    if (hata != std::errc() || p != metin.data() + metin.size() || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
-
-}  // namespace
-
 Yanit Ui::surukle(std::string_view kimlik, float& deger, float hiz, float en_az, float en_cok,
                   std::string_view bicim, std::optional<char> ondalik) {
     auto& ic = b_->ic();
@@ -1066,34 +1049,9 @@ Yanit Ui::surukle(std::string_view kimlik, float& deger, float hiz, float en_az,
     const float h = st.etkilesim_yuksekligi;
     const ImRect r = ic.yer_ayir(duzen_, ImVec2(w, h));
     const std::string k = "##" + std::string(kimlik);
-    const ImGuiID kimlik_no = ImGui::GetID(k.c_str());
     Yanit y;
     y.alan = dd(r);
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(st.dugme_ic_boslugu.x, (h - ImGui::GetFontSize()) / 2));
-    if (ondalik && ic.yazilan_deger && ic.yazilan_deger->kimlik == kimlik_no) {
-        auto& yd = *ic.yazilan_deger;
-        const std::string alan_kimligi = k + "-yazi";
-        // The field takes the keyboard in the frame after it asked for it.
-        if (yd.bekleme == 0) ImGui::SetKeyboardFocusHere();
-        ImGui::SetNextItemWidth(w);
-        ImGui::InputText(alan_kimligi.c_str(), &yd.tampon, ImGuiInputTextFlags_AutoSelectAll);
-        ImGui::PopStyleVar();
-        y.kimlik = ImGui::GetItemID();
-        const bool etkin = ImGui::IsItemActive();
-        ic.kaydet("surukle", yd.tampon, r, y.kimlik, true);
-        if (ImGui::IsItemDeactivated()) {
-            if (!ImGui::IsKeyPressed(SDL_SCANCODE_ESCAPE))
-                if (const auto v = yazilan_sayi(yd.tampon)) {
-                    const float yeni = std::clamp(*v, en_az, en_cok);
-                    y.degisti = yeni != deger;
-                    deger = yeni;
-                }
-            ic.yazilan_deger.reset();
-        } else if (!etkin && ++yd.bekleme > 2) {
-            ic.yazilan_deger.reset();
-        }
-        return y;
-    }
     // The shown text is the format itself (no conversion left in it), so the box shows the sign
     // asked for; the value is then kept to the format's precision here.
     std::string gosterim;
@@ -1108,16 +1066,16 @@ Yanit Ui::surukle(std::string_view kimlik, float& deger, float hiz, float en_az,
                                  ImGuiSliderFlags_AlwaysClamp | ImGuiSliderFlags_NoInput);
     if (ondalik && y.degisti) {
         char yuvarlak[64];
-        std::snprintf(yuvarlak, sizeof yuvarlak, b.c_str(), double(deger));
-        deger = std::clamp(yazilan_sayi(yuvarlak).value_or(deger), en_az, en_cok);
+        const int n = std::snprintf(yuvarlak, sizeof yuvarlak, b.c_str(), double(deger));
+        float v = deger;
+        if (n > 0 && std::from_chars(yuvarlak, yuvarlak + std::min<int>(n, sizeof yuvarlak - 1), v).ec == std::errc())
+            deger = std::clamp(v, en_az, en_cok);
         y.degisti = deger != once;
     }
     ImGui::PopStyleColor(3);
     ImGui::PopStyleVar();
     y.kimlik = ImGui::GetItemID();
     y.uzerinde = ImGui::IsItemHovered();
-    if (ondalik && y.uzerinde && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left))
-        ic.yazilan_deger = Baglam::Ic::YazilanDeger{kimlik_no, metin, 0};
     ic.kaydet("surukle", metin, r, y.kimlik);
     return y;
 }

@@ -132,13 +132,6 @@ struct Baglam::Ic {
         int kare = 0;
     };
     std::unordered_map<ImGuiID, KaydirmaIcerigi> kaydirma_icerikleri;
-    // The drag value being typed into: its id, the text so far, frames it has waited for the keyboard.
-    struct YazilanDeger {
-        ImGuiID kimlik = 0;
-        std::string tampon;
-        int bekleme = 0;
-    };
-    std::optional<YazilanDeger> yazilan_deger;
     // What took each button's last press: the element's id (0: nothing), where it was drawn then
     // (points; none when the witness does not list it) and, for a button with an id of its own, the
     // text it showed then. The next press of a double click on that place goes to it alone.

@@ -1396,27 +1396,22 @@ TEST(Kok, KontrolSeridiGecisSuresiVeVideoKutusu) {
 }
 
 // The transition's drag box beside its tile, in each language: the same decimal sign as the tile,
-// and a value typed into it (double click) read with either sign, carried out by the applier; a
-// text that is no number, and Escape, leave the duration alone; a value past the range is held to it.
+// before and after a drag, whose value the applier carries out (kept to the shown hundredths, held
+// within 0.1..3.0).
 TEST(Kok, GecisSuresiKutusuOndalikIsareti) {
     struct Durum {
         uint8_t dil;
         const char* kutu;  // the box at 0.5 s
-        const char* yazilan;
-        bool escape;
-        float beklenen;
-        const char* karo;  // the tile afterwards
+        float surukleme;   // points dragged to the right
+        std::optional<float> beklenen;  // none: anything above 0.5 below the top
     } const durumlar[] = {
-        {0, "0,50", "0,75", false, 0.75f, "0,75 sn"},
-        {0, "0,50", "1.2", false, 1.2f, "1,2 sn"},
-        {0, "0,50", "9", false, 3.0f, "3 sn"},
-        {0, "0,50", "abc", false, 0.5f, "0,5 sn"},
-        {0, "0,50", "2,5", true, 0.5f, "0,5 sn"},
-        {1, "0.50", "1.25", false, 1.25f, "1.25 sn"},
-        {1, "0.50", "2,5", false, 2.5f, "2.5 sn"},
+        {0, "0,50", 20, std::nullopt},
+        {0, "0,50", 300, 3.0f},
+        {0, "0,50", -300, 0.1f},
+        {1, "0.50", 20, std::nullopt},
     };
     for (const Durum& c : durumlar) {
-        SCOPED_TRACE(::testing::Message() << int(c.dil) << " " << c.yazilan);
+        SCOPED_TRACE(::testing::Message() << int(c.dil) << " " << c.surukleme);
         sinama::DilKoru dil(c.dil);
         Pencere p({1600, 900});
         ASSERT_TRUE(p.s.hazir());
@@ -1424,19 +1419,35 @@ TEST(Kok, GecisSuresiKutusuOndalikIsareti) {
         p.d.sayfa = 1;
         p.d.gecis_suresi = 0.5f;
         p.ciz();
-        const arayuz::TanikOgesi* kutu = nullptr;
-        for (const auto* o : p.s.hepsi("surukle"))
-            if (o->panel == "kontrol-seridi") kutu = o;
-        ASSERT_NE(kutu, nullptr);
-        EXPECT_EQ(kutu->metin, c.kutu);
+        const auto kutu = [&]() -> const arayuz::TanikOgesi* {
+            for (const auto* o : p.s.hepsi("surukle"))
+                if (o->panel == "kontrol-seridi") return o;
+            return nullptr;
+        };
+        ASSERT_NE(kutu(), nullptr);
+        EXPECT_EQ(kutu()->metin, c.kutu);
         ASSERT_NE(p.s.bul(c.dil ? "0.5 sn" : "0,5 sn"), nullptr);
-        p.s.cift_tikla(*kutu);
+        const arayuz::Vek2 orta = kutu()->dikdortgen.orta();
+        p.s.surukle(orta, {orta.x + c.surukleme, orta.y}, 6);
         p.ciz();
-        p.s.yaz(c.yazilan);
-        p.s.tus(c.escape ? arayuz::Tus::Escape : arayuz::Tus::Enter);
-        p.ciz();
-        EXPECT_FLOAT_EQ(p.d.gecis_suresi, c.beklenen);
-        EXPECT_NE(p.s.bul(c.karo), nullptr);
+        const float v = p.d.gecis_suresi;
+        if (c.beklenen) {
+            EXPECT_FLOAT_EQ(v, *c.beklenen);
+        } else {
+            EXPECT_GT(v, 0.5f);
+            EXPECT_LT(v, 3.0f);
+        }
+        // The value is what the box shows, to the hundredth; both say it with the language's sign.
+        char sayi[16];
+        std::snprintf(sayi, sizeof sayi, "%.2f", double(v));
+        EXPECT_NEAR(v, std::strtof(sayi, nullptr), 1e-6f);
+        std::string beklenen_kutu = sayi;
+        if (!c.dil) beklenen_kutu[beklenen_kutu.find('.')] = ',';
+        ASSERT_NE(kutu(), nullptr);
+        EXPECT_EQ(kutu()->metin, beklenen_kutu);
+        const std::string karo = beklenen_kutu.substr(0, beklenen_kutu.find_last_not_of("0") + 1);
+        EXPECT_NE(p.s.bul((karo.back() == ',' || karo.back() == '.' ? karo.substr(0, karo.size() - 1) : karo) + " sn"),
+                  nullptr);
     }
 }
 
