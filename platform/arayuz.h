@@ -311,6 +311,10 @@ public:
     void devre_disi(bool kapali, const std::function<void(Ui&)>& icerik);
     void kimlik(std::string_view ad, const std::function<void(Ui&)>& icerik);
     void kaydirma(std::string_view ad, const std::function<void(Ui&)>& icerik, Vek2 en_az = {64, 64});
+    // A scroll area that opens at its top whenever it shows something else: `icerik_anahtari`
+    // differs from the last frame's, or the area was not drawn in the last frame.
+    void kaydirma(std::string_view ad, uint64_t icerik_anahtari, const std::function<void(Ui&)>& icerik,
+                  Vek2 en_az = {64, 64});
     void panel(const Panel& p, const std::function<void(Ui&)>& icerik);
     // A floating area above the panels, sized to its content and taking no input: the point of it
     // at `hiza` (per axis 0 start, 0.5 centre, 1 end) sits at the same point of the window moved by
@@ -355,8 +359,10 @@ public:
                     std::string_view sonek = {});
     Yanit kaydirici(std::string_view kimlik, float& deger, float en_az, float en_cok, float adim,
                     const KaydiriciBicimi& bicim);
+    // With `ondalik` set the number shows that decimal sign; a dragged value is kept to the format's
+    // precision, as the shown number says.
     Yanit surukle(std::string_view kimlik, float& deger, float hiz, float en_az, float en_cok,
-                  std::string_view bicim = "%.1f");
+                  std::string_view bicim = "%.1f", std::optional<char> ondalik = {});
     Yanit gorsel(uint64_t doku, Vek2 boy, Vek2 uv0 = {0, 0}, Vek2 uv1 = {1, 1});
     Yanit baglanti(const Etiket& metin);
     Yanit baglanti(std::string_view metin) { return baglanti(Etiket{std::string(metin)}); }

@@ -7,6 +7,7 @@
 #include <imgui_stdlib.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -351,6 +352,17 @@ void Ui::kimlik(std::string_view ad, const std::function<void(Ui&)>& icerik) {
         }
     } kapat{ic, onceki};
     icerik(*this);
+}
+
+void Ui::kaydirma(std::string_view ad, uint64_t icerik_anahtari, const std::function<void(Ui&)>& icerik, Vek2 en_az) {
+    auto& ic = b_->ic();
+    const std::string kimlik(ad);
+    const int kare = ImGui::GetFrameCount();
+    auto [o, yeni] = ic.kaydirma_icerikleri.try_emplace(ImGui::GetID(kimlik.c_str()));
+    if (!yeni && (o->second.anahtar != icerik_anahtari || o->second.kare != kare - 1))
+        ImGui::SetNextWindowScroll(ImVec2(0, 0));
+    o->second = {icerik_anahtari, kare};
+    kaydirma(ad, icerik, en_az);
 }
 
 void Ui::kaydirma(std::string_view ad, const std::function<void(Ui&)>& icerik, Vek2 en_az) {
@@ -1023,30 +1035,47 @@ Yanit Ui::kaydirici(std::string_view kimlik, float& deger, float en_az, float en
 }
 
 Yanit Ui::surukle(std::string_view kimlik, float& deger, float hiz, float en_az, float en_cok,
-                  std::string_view bicim) {
+                  std::string_view bicim, std::optional<char> ondalik) {
     auto& ic = b_->ic();
     const Stil& st = ic.stil;
     const Baglam::Ic::Yazi yazi(ic);
     const std::string b(bicim);
     char metin[64];
     std::snprintf(metin, sizeof metin, b.c_str(), double(deger));
+    if (ondalik)
+        for (char* c = metin; *c; ++c)
+            if (*c == '.') *c = *ondalik;
     const float w = ImGui::CalcTextSize(metin).x + 2 * st.dugme_ic_boslugu.x + 16;
     const float h = st.etkilesim_yuksekligi;
     const ImRect r = ic.yer_ayir(duzen_, ImVec2(w, h));
     const std::string k = "##" + std::string(kimlik);
+    Yanit y;
+    y.alan = dd(r);
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(st.dugme_ic_boslugu.x, (h - ImGui::GetFontSize()) / 2));
+    // The shown text is the format itself (no conversion left in it), so the box shows the sign
+    // asked for; the value is then kept to the format's precision here.
+    std::string gosterim;
+    if (ondalik)
+        for (const char* c = metin; *c; ++c) gosterim += *c == '%' ? std::string("%%") : std::string(1, *c);
     ImGui::PushStyleColor(ImGuiCol_FrameBg, duz4(st.duragan.dolgu));
     ImGui::PushStyleColor(ImGuiCol_FrameBgHovered, duz4(st.uzerinde.dolgu));
     ImGui::PushStyleColor(ImGuiCol_FrameBgActive, duz4(st.basili.dolgu));
     ImGui::SetNextItemWidth(w);
-    Yanit y;
-    y.degisti = ImGui::DragFloat(k.c_str(), &deger, hiz, en_az, en_cok, b.c_str(),
+    const float once = deger;
+    y.degisti = ImGui::DragFloat(k.c_str(), &deger, hiz, en_az, en_cok, ondalik ? gosterim.c_str() : b.c_str(),
                                  ImGuiSliderFlags_AlwaysClamp | ImGuiSliderFlags_NoInput);
+    if (ondalik && y.degisti) {
+        char yuvarlak[64];
+        const int n = std::snprintf(yuvarlak, sizeof yuvarlak, b.c_str(), double(deger));
+        float v = deger;
+        if (n > 0 && std::from_chars(yuvarlak, yuvarlak + std::min<int>(n, sizeof yuvarlak - 1), v).ec == std::errc())
+            deger = std::clamp(v, en_az, en_cok);
+        y.degisti = deger != once;
+    }
     ImGui::PopStyleColor(3);
     ImGui::PopStyleVar();
     y.kimlik = ImGui::GetItemID();
     y.uzerinde = ImGui::IsItemHovered();
-    y.alan = dd(r);
     ic.kaydet("surukle", metin, r, y.kimlik);
     return y;
 }

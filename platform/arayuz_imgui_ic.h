@@ -135,6 +135,12 @@ struct Baglam::Ic {
     // Buttons with an id of their own keep it when their text changes: the text each showed in the
     // last frame, and the text a press still held began on.
     std::unordered_map<ImGuiID, std::string> dugme_metni, basis_metni;
+    // Scroll areas given a content key: the key each showed and the frame it was last drawn in.
+    struct KaydirmaIcerigi {
+        uint64_t anahtar = 0;
+        int kare = 0;
+    };
+    std::unordered_map<ImGuiID, KaydirmaIcerigi> kaydirma_icerikleri;
     // What took each button's last press: the element's id (0: nothing), where it was drawn then
     // (points; none when the witness does not list it) and, for a button with an id of its own, the
     // text it showed then. The next press of a double click on that place goes to it alone.

@@ -122,7 +122,8 @@ void hesap_grubu(Ui& ui, HesapEkrani& e, ArayuzIstekleri& i) {
 }
 
 void hesap_ve_baglantilar_sayfasi(Ui& ui, const Girdi& g, ArayuzIstekleri& i) {
-    ui.kaydirma("hesap-sayfasi", [&](Ui& k) {
+    // Opened again after another page, it starts at its top as every page does.
+    ui.kaydirma("hesap-sayfasi", 0, [&](Ui& k) {
         sayfa::sayfa_cercevesi(k, 3, 3, [&](Ui& u, uint32_t, float genislik, std::span<const size_t> gruplar) {
             u.oge_araligi_x(8);
             u.en_fazla_genislik(genislik);

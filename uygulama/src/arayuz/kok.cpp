@@ -1,6 +1,7 @@
 #include "uygulama/src/arayuz/kok.h"
 
 #include <algorithm>
+#include <functional>
 #include <variant>
 
 #include "ortak/ceviri.h"
@@ -62,7 +63,9 @@ void sayfa_icerigi(Ui& ui, const KokGirdisi& g, ArayuzIstekleri& istekler) {
     }
     const SayfaTanimi* s = sayfa_tanimi(g.sayfa);
     const float gorunur_yukseklik = ui.bos_yukseklik();
-    ui.kaydirma("sayfa-kaydirma", [&](Ui& u) {
+    uint64_t anahtar = uint64_t(g.sayfa) << 32 | g.sayfa_gorunumu;
+    if (g.sayfa == 3 && g.tasarim.ekran) anahtar |= uint64_t(g.tasarim.ekran->tasarim_alt_sekmesi) << 40;
+    ui.kaydirma("sayfa-kaydirma", anahtar, [&](Ui& u) {
         const bool gosteri = g.otomasyon && g.yayin_icerigi && g.otomasyon_sayfasi;
         if (marka_ve_duzen(g)) {
             katman_sayfasi(u, g.tasarim, istekler);
@@ -117,7 +120,9 @@ void tasarim_panelleri(Ui& kok, const KokGirdisi& g, ArayuzIstekleri& istekler) 
     const float serbest = kok.bos_genislik();
     kok.panel(panel(Y::Sol, "marka-ve-duzen", tema::renk::SAYFA, 16, 16, 16, 16, grafik::marka_paneli_genisligi(serbest)),
               [&](Ui& u) {
-                  u.kaydirma("marka-kaydirma", [&](Ui& s) {
+                  // A new message opens the panel at its top, where the message stands.
+                  const uint64_t mesaj = t.marka_mesaji ? std::hash<std::string>{}(*t.marka_mesaji) : 0;
+                  u.kaydirma("marka-kaydirma", mesaj, [&](Ui& s) {
                       const grafik::MarkaGirdisi m{*t.marka, t.gorsel_bekliyor, t.arma_secenekleri, t.marka_mesaji};
                       grafik::marka_ve_duzen_paneli(s, *t.icerik, m, t.acik_videolar, *t.ekran, istekler.icerik_istegi,
                                                     istekler.marka_istegi);
@@ -302,6 +307,12 @@ TasarimGirdisi tasarim_girdisi(const UygulamaDurumu& d, const KareDegerleri& k) 
 KokGirdisi kok_girdisi(const UygulamaDurumu& d, const KareDegerleri& k) {
     KokGirdisi g;
     g.sayfa = d.sayfa;
+    if (d.sayfa == 4) {
+        // The wizard's scoreboard choice is no other view: only its being open and its step count.
+        const auto& e = d.elle_kurulum;
+        g.sayfa_gorunumu = uint32_t(mac::etkin_veri_kaynagi(d.veri_kaynagi, d.baglantilar)) << 16 |
+                           uint32_t(e.sihirbaz_durumu != 2) << 8 | e.sihirbaz_adimi.value_or(255);
+    }
     g.operator_gorunumu = d.operator_gorunumu;
     g.sag_panel_acik = d.sag_panel_acik;
     g.tus_cizelgesi_acik = d.tus_cizelgesi_acik;

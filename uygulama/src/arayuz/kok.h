@@ -100,6 +100,9 @@ struct TasarimGirdisi {
 // Everything the root reads, gathered for one frame.
 struct KokGirdisi {
     uint8_t sayfa = 1;
+    // Which view of its page the content shows (the event page's source and wizard step): a page
+    // or a view that changes opens at its top.
+    uint32_t sayfa_gorunumu = 0;
     bool operator_gorunumu = false;
     bool sag_panel_acik = true;
     bool tus_cizelgesi_acik = false;

@@ -84,8 +84,10 @@ void gecis_secimleri(Ui& ui, const KontrolGirdisi& g, ArayuzIstekleri& istekler)
     if (!video) {
         kit::olcum_kutusu(ui, ceviri::t("geçiş"), sure_metni(g.gecis_suresi), tema::renk::IKINCIL);
         float sure = g.gecis_suresi;
-        // Only the number: the tile beside it names the unit in the interface's language.
-        if (ui.surukle("gecis-suresi", sure, 0.05f, 0.1f, 3.0f, "%.2f").degisti) istekler.gecis_suresi_istegi = sure;
+        // Only the number, with the tile's decimal sign: the tile beside it names the unit in the
+        // interface's language.
+        const char isaret = ceviri::DIL.load() == 1 ? '.' : ',';
+        if (ui.surukle("gecis-suresi", sure, 0.05f, 0.1f, 3.0f, "%.2f", isaret).degisti) istekler.gecis_suresi_istegi = sure;
     }
     if (g.gecis_suruyor) {
         ui.bosluk(8);

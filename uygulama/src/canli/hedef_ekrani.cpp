@@ -486,7 +486,8 @@ void yeni_hedef_bolumu(Ui& ui, HedefEkrani& e, HedefIstekleri& istek) {
 
 void yayin_ayarlari_sayfasi(Ui& ui, HedefEkrani& e, const SayfaGirdisi& g, HedefIstekleri& istek) {
     enum Bolum : uint8_t { Hedefler, Baglanti, YeniHedef, Kayit };
-    ui.kaydirma("yayin-ayarlari", [&](Ui& k) {
+    // Opened again after another page, it starts at its top as every page does.
+    ui.kaydirma("yayin-ayarlari", 0, [&](Ui& k) {
         sayfa::sayfa_cercevesi(k, 2, 4, [&](Ui& u, uint32_t, float, std::span<const size_t> kartlar) {
             // One column runs 0 1 2 3; with two, HEDEFLER stands alone on the left and the form leads the right.
             const bool iki = kartlar.size() < 4;

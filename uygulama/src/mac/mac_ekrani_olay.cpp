@@ -119,14 +119,20 @@ uint32_t kalan_saniye(const GeriAlinabilirDuzenleme& bekleyen, An simdi) {
 
 void geciken_olay_karti(Ui& ui, const GeriAlinabilirDuzenleme& bekleyen, An simdi, KonsolIstekleri& istek) {
     mavi_kart(ui, [&](Ui& k) {
-        k.satir({}, [&](Ui& s) {
-            s.etiket({bekleyen.etiket, 13.0f, std::nullopt, tema::renk::YAZI});
-            s.satir(sagdan_satir(), [&](Ui& r) {
-                if (r.dugme(arayuz::Dugme::yazili(std::string(ceviri::t("Geri al")))).tiklandi) istek.geri_al = true;
-                kit::rozet(r,
-                           ceviri::t_doldur("{sn} sn sonra gönderilecek",
-                                            {{"sn", std::to_string(kalan_saniye(bekleyen, simdi))}}),
-                           tema::renk::UYARI);
+        // The countdown and "Geri al" are placed first, from the right edge; the event takes what
+        // they leave and wraps there, so the operator reads both and still checks who it names.
+        arayuz::Satir satir = sagdan_satir();
+        satir.icerik_yuksekligi = true;
+        k.satir(satir, [&](Ui& r) {
+            if (r.dugme(arayuz::Dugme::yazili(std::string(ceviri::t("Geri al")))).tiklandi) istek.geri_al = true;
+            kit::rozet(r,
+                       ceviri::t_doldur("{sn} sn sonra gönderilecek",
+                                        {{"sn", std::to_string(kalan_saniye(bekleyen, simdi))}}),
+                       tema::renk::UYARI);
+            arayuz::Satir sol;
+            sol.icerik_yuksekligi = true;
+            r.satir(sol, [&](Ui& l) {
+                l.etiket({bekleyen.etiket, 13.0f, std::nullopt, tema::renk::YAZI, Etiket::Kaydirma::Acik});
             });
         });
     });

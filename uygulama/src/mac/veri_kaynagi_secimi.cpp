@@ -14,6 +14,9 @@ void veri_kaynagi_secimi(arayuz::Ui& ui, std::span<const Baglanti> baglantilar, 
     s.yon = ui.sagdan_sola() ? arayuz::Yon::SagdanSola : arayuz::Yon::SoldanSaga;
     ui.satir(s, [&](arayuz::Ui& r) {
         r.etiket({std::string(ceviri::t("VERİ KAYNAĞI")), 10.0f, tema::YAZI_KALIN, tema::renk::SOLUK});
+        // The page body lays its rows out without gaps: the caption's last letter would sit under
+        // the first tab's frame.
+        r.bosluk(8);
         const auto dugme = [&](VeriKaynagi k, const char* ad) {
             if (kit::sekme_dugmesi(r, etkin == k, ceviri::t(ad)) && etkin != k) veri_kaynagi_istegi = uint8_t(k);
         };

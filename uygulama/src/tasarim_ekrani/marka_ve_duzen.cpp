@@ -21,10 +21,11 @@ void marka_ve_duzen_paneli(arayuz::Ui& ui, const YayinIcerigi& icerik, const Mar
     ui.bosluk(12);
     kit::kalin_baslik(ui, ceviri::t("MEDYA KÜTÜPHANESİ"));
     kit::kart(ui, [&](arayuz::Ui& u) {
-        medya_kutuphanesi_paneli(u, icerik, grafik, acik_videolar);
         // With the brand sections closed the message has no other place: a dropped video's copy
-        // and its outcome, a library picture refused.
+        // and its outcome, a library picture refused. It heads the card, so a long library never
+        // pushes it out of sight.
         if (marka.mesaj && !ekran.marka_acik) kit::durum_notu_kaydirmali(u, tema::renk::UYARI, *marka.mesaj);
+        medya_kutuphanesi_paneli(u, icerik, grafik, acik_videolar);
     });
     if (!std::holds_alternative<std::monostate>(grafik)) icerik_yuvasi = std::move(grafik);
 }

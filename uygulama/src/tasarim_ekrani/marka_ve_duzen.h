@@ -1,5 +1,5 @@
 // The side panel of the design page's "Marka ve düzen" tab: the brand sections, then the media
-// library under "MEDYA KÜTÜPHANESİ", which ends with the brand message while the brand sections are
+// library under "MEDYA KÜTÜPHANESİ", which opens with the brand message while the brand sections are
 // closed. Each request of the panel is kept locally and moved into the
 // frame's slot at the end, so the panel's last write wins over anything written before it.
 #pragma once

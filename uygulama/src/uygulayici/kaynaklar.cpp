@@ -116,7 +116,10 @@ std::optional<AcikKaynak> kaynagi_ac(UygulamaDurumu& d, size_t indeks, bool bir_
 
     d.kaynak_bildirimi.reset();
     AcikKaynak k;
-    k.ad = yakalama::anahtar_bicimi(girdi.anahtar) == AnahtarBicimi::Video ? girdi.ad : std::move(y.ad);
+    // A media video and the replay go by their entry's name, which the operator reads in the show's
+    // language; the replay's opener gives a fixed Turkish one.
+    const AnahtarBicimi bicim = yakalama::anahtar_bicimi(girdi.anahtar);
+    k.ad = bicim == AnahtarBicimi::Video || bicim == AnahtarBicimi::Tekrar ? girdi.ad : std::move(y.ad);
     k.yakalayici = std::move(y.yakalayici);
     k.yuva = std::move(y.yuva);
     k.iddia_edilen_hiz = y.iddia_edilen_hiz;

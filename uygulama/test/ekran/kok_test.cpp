@@ -2,6 +2,10 @@
 // the top bar, the guide, the notice and the boxes ask for, and what they leave alone.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <fstream>
+#include <thread>
+
 #include "ortak/ceviri.h"
 #include "sinama/dil.h"
 #include "sinama/ekran.h"
@@ -12,11 +16,14 @@
 #include "uygulama/src/arayuz/kok.h"
 #include "uygulama/src/kabuk/kare/ekran_adimi.h"
 #include "uygulama/src/canli/hedef_ekrani.h"
+#include "uygulama/src/hat/medya_hatti.h"
 #include "uygulama/src/kit/tema.h"
 #include "uygulama/src/mac/mac_konsolu.h"
 #include "uygulama/src/uygulayici/gorsel_adimi.h"
+#include "uygulama/src/uygulayici/kaynaklar.h"
 #include "uygulama/src/uygulayici/otomasyon_adimi.h"
 #include "uygulama/src/uygulayici/uygula.h"
+#include "uygulama/test/ekran/ana_pencere.h"
 #include "yakalama/test/veri_klasoru.h"
 
 namespace {
@@ -26,6 +33,16 @@ using arayuz::Ui;
 
 // Rows as a fresh start has them: nothing open, no microphone, no destination.
 std::vector<hazirlik::Satir> bos_satirlar() { return hazirlik::hazirlik_satirlari(hazirlik::Girdi{}); }
+
+// A small H.264 video of `saniye` seconds made by ffmpeg at `yol`.
+::testing::AssertionResult ornek_video(const std::filesystem::path& yol, int saniye) {
+    const auto f = sinama::calistir({sinama::arac_bul("ffmpeg"), "-v", "error", "-y", "-f", "lavfi", "-i",
+                                     "testsrc=size=160x90:rate=30:duration=" + std::to_string(saniye), "-c:v",
+                                     "libx264", "-pix_fmt", "yuv420p", yol.string()},
+                                    {}, 60);
+    if (f.cikis_kodu != 0) return ::testing::AssertionFailure() << f.hata;
+    return ::testing::AssertionSuccess();
+}
 
 struct Kok {
     KokGirdisi g;
@@ -632,36 +649,6 @@ TEST(Kok, SekmeSeridiVeRehberDugmesi) {
     EXPECT_EQ(k.tikla("Rehber 3/6"), "{\n \"rehber_istegi\": 0\n}");
 }
 
-// The whole window from an application state, as the frame draws it.
-struct Pencere {
-    UygulamaDurumu d;
-    arayuz::KareDegerleri k;
-    akis::KurulumPaneliDurumu kurulum;
-    sinama::EkranSinamasi s;
-
-    explicit Pencere(arayuz::Vek2 boy = {1360, 640})
-        : s([this](Ui& ui, ArayuzIstekleri& i) { arayuz::ana_pencereyi_ciz(ui, d, k, i); }, {.pencere = boy}) {
-        k.kurulum_paneli = &kurulum;
-        k.otomasyon_sayfasi = &d.otomasyon_sayfasi;
-    }
-    // The frame's values made from the state before each frame, as the frame function makes them.
-    void kare_degerleriyle() {
-        sinama::disk_olcumu_taze(d, d.saat.simdi());
-        s.ekran([this](Ui& ui, ArayuzIstekleri& i) {
-            kare::ekran_degerlerini_hazirla(d, k, d.saat.simdi());
-            arayuz::ana_pencereyi_ciz(ui, d, k, i);
-        });
-    }
-    void ciz(int kez = 3) {
-        for (int i = 0; i < kez; ++i) s.ciz();
-    }
-    const arayuz::TanikPaneli* panel(std::string_view ad) const {
-        for (const auto& p : s.tanik().paneller)
-            if (p.ad == ad) return &p;
-        return nullptr;
-    }
-};
-
 // The event page's data-source choice and saved set-ups are panels above the page: scrolled to its
 // end, the match content moves up under them and they stay where they were.
 TEST(Kok, EtkinlikPanelleriKaydirmadaYerinde) {
@@ -702,6 +689,122 @@ TEST(Kok, EtkinlikPanelleriKaydirmadaYerinde) {
     // The choice still answers from its place.
     ASSERT_TRUE(p.s.tikla("Başka sistem (JSON adresi)"));
     EXPECT_EQ(p.s.istekler().veri_kaynagi_istegi, std::optional<uint8_t>(2));
+}
+
+// The match wizard on the default window, each frame's requests carried out: step 3 "Kadro" with
+// five players scrolled down to "İleri", which opens step 4 at its top, its title in view; a page
+// left scrolled and opened again, and the next page, open at their tops too.
+TEST(Kok, SihirbazAdimiVeSayfaBastanAcilir) {
+    Pencere p({1360, 860});
+    ASSERT_TRUE(p.s.hazir());
+    p.uygulayarak();
+    p.d.sayfa = 4;
+    p.d.veri_kaynagi = VeriKaynagi::Elle;
+    p.d.etkinlik = EtkinlikTuru::Futbol;
+    mac::yerel::takim_adi_ata(p.d.yerel_mac, 0, "Karşıyaka Gençlik");
+    mac::yerel::takim_adi_ata(p.d.yerel_mac, 1, "Bornova Gücü");
+    for (const char* ad : {"Mert Şahin", "Emre Yıldırım", "Çağrı Öztürk", "Can Demir", "Ali Kaya"})
+        mac::yerel::oyuncu_ekle(p.d.yerel_mac, 0, ad, std::nullopt, mac::Mevki::Yok, 0);
+    p.ciz();
+    // The page's first element reading `metin` is in sight.
+    const auto gorunur = [&](std::string_view metin) {
+        const auto* sayfa = p.panel("sayfa");
+        for (const auto& o : p.s.tanik().ogeler)
+            if (sayfa && o.panel == "sayfa" && o.metin == metin)
+                return o.gorunur && o.dikdortgen.y >= sayfa->dikdortgen.y && o.dikdortgen.alt() <= sayfa->dikdortgen.alt();
+        return false;
+    };
+    const auto tikla = [&](std::string_view metin) {
+        if (!p.s.tikla(metin)) return false;
+        p.ciz();
+        return true;
+    };
+    // The first text of the page's content.
+    const auto ilk_metin = [&]() -> std::string {
+        for (const auto& o : p.s.tanik().ogeler)
+            if (o.panel == "sayfa" && !o.metin.empty()) return o.metin;
+        return {};
+    };
+    ASSERT_TRUE(tikla("Adım adım kur"));
+    ASSERT_TRUE(tikla("İleri"));
+    ASSERT_TRUE(tikla("İleri"));
+    ASSERT_TRUE(gorunur("YENİ MAÇ · ADIM 3/5"));
+    ASSERT_NE(p.s.bul("Ali Kaya"), nullptr);
+    // Down to "İleri" with the wheel, as the operator scrolls.
+    const arayuz::Vek2 orta = p.panel("sayfa")->dikdortgen.orta();
+    for (int i = 0; i < 40 && !gorunur("İleri"); ++i) {
+        p.s.tekerlek(orta, -2);
+        p.ciz(1);
+    }
+    ASSERT_TRUE(gorunur("İleri"));
+    ASSERT_FALSE(gorunur("YENİ MAÇ · ADIM 3/5")) << "the step fits the window: no check";
+    ASSERT_TRUE(tikla("İleri"));
+    EXPECT_TRUE(gorunur("YENİ MAÇ · ADIM 4/5"));
+
+    // Back on step 3, scrolled down again; the flow plan page and the event page each open at their top.
+    ASSERT_TRUE(tikla("Geri"));
+    for (int i = 0; i < 40 && !gorunur("İleri"); ++i) {
+        p.s.tekerlek(orta, -2);
+        p.ciz(1);
+    }
+    ASSERT_FALSE(gorunur("YENİ MAÇ · ADIM 3/5"));
+    ASSERT_TRUE(tikla("Akış planı"));
+    ASSERT_EQ(p.d.sayfa, 6);
+    EXPECT_TRUE(gorunur(ilk_metin()));
+    ASSERT_TRUE(tikla("Etkinlik"));
+    ASSERT_EQ(p.d.sayfa, 4);
+    EXPECT_TRUE(gorunur("YENİ MAÇ · ADIM 3/5"));
+
+    // The pages that scroll in areas of their own (destinations, account): each left scrolled down
+    // opens again at its top.
+    struct Sayfa {
+        const char* git;  // the menu entry that opens it
+        uint8_t sayfa;
+        const char* ayril;  // the entry that leaves it
+    };
+    for (const Sayfa& c : {Sayfa{"Yayın hedefleri", 2, "Etkinlik"}, Sayfa{"Hesap ve bağlantılar", 8, "Tasarım"}}) {
+        SCOPED_TRACE(c.git);
+        if (c.sayfa == 8) {
+            ASSERT_TRUE(tikla("Kurulum"));
+        }
+        ASSERT_TRUE(tikla(c.git));
+        ASSERT_EQ(p.d.sayfa, c.sayfa);
+        const std::string ust = ilk_metin();
+        ASSERT_TRUE(gorunur(ust));
+        for (int i = 0; i < 40 && gorunur(ust); ++i) {
+            p.s.tekerlek(orta, -2);
+            p.ciz(1);
+        }
+        ASSERT_FALSE(gorunur(ust)) << "the page fits the window: no check";
+        ASSERT_TRUE(tikla(c.ayril));
+        ASSERT_TRUE(tikla(c.git));
+        EXPECT_TRUE(gorunur(ust));
+    }
+}
+
+// The data-source caption of the event page, in each language and with each offer of sources: the
+// caption is whole, and ends before the frame of the first tab beside it.
+TEST(Kok, VeriKaynagiBasligiSekmesininYaninda) {
+    for (const uint8_t dil : {uint8_t(0), uint8_t(1)})
+        for (const bool ortak : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << int(dil) << " " << ortak);
+            sinama::DilKoru koru(dil);
+            Pencere p({1360, 860});
+            ASSERT_TRUE(p.s.hazir());
+            p.d.sayfa = 4;
+            if (ortak) p.d.baglantilar = {Baglanti{.saglayici = "KORVATEK", .etiket_metni = "ali@ornek"}};
+            p.ciz();
+            const std::string baslik(ceviri::t("VERİ KAYNAĞI"));
+            const auto* o = p.s.bul(baslik);
+            ASSERT_NE(o, nullptr);
+            const auto sekmeler = p.s.hepsi("sekme");
+            const arayuz::TanikOgesi* ilk = nullptr;
+            for (const auto* s : sekmeler)
+                if (s->panel == "veri-kaynagi" && (!ilk || s->dikdortgen.x < ilk->dikdortgen.x)) ilk = s;
+            ASSERT_NE(ilk, nullptr);
+            EXPECT_EQ(ilk->metin, std::string(ceviri::t(ortak ? "Korvatek maçları" : "Kendim gireceğim")));
+            EXPECT_LT(o->dikdortgen.sag(), ilk->dikdortgen.x) << o->dikdortgen.sag() << " " << ilk->dikdortgen.x;
+        }
 }
 
 // A season of saved set-ups on a laptop's window (1366 × 768), saved and opened as the operator
@@ -989,7 +1092,7 @@ TEST(Kok, CanliHataBantlariAyriAyriCevaplar) {
 }
 
 // A video dropped on the live page: in the drop's frame the window shows the design page's "Marka ve
-// düzen" tab, where the copy's notice ends the library card (the brand sections are closed). Back
+// düzen" tab, where the copy's notice heads the library card (the brand sections are closed). Back
 // on the live page before the copy ends, the name of a new lower third is being typed: the copy's
 // end leaves the page and the keyboard where they are, the rest of the name goes into the field.
 TEST(Kok, BirakilanVideoSayfayiBirakmadaDegistirirKopyaSonundaDegil) {
@@ -997,11 +1100,7 @@ TEST(Kok, BirakilanVideoSayfayiBirakmadaDegistirirKopyaSonundaDegil) {
     yakalama::VeriKlasoru v;
     sinama::GeciciKlasor k;
     const auto mp4 = k.yol() / "Gol.mp4";
-    const auto f = sinama::calistir({sinama::arac_bul("ffmpeg"), "-v", "error", "-y", "-f", "lavfi", "-i",
-                                     "testsrc=size=160x90:rate=30:duration=1", "-c:v", "libx264", "-pix_fmt", "yuv420p",
-                                     mp4.string()},
-                                    {}, 60);
-    ASSERT_EQ(f.cikis_kodu, 0) << f.hata;
+    ASSERT_TRUE(ornek_video(mp4, 1));
     Pencere p({1360, 860});
     ASSERT_TRUE(p.s.hazir());
     p.kare_degerleriyle();
@@ -1040,6 +1139,63 @@ TEST(Kok, BirakilanVideoSayfayiBirakmadaDegistirirKopyaSonundaDegil) {
     p.ciz();
     EXPECT_EQ(p.d.sayfa, 1);
     EXPECT_EQ(p.d.grafik_ekrani.sekme.ad_tamponu, "Ahmet");
+}
+
+// A library of twenty items on the default window: a video dropped on it, and a file named as a
+// video that does not play. The copy's notice, then the refusal, are in sight in the panel the page
+// opens on, whatever the list's length.
+TEST(Kok, BirakilanVideonunNotuUzunKutuphanedeGorunur) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    yakalama::VeriKlasoru v;
+    sinama::GeciciKlasor k;
+    const auto mp4 = k.yol() / "Gol.mp4";
+    ASSERT_TRUE(ornek_video(mp4, 1));
+    const auto bozuk = k.yol() / "Bozuk.mp4";
+    std::ofstream(bozuk) << "bu bir video değil";
+    Pencere p({1360, 860});
+    ASSERT_TRUE(p.s.hazir());
+    p.kare_degerleriyle();
+    p.k.grafik_ekrani = &p.d.grafik_ekrani;  // as the frame lends it
+    for (uint32_t i = 1; i <= 20; ++i)
+        p.d.yayin_icerigi.medya.push_back({"Reklam " + std::to_string(i), "medya-" + std::to_string(i) + ".png", i});
+    p.d.yayin_icerigi.son_medya_id = 20;
+    p.d.sayfa = 1;
+    const auto gorunur = [&](std::string_view metin) -> const arayuz::TanikOgesi* {
+        const auto* o = p.s.bul(metin);
+        const auto* panel = p.panel("marka-ve-duzen");
+        if (!o || !panel || !o->gorunur) return nullptr;
+        if (o->dikdortgen.y < panel->dikdortgen.y || o->dikdortgen.alt() > std::min(panel->dikdortgen.alt(), 860.0f))
+            return nullptr;
+        return o;
+    };
+    kare::birakilan_dosyayi_isle(p.d, mp4.string());
+    p.ciz();
+    ASSERT_NE(p.s.bul("Reklam 20"), nullptr);
+    EXPECT_EQ(gorunur("Reklam 20"), nullptr) << "the library fits: no check";
+    EXPECT_NE(gorunur("Video kopyalanıyor: Gol…"), nullptr);
+    ASSERT_TRUE(sinama::bekle([&] {
+        kare::video_aktarimini_yokla(p.d);
+        return !p.d.video_aktarimi;
+    }, std::chrono::seconds(60)));
+    ASSERT_EQ(p.d.yayin_icerigi.medya.size(), 21u) << p.d.marka_mesaji.value_or("");
+
+    // Scrolled down to the new item, then the file that does not play.
+    p.ciz();
+    const arayuz::Vek2 orta = p.panel("marka-ve-duzen")->dikdortgen.orta();
+    for (int i = 0; i < 40 && !gorunur("Gol"); ++i) {
+        p.s.tekerlek(orta, -2);
+        p.ciz(1);
+    }
+    ASSERT_NE(gorunur("Gol"), nullptr);
+    ASSERT_EQ(gorunur("MEDYA KÜTÜPHANESİ"), nullptr);
+    kare::birakilan_dosyayi_isle(p.d, bozuk.string());
+    ASSERT_TRUE(sinama::bekle([&] {
+        kare::video_aktarimini_yokla(p.d);
+        return !p.d.video_aktarimi;
+    }, std::chrono::seconds(60)));
+    ASSERT_TRUE(p.d.marka_mesaji && p.d.marka_mesaji->starts_with("Video eklenemedi — ")) << p.d.marka_mesaji.value_or("");
+    p.ciz();
+    EXPECT_NE(gorunur(*p.d.marka_mesaji), nullptr) << *p.d.marka_mesaji;
 }
 
 // "Marka ve düzen" takes 28 % of the width the set-up column leaves, within 360..520, and stands
@@ -1239,6 +1395,62 @@ TEST(Kok, KontrolSeridiGecisSuresiVeVideoKutusu) {
     ceviri::DIL = 0;
 }
 
+// The transition's drag box beside its tile, in each language: the same decimal sign as the tile,
+// before and after a drag, whose value the applier carries out (kept to the shown hundredths, held
+// within 0.1..3.0).
+TEST(Kok, GecisSuresiKutusuOndalikIsareti) {
+    struct Durum {
+        uint8_t dil;
+        const char* kutu;  // the box at 0.5 s
+        float surukleme;   // points dragged to the right
+        std::optional<float> beklenen;  // none: anything above 0.5 below the top
+    } const durumlar[] = {
+        {0, "0,50", 20, std::nullopt},
+        {0, "0,50", 300, 3.0f},
+        {0, "0,50", -300, 0.1f},
+        {1, "0.50", 20, std::nullopt},
+    };
+    for (const Durum& c : durumlar) {
+        SCOPED_TRACE(::testing::Message() << int(c.dil) << " " << c.surukleme);
+        sinama::DilKoru dil(c.dil);
+        Pencere p({1600, 900});
+        ASSERT_TRUE(p.s.hazir());
+        p.uygulayarak();
+        p.d.sayfa = 1;
+        p.d.gecis_suresi = 0.5f;
+        p.ciz();
+        const auto kutu = [&]() -> const arayuz::TanikOgesi* {
+            for (const auto* o : p.s.hepsi("surukle"))
+                if (o->panel == "kontrol-seridi") return o;
+            return nullptr;
+        };
+        ASSERT_NE(kutu(), nullptr);
+        EXPECT_EQ(kutu()->metin, c.kutu);
+        ASSERT_NE(p.s.bul(c.dil ? "0.5 sn" : "0,5 sn"), nullptr);
+        const arayuz::Vek2 orta = kutu()->dikdortgen.orta();
+        p.s.surukle(orta, {orta.x + c.surukleme, orta.y}, 6);
+        p.ciz();
+        const float v = p.d.gecis_suresi;
+        if (c.beklenen) {
+            EXPECT_FLOAT_EQ(v, *c.beklenen);
+        } else {
+            EXPECT_GT(v, 0.5f);
+            EXPECT_LT(v, 3.0f);
+        }
+        // The value is what the box shows, to the hundredth; both say it with the language's sign.
+        char sayi[16];
+        std::snprintf(sayi, sizeof sayi, "%.2f", double(v));
+        EXPECT_NEAR(v, std::strtof(sayi, nullptr), 1e-6f);
+        std::string beklenen_kutu = sayi;
+        if (!c.dil) beklenen_kutu[beklenen_kutu.find('.')] = ',';
+        ASSERT_NE(kutu(), nullptr);
+        EXPECT_EQ(kutu()->metin, beklenen_kutu);
+        const std::string karo = beklenen_kutu.substr(0, beklenen_kutu.find_last_not_of("0") + 1);
+        EXPECT_NE(p.s.bul((karo.back() == ',' || karo.back() == '.' ? karo.substr(0, karo.size() - 1) : karo) + " sn"),
+                  nullptr);
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -1399,6 +1611,69 @@ TEST(KokIngilizce, DepoHatalariYayinaGecisteVeHedefKartinda) {
 
 // The match list: the workers' own sentences whole, the server's texts piece by piece, inside the
 // closing note, the list's failure and the write-result line.
+// The replay of an English show, started with TEKRAR during a recording (the line hands out a real
+// clip and the replay source is opened on it), then also chosen for the preview: both monitors
+// name it as the source list does, in English.
+TEST(KokIngilizce, TekrarMonitorBasliklari) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    Ingilizce en;
+    sinama::GeciciKlasor k;
+    const auto klip = k.yol() / "tekrar-1.mp4";
+    ASSERT_TRUE(ornek_video(klip, 2));
+    Pencere p({1600, 900});
+    ASSERT_TRUE(p.s.hazir());
+    // A line that answers the replay's request with the clip.
+    auto [kg, ka] = kanal::sinirsiz<hat::HatKomutu>();
+    auto [og, oa] = kanal::sinirsiz<hat::KayitOlayi>();
+    auto [yg, ya] = kanal::sinirsiz<hat::YayinOlayi>();
+    p.d.hat = hat::hatsiz_tutamac(std::move(kg), std::move(oa), std::move(ya));
+    std::atomic<bool> dur{false};
+    std::thread hat_is([&, komutlar = std::move(ka)]() mutable {
+        while (!dur)
+            if (auto c = komutlar.al(std::chrono::milliseconds(10)))
+                if (auto* i = std::get_if<hat::TekrarIste>(&*c))
+                    (void)i->yanit.gonder(tekrar::TekrarYaniti{{klip}, {}, {}});
+    });
+    struct Bitir {
+        std::atomic<bool>& dur;
+        std::thread& is;
+        ~Bitir() {
+            dur = true;
+            is.join();
+        }
+    } bitir{dur, hat_is};
+
+    p.uygulayarak();
+    p.d.sayfa = 1;
+    ArayuzIstekleri ayar;
+    ayar.tekrar_ayari_istegi = tekrar::TekrarAyarlari{true, 5, 100};
+    arayuz_isteklerini_uygula(p.d, std::move(ayar));
+    p.d.kayit.asama = kayit::Kayitta{};
+    p.ciz();
+    ASSERT_TRUE(p.s.tikla("REPLAY"));
+    p.ciz();
+    ASSERT_EQ(kaynaklar::anahtari(p.d, p.d.program_kaynagi), std::optional<std::string>("tekrar:"))
+        << p.d.islem_bildirimi.value_or("") << " " << p.d.kaynak_bildirimi.value_or("");
+    const auto basliklar = [&] {
+        std::vector<std::string> v;
+        for (const auto& o : p.s.tanik().ogeler)
+            if (o.panel == "monitorler" && o.tur == "etiket" && (o.metin == "Instant replay" || o.metin == "Anlık tekrar"))
+                v.push_back(o.metin);
+        return v;
+    };
+    EXPECT_EQ(basliklar(), std::vector<std::string>{"Instant replay"});
+
+    // The operator picks the replay's tile of the sources for the preview.
+    const arayuz::TanikOgesi* giris = nullptr;
+    for (const auto* o : p.s.hepsi("kaynak-karosu"))
+        if (o->metin == "tekrar:") giris = o;
+    ASSERT_NE(giris, nullptr);
+    p.s.tikla(*giris);
+    p.ciz();
+    ASSERT_EQ(kaynaklar::anahtari(p.d, p.d.onizleme_kaynagi), std::optional<std::string>("tekrar:"));
+    EXPECT_EQ(basliklar(), (std::vector<std::string>{"Instant replay", "Instant replay"}));
+}
+
 TEST(KokIngilizce, MacListesiSunucuMetinleri) {
     Ingilizce en;
     Pencere p({2400, 900});

@@ -124,7 +124,7 @@ TEST(KontrolSeridi, IngilizceHerMetinCevrilir) {
     std::set<std::string> tr_metinler;
     for (const auto* o : turkce) tr_metinler.insert(o->metin);
     for (const char* m : {"KESEnter", "GEÇSpace", "TEKRAR", "Klibi kaydet", "Çapraz", "Silme", "Kayma", "Geçiş videosu",
-                          "GEÇİŞ", "3 sn", "3.00", "GEÇİŞ İLERLEMESİ", "33.333336%", "2 kaynak", "Kamera"})
+                          "GEÇİŞ", "3 sn", "3,00", "GEÇİŞ İLERLEMESİ", "33.333336%", "2 kaynak", "Kamera"})
         EXPECT_TRUE(tr_metinler.count(m)) << m;
 
     ceviri::DIL = 1;
@@ -133,7 +133,7 @@ TEST(KontrolSeridi, IngilizceHerMetinCevrilir) {
     ceviri::DIL = 0;
     std::set<std::string> en_metinler;
     for (const auto* o : ingilizce) en_metinler.insert(o->metin);
-    for (const char* m : {"CUTEnter", "TRANSITIONSpace", "REPLAY", "Save clip", "Cross-fade", "Wipe", "Slide", "2 sources"})
+    for (const char* m : {"CUTEnter", "TRANSITIONSpace", "REPLAY", "Save clip", "Cross-fade", "Wipe", "Slide", "3.00", "2 sources"})
         EXPECT_TRUE(en_metinler.count(m)) << m;
     const std::set<std::string> ayni_kalir = {"Enter", "Space", "Kamera", "3 sn"};
     for (const auto* o : ingilizce)

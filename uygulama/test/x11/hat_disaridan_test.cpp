@@ -190,16 +190,21 @@ TEST(HatDisaridanTekBasina, ProgramKayitVeYayinlardaDir) {
         << o.c.gunluk();
 
     // 3. A one-second blend to blue: the transition's length, a drag value (0.05 s a pixel), dragged
-    // by what is missing until it reads 1.00; then blue on preview and the transition key.
+    // by what is missing until it reads 1,00; then blue on preview and the transition key.
     const auto uzunluk = [&]() -> std::optional<double> {
-        // The strip's drag box shows the seconds alone ("1.00"); its tile names the unit.
-        for (const auto& m : x11_fiksturu::metinler(o.c.tanik(), "surukle"))
-            if (std::regex_match(m, std::regex("[0-9]+\\.[0-9][0-9]"))) return std::atof(m.c_str());
+        // The strip's drag box shows the seconds alone ("1,00", the tile's decimal sign); its tile
+        // names the unit.
+        for (auto m : x11_fiksturu::metinler(o.c.tanik(), "surukle"))
+            if (std::regex_match(m, std::regex("[0-9]+,[0-9][0-9]"))) {
+                m[m.find(',')] = '.';
+                return std::atof(m.c_str());
+            }
         return std::nullopt;
     };
     for (int adim = 0; adim < 8 && uzunluk() && std::abs(*uzunluk() - 1.0) > 0.01; ++adim) {
         char metin[16];
         std::snprintf(metin, sizeof metin, "%.2f", *uzunluk());
+        *std::strchr(metin, '.') = ',';
         const auto yer = o.orta(metin, "surukle");
         ASSERT_TRUE(yer) << metin;
         const int fark = int(std::lround((1.0 - *uzunluk()) / 0.05));
@@ -215,7 +220,7 @@ TEST(HatDisaridanTekBasina, ProgramKayitVeYayinlardaDir) {
         const std::string once = metin;
         sinama::bekle([&] { return oge(o.c.tanik(), once, "surukle") == nullptr; }, 3s);
     }
-    ASSERT_NE(oge(o.c.tanik(), "1.00", "surukle"), nullptr) << o.c.tanik().dump(1);
+    ASSERT_NE(oge(o.c.tanik(), "1,00", "surukle"), nullptr) << o.c.tanik().dump(1);
     ASSERT_TRUE(o.x.tus("2"));
     ASSERT_TRUE(sinama::bekle([&] { return var("onizleme\t" + mavi_anahtar); }, 30s)) << oturum();
     ASSERT_TRUE(o.x.tus("space"));
