@@ -69,7 +69,9 @@ void besle(TsCozucu& c, std::span<const uint8_t> bayt, const std::shared_ptr<yak
 // the slot (every pass of the input's loop).
 void zamani_gelenleri_birak(TsCozucu& c, yakalama::KareYuvasi& yuva, yakalama::SesTamponu& tampon);
 
-// The sender is gone: its unfinished PES are completed and decoded; the rest stays.
+// The sender is gone: its unfinished PES are completed and decoded; the rest stays, and what its
+// time line still holds goes out at its time (shown at once, the last second of a sender with a
+// long latency would be skipped).
 void bosalt(TsCozucu& c, const std::shared_ptr<yakalama::KareYuvasi>& yuva, yakalama::SesTamponu& tampon,
             yakalama::GirisDurumu& durum);
 
@@ -82,7 +84,8 @@ void goruntu_isle(TsCozucu& c, std::vector<GoruntuPesi> pesler, const std::share
                   yakalama::GirisDurumu& durum);
 
 // The sound of the audio PES completed since the last call, appended to the sound buffer due at
-// its presentation time on the sender's time line; the sound flag is set once sound arrived.
+// its presentation time on the sender's time line, each PES reported to the line as one arrival
+// (its first frame as late as the PES is long); the sound flag is set once sound arrived.
 void ses_isle(TsCozucu& c, yakalama::SesTamponu& tampon, yakalama::GirisDurumu& durum);
 
 }  // namespace ts_coz

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -48,13 +49,13 @@ std::string adres(uint16_t kapi, const std::string& kimlik, const std::string& p
 
 // A transport stream of `sn` seconds: small H.264 colour bars and a 440 Hz tone in AAC.
 std::string ts_yap(const sinama::GeciciKlasor& k, const std::string& ad, double sn, int hiz, int kanal,
-                   const std::string& boyut = "320x180") {
+                   const std::string& boyut = "320x180", int frekans = 440) {
     const std::string yol = (k / ad).string();
     auto s = sinama::calistir(
         {"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", "smptebars=size=" + boyut + ":rate=25", "-f", "lavfi",
-         "-i", "sine=frequency=440:sample_rate=" + std::to_string(hiz), "-t", std::to_string(sn), "-c:v", "libx264",
-         "-bf", "0", "-g", "25", "-pix_fmt", "yuv420p", "-c:a", "aac", "-ac", std::to_string(kanal), "-f", "mpegts",
-         yol},
+         "-i", "sine=frequency=" + std::to_string(frekans) + ":sample_rate=" + std::to_string(hiz), "-t",
+         std::to_string(sn), "-c:v", "libx264", "-bf", "0", "-g", "25", "-pix_fmt", "yuv420p", "-c:a", "aac", "-ac",
+         std::to_string(kanal), "-f", "mpegts", yol},
         {}, 60);
     EXPECT_EQ(s.cikis_kodu, 0) << s.hata;
     return yol;
@@ -218,9 +219,10 @@ TEST(SrtGirisi, RenkCubuklariSiraylaYuvayaGelir) {
     auto r = gonder(dosya, adres(g.g->kapi(), "kimlik2345", kParola));
     EXPECT_EQ(r.cikis_kodu, 0) << r.hata;
     EXPECT_TRUE(bekle([&] { return g.g->durum()->bagli.load() == 0; }, 7s));
-    // 50 pictures sent; the sender's last few may be cut when it closes.
+    // 50 pictures sent; the sender's last few may be cut when it closes. Those its time line still
+    // held when it left go out at their time.
     EXPECT_GE(g.g->durum()->cozulen_erisim_birimi.load(), 40u);
-    EXPECT_GE(g.a.yuva->teslim.load(), 40u);
+    EXPECT_TRUE(bekle([&] { return g.a.yuva->teslim.load() >= 40u; }, 3s)) << g.a.yuva->teslim.load();
     auto alim = g.a.yuva->kareyi_al();
     ASSERT_TRUE(alim.kare);
     const auto& kare = *alim.kare;
