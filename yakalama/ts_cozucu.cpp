@@ -46,13 +46,9 @@ Sonuc<std::unique_ptr<SesCozucusu>, std::string> ses_cozucusu_kur(uint32_t hiz, 
         return hata(ses_metni("AAC çözücüsü bu sesi kabul etmedi ({} Hz, {} kanal; {})", hiz, kanal_yapilandirmasi,
                               b.hata()));
     if (auto s = c->surucu.cikti_turu_sec(); !s) return hata(std::move(s).hata());
-    // The output rate comes from the opened decoder (the ADTS rate when it names none); the channel
-    // count no longer matters: the resampler always gets two channels.
+    // The output rate comes from the opened decoder (the ADTS rate when it names none).
     const AVCodecContext* b = c->surucu.baglam();
-    const uint32_t cikis_hizi = b && b->sample_rate > 0 ? uint32_t(b->sample_rate) : hiz;
-    auto o = kare::donustur::YenidenOrnekleyici::yeni(2, cikis_hizi);
-    if (!o) return hata(std::move(o).hata());
-    c->ornekleyici = *o;
+    c->cikis_hizi = b && b->sample_rate > 0 ? uint32_t(b->sample_rate) : hiz;
     c->adts_hizi = hiz;
     c->adts_kanal = kanal_yapilandirmasi;
     return c;
@@ -70,17 +66,10 @@ std::vector<float> ses_karesini_coz(SesCozucusu& c, std::span<const uint8_t> ham
         if (!k || k->nb_samples <= 0 || k->ch_layout.nb_channels <= 0 || !k->data[0]) continue;
         // A stream whose real rate differs from the one announced (implicit SBR) is resampled from
         // what the decoder actually gives.
-        if (k->sample_rate > 0 && uint32_t(k->sample_rate) != c.ornekleyici.kaynak_hizi) {
-            auto yeni = kare::donustur::YenidenOrnekleyici::yeni(2, uint32_t(k->sample_rate));
-            if (!yeni) continue;
-            c.ornekleyici = *yeni;
-        }
+        const int hiz = k->sample_rate > 0 ? k->sample_rate : int(c.cikis_hizi);
         const auto iki = c.iki_kanal.donustur(reinterpret_cast<const float*>(k->data[0]), size_t(k->nb_samples),
-                                              k->ch_layout, int(c.ornekleyici.kaynak_hizi),
-                                              int(c.ornekleyici.kaynak_hizi));
-        if (iki.empty()) continue;
-        auto parca = kare::donustur::yeniden_ornekle(c.ornekleyici, iki.data(), iki.size());
-        cikti.insert(cikti.end(), parca.begin(), parca.end());
+                                              k->ch_layout, hiz, 48'000);
+        cikti.insert(cikti.end(), iki.begin(), iki.end());
     }
     return cikti;
 }

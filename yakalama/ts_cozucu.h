@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "kare/donustur.h"
 #include "kare/donusturucu.h"
 #include "kare/stereo_cevirici.h"
 #include "ortak/sonuc.h"
@@ -24,13 +23,15 @@
 
 namespace ts_coz {
 
-// One AAC decoder with what it was made for and the resampler of its output.
+// One AAC decoder with what it was made for and the converter of its output.
 struct SesCozucusu {
     kare::mf::Donusturucu surucu;
     uint32_t adts_hizi = 0;
     uint8_t adts_kanal = 0;
-    kare::donustur::YenidenOrnekleyici ornekleyici;  // always 2 channels: the sound is made stereo first
-    kare::StereoCevirici iki_kanal;  // made stereo at the decoder's own rate
+    uint32_t cikis_hizi = 0;  // the opened decoder's rate, for frames that name none
+    // Made stereo at 48 kHz with the filtered resampler the video files' sound goes through: a
+    // linear one lost 1.5 dB of a 10 kHz tone at 44.1 kHz and left its images 21 dB below it.
+    kare::StereoCevirici iki_kanal;
 };
 
 // Makes the decoder for an ADTS rate and channel configuration; the texts of the status message on
