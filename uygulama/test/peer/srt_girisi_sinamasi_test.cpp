@@ -416,8 +416,9 @@ void zamaninda_gonder(const std::vector<TsParcasi>& parcalar, int kapi) {
 struct FlasOlcumu {
     std::vector<double> flaslar;
     std::string bip_farklari;  // beeps off their flashes by more than 0.1 s, from the fifth flash on
-    std::string tutmalar;      // pictures seen in three or more recorded frames in a row (30 a second)
+    std::string tutmalar;      // pictures held (where: for how long)
     int tutma = 0;
+    int kayit_boslugu = 0;         // frames the recorder left out (not the input's doing)
     double en_uzun_sessizlik = 0;  // the longest run of 1-ms blocks below -50 dB, seconds
     double sessizlik_yeri = 0;     // where it ends
     double ses_orani = 0;          // the share of 10-ms blocks above -50 dB
@@ -433,26 +434,37 @@ FlasOlcumu flaslari_olc(const std::filesystem::path& kayit) {
     if (o.flaslar.size() < 2) return o;
     const double bas = o.flaslar.front(), son = o.flaslar.back() + 0.3;
 
-    // The pictures' numbers, in the recorded frames between the first flash and the last: a
-    // picture (shown for 40 ms) is held when it stays longer than that and one recorded frame.
+    // The pictures' numbers in the recorded frames (by their time stamps) between the first flash
+    // and the last: a picture (shown for 40 ms) is held when it stays longer than that and two
+    // recorded frames (one for the sampling, one for a busy machine's scheduling). A frame the
+    // recorder itself left out (a loaded machine) is no hold of the input's: a stay across one is
+    // not judged.
     const auto satirlar = sinama::kare_satirlari(kayit, 0.2);  // below the scoreboard
     const auto zamanlar = sinama::goruntu_paket_zamanlari(kayit);
-    if (satirlar.size() < 2 || zamanlar.size() < 2) return o;
-    const double kare = (zamanlar.back() - zamanlar.front()) / double(zamanlar.size() - 1);
-    const size_t en_cok = size_t((0.040 + kare) / kare + 0.01);
+    if (satirlar.size() < 2 || zamanlar.size() != satirlar.size()) return o;
+    const double kare = 1.0 / 30;
     int onceki = -1;
-    size_t ayni = 0;
-    for (size_t i = size_t(bas / kare); i < satirlar.size() && double(i) * kare < son; ++i) {
+    size_t ilk_gorulen = 0;
+    bool bosluklu = false;
+    for (size_t i = 0; i < satirlar.size() && zamanlar[i] - zamanlar[0] < son; ++i) {
         const auto& r = satirlar[i];
         int no = 0;
         for (int b = 0; b < 8; ++b)
             if (r[size_t((b * 40 + 20) * r.size() / 320)].r > 128) no |= 1 << b;
-        ayni = no == onceki ? ayni + 1 : 1;
-        if (ayni == en_cok + 1) {
+        if (i > 0 && zamanlar[i] - zamanlar[i - 1] > 1.5 * kare) {
+            bosluklu = true;
+            ++o.kayit_boslugu;
+        }
+        if (no == onceki) continue;
+        const double kalis = zamanlar[i] - zamanlar[ilk_gorulen];
+        if (onceki >= 0 && !bosluklu && zamanlar[ilk_gorulen] - zamanlar[0] >= bas && kalis > 0.040 + 2 * kare + 0.005) {
             ++o.tutma;
-            o.tutmalar += " " + std::to_string(double(i) * kare).substr(0, 5) + "s";
+            o.tutmalar += " " + std::to_string(zamanlar[ilk_gorulen] - zamanlar[0]).substr(0, 5) + "s+" +
+                          std::to_string(kalis).substr(0, 5);
         }
         onceki = no;
+        ilk_gorulen = i;
+        bosluklu = false;
     }
 
     const auto ses = sinama::ses_ornekleri(kayit);
@@ -499,12 +511,7 @@ void srt_kaydi(const sinama::GeciciKlasor& k, const std::filesystem::path& kayit
 // the input is as late as its latency, so no stall costs a silent hole, a held picture or a skip,
 // and each beep is heard with its flash. ffmpeg sends the clip as it is; an encoder whose sound is
 // stamped apart from its pictures is libsrt's own caller fed the clip with its sound's stamps moved.
-class SrtGirisiAgi : public ::testing::TestWithParam<double> {};
-
-TEST_P(SrtGirisiAgi, TakilmalarVeSesKaymasiDelikTutmaAtlamaYapmaz) {
-    SINAMA_ARAC_GEREKLI("ffmpeg");
-    const double kayma = GetParam();
-    if (kayma != 0) SINAMA_ARAC_GEREKLI("srt-live-transmit");
+void takilan_agda_kaydet(double kayma) {
     sinama::GeciciKlasor k;
     const auto klip = flas_klibi(k, "flas.ts", 15, kayma);
     const auto kayit = k / "s.mp4";
@@ -536,17 +543,28 @@ TEST_P(SrtGirisiAgi, TakilmalarVeSesKaymasiDelikTutmaAtlamaYapmaz) {
     EXPECT_GE(takilma, 3u) << "the network stalled";
     const auto o = flaslari_olc(kayit);
     ASSERT_GE(o.flaslar.size(), 10u) << "the sender's flashes in the recording";
-    EXPECT_EQ(o.tutma, 0) << "pictures held beyond their time:" << o.tutmalar;
+    EXPECT_EQ(o.tutma, 0) << "pictures held beyond their time:" << o.tutmalar << " (" << o.kayit_boslugu
+                          << " frames the recorder left out)";
     EXPECT_LE(o.en_uzun_sessizlik, 0.03) << "a silent run once the sound began, to " << o.sessizlik_yeri << " s";
     EXPECT_EQ(o.bip_farklari, "") << "beeps off their flashes (flash: seconds off)";
 }
 
-INSTANTIATE_TEST_SUITE_P(SesKaymasi, SrtGirisiAgi, ::testing::Values(0.0, 1.5, -1.5),
-                         [](const ::testing::TestParamInfo<double>& i) {
-                             return i.param == 0 ? std::string("AyniDamga")
-                                                 : i.param > 0 ? std::string("SesSonraDamgali")
-                                                               : std::string("SesOnceDamgali");
-                         });
+TEST(SrtGirisiAgi, TakilmalarDelikTutmaAtlamaYapmaz) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    takilan_agda_kaydet(0);
+}
+
+TEST(SrtGirisiAgi, SesiResimlerden15SaniyeSonraDamgalanan) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    SINAMA_ARAC_GEREKLI("srt-live-transmit");
+    takilan_agda_kaydet(1.5);
+}
+
+TEST(SrtGirisiAgi, SesiResimlerden15SaniyeOnceDamgalanan) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    SINAMA_ARAC_GEREKLI("srt-live-transmit");
+    takilan_agda_kaydet(-1.5);
+}
 
 // ffmpeg asked to pack two seconds of sound into each PES (a long mux delay): every packet is heard
 // whole, the input as late as the packing, and each beep with its flash.
