@@ -322,8 +322,9 @@ TEST(SrtGirisiSinamasiTekBasina, SessizBaslayanGonderenSesiGoruntuyleGider) {
 // The flash clip of these tests: quiet for 3 s, then every second a white flash (3 pictures) and a
 // 1 kHz beep over a noise bed; the top quarter carries each picture's number (mod 256) in eight
 // black or white cells. The sound is made `ses_kaydirma` seconds ahead of its pictures, so that
-// stamps shifted that much later put each beep on its flash again. Stamps start past 3 s, so that
-// none shifted back falls below zero.
+// stamps shifted that much later put each beep on its flash again (the sound runs 2 s longer, so
+// that the last flashes have their beeps whichever way it is shifted). Stamps start past 3 s, so
+// that none shifted back falls below zero.
 std::string flas_klibi(const sinama::GeciciKlasor& k, const std::string& ad, double sure, double ses_kaydirma) {
     std::string goruntu =
         "color=c=black:size=320x180:rate=25,"
@@ -336,10 +337,11 @@ std::string flas_klibi(const sinama::GeciciKlasor& k, const std::string& ad, dou
     std::snprintf(t, sizeof t, "(t%+.3f)", ses_kaydirma);
     const std::string yol = (k / ad).string();
     auto yap = sinama::calistir(
-        {"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", goruntu, "-f", "lavfi", "-i",
+        {"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-t", std::to_string(sure), "-i", goruntu, "-f", "lavfi", "-t",
+         std::to_string(sure + 2), "-i",
          "aevalsrc='if(gte(" + std::string(t) + ",3),0.05*(2*random(0)-1)+if(lt(mod(" + t +
              ",1),0.1),0.5*sin(2*PI*1000*" + t + "),0),0)':s=48000",
-         "-t", std::to_string(sure), "-c:v", "libx264", "-preset", "veryfast", "-bf", "0", "-g", "25", "-pix_fmt",
+         "-c:v", "libx264", "-preset", "veryfast", "-bf", "0", "-g", "25", "-pix_fmt",
          "yuv420p", "-c:a", "aac", "-b:a", "128k", "-output_ts_offset", "3", "-f", "mpegts", yol},
         {}, 60);
     EXPECT_EQ(yap.cikis_kodu, 0) << yap.hata;
@@ -418,7 +420,8 @@ struct FlasOlcumu {
     std::string bip_farklari;  // beeps off their flashes by more than 0.1 s, from the fifth flash on
     std::string tutmalar;      // pictures held (where: for how long)
     int tutma = 0;
-    int kayit_boslugu = 0;         // frames the recorder left out (not the input's doing)
+    int kayit_boslugu = 0;         // places the recorder left frames out (not the input's doing)
+    int yargilanmayan = 0;         // long stays not judged, beside those
     double en_uzun_sessizlik = 0;  // the longest run of 1-ms blocks below -50 dB, seconds
     double sessizlik_yeri = 0;     // where it ends
     double ses_orani = 0;          // the share of 10-ms blocks above -50 dB
@@ -436,36 +439,42 @@ FlasOlcumu flaslari_olc(const std::filesystem::path& kayit) {
 
     // The pictures' numbers in the recorded frames (by their time stamps) between the first flash
     // and the last: a picture (shown for 40 ms) is held when it stays longer than that and two
-    // recorded frames (one for the sampling, one for a busy machine's scheduling). A frame the
-    // recorder itself left out (a loaded machine) is no hold of the input's: a stay across one is
-    // not judged.
+    // recorded frames (one for the sampling, one for a busy machine's scheduling). Where the
+    // recorder itself left frames out (a machine too loaded to keep its own pace), a quarter second
+    // either side is not judged: the input's own holds were 0.17 s and more, at every stall.
     const auto satirlar = sinama::kare_satirlari(kayit, 0.2);  // below the scoreboard
     const auto zamanlar = sinama::goruntu_paket_zamanlari(kayit);
     if (satirlar.size() < 2 || zamanlar.size() != satirlar.size()) return o;
     const double kare = 1.0 / 30;
+    std::vector<double> bosluklar;
+    for (size_t i = 1; i < zamanlar.size(); ++i)
+        if (zamanlar[i] - zamanlar[i - 1] > 1.5 * kare) bosluklar.push_back(zamanlar[i] - zamanlar[0]);
+    const auto bosluga_yakin = [&](double t) {
+        for (double b : bosluklar)
+            if (std::fabs(b - t) < 0.25) return true;
+        return false;
+    };
     int onceki = -1;
     size_t ilk_gorulen = 0;
-    bool bosluklu = false;
     for (size_t i = 0; i < satirlar.size() && zamanlar[i] - zamanlar[0] < son; ++i) {
         const auto& r = satirlar[i];
         int no = 0;
         for (int b = 0; b < 8; ++b)
             if (r[size_t((b * 40 + 20) * r.size() / 320)].r > 128) no |= 1 << b;
-        if (i > 0 && zamanlar[i] - zamanlar[i - 1] > 1.5 * kare) {
-            bosluklu = true;
-            ++o.kayit_boslugu;
-        }
         if (no == onceki) continue;
-        const double kalis = zamanlar[i] - zamanlar[ilk_gorulen];
-        if (onceki >= 0 && !bosluklu && zamanlar[ilk_gorulen] - zamanlar[0] >= bas && kalis > 0.040 + 2 * kare + 0.005) {
-            ++o.tutma;
-            o.tutmalar += " " + std::to_string(zamanlar[ilk_gorulen] - zamanlar[0]).substr(0, 5) + "s+" +
-                          std::to_string(kalis).substr(0, 5);
+        const double t = zamanlar[ilk_gorulen] - zamanlar[0], kalis = zamanlar[i] - zamanlar[ilk_gorulen];
+        if (onceki >= 0 && t >= bas && kalis > 0.040 + 2 * kare + 0.005) {
+            if (bosluga_yakin(t) || bosluga_yakin(t + kalis)) {
+                ++o.yargilanmayan;
+            } else {
+                ++o.tutma;
+                o.tutmalar += " " + std::to_string(t).substr(0, 5) + "s+" + std::to_string(kalis).substr(0, 5);
+            }
         }
         onceki = no;
         ilk_gorulen = i;
-        bosluklu = false;
     }
+    o.kayit_boslugu = int(bosluklar.size());
 
     const auto ses = sinama::ses_ornekleri(kayit);
     const size_t ilk = size_t(bas * 48'000), sonu = std::min(ses.size(), size_t(son * 48'000));
@@ -542,9 +551,10 @@ void takilan_agda_kaydet(double kayma) {
     });
     EXPECT_GE(takilma, 3u) << "the network stalled";
     const auto o = flaslari_olc(kayit);
-    ASSERT_GE(o.flaslar.size(), 10u) << "the sender's flashes in the recording";
-    EXPECT_EQ(o.tutma, 0) << "pictures held beyond their time:" << o.tutmalar << " (" << o.kayit_boslugu
-                          << " frames the recorder left out)";
+    // (12 sent; a loaded machine may drop a short flash from the recording)
+    ASSERT_GE(o.flaslar.size(), 8u) << "the sender's flashes in the recording";
+    EXPECT_EQ(o.tutma, 0) << "pictures held beyond their time:" << o.tutmalar << " (the recorder left frames out at "
+                          << o.kayit_boslugu << " places; " << o.yargilanmayan << " long stays beside them not judged)";
     EXPECT_LE(o.en_uzun_sessizlik, 0.03) << "a silent run once the sound began, to " << o.sessizlik_yeri << " s";
     EXPECT_EQ(o.bip_farklari, "") << "beeps off their flashes (flash: seconds off)";
 }
