@@ -421,7 +421,8 @@ struct FlasOlcumu {
     std::string tutmalar;      // pictures held (where: for how long)
     int tutma = 0;
     int kayit_boslugu = 0;         // places the recorder left frames out (not the input's doing)
-    int yargilanmayan = 0;         // long stays not judged, beside those
+    int yargilanmayan = 0;         // long stays and flashes not judged, beside those
+    int yargilanan_bip = 0;
     double en_uzun_sessizlik = 0;  // the longest run of 1-ms blocks below -50 dB, seconds
     double sessizlik_yeri = 0;     // where it ends
     double ses_orani = 0;          // the share of 10-ms blocks above -50 dB
@@ -489,8 +490,14 @@ FlasOlcumu flaslari_olc(const std::filesystem::path& kayit) {
     o.en_uzun_sessizlik = double(en_uzun) / 1000;
     o.ses_orani = blok ? double(dolu) / double(blok) : 0;
     for (size_t f = 4; f < o.flaslar.size(); ++f) {
+        // A flash whose first frames the recorder left out is seen late: not judged.
+        if (bosluga_yakin(o.flaslar[f])) {
+            ++o.yargilanmayan;
+            continue;
+        }
         const size_t b = size_t(std::max(0.0, o.flaslar[f] - 0.5) * 48'000);
         if (b >= ses.size()) break;
+        ++o.yargilanan_bip;
         const auto t = sinama::ton_baslangici(std::span(ses).subspan(b), 1000, -30);
         const double fark = t ? *t + double(b) / 48'000 - o.flaslar[f] : 9;
         if (std::fabs(fark) > 0.1)
@@ -557,6 +564,7 @@ void takilan_agda_kaydet(double kayma) {
                           << o.kayit_boslugu << " places; " << o.yargilanmayan << " long stays beside them not judged)";
     EXPECT_LE(o.en_uzun_sessizlik, 0.03) << "a silent run once the sound began, to " << o.sessizlik_yeri << " s";
     EXPECT_EQ(o.bip_farklari, "") << "beeps off their flashes (flash: seconds off)";
+    EXPECT_GE(o.yargilanan_bip, 4) << "beeps judged (" << o.yargilanmayan << " stays and flashes left unjudged)";
 }
 
 TEST(SrtGirisiAgi, TakilmalarDelikTutmaAtlamaYapmaz) {
