@@ -20,8 +20,8 @@ class KareZamanlayici {
 public:
     // More pictures than this waiting, or more bytes of them, means the sender is far ahead of its
     // own clock (or its sound far behind its pictures): the oldest goes at once rather than holding
-    // more full-size pictures in memory. 2.6 s of 1080p at 30 pictures a second (the latency and a
-    // sound two seconds behind its pictures), or of 720p at 60.
+    // more full-size pictures in memory. 2.9 s of 1080p at 30 pictures a second (the latency and a
+    // sound two seconds behind its pictures), 2.7 s of 720p at 60.
     static constexpr size_t kEnCokBekleyen = 160;
     static constexpr size_t kEnCokBayt = 256u << 20;
 
