@@ -2,13 +2,18 @@
 
 namespace yakalama {
 
+void KareZamanlayici::one_cikar(KareYuvasi& yuva) {
+    bayt_ -= kuyruk_.front().kare->baytlar.size();
+    yuva.kare_koy(std::move(kuyruk_.front().kare));
+    kuyruk_.pop_front();
+}
+
 void KareZamanlayici::koy(int64_t sunum_us, std::shared_ptr<const YakalamaKaresi> kare, const CanliSaat& saat,
                           KareYuvasi& yuva) {
     if (!kare) return;
+    bayt_ += kare->baytlar.size();
     kuyruk_.push_back({sunum_us, saat.surum(), std::move(kare)});
-    if (kuyruk_.size() <= kEnCokBekleyen) return;
-    yuva.kare_koy(std::move(kuyruk_.front().kare));
-    kuyruk_.pop_front();
+    while (kuyruk_.size() > 1 && (kuyruk_.size() > kEnCokBekleyen || bayt_ > en_cok_bayt_)) one_cikar(yuva);
 }
 
 void KareZamanlayici::birak(int64_t simdi_us, const CanliSaat& saat, KareYuvasi& yuva) {
@@ -17,14 +22,12 @@ void KareZamanlayici::birak(int64_t simdi_us, const CanliSaat& saat, KareYuvasi&
         const Bekleyen& b = kuyruk_.front();
         const auto vade = saat.vade_us(b.sunum_us);
         if (b.surum == saat.surum() && vade && *vade > simdi_us) break;
-        yuva.kare_koy(std::move(kuyruk_.front().kare));
-        kuyruk_.pop_front();
+        one_cikar(yuva);
     }
 }
 
 void KareZamanlayici::hepsini_birak(KareYuvasi& yuva) {
-    for (auto& b : kuyruk_) yuva.kare_koy(std::move(b.kare));
-    kuyruk_.clear();
+    while (!kuyruk_.empty()) one_cikar(yuva);
 }
 
 }  // namespace yakalama

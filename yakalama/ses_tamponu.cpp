@@ -57,6 +57,10 @@ void SesTamponu::canli_yaz(std::span<const float> ornekler, int64_t sunum_us, in
         saat_ = Saat{Ani(std::chrono::microseconds(sunum_us + gecikme_us)), son, true, sunum_us, gecikme_us};
     };
     if (!saat_ || !saat_->canli) {
+        if (kapasite_ < kCanliKapasite) {
+            kapasite_ = kCanliKapasite;
+            halka_.en_az(kapasite_);
+        }
         baslat();
         return ekle(ornekler);
     }
@@ -90,8 +94,8 @@ void SesTamponu::canli_gecikme_koy(int64_t gecikme_us) {
 
 void SesTamponu::ekle(std::span<const float> ornekler) {
     const size_t toplam = halka_.boyut() + ornekler.size();
-    if (toplam > kKapasite) {
-        const size_t fazla = toplam - kKapasite;
+    if (toplam > kapasite_) {
+        const size_t fazla = toplam - kapasite_;
         const size_t halkadan = std::min(fazla, halka_.boyut());
         halka_.bastan_at(halkadan);
         ornekler = ornekler.subspan(fazla - halkadan);

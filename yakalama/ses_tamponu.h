@@ -38,6 +38,10 @@ public:
     static constexpr size_t kYayinOkuyucusu = 8;
     static constexpr size_t kOkuyucuSayisi = 2 + kYayinOkuyucusu;
     static constexpr size_t kKapasite = 192'000;  // 2 s
+    // A live input's sound waits for its time line: as long as the connection's latency, a sound
+    // packed two seconds at a time and stamped up to two seconds ahead of its pictures, with room
+    // to spare for a sender asking a longer latency. 8 s (3 MB).
+    static constexpr size_t kCanliKapasite = 768'000;
     static constexpr uint64_t kYeniOkuyucuGerisi = 24'000;  // 0.25 s behind the end
     static constexpr uint64_t kOkuyucuPayi = 19'200;        // 0.2 s of reader continuity
     // A live input's readers keep to its time line within 20 ms: its pictures keep to it exactly.
@@ -58,7 +62,7 @@ public:
     // A live input's sound (the SRT input): appends samples whose first one the sender stamped
     // `sunum_us`, due at `sunum_us + gecikme_us` on the monotonic clock (the input's time line).
     // Its readers read what is due at the instant they ask for, as a playing file's do, so that the
-    // sound leaves with the pictures stamped with it.
+    // sound leaves with the pictures stamped with it. The buffer then keeps up to 8 s.
     void canli_yaz(std::span<const float> ornekler, int64_t sunum_us, int64_t gecikme_us);
     // The input's time line moved: its readers move with it (a skip when it comes down, a repeat
     // when it goes up), each keeping its own place against the clock.
@@ -117,6 +121,7 @@ private:
     KirikKilit kilit_;
     std::array<Okuyucu, kOkuyucuSayisi> okuyucular_{};
     SesHalkasi halka_;
+    size_t kapasite_ = kKapasite;
     uint64_t taban_ = 0;
     std::optional<Saat> saat_;
     std::optional<Ani> bekleyen_baslangic_;

@@ -1,5 +1,6 @@
 #include "yakalama/srt_giris.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <optional>
@@ -25,17 +26,21 @@ struct Paylasilan {
     std::shared_ptr<std::atomic<bool>> dur;
 };
 
-// After a sender leaves, its sound stays offered this long: what it sent last is due up to its time
-// line's wait later, and the media line plays it out rather than lose the sender's last words.
-constexpr int64_t kSesKuyrugu_us = yakalama::CanliSaat::kKopma_us + yakalama::CanliSaat::kPay_us;
+// After a sender leaves, its sound stays offered until what it sent last is due (its time line's
+// wait later, at most this long), and the media line plays it out rather than lose the sender's
+// last words.
+constexpr int64_t kEnUzunSesKuyrugu_us = 10'000'000;
 // No sender with sound has left (the monotonic clock never reads below zero).
 constexpr int64_t kGitmedi = -1;
 
-void olay_isle(uint32_t olay, ts_coz::TsCozucu& c, const Paylasilan& p, int64_t& gitti_us) {
+void olay_isle(uint32_t olay, ts_coz::TsCozucu& c, const Paylasilan& p, const srt_alici::Dinleyici& d,
+               int64_t& ses_bitti_us) {
     switch (olay & 0xFF) {
         case srt_alici::kKabul:
-            gitti_us = kGitmedi;
+            ses_bitti_us = kGitmedi;
             ts_coz::sifirla(c);
+            // The connection's latency is the time line's margin, as an SRT receiver plays out.
+            if (d.baglanti) c.saat.gecikme_payi_koy(d.baglanti->gecikme_us);
             p.durum->bagli.store(1);
             p.durum->mesaj_koy(std::nullopt);
             break;
@@ -47,7 +52,12 @@ void olay_isle(uint32_t olay, ts_coz::TsCozucu& c, const Paylasilan& p, int64_t&
         case srt_alici::kGitti:
             ts_coz::bosalt(c, p.yuva, *p.tampon, *p.durum);
             p.durum->bagli.store(0);
-            if (p.durum->ses.load()) gitti_us = saat::simdi_us();
+            if (p.durum->ses.load()) {
+                const int64_t simdi = saat::simdi_us();
+                const auto vade = c.sonraki_ses_us ? c.saat.vade_us(*c.sonraki_ses_us) : std::nullopt;
+                ses_bitti_us = std::clamp(vade.value_or(simdi) + yakalama::CanliSaat::kPay_us, simdi,
+                                          simdi + kEnUzunSesKuyrugu_us);
+            }
             break;
         default:
             break;
@@ -57,17 +67,17 @@ void olay_isle(uint32_t olay, ts_coz::TsCozucu& c, const Paylasilan& p, int64_t&
 void govde(udp::UdpSoketi soket, srt_alici::Dinleyici d, Paylasilan p) {
     ts_coz::TsCozucu c;
     uint64_t gorulen_surum = 0;
-    int64_t gitti_us = kGitmedi;  // when a sender with sound left, until its sound is withdrawn
+    int64_t ses_bitti_us = kGitmedi;  // when a gone sender's sound is withdrawn
     while (!p.dur->load()) {
         auto partiler = srt_alici::gecis(d, soket);
         for (auto& parti : partiler) {
             if (!parti.teslim.empty()) ts_coz::besle(c, parti.teslim, p.yuva, *p.tampon, *p.durum);
-            for (uint32_t o : parti.olaylar) olay_isle(o, c, p, gitti_us);
+            for (uint32_t o : parti.olaylar) olay_isle(o, c, p, d, ses_bitti_us);
         }
         ts_coz::zamani_gelenleri_birak(c, *p.yuva, *p.tampon);
-        if (gitti_us != kGitmedi && saat::simdi_us() - gitti_us >= kSesKuyrugu_us) {
+        if (ses_bitti_us != kGitmedi && saat::simdi_us() >= ses_bitti_us) {
             p.durum->ses.store(0);
-            gitti_us = kGitmedi;
+            ses_bitti_us = kGitmedi;
         }
         // The operator sees the message in the interface; a headless run only has the log, so every
         // new message goes there once. Messages never hold a passphrase.

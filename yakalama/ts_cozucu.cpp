@@ -46,13 +46,9 @@ Sonuc<std::unique_ptr<SesCozucusu>, std::string> ses_cozucusu_kur(uint32_t hiz, 
         return hata(ses_metni("AAC çözücüsü bu sesi kabul etmedi ({} Hz, {} kanal; {})", hiz, kanal_yapilandirmasi,
                               b.hata()));
     if (auto s = c->surucu.cikti_turu_sec(); !s) return hata(std::move(s).hata());
-    // The output rate comes from the opened decoder (the ADTS rate when it names none); the channel
-    // count no longer matters: the resampler always gets two channels.
+    // The output rate comes from the opened decoder (the ADTS rate when it names none).
     const AVCodecContext* b = c->surucu.baglam();
-    const uint32_t cikis_hizi = b && b->sample_rate > 0 ? uint32_t(b->sample_rate) : hiz;
-    auto o = kare::donustur::YenidenOrnekleyici::yeni(2, cikis_hizi);
-    if (!o) return hata(std::move(o).hata());
-    c->ornekleyici = *o;
+    c->cikis_hizi = b && b->sample_rate > 0 ? uint32_t(b->sample_rate) : hiz;
     c->adts_hizi = hiz;
     c->adts_kanal = kanal_yapilandirmasi;
     return c;
@@ -70,17 +66,10 @@ std::vector<float> ses_karesini_coz(SesCozucusu& c, std::span<const uint8_t> ham
         if (!k || k->nb_samples <= 0 || k->ch_layout.nb_channels <= 0 || !k->data[0]) continue;
         // A stream whose real rate differs from the one announced (implicit SBR) is resampled from
         // what the decoder actually gives.
-        if (k->sample_rate > 0 && uint32_t(k->sample_rate) != c.ornekleyici.kaynak_hizi) {
-            auto yeni = kare::donustur::YenidenOrnekleyici::yeni(2, uint32_t(k->sample_rate));
-            if (!yeni) continue;
-            c.ornekleyici = *yeni;
-        }
+        const int hiz = k->sample_rate > 0 ? k->sample_rate : int(c.cikis_hizi);
         const auto iki = c.iki_kanal.donustur(reinterpret_cast<const float*>(k->data[0]), size_t(k->nb_samples),
-                                              k->ch_layout, int(c.ornekleyici.kaynak_hizi),
-                                              int(c.ornekleyici.kaynak_hizi));
-        if (iki.empty()) continue;
-        auto parca = kare::donustur::yeniden_ornekle(c.ornekleyici, iki.data(), iki.size());
-        cikti.insert(cikti.end(), parca.begin(), parca.end());
+                                              k->ch_layout, hiz, 48'000);
+        cikti.insert(cikti.end(), iki.begin(), iki.end());
     }
     return cikti;
 }
@@ -88,9 +77,15 @@ std::vector<float> ses_karesini_coz(SesCozucusu& c, std::span<const uint8_t> ham
 void ses_isle(TsCozucu& c, yakalama::SesTamponu& tampon, yakalama::GirisDurumu& durum) {
     std::vector<SesPesi> pesler = std::move(c.okuyucu.bekleyen_ses);
     c.okuyucu.bekleyen_ses.clear();
+    struct Blok {
+        int64_t sunum_us;
+        std::vector<float> ornekler;
+    };
+    std::vector<Blok> bloklar;
     for (const auto& pes : pesler) {
         // 90 kHz ticks to µs; a PES without a time stamp (read as 0) goes on from the one before.
         int64_t sunum_us = pes.pts == 0 && c.sonraki_ses_us ? *c.sonraki_ses_us : int64_t(pes.pts) * 100 / 9;
+        bloklar.clear();
         for (const auto& kare : adts_kareleri(pes.yuk)) {
             if (!c.ses || c.ses->adts_hizi != kare.ornekleme_hizi || c.ses->adts_kanal != kare.kanal_yapilandirmasi) {
                 c.ses.reset();
@@ -101,14 +96,18 @@ void ses_isle(TsCozucu& c, yakalama::SesTamponu& tampon, yakalama::GirisDurumu& 
                 }
                 c.ses = std::move(yeni).deger();
             }
-            const auto ornekler = ses_karesini_coz(*c.ses, kare.ham);
+            auto ornekler = ses_karesini_coz(*c.ses, kare.ham);
             if (ornekler.empty()) continue;
-            c.saat.gelen(sunum_us, saat::simdi_us());
-            tampon.canli_yaz(ornekler, sunum_us, *c.saat.gecikme_us());
-            sunum_us += int64_t(ornekler.size() / 2) * 1'000'000 / 48'000;
-            c.sonraki_ses_us = sunum_us;
-            durum.ses.store(1);
+            const int64_t sure_us = int64_t(ornekler.size() / 2) * 1'000'000 / 48'000;
+            bloklar.push_back({sunum_us, std::move(ornekler)});
+            sunum_us += sure_us;
         }
+        if (bloklar.empty()) continue;
+        // The PES came whole: its first frame is as late as it is long, its end tells the sender's pace.
+        c.saat.gelen(yakalama::CanliSaat::Akis::Ses, bloklar.front().sunum_us, sunum_us, saat::simdi_us());
+        for (const auto& b : bloklar) tampon.canli_yaz(b.ornekler, b.sunum_us, *c.saat.gecikme_us());
+        c.sonraki_ses_us = sunum_us;
+        durum.ses.store(1);
     }
 }
 
@@ -139,7 +138,7 @@ void goruntu_isle(TsCozucu& c, std::vector<GoruntuPesi> pesler, const std::share
             if (damgasiz) {
                 r.sunum_us = *c.son_resim_us;
             } else {
-                c.saat.gelen(r.sunum_us, simdi);
+                c.saat.gelen(yakalama::CanliSaat::Akis::Resim, r.sunum_us, r.sunum_us, simdi);
                 c.son_resim_us = r.sunum_us;
             }
             c.zamanlayici.koy(r.sunum_us, std::move(r.kare), c.saat, kendi_yuvasi);
@@ -160,13 +159,14 @@ void besle(TsCozucu& c, std::span<const uint8_t> bayt, const std::shared_ptr<yak
 void bosalt(TsCozucu& c, const std::shared_ptr<yakalama::KareYuvasi>& yuva, yakalama::SesTamponu& tampon,
             yakalama::GirisDurumu& durum) {
     goruntu_isle(c, bosalt(c.okuyucu), yuva, durum);
-    c.zamanlayici.hepsini_birak(*yuva);
     ses_isle(c, tampon, durum);
 }
 
 void zamani_gelenleri_birak(TsCozucu& c, yakalama::KareYuvasi& yuva, yakalama::SesTamponu& tampon) {
     const int64_t simdi = saat::simdi_us();
-    if (c.saat.ilerle(simdi)) tampon.canli_gecikme(*c.saat.gecikme_us());
+    c.saat.ilerle(simdi);
+    // Also a move that a picture made: the sound's readers follow the line whatever moved it.
+    if (const auto g = c.saat.gecikme_us()) tampon.canli_gecikme(*g);
     c.zamanlayici.birak(simdi, c.saat, yuva);
 }
 

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "kare/donustur.h"
 #include "kare/donusturucu.h"
 #include "kare/stereo_cevirici.h"
 #include "ortak/sonuc.h"
@@ -24,13 +23,15 @@
 
 namespace ts_coz {
 
-// One AAC decoder with what it was made for and the resampler of its output.
+// One AAC decoder with what it was made for and the converter of its output.
 struct SesCozucusu {
     kare::mf::Donusturucu surucu;
     uint32_t adts_hizi = 0;
     uint8_t adts_kanal = 0;
-    kare::donustur::YenidenOrnekleyici ornekleyici;  // always 2 channels: the sound is made stereo first
-    kare::StereoCevirici iki_kanal;  // made stereo at the decoder's own rate
+    uint32_t cikis_hizi = 0;  // the opened decoder's rate, for frames that name none
+    // Made stereo at 48 kHz with the filtered resampler the video files' sound goes through: a
+    // linear one lost 1.5 dB of a 10 kHz tone at 44.1 kHz and left its images 21 dB below it.
+    kare::StereoCevirici iki_kanal;
 };
 
 // Makes the decoder for an ADTS rate and channel configuration; the texts of the status message on
@@ -69,7 +70,9 @@ void besle(TsCozucu& c, std::span<const uint8_t> bayt, const std::shared_ptr<yak
 // the slot (every pass of the input's loop).
 void zamani_gelenleri_birak(TsCozucu& c, yakalama::KareYuvasi& yuva, yakalama::SesTamponu& tampon);
 
-// The sender is gone: its unfinished PES are completed and decoded; the rest stays.
+// The sender is gone: its unfinished PES are completed and decoded; the rest stays, and what its
+// time line still holds goes out at its time (shown at once, the last second of a sender with a
+// long latency would be skipped).
 void bosalt(TsCozucu& c, const std::shared_ptr<yakalama::KareYuvasi>& yuva, yakalama::SesTamponu& tampon,
             yakalama::GirisDurumu& durum);
 
@@ -82,7 +85,8 @@ void goruntu_isle(TsCozucu& c, std::vector<GoruntuPesi> pesler, const std::share
                   yakalama::GirisDurumu& durum);
 
 // The sound of the audio PES completed since the last call, appended to the sound buffer due at
-// its presentation time on the sender's time line; the sound flag is set once sound arrived.
+// its presentation time on the sender's time line, each PES reported to the line as one arrival
+// (its first frame as late as the PES is long); the sound flag is set once sound arrived.
 void ses_isle(TsCozucu& c, yakalama::SesTamponu& tampon, yakalama::GirisDurumu& durum);
 
 }  // namespace ts_coz

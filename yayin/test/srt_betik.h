@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <random>
 #include <optional>
@@ -106,7 +107,8 @@ private:
     std::optional<srt::Bayt> son_el_sikisma_;
 };
 
-// Forwards datagrams both ways between the caller and a listener, dropping a seeded share of each.
+// Forwards datagrams both ways between the caller and a listener, dropping a seeded share of each;
+// it can also stall the caller's packets now and then, as a mobile network does.
 class KayipliVekil {
 public:
     KayipliVekil(int hedef_kapi, double oran, uint32_t tohum) : oran_(oran), rasgele_(tohum) {
@@ -130,7 +132,15 @@ public:
     int kapi() const { return kapi_; }
     // Stops forwarding altogether (a peer gone silent).
     void sustur() { sessiz_ = true; }
+    // From now on, the last `takilma_ms` of every `aralik_ms` (counted from the caller's first packet
+    // after this call) holds the caller's packets, which then go on at once, in order.
+    void takil(int takilma_ms, int aralik_ms) {
+        aralik_us_ = int64_t(aralik_ms) * 1000;
+        takilma_us_ = int64_t(takilma_ms) * 1000;
+    }
     uint64_t dusen() const { return dusen_; }
+    // Stalls that held at least one packet.
+    uint64_t takilma_sayisi() const { return takilma_sayisi_; }
 
 private:
     static int soket(int kapi) {
@@ -148,9 +158,26 @@ private:
         uint8_t t[2048];
         sockaddr_in arayan{};
         bool arayan_var = false;
+        std::vector<std::vector<uint8_t>> tutulan;
+        int64_t ilk_us = -1;
+        const auto simdi_us = [] {
+            return std::chrono::duration_cast<std::chrono::microseconds>(
+                       std::chrono::steady_clock::now().time_since_epoch())
+                .count();
+        };
+        const auto takili = [&](int64_t an) {
+            const int64_t aralik = aralik_us_, takilma = takilma_us_;
+            if (takilma <= 0 || ilk_us < 0) return false;
+            return (an - ilk_us) % aralik >= aralik - takilma;
+        };
         while (!dur_) {
+            if (!tutulan.empty() && !takili(simdi_us())) {
+                for (const auto& b : tutulan)
+                    ::sendto(arka_, b.data(), b.size(), 0, reinterpret_cast<sockaddr*>(&hedef_), sizeof hedef_);
+                tutulan.clear();
+            }
             pollfd p[2] = {{on_, POLLIN, 0}, {arka_, POLLIN, 0}};
-            if (::poll(p, 2, 20) <= 0) continue;
+            if (::poll(p, 2, takilma_us_ > 0 ? 2 : 20) <= 0) continue;
             for (int i = 0; i < 2; ++i) {
                 if (!(p[i].revents & POLLIN)) continue;
                 sockaddr_in kimden{};
@@ -166,6 +193,15 @@ private:
                     ++dusen_;
                     continue;
                 }
+                if (i == 0 && takilma_us_ > 0) {
+                    const int64_t an = simdi_us();
+                    if (ilk_us < 0) ilk_us = an;
+                    if (takili(an)) {
+                        if (tutulan.empty()) ++takilma_sayisi_;
+                        tutulan.emplace_back(t, t + n);
+                        continue;
+                    }
+                }
                 if (i == 0) ::sendto(arka_, t, size_t(n), 0, reinterpret_cast<sockaddr*>(&hedef_), sizeof hedef_);
                 else if (arayan_var) ::sendto(on_, t, size_t(n), 0, reinterpret_cast<sockaddr*>(&arayan), sizeof arayan);
             }
@@ -177,7 +213,8 @@ private:
     double oran_;
     std::mt19937 rasgele_;
     std::atomic<bool> dur_{false}, sessiz_{false};
-    std::atomic<uint64_t> dusen_{0};
+    std::atomic<uint64_t> dusen_{0}, takilma_sayisi_{0};
+    std::atomic<int64_t> aralik_us_{0}, takilma_us_{0};
     is_parcacigi::IsParcacigi is_;
 };
 

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <thread>
 
 #include "ortak/ceviri.h"
@@ -46,15 +48,15 @@ std::string adres(uint16_t kapi, const std::string& kimlik, const std::string& p
     return a;
 }
 
-// A transport stream of `sn` seconds: small H.264 colour bars and a 440 Hz tone in AAC.
+// A transport stream of `sn` seconds: small H.264 colour bars and a tone (440 Hz unless asked) in AAC.
 std::string ts_yap(const sinama::GeciciKlasor& k, const std::string& ad, double sn, int hiz, int kanal,
-                   const std::string& boyut = "320x180") {
+                   const std::string& boyut = "320x180", int frekans = 440) {
     const std::string yol = (k / ad).string();
     auto s = sinama::calistir(
         {"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", "smptebars=size=" + boyut + ":rate=25", "-f", "lavfi",
-         "-i", "sine=frequency=440:sample_rate=" + std::to_string(hiz), "-t", std::to_string(sn), "-c:v", "libx264",
-         "-bf", "0", "-g", "25", "-pix_fmt", "yuv420p", "-c:a", "aac", "-ac", std::to_string(kanal), "-f", "mpegts",
-         yol},
+         "-i", "sine=frequency=" + std::to_string(frekans) + ":sample_rate=" + std::to_string(hiz), "-t",
+         std::to_string(sn), "-c:v", "libx264", "-bf", "0", "-g", "25", "-pix_fmt", "yuv420p", "-c:a", "aac", "-ac",
+         std::to_string(kanal), "-f", "mpegts", yol},
         {}, 60);
     EXPECT_EQ(s.cikis_kodu, 0) << s.hata;
     return yol;
@@ -150,6 +152,58 @@ TEST(SrtGirisi, SesDogruHizdaIkiKanalOlarakGelir) {
     }
 }
 
+// Level in dB of the `hz` component of one channel of interleaved stereo at 48 kHz, under a Hann
+// window (so that a strong tone leaks nothing measurable kilohertz away).
+double ton_db(const std::vector<float>& s, size_t kanal, double hz) {
+    const size_t n = s.size() / 2;
+    const double w = 2 * std::numbers::pi * hz / 48'000;
+    double re = 0, im = 0, pencere_toplami = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const double h = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * double(i) / double(n - 1));
+        re += h * s[2 * i + kanal] * std::cos(w * double(i));
+        im -= h * s[2 * i + kanal] * std::sin(w * double(i));
+        pencere_toplami += h;
+    }
+    const double genlik = 2 * std::hypot(re, im) / pencere_toplami;
+    return genlik > 0 ? 20 * std::log10(genlik) : -200;
+}
+
+// A 10 kHz tone sent at 44.1 kHz reaches the buffer at the level it has from a 48 kHz sender, and
+// the rate change leaves no images of it (where a linear resampler puts them: 44.1 ± 10 kHz and
+// 88.2 ± 10 kHz folded into the 48 kHz band).
+TEST(SrtGirisi, KirkBirKilohertzSesSuzgectenGecer) {
+    SINAMA_ARAC_GEREKLI("ffmpeg");
+    sinama::GeciciKlasor k;
+    double seviye[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        const int hiz = i == 0 ? 48'000 : 44'100;
+        SCOPED_TRACE(hiz);
+        const auto dosya = ts_yap(k, "ton.ts", 5, hiz, 1, "320x180", 10'000);
+        auto g = baslat("kimlik2345", kParola);
+        ASSERT_NE(g.g, nullptr);
+        sinama::ArkaPlanSureci gonderen({"ffmpeg", "-nostdin", "-v", "error", "-re", "-i", dosya, "-map", "0", "-c",
+                                         "copy", "-f", "mpegts", adres(g.g->kapi(), "kimlik2345", kParola)},
+                                        k / "g.out", k / "g.err");
+        auto& tampon = *g.g->tampon();
+        ASSERT_TRUE(bekle([&] { return tampon.son() >= 3 * 96'000; }, 15s)) << sinama::dosya_oku(k / "g.err");
+        // Half a second that was due a moment ago, mid-stream, whole (a window taking in a packet a
+        // loaded machine let go is read again).
+        std::vector<float> orta;
+        bekle([&] {
+            orta = tampon.oku(0, 96'000, yakalama::simdi() - 700ms);
+            return std::count(orta.begin(), orta.end(), 0.0f) == 0;
+        }, 1500ms);
+        ASSERT_EQ(std::count(orta.begin(), orta.end(), 0.0f), 0) << "the tone has holes";
+        seviye[i] = ton_db(orta, 0, 10'000);
+        EXPECT_NEAR(ton_db(orta, 1, 10'000), seviye[i], 0.01) << "both sides alike";
+        for (double imge : {13'900.0, 6'100.0, 17'800.0, 2'200.0})
+            EXPECT_LT(ton_db(orta, 0, imge), seviye[i] - 60) << "image at " << imge << " Hz";
+        EXPECT_EQ(gonderen.bitmesini_bekle(20), 0) << sinama::dosya_oku(k / "g.err");
+    }
+    EXPECT_GT(seviye[0], -20) << "ffmpeg's sine is at -18 dBFS";
+    EXPECT_NEAR(seviye[1], seviye[0], 0.3) << "44.1 kHz against 48 kHz";
+}
+
 TEST(SrtGirisi, RetMesajiDurumdaKalirKapaninceKapiBosalir) {
     SINAMA_ARAC_GEREKLI("ffmpeg");
     struct Durum {
@@ -218,9 +272,10 @@ TEST(SrtGirisi, RenkCubuklariSiraylaYuvayaGelir) {
     auto r = gonder(dosya, adres(g.g->kapi(), "kimlik2345", kParola));
     EXPECT_EQ(r.cikis_kodu, 0) << r.hata;
     EXPECT_TRUE(bekle([&] { return g.g->durum()->bagli.load() == 0; }, 7s));
-    // 50 pictures sent; the sender's last few may be cut when it closes.
+    // 50 pictures sent; the sender's last few may be cut when it closes. Those its time line still
+    // held when it left go out at their time.
     EXPECT_GE(g.g->durum()->cozulen_erisim_birimi.load(), 40u);
-    EXPECT_GE(g.a.yuva->teslim.load(), 40u);
+    EXPECT_TRUE(bekle([&] { return g.a.yuva->teslim.load() >= 40u; }, 3s)) << g.a.yuva->teslim.load();
     auto alim = g.a.yuva->kareyi_al();
     ASSERT_TRUE(alim.kare);
     const auto& kare = *alim.kare;

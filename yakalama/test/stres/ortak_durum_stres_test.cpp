@@ -140,7 +140,7 @@ TEST(OrtakDurumStres, CanliSesTamponuKayanZamanCizgisi) {
                   }
               }),
               0u);
-    EXPECT_EQ(t.son() - t.taban(), SesTamponu::kKapasite);
+    EXPECT_EQ(t.son() - t.taban(), SesTamponu::kCanliKapasite);
 }
 
 TEST(OrtakDurumStres, IzlemeKuyrugu) {

@@ -40,7 +40,7 @@ struct Durum {
 };
 
 TEST(KareZamanlayici, ResimlerZamanCizgisindeSiralariyla) {
-    const int64_t p = (yakalama::CanliSaat::kPay_us + yakalama::CanliSaat::kFazlalik_us) / 1000;
+    const int64_t p = yakalama::CanliSaat::kEnAzGecikmePayi_us / 1000;  // the line's margin
     const Durum durumlar[] = {
         // Three pictures 40 ms apart arrive within one moment: each shows at its own time.
         {"burst spread out",
@@ -74,10 +74,11 @@ TEST(KareZamanlayici, ResimlerZamanCizgisindeSiralariyla) {
         KareYuvasi y;
         for (const auto& a : d.adimlar) {
             for (auto [t, no] : a.resimler) {
-                saat.gelen(t * 1000, a.gelis_ms * 1000);
+                saat.gelen(yakalama::CanliSaat::Akis::Resim, t * 1000, t * 1000, a.gelis_ms * 1000);
                 z.koy(t * 1000, resim(no), saat, y);
             }
-            for (int64_t t : a.sesler) saat.gelen(t * 1000, a.gelis_ms * 1000);
+            for (int64_t t : a.sesler)
+                saat.gelen(yakalama::CanliSaat::Akis::Ses, t * 1000, t * 1000 + 21'333, a.gelis_ms * 1000);
             for (auto [an, no] : a.sorular) {
                 z.birak(an * 1000, saat, y);
                 EXPECT_EQ(tutulan(y), no) << "at " << an << " ms";
@@ -91,22 +92,37 @@ TEST(KareZamanlayici, ResimlerZamanCizgisindeSiralariyla) {
 
 TEST(KareZamanlayici, BekleyenResimlerSinirli) {
     yakalama::CanliSaat saat;
-    saat.gelen(0, 0);
-    KareZamanlayici z;
-    KareYuvasi y;
-    // A sender far ahead of its clock: never more than the bound held, the oldest going first.
-    for (uint8_t i = 0; i < 40; ++i) {
-        z.koy(int64_t(i) * 20'000, resim(i), saat, y);
-        z.birak(0, saat, y);
-        EXPECT_LE(z.bekleyen(), KareZamanlayici::kEnCokBekleyen);
+    saat.gelen(yakalama::CanliSaat::Akis::Resim, 0, 0, 0);
+    {
+        KareZamanlayici z;
+        KareYuvasi y;
+        // A sender far ahead of its clock: never more than the bound held, the oldest going first.
+        const size_t n = KareZamanlayici::kEnCokBekleyen + 8;
+        for (size_t i = 0; i < n; ++i) {
+            z.koy(int64_t(i) * 20'000, resim(uint8_t(i)), saat, y);
+            z.birak(0, saat, y);
+            EXPECT_LE(z.bekleyen(), KareZamanlayici::kEnCokBekleyen);
+        }
+        EXPECT_EQ(y.teslim.load(), 8u);
+        EXPECT_EQ(tutulan(y), 7);
     }
-    EXPECT_EQ(y.teslim.load(), 40u - KareZamanlayici::kEnCokBekleyen);
-    EXPECT_EQ(tutulan(y), int(39 - KareZamanlayici::kEnCokBekleyen));
+    {
+        // Large pictures are held up to the bytes allowed (here ten small pictures' worth), never fewer than one.
+        KareZamanlayici z(60);
+        KareYuvasi y;
+        for (uint8_t i = 0; i < 14; ++i) z.koy(int64_t(i) * 20'000, resim(i), saat, y);
+        EXPECT_EQ(z.bekleyen(), 10u);
+        EXPECT_EQ(z.bekleyen_bayt(), 60u);
+        EXPECT_EQ(tutulan(y), 3);
+        KareZamanlayici tek(1);
+        tek.koy(0, resim(1), saat, y);
+        EXPECT_EQ(tek.bekleyen(), 1u);
+    }
 }
 
 TEST(KareZamanlayici, SifirlamaBekleyenleriAtar) {
     yakalama::CanliSaat saat;
-    saat.gelen(0, 0);
+    saat.gelen(yakalama::CanliSaat::Akis::Resim, 0, 0, 0);
     KareZamanlayici z;
     KareYuvasi y;
     z.koy(100'000, resim(1), saat, y);

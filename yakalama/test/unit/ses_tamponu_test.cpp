@@ -131,12 +131,17 @@ struct CanliSinama {
         int kayma_sayisi = 0;          // times the line moved once sound began
         int64_t son_gecikme_us = 0;
     };
+    // `ag_takilmasi_us`: the network holds every packet for the last this long of every 4 s, then
+    // delivers them at once; `gecikme_payi_us`: the connection's latency.
     static Sonuc calistir(const std::function<int64_t(int64_t)>& paket_us, double hiz, int64_t takilma_us,
                           const std::vector<int64_t>& gecikme, const std::vector<int64_t>& gec_uyanma,
-                          int64_t sure_us) {
+                          int64_t sure_us, int64_t ag_takilmasi_us = 0,
+                          int64_t gecikme_payi_us = CanliSaat::kEnAzGecikmePayi_us) {
         constexpr int64_t kTik = 33'333;
+        constexpr int64_t kTakilmaAraligi = 4'000'000;
         SesTamponu t;
         CanliSaat saat;
+        saat.gecikme_payi_koy(gecikme_payi_us);
         Sonuc s;
         uint64_t yazilan = 0, okunan_kare = 0;
         int64_t paket = 0, tik = 0, paket_basi = 0;
@@ -144,18 +149,24 @@ struct CanliSinama {
         std::vector<float> v;
         for (;;) {
             const int64_t p = paket_us(paket);
-            const int64_t paket_ani = int64_t(double(paket_basi + p) / hiz) + gecikme[size_t(paket) % gecikme.size()];
+            int64_t paket_ani = int64_t(double(paket_basi + p) / hiz) + gecikme[size_t(paket) % gecikme.size()];
+            if (ag_takilmasi_us && paket_ani % kTakilmaAraligi >= kTakilmaAraligi - ag_takilmasi_us)
+                paket_ani += kTakilmaAraligi - paket_ani % kTakilmaAraligi;
             int64_t tik_ani = tik * kTik + gec_uyanma[size_t(tik) % gec_uyanma.size()];
             if (takilma_us && tik * kTik >= 4'000'000 && (tik - 1) * kTik < 4'000'000) tik_ani += takilma_us;
             if (std::min(paket_ani, tik_ani) > sure_us) break;
             if (paket_ani <= tik_ani) {
-                // decoded into 1,024-frame blocks, each stamped with its own time
+                // decoded into 1,024-frame blocks, each stamped with its own time; the packet is
+                // one arrival on the line
                 const uint64_t hedef = uint64_t((paket_basi + p) * 96'000 / 1'000'000) & ~uint64_t(1);
+                const auto damga = [](uint64_t ornek) { return int64_t(ornek / 2) * 1'000'000 / 48'000; };
+                if (yazilan < hedef &&
+                    saat.gelen(CanliSaat::Akis::Ses, damga(yazilan), damga(hedef), paket_ani) != CanliSaat::Degisim::Yok &&
+                    ses_basladi)
+                    ++s.kayma_sayisi;
                 while (yazilan < hedef) {
                     const uint64_t parca = std::min<uint64_t>(2'048, hedef - yazilan);
-                    const int64_t sunum = int64_t(yazilan / 2) * 1'000'000 / 48'000;
-                    if (saat.gelen(sunum, paket_ani) != CanliSaat::Degisim::Yok && ses_basladi) ++s.kayma_sayisi;
-                    t.canli_yaz(sirali(parca, yazilan + 1), sunum, *saat.gecikme_us());  // from 1: 0 is silence
+                    t.canli_yaz(sirali(parca, yazilan + 1), damga(yazilan), *saat.gecikme_us());  // from 1: 0 is silence
                     yazilan += parca;
                 }
                 paket_basi += p;
@@ -200,34 +211,45 @@ std::pair<size_t, size_t> bosluk_ve_atlama(const std::vector<float>& okunan, siz
     return {bosluk, atlama};
 }
 
-// Whatever the packing, the jitter of arrivals, a sender's clock off by 0.2 % or a stall of the
-// media line, every sample is read at its due time on the line (the time its pictures are shown
-// at), without silence once the sound has begun, skipping or repeating only where the line moved.
+// Whatever the packing (up to two seconds a packet), the jitter of arrivals, a sender's clock off by
+// 0.2 %, a stall of the media line or network stalls within the connection's latency, every sample
+// is read at its due time on the line (the time its pictures are shown at), without silence once
+// the sound has begun, skipping or repeating only where the line moved, and the line does not move
+// for a stall within the latency.
 TEST(SesTamponu, CanliGirisPaketBoyuTablosu) {
     struct Durum {
         const char* ad;
         int64_t paket_us;    // sound per packet
         double hiz;          // sender's clock against ours
         int64_t takilma_us;  // one media-line stall of this length at 4 s (0: none)
+        int64_t ag_takilmasi_us = 0;  // the network holds the packets this long every 4 s
+        int64_t gecikme_payi_us = CanliSaat::kEnAzGecikmePayi_us;
+        int en_cok_kayma = 2;  // line moves once the sound began
     };
     const Durum durumlar[] = {
         {"21 ms", 21'333, 1.0, 0},      {"128 ms", 128'000, 1.0, 0},   {"341 ms", 341'333, 1.0, 0},
         {"500 ms", 500'000, 1.0, 0},    {"341 ms, sender 0.2 % fast", 341'333, 1.002, 0},
         {"341 ms, sender 0.2 % slow", 341'333, 0.998, 0}, {"21 ms, 400 ms stall", 21'333, 1.0, 400'000},
         {"341 ms, 400 ms stall", 341'333, 1.0, 400'000},
+        {"2 s", 2'000'000, 1.0, 0, 0, CanliSaat::kEnAzGecikmePayi_us, 0},
+        {"2 s, latency 500 ms, network stalls of 300 ms", 2'000'000, 1.0, 0, 300'000, 500'000, 0},
+        {"21 ms, latency 500 ms, network stalls of 300 ms", 21'333, 1.0, 0, 300'000, 500'000, 0},
+        {"341 ms, latency 500 ms, network stalls of 300 ms", 341'333, 1.0, 0, 300'000, 500'000, 0},
+        {"21 ms, latency 500 ms, network stalls of 300 ms, sender 0.2 % slow", 21'333, 0.998, 0, 300'000, 500'000, 0},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ad);
         const auto s = CanliSinama::calistir([&](int64_t) { return d.paket_us; }, d.hiz, d.takilma_us,
                                              {0, 9'000, 3'000, 14'000, 6'000, 0, 22'000}, {0, 2'000, 11'000, 5'000},
-                                             10'000'000);
+                                             10'000'000, d.ag_takilmasi_us, d.gecikme_payi_us);
         size_t bas = 0;
         const auto [bosluk, atlama] = bosluk_ve_atlama(s.okunan, bas);
         ASSERT_LT(bas, s.okunan.size()) << "no sound at all";
-        EXPECT_LE(bas, 2 * 96'000u) << "the first sound comes within two packets' time";
+        EXPECT_LE(bas, size_t((2 * d.paket_us + d.gecikme_payi_us) * 96 / 1000))
+            << "the first sound comes within two packets' time and the latency";
         EXPECT_EQ(bosluk, 0u) << "silent samples after the sound began";
         EXPECT_LE(atlama, size_t(s.kayma_sayisi)) << "skips or repeats where the line did not move";
-        EXPECT_LE(s.kayma_sayisi, 2) << "the line moves seldom";
+        EXPECT_LE(s.kayma_sayisi, d.en_cok_kayma) << "the line moves seldom";
         EXPECT_LE(s.en_buyuk_kayma_ms, 0.1) << "a sample read off its due time";
     }
 }
@@ -240,7 +262,7 @@ TEST(SesTamponu, SessizBaslayanGondericidenSonraZamanCizgisiIner) {
     const auto s = CanliSinama::calistir([](int64_t i) { return i < 9 ? 362'667 : 128'000; }, 1.0, 0, {0}, {0},
                                          9'000'000);
     // (stamps are whole microseconds: a packet's first block comes a few of them later than 128 ms)
-    EXPECT_LE(s.son_gecikme_us, 128'100 + CanliSaat::kPay_us + CanliSaat::kFazlalik_us);
+    EXPECT_LE(s.son_gecikme_us, 128'100 + CanliSaat::kEnAzGecikmePayi_us);
     size_t bas = 0;
     const auto [bosluk, atlama] = bosluk_ve_atlama(s.okunan, bas);
     ASSERT_LT(bas, s.okunan.size()) << "no sound at all";
