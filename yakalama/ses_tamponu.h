@@ -156,7 +156,7 @@ private:
 class SesGecmisi {
 public:
     static constexpr size_t kKapasite = 1'536'000;  // 16 s
-    static constexpr size_t kYaziciSayisi = 3;     // 0 microphone, 1 recording, 2 stream slot 0
+    static constexpr size_t kYaziciSayisi = 3;     // 0 microphone, 1 recording, 2 the stream
 
     // The 16 s ring (6 MB) is made when the history is switched on and given back when it is
     // switched off: most runs never keep a replay.
@@ -203,7 +203,7 @@ struct OrtakSes {
     std::shared_ptr<SesGecmisi> gecmis = std::make_shared<SesGecmisi>();
     std::shared_ptr<std::atomic<uint64_t>> son_mikrofon_izleme_ms = std::make_shared<std::atomic<uint64_t>>(0);
 
-    // The programme paths (recording, stream slot 0) feed the monitor only while the microphone
+    // The programme paths (recording, the stream) feed the monitor only while the microphone
     // has not fed it for 251 ms: the microphone's own mix, which already carries the video sound,
     // is what the operator should hear.
     void programdan_izlemeye(std::span<const float> ornekler, uint64_t simdi_ms) const;
