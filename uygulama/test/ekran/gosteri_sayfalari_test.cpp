@@ -140,7 +140,9 @@ TEST(OtomasyonSayfasi, SureSozleriKartaSigar) {
                 // The card's inner edge: 12 points of its margin inside the window.
                 EXPECT_LE(d.x + d.w, w - 12 + 0.01f) << metin << " at " << w;
                 // One line of the 11-point note is under 16 points high.
-                if (w == 160 && metin.size() > 20) EXPECT_GT(d.h, 16) << metin;
+                if (w == 160 && metin.size() > 20) {
+                    EXPECT_GT(d.h, 16) << metin;
+                }
             }
         }
     }

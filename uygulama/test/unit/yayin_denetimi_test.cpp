@@ -63,7 +63,9 @@ TEST(YenidenBaglanma, YeniYayinReddiSureliDenenir) {
         EXPECT_EQ(hat::yeniden_baglanma_gecikmesi_sn(d.hata, d.bir_kez_baglandi, d.deneme, ilk_red, d.simdi),
                   d.beklenen);
         // The first refusal that is tried again starts the bound.
-        if (d.beklenen && !d.ilk_red) EXPECT_EQ(ilk_red, d.simdi);
+        if (d.beklenen && !d.ilk_red) {
+            EXPECT_EQ(ilk_red, d.simdi);
+        }
     }
 }
 

@@ -98,7 +98,9 @@ TEST(CanliSaat, GelislerVePencereler) {
             if (o.ilk_ms) {
                 EXPECT_EQ(s.gelen(o.akis, *o.ilk_ms * 1000, o.son_ms.value_or(*o.ilk_ms) * 1000, o.simdi_ms * 1000),
                           o.beklenen);
-                if (o.beklenen == D::Yeniden) EXPECT_EQ(s.surum(), ++surum);
+                if (o.beklenen == D::Yeniden) {
+                    EXPECT_EQ(s.surum(), ++surum);
+                }
             } else {
                 EXPECT_EQ(s.ilerle(o.simdi_ms * 1000), o.beklenen == D::Kaydi);
             }
