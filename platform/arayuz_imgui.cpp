@@ -1056,7 +1056,10 @@ Yanit Ui::surukle(std::string_view kimlik, float& deger, float hiz, float en_az,
     // asked for; the value is then kept to the format's precision here.
     std::string gosterim;
     if (ondalik)
-        for (const char* c = metin; *c; ++c) gosterim += *c == '%' ? std::string("%%") : std::string(1, *c);
+        for (const char* c = metin; *c; ++c) {
+            gosterim += *c;
+            if (*c == '%') gosterim += '%';
+        }
     ImGui::PushStyleColor(ImGuiCol_FrameBg, duz4(st.duragan.dolgu));
     ImGui::PushStyleColor(ImGuiCol_FrameBgHovered, duz4(st.uzerinde.dolgu));
     ImGui::PushStyleColor(ImGuiCol_FrameBgActive, duz4(st.basili.dolgu));
